@@ -1,0 +1,26 @@
+# The two commands: "make run" and "make test". Both install what is missing first.
+JOBS ?= $(shell nproc)
+
+.PHONY: all setup build run test bench clean
+all: build
+
+setup:
+	@scripts/setup
+
+build: setup
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev -j $(JOBS)
+
+test: build
+	@scripts/test
+
+run: build
+	@scripts/run
+
+bench: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+	@scripts/bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,37 @@
+# Every external library, found once; areas link brelantis::deps.
+find_package(Threads REQUIRED)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Qml Quick Svg QuickControls2)
+find_package(Boost 1.74 REQUIRED COMPONENTS filesystem system)
+find_package(SQLite3 REQUIRED)
+find_package(Protobuf REQUIRED)
+find_package(fmt REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(DECNUMBER REQUIRED IMPORTED_TARGET libdecnumber)
+pkg_check_modules(SDBUSCPP REQUIRED IMPORTED_TARGET sdbus-c++)
+pkg_check_modules(GPIOD REQUIRED IMPORTED_TARGET libgpiod)
+pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET libudev)
+pkg_check_modules(USBGX REQUIRED IMPORTED_TARGET libusbgx)
+
+add_library(brelantis_deps INTERFACE)
+add_library(brelantis::deps ALIAS brelantis_deps)
+target_link_libraries(brelantis_deps INTERFACE
+  Threads::Threads
+  Qt5::Core Qt5::Gui Qt5::Qml Qt5::Quick Qt5::Svg Qt5::QuickControls2
+  Boost::filesystem Boost::system
+  SQLite::SQLite3
+  protobuf::libprotobuf
+  fmt::fmt
+  pugixml::pugixml
+  PkgConfig::DECNUMBER PkgConfig::SDBUSCPP PkgConfig::GPIOD PkgConfig::UDEV PkgConfig::USBGX)
+target_compile_definitions(brelantis_deps INTERFACE
+  QT_NO_KEYWORDS
+  $<IF:$<BOOL:${BRELANTIS_TARGET_BUILD}>,BRELANTIS_TARGET_BUILD=1,BRELANTIS_TARGET_BUILD=0>)
+
+add_library(brelantis_warnings INTERFACE)
+target_compile_options(brelantis_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter)
+
+if(BRELANTIS_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

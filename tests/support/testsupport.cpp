@@ -1,0 +1,74 @@
+#include "support/testsupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace testsupport {
+
+TempDir::TempDir()
+{
+    std::string pattern = (fs::temp_directory_path() / "brelantis-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("mkdtemp failed");
+    m_path = pattern + "/";
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    fs::remove_all(m_path, ec);
+}
+
+namespace {
+const char* const kRootVariables[3] = {"BRELANTIS_DATA_ROOT", "BRELANTIS_SYSFS_ROOT", "BRELANTIS_DEV_ROOT"};
+}
+
+HostRoots::HostRoots()
+{
+    const std::string roots[3] = {dataRoot(), sysfsRoot(), devRoot()};
+    for (int i = 0; i < 3; ++i) {
+        if (const char* old = std::getenv(kRootVariables[i])) {
+            m_had[i] = true;
+            m_saved[i] = old;
+        }
+        fs::create_directories(roots[i]);
+        ::setenv(kRootVariables[i], roots[i].c_str(), 1);
+    }
+}
+
+HostRoots::~HostRoots()
+{
+    for (int i = 0; i < 3; ++i) {
+        if (m_had[i])
+            ::setenv(kRootVariables[i], m_saved[i].c_str(), 1);
+        else
+            ::unsetenv(kRootVariables[i]);
+    }
+}
+
+std::string programPath(const std::string& name) { return std::string(BRELANTIS_BIN_DIR) + "/" + name; }
+
+std::string sourcePath(const std::string& relative) { return std::string(BRELANTIS_SOURCE_DIR) + "/" + relative; }
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+bool writeFile(const std::string& path, const std::string& contents)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << contents;
+    return static_cast<bool>(out);
+}
+
+} // namespace testsupport

@@ -1,0 +1,52 @@
+#pragma once
+// Fixtures shared by the tests of every area.
+
+#include <string>
+
+namespace testsupport {
+
+// A folder of the test's own below the system's temporary folder, removed
+// with everything in it when the object goes.
+class TempDir
+{
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    // Path ending in '/'.
+    const std::string& path() const { return m_path; }
+    std::string file(const std::string& relative) const { return m_path + relative; }
+
+private:
+    std::string m_path;
+};
+
+// Points BRELANTIS_DATA_ROOT, BRELANTIS_SYSFS_ROOT and BRELANTIS_DEV_ROOT at
+// fresh folders for the object's lifetime and restores them afterwards.
+class HostRoots
+{
+public:
+    HostRoots();
+    ~HostRoots();
+
+    std::string dataRoot() const { return m_dir.file("data/"); }
+    std::string sysfsRoot() const { return m_dir.file("sys/"); }
+    std::string devRoot() const { return m_dir.file("dev/"); }
+
+private:
+    TempDir m_dir;
+    std::string m_saved[3];
+    bool m_had[3] = {false, false, false};
+};
+
+// Path of a built program ("brelantis-gui", a tool) in the build's bin folder.
+std::string programPath(const std::string& name);
+// Path of a file in the source tree.
+std::string sourcePath(const std::string& relative);
+
+std::string readFile(const std::string& path);
+bool writeFile(const std::string& path, const std::string& contents);
+
+} // namespace testsupport
