@@ -1,0 +1,83 @@
+#pragma once
+// A pseudo-terminal whose slave is linked under a fixed name below the test's
+// BRELANTIS_DEV_ROOT, the way the simulated devices do it; the test holds the
+// master side and plays the device.
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <stdlib.h>
+#include <string>
+#include <unistd.h>
+
+namespace devicetest {
+
+class PtyDevice
+{
+public:
+    PtyDevice(const std::string& devRoot, const std::string& name)
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
+            throw std::runtime_error("no pseudo-terminal");
+        m_slave = ::ptsname(m_master);
+        m_link = devRoot + name;
+        if (::symlink(m_slave.c_str(), m_link.c_str()) != 0)
+            throw std::runtime_error("symlink failed");
+    }
+    ~PtyDevice()
+    {
+        ::unlink(m_link.c_str());
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+
+    int master() const { return m_master; }
+    const std::string& slavePath() const { return m_slave; }
+
+    void send(const std::string& bytes) const
+    {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::write(m_master, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throw std::runtime_error("write to pty master failed");
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    // Everything that arrives until `count` bytes came or the time ran out.
+    std::string receive(std::size_t count, int timeoutMs = 5000) const
+    {
+        std::string out;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (out.size() < count) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  deadline - std::chrono::steady_clock::now())
+                                  .count();
+            if (left <= 0)
+                break;
+            pollfd pfd{m_master, POLLIN, 0};
+            if (::poll(&pfd, 1, static_cast<int>(left)) <= 0)
+                continue;
+            char buf[4096];
+            ssize_t n = ::read(m_master, buf, std::min(sizeof buf, count - out.size()));
+            if (n > 0)
+                out.append(buf, static_cast<std::size_t>(n));
+            else if (n < 0 && errno != EINTR && errno != EAGAIN)
+                break;
+        }
+        return out;
+    }
+
+private:
+    int m_master = -1;
+    std::string m_slave;
+    std::string m_link;
+};
+
+} // namespace devicetest
