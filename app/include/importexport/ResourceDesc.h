@@ -1,0 +1,46 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string>
+
+#include "importexport/ResourceParam.h"
+
+namespace resource {
+class Session;
+}
+
+namespace importexport {
+
+// Abstract description of one resource (a settings record, a method or one method
+// step): a type text, a subtype text and named parameters. Descriptions built in
+// memory and descriptions read from XML answer the same questions.
+class ResourceDesc
+{
+public:
+    virtual ~ResourceDesc() = default;
+
+    // A new session that adds the described resource to the object storage, or
+    // null when this kind of description cannot be added. The caller owns it.
+    virtual resource::Session* createAddSession() const = 0;
+    // A new session that deletes the stored resource with the described key, or null.
+    virtual resource::Session* createDelSession() const = 0;
+
+    virtual std::string getType() const = 0;
+    virtual std::string getSubtype() const = 0;
+    // A copy of the first parameter of exactly that name, or an empty (invalid)
+    // parameter when there is none.
+    virtual ResourceParam getParam(const std::string& name) const = 0;
+    virtual std::list<std::string> getParamNames() const = 0;
+
+    // Why the last session could not be made (descriptions read from XML).
+    const std::string& errorText() const { return m_errorText; }
+
+protected:
+    void setErrorText(const std::string& text) const { m_errorText = text; }
+
+private:
+    mutable std::string m_errorText;
+};
+
+} // namespace importexport
