@@ -1,0 +1,169 @@
+#pragma once
+// The measuring cell's serial command protocol: request framing, reply
+// framing with its CRC, the command table and the collecting of replies that
+// arrive in several packages.
+//
+// Threads: the cell adapter calls it from the measuring-cell component's
+// threads (under the component's request mutex) and from the cuvette monitor's
+// timer thread; the data monitor collects on a thread of its own. Every access
+// to the device and to the collected packages is taken under one internal
+// mutex, so the three never interleave bytes of one frame. Reads of the device
+// happen under that mutex and last at most the line's read time-out.
+//
+// Collecting: every reply frame read, by whichever caller, is filed under its
+// four-letter code. A frame numbered 1 starts a new answer for that code; the
+// answer is complete when the frame numbered with the answer's frame count has
+// arrived. receiveMessage() takes one frame of its code, receiveCollected()
+// everything new of its code.
+
+#include "device/MeasureCellDevice.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace device {
+
+// One command for the cell, built by the adapter's command operations.
+struct MeasureCellCommandInfo
+{
+    uint32_t commandId = 0;                  // index into the command table
+    std::vector<std::string> commandParams;  // already decimal text, in frame order
+    uint32_t repeat = 0;                     // send attempts until one succeeds
+};
+
+class MeasureCellProtocol
+{
+public:
+    struct CommandEntry
+    {
+        uint32_t id;
+        const char* code;
+    };
+    static constexpr uint32_t kCommandCount = 94;
+    static constexpr uint32_t kMaxCommandId = kCommandCount - 1;
+    // Entry i has identifier i. Identifiers that no operation of this system
+    // sends hold reserved codes.
+    static const CommandEntry kCommandTable[kCommandCount];
+
+    // Reply buffer size of receiveMessage() and receivePlainMessage().
+    static constexpr std::size_t kReplyBufferSize = 255;
+    // Reads of the device before receiveMessage() gives up.
+    static constexpr int kMaxReads = 100;
+
+    // Results of sendMessage().
+    enum SendResult : uint32_t
+    {
+        eSendOk = 0,
+        eSendShort = 1,
+        eSendBadCommand = 5,
+        eSendNoDevice = 8,
+    };
+    // Results of the receive operations.
+    enum ReplyResult : uint8_t
+    {
+        eReplyComplete = 2,
+        eReplyError = 4,
+        eReplyNoBuffer = 5,
+        eReplyNoDevice = 8,
+        eReplyAlreadyDelivered = 11,
+        eReplyNothingNew = 12,
+        eReplyNothing = 13,
+    };
+
+    // The four-letter code of an identifier; nullptr above the table.
+    static const char* commandCode(uint32_t id);
+    // The identifier of a code; -1 when it is not in the table.
+    static int commandId(const std::string& code);
+    // The code the cell answers a command with ("SBLK" is answered as "SSBK",
+    // "SSPL" as "SSSP"); nullptr above the table.
+    static const char* replyCode(uint32_t id);
+
+    explicit MeasureCellProtocol(uint32_t instrumentType);
+    ~MeasureCellProtocol();
+    MeasureCellProtocol(const MeasureCellProtocol&) = delete;
+    MeasureCellProtocol& operator=(const MeasureCellProtocol&) = delete;
+
+    // Not owned; must outlive the protocol or be replaced first.
+    void setDevice(MeasureCellDevice* device);
+    uint32_t instrumentType() const { return m_instrumentType; }
+
+    // Writes "CODE<params>\n"; 0 when the whole frame went out, 1 when fewer
+    // bytes did, 5 for an identifier above the table, 8 without device. Sets
+    // the current command and the reply-pending flag, and forgets whatever was
+    // collected earlier for the command's reply code.
+    uint32_t sendMessage(const MeasureCellCommandInfo& info);
+    // The same frame for the single-wavelength scans, logging each parameter.
+    uint32_t sendMessageForFI(const MeasureCellCommandInfo& info);
+
+    // One framed reply of the identifier's code into `buffer`
+    // (kReplyBufferSize bytes): the code letters, the payload and a NUL.
+    // 2 complete; 4 bad CRC, wrong code, overlong frame or no complete frame
+    // after kMaxReads reads; 5 no buffer; 8 no device; 13 nothing read.
+    uint8_t receiveMessage(uint8_t commandId, char* buffer);
+    // One plain-text reply (the boot loader's answer to "GTMA"): 2 when it
+    // holds "<" and ">" and starts with the code; 4 otherwise; 13 nothing
+    // read; 8 without device or buffer.
+    uint8_t receivePlainMessage(uint8_t commandId, char* buffer);
+    // Appends what was collected for the identifier since the last call: the
+    // payloads between "<" and ">" (kept with their brackets for "CDKC" and
+    // "CSBL"), packages joined by ",". A package that is only a status word
+    // ("<1>", "<-1>") is handed over on its own. 2 delivered; 4 a broken frame
+    // was read for it; 11 the answer is complete and was delivered; 12 part of
+    // an answer was delivered, nothing new since; 13 nothing collected.
+    uint8_t receiveCollected(uint8_t commandId, std::string& text);
+
+    // Start and stop collecting in the background (every kMonitorPeriodMs).
+    void startDataMonitor();
+    void stopDataMonitor();
+    bool dataMonitorRunning() const { return m_monitorOn.load(); }
+    static constexpr int kMonitorPeriodMs = 50;
+    // One collecting pass: reads what the device holds and files the frames.
+    void collectOnce();
+
+    uint8_t currentCommand() const { return m_currentCommand.load(); }
+    void setCurrentCommand(uint8_t id) { m_currentCommand.store(id); }
+    bool replyPending() const { return m_replyPending.load(); }
+    void clearReplyPending() { m_replyPending.store(false); }
+
+private:
+    struct Answer
+    {
+        uint16_t count = 0;
+        std::vector<std::string> packages;
+        std::size_t delivered = 0;
+        bool broken = false;
+        bool complete() const { return count != 0 && packages.size() >= count; }
+    };
+
+    uint32_t writeFrame(const MeasureCellCommandInfo& info);
+    // Reads once from the device and files every complete frame; returns the
+    // number of bytes read. Caller holds m_mutex.
+    int readAndFileLocked(bool& overlong, bool& badFrame);
+    void fileFrameLocked(const std::string& code, uint16_t count, uint16_t number, std::string payload);
+    void monitorLoop();
+
+    const uint32_t m_instrumentType;
+    MeasureCellDevice* m_device = nullptr;
+    std::atomic<uint8_t> m_currentCommand{0};
+    std::atomic<bool> m_replyPending{false};
+
+    std::mutex m_mutex;
+    std::string m_rx;                      // bytes read but not yet a whole frame
+    std::map<std::string, Answer> m_answers;
+    std::string m_monitorCode;             // reply code the monitor collects for
+    std::string m_lastFiled;               // code of the last frame filed by a read
+
+    std::atomic<bool> m_monitorOn{false};
+    std::mutex m_monitorMutex;
+    std::condition_variable m_monitorWake;
+    bool m_monitorQuit = false;
+    std::thread m_monitorThread;
+};
+
+} // namespace device

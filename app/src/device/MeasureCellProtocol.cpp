@@ -1,0 +1,357 @@
+#include "device/MeasureCellProtocol.h"
+
+#include "device/CellLog.h"
+#include "device/MeasureCellFrame.h"
+
+#include <chrono>
+#include <cstring>
+
+namespace device {
+
+const MeasureCellProtocol::CommandEntry MeasureCellProtocol::kCommandTable[kCommandCount] = {
+    {0, "NONE"},  {1, "GTMA"},  {2, "UDFM"},  {3, "SRST"},  {4, "CONN"},  {5, "DISC"},
+    {6, "RVAG"},  {7, "RDVC"},  {8, "RVAI"},  {9, "RDKC"},  {10, "RVAK"}, {11, "RVAL"},
+    {12, "GTWL"}, {13, "RVAN"}, {14, "RVAO"}, {15, "RFLW"}, {16, "GFLW"}, {17, "RVAR"},
+    {18, "RVAS"}, {19, "RSCT"}, {20, "RVAU"}, {21, "RVAV"}, {22, "RGAN"}, {23, "GGAN"},
+    {24, "RVAY"}, {25, "RVAZ"}, {26, "RVBA"}, {27, "RVBB"}, {28, "OITL"}, {29, "RTLS"},
+    {30, "RVBE"}, {31, "RXLS"}, {32, "RENG"}, {33, "RSBL"}, {34, "CLOP"}, {35, "RVBJ"},
+    {36, "PFLW"}, {37, "PGRT"}, {38, "RVBM"}, {39, "RVBN"}, {40, "CDKC"}, {41, "CAWL"},
+    {42, "CSBL"}, {43, "CHKE"}, {44, "MBLK"}, {45, "RVBT"}, {46, "MSPL"}, {47, "MENG"},
+    {48, "SBLK"}, {49, "WBLK"}, {50, "SSPL"}, {51, "RVBZ"}, {52, "SSPA"}, {53, "SSBK"},
+    {54, "RVCC"}, {55, "SSEN"}, {56, "SSEP"}, {57, "STPM"}, {58, "RVCG"}, {59, "RVCH"},
+    {60, "RVCI"}, {61, "RVCJ"}, {62, "RPSN"}, {63, "WPSN"}, {64, "RMSN"}, {65, "WMSN"},
+    {66, "ROEM"}, {67, "WOEM"}, {68, "RWLS"}, {69, "RVCR"}, {70, "RFLS"}, {71, "RVCT"},
+    {72, "RVCU"}, {73, "GMWL"}, {74, "RVCW"}, {75, "GMFL"}, {76, "RVCY"}, {77, "RVCZ"},
+    {78, "RVDA"}, {79, "RVDB"}, {80, "RVDC"}, {81, "RVDD"}, {82, "RVDE"}, {83, "RVDF"},
+    {84, "RVDG"}, {85, "SSSP"}, {86, "OIXL"}, {87, "TCLS"}, {88, "XCLS"}, {89, "WTUA"},
+    {90, "WXUA"}, {91, "RDWL"}, {92, "SBCT"}, {93, "SSIM"},
+};
+
+namespace {
+
+constexpr uint32_t kIdCdkc = 40;
+constexpr uint32_t kIdCsbl = 42;
+constexpr uint32_t kIdSblk = 48;
+constexpr uint32_t kIdSspl = 50;
+constexpr uint32_t kIdSsbk = 53;
+constexpr uint32_t kIdSssp = 85;
+// Bytes kept while waiting for the rest of a frame; more than any frame.
+constexpr std::size_t kMaxPendingBytes = 4 * cellframe::kMaxFrameSize;
+// Reads per collecting pass while bytes keep coming.
+constexpr int kReadsPerPass = 32;
+
+bool isStatusWord(const std::string& payload)
+{
+    return payload == "<1>" || payload == "<-1>";
+}
+
+} // namespace
+
+const char* MeasureCellProtocol::commandCode(uint32_t id)
+{
+    return id <= kMaxCommandId ? kCommandTable[id].code : nullptr;
+}
+
+int MeasureCellProtocol::commandId(const std::string& code)
+{
+    for (const CommandEntry& entry : kCommandTable)
+        if (code == entry.code)
+            return static_cast<int>(entry.id);
+    return -1;
+}
+
+const char* MeasureCellProtocol::replyCode(uint32_t id)
+{
+    if (id == kIdSblk)
+        return kCommandTable[kIdSsbk].code;
+    if (id == kIdSspl)
+        return kCommandTable[kIdSssp].code;
+    return commandCode(id);
+}
+
+MeasureCellProtocol::MeasureCellProtocol(uint32_t instrumentType)
+    : m_instrumentType(instrumentType)
+{
+}
+
+MeasureCellProtocol::~MeasureCellProtocol()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_monitorMutex);
+        m_monitorQuit = true;
+        m_monitorOn.store(false);
+    }
+    m_monitorWake.notify_all();
+    if (m_monitorThread.joinable())
+        m_monitorThread.join();
+}
+
+void MeasureCellProtocol::setDevice(MeasureCellDevice* device)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_device = device;
+    m_rx.clear();
+}
+
+uint32_t MeasureCellProtocol::writeFrame(const MeasureCellCommandInfo& info)
+{
+    const std::string frame = cellframe::buildRequest(kCommandTable[info.commandId].code, info.commandParams);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_device)
+        return eSendNoDevice;
+    m_currentCommand.store(static_cast<uint8_t>(info.commandId));
+    // A new command makes whatever an earlier one left under its reply code stale.
+    m_answers.erase(replyCode(info.commandId));
+    m_replyPending.store(true);
+    const int written = m_device->write(reinterpret_cast<const uint8_t*>(frame.data()),
+                                        static_cast<int>(frame.size()));
+    return written == static_cast<int>(frame.size()) ? eSendOk : eSendShort;
+}
+
+uint32_t MeasureCellProtocol::sendMessage(const MeasureCellCommandInfo& info)
+{
+    if (info.commandId > kMaxCommandId)
+        return eSendBadCommand;
+    return writeFrame(info);
+}
+
+uint32_t MeasureCellProtocol::sendMessageForFI(const MeasureCellCommandInfo& info)
+{
+    for (const std::string& param : info.commandParams)
+        cellLog("ALWAYS", "sendMessageForFI info.commandParams item is : %s", param.c_str());
+    if (info.commandId > kMaxCommandId)
+        return eSendBadCommand;
+    return writeFrame(info);
+}
+
+void MeasureCellProtocol::fileFrameLocked(const std::string& code, uint16_t count, uint16_t number,
+                                          std::string payload)
+{
+    Answer& answer = m_answers[code];
+    if (number == 1)
+        answer = Answer();
+    if (count == 0 || number == 0 || number > count || number != answer.packages.size() + 1 ||
+        (answer.count != 0 && answer.count != count)) {
+        answer.broken = true;
+        return;
+    }
+    answer.count = count;
+    answer.packages.push_back(std::move(payload));
+}
+
+int MeasureCellProtocol::readAndFileLocked(bool& overlong, bool& badFrame)
+{
+    uint8_t chunk[kReplyBufferSize];
+    const int got = m_device->read(chunk, static_cast<int>(sizeof chunk));
+    if (got <= 0)
+        return 0;
+    m_rx.append(reinterpret_cast<const char*>(chunk), static_cast<std::size_t>(got));
+    for (;;) {
+        cellframe::ReplyFrame frame;
+        const cellframe::ParseResult r =
+            cellframe::parseReply(reinterpret_cast<const uint8_t*>(m_rx.data()), m_rx.size(), frame);
+        if (r.status == cellframe::ParseStatus::NeedMore)
+            break;
+        if (r.status == cellframe::ParseStatus::Overlong) {
+            overlong = true;
+            m_rx.clear();
+            if (m_monitorOn.load() && !m_monitorCode.empty())
+                m_answers[m_monitorCode].broken = true;
+            break;
+        }
+        if (r.status == cellframe::ParseStatus::BadCrc) {
+            badFrame = true;
+            if (m_monitorOn.load() && !m_monitorCode.empty())
+                m_answers[m_monitorCode].broken = true;
+        } else if (r.status == cellframe::ParseStatus::Frame) {
+            fileFrameLocked(frame.code, frame.count, frame.number, std::move(frame.payload));
+            m_lastFiled = frame.code;
+        }
+        m_rx.erase(0, r.consumed);
+    }
+    if (m_rx.size() > kMaxPendingBytes)
+        m_rx.clear();
+    return got;
+}
+
+uint8_t MeasureCellProtocol::receiveMessage(uint8_t commandId, char* buffer)
+{
+    if (!buffer)
+        return eReplyNoBuffer;
+    const char* code = replyCode(commandId);
+    if (!code)
+        return eReplyError;
+    bool anyRead = false;
+    for (int i = 0; i <= kMaxReads; ++i) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_device)
+            return eReplyNoDevice;
+        auto it = m_answers.find(code);
+        if (it != m_answers.end()) {
+            Answer& answer = it->second;
+            if (answer.broken) {
+                m_answers.erase(it);
+                m_replyPending.store(false);
+                return eReplyError;
+            }
+            if (answer.delivered < answer.packages.size()) {
+                const std::string& payload = answer.packages[answer.delivered++];
+                std::memset(buffer, 0, kReplyBufferSize);
+                std::memcpy(buffer, code, cellframe::kCodeSize);
+                std::memcpy(buffer + cellframe::kCodeSize, payload.data(), payload.size());
+                if (answer.delivered == answer.packages.size() && answer.complete())
+                    m_answers.erase(it);
+                m_replyPending.store(false);
+                return eReplyComplete;
+            }
+        }
+        if (i == kMaxReads)
+            break;
+        bool overlong = false;
+        bool badFrame = false;
+        m_lastFiled.clear();
+        if (readAndFileLocked(overlong, badFrame) > 0)
+            anyRead = true;
+        if (overlong || badFrame) {
+            m_replyPending.store(false);
+            return eReplyError;
+        }
+        // Without a collecting monitor, a frame of another code is the wrong
+        // answer to this command.
+        if (!m_lastFiled.empty() && m_lastFiled != code && !m_monitorOn.load()) {
+            m_answers.erase(m_lastFiled);
+            m_replyPending.store(false);
+            return eReplyError;
+        }
+    }
+    return anyRead ? eReplyError : eReplyNothing;
+}
+
+uint8_t MeasureCellProtocol::receivePlainMessage(uint8_t commandId, char* buffer)
+{
+    const char* code = commandCode(commandId);
+    if (!buffer)
+        return eReplyNoDevice;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_device)
+        return eReplyNoDevice;
+    std::string text;
+    text.swap(m_rx);
+    const std::size_t limit = kReplyBufferSize - 1;
+    for (int i = 0; i < kMaxReads && text.size() < limit && text.find('\n') == std::string::npos; ++i) {
+        uint8_t chunk[kReplyBufferSize];
+        const int got = m_device->read(chunk, static_cast<int>(limit - text.size()));
+        if (got > 0)
+            text.append(reinterpret_cast<const char*>(chunk), static_cast<std::size_t>(got));
+    }
+    if (text.empty())
+        return eReplyNothing;
+    if (text.size() > limit)
+        text.resize(limit);
+    std::memset(buffer, 0, kReplyBufferSize);
+    std::memcpy(buffer, text.data(), text.size());
+    m_replyPending.store(false);
+    const bool framed = text.find('<') != std::string::npos && text.find('>') != std::string::npos;
+    const bool matches = code && text.compare(0, cellframe::kCodeSize, code) == 0;
+    return framed && matches ? eReplyComplete : eReplyError;
+}
+
+uint8_t MeasureCellProtocol::receiveCollected(uint8_t commandId, std::string& text)
+{
+    const char* code = replyCode(commandId);
+    if (!code)
+        return eReplyError;
+    const bool keepBrackets = commandId == kIdCdkc || commandId == kIdCsbl;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_answers.find(code);
+    if (it == m_answers.end())
+        return eReplyNothing;
+    Answer& answer = it->second;
+    if (answer.broken) {
+        answer.broken = false;
+        return eReplyError;
+    }
+    if (answer.delivered >= answer.packages.size()) {
+        if (answer.packages.empty())
+            return eReplyNothing;
+        return answer.complete() ? eReplyAlreadyDelivered : eReplyNothingNew;
+    }
+    std::string joined;
+    std::size_t i = answer.delivered;
+    bool first = true;
+    while (i < answer.packages.size()) {
+        const std::string& payload = answer.packages[i];
+        const bool status = isStatusWord(payload);
+        // A completion word travels alone, so that its reader sees the data
+        // before it in an earlier delivery.
+        if (status && !first)
+            break;
+        if (!first)
+            joined += ',';
+        joined += keepBrackets ? payload : cellframe::innerText(payload);
+        first = false;
+        ++i;
+        if (status)
+            break;
+    }
+    answer.delivered = i;
+    text += joined;
+    if (answer.complete() && answer.delivered == answer.packages.size())
+        m_replyPending.store(false);
+    return eReplyComplete;
+}
+
+void MeasureCellProtocol::collectOnce()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_device)
+        return;
+    for (int i = 0; i < kReadsPerPass; ++i) {
+        bool overlong = false;
+        bool badFrame = false;
+        if (readAndFileLocked(overlong, badFrame) == 0)
+            break;
+    }
+}
+
+void MeasureCellProtocol::startDataMonitor()
+{
+    cellLog("DEVICE", "MeasureCellProtocolCallback start");
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const char* code = replyCode(m_currentCommand.load());
+        m_monitorCode = code ? code : "";
+    }
+    std::lock_guard<std::mutex> lock(m_monitorMutex);
+    m_monitorOn.store(true);
+    if (!m_monitorThread.joinable())
+        m_monitorThread = std::thread(&MeasureCellProtocol::monitorLoop, this);
+    m_monitorWake.notify_all();
+}
+
+void MeasureCellProtocol::stopDataMonitor()
+{
+    cellLog("DEVICE", "MeasureCellProtocolCallback stop");
+    std::lock_guard<std::mutex> lock(m_monitorMutex);
+    m_monitorOn.store(false);
+    m_monitorWake.notify_all();
+}
+
+void MeasureCellProtocol::monitorLoop()
+{
+    std::unique_lock<std::mutex> lock(m_monitorMutex);
+    while (!m_monitorQuit) {
+        if (!m_monitorOn.load()) {
+            m_monitorWake.wait(lock);
+            continue;
+        }
+        m_monitorWake.wait_for(lock, std::chrono::milliseconds(kMonitorPeriodMs));
+        if (m_monitorQuit || !m_monitorOn.load())
+            continue;
+        lock.unlock();
+        collectOnce();
+        lock.lock();
+    }
+}
+
+} // namespace device

@@ -1,0 +1,317 @@
+#include "device/MeasureCellFrame.h"
+#include "device/MeasureCellProtocol.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+using device::MeasureCellCommandInfo;
+using device::MeasureCellProtocol;
+namespace cellframe = device::cellframe;
+
+namespace {
+
+// In-memory byte device: each read hands out the next queued chunk (or as
+// much of it as fits), writes are recorded.
+class FakeCellDevice : public device::MeasureCellDevice
+{
+public:
+    int write(const uint8_t* bytes, int length) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_written.append(reinterpret_cast<const char*>(bytes), length);
+        return m_writeLimit < 0 ? length : std::min(length, m_writeLimit);
+    }
+    int read(uint8_t* buffer, int capacity) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_reads;
+        if (m_chunks.empty())
+            return 0;
+        std::string& chunk = m_chunks.front();
+        const int n = std::min<int>(capacity, static_cast<int>(chunk.size()));
+        std::copy(chunk.begin(), chunk.begin() + n, buffer);
+        chunk.erase(0, n);
+        if (chunk.empty())
+            m_chunks.pop_front();
+        return n;
+    }
+    void feed(const std::string& bytes)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_chunks.push_back(bytes);
+    }
+    std::string written()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_written;
+    }
+    int reads()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_reads;
+    }
+    int m_writeLimit = -1;
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::string> m_chunks;
+    std::string m_written;
+    int m_reads = 0;
+};
+
+std::string corruptCrc(std::string frame)
+{
+    frame[frame.size() - 3] ^= 0x5A;
+    return frame;
+}
+
+MeasureCellCommandInfo command(uint32_t id, std::vector<std::string> params = {})
+{
+    MeasureCellCommandInfo info;
+    info.commandId = id;
+    info.commandParams = std::move(params);
+    info.repeat = info.commandParams.empty() ? 3 : 2;
+    return info;
+}
+
+struct ProtocolFixture : ::testing::Test
+{
+    FakeCellDevice dev;
+    MeasureCellProtocol protocol{2};
+    char buffer[MeasureCellProtocol::kReplyBufferSize];
+    ProtocolFixture() { protocol.setDevice(&dev); }
+};
+
+} // namespace
+
+TEST(CellFrame, ReplyLayoutIsExact)
+{
+    const std::string frame = cellframe::buildReply("RSCT", 1, 1, "<3>");
+    ASSERT_EQ(frame.size(), 18u);
+    const std::string head("RSCT\x01\x00\x01\x00\x03\x00\x00\x00<3>", 15);
+    EXPECT_EQ(frame.substr(0, 15), head);
+    // CRC-16/MODBUS of the first 15 bytes, low byte first, then LF.
+    uint32_t reg = 0xFFFF;
+    for (unsigned char c : head) {
+        reg ^= c;
+        for (int b = 0; b < 8; ++b)
+            reg = (reg & 1) ? (reg >> 1) ^ 0xA001 : reg >> 1;
+    }
+    EXPECT_EQ(static_cast<uint8_t>(frame[15]), reg & 0xFF);
+    EXPECT_EQ(static_cast<uint8_t>(frame[16]), reg >> 8);
+    EXPECT_EQ(frame[17], '\n');
+    EXPECT_TRUE(cellframe::buildReply("RSCT", 1, 1, std::string(241, 'x')).empty());
+    EXPECT_EQ(cellframe::buildReply("RSCT", 1, 1, std::string(240, 'x')).size(), 255u);
+}
+
+TEST(CellFrame, ParsesGoodAndBrokenReplies)
+{
+    const std::string good = cellframe::buildReply("MSPL", 3, 2, "<5460,0.512>");
+    std::string overlong = good;
+    overlong[8] = static_cast<char>(241);
+    std::string noTerminator = good;
+    noTerminator.back() = 'x';
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        cellframe::ParseStatus status;
+        std::size_t consumed;
+    };
+    const Case cases[] = {
+        {"good", good, cellframe::ParseStatus::Frame, good.size()},
+        {"truncated", good.substr(0, good.size() - 1), cellframe::ParseStatus::NeedMore, 0},
+        {"header only", good.substr(0, 6), cellframe::ParseStatus::NeedMore, 0},
+        {"bad crc", corruptCrc(good), cellframe::ParseStatus::BadCrc, good.size()},
+        {"overlong", overlong, cellframe::ParseStatus::Overlong, 1},
+        {"noise first", "\x01" + good, cellframe::ParseStatus::Garbage, 1},
+        {"no terminator", noTerminator, cellframe::ParseStatus::Garbage, 1},
+    };
+    for (const Case& c : cases) {
+        cellframe::ReplyFrame frame;
+        const cellframe::ParseResult r =
+            cellframe::parseReply(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), frame);
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(r.consumed, c.consumed) << c.name;
+    }
+    cellframe::ReplyFrame frame;
+    cellframe::parseReply(reinterpret_cast<const uint8_t*>(good.data()), good.size(), frame);
+    EXPECT_EQ(frame.code, "MSPL");
+    EXPECT_EQ(frame.count, 3);
+    EXPECT_EQ(frame.number, 2);
+    EXPECT_EQ(frame.payload, "<5460,0.512>");
+}
+
+TEST(CellFrame, RequestsBuildAndParse)
+{
+    EXPECT_EQ(cellframe::buildRequest("MSPL", {"1", "5460", "3", "51234.5"}), "MSPL<1,5460,3,51234.5>\n");
+    EXPECT_EQ(cellframe::buildRequest("CONN", {}), "CONN\n");
+    cellframe::Request req;
+    ASSERT_TRUE(cellframe::parseRequest("WBLK<4000,b>\n", req));
+    EXPECT_EQ(req.code, "WBLK");
+    EXPECT_EQ(req.params, (std::vector<std::string>{"4000", "b"}));
+    ASSERT_TRUE(cellframe::parseRequest("WPSN<>", req));
+    EXPECT_EQ(req.params, (std::vector<std::string>{""}));
+    EXPECT_FALSE(cellframe::parseRequest("conn\n", req));
+    EXPECT_FALSE(cellframe::parseRequest("GMFL<5\n", req));
+    EXPECT_FALSE(cellframe::parseRequest("GMFL5>\n", req));
+}
+
+TEST(CellProtocol, CommandTable)
+{
+    for (uint32_t i = 0; i < MeasureCellProtocol::kCommandCount; ++i) {
+        EXPECT_EQ(MeasureCellProtocol::kCommandTable[i].id, i);
+        EXPECT_EQ(MeasureCellProtocol::commandId(MeasureCellProtocol::kCommandTable[i].code), static_cast<int>(i));
+    }
+    EXPECT_STREQ(MeasureCellProtocol::commandCode(0), "NONE");
+    EXPECT_STREQ(MeasureCellProtocol::commandCode(93), "SSIM");
+    EXPECT_EQ(MeasureCellProtocol::commandCode(94), nullptr);
+    EXPECT_STREQ(MeasureCellProtocol::replyCode(48), "SSBK");
+    EXPECT_STREQ(MeasureCellProtocol::replyCode(50), "SSSP");
+    EXPECT_STREQ(MeasureCellProtocol::replyCode(46), "MSPL");
+}
+
+TEST_F(ProtocolFixture, SendWritesFrameAndReportsFailures)
+{
+    EXPECT_EQ(protocol.sendMessage(command(75, {"5"})), 0u);
+    EXPECT_EQ(dev.written(), "GMFL<5>\n");
+    EXPECT_EQ(protocol.currentCommand(), 75);
+    EXPECT_TRUE(protocol.replyPending());
+    EXPECT_EQ(protocol.sendMessage(command(94)), 5u);
+    dev.m_writeLimit = 3;
+    EXPECT_EQ(protocol.sendMessage(command(4)), 1u);
+    protocol.setDevice(nullptr);
+    EXPECT_EQ(protocol.sendMessage(command(4)), 8u);
+    EXPECT_EQ(protocol.receiveMessage(4, buffer), MeasureCellProtocol::eReplyNoDevice);
+    EXPECT_EQ(protocol.receiveMessage(4, nullptr), MeasureCellProtocol::eReplyNoBuffer);
+}
+
+TEST_F(ProtocolFixture, ReceiveMessageAcceptsOnlyWholeValidFramesOfItsCode)
+{
+    const std::string good = cellframe::buildReply("RSCT", 1, 1, "<3>");
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> chunks;
+        uint8_t rc;
+    };
+    const std::vector<Case> cases = {
+        {"whole", {good}, MeasureCellProtocol::eReplyComplete},
+        {"split in three", {good.substr(0, 5), good.substr(5, 9), good.substr(14)}, MeasureCellProtocol::eReplyComplete},
+        {"noise before", {std::string("\r\n\x7f", 3) + good}, MeasureCellProtocol::eReplyComplete},
+        {"bad crc", {corruptCrc(good)}, MeasureCellProtocol::eReplyError},
+        {"wrong code", {cellframe::buildReply("RFLS", 1, 1, "<1>")}, MeasureCellProtocol::eReplyError},
+        {"incomplete", {good.substr(0, 10)}, MeasureCellProtocol::eReplyError},
+        {"silent", {}, MeasureCellProtocol::eReplyNothing},
+    };
+    for (const Case& c : cases) {
+        FakeCellDevice d;
+        MeasureCellProtocol p(1);
+        p.setDevice(&d);
+        p.sendMessage(command(19));
+        for (const std::string& chunk : c.chunks)
+            d.feed(chunk);
+        EXPECT_EQ(p.receiveMessage(19, buffer), c.rc) << c.name;
+        if (c.rc == MeasureCellProtocol::eReplyComplete) {
+            EXPECT_STREQ(buffer, "RSCT<3>") << c.name;
+        }
+        EXPECT_LE(d.reads(), MeasureCellProtocol::kMaxReads) << c.name;
+    }
+}
+
+TEST_F(ProtocolFixture, OverlongFrameFailsWithoutOverrun)
+{
+    std::string frame = cellframe::buildReply("RDVC", 1, 1, std::string(240, 'a'));
+    frame[8] = static_cast<char>(0xFF);
+    frame[9] = static_cast<char>(0xFF);
+    protocol.sendMessage(command(7));
+    dev.feed(frame + std::string(2000, 'Z'));
+    EXPECT_EQ(protocol.receiveMessage(7, buffer), MeasureCellProtocol::eReplyError);
+
+    // The longest legal payload fits the buffer with its code.
+    FakeCellDevice fresh;
+    protocol.setDevice(&fresh);
+    protocol.sendMessage(command(7));
+    fresh.feed(cellframe::buildReply("RDVC", 1, 1, "<" + std::string(238, 'b') + ">"));
+    ASSERT_EQ(protocol.receiveMessage(7, buffer), MeasureCellProtocol::eReplyComplete);
+    EXPECT_EQ(std::string(buffer).size(), 244u);
+}
+
+TEST_F(ProtocolFixture, PlainBootLoaderAnswer)
+{
+    protocol.sendMessage(command(1));
+    dev.feed("GTMA<2>\n");
+    EXPECT_EQ(protocol.receivePlainMessage(1, buffer), MeasureCellProtocol::eReplyComplete);
+    EXPECT_STREQ(buffer, "GTMA<2>\n");
+    dev.feed("GTMA\n");
+    EXPECT_EQ(protocol.receivePlainMessage(1, buffer), MeasureCellProtocol::eReplyError);
+    EXPECT_EQ(protocol.receivePlainMessage(1, buffer), MeasureCellProtocol::eReplyNothing);
+}
+
+TEST_F(ProtocolFixture, CollectsMultiPackageAnswers)
+{
+    protocol.sendMessage(command(50, {"2000", "8000", "10", "3", "1", "1"}));
+    std::string text;
+    EXPECT_EQ(protocol.receiveCollected(50, text), MeasureCellProtocol::eReplyNothing);
+    dev.feed(cellframe::buildReply("SSSP", 3, 1, "<2000,0.1>") + cellframe::buildReply("SSSP", 3, 2, "<2010,0.2>"));
+    protocol.collectOnce();
+    EXPECT_EQ(protocol.receiveCollected(50, text), MeasureCellProtocol::eReplyComplete);
+    EXPECT_EQ(text, "2000,0.1,2010,0.2");
+    EXPECT_EQ(protocol.receiveCollected(50, text), MeasureCellProtocol::eReplyNothingNew);
+    EXPECT_TRUE(protocol.replyPending());
+    dev.feed(cellframe::buildReply("SSSP", 3, 3, "<2020,0.3>"));
+    protocol.collectOnce();
+    text.clear();
+    EXPECT_EQ(protocol.receiveCollected(50, text), MeasureCellProtocol::eReplyComplete);
+    EXPECT_EQ(text, "2020,0.3");
+    EXPECT_FALSE(protocol.replyPending());
+    EXPECT_EQ(protocol.receiveCollected(50, text), MeasureCellProtocol::eReplyAlreadyDelivered);
+
+    // A broken package of the running answer is reported once.
+    protocol.sendMessage(command(47, {"3", "5460"}));
+    protocol.startDataMonitor();
+    dev.feed(corruptCrc(cellframe::buildReply("MENG", 2, 1, "<5460,1,2>")));
+    protocol.collectOnce();
+    EXPECT_EQ(protocol.receiveCollected(47, text), MeasureCellProtocol::eReplyError);
+    protocol.stopDataMonitor();
+}
+
+TEST_F(ProtocolFixture, CalibrationPackagesKeepBracketsAndCompletionComesAlone)
+{
+    protocol.sendMessage(command(42));
+    dev.feed(cellframe::buildReply("CSBL", 3, 1, "<1900,0.11,1910,0.12>") +
+             cellframe::buildReply("CSBL", 3, 2, "<1920,0.13>") + cellframe::buildReply("CSBL", 3, 3, "<1>"));
+    protocol.collectOnce();
+    std::string text;
+    EXPECT_EQ(protocol.receiveCollected(42, text), MeasureCellProtocol::eReplyComplete);
+    EXPECT_EQ(text, "<1900,0.11,1910,0.12>,<1920,0.13>");
+    text.clear();
+    EXPECT_EQ(protocol.receiveCollected(42, text), MeasureCellProtocol::eReplyComplete);
+    EXPECT_EQ(text, "<1>");
+    EXPECT_EQ(protocol.receiveCollected(42, text), MeasureCellProtocol::eReplyAlreadyDelivered);
+}
+
+TEST_F(ProtocolFixture, DataMonitorCollectsInBackgroundAndKeepsOtherReplies)
+{
+    protocol.sendMessage(command(44, {"4000"}));
+    protocol.startDataMonitor();
+    EXPECT_TRUE(protocol.dataMonitorRunning());
+    // A reply to a command injected meanwhile is filed for its own reader.
+    dev.feed(cellframe::buildReply("MBLK", 1, 1, "<4000,1.5,1.6>") + cellframe::buildReply("RSCT", 1, 1, "<2>"));
+    std::string text;
+    uint8_t rc = MeasureCellProtocol::eReplyNothing;
+    for (int i = 0; i < 200 && rc != MeasureCellProtocol::eReplyComplete; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        rc = protocol.receiveCollected(44, text);
+    }
+    EXPECT_EQ(rc, MeasureCellProtocol::eReplyComplete);
+    EXPECT_EQ(text, "4000,1.5,1.6");
+    EXPECT_EQ(protocol.receiveMessage(19, buffer), MeasureCellProtocol::eReplyComplete);
+    EXPECT_STREQ(buffer, "RSCT<2>");
+    protocol.stopDataMonitor();
+    EXPECT_FALSE(protocol.dataMonitorRunning());
+}
