@@ -1,0 +1,89 @@
+#include "device/E2promDriverLinux.h"
+
+#include "core/platform.h"
+#include "device/DevicesLog.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace device {
+
+E2promDriverLinux::E2promDriverLinux(std::string nodeName) : AbstractE2promDriver(std::move(nodeName)) {}
+
+bool E2promDriverLinux::open()
+{
+    close();
+    const std::string path = core::platform::sysfsPath("bus/i2c/devices/" + getNodeName() + "/eeprom");
+    int fd;
+    do
+        fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        logDevicesError("E2promDriverLinux::open() failed to open eeprom %s file %s", path.c_str(),
+                        std::strerror(errno));
+        return false;
+    }
+    m_fd = fd;
+    return true;
+}
+
+bool E2promDriverLinux::close()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    return true;
+}
+
+bool E2promDriverLinux::read(std::uint32_t offset, void* buffer, std::uint32_t count)
+{
+    if (m_fd < 0)
+        return false;
+    if (::lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        logDevicesError("E2promDriverLinux::read() failed to seek %s", std::strerror(errno));
+        return false;
+    }
+    ssize_t n;
+    do
+        n = ::read(m_fd, buffer, count);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        logDevicesError("E2promDriverLinux::read() failed to read %s", std::strerror(errno));
+        return false;
+    }
+    if (static_cast<std::uint32_t>(n) != count) {
+        logDevicesError("E2promDriverLinux::read() could not read expected number of bytes, read %d, expected %d",
+                        static_cast<int>(n), static_cast<int>(count));
+        return false;
+    }
+    return true;
+}
+
+bool E2promDriverLinux::write(std::uint32_t offset, const void* data, std::uint32_t count)
+{
+    if (m_fd < 0)
+        return false;
+    if (::lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        logDevicesError("E2promDriverLinux::write() failed to seek %s", std::strerror(errno));
+        return false;
+    }
+    ssize_t n;
+    do
+        n = ::write(m_fd, data, count);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        logDevicesError("E2promDriverLinux::write() failed to write %s", std::strerror(errno));
+        return false;
+    }
+    if (static_cast<std::uint32_t>(n) != count) {
+        logDevicesError("E2promDriverLinux::write() could not write expected number of bytes, written %d, expected %d",
+                        static_cast<int>(n), static_cast<int>(count));
+        return false;
+    }
+    return true;
+}
+
+} // namespace device
