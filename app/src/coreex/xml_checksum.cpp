@@ -1,0 +1,71 @@
+#include "coreex/xml_checksum.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace coreex {
+
+namespace {
+const char* const kChecksumAttribute = "checksum";
+}
+
+void xml_string_writer::write(const void* data, size_t size)
+{
+    // Removing the line feeds of each chunk gives the same text as removing
+    // them from the whole text after every chunk.
+    const auto* p = static_cast<const char*>(data);
+    m_text.reserve(m_text.size() + size);
+    std::copy_if(p, p + size, std::back_inserter(m_text), [](char c) { return c != '\n'; });
+}
+
+std::string xml_checksum::printed(const pugi::xml_node& node)
+{
+    xml_string_writer writer;
+    node.print(writer, "", pugi::format_no_declaration, pugi::encoding_auto, 0);
+    return writer.text();
+}
+
+void xml_checksum::update(const pugi::xml_node& node) { core::md5::update(printed(node)); }
+
+void xml_checksum::update(const char* text)
+{
+    if (text != nullptr)
+        core::md5::update(text, std::strlen(text));
+}
+
+std::string xml_checksum::hexdigest()
+{
+    finalize();
+    return core::md5::hexdigest();
+}
+
+bool xml_checksum::seal(pugi::xml_document& document)
+{
+    pugi::xml_node root = document.document_element();
+    if (!root)
+        return false;
+    root.remove_attribute(kChecksumAttribute);
+    xml_checksum sum;
+    sum.update(static_cast<const pugi::xml_node&>(document));
+    root.append_attribute(kChecksumAttribute) = sum.hexdigest().c_str();
+    return true;
+}
+
+bool xml_checksum::verify(pugi::xml_document& document)
+{
+    pugi::xml_node root = document.document_element();
+    if (!root)
+        return false;
+    const pugi::xml_attribute attribute = root.attribute(kChecksumAttribute);
+    if (!attribute)
+        return false;
+    const std::string stored = attribute.value();
+    root.remove_attribute(attribute);
+    xml_checksum sum;
+    sum.update(static_cast<const pugi::xml_node&>(document));
+    const bool ok = sum.hexdigest() == stored;
+    root.append_attribute(kChecksumAttribute) = stored.c_str();
+    return ok;
+}
+
+} // namespace coreex
