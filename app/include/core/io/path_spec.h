@@ -1,0 +1,114 @@
+#pragma once
+// A file-system path as the application names files and directories.
+//
+// The text is normalised on construction and assignment: '\\' becomes '/',
+// Windows drive and server forms are accepted ("D:\\x" -> "D:/x",
+// "//server/share" keeps its two slashes), doubled slashes and "/./" collapse,
+// ".." is left alone, and a relative path is anchored at the folder of the
+// running program, never at the working directory. A path that names a
+// directory conventionally ends with '/'.
+//
+// Nothing here throws: failures come back as false, -1 or an empty text and
+// the system error number goes to the log.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace core::io {
+
+class file_input_stream;
+class file_output_stream;
+
+// How create_output_stream opens a file.
+enum create_op : int
+{
+    OpenExistingOnly = 1,   // the file must exist; position 0
+    OpenAlways = 2,         // created if missing, content kept; position 0
+    AppendExistingOnly = 3, // the file must exist; position at the end
+    AppendAlways = 4,       // created if missing; position at the end
+    CreateAlways = 5,       // created if missing, truncated to 0 bytes
+};
+
+class path_spec
+{
+public:
+    path_spec() = default;
+    path_spec(const std::string& path); // NOLINT: paths are written as texts everywhere
+    path_spec(const char* path);        // NOLINT
+    path_spec(const path_spec& other) = default;
+    path_spec& operator=(const std::string& path);
+    path_spec& operator=(const path_spec& other);
+
+    // Queries; each asks the file system anew (symbolic links are followed).
+    bool is_file() const;
+    bool is_directory() const;
+    // A regular file or a directory; devices, pipes and sockets do not count.
+    bool exists() const;
+    // Size of a regular file; -1 when there is none or it does not fit.
+    int32_t file_size() const;
+    bool is_absolute() const;
+
+    // Name parts, taken at the last '/'.
+    std::string get_filename() const;
+    std::string get_extension() const;
+    std::string get_basename() const;
+    std::string get_directory() const;
+    const std::string& get_path() const { return m_path; }
+    bool empty() const { return m_path.empty(); }
+
+    // The running program, its folder (ending in '/') and its fonts folder.
+    static std::string application_path();
+    static path_spec application_directory();
+    static path_spec fonts_directory();
+
+    // Creates the directory and every missing parent (mode 0755).
+    bool create_directory() const;
+    // Deletes the regular file; force changes nothing.
+    bool remove(bool force = false) const;
+    // Deletes the directory's files (with recursive its sub-directories too),
+    // then the directory. Refuses "/" and entries directly below it. Symbolic
+    // links inside the tree are removed as links, never followed.
+    bool remove_directory(const std::string& pattern = std::string(), bool recursive = false) const;
+    // One rename to a destination that does not exist yet.
+    bool move(const path_spec& destination) const;
+    // Copies a regular file; a destination ending in '/' is a folder that
+    // receives the file under its own name. The folder is created first and an
+    // existing destination file is replaced.
+    bool copy_file(const path_spec& destination) const;
+
+    // Opens the file as a stream (never null; check is_open()).
+    std::shared_ptr<file_output_stream> create_output_stream(int createOp) const;
+    std::shared_ptr<file_input_stream> create_input_stream(bool preload = false) const;
+
+    // Whole-file readers: append the file's bytes to the text.
+    static bool read_text_file(const std::string& path, std::string& text);
+    static bool read_wide_text_file(const std::string& path, std::wstring& text);
+
+    // Turns '\\' into '/' and answers whether the text is absolute; unc tells
+    // whether it has the "//server" form.
+    static bool check_path_absolute(std::string& text, bool& unc);
+
+    bool operator==(const path_spec& other) const { return m_path == other.m_path; }
+    bool operator!=(const path_spec& other) const { return m_path != other.m_path; }
+
+private:
+    static std::string normalise(std::string text);
+    static bool create_directory_internal(const std::string& path);
+    static bool remove_dir_internal(const std::string& path);
+    static bool erase_dir_internal(const path_spec& directory, const std::string& pattern, bool force);
+    // The level-th prefix of the path used while creating its parents; last
+    // is set when the prefix is the whole path. A server path without a
+    // folder gets a '/' appended to path.
+    static std::string get_path_level(std::string& path, int level, bool& last);
+
+    std::string m_path;
+};
+
+// Copies the bytes of one file into another (created or truncated, mode 0644)
+// and gives the copy the source's modification time; with sync the copy is
+// flushed to the storage device before it is closed. Copying a file onto
+// itself leaves it untouched and succeeds.
+bool copy_file_contents(const char* source, const char* destination, bool sync);
+
+} // namespace core::io

@@ -1,0 +1,104 @@
+#include "core/io/file_output_stream.h"
+
+#include "iolog.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace core::io {
+
+file_output_stream::~file_output_stream()
+{
+    if (m_fd != -1)
+        ::close(m_fd);
+}
+
+uint32_t file_output_stream::position() const
+{
+    if (m_fd == -1)
+        return 0xFFFFFFFFu;
+    const off_t pos = ::lseek(m_fd, 0, SEEK_CUR);
+    return pos < 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(pos);
+}
+
+uint32_t file_output_stream::size() const
+{
+    if (m_fd == -1)
+        return 0;
+    struct stat st;
+    return ::fstat(m_fd, &st) == 0 ? static_cast<uint32_t>(st.st_size) : 0;
+}
+
+bool file_output_stream::seek(int32_t offset, int whence, const char* failure)
+{
+    if (m_fd == -1)
+        return false;
+    if (::lseek(m_fd, offset, whence) < 0) {
+        iolog::write(iolog::Channel::Stream, iolog::kWarning, failure, errno);
+        return false;
+    }
+    return true;
+}
+
+bool file_output_stream::set_pos_from_begin(int32_t offset)
+{
+    return seek(offset, SEEK_SET, "file_output_stream::set_pos_from_begin() native file seek failure (error %d)");
+}
+
+bool file_output_stream::set_pos_from_end(int32_t offset)
+{
+    return seek(offset, SEEK_END, "file_output_stream::set_pos_from_end() native file seek failure (error %d)");
+}
+
+bool file_output_stream::set_pos_from_current(int32_t offset)
+{
+    return seek(offset, SEEK_CUR, "file_output_stream::set_pos_from_current() native file seek failure (error %d)");
+}
+
+bool file_output_stream::write(const void* data, uint32_t length, uint32_t* count)
+{
+    ssize_t n;
+    do
+        n = ::write(m_fd, data, length);
+    while (n < 0 && errno == EINTR);
+    uint32_t written = 0;
+    bool ok = false;
+    if (n < 0)
+        iolog::write(iolog::Channel::Stream, iolog::kWarning, "file write failure (error %d)", errno);
+    else if (static_cast<uint32_t>(n) == length) {
+        written = length;
+        ok = true;
+    }
+    if (count != nullptr)
+        *count = written;
+    return ok;
+}
+
+// Texts go out whole: a short write (a signal, a pipe) is continued.
+bool file_output_stream::writeAll(const char* data, std::size_t length)
+{
+    while (length > 0) {
+        ssize_t n;
+        do
+            n = ::write(m_fd, data, length);
+        while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+            if (n < 0)
+                iolog::write(iolog::Channel::Stream, iolog::kWarning, "file write failure (error %d)", errno);
+            return false;
+        }
+        data += n;
+        length -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool file_output_stream::write(const std::string& text) { return writeAll(text.data(), text.size()); }
+
+bool file_output_stream::write(const std::wstring& text)
+{
+    return writeAll(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+}
+
+} // namespace core::io
