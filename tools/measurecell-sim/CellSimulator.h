@@ -1,0 +1,100 @@
+#pragma once
+// The protocol core of the simulated measuring cell: takes the bytes the
+// instrument writes, answers every command of the cell's command set with
+// reply frames (single or in several packages, spaced in time), and takes a
+// sub-board firmware image through the boot loader's update mode. Time is
+// passed in by the caller in milliseconds; nothing here touches a file or a
+// terminal.
+
+#include "OpticalModel.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace cellsim {
+
+// Failure modes a test selects by name.
+enum class FailureMode
+{
+    None,          // "normal"
+    Silent,        // "silent": never answers
+    Busy,          // "busy": refuses every command except stop and cancel with "<0>"
+    GarbledCrc,    // "garbled-crc": every reply frame carries a wrong checksum
+    StopMidStream, // "stop-mid-stream": answers in several packages stop halfway
+};
+bool parseFailureMode(const std::string& name, FailureMode& mode);
+const char* failureModeName(FailureMode mode);
+
+class CellSimulator
+{
+public:
+    CellSimulator(bool uvEdition, uint32_t seed);
+
+    void setFailureMode(FailureMode mode) { m_mode = mode; }
+    FailureMode failureMode() const { return m_mode; }
+    void setHolderPosition(int position) { m_holderPosition = position; }
+
+    // Bytes from the instrument, received at `nowMs`.
+    void receive(const std::string& bytes, int64_t nowMs);
+    // Answer bytes due at `nowMs`, in order.
+    std::string takeDue(int64_t nowMs);
+    // Time of the next answer, or -1 when none is waiting.
+    int64_t nextDue() const;
+
+    // Called with the whole image once a firmware update has received it.
+    std::function<void(const std::string&)> onFirmware;
+    // Called with every command line the cell accepted (for a trace).
+    std::function<void(const std::string&)> onCommand;
+
+private:
+    struct Output
+    {
+        int64_t due;
+        std::string bytes;
+        bool work; // part of a running operation (cancelled by stop)
+    };
+    enum class Input
+    {
+        Text,
+        UpdateHeader,
+        UpdatePackage,
+    };
+
+    void handleLine(const std::string& line, int64_t now);
+    void handleUpdateBytes(int64_t now);
+    void frame(const std::string& code, const std::string& payload, int64_t due, bool work = false);
+    void plain(const std::string& text, int64_t due);
+    void stream(const std::string& code, const std::vector<std::string>& payloads, int64_t first, bool work = true);
+    bool operationRunning(int64_t now) const;
+    void cancelOperation();
+    std::vector<std::string> chunked(const std::vector<std::string>& items, std::size_t perPackage) const;
+
+    OpticalModel m_model;
+    FailureMode m_mode = FailureMode::None;
+    std::deque<Output> m_out;
+    std::string m_line;
+    Input m_input = Input::Text;
+    std::string m_updateBuffer;
+    std::string m_image;
+    uint32_t m_imageSize = 0;
+    uint8_t m_nextPackage = 1;
+
+    // Cell state.
+    int m_holderPosition = 1;
+    uint32_t m_wavelength = 5460;
+    int m_filterPosition = 0;
+    unsigned m_gain = 3;
+    bool m_lampOn[2] = {true, true};
+    uint64_t m_lampTotal[2] = {1234, 456};
+    uint64_t m_lampLast[2] = {12, 3};
+    std::string m_psn = "OU-0001";
+    std::string m_msn = "MB-0001";
+    std::string m_oem = "BRELANTIS";
+    std::map<uint32_t, double> m_scanBlank; // wavelength -> blank energy (from WBLK)
+};
+
+} // namespace cellsim

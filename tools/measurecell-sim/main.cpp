@@ -1,0 +1,296 @@
+// Simulated measuring cell: opens a pseudo-terminal, links its slave side as
+// "<dev-root>/ttyCell" (the node the device configuration names for the
+// cell's serial line) and answers the cell's command set on it. It drives
+// the lid and cuvette-position lines through their GPIO level files and
+// stops by itself on SIGTERM or SIGINT, and when the program that talked to
+// it has closed the line for good.
+//
+//   measurecell-sim [--dev-root DIR] [--sysfs-root DIR] [--name ttyCell]
+//                   [--edition uv|vis] [--mode normal|silent|busy|garbled-crc|stop-mid-stream]
+//                   [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]
+//
+// While it runs it takes commands from the control file "<dev-root>/<name>.ctl",
+// one "key=value" per line, and deletes the file once applied:
+//   mode=<failure mode>   lid=0|1   cuvette=0|1   position=<holder position>
+// It writes a received firmware image to "<dev-root>/<name>.firmware" and
+// every accepted command line to "<dev-root>/<name>.log".
+
+#include "CellSimulator.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void onSignal(int)
+{
+    g_stop = 1;
+}
+
+// How long the line may stay closed after a peer has used it before the
+// simulator ends: the instrument closes and reopens the port when it binds
+// the serial driver.
+constexpr int64_t kPeerGoneGraceMs = 3000;
+// Lines of the GPIO chips (lid on line 2, cuvette position on line 1).
+constexpr unsigned kLidLine = 2;
+constexpr unsigned kCuvetteLine = 1;
+
+int64_t nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string withSlash(std::string dir)
+{
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+std::string envOr(const char* name, const char* fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
+bool makeDirs(const std::string& path)
+{
+    std::string partial;
+    std::stringstream parts(path);
+    std::string part;
+    if (!path.empty() && path[0] == '/')
+        partial = "/";
+    while (std::getline(parts, part, '/')) {
+        if (part.empty())
+            continue;
+        partial += part + "/";
+        if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
+    }
+    return true;
+}
+
+// Same layout the host GPIO driver reads: <sysfs-root>/gpio-levels/<node>/line<index>.
+bool writeLevel(const std::string& sysfsRoot, const std::string& node, unsigned line, int level)
+{
+    const std::string dir = sysfsRoot + "gpio-levels/" + node + "/";
+    if (!makeDirs(dir))
+        return false;
+    const std::string file = dir + "line" + std::to_string(line);
+    const std::string temp = file + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << (level ? "1" : "0") << "\n";
+        if (!out)
+            return false;
+    }
+    return ::rename(temp.c_str(), file.c_str()) == 0;
+}
+
+struct Options
+{
+    std::string devRoot = envOr("BRELANTIS_DEV_ROOT", "/dev/");
+    std::string sysfsRoot = envOr("BRELANTIS_SYSFS_ROOT", "/sys/");
+    std::string name = "ttyCell";
+    std::string lidChip = "gpiochip2";
+    std::string cuvetteChip = "gpiochip3";
+    bool uv = true;
+    cellsim::FailureMode mode = cellsim::FailureMode::None;
+    uint32_t seed = 1;
+};
+
+bool parseOptions(int argc, char** argv, Options& o)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "measurecell-sim: %s needs a value\n", arg.c_str());
+            return false;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--dev-root")
+            o.devRoot = value;
+        else if (arg == "--sysfs-root")
+            o.sysfsRoot = value;
+        else if (arg == "--name")
+            o.name = value;
+        else if (arg == "--lid-chip")
+            o.lidChip = value;
+        else if (arg == "--cuvette-chip")
+            o.cuvetteChip = value;
+        else if (arg == "--seed")
+            o.seed = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
+        else if (arg == "--edition" && (value == "uv" || value == "vis"))
+            o.uv = value == "uv";
+        else if (arg == "--mode" && cellsim::parseFailureMode(value, o.mode))
+            continue;
+        else {
+            std::fprintf(stderr, "measurecell-sim: bad option %s %s\n", arg.c_str(), value.c_str());
+            return false;
+        }
+    }
+    o.devRoot = withSlash(o.devRoot);
+    o.sysfsRoot = withSlash(o.sysfsRoot);
+    if (o.name.find('/') != std::string::npos) {
+        std::fprintf(stderr, "measurecell-sim: the name must not contain '/'\n");
+        return false;
+    }
+    return true;
+}
+
+void applyControl(const Options& o, cellsim::CellSimulator& cell)
+{
+    const std::string path = o.devRoot + o.name + ".ctl";
+    std::ifstream in(path);
+    if (!in)
+        return;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string::size_type eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, eq);
+        const std::string value = line.substr(eq + 1);
+        cellsim::FailureMode mode;
+        if (key == "mode" && cellsim::parseFailureMode(value, mode))
+            cell.setFailureMode(mode);
+        else if (key == "lid")
+            writeLevel(o.sysfsRoot, o.lidChip, kLidLine, value == "1");
+        else if (key == "cuvette")
+            writeLevel(o.sysfsRoot, o.cuvetteChip, kCuvetteLine, value == "1");
+        else if (key == "position")
+            cell.setHolderPosition(std::atoi(value.c_str()));
+    }
+    in.close();
+    ::unlink(path.c_str());
+}
+
+bool writeAll(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN) {
+            pollfd pfd{fd, POLLOUT, 0};
+            if (::poll(&pfd, 1, 200) < 0 && errno != EINTR)
+                return false;
+            if (g_stop)
+                return false;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!parseOptions(argc, argv, options))
+        return 2;
+
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+        std::perror("measurecell-sim: pseudo-terminal");
+        return 1;
+    }
+    termios tio{};
+    if (::tcgetattr(master, &tio) == 0) {
+        ::cfmakeraw(&tio);
+        ::tcsetattr(master, TCSANOW, &tio);
+    }
+    const std::string slave = ::ptsname(master);
+    const std::string link = options.devRoot + options.name;
+    makeDirs(options.devRoot);
+    ::unlink(link.c_str());
+    if (::symlink(slave.c_str(), link.c_str()) != 0) {
+        std::perror("measurecell-sim: link");
+        return 1;
+    }
+    // The lid starts closed (level 1), the cuvette line low.
+    writeLevel(options.sysfsRoot, options.lidChip, kLidLine, 1);
+    writeLevel(options.sysfsRoot, options.cuvetteChip, kCuvetteLine, 0);
+
+    cellsim::CellSimulator cell(options.uv, options.seed);
+    cell.setFailureMode(options.mode);
+    const std::string firmwarePath = options.devRoot + options.name + ".firmware";
+    cell.onFirmware = [&](const std::string& image) {
+        std::ofstream out(firmwarePath, std::ios::binary | std::ios::trunc);
+        out << image;
+    };
+    std::ofstream trace(options.devRoot + options.name + ".log", std::ios::app);
+    cell.onCommand = [&](const std::string& line) { trace << line << std::endl; };
+
+    std::printf("measurecell-sim: %s -> %s (%s edition, mode %s)\n", link.c_str(), slave.c_str(),
+                options.uv ? "UV" : "VIS", cellsim::failureModeName(options.mode));
+    std::fflush(stdout);
+
+    bool peerSeen = false;
+    int64_t hangupSince = -1;
+    while (!g_stop) {
+        applyControl(options, cell);
+        int timeout = 20;
+        const int64_t due = cell.nextDue();
+        if (due >= 0)
+            timeout = static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(20, due - nowMs())));
+        pollfd pfd{master, POLLIN, 0};
+        const int ready = ::poll(&pfd, 1, timeout);
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (ready > 0 && (pfd.revents & POLLIN)) {
+            char buffer[4096];
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n > 0) {
+                peerSeen = true;
+                hangupSince = -1;
+                cell.receive(std::string(buffer, static_cast<std::size_t>(n)), nowMs());
+            }
+        }
+        if (ready > 0 && (pfd.revents & POLLHUP) && !(pfd.revents & POLLIN)) {
+            // Nobody holds the line open. Before the first peer that is the
+            // normal waiting state; after it, the peer has gone.
+            if (peerSeen && hangupSince < 0)
+                hangupSince = nowMs();
+            if (peerSeen && nowMs() - hangupSince > kPeerGoneGraceMs)
+                break;
+            ::usleep(20000);
+        } else if (ready > 0 && !(pfd.revents & POLLHUP)) {
+            hangupSince = -1;
+        }
+        const std::string out = cell.takeDue(nowMs());
+        if (!out.empty() && !writeAll(master, out) && g_stop)
+            break;
+    }
+    ::unlink(link.c_str());
+    ::close(master);
+    return 0;
+}
