@@ -17,6 +17,8 @@
 
 #include "CellSimulator.h"
 
+#include "device/GpioDriverLevelFiles.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -84,21 +86,9 @@ bool makeDirs(const std::string& path)
     return true;
 }
 
-// Same layout the host GPIO driver reads: <sysfs-root>/gpio-levels/<node>/line<index>.
-bool writeLevel(const std::string& sysfsRoot, const std::string& node, unsigned line, int level)
+bool writeLevel(const std::string&, const std::string& node, unsigned line, int level)
 {
-    const std::string dir = sysfsRoot + "gpio-levels/" + node + "/";
-    if (!makeDirs(dir))
-        return false;
-    const std::string file = dir + "line" + std::to_string(line);
-    const std::string temp = file + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << (level ? "1" : "0") << "\n";
-        if (!out)
-            return false;
-    }
-    return ::rename(temp.c_str(), file.c_str()) == 0;
+    return device::GpioDriverLevelFiles::writeLevelFile(node, line, level ? 1 : 0);
 }
 
 struct Options
@@ -145,6 +135,9 @@ bool parseOptions(int argc, char** argv, Options& o)
     }
     o.devRoot = withSlash(o.devRoot);
     o.sysfsRoot = withSlash(o.sysfsRoot);
+    // The level files are found below the sysfs root the way the host GPIO
+    // driver finds them.
+    ::setenv("BRELANTIS_SYSFS_ROOT", o.sysfsRoot.c_str(), 1);
     if (o.name.find('/') != std::string::npos) {
         std::fprintf(stderr, "measurecell-sim: the name must not contain '/'\n");
         return false;

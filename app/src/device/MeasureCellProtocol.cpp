@@ -1,6 +1,6 @@
 #include "device/MeasureCellProtocol.h"
 
-#include "device/CellLog.h"
+#include "core/log.h"
 #include "device/MeasureCellFrame.h"
 
 #include <chrono>
@@ -118,7 +118,7 @@ uint32_t MeasureCellProtocol::sendMessage(const MeasureCellCommandInfo& info)
 uint32_t MeasureCellProtocol::sendMessageForFI(const MeasureCellCommandInfo& info)
 {
     for (const std::string& param : info.commandParams)
-        cellLog("ALWAYS", "sendMessageForFI info.commandParams item is : %s", param.c_str());
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "sendMessageForFI info.commandParams item is : %s", param.c_str());
     if (info.commandId > kMaxCommandId)
         return eSendBadCommand;
     return writeFrame(info);
@@ -316,7 +316,7 @@ void MeasureCellProtocol::collectOnce()
 
 void MeasureCellProtocol::startDataMonitor()
 {
-    cellLog("DEVICE", "MeasureCellProtocolCallback start");
+    CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellProtocolCallback start");
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const char* code = replyCode(m_currentCommand.load());
@@ -331,7 +331,7 @@ void MeasureCellProtocol::startDataMonitor()
 
 void MeasureCellProtocol::stopDataMonitor()
 {
-    cellLog("DEVICE", "MeasureCellProtocolCallback stop");
+    CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellProtocolCallback stop");
     std::lock_guard<std::mutex> lock(m_monitorMutex);
     m_monitorOn.store(false);
     m_monitorWake.notify_all();
