@@ -76,7 +76,11 @@ TEST_F(FakeSysfs, AttributeFilesReadAndWriteWholeValues)
 
 TEST_F(FakeSysfs, PwmOpenAcceptsOneToSixtyFourChannels)
 {
-    struct Case { const char* npwm; bool ok; };
+    struct Case
+    {
+        const char* npwm;
+        bool ok;
+    };
     for (const Case& c : {Case{"0\n", false}, Case{"65\n", false}, Case{"64\n", true}, Case{"1", true}}) {
         put("class/pwm/pwmchip3/npwm", c.npwm);
         device::PwmDriverLinux pwm("pwmchip3");
@@ -91,7 +95,14 @@ TEST_F(FakeSysfs, PwmOpenAcceptsOneToSixtyFourChannels)
 
 TEST_F(PwmFixture, SetPwmWritesPeriodDutyPolarityEnable)
 {
-    struct Case { std::uint32_t frequency, duty; bool inversed; const char* period; const char* dutyNs; const char* polarity; };
+    struct Case
+    {
+        std::uint32_t frequency, duty;
+        bool inversed;
+        const char* period;
+        const char* dutyNs;
+        const char* polarity;
+    };
     const Case cases[] = {
         {1000, 50, false, "1000000", "500000", "normal"},
         {3, 10, true, "333333333", "33333333", "inversed"},
@@ -145,7 +156,11 @@ TEST_F(PwmFixture, DutyCycleNeverExceedsThePeriodWhileWriting)
 {
     // The period file is made unwritable (a folder) so that the test sees
     // which of the two files the driver writes first.
-    struct Case { const char* dutyBefore; const char* dutyAfter; };
+    struct Case
+    {
+        const char* dutyBefore;
+        const char* dutyAfter;
+    };
     // Period 100000 ns (10 kHz) below the current duty cycle: duty first.
     // Period 100000 ns above the current duty cycle: period first, so the
     // duty cycle is not reached.
@@ -187,7 +202,7 @@ TEST_F(FakeSysfs, BacklightScalesPercentToTheMaximum)
     std::uint32_t percent = 0;
     put(dir + "actual_brightness", "4\n");
     ASSERT_TRUE(backlight.getBrightness(percent));
-    EXPECT_EQ(percent, 50u); // what was set reads back unchanged
+    EXPECT_EQ(percent, 50u);               // what was set reads back unchanged
     put(dir + "actual_brightness", "2\n"); // changed by another program
     ASSERT_TRUE(backlight.getBrightness(percent));
     EXPECT_EQ(percent, 29u);

@@ -14,7 +14,8 @@ public:
 
     // Frequency in Hz (0 switches the channel off), duty cycle in percent.
     virtual bool setPwm(std::uint32_t index, std::uint32_t frequency, std::uint32_t duty, bool inversed) = 0;
-    virtual bool getPwm(std::uint32_t index, std::uint32_t& frequency, std::uint32_t& duty, bool& inversed) = 0;
+    virtual bool getPwm(std::uint32_t index, std::uint32_t& frequency, std::uint32_t& duty,
+                        bool& inversed) = 0;
 };
 
 } // namespace device

@@ -22,7 +22,13 @@ public:
     bool getPwm(std::uint32_t index, std::uint32_t& frequency, std::uint32_t& duty, bool& inversed) override;
 
 private:
-    enum ChannelState : std::uint32_t { kUnseen = 0, kOff = 1, kOnNormal = 2, kOnInversed = 3 };
+    enum ChannelState : std::uint32_t
+    {
+        kUnseen = 0,
+        kOff = 1,
+        kOnNormal = 2,
+        kOnInversed = 3
+    };
 
     std::string channelPath(std::uint32_t index) const;
 

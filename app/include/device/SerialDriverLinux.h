@@ -24,8 +24,8 @@ public:
     bool setCommParameters(std::uint32_t baudIndex, std::uint32_t dataBits, std::uint32_t parity,
                            std::uint32_t stopBits, std::uint32_t flowControl) override;
     // Fails, storing nothing, while the port is closed.
-    bool setCommTimeouts(std::uint32_t readConstant, std::uint32_t readPerByte,
-                         std::uint32_t writeConstant, std::uint32_t writePerByte) override;
+    bool setCommTimeouts(std::uint32_t readConstant, std::uint32_t readPerByte, std::uint32_t writeConstant,
+                         std::uint32_t writePerByte) override;
     // Gathers up to count bytes within readConstant + readPerByte * count ms:
     // true when all came, or at the time-out when at least one came. A total
     // time-out of 0 polls once and succeeds whatever was there.

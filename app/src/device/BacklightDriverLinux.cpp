@@ -1,7 +1,7 @@
 #include "device/BacklightDriverLinux.h"
 
+#include "core/log.h"
 #include "core/platform.h"
-#include "device/DevicesLog.h"
 #include "device/SysfsAttributes.h"
 
 namespace device {
@@ -21,11 +21,13 @@ bool BacklightDriverLinux::open()
     if (!getIntValue(m_maxPath, maximum))
         return false;
     if (maximum <= 0) {
-        logDevicesError("BacklightDriverLinux::open() invalid max backlight brightness %d", maximum);
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "BacklightDriverLinux::open() invalid max backlight brightness %d", maximum);
         return false;
     }
     m_maximum = maximum;
-    logDevicesNote("BacklightDriverLinux::open() max backlight brightness %d", m_maximum);
+    CORE_LOG(DEVICES, core::log::kLevelLifecycle, "BacklightDriverLinux::open() max backlight brightness %d",
+             m_maximum);
     return true;
 }
 

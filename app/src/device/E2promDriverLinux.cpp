@@ -1,7 +1,7 @@
 #include "device/E2promDriverLinux.h"
 
+#include "core/log.h"
 #include "core/platform.h"
-#include "device/DevicesLog.h"
 
 #include <cerrno>
 #include <cstring>
@@ -21,8 +21,9 @@ bool E2promDriverLinux::open()
         fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        logDevicesError("E2promDriverLinux::open() failed to open eeprom %s file %s", path.c_str(),
-                        std::strerror(errno));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "E2promDriverLinux::open() failed to open eeprom %s file %s", path.c_str(),
+                       std::strerror(errno));
         return false;
     }
     m_fd = fd;
@@ -43,7 +44,8 @@ bool E2promDriverLinux::read(std::uint32_t offset, void* buffer, std::uint32_t c
     if (m_fd < 0)
         return false;
     if (::lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
-        logDevicesError("E2promDriverLinux::read() failed to seek %s", std::strerror(errno));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "E2promDriverLinux::read() failed to seek %s",
+                       std::strerror(errno));
         return false;
     }
     ssize_t n;
@@ -51,12 +53,15 @@ bool E2promDriverLinux::read(std::uint32_t offset, void* buffer, std::uint32_t c
         n = ::read(m_fd, buffer, count);
     while (n < 0 && errno == EINTR);
     if (n < 0) {
-        logDevicesError("E2promDriverLinux::read() failed to read %s", std::strerror(errno));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "E2promDriverLinux::read() failed to read %s",
+                       std::strerror(errno));
         return false;
     }
     if (static_cast<std::uint32_t>(n) != count) {
-        logDevicesError("E2promDriverLinux::read() could not read expected number of bytes, read %d, expected %d",
-                        static_cast<int>(n), static_cast<int>(count));
+        CORE_LOG_ERROR(
+            DEVICES, core::log::kLevelError,
+            "E2promDriverLinux::read() could not read expected number of bytes, read %d, expected %d",
+            static_cast<int>(n), static_cast<int>(count));
         return false;
     }
     return true;
@@ -67,7 +72,8 @@ bool E2promDriverLinux::write(std::uint32_t offset, const void* data, std::uint3
     if (m_fd < 0)
         return false;
     if (::lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
-        logDevicesError("E2promDriverLinux::write() failed to seek %s", std::strerror(errno));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "E2promDriverLinux::write() failed to seek %s",
+                       std::strerror(errno));
         return false;
     }
     ssize_t n;
@@ -75,12 +81,15 @@ bool E2promDriverLinux::write(std::uint32_t offset, const void* data, std::uint3
         n = ::write(m_fd, data, count);
     while (n < 0 && errno == EINTR);
     if (n < 0) {
-        logDevicesError("E2promDriverLinux::write() failed to write %s", std::strerror(errno));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "E2promDriverLinux::write() failed to write %s",
+                       std::strerror(errno));
         return false;
     }
     if (static_cast<std::uint32_t>(n) != count) {
-        logDevicesError("E2promDriverLinux::write() could not write expected number of bytes, written %d, expected %d",
-                        static_cast<int>(n), static_cast<int>(count));
+        CORE_LOG_ERROR(
+            DEVICES, core::log::kLevelError,
+            "E2promDriverLinux::write() could not write expected number of bytes, written %d, expected %d",
+            static_cast<int>(n), static_cast<int>(count));
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 #include "device/GpioDriverLevelFiles.h"
 
+#include "core/log.h"
 #include "core/platform.h"
-#include "device/DevicesLog.h"
 #include "device/GpioDriverLinux.h"
 
 #include <cerrno>
@@ -47,7 +47,8 @@ bool GpioDriverLevelFiles::open()
     std::error_code ec;
     std::filesystem::create_directories(gpio_files_detail::chipFolder(getNodeName()), ec);
     if (ec) {
-        logDevicesError("GpioDriverLevelFiles::open() failed to open GPIO chip %s", getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "GpioDriverLevelFiles::open() failed to open GPIO chip %s", getNodeName().c_str());
         return false;
     }
     m_open = true;
@@ -63,13 +64,15 @@ bool GpioDriverLevelFiles::close()
 bool GpioDriverLevelFiles::setLevel(std::uint32_t index, std::uint8_t level)
 {
     if (!m_open || index >= 32) {
-        logDevicesError("GpioDriverLevelFiles::setLevel() chip not open or index %d out of range",
-                        static_cast<int>(index));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "GpioDriverLevelFiles::setLevel() chip not open or index %d out of range",
+                       static_cast<int>(index));
         return false;
     }
     if (!writeLevelFile(getNodeName(), index, level)) {
-        logDevicesError("GpioDriverLevelFiles::setLevel() failed to set output value of index %d",
-                        static_cast<int>(index));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "GpioDriverLevelFiles::setLevel() failed to set output value of index %d",
+                       static_cast<int>(index));
         return false;
     }
     return true;
@@ -78,8 +81,9 @@ bool GpioDriverLevelFiles::setLevel(std::uint32_t index, std::uint8_t level)
 bool GpioDriverLevelFiles::getLevel(std::uint32_t index, std::uint8_t& level)
 {
     if (!m_open || index >= 32) {
-        logDevicesError("GpioDriverLevelFiles::getLevel() chip not open or index %d out of range",
-                        static_cast<int>(index));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "GpioDriverLevelFiles::getLevel() chip not open or index %d out of range",
+                       static_cast<int>(index));
         return false;
     }
     const std::string path = levelFilePath(getNodeName(), index);
@@ -89,16 +93,18 @@ bool GpioDriverLevelFiles::getLevel(std::uint32_t index, std::uint8_t& level)
             level = 0;
             return true;
         }
-        logDevicesError("GpioDriverLevelFiles::getLevel() failed to get input value for index %d",
-                        static_cast<int>(index));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "GpioDriverLevelFiles::getLevel() failed to get input value for index %d",
+                       static_cast<int>(index));
         return false;
     }
     char c = '0';
     const ssize_t n = ::read(fd, &c, 1);
     ::close(fd);
     if (n < 0) {
-        logDevicesError("GpioDriverLevelFiles::getLevel() failed to get input value for index %d",
-                        static_cast<int>(index));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "GpioDriverLevelFiles::getLevel() failed to get input value for index %d",
+                       static_cast<int>(index));
         return false;
     }
     level = (n == 1 && c != '0') ? 1 : 0;

@@ -1,7 +1,7 @@
 #include "device/GpioDriverLinux.h"
 
+#include "core/log.h"
 #include "core/platform.h"
-#include "device/DevicesLog.h"
 
 #include <gpiod.h>
 
@@ -23,7 +23,8 @@ bool GpioDriverLinux::open()
     else
         m_chip = gpiod_chip_open(core::platform::devPath(getNodeName()).c_str());
     if (!m_chip) {
-        logDevicesError("GpioDriverLinux::open() failed to open GPIO chip %s", getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "GpioDriverLinux::open() failed to open GPIO chip %s",
+                       getNodeName().c_str());
         return false;
     }
     return true;
@@ -52,13 +53,17 @@ bool GpioDriverLinux::getLevel(std::uint32_t index, std::uint8_t& level)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_chip || index >= kLines) {
-        logDevicesError("GpioDriverLinux::getLevel() chip not open or index %d out of range", static_cast<int>(index));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "GpioDriverLinux::getLevel() chip not open or index %d out of range",
+                       static_cast<int>(index));
         return false;
     }
     if (!m_inputs[index]) {
         gpiod_line* line = gpiod_chip_get_line(m_chip, index);
         if (!line) {
-            logDevicesError("GpioDriverLinux::getLevel() failed to get line with index %d", static_cast<int>(index));
+            CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                           "GpioDriverLinux::getLevel() failed to get line with index %d",
+                           static_cast<int>(index));
             return false;
         }
         if (gpiod_line_request_input(line, gpio_linux_detail::kConsumer) < 0) {
@@ -66,15 +71,18 @@ bool GpioDriverLinux::getLevel(std::uint32_t index, std::uint8_t& level)
             // here would drop that request too.
             if (m_outputs[index] != line)
                 gpiod_line_release(line);
-            logDevicesError("GpioDriverLinux::getLevel() failed to request input with index %d",
-                            static_cast<int>(index));
+            CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                           "GpioDriverLinux::getLevel() failed to request input with index %d",
+                           static_cast<int>(index));
             return false;
         }
         m_inputs[index] = line;
     }
     const int value = gpiod_line_get_value(m_inputs[index]);
     if (value < 0) {
-        logDevicesError("GpioDriverLinux::getLevel() failed to get input value for index %d", static_cast<int>(index));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "GpioDriverLinux::getLevel() failed to get input value for index %d",
+                       static_cast<int>(index));
         return false;
     }
     level = value > 0 ? 1 : 0;
@@ -85,27 +93,34 @@ bool GpioDriverLinux::setLevel(std::uint32_t index, std::uint8_t level)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_chip || index >= kLines) {
-        logDevicesError("GpioDriverLinux::setLevel() chip not open or index %d out of range", static_cast<int>(index));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "GpioDriverLinux::setLevel() chip not open or index %d out of range",
+                       static_cast<int>(index));
         return false;
     }
     const int value = level ? 1 : 0;
     if (!m_outputs[index]) {
         gpiod_line* line = gpiod_chip_get_line(m_chip, index);
         if (!line) {
-            logDevicesError("GpioDriverLinux::setLevel() failed to get line with index %d", static_cast<int>(index));
+            CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                           "GpioDriverLinux::setLevel() failed to get line with index %d",
+                           static_cast<int>(index));
             return false;
         }
         if (gpiod_line_request_output(line, gpio_linux_detail::kConsumer, value) < 0) {
             if (m_inputs[index] != line)
                 gpiod_line_release(line);
-            logDevicesError("GpioDriverLinux::setLevel() failed to request output with index %d",
-                            static_cast<int>(index));
+            CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                           "GpioDriverLinux::setLevel() failed to request output with index %d",
+                           static_cast<int>(index));
             return false;
         }
         m_outputs[index] = line;
     }
     if (gpiod_line_set_value(m_outputs[index], value) < 0) {
-        logDevicesError("GpioDriverLinux::setLevel() failed to set output value of index %d", static_cast<int>(index));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "GpioDriverLinux::setLevel() failed to set output value of index %d",
+                       static_cast<int>(index));
         return false;
     }
     return true;

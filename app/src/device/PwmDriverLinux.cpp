@@ -1,7 +1,7 @@
 #include "device/PwmDriverLinux.h"
 
+#include "core/log.h"
 #include "core/platform.h"
-#include "device/DevicesLog.h"
 #include "device/SysfsAttributes.h"
 
 #include <cmath>
@@ -9,7 +9,8 @@
 namespace device {
 
 PwmDriverLinux::PwmDriverLinux(std::string nodeName)
-    : AbstractPwmDriver(std::move(nodeName)), m_chipPath(core::platform::sysfsPath("class/pwm/" + getNodeName()))
+    : AbstractPwmDriver(std::move(nodeName)),
+      m_chipPath(core::platform::sysfsPath("class/pwm/" + getNodeName()))
 {
 }
 
@@ -30,12 +31,14 @@ bool PwmDriverLinux::open()
 bool PwmDriverLinux::setPwm(std::uint32_t index, std::uint32_t frequency, std::uint32_t duty, bool inversed)
 {
     if (index >= m_states.size()) {
-        logDevicesError("PwmDriverLinux::setPwm() invalid index %d", static_cast<int>(index));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "PwmDriverLinux::setPwm() invalid index %d",
+                       static_cast<int>(index));
         return false;
     }
     if (frequency > 10000000u || duty > 100u) {
-        logDevicesError("PwmDriverLinux::setPwm() invalid frequency %d or duty cycle %d", static_cast<int>(frequency),
-                        static_cast<int>(duty));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "PwmDriverLinux::setPwm() invalid frequency %d or duty cycle %d",
+                       static_cast<int>(frequency), static_cast<int>(duty));
         return false;
     }
     const std::string channel = channelPath(index);
@@ -84,10 +87,12 @@ bool PwmDriverLinux::setPwm(std::uint32_t index, std::uint32_t frequency, std::u
     return true;
 }
 
-bool PwmDriverLinux::getPwm(std::uint32_t index, std::uint32_t& frequency, std::uint32_t& duty, bool& inversed)
+bool PwmDriverLinux::getPwm(std::uint32_t index, std::uint32_t& frequency, std::uint32_t& duty,
+                            bool& inversed)
 {
     if (index >= m_states.size()) {
-        logDevicesError("PwmDriverLinux::getPwm() invalid index %d", static_cast<int>(index));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "PwmDriverLinux::getPwm() invalid index %d",
+                       static_cast<int>(index));
         return false;
     }
     const std::uint32_t state = m_states[index];
@@ -104,7 +109,9 @@ bool PwmDriverLinux::getPwm(std::uint32_t index, std::uint32_t& frequency, std::
         return false;
     // A zero (or negative) period has no frequency.
     if (period <= 0) {
-        logDevicesError("PwmDriverLinux::getPwm() invalid period %d of index %d", period, static_cast<int>(index));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "PwmDriverLinux::getPwm() invalid period %d of index %d", period,
+                       static_cast<int>(index));
         return false;
     }
     frequency = static_cast<std::uint32_t>(1.0 / (period / 1000000000.0) + 0.5);

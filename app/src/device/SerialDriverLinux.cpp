@@ -1,7 +1,7 @@
 #include "device/SerialDriverLinux.h"
 
+#include "core/log.h"
 #include "core/platform.h"
-#include "device/DevicesLog.h"
 
 // termios2 (BOTHER) lives in the kernel's headers, which clash with glibc's
 // <termios.h>; this file is kept out of unity batches for that reason.
@@ -52,7 +52,7 @@ SerialDriverLinux::SerialDriverLinux(std::string nodeName) : AbstractSerialDrive
 bool SerialDriverLinux::open()
 {
     if (getNodeName().empty()) {
-        logDevicesError("SerialDriverLinux::open() missing path");
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::open() missing path");
         return false;
     }
     close();
@@ -62,7 +62,8 @@ bool SerialDriverLinux::open()
         fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        logDevicesError("SerialDriverLinux::open() failed %s", getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::open() failed %s",
+                       getNodeName().c_str());
         return false;
     }
     m_fd = fd;
@@ -82,17 +83,20 @@ bool SerialDriverLinux::isOpen()
     return m_fd >= 0;
 }
 
-bool SerialDriverLinux::setCommParameters(std::uint32_t baudIndex, std::uint32_t dataBits, std::uint32_t parity,
-                                          std::uint32_t stopBits, std::uint32_t flowControl)
+bool SerialDriverLinux::setCommParameters(std::uint32_t baudIndex, std::uint32_t dataBits,
+                                          std::uint32_t parity, std::uint32_t stopBits,
+                                          std::uint32_t flowControl)
 {
     const int fd = m_fd;
     if (fd < 0) {
-        logDevicesError("SerialDriverLinux::setCommParameters() port not open %s", getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "SerialDriverLinux::setCommParameters() port not open %s", getNodeName().c_str());
         return false;
     }
     termios2 tio{};
     if (ioctlRetry(fd, TCGETS2, &tio) < 0) {
-        logDevicesError("SerialDriverLinux::setCommParameters() TCGETS2 failed %s", getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "SerialDriverLinux::setCommParameters() TCGETS2 failed %s", getNodeName().c_str());
         return false;
     }
     const std::uint32_t baud = baudRate(baudIndex);
@@ -134,7 +138,8 @@ bool SerialDriverLinux::setCommParameters(std::uint32_t baudIndex, std::uint32_t
     tio.c_lflag = 0;
 
     if (ioctlRetry(fd, TCSETS2, &tio) < 0) {
-        logDevicesError("SerialDriverLinux::setCommParameters() TCSETS2 failed %s", getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "SerialDriverLinux::setCommParameters() TCSETS2 failed %s", getNodeName().c_str());
         return false;
     }
     return true;
@@ -144,7 +149,8 @@ bool SerialDriverLinux::setCommTimeouts(std::uint32_t readConstant, std::uint32_
                                         std::uint32_t writeConstant, std::uint32_t writePerByte)
 {
     if (m_fd < 0) {
-        logDevicesError("SerialDriverLinux::setCommTimeouts() port not open %s", getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "SerialDriverLinux::setCommTimeouts() port not open %s", getNodeName().c_str());
         return false;
     }
     m_readTimeoutConstant = readConstant;
@@ -159,7 +165,8 @@ bool SerialDriverLinux::read(void* buffer, std::uint32_t count, std::uint32_t& g
     got = 0;
     const int fd = m_fd;
     if (fd < 0) {
-        logDevicesError("SerialDriverLinux::read() port not open %s", getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::read() port not open %s",
+                       getNodeName().c_str());
         return false;
     }
     if (count == 0)
@@ -174,7 +181,8 @@ bool SerialDriverLinux::read(void* buffer, std::uint32_t count, std::uint32_t& g
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (n < 0 && errno != EAGAIN) {
-            logDevicesError("SerialDriverLinux::read() failed %s", getNodeName().c_str());
+            CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::read() failed %s",
+                           getNodeName().c_str());
             return false;
         }
         if (got == count)
@@ -194,7 +202,8 @@ bool SerialDriverLinux::write(const void* data, std::uint32_t count, std::uint32
     written = 0;
     const int fd = m_fd;
     if (fd < 0) {
-        logDevicesError("SerialDriverLinux::write() port not open %s", getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::write() port not open %s",
+                       getNodeName().c_str());
         return false;
     }
     if (count == 0)
@@ -209,7 +218,8 @@ bool SerialDriverLinux::write(const void* data, std::uint32_t count, std::uint32
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (n < 0 && errno != EAGAIN) {
-            logDevicesError("SerialDriverLinux::write() failed %s", getNodeName().c_str());
+            CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::write() failed %s",
+                           getNodeName().c_str());
             return false;
         }
         if (written == count)
@@ -226,7 +236,8 @@ bool SerialDriverLinux::drainWriteBuffer()
 {
     const int fd = m_fd;
     if (fd < 0) {
-        logDevicesError("SerialDriverLinux::drainWriteBuffer() port not open %s", getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "SerialDriverLinux::drainWriteBuffer() port not open %s", getNodeName().c_str());
         return false;
     }
     int rc;
@@ -234,7 +245,8 @@ bool SerialDriverLinux::drainWriteBuffer()
         rc = ::ioctl(fd, TCSBRK, 1);
     while (rc < 0 && errno == EINTR);
     if (rc < 0) {
-        logDevicesError("SerialDriverLinux::drainWriteBuffer() failed %s", getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::drainWriteBuffer() failed %s",
+                       getNodeName().c_str());
         return false;
     }
     return true;
@@ -244,7 +256,8 @@ bool SerialDriverLinux::flush(int queue, bool repeatOnEintr, const char* operati
 {
     const int fd = m_fd;
     if (fd < 0) {
-        logDevicesError("SerialDriverLinux::%s() port not open %s", operation, getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::%s() port not open %s", operation,
+                       getNodeName().c_str());
         return false;
     }
     int rc;
@@ -252,7 +265,8 @@ bool SerialDriverLinux::flush(int queue, bool repeatOnEintr, const char* operati
         rc = ::ioctl(fd, TCFLSH, queue);
     while (rc < 0 && errno == EINTR && repeatOnEintr);
     if (rc < 0) {
-        logDevicesError("SerialDriverLinux::%s() failed %s", operation, getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::%s() failed %s", operation,
+                       getNodeName().c_str());
         return false;
     }
     return true;
@@ -277,14 +291,16 @@ bool SerialDriverLinux::setLocalLoopback(bool on)
 {
     const int fd = m_fd;
     if (fd < 0) {
-        logDevicesError("SerialDriverLinux::setLocalLoopback() port not open %s", getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
+                       "SerialDriverLinux::setLocalLoopback() port not open %s", getNodeName().c_str());
         return false;
     }
     int bits = 0;
     if (::ioctl(fd, TIOCMGET, &bits) < 0) {
         if (errno == ENOTTY)
             return true; // no modem-control lines on this line
-        logDevicesError("SerialDriverLinux::setLocalLoopback() failed %s", getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::setLocalLoopback() failed %s",
+                       getNodeName().c_str());
         return false;
     }
     if (on)
@@ -294,7 +310,8 @@ bool SerialDriverLinux::setLocalLoopback(bool on)
     if (::ioctl(fd, TIOCMSET, &bits) < 0) {
         if (errno == ENOTTY)
             return true;
-        logDevicesError("SerialDriverLinux::setLocalLoopback() failed %s", getNodeName().c_str());
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::setLocalLoopback() failed %s",
+                       getNodeName().c_str());
         return false;
     }
     return true;

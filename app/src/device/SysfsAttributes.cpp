@@ -1,7 +1,7 @@
 #include "device/SysfsAttributes.h"
 
+#include "core/log.h"
 #include "core/platform.h"
-#include "device/DevicesLog.h"
 
 #include <cerrno>
 #include <climits>
@@ -31,7 +31,8 @@ bool getStringValue(const std::string& path, std::string& value, int* error)
     if (fd < 0) {
         const int err = errno;
         sysfs_detail::setError(error, err);
-        logDevicesError("getStringValue() open %s failed %s", path.c_str(), std::strerror(err));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "getStringValue() open %s failed %s", path.c_str(),
+                       std::strerror(err));
         return false;
     }
     char buf[64];
@@ -43,8 +44,8 @@ bool getStringValue(const std::string& path, std::string& value, int* error)
     ::close(fd);
     if (n <= 0) {
         sysfs_detail::setError(error, err);
-        logDevicesError("getStringValue() read %s failed %s", path.c_str(),
-                        err ? std::strerror(err) : "empty file");
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "getStringValue() read %s failed %s", path.c_str(),
+                       err ? std::strerror(err) : "empty file");
         return false;
     }
     value.assign(buf, static_cast<std::size_t>(n));
@@ -79,7 +80,8 @@ bool setStringValue(const std::string& path, const std::string& value, int* erro
     if (fd < 0) {
         const int err = errno;
         sysfs_detail::setError(error, err);
-        logDevicesError("setStringValue() open %s failed %s", path.c_str(), std::strerror(err));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "setStringValue() open %s failed %s", path.c_str(),
+                       std::strerror(err));
         return false;
     }
     ssize_t n;
@@ -90,7 +92,8 @@ bool setStringValue(const std::string& path, const std::string& value, int* erro
     ::close(fd);
     if (n < 0) {
         sysfs_detail::setError(error, err);
-        logDevicesError("setStringValue() write %s failed %s", path.c_str(), std::strerror(err));
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "setStringValue() write %s failed %s", path.c_str(),
+                       std::strerror(err));
         return false;
     }
     return true;

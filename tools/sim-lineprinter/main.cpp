@@ -1,0 +1,142 @@
+// Simulated line printer on a pseudo-terminal linked as <dev-root>/ttyUSB0.
+//
+// It answers the identification "I2" with the configured model, the firmware
+// query "I3", the serial-number query "I4", the command-mode access
+// "XP0000 3958" and the command-mode serial-number query "XP0304", and records
+// every byte it receives, in order, to the record file. Text lines, raster
+// lines and code-page selections get no answer, as on the real printer.
+//
+//   sim-lineprinter --dev-root DIR --sysfs-root DIR
+//                   [--link ttyUSB0] [--model L-43] [--firmware V1.23]
+//                   [--serial 1234567890] [--record FILE] [--mode normal]
+//
+// The record file defaults to <dev-root>/<link>.record. Modes (named failure
+// scenarios for tests): normal; silent (never answers); unquoted (answers
+// without double-quoted values); split (sends every answer byte by byte, CR
+// and LF in writes of their own); chatter (sends a stray line before each
+// answer, as a printer reporting its state would).
+
+#include "../simsupport/SimulatorSupport.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+enum class Mode
+{
+    Normal,
+    Silent,
+    Unquoted,
+    Split,
+    Chatter
+};
+
+bool parseMode(const std::string& text, Mode& mode)
+{
+    static const std::pair<const char*, Mode> kModes[] = {{"normal", Mode::Normal},
+                                                          {"silent", Mode::Silent},
+                                                          {"unquoted", Mode::Unquoted},
+                                                          {"split", Mode::Split},
+                                                          {"chatter", Mode::Chatter}};
+    for (const auto& [name, value] : kModes)
+        if (text == name) {
+            mode = value;
+            return true;
+        }
+    return false;
+}
+
+struct Printer
+{
+    std::string model;
+    std::string firmware;
+    std::string serial;
+    Mode mode = Mode::Normal;
+
+    // The answer line (without CR LF) to one received line; empty when the
+    // printer does not answer it.
+    std::string answer(const std::string& line) const
+    {
+        const auto quoted = [this](const std::string& head, const std::string& value) {
+            return mode == Mode::Unquoted ? head + " A " + value : head + " A \"" + value + "\"";
+        };
+        if (line == "I2")
+            return quoted("I2", model);
+        if (line == "I3")
+            return quoted("I3", firmware);
+        if (line == "I4")
+            return quoted("I4", serial);
+        if (line == "XP0000 3958")
+            return "XP0000 A";
+        if (line == "XP0304" && model == "USB-L17")
+            return quoted("XP0304", serial);
+        return std::string();
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    simsupport::Options options;
+    std::string error;
+    if (!options.parse(argc, argv, error)) {
+        std::fprintf(stderr, "sim-lineprinter: %s\n", error.c_str());
+        return 2;
+    }
+    Printer printer;
+    printer.model = options.get("model", "L-43");
+    printer.firmware = options.get("firmware", "V1.23");
+    printer.serial = options.get("serial", "1234567890");
+    if (!parseMode(options.get("mode", "normal"), printer.mode)) {
+        std::fprintf(stderr, "sim-lineprinter: unknown mode '%s'\n", options.get("mode").c_str());
+        return 2;
+    }
+    const std::string linkName = options.get("link", "ttyUSB0");
+    const std::string recordPath = options.get("record", options.devRoot() + linkName + ".record");
+
+    simsupport::installStopHandling();
+    const int record = ::open(recordPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (record < 0) {
+        std::fprintf(stderr, "sim-lineprinter: cannot write %s\n", recordPath.c_str());
+        return 1;
+    }
+    try {
+        simsupport::PtyLink pty(options.devRoot(), linkName);
+        std::string line;
+        while (!simsupport::stopRequested()) {
+            const std::string bytes = pty.receive(200);
+            if (!bytes.empty() && ::write(record, bytes.data(), bytes.size()) < 0)
+                std::fprintf(stderr, "sim-lineprinter: recording failed\n");
+            for (char c : bytes) {
+                line.push_back(c);
+                if (line.size() < 2 || line.compare(line.size() - 2, 2, "\r\n") != 0)
+                    continue;
+                line.resize(line.size() - 2);
+                const std::string reply = printer.answer(line);
+                line.clear();
+                if (reply.empty() || printer.mode == Mode::Silent)
+                    continue;
+                if (printer.mode == Mode::Chatter)
+                    pty.send("ST A \"READY\"\r\n");
+                if (printer.mode == Mode::Split) {
+                    for (char r : reply + "\r\n") {
+                        pty.send(std::string(1, r));
+                        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    }
+                } else {
+                    pty.send(reply + "\r\n");
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "sim-lineprinter: %s\n", e.what());
+        ::close(record);
+        return 1;
+    }
+    ::close(record);
+    return 0;
+}

@@ -1,0 +1,180 @@
+#pragma once
+// What every simulated device in tools/ shares (header only; this folder
+// builds no program of its own):
+//
+// - Command line: "--dev-root DIR --sysfs-root DIR" (as scripts/run passes
+//   them) and further "--key value" options of the device.
+// - A pseudo-terminal linked under a fixed name below the device root, e.g.
+//   "<dev-root>/ttyUSB0" -> "/dev/pts/7". The simulator keeps a slave
+//   descriptor of its own open, so the program under test may open and close
+//   the line as often as it likes, and sets the line raw until that program
+//   programs it.
+// - Stopping by itself: on SIGTERM, SIGINT or SIGHUP, and when its parent goes
+//   (the run script or the test that started it). The link is removed on the
+//   way out.
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <map>
+#include <poll.h>
+#include <stdexcept>
+#include <string>
+#include <sys/prctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace simsupport {
+
+class Options
+{
+public:
+    // Accepts "--key value" pairs only; false with a message otherwise.
+    bool parse(int argc, char** argv, std::string& error)
+    {
+        for (int i = 1; i < argc; ++i) {
+            std::string key = argv[i];
+            if (key.rfind("--", 0) != 0 || i + 1 >= argc) {
+                error = "expected --key value, got '" + key + "'";
+                return false;
+            }
+            m_values[key.substr(2)] = argv[++i];
+        }
+        return true;
+    }
+    std::string get(const std::string& key, const std::string& fallback = std::string()) const
+    {
+        auto it = m_values.find(key);
+        return it == m_values.end() ? fallback : it->second;
+    }
+    // A root folder option, always ending in '/'.
+    std::string root(const std::string& key, const char* environment, const char* fallback) const
+    {
+        std::string value = get(key);
+        if (value.empty()) {
+            const char* env = std::getenv(environment);
+            value = env && *env ? env : fallback;
+        }
+        if (value.empty() || value.back() != '/')
+            value += '/';
+        return value;
+    }
+    std::string devRoot() const { return root("dev-root", "BRELANTIS_DEV_ROOT", "."); }
+    std::string sysfsRoot() const { return root("sysfs-root", "BRELANTIS_SYSFS_ROOT", "."); }
+
+private:
+    std::map<std::string, std::string> m_values;
+};
+
+namespace stop_detail {
+inline volatile std::sig_atomic_t g_stop = 0;
+inline pid_t g_parent = 0;
+inline void onSignal(int)
+{
+    g_stop = 1;
+}
+} // namespace stop_detail
+
+// Call once at start.
+inline void installStopHandling()
+{
+    stop_detail::g_parent = ::getppid();
+    struct sigaction sa
+    {
+    };
+    sa.sa_handler = stop_detail::onSignal;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &sa, nullptr);
+    ::signal(SIGPIPE, SIG_IGN);
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != stop_detail::g_parent)
+        stop_detail::g_stop = 1; // the parent went before the request took effect
+}
+
+// True once the simulator should end; loops check it at least every few
+// hundred milliseconds.
+inline bool stopRequested()
+{
+    if (::getppid() != stop_detail::g_parent)
+        stop_detail::g_stop = 1;
+    return stop_detail::g_stop != 0;
+}
+
+class PtyLink
+{
+public:
+    PtyLink(const std::string& devRoot, const std::string& name) : m_link(devRoot + name)
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
+            throw std::runtime_error("no pseudo-terminal");
+        const char* slave = ::ptsname(m_master);
+        if (!slave)
+            throw std::runtime_error("no pseudo-terminal name");
+        m_slavePath = slave;
+        m_slave = ::open(slave, O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (m_slave < 0)
+            throw std::runtime_error("cannot open " + m_slavePath);
+        termios tio{};
+        if (::tcgetattr(m_slave, &tio) == 0) {
+            ::cfmakeraw(&tio);
+            ::tcsetattr(m_slave, TCSANOW, &tio);
+        }
+        ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+        // Replace a stale link of an earlier run in one step.
+        const std::string temp = m_link + ".new" + std::to_string(::getpid());
+        ::unlink(temp.c_str());
+        if (::symlink(m_slavePath.c_str(), temp.c_str()) != 0 || ::rename(temp.c_str(), m_link.c_str()) != 0)
+            throw std::runtime_error("cannot link " + m_link);
+    }
+    ~PtyLink()
+    {
+        ::unlink(m_link.c_str());
+        ::close(m_slave);
+        ::close(m_master);
+    }
+    PtyLink(const PtyLink&) = delete;
+    PtyLink& operator=(const PtyLink&) = delete;
+
+    int master() const { return m_master; }
+    const std::string& link() const { return m_link; }
+
+    // Waits up to timeoutMs for input; the bytes read (empty when none).
+    std::string receive(int timeoutMs)
+    {
+        pollfd pfd{m_master, POLLIN, 0};
+        if (::poll(&pfd, 1, timeoutMs) <= 0)
+            return std::string();
+        char buf[4096];
+        const ssize_t n = ::read(m_master, buf, sizeof buf);
+        return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+    }
+
+    bool send(const std::string& bytes)
+    {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(m_master, bytes.data() + done, bytes.size() - done);
+            if (n > 0) {
+                done += static_cast<std::size_t>(n);
+            } else if (n < 0 && errno == EAGAIN) {
+                pollfd pfd{m_master, POLLOUT, 0};
+                ::poll(&pfd, 1, 100);
+            } else if (!(n < 0 && errno == EINTR)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::string m_link;
+    std::string m_slavePath;
+    int m_master = -1;
+    int m_slave = -1;
+};
+
+} // namespace simsupport
