@@ -1,5 +1,7 @@
 #include "errorhandling/ErrInfo.h"
 
+#include "core/log.h"
+
 #include <gtest/gtest.h>
 
 using errorhandling::ErrInfo;
@@ -143,4 +145,32 @@ TEST(ErrInfo, SubstituteParams)
         e.substituteParams(text);
         EXPECT_EQ(text, c.expected);
     }
+}
+
+TEST(ErrInfo, TracesOnTheErrorHandlingChannel)
+{
+    core::log::channel& ch = core::log::log_channel_ERRORHANDLING();
+    ch.addLevel(core::log::kLevelEvent);
+    testing::internal::CaptureStdout();
+    ErrInfo e;
+    e.setFileLine("f.cpp", 3);
+    e.SetErrInfo(13, 2, "p1", "", "", "dbg");
+    EXPECT_TRUE(e.check(13, 2));
+    e.SetErrInfo(40, 1);
+    EXPECT_FALSE(e.check(40, 9));
+    const std::string out = testing::internal::GetCapturedStdout();
+    ch.removeLevel(core::log::kLevelEvent);
+
+    EXPECT_NE(out.find("CErrInfo::SetErrInfo() is called with CErrInfo{Grp=13, Sub=2, %1='p1', %2='', %3='', "
+                       "Dbg='dbg', Type=error_53_errSystem, File='f.cpp', Line=3}"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("CErrInfo::SetErrInfo() is called TWICE! Previous call was\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("CErrInfo{Grp=1, Sub=10, %1='CErrInfo::SetErrInfo() is called TWICE! Previous call was'"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("CErrInfo::check returns false because actual{40,1} != expected{40,9}"), std::string::npos)
+        << out;
+    // The matching check wrote nothing.
+    EXPECT_EQ(out.find("actual{13,2}"), std::string::npos);
 }

@@ -1,6 +1,7 @@
 #include "coreex/configfile.h"
 
 #include "core/io/path_spec.h"
+#include "core/log.h"
 #include "coreex/xml_checksum.h"
 
 #include <pugixml.hpp>
@@ -13,8 +14,9 @@ namespace coreex {
 namespace configfile_detail {
 
 template <typename... Args>
-void logError(const char*, const Args&...)
+void logError(const char* format, const Args&... args)
 {
+    CORE_LOG_ERROR(CORE, core::log::kLevelError, format, args...);
 }
 
 int toInt(const std::string& text)

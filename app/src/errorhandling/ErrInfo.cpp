@@ -1,5 +1,7 @@
 #include "errorhandling/ErrInfo.h"
 
+#include "core/log.h"
+
 #include <atomic>
 
 namespace errorhandling {
@@ -118,6 +120,8 @@ void ErrInfo::SetErrInfo(uint32_t group, uint16_t sub, const std::string& p1, co
                          const std::string& p3, const std::string& dbg)
 {
     if (isError()) {
+        CORE_LOG_ERROR(ERRORHANDLING, core::log::kLevelError,
+                       "%sCErrInfo::SetErrInfo() is called TWICE! Previous call was", "");
         // Leaves its own trace of a group-1 record behind.
         ErrInfo twice;
         twice.SetErrInfo(errUnexpected, 10, "CErrInfo::SetErrInfo() is called TWICE! Previous call was");
@@ -128,6 +132,10 @@ void ErrInfo::SetErrInfo(uint32_t group, uint16_t sub, const std::string& p1, co
     m_p2 = p2;
     m_p3 = p3;
     m_dbg = dbg;
+    CORE_LOG(ERRORHANDLING, core::log::kLevelEvent,
+             "%sCErrInfo::%s() is called with CErrInfo{Grp=%d, Sub=%d, %%1='%s', %%2='%s', %%3='%s', Dbg='%s', "
+             "Type=%s, File='%s', Line=%d}",
+             "", "SetErrInfo", m_group, m_sub, m_p1, m_p2, m_p3, m_dbg, getErrorTypeName(), m_file, m_line);
 }
 
 void ErrInfo::setParams(const std::string& p1, const std::string& p2, const std::string& p3)
@@ -145,7 +153,11 @@ void ErrInfo::setFileLine(const std::string& file, int line)
 
 bool ErrInfo::check(uint32_t group, uint16_t sub) const
 {
-    return equals(group, sub);
+    const bool same = equals(group, sub);
+    if (!same)
+        CORE_LOG(ERRORHANDLING, core::log::kLevelEvent,
+                 "CErrInfo::check returns false because actual{%d,%d} != expected{%d,%d}", m_group, m_sub, group, sub);
+    return same;
 }
 
 EErrorType ErrInfo::getErrorType(uint32_t group)

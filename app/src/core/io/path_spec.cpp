@@ -103,7 +103,7 @@ bool path_spec::check_path_absolute(std::string& text, bool& unc)
         return true;
     iolog::write(Channel::PathSpec, iolog::kWarning,
                  "path_spec::check_path_absolute - invalid absolute win32 path - correct form is "
-                 "'<drive>:\\\\' or '<drive>:/' at the beginning NOT '%s'",
+                 "'<drive>:\\' or '<drive>:/' at the beginning NOT '%s'",
                  text.c_str());
     return true;
 }
