@@ -1,0 +1,220 @@
+#include "coreex/abstractrecord.h"
+
+#include "core/bytebuffer.h"
+#include "core/datetime.h"
+#include "core/serialize.h"
+
+#include <cstring>
+#include <vector>
+
+namespace coreex {
+
+namespace record_engine_detail {
+
+template <typename T> T load(const void* field)
+{
+    T value;
+    std::memcpy(&value, field, sizeof value);
+    return value;
+}
+
+template <typename T> void store(void* field, T value) { std::memcpy(field, &value, sizeof value); }
+
+bool writeField(const FieldDescriptor& descriptor, const void* field, core::bytebuffer& buffer)
+{
+    switch (descriptor.typeCode) {
+    case eRecordTypeBoolean:
+        return buffer.writeLE(std::uint8_t(*static_cast<const bool*>(field) ? 1 : 0));
+    case eRecordTypeShort:
+        return buffer.writeLE(load<std::int16_t>(field));
+    case eRecordTypeLong:
+    case eRecordTypeEnum:
+        return buffer.writeLE(load<std::int32_t>(field));
+    case eRecordTypeString:
+    case eRecordTypeWString:
+        return core::serialize(*static_cast<const std::string*>(field), buffer);
+    case eRecordTypeDateTime:
+        return static_cast<const core::datetime*>(field)->serialize(buffer);
+    case eRecordTypeRecord:
+        if (descriptor.sequenceFlag != 0)
+            return writeSequence(field, *descriptor.sequence, buffer);
+        return writeRecord(*static_cast<const abstractrecord*>(field), buffer);
+    default:
+        return false;
+    }
+}
+
+bool readField(const FieldDescriptor& descriptor, void* field, core::bytebuffer& buffer)
+{
+    switch (descriptor.typeCode) {
+    case eRecordTypeBoolean: {
+        std::uint8_t byte = 0;
+        if (!buffer.readLE(byte))
+            return false;
+        *static_cast<bool*>(field) = byte != 0;
+        return true;
+    }
+    case eRecordTypeShort: {
+        std::int16_t value = 0;
+        if (!buffer.readLE(value))
+            return false;
+        store(field, value);
+        return true;
+    }
+    case eRecordTypeLong:
+    case eRecordTypeEnum: {
+        std::int32_t value = 0;
+        if (!buffer.readLE(value))
+            return false;
+        store(field, value);
+        return true;
+    }
+    case eRecordTypeString:
+    case eRecordTypeWString:
+        return core::deserialize(*static_cast<std::string*>(field), buffer);
+    case eRecordTypeDateTime:
+        return static_cast<core::datetime*>(field)->deserialize(buffer);
+    case eRecordTypeRecord:
+        if (descriptor.sequenceFlag != 0)
+            return readSequence(field, *descriptor.sequence, descriptor.nested(), buffer);
+        return readRecord(*static_cast<abstractrecord*>(field), buffer);
+    default:
+        return false;
+    }
+}
+
+bool fieldEquals(const FieldDescriptor& descriptor, const void* left, const void* right)
+{
+    switch (descriptor.typeCode) {
+    case eRecordTypeBoolean:
+        return *static_cast<const bool*>(left) == *static_cast<const bool*>(right);
+    case eRecordTypeShort:
+        return load<std::int16_t>(left) == load<std::int16_t>(right);
+    case eRecordTypeLong:
+    case eRecordTypeEnum:
+        return load<std::int32_t>(left) == load<std::int32_t>(right);
+    case eRecordTypeString:
+    case eRecordTypeWString:
+        return *static_cast<const std::string*>(left) == *static_cast<const std::string*>(right);
+    case eRecordTypeDateTime:
+        return *static_cast<const core::datetime*>(left) == *static_cast<const core::datetime*>(right);
+    case eRecordTypeRecord: {
+        if (descriptor.sequenceFlag == 0)
+            return recordEquals(*static_cast<const abstractrecord*>(left),
+                                *static_cast<const abstractrecord*>(right));
+        const RecordSequenceOps& ops = *descriptor.sequence;
+        const std::size_t count = ops.size(left);
+        if (count != ops.size(right))
+            return false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!recordEquals(*ops.at(const_cast<void*>(left), i), *ops.at(const_cast<void*>(right), i)))
+                return false;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace record_engine_detail
+
+using namespace record_engine_detail;
+
+const FieldDescriptor* RecordTypeDescriptor::keyField() const
+{
+    for (std::uint32_t i = 0; i < fieldCount; ++i) {
+        if (fields[i].keyFlag != 0)
+            return &fields[i];
+    }
+    return nullptr;
+}
+
+const FieldDescriptor* RecordTypeDescriptor::findField(const std::string& fieldName) const
+{
+    for (std::uint32_t i = 0; i < fieldCount; ++i) {
+        if (fieldName == fields[i].name)
+            return &fields[i];
+    }
+    return nullptr;
+}
+
+bool writeRecord(const abstractrecord& record, core::bytebuffer& buffer)
+{
+    const RecordTypeRef ref = record.getType();
+    for (std::uint32_t i = 0; i < ref.fieldCount(); ++i) {
+        if (!writeField(ref.fieldDescriptor(i), ref.field(i), buffer))
+            return false;
+    }
+    return true;
+}
+
+bool readRecord(abstractrecord& record, core::bytebuffer& buffer)
+{
+    const RecordTypeRef ref = record.getType();
+    for (std::uint32_t i = 0; i < ref.fieldCount(); ++i) {
+        if (!readField(ref.fieldDescriptor(i), ref.field(i), buffer))
+            return false;
+    }
+    return true;
+}
+
+bool recordEquals(const abstractrecord& left, const abstractrecord& right)
+{
+    const RecordTypeRef a = left.getType();
+    const RecordTypeRef b = right.getType();
+    if (a.descriptor != b.descriptor)
+        return false;
+    for (std::uint32_t i = 0; i < a.fieldCount(); ++i) {
+        if (!fieldEquals(a.fieldDescriptor(i), a.field(i), b.field(i)))
+            return false;
+    }
+    return true;
+}
+
+bool writeSequence(const void* sequence, const RecordSequenceOps& ops, core::bytebuffer& buffer)
+{
+    const std::size_t count = ops.size(sequence);
+    if (count > UINT32_MAX || !buffer.writeLE(static_cast<std::uint32_t>(count)))
+        return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!writeRecord(*ops.at(const_cast<void*>(sequence), i), buffer))
+            return false;
+    }
+    return true;
+}
+
+bool readSequence(void* sequence, const RecordSequenceOps& ops, const RecordTypeDescriptor& element,
+                  core::bytebuffer& buffer)
+{
+    ops.clear(sequence);
+    std::uint32_t count = 0;
+    if (!buffer.readLE(count))
+        return false;
+    // Every element of a real record takes at least one byte, so a
+    // count beyond the remaining bytes is corrupt; refusing it here keeps a
+    // damaged blob from building millions of default elements.
+    if (count > buffer.remaining())
+        return false;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!readRecord(*ops.append(sequence), buffer))
+            return false;
+    }
+    return true;
+}
+
+bool getRecordKey(const abstractrecord& record, std::string& key)
+{
+    const RecordTypeRef ref = record.getType();
+    for (std::uint32_t i = 0; i < ref.fieldCount(); ++i) {
+        const FieldDescriptor& field = ref.fieldDescriptor(i);
+        if (field.keyFlag != 0 &&
+            (field.typeCode == eRecordTypeString || field.typeCode == eRecordTypeWString)) {
+            key = *static_cast<const std::string*>(ref.field(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace coreex
