@@ -5,8 +5,8 @@
 // one source (the descriptor).
 //
 //   // LanguageSettingsRecord.h
-//   #define LANGUAGE_SETTINGS_RECORD_FIELDS(F)               \
-//       F(m_name, Key, "LanguageSettings")                    \
+//   #define LANGUAGE_SETTINGS_RECORD_FIELDS(F)  (lines continued with a backslash)
+//       F(m_name, Key, "LanguageSettings")
 //       F(m_language, Enum(ELanguage), eLanguageid_Language_English)
 //   COREEX_RECORD(LanguageSettingsRecord, LANGUAGE_SETTINGS_RECORD_FIELDS)
 //
