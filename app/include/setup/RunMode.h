@@ -1,0 +1,17 @@
+#pragma once
+// Process-wide run-mode and application-mode words.
+
+#include <cstdint>
+
+// Run mode: codes of lower-case letters. Written only by the program entry;
+// the setup delegate reads it while it opens the databases. It is also the
+// process exit status.
+inline constexpr std::int32_t kExitCodeOrdinaryRun = 100;      // 'd'
+inline constexpr std::int32_t kExitCodeCreatedDatabase = 101;  // 'e': after a database-creation run
+inline constexpr std::int32_t kExitCodeDatabaseCreation = 105; // 'i': database-creation run
+extern std::int32_t g_ExitCode;                                // starts at 100
+
+// Application mode: shared by the screens, the PC link and the final
+// inspection commands, each with values of its own. Starts at 5.
+inline constexpr std::int32_t kApplicationModeStart = 5;
+extern std::int32_t g_ApplicationMode;

@@ -1,0 +1,4 @@
+#include "setup/RunMode.h"
+
+std::int32_t g_ExitCode = kExitCodeOrdinaryRun;
+std::int32_t g_ApplicationMode = kApplicationModeStart;
