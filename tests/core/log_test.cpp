@@ -248,7 +248,7 @@ TEST(LogChannels, AccessorsRegisterTheProgramChannels)
     channel& always = core::log::log_channel_ALWAYS();
     EXPECT_EQ(&always, &core::log::log_channel_ALWAYS());
     EXPECT_EQ(always.name(), "ALWAYS");
-    EXPECT_EQ(always.levelWord() & 0xFFFFFFF, 0x08CFFFFFu & 0xFFFFFFF);
+    EXPECT_EQ(always.levelWord() & ~core::log::kSyncMarker, 0x00CFFFFFu);
     EXPECT_EQ(core::log::log_channel_QDHESK3LIB().levelWord() & ~core::log::kSyncMarker, 0x00C00020u);
     EXPECT_EQ(logger_manager::instance()->findChannel("ALWAYS"), &always);
 }

@@ -1,0 +1,65 @@
+#pragma once
+// A named call queue with its worker thread.
+//
+// Contract:
+// - post() may be called from any thread, also from a request running on
+//   this scheduler. It never runs the request on the spot: requests run one
+//   at a time, in posting order, on the scheduler's thread. Posting never
+//   waits for a running request (the queue lock is not held while a request
+//   executes) and a request posted while another runs is never lost.
+// - stop() lets the worker execute every request queued before the stop and
+//   then ends the thread; a request posted after the stop is deleted at once
+//   (post() returns false) and its caller's future is never set.
+// - stop() called from a request on the scheduler's own thread only sets
+//   the flag (joining itself would deadlock); the thread ends after that
+//   request.
+// - A scheduler is not restarted after stop().
+
+#include "core/mfcall_request.h"
+#include "core/runnable.h"
+#include "core/thread.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace core {
+
+class mfcall_scheduler : public runnable
+{
+public:
+    // The description is the runnable name and the thread name (first 15
+    // characters in the operating system).
+    explicit mfcall_scheduler(const std::string& description);
+    ~mfcall_scheduler() override;
+
+    // Starts the worker thread (done by the service handler).
+    bool start();
+    // Takes ownership of the request.
+    bool post(mfcall_request* request);
+    bool stop();
+    bool isStopped() const;
+
+    // Requests waiting to run (tests and diagnostics).
+    uint32_t pendingCount() const;
+    // True on the scheduler's own thread.
+    bool isCurrentThread() const;
+
+    // Key given to the next request executed without one.
+    void setNextKeyForTesting(uint32_t key) { m_nextKey = key; }
+
+    int32_t run() override;
+
+private:
+    core::thread m_thread;
+    bool m_stop = false;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_condition;
+    uint32_t m_nextKey = 1;
+    mfcall_request* m_first = nullptr;
+    mfcall_request** m_last = &m_first;
+    uint32_t m_pending = 0;
+};
+
+} // namespace core

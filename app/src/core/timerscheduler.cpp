@@ -1,0 +1,152 @@
+#include "core/timerscheduler.h"
+
+#include "core/future_waiter.h"
+#include "core/timer.h"
+
+#include <chrono>
+
+namespace core {
+
+timerscheduler::timerscheduler() : runnable("t-scheduler") {}
+
+timerscheduler::timerscheduler(const char* name) : runnable(name != nullptr ? name : "") {}
+
+timerscheduler::~timerscheduler() { stop(); }
+
+bool timerscheduler::start() { return start(kPriorityTimer); }
+
+bool timerscheduler::start(int32_t priority)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = false;
+    }
+    const bool started = m_thread.start(this);
+    if (m_thread.getPriority() != priority)
+        m_thread.setPriority(priority);
+    return started;
+}
+
+void timerscheduler::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+        m_condition.notify_all();
+    }
+    m_thread.join(-1);
+}
+
+bool timerscheduler::add(timer* t, uint32_t milliseconds)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stop)
+        return false;
+    if (t->m_backLink != nullptr)
+        unlinkLocked(t); // re-armed: its links must not be used twice
+    insertLocked(t, tick_count_ms() + milliseconds);
+    return true;
+}
+
+void timerscheduler::remove(timer* t)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (t->m_backLink != nullptr)
+        unlinkLocked(t);
+}
+
+void timerscheduler::pause(timer* t)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (t->m_backLink == nullptr)
+        return;
+    const uint32_t now = tick_count_ms();
+    t->m_remaining = t->m_deadline > now ? t->m_deadline - now : 0;
+    unlinkLocked(t);
+}
+
+void timerscheduler::resume(timer* t)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (t->m_backLink == nullptr && !m_stop)
+        insertLocked(t, tick_count_ms() + t->m_remaining);
+    t->m_remaining = 0;
+}
+
+bool timerscheduler::contains(const timer* t) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return t->m_backLink != nullptr;
+}
+
+void timerscheduler::insertLocked(timer* t, uint32_t deadline)
+{
+    t->m_deadline = deadline;
+    timer** link = &m_first;
+    // Ordered by signed distance, so that deadlines on both sides of the
+    // 32-bit wrap of the tick count keep their true order.
+    while (*link != nullptr && static_cast<int32_t>((*link)->m_deadline - deadline) <= 0)
+        link = &(*link)->m_next;
+    t->m_next = *link;
+    t->m_backLink = link;
+    if (t->m_next != nullptr)
+        t->m_next->m_backLink = &t->m_next;
+    else
+        m_last = &t->m_next;
+    *link = t;
+    m_condition.notify_one();
+}
+
+void timerscheduler::unlinkLocked(timer* t)
+{
+    *t->m_backLink = t->m_next;
+    if (t->m_next != nullptr)
+        t->m_next->m_backLink = t->m_backLink;
+    else
+        m_last = t->m_backLink;
+    t->m_next = nullptr;
+    t->m_backLink = nullptr;
+}
+
+int32_t timerscheduler::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        if (m_first == nullptr) {
+            if (m_stop)
+                return 0;
+            m_condition.wait(lock);
+            continue;
+        }
+        if (m_stop)
+            return 0;
+        timer* t = m_first;
+        const int32_t d = static_cast<int32_t>(t->m_deadline - tick_count_ms());
+        if (d > 0) {
+            // Any insertion or removal wakes the thread and the list is
+            // examined again at once.
+            m_condition.wait_until(lock, std::chrono::steady_clock::now() + std::chrono::milliseconds(d));
+            continue;
+        }
+        unlinkLocked(t);
+        lock.unlock();
+        t->expire();
+        if (t->m_waiter.load() != nullptr) {
+            std::lock_guard<std::mutex> guard(future_waiter::attachmentMutex());
+            if (future_waiter* w = t->m_waiter.load())
+                w->notify();
+        }
+        if (t->m_autoDelete) {
+            t->stop();
+            delete t;
+        } else if (t->m_periodic) {
+            lock.lock();
+            if (!m_stop && t->m_backLink == nullptr)
+                insertLocked(t, t->m_deadline + t->m_period);
+            lock.unlock();
+        }
+        lock.lock();
+    }
+}
+
+} // namespace core

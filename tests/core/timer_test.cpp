@@ -1,0 +1,143 @@
+#include "core/future_waiter.h"
+#include "core/thread.h"
+#include "core/timer.h"
+#include "core/timerscheduler.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+using namespace std::chrono;
+
+namespace {
+
+class Recorder : public core::timer_callback
+{
+public:
+    explicit Recorder(std::function<void()> fn = {}) : m_fn(std::move(fn)) {}
+    void onTimerExpired() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++count;
+            threadName = testsupport::readFile("/proc/thread-self/comm");
+        }
+        if (m_fn)
+            m_fn();
+    }
+    std::mutex mutex;
+    int count = 0;
+    std::string threadName;
+
+private:
+    std::function<void()> m_fn;
+};
+
+bool waitFor(const std::function<bool()>& condition, int ms = 30000)
+{
+    const auto end = steady_clock::now() + milliseconds(ms);
+    while (!condition()) {
+        if (steady_clock::now() > end)
+            return false;
+        core::thread::sleep(1);
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(Timer, ExpiresOnItsNamedThreadInDeadlineOrder)
+{
+    core::timerscheduler scheduler;
+    ASSERT_TRUE(scheduler.start());
+    std::mutex orderMutex;
+    std::vector<int> order;
+    auto note = [&](int id) {
+        std::lock_guard<std::mutex> lock(orderMutex);
+        order.push_back(id);
+    };
+    Recorder r1([&] { note(1); }), r2([&] { note(2); }), r3([&] { note(3); });
+    core::timer t1(&scheduler, &r1), t2(&scheduler, &r2), t3(&scheduler, &r3);
+    ASSERT_TRUE(t3.start(80));
+    ASSERT_TRUE(t1.start(30));
+    ASSERT_TRUE(t2.start(30)); // same time: after t1
+    EXPECT_TRUE(t1.isRunning());
+    ASSERT_TRUE(waitFor([&] { return t3.isExpired(); }));
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(r1.threadName, "t-scheduler\n");
+    EXPECT_FALSE(t1.isRunning());
+
+    core::timer zero(&scheduler);
+    ASSERT_TRUE(zero.start(0));
+    EXPECT_TRUE(waitFor([&] { return zero.isExpired(); }));
+    zero.stop(); // clears the count
+    EXPECT_FALSE(zero.takeExpired());
+}
+
+TEST(Timer, TimerAddedDuringALongWaitExpiresOnTime)
+{
+    core::timerscheduler scheduler("TimerService");
+    ASSERT_TRUE(scheduler.start());
+    core::timer farAway(&scheduler), soon(&scheduler);
+    ASSERT_TRUE(farAway.start(600000));
+    core::thread::sleep(20); // the thread now waits for the far deadline
+    const auto start = steady_clock::now();
+    ASSERT_TRUE(soon.start(20));
+    ASSERT_TRUE(waitFor([&] { return soon.isExpired(); }, 60000));
+    EXPECT_LT(duration_cast<milliseconds>(steady_clock::now() - start).count(), 60000);
+    EXPECT_FALSE(farAway.isExpired());
+    scheduler.stop();
+}
+
+TEST(Timer, CallbackRestartsItsOwnTimer)
+{
+    core::timerscheduler scheduler;
+    ASSERT_TRUE(scheduler.start());
+    core::timer* self = nullptr;
+    Recorder poll([&] {
+        self->stop();
+        self->start(10);
+    });
+    core::timer t(&scheduler, &poll);
+    self = &t;
+    ASSERT_TRUE(t.start(10));
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard<std::mutex> lock(poll.mutex);
+        return poll.count >= 3;
+    }));
+    scheduler.stop(); // before the timer goes
+}
+
+TEST(Timer, StoppedSchedulerRefusesUntilStartedAgain)
+{
+    core::timerscheduler scheduler;
+    ASSERT_TRUE(scheduler.start());
+    scheduler.stop();
+    core::timer t(&scheduler);
+    EXPECT_FALSE(t.start(10));
+    EXPECT_FALSE(t.isRunning());
+    ASSERT_TRUE(scheduler.start());
+    EXPECT_TRUE(t.start(10));
+    EXPECT_TRUE(waitFor([&] { return t.isExpired(); }));
+    scheduler.stop();
+}
+
+TEST(Timer, PauseKeepsTheRemainingTime)
+{
+    core::timerscheduler scheduler;
+    ASSERT_TRUE(scheduler.start());
+    core::timer t(&scheduler);
+    ASSERT_TRUE(t.start(100000));
+    t.pause();
+    EXPECT_FALSE(t.isRunning());
+    EXPECT_GT(t.remaining(), 90000u);
+    t.resume();
+    EXPECT_TRUE(t.isRunning());
+    t.stop();
+    EXPECT_FALSE(t.isRunning());
+    scheduler.stop();
+}
