@@ -1,6 +1,7 @@
 // The fixed tables shared across the program: device names, PC command
 // codes, service texts, result entry names, colour standards, method slot ids
 // and performance-test reference wavelengths.
+#include "methods/MFEnums.h"
 #include "util/ColorStandards.h"
 #include "util/MethodSlotIds.h"
 #include "util/PerformanceTestWavelengths.h"
@@ -113,8 +114,12 @@ TEST(SharedConstants, ResultEntryNames)
     EXPECT_TRUE(util::emptyString().empty());
 }
 
+static_assert(kColorStandardCount == eColorScale_sum, "one row per colour scale");
+
 TEST(ColorStandards, RowsMatchTheirScale)
 {
+    EXPECT_STREQ(g_colorStandards[eColorScale_hazen].name, "APHA");
+    EXPECT_STREQ(g_colorStandards[eColorScale_yellowness].name, "Yellowness-Index");
     for (int scale = 0; scale < kColorStandardCount; ++scale) {
         EXPECT_EQ(g_colorStandards[scale].scale, scale);
         EXPECT_EQ(findColorStandard(scale), &g_colorStandards[scale]);

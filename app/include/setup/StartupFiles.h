@@ -1,0 +1,40 @@
+#pragma once
+// Files of the data root that the program entry checks at every start, and
+// the way the program ends.
+
+#include <functional>
+#include <string>
+
+namespace setup {
+
+// Creates the favourites file with its default slots and seals it with a
+// checksum when it is missing or at most 1 byte long.
+void ensureFavoritesFile();
+
+// Creates the performance-test list with its default tests when it is
+// missing or at most 1 byte long.
+void ensurePerformanceTestFile();
+
+// The database file: an empty one is logged ("Database size is zero!") and
+// removed; a missing one (or one that is not a regular file) makes a
+// database-creation run: the database folders are created anew, g_ExitCode
+// becomes 105 and foldersCreated takes the result (a true value set by
+// "-create" stays when the creation fails).
+void checkDatabaseFile(bool& foldersCreated);
+
+// After the event loop: a database-creation run copies the new database to
+// the backup folder (when its folders were created) and becomes 101.
+void finishDatabaseRun(bool foldersCreated);
+
+// Runs a command line the way core::util::Process does (the command, then a
+// blank and the arguments when there are any); the result is the status, 0
+// for success.
+using CommandRunner = std::function<int(const std::string& command, const std::string& arguments)>;
+CommandRunner processRunner();
+
+// The end of the program after the logger is closed: "sync", then, when
+// powerOff is set, "reboot" when the environment variable REBOOT is exactly
+// "true" and "shutdown -P 0" otherwise.
+void endDevice(const CommandRunner& run, bool powerOff);
+
+} // namespace setup

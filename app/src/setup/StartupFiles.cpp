@@ -1,0 +1,120 @@
+#include "setup/StartupFiles.h"
+
+#include "core/io/path_spec.h"
+#include "core/log.h"
+#include "core/platform.h"
+#include "core/util/Process.h"
+#include "importexport/FavoriteXml.h"
+#include "importexport/PerformanceTestXml.h"
+#include "setup/RunMode.h"
+#include "setup/StartupHelpers.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace setup {
+
+namespace startupfiles_detail {
+
+// Missing, or too short to hold anything.
+bool needsCreation(const core::io::path_spec& file)
+{
+    return !file.is_file() || file.file_size() <= 1;
+}
+
+void ensureFolder(const std::string& relative, const char* missingLine)
+{
+    const core::io::path_spec folder(core::platform::dataPath(relative));
+    if (folder.is_directory())
+        return;
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "%s", missingLine);
+    folder.create_directory();
+}
+
+} // namespace startupfiles_detail
+
+void ensureFavoritesFile()
+{
+    using namespace startupfiles_detail;
+    FavoriteXml favorites(core::platform::dataPath("favorites/favorites.xml"));
+    if (!needsCreation(favorites.path()))
+        return;
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "filepath does not exit  or filepath is valid");
+    ensureFolder("favorites/", "favoriteFileFolderPath does not exitor");
+    if (!favorites.createDefaultFile())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "favoriteFile create fail");
+    favorites.load();
+    favorites.save(true);
+}
+
+void ensurePerformanceTestFile()
+{
+    using namespace startupfiles_detail;
+    PerformanceTestXml tests(core::platform::dataPath("performancetest/performancetest.xml"));
+    if (!needsCreation(tests.path()))
+        return;
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "filepath does not exit or filepath is valid");
+    ensureFolder("performancetest/", "performanceFileFolderPath does not exit");
+    if (!tests.createDefaultFile())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "performanceTestXml create fail");
+}
+
+void checkDatabaseFile(bool& foldersCreated)
+{
+    const core::io::path_spec database(core::platform::dataPath("database/database.sqlite"));
+    if (database.is_file()) {
+        if (database.file_size() == 0) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "Database size is zero!");
+            database.remove(true);
+        }
+        return;
+    }
+    if (createDatabaseDirectories())
+        foldersCreated = true;
+    g_ExitCode = kExitCodeDatabaseCreation;
+}
+
+void finishDatabaseRun(bool foldersCreated)
+{
+    if (g_ExitCode != kExitCodeDatabaseCreation)
+        return;
+    if (foldersCreated) {
+        const core::io::path_spec database(core::platform::dataPath("database/database.sqlite"));
+        database.copy_file(core::io::path_spec(core::platform::dataPath("backup/database.sqlite")));
+    }
+    g_ExitCode = kExitCodeCreatedDatabase;
+}
+
+CommandRunner processRunner()
+{
+    return [](const std::string& command, const std::string& arguments) {
+        std::string output;
+        return core::util::Process::execute(command, arguments, output);
+    };
+}
+
+void endDevice(const CommandRunner& run, bool powerOff)
+{
+    run("sync", "");
+    if (!powerOff)
+        return;
+    const char* reboot = std::getenv("REBOOT");
+    const std::string collected; // what the runner hands back: the text passed in
+    if (reboot != nullptr && std::strcmp(reboot, "true") == 0) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "............ before execute reboot");
+        const int status = run("reboot", " ");
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "............ after execute reboot");
+        if (status == 0)
+            CORE_LOG_ERROR(HMI, core::log::kLevelError, "SetupDelegatePlugin::%s(%d)reboot system:%s", "main", 850,
+                           collected);
+        return;
+    }
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "............ before execute shutdown");
+    const int status = run("shutdown -P 0", " ");
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "............ after execute shutdown");
+    if (status == 0)
+        CORE_LOG_ERROR(HMI, core::log::kLevelError, "Startup::%s(%d)shutdown system:%s", "main", 861, collected);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "............execute end");
+}
+
+} // namespace setup

@@ -1,0 +1,179 @@
+// The files of the data root that the program checks at start, and the way
+// the program ends, on a temporary data root.
+#include "setup/RunMode.h"
+#include "core/platform.h"
+#include "setup/StartupFiles.h"
+#include "support/testsupport.h"
+
+#include "coreex/xml_checksum.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Restores the run mode a test changes.
+class RunModeGuard
+{
+public:
+    RunModeGuard() : m_saved(g_ExitCode) {}
+    ~RunModeGuard() { g_ExitCode = m_saved; }
+
+private:
+    std::int32_t m_saved;
+};
+
+} // namespace
+
+TEST(StartupFiles, DatabaseFileCheck)
+{
+    RunModeGuard guard;
+    testsupport::HostRoots roots;
+    const std::string database = roots.dataRoot() + "database/database.sqlite";
+
+    // Missing: a database-creation run with fresh folders.
+    g_ExitCode = kExitCodeOrdinaryRun;
+    bool created = false;
+    setup::checkDatabaseFile(created);
+    EXPECT_EQ(g_ExitCode, kExitCodeDatabaseCreation);
+    EXPECT_TRUE(created);
+    EXPECT_TRUE(fs::is_directory(roots.dataRoot() + "backup"));
+
+    // Empty: removed, run mode unchanged.
+    g_ExitCode = kExitCodeOrdinaryRun;
+    created = false;
+    ASSERT_TRUE(testsupport::writeFile(database, ""));
+    setup::checkDatabaseFile(created);
+    EXPECT_FALSE(fs::exists(database));
+    EXPECT_EQ(g_ExitCode, kExitCodeOrdinaryRun);
+    EXPECT_FALSE(created);
+
+    // Present: nothing happens.
+    ASSERT_TRUE(testsupport::writeFile(database, "SQLite format 3"));
+    setup::checkDatabaseFile(created);
+    EXPECT_TRUE(fs::exists(database));
+    EXPECT_EQ(g_ExitCode, kExitCodeOrdinaryRun);
+}
+
+TEST(StartupFiles, DatabaseCreationRunEndsWithBackupCopy)
+{
+    RunModeGuard guard;
+    testsupport::HostRoots roots;
+    fs::create_directories(roots.dataRoot() + "database");
+    ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "database/database.sqlite", "db"));
+
+    g_ExitCode = kExitCodeDatabaseCreation;
+    setup::finishDatabaseRun(true);
+    EXPECT_EQ(g_ExitCode, kExitCodeCreatedDatabase);
+    EXPECT_EQ(testsupport::readFile(roots.dataRoot() + "backup/database.sqlite"), "db");
+
+    fs::remove(roots.dataRoot() + "backup/database.sqlite");
+    g_ExitCode = kExitCodeDatabaseCreation;
+    setup::finishDatabaseRun(false); // folders not created: no copy
+    EXPECT_EQ(g_ExitCode, kExitCodeCreatedDatabase);
+    EXPECT_FALSE(fs::exists(roots.dataRoot() + "backup/database.sqlite"));
+
+    g_ExitCode = kExitCodeOrdinaryRun;
+    setup::finishDatabaseRun(true);
+    EXPECT_EQ(g_ExitCode, kExitCodeOrdinaryRun);
+}
+
+TEST(StartupFiles, FavouritesAndPerformanceTestFilesCreatedWhenMissingOrTiny)
+{
+    testsupport::HostRoots roots;
+    const std::string favorites = roots.dataRoot() + "favorites/favorites.xml";
+    const std::string tests = roots.dataRoot() + "performancetest/performancetest.xml";
+
+    setup::ensureFavoritesFile();
+    setup::ensurePerformanceTestFile();
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(favorites.c_str()));
+    EXPECT_TRUE(coreex::xml_checksum::verify(doc)); // sealed from the first start
+    EXPECT_EQ(testsupport::readFile(tests).rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+
+    // One byte is rebuilt; two bytes stay, even when they do not parse.
+    ASSERT_TRUE(testsupport::writeFile(favorites, "x"));
+    ASSERT_TRUE(testsupport::writeFile(tests, "ab"));
+    setup::ensureFavoritesFile();
+    setup::ensurePerformanceTestFile();
+    EXPECT_NE(testsupport::readFile(favorites).find("<Favorite id=\"910\">"), std::string::npos);
+    EXPECT_EQ(testsupport::readFile(tests), "ab");
+}
+
+TEST(StartupFiles, EndOfProgramCommands)
+{
+    struct Case
+    {
+        const char* reboot; // nullptr: REBOOT unset
+        bool powerOff;
+        std::vector<std::string> commands;
+    };
+    const Case cases[] = {
+        {nullptr, true, {"sync|", "shutdown -P 0| "}},
+        {"true", true, {"sync|", "reboot| "}},
+        {"TRUE", true, {"sync|", "shutdown -P 0| "}},
+        {"1", true, {"sync|", "shutdown -P 0| "}},
+        {"", true, {"sync|", "shutdown -P 0| "}},
+        {"true", false, {"sync|"}}, // ended by a signal: only sync
+        {nullptr, false, {"sync|"}},
+    };
+    const char* saved = std::getenv("REBOOT");
+    const std::string savedValue = saved ? saved : "";
+    for (const Case& c : cases) {
+        if (c.reboot)
+            ::setenv("REBOOT", c.reboot, 1);
+        else
+            ::unsetenv("REBOOT");
+        std::vector<std::string> seen;
+        setup::endDevice(
+            [&seen](const std::string& command, const std::string& arguments) {
+                seen.push_back(command + "|" + arguments);
+                return 0;
+            },
+            c.powerOff);
+        EXPECT_EQ(seen, c.commands) << (c.reboot ? c.reboot : "(unset)") << " powerOff " << c.powerOff;
+    }
+    if (saved)
+        ::setenv("REBOOT", savedValue.c_str(), 1);
+    else
+        ::unsetenv("REBOOT");
+}
+
+TEST(StartupFiles, EndOfProgramThroughTheProcessRunner)
+{
+    if (core::platform::kTargetBuild)
+        GTEST_SKIP() << "the target build runs these commands";
+    const char* saved = std::getenv("REBOOT");
+    const std::string savedValue = saved ? saved : "";
+    struct Case
+    {
+        const char* reboot;
+        const char* withheld;
+        const char* notRun;
+    };
+    const Case cases[] = {{nullptr, "withheld: shutdown -P 0  ", "withheld: reboot"},
+                          {"true", "withheld: reboot  ", "withheld: shutdown"}};
+    for (const Case& c : cases) {
+        if (c.reboot)
+            ::setenv("REBOOT", c.reboot, 1);
+        else
+            ::unsetenv("REBOOT");
+        testing::internal::CaptureStdout();
+        setup::endDevice(setup::processRunner(), true);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find(std::string(c.withheld) + "\n"), std::string::npos) << out;
+        EXPECT_EQ(out.find(c.notRun), std::string::npos) << out;
+    }
+    if (saved)
+        ::setenv("REBOOT", savedValue.c_str(), 1);
+    else
+        ::unsetenv("REBOOT");
+}
