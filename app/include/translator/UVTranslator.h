@@ -1,0 +1,30 @@
+#pragma once
+// The program's translator: catalogues "yex_<code>.qm".
+//
+// Two instances exist while the user interface runs, one per kind; each
+// constructor makes itself the instance of its kind. The kind-false instance
+// also translates the texts of the error records.
+
+#include "translator/TranslatorBase.h"
+
+namespace translator {
+
+class UVTranslator : public TranslatorBase
+{
+    Q_OBJECT
+public:
+    explicit UVTranslator(bool kind);
+    ~UVTranslator() override;
+
+    // The instance of the kind, or null.
+    static UVTranslator* instance(bool kind);
+
+Q_SIGNALS:
+    void translationsChanged();
+
+protected:
+    void onLanguageLoaded() override;
+    const char* filePrefix() const override { return "yex"; }
+};
+
+} // namespace translator

@@ -1,0 +1,41 @@
+#include "translator/UVTranslator.h"
+
+#include "errorhandling/ErrInfo.h"
+#include "util/TextConversions.h"
+
+#include <atomic>
+
+namespace translator {
+namespace uv_translator_detail {
+
+std::atomic<UVTranslator*> g_instances[2] = {{nullptr}, {nullptr}};
+
+// Error records ask for their texts through this function.
+std::string translateErrorKey(const char* key)
+{
+    if (UVTranslator* tr = UVTranslator::instance(false))
+        return toStdString(tr->translate(key));
+    return key;
+}
+
+} // namespace uv_translator_detail
+
+using namespace uv_translator_detail;
+
+UVTranslator::UVTranslator(bool kind) : TranslatorBase(kind)
+{
+    g_instances[kind ? 1 : 0].store(this);
+    if (!kind)
+        errorhandling::setTranslateFunction(&translateErrorKey);
+}
+
+UVTranslator::~UVTranslator()
+{
+    g_instances[kind() ? 1 : 0].store(nullptr);
+}
+
+UVTranslator* UVTranslator::instance(bool kind) { return g_instances[kind ? 1 : 0].load(); }
+
+void UVTranslator::onLanguageLoaded() { Q_EMIT translationsChanged(); }
+
+} // namespace translator
