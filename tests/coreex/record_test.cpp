@@ -216,17 +216,20 @@ TEST(RecordBlob, DamagedBlobsFailCleanlyOrReadAsTheRulesSay)
         EXPECT_EQ(c.ok, core::deserialize(record, buffer));
     }
 
-    // A blob that ends early: the fields it holds are read, missing numbers
-    // are zeros, the first missing text stops the read.
+    // A blob that ends early (missing numbers read as zeros, the first missing
+    // text stops the read) leaves the record as it was: nothing half-read.
     core::bytebuffer shortBuffer;
     shortBuffer.write(nameOnly.data(), static_cast<std::uint32_t>(nameOnly.size()));
     TestSampleRecord record;
+    record.m_name = "Before";
+    record.m_items.resize(2);
+    const TestSampleRecord before = record;
     EXPECT_FALSE(core::deserialize(record, shortBuffer));
-    EXPECT_EQ("Sample", record.m_name);
-    EXPECT_FALSE(record.m_flag);
-    EXPECT_EQ(0, record.m_short);
-    EXPECT_EQ(0, record.m_long);
-    EXPECT_EQ(eTestShade_Light, record.m_shade);
+    EXPECT_TRUE(record == before);
+    EXPECT_EQ("Before", record.m_name);
+    EXPECT_TRUE(record.m_flag);
+    EXPECT_EQ(-2, record.m_short);
+    EXPECT_EQ(2u, record.m_items.size());
 
     // Any non-zero boolean byte reads as true.
     std::vector<unsigned char> oddBool = good;

@@ -35,6 +35,11 @@ template <typename T> void* fieldAddress(T& field)
 
 template <typename R> abstractrecord* createRecord() { return new R; }
 
+template <typename R> void assignSameRecord(abstractrecord& target, const abstractrecord& source)
+{
+    static_cast<R&>(target) = static_cast<const R&>(source);
+}
+
 } // namespace coreex::detail
 
 // Type codes.
@@ -101,7 +106,7 @@ template <typename R> abstractrecord* createRecord() { return new R; }
         static const ::coreex::RecordTypeDescriptor kDescriptor{                                                       \
             ::coreex::detail::unqualified(#R), (FLAG),                                                                 \
             static_cast<std::uint32_t>(sizeof(kFields) / sizeof(kFields[0]) - 1), kFields,                            \
-            &::coreex::detail::createRecord<R>};                                                                       \
+            &::coreex::detail::createRecord<R>, &::coreex::detail::assignSameRecord<R>};                                                                       \
         return kDescriptor;                                                                                            \
     }                                                                                                                  \
     ::coreex::RecordTypeRef R::getType() const { return {&descriptor(), const_cast<R*>(this)}; }

@@ -86,6 +86,8 @@ struct RecordTypeDescriptor
     std::uint32_t fieldCount;
     const FieldDescriptor* fields; // fieldCount entries, then one all-zero entry
     abstractrecord* (*create)();   // a new default record of this class
+    // Copies every field of source into target; both must be of this class.
+    void (*assign)(abstractrecord& target, const abstractrecord& source);
 
     const FieldDescriptor* keyField() const;
     const FieldDescriptor* findField(const std::string& fieldName) const;
@@ -116,9 +118,13 @@ protected:
 
 // Appends the record blob; false at the first failed write.
 bool writeRecord(const abstractrecord& record, core::bytebuffer& buffer);
-// Reads the record blob field by field; false at the first field that cannot
-// be read (fields before it keep what was read, fields after it their values).
+// Reads the record blob into a new record of the same class and assigns it only
+// when every field was read; on false the record is unchanged (the buffer's read
+// position has moved past what was read).
 bool readRecord(abstractrecord& record, core::bytebuffer& buffer);
+// Copies source into target when both are of the same record class; false (target
+// unchanged) otherwise.
+bool assignRecord(abstractrecord& target, const abstractrecord& source);
 // Same record class and every field equal: texts by bytes, decimals and
 // date-times by value, sequences by size and element.
 bool recordEquals(const abstractrecord& left, const abstractrecord& right);

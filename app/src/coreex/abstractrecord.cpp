@@ -5,11 +5,14 @@
 #include "core/serialize.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace coreex {
 
 namespace record_engine_detail {
+
+bool readRecordInPlace(abstractrecord& record, core::bytebuffer& buffer);
 
 template <typename T> T load(const void* field)
 {
@@ -77,7 +80,7 @@ bool readField(const FieldDescriptor& descriptor, void* field, core::bytebuffer&
     case eRecordTypeRecord:
         if (descriptor.sequenceFlag != 0)
             return readSequence(field, *descriptor.sequence, descriptor.nested(), buffer);
-        return readRecord(*static_cast<abstractrecord*>(field), buffer);
+        return readRecordInPlace(*static_cast<abstractrecord*>(field), buffer);
     default:
         return false;
     }
@@ -151,6 +154,29 @@ bool writeRecord(const abstractrecord& record, core::bytebuffer& buffer)
 
 bool readRecord(abstractrecord& record, core::bytebuffer& buffer)
 {
+    // A blob that fails part-way must not leave a half-read record behind.
+    const RecordTypeDescriptor& descriptor = *record.getType().descriptor;
+    std::unique_ptr<abstractrecord> temporary(descriptor.create());
+    if (!readRecordInPlace(*temporary, buffer))
+        return false;
+    descriptor.assign(record, *temporary);
+    return true;
+}
+
+bool assignRecord(abstractrecord& target, const abstractrecord& source)
+{
+    const RecordTypeDescriptor* descriptor = target.getType().descriptor;
+    if (descriptor != source.getType().descriptor)
+        return false;
+    if (&target != &source)
+        descriptor->assign(target, source);
+    return true;
+}
+
+namespace record_engine_detail {
+
+bool readRecordInPlace(abstractrecord& record, core::bytebuffer& buffer)
+{
     const RecordTypeRef ref = record.getType();
     for (std::uint32_t i = 0; i < ref.fieldCount(); ++i) {
         if (!readField(ref.fieldDescriptor(i), ref.field(i), buffer))
@@ -158,6 +184,8 @@ bool readRecord(abstractrecord& record, core::bytebuffer& buffer)
     }
     return true;
 }
+
+} // namespace record_engine_detail
 
 bool recordEquals(const abstractrecord& left, const abstractrecord& right)
 {
@@ -197,7 +225,7 @@ bool readSequence(void* sequence, const RecordSequenceOps& ops, const RecordType
     if (count > buffer.remaining())
         return false;
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (!readRecord(*ops.append(sequence), buffer))
+        if (!readRecordInPlace(*ops.append(sequence), buffer))
             return false;
     }
     return true;
