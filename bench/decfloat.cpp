@@ -1,0 +1,130 @@
+// decfloat against the same operations as plain decNumber calls. The wrapper
+// adds a thread-context lookup and a context copy per operation; the goal is
+// to stay within 1.5x of the raw library. Text output returns a std::string:
+// texts longer than the string's inline buffer (15 characters) add one heap
+// allocation that the raw call into a stack buffer does not pay.
+#include "core/decfloat.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Raw
+{
+    decContext ctx;
+    decNumber a, b, r;
+    Raw()
+    {
+        decContextDefault(&ctx, DEC_INIT_DECIMAL64);
+        ctx.traps = 0;
+        decNumberFromString(&a, "1234.567890123456", &ctx);
+        decNumberFromString(&b, "0.9876543210987654", &ctx);
+    }
+};
+
+void BM_RawAdd(benchmark::State& state)
+{
+    Raw raw;
+    for (auto _ : state) {
+        decNumberAdd(&raw.r, &raw.a, &raw.b, &raw.ctx);
+        benchmark::DoNotOptimize(raw.r);
+    }
+}
+
+void BM_DecfloatAdd(benchmark::State& state)
+{
+    const decfloat a("1234.567890123456"), b("0.9876543210987654");
+    for (auto _ : state) {
+        decfloat r = a + b;
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void BM_RawMultiply(benchmark::State& state)
+{
+    Raw raw;
+    for (auto _ : state) {
+        decNumberMultiply(&raw.r, &raw.a, &raw.b, &raw.ctx);
+        benchmark::DoNotOptimize(raw.r);
+    }
+}
+
+void BM_DecfloatMultiply(benchmark::State& state)
+{
+    const decfloat a("1234.567890123456"), b("0.9876543210987654");
+    for (auto _ : state) {
+        decfloat r = a * b;
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void BM_RawToString(benchmark::State& state)
+{
+    Raw raw;
+    char text[64];
+    for (auto _ : state) {
+        decNumberToString(&raw.a, text);
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void BM_DecfloatToString(benchmark::State& state)
+{
+    const decfloat a("1234.567890123456");
+    for (auto _ : state) {
+        std::string text = a.toString();
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void BM_RawToStringShort(benchmark::State& state)
+{
+    Raw raw;
+    decNumberFromString(&raw.r, "-12.75", &raw.ctx);
+    char text[64];
+    for (auto _ : state) {
+        decNumberToString(&raw.r, text);
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void BM_DecfloatToStringShort(benchmark::State& state)
+{
+    const decfloat a("-12.75");
+    for (auto _ : state) {
+        std::string text = a.toString();
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void BM_RawFromString(benchmark::State& state)
+{
+    Raw raw;
+    for (auto _ : state) {
+        decNumberFromString(&raw.r, "1234.567890123456", &raw.ctx);
+        benchmark::DoNotOptimize(raw.r);
+    }
+}
+
+void BM_DecfloatFromString(benchmark::State& state)
+{
+    for (auto _ : state) {
+        decfloat r("1234.567890123456");
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_RawAdd);
+BENCHMARK(BM_DecfloatAdd);
+BENCHMARK(BM_RawMultiply);
+BENCHMARK(BM_DecfloatMultiply);
+BENCHMARK(BM_RawToString);
+BENCHMARK(BM_DecfloatToString);
+BENCHMARK(BM_RawToStringShort);
+BENCHMARK(BM_DecfloatToStringShort);
+BENCHMARK(BM_RawFromString);
+BENCHMARK(BM_DecfloatFromString);
+
+BENCHMARK_MAIN();
