@@ -8,13 +8,13 @@
 //
 //   sim-lineprinter --dev-root DIR --sysfs-root DIR
 //                   [--link ttyUSB0] [--model L-43] [--firmware V1.23]
-//                   [--serial 1234567890] [--record FILE] [--mode normal]
+//                   [--serial 1234567890] [--access-code 3958]
+//                   [--record FILE] [--mode normal]
 //
 // The record file defaults to <dev-root>/<link>.record. Modes (named failure
 // scenarios for tests): normal; silent (never answers); unquoted (answers
 // without double-quoted values); split (sends every answer byte by byte, CR
-// and LF in writes of their own); chatter (sends a stray line before each
-// answer, as a printer reporting its state would).
+// and LF in writes of their own).
 
 #include "../simsupport/SimulatorSupport.h"
 
@@ -30,8 +30,7 @@ enum class Mode
     Normal,
     Silent,
     Unquoted,
-    Split,
-    Chatter
+    Split
 };
 
 bool parseMode(const std::string& text, Mode& mode)
@@ -39,8 +38,7 @@ bool parseMode(const std::string& text, Mode& mode)
     static const std::pair<const char*, Mode> kModes[] = {{"normal", Mode::Normal},
                                                           {"silent", Mode::Silent},
                                                           {"unquoted", Mode::Unquoted},
-                                                          {"split", Mode::Split},
-                                                          {"chatter", Mode::Chatter}};
+                                                          {"split", Mode::Split}};
     for (const auto& [name, value] : kModes)
         if (text == name) {
             mode = value;
@@ -54,6 +52,7 @@ struct Printer
     std::string model;
     std::string firmware;
     std::string serial;
+    std::string accessCode;
     Mode mode = Mode::Normal;
 
     // The answer line (without CR LF) to one received line; empty when the
@@ -69,7 +68,7 @@ struct Printer
             return quoted("I3", firmware);
         if (line == "I4")
             return quoted("I4", serial);
-        if (line == "XP0000 3958")
+        if (line == "XP0000 " + accessCode)
             return "XP0000 A";
         if (line == "XP0304" && model == "USB-L17")
             return quoted("XP0304", serial);
@@ -91,6 +90,7 @@ int main(int argc, char** argv)
     printer.model = options.get("model", "L-43");
     printer.firmware = options.get("firmware", "V1.23");
     printer.serial = options.get("serial", "1234567890");
+    printer.accessCode = options.get("access-code", "3958");
     if (!parseMode(options.get("mode", "normal"), printer.mode)) {
         std::fprintf(stderr, "sim-lineprinter: unknown mode '%s'\n", options.get("mode").c_str());
         return 2;
@@ -120,8 +120,6 @@ int main(int argc, char** argv)
                 line.clear();
                 if (reply.empty() || printer.mode == Mode::Silent)
                     continue;
-                if (printer.mode == Mode::Chatter)
-                    pty.send("ST A \"READY\"\r\n");
                 if (printer.mode == Mode::Split) {
                     for (char r : reply + "\r\n") {
                         pty.send(std::string(1, r));

@@ -1,0 +1,18 @@
+#pragma once
+// Printer model of the "L-41", "L-43" and "L-47" printers: 100 ms line pause,
+// serial number by the "I4" query.
+
+#include "device/component/PrinterLxx.h"
+
+namespace device::component {
+
+class PrinterL43 : public PrinterLxx
+{
+public:
+    explicit PrinterL43(LinePrinterProtocol* protocol) : PrinterLxx(protocol, 100) {}
+
+    bool getSerialNumber(std::string& serialNumber) override;
+    ELinePrinterType getPrinterType() override { return eLinePrinterTypeL43; }
+};
+
+} // namespace device::component
