@@ -1,0 +1,3 @@
+#include "util/AppQuitting.h"
+
+std::atomic<bool> g_appQuitting{false};

@@ -1,0 +1,321 @@
+#include "cell_rig.h"
+
+#include "device/component/InstrumentDeviceInfo.h"
+
+#include <cmath>
+#include <functional>
+
+using celltest::CellRig;
+using celltest::pollUntil;
+using device::component::IOpticalUnit;
+using device::component::MeasureCellVDDAdapter;
+
+namespace {
+
+using Adapter = MeasureCellVDDAdapter;
+
+// Collects a multi-package answer with a list reader until `enough` records came.
+template <typename Record>
+std::vector<Record> collect(std::function<bool(errorhandling::ErrInfo&, std::vector<Record>&)> read,
+                            std::size_t enough)
+{
+    std::vector<Record> all;
+    pollUntil([&] {
+        errorhandling::ErrInfo err;
+        std::vector<Record> part;
+        if (!read(err, part))
+            return true;
+        if (err.isOK())
+            all.insert(all.end(), part.begin(), part.end());
+        return all.size() >= enough;
+    });
+    return all;
+}
+
+} // namespace
+
+TEST(CellAdapter, SendsTheExactRequestOfEachOperation)
+{
+    CellRig rig;
+    Adapter& a = *rig.adapter;
+    ASSERT_TRUE(a.openDriver());
+    EXPECT_TRUE(a.openDriver()); // already open: nothing touched
+    struct Case
+    {
+        std::function<bool()> op;
+        const char* request;
+    };
+    const std::vector<Case> cases = {
+        {[&] { return a.switchLamp(1, 1); }, "OITL<0>"},
+        {[&] { return a.switchLamp(2, 0); }, "OIXL<1>"},
+        {[&] { return a.rotateFilterMoto(5); }, "GMFL<5>"},
+        {[&] { return a.rotateFilterMoto(-5); }, "GMFL<18446744073709551611>"},
+        {[&] { return a.rotateGratingMoto(-1); }, "GMWL<18446744073709551615>"},
+        {[&] { return a.photometric(1, {5460}, {{5460, "3", "51234.5"}}) == 0; }, "MSPL<1,5460,3,51234.5>"},
+        {[&] { return a.sendscanblank({{4000, "a", "b"}}); }, "WBLK<4000,b>"},
+        {[&] { return a.lightSourceEngeryCheck(2); }, "CHKE<3>"},
+        {[&] { return a.lightSourceEngeryCheck(1); }, "CHKE<2>"},
+        {[&] { return a.measureEnergy(-1, {4000, 5460}); }, "MENG<18446744073709551615,4000,5460>"},
+        {[&] { return a.scanSampleSingleWL({4000, "a", "0.5"}); }, "SSSP<4000,0.5>"},
+        {[&] { return a.scanBaselineSingleWL(4055); }, "SSBK<4055>"},
+        {[&] { return a.singleModeEnergyScanParamSet(7, 3); }, "SSEP<7,3>"},
+        {[&] { return a.calibblank({4000, 5460}) == 0; }, "MBLK<4000,5460>"},
+        {[&] { return a.writeTLampUsage(-2); }, "WTUA<-2>"},
+        {[&] { return a.connect(); }, "CONN"},
+        {[&] { return a.scanblank(3300, 3400, 10, 1) == 0; }, "SBLK<3300,3400,10,1>"},
+        {[&] { return a.scan(1, 2000, 8000, 10, 3, 1) == 0; }, "SSPL<2000,8000,10,3,1,1>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.op()) << c.request;
+        EXPECT_TRUE(pollUntil([&] { return rig.lastCommand() == c.request; }, 5000)) << c.request;
+    }
+
+    // Refused before anything is sent.
+    const std::size_t sent = rig.commands().size();
+    EXPECT_FALSE(a.lightSourceEngeryCheck(3));
+    EXPECT_EQ(a.photometric(1, {4000, 5000}, {{4000, "1", "2"}}), Adapter::kSendRefused);
+    std::vector<IOpticalUnit::SwaveValue> none;
+    EXPECT_FALSE(a.readSysBaselineRange(none, 5000, 4990));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(rig.commands().size(), sent);
+}
+
+TEST(CellAdapter, ReadsValuesAndDeviceInformation)
+{
+    CellRig rig("normal", "vis");
+    Adapter& a = *rig.adapter;
+    ASSERT_TRUE(a.openDriver());
+
+    IOpticalUnit::SdeviceInfo info;
+    ASSERT_TRUE(a.getDeviceInfo(info));
+    EXPECT_EQ(info._deviceCode, "VA01");
+    EXPECT_EQ(info._instrumentType, 1u);
+    EXPECT_EQ(info._number5, 1024u);
+    EXPECT_EQ(info._field12, "0");
+    EXPECT_EQ(device::component::g_instrumentDeviceInfo.instrumentType(), 1u);
+
+    IOpticalUnit::SlampStatus lamp;
+    ASSERT_TRUE(a.getLampStatus(1, lamp));
+    EXPECT_EQ(lamp._onoffStatus, 1);
+    EXPECT_EQ(lamp._totalUsage, 1234u);
+    EXPECT_TRUE(a.resetLampUsage(1));
+    ASSERT_TRUE(a.getLampStatus(1, lamp));
+    EXPECT_EQ(lamp._totalUsage, 0u);
+
+    EXPECT_TRUE(a.writePSN("SN-77"));
+    std::string text;
+    ASSERT_TRUE(a.readPSN(text));
+    EXPECT_EQ(text, "SN-77");
+
+    EXPECT_TRUE(a.setgain(5));
+    uint8_t gain = 0;
+    ASSERT_TRUE(a.getGain(gain));
+    EXPECT_EQ(gain, 5);
+
+    ASSERT_TRUE(a.switchWavelength(4055));
+    bool noReply = true;
+    EXPECT_TRUE(pollUntil([&] { return a.readAckReply(noReply) && !noReply; }, 5000));
+    int wavelength = 0;
+    ASSERT_TRUE(a.getCurrentWavelength(wavelength));
+    EXPECT_EQ(wavelength, 4055);
+
+    ASSERT_TRUE(rig.control("position=3"));
+    uint8_t position = 0;
+    ASSERT_TRUE(a.getcuvettepos(position));
+    EXPECT_EQ(position, 3);
+
+    std::string energy;
+    ASSERT_TRUE(a.getEnergy(energy));
+    EXPECT_GT(std::atof(energy.c_str()), 100.0);
+
+    // A refused command is no acknowledgement.
+    ASSERT_TRUE(a.rotateFilterMoto(0));
+    EXPECT_TRUE(pollUntil([&] { return a.readAckReply(noReply) && !noReply; }, 5000));
+    ASSERT_TRUE(a.switchFilterDisc(9));
+    EXPECT_TRUE(pollUntil([&] { return !a.readAckReply(noReply); }, 5000));
+}
+
+TEST(CellAdapter, CollectsBlanksSamplesScansAndCalibrations)
+{
+    CellRig rig;
+    Adapter& a = *rig.adapter;
+    ASSERT_TRUE(a.openDriver());
+    IOpticalUnit::SdeviceInfo info;
+    ASSERT_TRUE(a.getDeviceInfo(info));
+
+    // Blank at two wavelengths, then the sample against it: the simulated
+    // sample absorbs 0.05 + 0.8 at 546 nm and about 0.05 at 400 nm.
+    ASSERT_EQ(a.calibblank({4000, 5460}), 0u);
+    a.startDataMonitor();
+    const std::vector<IOpticalUnit::SwaveBlank> blanks = collect<IOpticalUnit::SwaveBlank>(
+        [&](errorhandling::ErrInfo& e, std::vector<IOpticalUnit::SwaveBlank>& v) {
+            return a.readBlankList(e, v, false);
+        },
+        2);
+    a.stopDataMonitor();
+    ASSERT_EQ(blanks.size(), 2u);
+    EXPECT_EQ(blanks[0]._wavelength, 4000u);
+    EXPECT_EQ(blanks[1]._wavelength, 5460u);
+    EXPECT_GT(std::atof(blanks[1]._referBlank.c_str()), 1000.0);
+
+    ASSERT_EQ(a.photometric(1, {4000, 5460}, blanks), 0u);
+    a.startDataMonitor();
+    const std::vector<IOpticalUnit::SwaveValue> values = collect<IOpticalUnit::SwaveValue>(
+        [&](errorhandling::ErrInfo& e, std::vector<IOpticalUnit::SwaveValue>& v) {
+            return a.getRunningRawValue(e, v);
+        },
+        2);
+    a.stopDataMonitor();
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[1]._wavelength, 5460u);
+    EXPECT_NEAR(std::atof(values[0]._value.c_str()), 0.05, 0.01);
+    EXPECT_NEAR(std::atof(values[1]._value.c_str()), 0.85, 0.01);
+
+    ASSERT_EQ(a.scan(1, 5000, 5500, 10, 3, 1), 0u);
+    a.startDataMonitor();
+    const std::vector<IOpticalUnit::SwaveValue> spectrum = collect<IOpticalUnit::SwaveValue>(
+        [&](errorhandling::ErrInfo& e, std::vector<IOpticalUnit::SwaveValue>& v) {
+            return a.getRunningRawValue(e, v);
+        },
+        51);
+    a.stopDataMonitor();
+    ASSERT_EQ(spectrum.size(), 51u);
+    EXPECT_EQ(spectrum.front()._wavelength, 5000u);
+    EXPECT_EQ(spectrum.back()._wavelength, 5500u);
+
+    ASSERT_TRUE(a.measureEnergy(3, {4000}));
+    a.startDataMonitor();
+    const std::vector<IOpticalUnit::SwaveEnergy> energies = collect<IOpticalUnit::SwaveEnergy>(
+        [&](errorhandling::ErrInfo& e, std::vector<IOpticalUnit::SwaveEnergy>& v) { return a.readEnergyList(e, v); },
+        1);
+    a.stopDataMonitor();
+    ASSERT_EQ(energies.size(), 1u);
+    EXPECT_FALSE(energies[0]._referEnergy.empty());
+
+    // System baseline over the UV edition's range: values, then the
+    // completion word, then the end.
+    ASSERT_TRUE(a.sysbaselinecalibration());
+    a.startDataMonitor();
+    std::vector<IOpticalUnit::SwaveValue> baseline;
+    bool succeeded = false;
+    bool ended = pollUntil([&] {
+        errorhandling::ErrInfo err;
+        bool done = false;
+        const bool more = a.getRunningSysbase(err, baseline, done);
+        if (done)
+            succeeded = true;
+        return !more;
+    });
+    a.stopDataMonitor();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(succeeded);
+    ASSERT_EQ(baseline.size(), 811u);
+    EXPECT_EQ(baseline.front()._wavelength, 1900u);
+    EXPECT_EQ(baseline.back()._wavelength, 10000u);
+}
+
+TEST(CellAdapter, RejectsRepliesWithBadChecksums)
+{
+    CellRig rig("garbled-crc");
+    Adapter& a = *rig.adapter;
+    ASSERT_TRUE(a.openDriver());
+    uint8_t gain = 42;
+    EXPECT_FALSE(a.getGain(gain));
+    EXPECT_EQ(gain, 42);
+    IOpticalUnit::SdeviceInfo info;
+    EXPECT_FALSE(a.getDeviceInfo(info));
+    ASSERT_TRUE(a.connect());
+    bool noReply = true;
+    EXPECT_TRUE(pollUntil([&] { return !a.readAckReply(noReply) && !noReply; }, 5000));
+
+    ASSERT_EQ(a.calibblank({4000}), 0u);
+    a.startDataMonitor();
+    errorhandling::ErrInfo err;
+    EXPECT_TRUE(pollUntil([&] {
+        std::vector<IOpticalUnit::SwaveBlank> part;
+        err.clear();
+        return !a.readBlankList(err, part, false);
+    }));
+    a.stopDataMonitor();
+    EXPECT_TRUE(err.equals(errorhandling::errCellInvalidCommand, 96));
+}
+
+TEST(CellAdapter, SilentCell)
+{
+    CellRig rig("silent");
+    Adapter& a = *rig.adapter;
+    ASSERT_TRUE(a.openDriver());
+    // Reads of a value fail instead of reporting a stale one.
+    uint8_t gain = 42;
+    EXPECT_FALSE(a.getGain(gain));
+    EXPECT_EQ(gain, 42);
+    int wavelength = -7;
+    EXPECT_FALSE(a.getCurrentWavelength(wavelength));
+    EXPECT_EQ(wavelength, -7);
+    int position = -7;
+    EXPECT_FALSE(a.getFilterPos(position));
+    IOpticalUnit::SdeviceInfo info;
+    EXPECT_FALSE(a.getDeviceInfo(info));
+    std::string text = "old";
+    EXPECT_FALSE(a.readPSN(text));
+    EXPECT_EQ(text, "old");
+    EXPECT_FALSE(a.writePSN("x"));
+    // A plain command is acknowledged by silence.
+    ASSERT_TRUE(a.connect());
+    bool noReply = false;
+    EXPECT_TRUE(a.readAckReply(noReply));
+    EXPECT_TRUE(noReply);
+    EXPECT_TRUE(a.switchLamp(1, 1));
+    // Running values: nothing yet, keep polling.
+    ASSERT_EQ(a.calibblank({4000}), 0u);
+    errorhandling::ErrInfo err;
+    std::vector<IOpticalUnit::SwaveBlank> part;
+    EXPECT_TRUE(a.readBlankList(err, part, false));
+    EXPECT_TRUE(err.equals(errorhandling::errIgnoreCommand, 97));
+    EXPECT_TRUE(part.empty());
+    // A silent stop counts as stopped once the line is flushed.
+    EXPECT_TRUE(a.stopMeasure());
+    uint8_t cuvette = 9;
+    EXPECT_FALSE(a.getcuvettepos(cuvette));
+    EXPECT_EQ(cuvette, 9);
+}
+
+TEST(CellAdapter, BusyCellAndBrokenStreams)
+{
+    {
+        CellRig rig("busy");
+        Adapter& a = *rig.adapter;
+        ASSERT_TRUE(a.openDriver());
+        ASSERT_TRUE(a.switchWavelength(5000));
+        bool noReply = true;
+        EXPECT_TRUE(pollUntil([&] { return !a.readAckReply(noReply) && !noReply; }, 5000));
+        EXPECT_FALSE(a.switchLamp(1, 1));
+        EXPECT_TRUE(a.stopMeasure());
+    }
+    {
+        CellRig rig("stop-mid-stream");
+        Adapter& a = *rig.adapter;
+        ASSERT_TRUE(a.openDriver());
+        ASSERT_EQ(a.calibblank({4000, 4500, 5000, 5500}), 0u);
+        a.startDataMonitor();
+        std::vector<IOpticalUnit::SwaveBlank> got;
+        errorhandling::ErrInfo last;
+        pollUntil(
+            [&] {
+                std::vector<IOpticalUnit::SwaveBlank> part;
+                last.clear();
+                a.readBlankList(last, part, false);
+                if (last.isOK())
+                    got.insert(got.end(), part.begin(), part.end());
+                return false;
+            },
+            1500);
+        a.stopDataMonitor();
+        EXPECT_EQ(got.size(), 2u);
+        EXPECT_TRUE(last.equals(errorhandling::errIgnoreCommand, 97));
+        // The cell that stopped answering is stopped; its leftovers are gone.
+        EXPECT_TRUE(a.stopMeasure());
+        uint8_t gain = 0;
+        EXPECT_TRUE(a.getGain(gain));
+    }
+}
