@@ -1,0 +1,123 @@
+#pragma once
+// The object store on one SQLite database file.
+//
+// Tables (created by "resources/sql/objectstorageapp.sql" below the program's
+// folder when the file does not exist yet):
+//   ObjectStorage          (cid, name, version, blob)   one row per value
+//   ObjectStorageMetaData  (cid, name, version, blob)   its metadata, version 0
+//   ObjectStorageConfig    (key, val)                   "DatabaseVersion" row
+//
+// Statements are prepared once per opening and only ever bound: no SQL text is
+// built from data. Every write runs in one "BEGIN IMMEDIATE" transaction and
+// is rolled back as a whole when any step fails. The file is opened with the
+// "unix-none" VFS (no file locks): only this process opens it.
+//
+// One mutex per store serialises every operation, including open and close;
+// two stores on different files are independent.
+
+#include "resource/objectstorage/iobjectstorage.h"
+
+#include <mutex>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace objectstorage {
+
+class objectstorageapp_sqlite : public iobjectstorageapp
+{
+public:
+    static constexpr std::uint32_t kStorageKind = 2;
+
+    // Stores path and id and opens the database (see open()). A store whose
+    // opening failed answers false to every operation; isOpen() tells.
+    objectstorageapp_sqlite(const std::string& path, std::uint16_t id);
+    // As above with the schema script at the given path instead of the one
+    // below the program's folder.
+    objectstorageapp_sqlite(const std::string& path, std::uint16_t id, const std::string& schemaScript);
+    ~objectstorageapp_sqlite() override;
+
+    objectstorageapp_sqlite(const objectstorageapp_sqlite&) = delete;
+    objectstorageapp_sqlite& operator=(const objectstorageapp_sqlite&) = delete;
+
+    // Opens an existing file, or creates it and runs the schema script, then
+    // prepares the statements. True when open with every statement prepared
+    // (at once when already so). A created file whose script fails stays on
+    // disk and the store stays closed.
+    bool open();
+    // Finalizes the statements and closes the connection. True when it closed
+    // cleanly or nothing was open.
+    bool close();
+
+    const std::string& path() const { return m_path; }
+    // The schema script used when a file has to be created.
+    static std::string defaultSchemaScript();
+
+    std::uint16_t getId() const override { return m_id; }
+    std::uint32_t getStorageKind() const override { return kStorageKind; }
+    bool isOpen() const override;
+
+    bool getDbVersion(std::string& version) override;
+    bool setDbVersion(const std::string& version) override;
+    // Copies the file to the new path, reopens there and deletes the old file.
+    // The same path answers true at once; a failed copy reopens the old file
+    // and answers false.
+    bool relocate(const std::string& newPath) override;
+    // Closes and deletes the file; a later open() creates a new one.
+    bool destroy() override;
+
+    bool insert(const objectkey& key, const coreex::MetaData& metadata, const objectblob& blob) override;
+    bool remove(const objectkey& key) override;
+    bool read(const objectkey& key, coreex::MetaData& metadata, objectblob& blob) override;
+    bool update(const objectkey& key, const coreex::MetaData& metadata, const objectblob& blob) override;
+    bool rename(const objectkey& oldKey, const objectkey& newKey, const coreex::MetaData& metadata,
+                const objectblob& blob) override;
+    bool exists(const objectkey& key) override;
+    bool probe(const objectkey& key, bool& found) override;
+    bool list(std::uint32_t cid, std::vector<objectinfo>& entries) override;
+
+private:
+    enum Statement
+    {
+        kBegin,
+        kCommit,
+        kRollback,
+        kGetVersion,
+        kSetVersion,
+        kInsert,
+        kRead,
+        kUpdate,
+        kRemove,
+        kCount,
+        kListMeta,
+        kInsertMeta,
+        kReadMeta,
+        kRemoveMeta,
+        kStatementCount
+    };
+
+    bool openLocked();
+    bool closeLocked();
+    bool runSchemaScript();
+    bool configureConnection();
+
+    // Runs body inside one transaction: commit when it answers true, rollback
+    // otherwise.
+    template <typename Body> bool transaction(Body body);
+    bool step(Statement statement); // runs to SQLITE_DONE and resets
+    bool insertValue(const objectkey& key, const objectblob& blob);
+    bool removeValue(const objectkey& key);
+    bool removeMetaData(const objectkey& key);
+    bool writeMetaData(const objectkey& key, const coreex::MetaData& metadata);
+    bool readMetaData(const objectkey& key, coreex::MetaData& metadata);
+
+    sqlite3* m_db = nullptr;
+    mutable std::mutex m_mutex;
+    std::string m_path;
+    std::string m_schemaScript;
+    sqlite3_stmt* m_statements[kStatementCount] = {};
+    std::uint16_t m_id = 0;
+};
+
+} // namespace objectstorage

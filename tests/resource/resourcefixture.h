@@ -1,0 +1,69 @@
+#pragma once
+// A main object store on a temporary database file, the settings-record
+// handlers registered in the system's order and one resource service.
+
+#include "resource/ResourceHandlerManager.h"
+#include "resource/component/ResourceService.h"
+#include "resource/objectstorage/objectstorageapp_sqlite.h"
+#include "resource/objectstorage/objectstoragemanager.h"
+#include "resource/settings/FWUpdateRecord.h"
+#include "resource/settings/InstrumentHistoryRecord.h"
+#include "resource/settings/InstrumentTypeRecord.h"
+#include "resource/settings/LanguageSettingsRecord.h"
+#include "resource/settings/LatestMethodsIdRecord.h"
+#include "resource/settings/PeripheralsRecord.h"
+#include "resource/settings/ServiceSettingRecord.h"
+#include "resource/settings/SpectroSettingRecord.h"
+#include "resource/settings/USBStickRecord.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class ResourceFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resource::ResourceHandlerManager::clear();
+        ASSERT_TRUE(objectstorage::objectstoragemanager::registerStorage(
+            new objectstorage::objectstorageapp_sqlite(databasePath, 1)));
+        registerSettingsHandlers();
+    }
+    void TearDown() override
+    {
+        resource::ResourceHandlerManager::clear();
+        objectstorage::objectstoragemanager::destroyInstance();
+    }
+
+    static void registerSettingsHandlers()
+    {
+        using namespace resource;
+        ResourceHandlerManager::registerHandler(new LanguageSettingsRecord_ResourceHandler);
+        ResourceHandlerManager::registerHandler(new LatestMethodsIdRecord_ResourceHandler);
+        ResourceHandlerManager::registerHandler(new SpectroSettingRecord_ResourceHandler);
+        ResourceHandlerManager::registerHandler(new ServiceSettingRecord_ResourceHandler);
+        ResourceHandlerManager::registerHandler(new FWUpdateRecord_ResourceHandler);
+        ResourceHandlerManager::registerHandler(new InstrumentHistoryRecord_ResourceHandler);
+        ResourceHandlerManager::registerHandler(new USBStickRecord_ResourceHandler);
+        ResourceHandlerManager::registerHandler(new PeripheralsRecord_ResourceHandler);
+        ResourceHandlerManager::registerHandler(new InstrumentTypeRecord_ResourceHandler);
+    }
+
+    // Stores a default record of the family through an add session.
+    template <typename AddSession> bool addDefault()
+    {
+        AddSession session;
+        service.requestSession(session);
+        const bool stored = session.isActive() && session.commit();
+        service.releaseSession(session);
+        return stored;
+    }
+
+    objectstorage::iobjectstorage& store() { return *objectstorage::objectstoragemanager::getStorage(1); }
+
+    testsupport::TempDir dir;
+    std::string databasePath = dir.file("database.sqlite");
+    resource::component::ResourceService service;
+};
