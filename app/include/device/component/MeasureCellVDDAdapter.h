@@ -204,7 +204,16 @@ public:
     uint32_t currentCommand() const { return m_currentCommand; }
 
 private:
-    class LineGuard;
+    // Holds the line gate for one exchange; waits while a firmware update
+    // owns the line, unless that update has been idle for kUpdateHoldMs.
+    class LineGuard
+    {
+    public:
+        explicit LineGuard(MeasureCellVDDAdapter& adapter, bool isUpdate = false);
+
+    private:
+        std::unique_lock<std::recursive_mutex> m_lock;
+    };
     friend class LineGuard;
 
     bool sendWithParams(uint32_t id, std::vector<std::string> params, bool forFI = false);

@@ -107,27 +107,20 @@ using namespace adapterdetail;
 // ---------------------------------------------------------------------------
 // Line gate
 
-class MeasureCellVDDAdapter::LineGuard
+MeasureCellVDDAdapter::LineGuard::LineGuard(MeasureCellVDDAdapter& adapter, bool isUpdate)
+    : m_lock(adapter.m_lineMutex)
 {
-public:
-    explicit LineGuard(MeasureCellVDDAdapter& adapter, bool isUpdate = false)
-        : m_lock(adapter.m_lineMutex)
-    {
-        if (isUpdate)
-            return;
-        // A firmware update owns the line between its steps; wait for it to
-        // finish, but not for one that was abandoned.
-        while (adapter.m_fwSteps != 0) {
-            const auto idleUntil = adapter.m_fwLastActivity + std::chrono::milliseconds(kUpdateHoldMs);
-            if (std::chrono::steady_clock::now() >= idleUntil)
-                break;
-            adapter.m_lineFree.wait_until(m_lock, idleUntil);
-        }
+    if (isUpdate)
+        return;
+    // A firmware update owns the line between its steps; wait for it to
+    // finish, but not for one that was abandoned.
+    while (adapter.m_fwSteps != 0) {
+        const auto idleUntil = adapter.m_fwLastActivity + std::chrono::milliseconds(kUpdateHoldMs);
+        if (std::chrono::steady_clock::now() >= idleUntil)
+            break;
+        adapter.m_lineFree.wait_until(m_lock, idleUntil);
     }
-
-private:
-    std::unique_lock<std::recursive_mutex> m_lock;
-};
+}
 
 // ---------------------------------------------------------------------------
 // Byte device
