@@ -33,6 +33,7 @@
 // same into a class written by hand, for records with operations of their own.
 
 #include "core/datetime.h"
+#include "core/decfloat.h"
 #include "coreex/EnumNames.h"
 #include "coreex/abstractrecord.h"
 

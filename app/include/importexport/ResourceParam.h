@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "core/datetime.h"
+#include "core/decfloat.h"
+
 namespace importexport {
 
 class ResourceDesc;
@@ -59,6 +62,10 @@ public:
     int32_t getInt() const;
     int32_t getLong() const { return getInt(); }
     int16_t getInt16() const;
+    // The value text read by the decimal text constructor (NaN for a text that is no number).
+    decfloat getDecfloat() const { return decfloat(m_value.c_str()); }
+    // The value text read by the date-time text constructor (unreadable parts count as 0).
+    core::datetime getDatetime() const { return core::datetime(m_value); }
 
 private:
     std::string m_name;

@@ -2,6 +2,7 @@
 
 #include "core/bytebuffer.h"
 #include "core/datetime.h"
+#include "core/decfloat.h"
 #include "core/serialize.h"
 
 #include <cstring>
@@ -33,6 +34,8 @@ bool writeField(const FieldDescriptor& descriptor, const void* field, core::byte
     case eRecordTypeLong:
     case eRecordTypeEnum:
         return buffer.writeLE(load<std::int32_t>(field));
+    case eRecordTypeDecFloat:
+        return core::serialize(*static_cast<const decfloat*>(field), buffer);
     case eRecordTypeString:
     case eRecordTypeWString:
         return core::serialize(*static_cast<const std::string*>(field), buffer);
@@ -72,6 +75,8 @@ bool readField(const FieldDescriptor& descriptor, void* field, core::bytebuffer&
         store(field, value);
         return true;
     }
+    case eRecordTypeDecFloat:
+        return core::deserialize(*static_cast<decfloat*>(field), buffer);
     case eRecordTypeString:
     case eRecordTypeWString:
         return core::deserialize(*static_cast<std::string*>(field), buffer);
@@ -96,6 +101,8 @@ bool fieldEquals(const FieldDescriptor& descriptor, const void* left, const void
     case eRecordTypeLong:
     case eRecordTypeEnum:
         return load<std::int32_t>(left) == load<std::int32_t>(right);
+    case eRecordTypeDecFloat:
+        return *static_cast<const decfloat*>(left) == *static_cast<const decfloat*>(right);
     case eRecordTypeString:
     case eRecordTypeWString:
         return *static_cast<const std::string*>(left) == *static_cast<const std::string*>(right);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "coreex/RecordDeclare.h"
+#include "importexport/RecordConverter.h"
+#include "methods/MFEnums.h"
+
+// Parameters of the method step method::MF_OperationLid; 1 fields, declaration order is blob and
+// export order, field names are the export parameter names.
+#define MF_OPERATION_LID_RECORD_FIELDS(F) F(m_lid_result, WString)
+COREEX_RECORD(MFOperationLidRecord, MF_OPERATION_LID_RECORD_FIELDS)
+IMPORTEXPORT_RECORD_CONVERTER(MFOperationLidRecord)

@@ -1,0 +1,203 @@
+#include "importexport/RecordConverter.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/datetime.h"
+#include "core/decfloat.h"
+#include "core/log.h"
+#include "coreex/EnumNames.h"
+#include "importexport/RecordFactory.h"
+
+namespace importexport {
+
+namespace recordtree_detail {
+
+using coreex::FieldDescriptor;
+
+template <typename T> T loadField(const void* field)
+{
+    T value;
+    std::memcpy(&value, field, sizeof value);
+    return value;
+}
+
+template <typename T> void storeField(void* field, T value)
+{
+    std::memcpy(field, &value, sizeof value);
+}
+
+const char* typeWordOf(const FieldDescriptor& field)
+{
+    switch (field.typeCode) {
+    case coreex::eRecordTypeEnum:
+        return "enum";
+    case coreex::eRecordTypeRecord:
+        return field.sequenceFlag != 0 ? "sequence" : "record";
+    default:
+        return field.typeName;
+    }
+}
+
+std::shared_ptr<ResourceDesc> describeNested(const coreex::abstractrecord& nested)
+{
+    return RecordFactory::instance()->exportRecord(nested);
+}
+
+ResourceParam exportField(const FieldDescriptor& field, const void* value)
+{
+    ResourceParam param(field.name, typeWordOf(field), std::string());
+    switch (field.typeCode) {
+    case coreex::eRecordTypeBoolean:
+        param.setValue(*static_cast<const bool*>(value) ? "true" : "false");
+        break;
+    case coreex::eRecordTypeShort:
+        param.setValue(std::to_string(loadField<int16_t>(value)));
+        break;
+    case coreex::eRecordTypeLong:
+        param.setValue(std::to_string(loadField<int32_t>(value)));
+        break;
+    case coreex::eRecordTypeDecFloat:
+        param.setValue(static_cast<const decfloat*>(value)->toString());
+        break;
+    case coreex::eRecordTypeString:
+    case coreex::eRecordTypeWString:
+        param.setValue(*static_cast<const std::string*>(value));
+        break;
+    case coreex::eRecordTypeDateTime:
+        param.setValue(static_cast<const core::datetime*>(value)->toIsoString());
+        break;
+    case coreex::eRecordTypeEnum: {
+        const int32_t number = loadField<int32_t>(value);
+        param.setSubtype(field.typeName);
+        param.setValue(std::to_string(number));
+        if (field.enumNames) {
+            if (const char* name = field.enumNames().nameOf(number))
+                param.setValueName(name);
+        }
+        break;
+    }
+    case coreex::eRecordTypeRecord:
+        if (field.sequenceFlag == 0) {
+            param.setRecord(describeNested(*static_cast<const coreex::abstractrecord*>(value)));
+        } else {
+            ResourceParam::Items items;
+            const coreex::RecordSequenceOps& ops = *field.sequence;
+            void* sequence = const_cast<void*>(value);
+            for (size_t i = 0; i < ops.size(sequence); ++i) {
+                auto item = std::make_shared<ResourceParam>(std::string(), "record", std::string());
+                item->setRecord(describeNested(*ops.at(sequence, i)));
+                items.push_back(item);
+            }
+            param.setItems(items);
+        }
+        break;
+    default:
+        break;
+    }
+    return param;
+}
+
+// The record that a nested description stands for, when it is one of the field's
+// element type; logged and refused otherwise.
+std::unique_ptr<coreex::abstractrecord> importNested(const FieldDescriptor& field,
+                                                     const std::shared_ptr<ResourceDesc>& nested)
+{
+    if (!nested) {
+        CORE_LOG_ERROR(DB_IMPORT, core::log::kLevelError, " -> ERROR: inner_record is null pointer");
+        return nullptr;
+    }
+    std::unique_ptr<coreex::abstractrecord> record(RecordFactory::instance()->importRecord(*nested));
+    if (!record) {
+        CORE_LOG_ERROR(DB_IMPORT, core::log::kLevelError, " -> ERROR: inner_record is null pointer");
+        return nullptr;
+    }
+    const coreex::RecordTypeDescriptor& expected = field.nested();
+    if (record->getType().descriptor != &expected) {
+        CORE_LOG_ERROR(DB_IMPORT, core::log::kLevelError,
+                       " -> ERROR: inner_record of type %s where field %s holds %s",
+                       record->getType().descriptor->name, field.name, expected.name);
+        return nullptr;
+    }
+    return record;
+}
+
+void importField(const FieldDescriptor& field, void* value, const ResourceParam& param)
+{
+    switch (field.typeCode) {
+    case coreex::eRecordTypeBoolean:
+        *static_cast<bool*>(value) = param.getBool();
+        break;
+    case coreex::eRecordTypeShort:
+        storeField(value, param.getInt16());
+        break;
+    case coreex::eRecordTypeLong:
+        storeField(value, param.getLong());
+        break;
+    case coreex::eRecordTypeEnum:
+        storeField(value, param.getInt());
+        break;
+    case coreex::eRecordTypeDecFloat:
+        *static_cast<decfloat*>(value) = param.getDecfloat();
+        break;
+    case coreex::eRecordTypeString:
+        *static_cast<std::string*>(value) = param.getValueText();
+        break;
+    case coreex::eRecordTypeWString:
+        *static_cast<std::string*>(value) = param.getValue();
+        break;
+    case coreex::eRecordTypeDateTime:
+        *static_cast<core::datetime*>(value) = param.getDatetime();
+        break;
+    case coreex::eRecordTypeRecord:
+        if (field.sequenceFlag == 0) {
+            if (auto nested = importNested(field, param.getRecord()))
+                coreex::assignRecord(*static_cast<coreex::abstractrecord*>(value), *nested);
+        } else {
+            const coreex::RecordSequenceOps& ops = *field.sequence;
+            ops.clear(value);
+            for (const auto& item : param.getItems()) {
+                if (auto nested = importNested(field, item ? item->getRecord() : nullptr))
+                    coreex::assignRecord(*ops.append(value), *nested);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace recordtree_detail
+
+std::shared_ptr<ResourceDescExport> exportRecordTree(const coreex::abstractrecord& record)
+{
+    const coreex::RecordTypeRef ref = record.getType();
+    std::string subtype;
+    if (ref.descriptor->flag == 1)
+        coreex::getRecordKey(record, subtype);
+    auto desc = std::make_shared<ResourceDescExport>(ref.descriptor->name, subtype);
+    for (uint32_t i = 0; i < ref.fieldCount(); ++i)
+        desc->addParam(recordtree_detail::exportField(ref.fieldDescriptor(i), ref.field(i)));
+    return desc;
+}
+
+void importRecordTree(coreex::abstractrecord& record, const ResourceDesc& desc)
+{
+    const coreex::RecordTypeRef ref = record.getType();
+    for (uint32_t i = 0; i < ref.fieldCount(); ++i) {
+        const coreex::FieldDescriptor& field = ref.fieldDescriptor(i);
+        const ResourceParam param = desc.getParam(field.name);
+        if (param.isValid())
+            recordtree_detail::importField(field, ref.field(i), param);
+    }
+}
+
+std::unique_ptr<coreex::abstractrecord> importRecordTree(const coreex::RecordTypeDescriptor& type,
+                                                         const ResourceDesc& desc)
+{
+    std::unique_ptr<coreex::abstractrecord> record(type.create());
+    importRecordTree(*record, desc);
+    return record;
+}
+
+} // namespace importexport
