@@ -1044,7 +1044,9 @@ bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::
             values.push_back(value);
         }
     };
-    if (rc == MeasureCellProtocol::eReplyNothing)
+    // Nothing new while the answer is still running in: poll again. (Part of
+    // the answer may already have been delivered; that is no end.)
+    if (rc == MeasureCellProtocol::eReplyNothing || rc == MeasureCellProtocol::eReplyNothingNew)
         return true;
     if (rc == MeasureCellProtocol::eReplyError) {
         err.SetErrInfo(errorhandling::errCellInvalidCommand, 91);
