@@ -2,25 +2,22 @@
 // The driver manager's registry proxy: every operation is a direct call into
 // the manager in the caller's thread (the manager locks).
 
+#include "core/scheduler_ref.h"
 #include "device/AbstractDriver.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace core {
-class mfcall_scheduler;
-}
-
 namespace device::component {
 
 class DriverManager;
 
-class DriverManagerDriverRegistryProxy
+class DriverManagerDriverRegistryProxy : public core::proxy_base
 {
 public:
     DriverManagerDriverRegistryProxy(core::mfcall_scheduler* scheduler, DriverManager* manager)
-        : m_scheduler(scheduler), m_manager(manager)
+        : core::proxy_base(scheduler), m_manager(manager)
     {
     }
 
@@ -30,10 +27,7 @@ public:
     bool getModuleNodeName(const std::string& deviceKey, std::string& nodeName);
     bool getDeviceNames(const std::string& key, std::vector<std::string>& names);
 
-    core::mfcall_scheduler* getScheduler() const { return m_scheduler; }
-
 private:
-    core::mfcall_scheduler* m_scheduler;
     DriverManager* m_manager;
 };
 
