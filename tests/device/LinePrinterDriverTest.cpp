@@ -264,3 +264,14 @@ TEST_F(PrinterOverFake, AFailingPortIsReadWithPauses)
     std::string line;
     EXPECT_TRUE(reply.get(line, 5000)); // reads resume once the port works
 }
+
+TEST_F(PrinterOverFake, OpeningAnOpenDriverRestartsItsReader)
+{
+    ASSERT_TRUE(driver.open(registry, "ttyFake"));
+    EXPECT_EQ(serial->opens, 2);
+    core::future<std::string> reply = driver.sendCommand("I2\r\n");
+    serial->receive("I2 A \"L-43\"\r\n");
+    std::string line;
+    ASSERT_TRUE(reply.get(line, 5000));
+    EXPECT_EQ(line, "I2 A \"L-43\"");
+}

@@ -34,6 +34,13 @@ std::uint32_t baudRate(std::uint32_t index)
     return index < 8 ? rates[index] : 9600;
 }
 
+// The remaining milliseconds of a time-out as poll() takes them.
+int pollTimeout(std::uint64_t total, std::uint64_t elapsed)
+{
+    const std::uint64_t left = total - elapsed;
+    return left > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<int>(left);
+}
+
 int ioctlRetry(int fd, unsigned long request, void* arg)
 {
     int rc;
@@ -193,7 +200,7 @@ bool SerialDriverLinux::read(void* buffer, std::uint32_t count, std::uint32_t& g
         if (elapsed >= total)
             return got > 0;
         pollfd pfd{fd, POLLIN, 0};
-        ::poll(&pfd, 1, static_cast<int>(total - elapsed));
+        ::poll(&pfd, 1, pollTimeout(total, elapsed));
     }
 }
 
@@ -228,7 +235,7 @@ bool SerialDriverLinux::write(const void* data, std::uint32_t count, std::uint32
         if (elapsed >= total)
             return false;
         pollfd pfd{fd, POLLOUT, 0};
-        ::poll(&pfd, 1, static_cast<int>(total - elapsed));
+        ::poll(&pfd, 1, pollTimeout(total, elapsed));
     }
 }
 

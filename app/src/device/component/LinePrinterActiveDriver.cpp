@@ -42,6 +42,10 @@ LinePrinterActiveDriver::~LinePrinterActiveDriver()
 
 bool LinePrinterActiveDriver::open(DriverManagerDriverRegistryProxy& registry, const std::string& nodeName)
 {
+    // A reader left running by an earlier open ends first; a second reader on
+    // the same port would split the answers between them.
+    m_stop = true;
+    m_thread.join();
     m_stop = false;
     std::shared_ptr<AbstractDriver> driver;
     registry.getDriver(nodeName, driver);
@@ -55,7 +59,10 @@ bool LinePrinterActiveDriver::open(DriverManagerDriverRegistryProxy& registry, c
     m_serial->setCommParameters(4, 1, 0, 0, 0);
     m_serial->setCommTimeouts(50, 0, 50, 0);
     m_started = false;
-    m_thread.start(this);
+    if (!m_thread.start(this)) {
+        m_serial->close();
+        return false;
+    }
     while (!m_started)
         core::thread::sleep(10);
     return true;
