@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/datetime.h"
+#include "methods/MFBlankRecord.h"
+#include "methods/MFWavePathRecord.h"
+
+namespace method {
+
+// The saved blanks of MFBlankRecord: nine slots of blank data and save time. Slot 0
+// is the pair m_content / m_savedTime, slots 1 to 8 belong to the cuvette positions
+// 1 to 8 (10 mm ... 50 mm); positions 9 to 14 (0.1 mm ... 5 mm) share slot 1.
+namespace savedblanks {
+
+constexpr int kFixedPathSlot = 0;
+constexpr int kNoSlot = -1;
+// How long a saved blank stays usable.
+constexpr int64_t kValiditySeconds = 604800;
+
+// The slot of a cuvette position, or kNoSlot for position 0 and unknown positions.
+int slotOfCuvettePosition(int32_t cuvettePosition);
+// The slot the blank step fills and reuses: the fixed-path slot for a fixed path
+// length outside coded test kits, else the slot of the cuvette position.
+int stepSlot(int32_t pathLengthType, int32_t cuvettePosition, bool codedTestKit);
+// The slot the blank screen stores a new blank into: that of the position, or the
+// fixed-path slot for a position above 14.
+int screenSlot(int32_t cuvettePosition);
+
+// The texts of a slot; slot must be 0 to 8.
+std::string& content(MFBlankRecord& record, int slot);
+std::string& savedTime(MFBlankRecord& record, int slot);
+const std::string& content(const MFBlankRecord& record, int slot);
+const std::string& savedTime(const MFBlankRecord& record, int slot);
+
+// What the validation text of a method is made of.
+struct ValidationInputs
+{
+    int32_t cuvettePosition = 0;
+    int32_t analysisType = 0;    // EAnalysisType of the title record
+    int32_t calculationType = 0; // ECalculationType of the calculation record
+    const MFWavePathRecord* wavePath = nullptr;
+    int32_t colorScale = 0; // EColorScale of the colour record
+    int32_t scanSpeed = 0;  // EScanSpeed of the scan record
+};
+
+// The blank-related parameters of a method joined by ",": the cuvette position, then
+// by analysis type the wavelength parameters that a blank depends on.
+std::string validationText(const ValidationInputs& inputs);
+
+// A saved blank is valid when its data and save time are set, its validation text
+// equals the method's current one (unless compareValidation is false) and now is at
+// most seven days after the save time (both as wall-clock seconds).
+bool isValid(const MFBlankRecord& record, int slot, const std::string& currentValidation,
+             const core::datetime& now, bool compareValidation = true);
+// The check of the parameter and blank screens: sets m_remeasureBlank to false for a
+// valid blank and to true otherwise; answers whether the blank must be measured.
+bool checkNeedsRemeasure(MFBlankRecord& record, int slot, const std::string& currentValidation,
+                         const core::datetime& now, bool compareValidation = true);
+
+} // namespace savedblanks
+} // namespace method
