@@ -7,6 +7,7 @@
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/settings/FWUpdateRecord.h"
+#include "resource/settings/GeneralSettingsRecord.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "resource/settings/InstrumentTypeRecord.h"
 #include "resource/settings/LanguageSettingsRecord.h"
@@ -41,6 +42,7 @@ protected:
     {
         using namespace resource;
         ResourceHandlerManager::registerHandler(new LanguageSettingsRecord_ResourceHandler);
+        ResourceHandlerManager::registerHandler(new GeneralSettingsRecord_ResourceHandler);
         ResourceHandlerManager::registerHandler(new LatestMethodsIdRecord_ResourceHandler);
         ResourceHandlerManager::registerHandler(new SpectroSettingRecord_ResourceHandler);
         ResourceHandlerManager::registerHandler(new ServiceSettingRecord_ResourceHandler);

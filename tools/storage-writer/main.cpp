@@ -1,0 +1,68 @@
+// storage-writer: writes to an object store without end, for crash tests.
+//
+//   storage-writer <database> <first number> [count]
+//
+// For n = first, first + 1, ... it inserts the value "R<n>" (n's bytes
+// pattern, 64 to 1087 bytes, version n) and rewrites the value "counter"
+// with n, each write one transaction. After each committed step it prints
+// "C <n>" on its own line and flushes, so a parent that kills it knows what
+// was committed. Without a count it runs until it is killed.
+
+#include "resource/objectstorage/objectstorageapp_sqlite.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+objectstorage::objectblob patternBlob(unsigned long n)
+{
+    objectstorage::objectblob blob;
+    const std::uint32_t size = 64 + static_cast<std::uint32_t>(n % 1024);
+    for (std::uint32_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>((n * 31 + i) & 0xFF);
+        blob.buffer.write(&byte, 1);
+    }
+    blob.version = static_cast<std::uint32_t>(n);
+    return blob;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: storage-writer <database> <first number> [count]\n");
+        return 2;
+    }
+    const unsigned long first = std::strtoul(argv[2], nullptr, 10);
+    const unsigned long count = argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 0;
+    objectstorage::objectstorageapp_sqlite store(argv[1], 1);
+    if (!store.isOpen()) {
+        std::fprintf(stderr, "storage-writer: cannot open %s\n", argv[1]);
+        return 1;
+    }
+    const objectstorage::objectkey counterKey(1, "counter");
+    if (!store.exists(counterKey)) {
+        coreex::MetaData meta;
+        meta.setValue("PK", "counter");
+        if (!store.insert(counterKey, meta, patternBlob(0)))
+            return 1;
+    }
+    for (unsigned long n = first; count == 0 || n < first + count; ++n) {
+        const std::string name = "R" + std::to_string(n);
+        coreex::MetaData meta;
+        meta.setValue("PK", name);
+        if (!store.insert(objectstorage::objectkey(1, name), meta, patternBlob(n)))
+            return 1;
+        coreex::MetaData counterMeta;
+        counterMeta.setValue("PK", "counter");
+        counterMeta.setUInt64Value("n", n);
+        if (!store.update(counterKey, counterMeta, patternBlob(n)))
+            return 1;
+        std::printf("C %lu\n", n);
+        std::fflush(stdout);
+    }
+    return 0;
+}
