@@ -3,6 +3,8 @@
 // and performance-test reference wavelengths.
 #include "methods/MFEnums.h"
 #include "util/ColorStandards.h"
+#include "util/DecimalConstants.h"
+#include "util/KeyTexts.h"
 #include "util/MethodSlotIds.h"
 #include "util/PerformanceTestWavelengths.h"
 #include "util/SharedConstants.h"
@@ -204,4 +206,15 @@ TEST(PerformanceTestWavelengths, ListsByEdition)
     EXPECT_EQ(*vis, (QStringList{"333.47", "361.14", "417.07", "451.41", "485.26", "537.58", "641.42"}));
     EXPECT_EQ(util::wavelengthAccuracyReferencesFor(0), nullptr);
     EXPECT_EQ(util::wavelengthAccuracyReferencesFor(3), nullptr);
+}
+
+TEST(DecimalConstants, EqualTheirParsedValues)
+{
+    EXPECT_TRUE(util::decimalZero() == decfloat("0"));
+    EXPECT_TRUE(util::decimalZero().isZero());
+    EXPECT_TRUE(util::decimalOne() == decfloat("1"));
+    EXPECT_TRUE(util::decimalTwo() == decfloat("2"));
+    EXPECT_FALSE(util::decimalOne() == util::decimalTwo());
+    EXPECT_STREQ(util::kPrimaryKeyMetaKey, "PK");
+    EXPECT_STREQ(util::kAllRacksName, "*");
 }

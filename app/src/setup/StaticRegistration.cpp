@@ -1,0 +1,58 @@
+#include "setup/StaticRegistration.h"
+
+#include "resource/ResourceHandlerManager.h"
+#include "resource/settings/FWUpdateRecord.h"
+#include "resource/settings/InstrumentHistoryRecord.h"
+#include "resource/settings/InstrumentTypeRecord.h"
+#include "resource/settings/LanguageSettingsRecord.h"
+#include "resource/settings/LatestMethodsIdRecord.h"
+#include "resource/settings/PeripheralsRecord.h"
+#include "resource/settings/ServiceSettingRecord.h"
+#include "resource/settings/SpectroSettingRecord.h"
+#include "resource/settings/USBStickRecord.h"
+
+namespace setup {
+
+namespace staticregistration_detail {
+
+// Allocates and registers one handler; a failed construction propagates and
+// nothing half-built reaches the registry.
+template <typename Handler> bool registerHandler()
+{
+    return resource::ResourceHandlerManager::registerHandler(new Handler());
+}
+
+bool registerAll()
+{
+    bool ok = true;
+    // Settings records (class 2). The language settings come first: a request
+    // for class 2 with type 0, or for any resource, finds them.
+    ok &= registerHandler<resource::LanguageSettingsRecord_ResourceHandler>();
+    // The general settings record (3083) joins here.
+    ok &= registerHandler<resource::LatestMethodsIdRecord_ResourceHandler>();
+    ok &= registerHandler<resource::SpectroSettingRecord_ResourceHandler>();
+    ok &= registerHandler<resource::ServiceSettingRecord_ResourceHandler>();
+    ok &= registerHandler<resource::FWUpdateRecord_ResourceHandler>();
+    ok &= registerHandler<resource::InstrumentHistoryRecord_ResourceHandler>();
+    ok &= registerHandler<resource::USBStickRecord_ResourceHandler>();
+    ok &= registerHandler<resource::PeripheralsRecord_ResourceHandler>();
+    ok &= registerHandler<resource::InstrumentTypeRecord_ResourceHandler>();
+    // Device proxies (class 1: EEPROM first, so a request for class 1 with
+    // type 0 finds it; serial bar-code reader, measuring cell, power-off
+    // detection, USB device port), then the record factory and the
+    // method-step factory, the adjustment record, the methods (3, 3), the
+    // result racks (4, 4) and the further device proxies join here in that
+    // order.
+    return ok;
+}
+
+const bool g_registered = registerAll();
+
+} // namespace staticregistration_detail
+
+bool staticRegistrationDone()
+{
+    return staticregistration_detail::g_registered;
+}
+
+} // namespace setup
