@@ -2,6 +2,7 @@
 
 #include "resource/ResourceHandlerManager.h"
 #include "resource/settings/FWUpdateRecord.h"
+#include "resource/settings/GeneralSettingsRecord.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "resource/settings/InstrumentTypeRecord.h"
 #include "resource/settings/LanguageSettingsRecord.h"
@@ -28,7 +29,7 @@ bool registerAll()
     // Settings records (class 2). The language settings come first: a request
     // for class 2 with type 0, or for any resource, finds them.
     ok &= registerHandler<resource::LanguageSettingsRecord_ResourceHandler>();
-    // The general settings record (3083) joins here.
+    ok &= registerHandler<resource::GeneralSettingsRecord_ResourceHandler>();
     ok &= registerHandler<resource::LatestMethodsIdRecord_ResourceHandler>();
     ok &= registerHandler<resource::SpectroSettingRecord_ResourceHandler>();
     ok &= registerHandler<resource::ServiceSettingRecord_ResourceHandler>();
