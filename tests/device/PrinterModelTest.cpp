@@ -92,6 +92,8 @@ TEST(PrinterModels, TextIsConvertedForTheSelectedCodePage)
         {'6', "\u00E9\u20AC", true, "\xC3\xA9\xE2\x82\xAC"}, // UTF-8 passes through
         {'0', "\u20AC", false, ""},
         {'0', "", true, ""},
+        {'3', "ab\xFF" "cd", false, ""}, // ill-formed UTF-8: nothing is printed
+        {'6', "ab\xE2\x82", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << char(c.selector) << " " << c.text);

@@ -108,6 +108,13 @@ bool PrinterLxx::printText(const std::string& text)
     if (const wchar_t* wide = decoded.wc_str())
         for (; *wide; ++wide)
             codePoints.push_back(static_cast<char32_t>(*wide));
+    // The decoder stops at the first ill-formed sequence; printing what came
+    // before it would lose the rest of the line without a word.
+    std::string reencoded;
+    for (const char32_t c : codePoints)
+        appendUtf8(static_cast<std::uint32_t>(c), reencoded);
+    if (reencoded != text)
+        return false;
     std::string bytes;
     if (!convertText(codePoints, bytes))
         return false;
