@@ -219,7 +219,14 @@ bool MeasureCellVDDAdapter::openDriver()
 
 bool MeasureCellVDDAdapter::closeDriver()
 {
-    LineGuard line(*this);
+    // Closing the line ends an unfinished firmware update instead of waiting for it.
+    LineGuard line(*this, true);
+    if (m_fwSteps != 0) {
+        m_fwStream.reset();
+        m_fwOffset = m_fwRemaining = m_fwStep = m_fwSteps = 0;
+        m_fwPath.clear();
+        m_lineFree.notify_all();
+    }
     if (!m_serialDriver)
         return true;
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::closeDriver");

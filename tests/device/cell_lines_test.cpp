@@ -1,0 +1,180 @@
+// Lid and cuvette monitors and the sub-board firmware update against the
+// simulated cell.
+#include "cell_rig.h"
+
+#include "core/future.h"
+#include "device/component/MeasureCellVDDAdapter.h"
+
+#include <fstream>
+
+using celltest::CellRig;
+using celltest::pollUntil;
+using device::component::MeasureCellVDDAdapter;
+using device::component::ScuvettePosChanged;
+using device::component::SgetlidStatus;
+using device::component::SsubboardFWUpdate;
+
+namespace {
+
+template <typename T>
+bool waitFor(const core::future<T>& future, T& value, uint32_t ms = 10000)
+{
+    return future.get(value, ms);
+}
+
+} // namespace
+
+TEST(CellMonitors, LidChangesReachTheArmedFuture)
+{
+    CellRig rig;
+    MeasureCellVDDAdapter& a = *rig.adapter;
+    ASSERT_TRUE(a.openDriver());
+    ASSERT_TRUE(a.openLidMonitor());
+    // The simulated lid starts closed (level 1); a stopped monitor reads the line.
+    EXPECT_EQ(a.getLidStatus(), 1);
+    EXPECT_TRUE(a.enableLidMonitor(true));
+
+    core::future<SgetlidStatus> opened;
+    a.setLidStatusFuture(opened);
+    ASSERT_TRUE(rig.control("lid=0"));
+    SgetlidStatus status;
+    ASSERT_TRUE(waitFor(opened, status));
+    EXPECT_EQ(status._isclosed, 0);
+    EXPECT_TRUE(status._error.isOK());
+
+    // A change nobody armed a future for is offered again until one is armed.
+    ASSERT_TRUE(rig.control("lid=1"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(a.getLidStatus(), 0);
+    core::future<SgetlidStatus> closed;
+    a.setLidStatusFuture(closed);
+    ASSERT_TRUE(waitFor(closed, status));
+    EXPECT_EQ(status._isclosed, 1);
+
+    // Held: opening is delivered only after the hold is released.
+    a.setLidHold(true);
+    core::future<SgetlidStatus> held;
+    a.setLidStatusFuture(held);
+    ASSERT_TRUE(rig.control("lid=0"));
+    EXPECT_FALSE(held.get(status, 500));
+    a.setLidHold(false);
+    ASSERT_TRUE(waitFor(held, status));
+    EXPECT_EQ(status._isclosed, 0);
+
+    a.enableLidMonitor(false);
+    ASSERT_TRUE(rig.control("lid=1"));
+    EXPECT_TRUE(pollUntil([&] { return a.getLidStatus() == 1; }, 5000));
+}
+
+TEST(CellMonitors, CuvetteChangeAsksTheCellForThePosition)
+{
+    CellRig rig;
+    MeasureCellVDDAdapter& a = *rig.adapter;
+    ASSERT_TRUE(a.openDriver());
+    ASSERT_TRUE(a.openCuvetteMonitor());
+    ASSERT_TRUE(a.enableCuvetteMonitor(true));
+
+    core::future<ScuvettePosChanged> first;
+    a.setCuvettePosFuture(first);
+    ASSERT_TRUE(rig.control("position=4\ncuvette=1"));
+    ScuvettePosChanged changed;
+    ASSERT_TRUE(waitFor(first, changed));
+    EXPECT_EQ(changed._pos, 4);
+    EXPECT_EQ(rig.lastCommand(), "RSCT");
+
+    // Not taken: read again and delivered once a future is armed.
+    ASSERT_TRUE(rig.control("position=2\ncuvette=0"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    core::future<ScuvettePosChanged> second;
+    a.setCuvettePosFuture(second);
+    ASSERT_TRUE(waitFor(second, changed));
+    EXPECT_EQ(changed._pos, 2);
+    a.enableCuvetteMonitor(false);
+}
+
+TEST(CellFirmware, PackagesAndHeaderBytes)
+{
+    const uint8_t none = 0;
+    const std::string empty = MeasureCellVDDAdapter::buildFirmwarePackage(1, &none, 0);
+    ASSERT_EQ(empty.size(), 7u);
+    EXPECT_EQ(empty.substr(0, 5), std::string("\x01\x00\x00\x00\x01", 5));
+    const uint16_t crc = MeasureCellVDDAdapter::calcCrc16(reinterpret_cast<const uint8_t*>(empty.data()), 5);
+    EXPECT_EQ(static_cast<uint8_t>(empty[5]), crc & 0xFF);
+    EXPECT_EQ(static_cast<uint8_t>(empty[6]), crc >> 8);
+    EXPECT_EQ(MeasureCellVDDAdapter::calcCrc16(nullptr, 0), 0xFFFF);
+
+    const std::vector<uint8_t> full(10240, 0xAB);
+    const std::string package = MeasureCellVDDAdapter::buildFirmwarePackage(7, full.data(), 10240);
+    EXPECT_EQ(package.size(), 10247u);
+    EXPECT_EQ(package.substr(0, 5), std::string("\x01\x28\x00\x00\x07", 5)); // 10241 little-endian
+    EXPECT_EQ(MeasureCellVDDAdapter::buildFirmwareHeader(10241), std::string("\x78\x56\x34\x12\x01\x28\x00\x00", 8));
+    EXPECT_EQ(MeasureCellVDDAdapter::firmwareFileName(2), "KovaUV.bin");
+    EXPECT_EQ(MeasureCellVDDAdapter::firmwareFileName(1), "KovaVIS.bin");
+    EXPECT_EQ(MeasureCellVDDAdapter::firmwareFileName(3), "");
+}
+
+TEST(CellFirmware, SmallImageReachesTheBoardStepByStep)
+{
+    CellRig rig;
+    MeasureCellVDDAdapter& a = *rig.adapter;
+    ASSERT_TRUE(a.openDriver());
+    a.setFirmwareWaitDivisorForTesting(100);
+
+    // Refused before anything reaches the board: unknown kind, no file, empty
+    // file, more packages than the package number counts.
+    core::future<SsubboardFWUpdate> progress;
+    EXPECT_FALSE(a.updateSubboardFirmware(progress, 3));
+    EXPECT_FALSE(a.updateSubboardFirmware(progress, 2));
+    testsupport::writeFile(rig.roots().dataRoot() + "KovaUV.bin", "");
+    EXPECT_FALSE(a.updateSubboardFirmware(progress, 2));
+    testsupport::writeFile(rig.roots().dataRoot() + "KovaUV.bin",
+                           std::string(MeasureCellVDDAdapter::kMaxFirmwareSize + 1, 'x'));
+    EXPECT_FALSE(a.updateSubboardFirmware(progress, 2));
+    EXPECT_TRUE(rig.commands().empty());
+
+    // 10241 bytes: reset, update mode, header, two packages, boot = 6 steps.
+    std::string image;
+    for (int i = 0; i < 10241; ++i)
+        image += static_cast<char>(i * 7 + 3);
+    testsupport::writeFile(rig.roots().dataRoot() + "KovaUV.bin", image);
+    for (uint32_t step = 1; step <= 6; ++step) {
+        core::future<SsubboardFWUpdate> stepProgress;
+        ASSERT_TRUE(a.updateSubboardFirmware(stepProgress, 2)) << step;
+        SsubboardFWUpdate value;
+        ASSERT_TRUE(stepProgress.get(value, 0)) << step;
+        EXPECT_EQ(value._step, step);
+        EXPECT_EQ(value._steps, 6u);
+    }
+    EXPECT_EQ(testsupport::readFile(rig.roots().devRoot() + "ttyCell.firmware"), image);
+    const std::vector<std::string> lines = rig.commands();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "SRST");
+    EXPECT_EQ(lines[1], "UDFM");
+    EXPECT_EQ(lines[lines.size() - 2], "GTMA");
+    EXPECT_EQ(lines.back(), "CONN");
+
+    // The line is back to its normal time-outs and serves commands again.
+    uint8_t gain = 0;
+    EXPECT_TRUE(a.getGain(gain));
+}
+
+TEST(CellFirmware, AStepWithoutAnswerIsRepeatedByTheNextCall)
+{
+    CellRig rig("silent");
+    MeasureCellVDDAdapter& a = *rig.adapter;
+    ASSERT_TRUE(a.openDriver());
+    a.setFirmwareWaitDivisorForTesting(100);
+    testsupport::writeFile(rig.roots().dataRoot() + "KovaVIS.bin", std::string(100, 'f'));
+    core::future<SsubboardFWUpdate> progress;
+    EXPECT_FALSE(a.updateSubboardFirmware(progress, 1));
+    EXPECT_FALSE(progress.isReady());
+    ASSERT_TRUE(rig.control("mode=normal"));
+    EXPECT_TRUE(a.updateSubboardFirmware(progress, 1));
+    SsubboardFWUpdate value;
+    ASSERT_TRUE(progress.get(value, 0));
+    EXPECT_EQ(value._step, 1u);
+    EXPECT_EQ(value._steps, 5u);
+    const std::vector<std::string> lines = rig.commands();
+    // Three unanswered tries, then the repeat of the step.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "SRST"), 4);
+}

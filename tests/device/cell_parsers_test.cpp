@@ -1,0 +1,107 @@
+// Reply field parsing of the cell adapter (no line needed).
+#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/MeasureCellVDDAdapter.h"
+
+#include <gtest/gtest.h>
+
+using device::component::IOpticalUnit;
+using device::component::MeasureCellVDDAdapter;
+
+TEST(CellParsers, ValueAndBlankRecords)
+{
+    std::string rest = "<4000,0.5,4010,0.6>";
+    std::vector<IOpticalUnit::SwaveValue> values;
+    bool more = true;
+    while (more) {
+        IOpticalUnit::SwaveValue v;
+        more = MeasureCellVDDAdapter::parseValuePair(rest, v);
+        values.push_back(v);
+    }
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0]._wavelength, 4000u);
+    EXPECT_EQ(values[0]._value, "0.5");
+    EXPECT_EQ(values[1]._wavelength, 4010u);
+    EXPECT_EQ(values[1]._value, "0.6");
+
+    rest = "<abc,0.5>";
+    IOpticalUnit::SwaveValue v;
+    EXPECT_FALSE(MeasureCellVDDAdapter::parseValuePair(rest, v));
+    EXPECT_EQ(v._wavelength, 0u);
+    EXPECT_EQ(v._value, "0.5");
+
+    rest = "4000,0.5";
+    IOpticalUnit::SwaveBlank one;
+    EXPECT_FALSE(MeasureCellVDDAdapter::parseBlankRecord(rest, one, true));
+    EXPECT_EQ(one._wavelength, 4000u);
+    EXPECT_EQ(one._sampleBlank, "");
+    EXPECT_EQ(one._referBlank, "0.5");
+
+    rest = "4000,3,512.5,4010,3,511.0";
+    IOpticalUnit::SwaveBlank two;
+    EXPECT_TRUE(MeasureCellVDDAdapter::parseBlankRecord(rest, two, false));
+    EXPECT_EQ(two._sampleBlank, "3");
+    EXPECT_EQ(two._referBlank, "512.5");
+    EXPECT_EQ(rest, "4010,3,511.0");
+
+    rest = "5460,1.5,1.4";
+    IOpticalUnit::SwaveEnergy e;
+    EXPECT_FALSE(MeasureCellVDDAdapter::parseEnergyRecord(rest, e));
+    EXPECT_EQ(e._wavelength, 5460u);
+    EXPECT_EQ(e._sampleEnergy, "1.5");
+    EXPECT_EQ(e._referEnergy, "1.4");
+
+    std::string text = "<a<b>>";
+    MeasureCellVDDAdapter::stripAngleBrackets(text);
+    EXPECT_EQ(text, "ab");
+}
+
+TEST(CellParsers, DeviceInformation)
+{
+    MeasureCellVDDAdapter adapter(nullptr);
+    uint32_t eepromType = 1;
+    adapter.setEepromInstrumentTypeSource([&] { return eepromType; });
+    struct Case
+    {
+        const char* text;
+        bool complete;
+        uint32_t type;
+    };
+    const Case cases[] = {
+        {"UA01,b,c,d, 12ab,6,300,h,i,j,k,l", true, 2},      // twelve fields
+        {"VA01,b,c,d,5,6,7,h,i,j,k,l,m", true, 1},          // a thirteenth is ignored
+        {"XX01,b,c,d,5,6,7,h,i,j,k,l,m,n", false, 1},       // fourteen: not complete
+        {"", true, 1},
+    };
+    for (const Case& c : cases) {
+        IOpticalUnit::SdeviceInfo info;
+        EXPECT_EQ(adapter.parseDeviceInfo(c.text, info), c.complete) << c.text;
+        EXPECT_EQ(info._instrumentType, c.type) << c.text;
+        EXPECT_EQ(device::component::g_instrumentDeviceInfo.instrumentType(), c.type) << c.text;
+    }
+    IOpticalUnit::SdeviceInfo info;
+    adapter.parseDeviceInfo("UA01,b,c,d, 12ab,6,300,h,i,j,k,l", info);
+    EXPECT_EQ(info._number5, 12u);
+    EXPECT_EQ(info._field5, "12");
+    EXPECT_EQ(info._field7, std::to_string(static_cast<uint8_t>(300)));
+    EXPECT_EQ(info._field8, "h");
+    EXPECT_EQ(info._field12, "l");
+    eepromType = 0;
+    adapter.parseDeviceInfo("QQ01", info);
+    EXPECT_EQ(info._instrumentType, 0u);
+}
+
+TEST(CellParsers, ResultRecordsAreValues)
+{
+    IOpticalUnit::Sblank source;
+    source._blank = {{4000, "a", "b"}, {4010, "c", "d"}, {4020, "e", "f"}};
+    source._error.SetErrInfo(10, 96, "x");
+    IOpticalUnit::Sblank copy = source;
+    copy._blank[1]._referBlank = "changed";
+    EXPECT_EQ(source._blank[1]._referBlank, "d");
+    EXPECT_EQ(copy._blank.size(), 3u);
+    EXPECT_TRUE(copy._error.equals(10, 96));
+    EXPECT_EQ(copy._error.getParam1(), "x");
+    const IOpticalUnit::Sresult fresh;
+    EXPECT_TRUE(fresh._values.empty());
+    EXPECT_TRUE(fresh._error.isOK());
+}
