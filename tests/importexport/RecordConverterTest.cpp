@@ -141,6 +141,7 @@ TEST_F(RecordConverterTest, StringFieldsTakeTheTextFormAndEnumerationsCarryNames
 TEST(RecordConverterWithoutFactory, NestedPartsExportWithoutDescriptionAndImportNothing)
 {
     importexport::RecordFactory::destroyInstance();
+    EXPECT_EQ(importexport::RecordFactory::instance()->exportRecord(ChartSectionRecord()), nullptr);
     ConverterTestRecord record;
     record.chart_section_list.resize(1);
     auto desc = ConverterTestRecord_Converter().exportRecord(record);
