@@ -62,7 +62,16 @@ public:
         }
     }
 
-    bool simulatorRunning() const { return m_pid > 0 && ::kill(m_pid, 0) == 0; }
+    // Waits until the simulator has ended by itself; true when it did.
+    bool simulatorEnds(int timeoutMs)
+    {
+        return pollUntilEnd(timeoutMs);
+    }
+    void terminateSimulator()
+    {
+        if (m_pid > 0)
+            ::kill(m_pid, SIGTERM);
+    }
 
     // Hands "key=value" lines to the simulator and waits until it took them.
     bool control(const std::string& lines)
@@ -99,6 +108,22 @@ public:
     std::unique_ptr<device::component::MeasureCellVDDAdapter> adapter;
 
 private:
+    bool pollUntilEnd(int timeoutMs)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (m_pid > 0) {
+            int status = 0;
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return true;
+            }
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
     testsupport::HostRoots m_roots;
     pid_t m_pid = -1;
     device::component::DriverManager m_manager;

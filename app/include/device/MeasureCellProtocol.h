@@ -5,7 +5,7 @@
 //
 // Threads: the cell adapter calls it from the measuring-cell component's
 // threads (under the component's request mutex) and from the cuvette monitor's
-// timer thread; the data monitor collects on a thread of its own. Every access
+// timer thread; the data monitor collects on its timer's thread. Every access
 // to the device and to the collected packages is taken under one internal
 // mutex, so the three never interleave bytes of one frame. Reads of the device
 // happen under that mutex and last at most the line's read time-out.
@@ -16,15 +16,15 @@
 // arrived. receiveMessage() takes one frame of its code, receiveCollected()
 // everything new of its code.
 
+#include "core/timer.h"
+#include "core/timerscheduler.h"
 #include "device/MeasureCellDevice.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace device {
@@ -37,7 +37,7 @@ struct MeasureCellCommandInfo
     uint32_t repeat = 0;                     // send attempts until one succeeds
 };
 
-class MeasureCellProtocol
+class MeasureCellProtocol : private core::timer_callback
 {
 public:
     struct CommandEntry
@@ -85,7 +85,7 @@ public:
     static const char* replyCode(uint32_t id);
 
     explicit MeasureCellProtocol(uint32_t instrumentType);
-    ~MeasureCellProtocol();
+    ~MeasureCellProtocol() override;
     MeasureCellProtocol(const MeasureCellProtocol&) = delete;
     MeasureCellProtocol& operator=(const MeasureCellProtocol&) = delete;
 
@@ -146,7 +146,7 @@ private:
     // number of bytes read. Caller holds m_mutex.
     int readAndFileLocked(bool& overlong, bool& badFrame);
     void fileFrameLocked(const std::string& code, uint16_t count, uint16_t number, std::string payload);
-    void monitorLoop();
+    void onTimerExpired() override;
 
     const uint32_t m_instrumentType;
     MeasureCellDevice* m_device = nullptr;
@@ -160,10 +160,8 @@ private:
     std::string m_lastFiled;               // code of the last frame filed by a read
 
     std::atomic<bool> m_monitorOn{false};
-    std::mutex m_monitorMutex;
-    std::condition_variable m_monitorWake;
-    bool m_monitorQuit = false;
-    std::thread m_monitorThread;
+    core::timerscheduler m_monitorScheduler;
+    core::timer m_monitorTimer;
 };
 
 } // namespace device

@@ -3,7 +3,6 @@
 #include "core/log.h"
 #include "device/MeasureCellFrame.h"
 
-#include <chrono>
 #include <cstring>
 
 namespace device {
@@ -71,19 +70,16 @@ const char* MeasureCellProtocol::replyCode(uint32_t id)
 
 MeasureCellProtocol::MeasureCellProtocol(uint32_t instrumentType)
     : m_instrumentType(instrumentType)
+    , m_monitorTimer(&m_monitorScheduler, this)
 {
+    m_monitorScheduler.start();
 }
 
 MeasureCellProtocol::~MeasureCellProtocol()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_monitorMutex);
-        m_monitorQuit = true;
-        m_monitorOn.store(false);
-    }
-    m_monitorWake.notify_all();
-    if (m_monitorThread.joinable())
-        m_monitorThread.join();
+    m_monitorOn.store(false);
+    m_monitorScheduler.stop();
+    m_monitorTimer.stop();
 }
 
 void MeasureCellProtocol::setDevice(MeasureCellDevice* device)
@@ -322,36 +318,26 @@ void MeasureCellProtocol::startDataMonitor()
         const char* code = replyCode(m_currentCommand.load());
         m_monitorCode = code ? code : "";
     }
-    std::lock_guard<std::mutex> lock(m_monitorMutex);
     m_monitorOn.store(true);
-    if (!m_monitorThread.joinable())
-        m_monitorThread = std::thread(&MeasureCellProtocol::monitorLoop, this);
-    m_monitorWake.notify_all();
+    m_monitorTimer.start(kMonitorPeriodMs);
 }
 
 void MeasureCellProtocol::stopDataMonitor()
 {
     CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellProtocolCallback stop");
-    std::lock_guard<std::mutex> lock(m_monitorMutex);
     m_monitorOn.store(false);
-    m_monitorWake.notify_all();
+    m_monitorTimer.stop();
 }
 
-void MeasureCellProtocol::monitorLoop()
+void MeasureCellProtocol::onTimerExpired()
 {
-    std::unique_lock<std::mutex> lock(m_monitorMutex);
-    while (!m_monitorQuit) {
-        if (!m_monitorOn.load()) {
-            m_monitorWake.wait(lock);
-            continue;
-        }
-        m_monitorWake.wait_for(lock, std::chrono::milliseconds(kMonitorPeriodMs));
-        if (m_monitorQuit || !m_monitorOn.load())
-            continue;
-        lock.unlock();
-        collectOnce();
-        lock.lock();
-    }
+    if (!m_monitorOn.load())
+        return;
+    collectOnce();
+    // Restart unless a stop came meanwhile; a stop that races this start
+    // is caught by the check at the next expiry.
+    if (m_monitorOn.load())
+        m_monitorTimer.start(kMonitorPeriodMs);
 }
 
 } // namespace device
