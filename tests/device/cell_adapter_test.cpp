@@ -1,6 +1,7 @@
 #include "cell_rig.h"
 
 #include "device/component/InstrumentDeviceInfo.h"
+#include "util/AppQuitting.h"
 
 #include <cmath>
 #include <functional>
@@ -123,6 +124,19 @@ TEST(CellAdapter, ReadsValuesAndDeviceInformation)
     uint8_t position = 0;
     ASSERT_TRUE(a.getcuvettepos(position));
     EXPECT_EQ(position, 3);
+
+    std::vector<IOpticalUnit::SwaveValue> baseline;
+    ASSERT_TRUE(a.readSysBaselineRange(baseline, 4000, 4050));
+    ASSERT_EQ(baseline.size(), 6u);
+    EXPECT_EQ(baseline.front()._wavelength, 4000u);
+    EXPECT_EQ(baseline.back()._wavelength, 4050u);
+    EXPECT_EQ(rig.lastCommand(), "RSBL<4050>");
+    // Quitting ends the sweep after the wavelength in progress.
+    g_appQuitting = true;
+    baseline.clear();
+    EXPECT_FALSE(a.readSysBaselineRange(baseline, 4000, 4050));
+    g_appQuitting = false;
+    EXPECT_EQ(baseline.size(), 1u);
 
     std::string energy;
     ASSERT_TRUE(a.getEnergy(energy));

@@ -5,7 +5,9 @@
 #include "core/future.h"
 #include "device/component/MeasureCellVDDAdapter.h"
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 using celltest::CellRig;
 using celltest::pollUntil;
@@ -137,7 +139,19 @@ TEST(CellFirmware, SmallImageReachesTheBoardStepByStep)
     for (int i = 0; i < 10241; ++i)
         image += static_cast<char>(i * 7 + 3);
     testsupport::writeFile(rig.roots().dataRoot() + "KovaUV.bin", image);
+    std::atomic<bool> gainRead{false};
+    std::thread other;
     for (uint32_t step = 1; step <= 6; ++step) {
+        if (step == 3) {
+            // Another user of the line waits until the update has finished.
+            other = std::thread([&] {
+                uint8_t g = 0;
+                gainRead = a.getGain(g);
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (step > 3)
+            EXPECT_FALSE(gainRead.load()) << step;
         core::future<SsubboardFWUpdate> stepProgress;
         ASSERT_TRUE(a.updateSubboardFirmware(stepProgress, 2)) << step;
         SsubboardFWUpdate value;
@@ -145,17 +159,16 @@ TEST(CellFirmware, SmallImageReachesTheBoardStepByStep)
         EXPECT_EQ(value._step, step);
         EXPECT_EQ(value._steps, 6u);
     }
+    other.join();
+    EXPECT_TRUE(gainRead.load());
     EXPECT_EQ(testsupport::readFile(rig.roots().devRoot() + "ttyCell.firmware"), image);
     const std::vector<std::string> lines = rig.commands();
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "SRST");
     EXPECT_EQ(lines[1], "UDFM");
-    EXPECT_EQ(lines[lines.size() - 2], "GTMA");
-    EXPECT_EQ(lines.back(), "CONN");
-
-    // The line is back to its normal time-outs and serves commands again.
-    uint8_t gain = 0;
-    EXPECT_TRUE(a.getGain(gain));
+    EXPECT_EQ(lines[lines.size() - 3], "GTMA");
+    EXPECT_EQ(lines[lines.size() - 2], "CONN");
+    EXPECT_EQ(lines.back(), "RGAN"); // the waiting read came after the update
 }
 
 TEST(CellFirmware, AStepWithoutAnswerIsRepeatedByTheNextCall)
