@@ -1,0 +1,8 @@
+#include "model/AbstractInteractionModel.h"
+
+namespace model {
+
+AbstractInteractionModel::AbstractInteractionModel() = default;
+AbstractInteractionModel::~AbstractInteractionModel() = default;
+
+} // namespace model
