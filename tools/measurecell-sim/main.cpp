@@ -247,9 +247,11 @@ int main(int argc, char** argv)
                 options.uv ? "UV" : "VIS", cellsim::failureModeName(options.mode));
     std::fflush(stdout);
 
+    // A simulator whose starter has gone (a test that crashed) ends too.
+    const pid_t parent = ::getppid();
     bool peerSeen = false;
     int64_t hangupSince = -1;
-    while (!g_stop) {
+    while (!g_stop && ::getppid() == parent) {
         applyControl(options, cell);
         int timeout = 20;
         const int64_t due = cell.nextDue();
@@ -259,16 +261,20 @@ int main(int argc, char** argv)
         const int ready = ::poll(&pfd, 1, timeout);
         if (ready < 0 && errno != EINTR)
             break;
+        bool hangup = ready > 0 && (pfd.revents & POLLHUP);
         if (ready > 0 && (pfd.revents & POLLIN)) {
             char buffer[4096];
             const ssize_t n = ::read(master, buffer, sizeof buffer);
             if (n > 0) {
                 peerSeen = true;
+                hangup = false;
                 hangupSince = -1;
                 cell.receive(std::string(buffer, static_cast<std::size_t>(n)), nowMs());
+            } else if (n < 0 && errno == EIO) {
+                hangup = true;
             }
         }
-        if (ready > 0 && (pfd.revents & POLLHUP) && !(pfd.revents & POLLIN)) {
+        if (hangup) {
             // Nobody holds the line open. Before the first peer that is the
             // normal waiting state; after it, the peer has gone.
             if (peerSeen && hangupSince < 0)
@@ -276,7 +282,7 @@ int main(int argc, char** argv)
             if (peerSeen && nowMs() - hangupSince > kPeerGoneGraceMs)
                 break;
             ::usleep(20000);
-        } else if (ready > 0 && !(pfd.revents & POLLHUP)) {
+        } else if (ready > 0) {
             hangupSince = -1;
         }
         const std::string out = cell.takeDue(nowMs());
