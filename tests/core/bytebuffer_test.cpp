@@ -245,11 +245,8 @@ TEST(TreeLine, BranchLeafAndPlainEntries)
         const char* expected;
     };
     const Case cases[] = {
-        {0, 0, "O\n|-+ Blank\n"},
-        {2, 0, "    |\n    |-+ Blank\n"},
-        {1, 1, "  |-> Blank\n"},
-        {2, 1, "    |-> Blank\n"},
-        {1, 5, "  |\n  Blank\n"},
+        {0, 0, "O\n|-+ Blank\n"},  {2, 0, "    |\n    |-+ Blank\n"}, {1, 1, "  |-> Blank\n"},
+        {2, 1, "    |-> Blank\n"}, {1, 5, "  |\n  Blank\n"},
     };
     for (const Case& c : cases) {
         std::string out = ">";

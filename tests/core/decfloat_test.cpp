@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -19,7 +19,11 @@ namespace {
 class Decimal : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_saved = decfloat_context::threadContext(); decfloat_context::threadContext().status = 0; }
+    void SetUp() override
+    {
+        m_saved = decfloat_context::threadContext();
+        decfloat_context::threadContext().status = 0;
+    }
     void TearDown() override { decfloat_context::threadContext() = m_saved; }
 
     static std::string alwaysLogOf(const std::function<void()>& body)
@@ -95,7 +99,10 @@ TEST_F(Decimal, ConversionsFromText)
         {decfloat(std::string("1.50")), "1.50"},
         {decfloat(std::wstring(L"-7.25")), "-7.25"},
         {decfloat(L"3E+2"), "3E+2"},
-        {decfloat(std::string("12\0" "34", 5)), "12"},
+        {decfloat(std::string("12\0"
+                              "34",
+                              5)),
+         "12"},
         {decfloat(), "0"},
     };
     for (const Case& c : cases)
@@ -128,10 +135,16 @@ TEST_F(Decimal, ToIntRoundsHalfEvenAndClamps)
         bool logged;
     };
     const Case cases[] = {
-        {"2.5", 2, false},         {"3.5", 4, false},          {"-2.5", -2, false},
-        {"9999999999", 2147483647, false}, {"-9999999999", -2147483647 - 1, false},
-        {"1E+20", 0, true},        {"NaN", 0, false},          {"-Infinity", 0, false},
-        {"-0.4", 0, false},        {"2147483647", 2147483647, false},
+        {"2.5", 2, false},
+        {"3.5", 4, false},
+        {"-2.5", -2, false},
+        {"9999999999", 2147483647, false},
+        {"-9999999999", -2147483647 - 1, false},
+        {"1E+20", 0, true},
+        {"NaN", 0, false},
+        {"-Infinity", 0, false},
+        {"-0.4", 0, false},
+        {"2147483647", 2147483647, false},
     };
     for (const Case& c : cases) {
         const decfloat v(c.text);
@@ -139,7 +152,8 @@ TEST_F(Decimal, ToIntRoundsHalfEvenAndClamps)
         int result = 0;
         const std::string log = alwaysLogOf([&] { result = v.toInt(); });
         EXPECT_EQ(result, c.value) << c.text;
-        EXPECT_EQ(count(log, std::string(kConditionLine) + "00000080\n"), c.logged ? 1u : 0u) << c.text << log;
+        EXPECT_EQ(count(log, std::string(kConditionLine) + "00000080\n"), c.logged ? 1u : 0u)
+            << c.text << log;
     }
 }
 
@@ -153,9 +167,9 @@ TEST_F(Decimal, RescaleHalfEvenAndNegativeZeroRule)
         const char* result;
     };
     const Case cases[] = {
-        {"1.005", -2, false, "1.00"},   {"1.015", -2, false, "1.02"},   {"1.025", -2, false, "1.02"},
-        {"-0.004", -2, false, "-0.00"}, {"-0.004", -2, true, "0.00"},   {"-1.004", -2, true, "-1.00"},
-        {"123", 1, false, "1.2E+2"},    {"NaN", -2, false, "NaN"},      {"-Infinity", -2, true, "-Infinity"},
+        {"1.005", -2, false, "1.00"},   {"1.015", -2, false, "1.02"}, {"1.025", -2, false, "1.02"},
+        {"-0.004", -2, false, "-0.00"}, {"-0.004", -2, true, "0.00"}, {"-1.004", -2, true, "-1.00"},
+        {"123", 1, false, "1.2E+2"},    {"NaN", -2, false, "NaN"},    {"-Infinity", -2, true, "-Infinity"},
         {"-0", 0, true, "0"},
     };
     for (const Case& c : cases) {
@@ -252,7 +266,10 @@ TEST_F(Decimal, DivisionByZeroIsLoggedOnceUnlessTrapsAreCleared)
     // Inexact and Rounded only go into the status.
     decfloat_context::threadContext().traps = DEC_Errors;
     decfloat_context::threadContext().status = 0;
-    log = alwaysLogOf([] { decfloat third = decfloat(1) / decfloat(3); (void)third; });
+    log = alwaysLogOf([] {
+        decfloat third = decfloat(1) / decfloat(3);
+        (void)third;
+    });
     EXPECT_EQ(log, "");
     EXPECT_EQ(status(), 0x820u);
     EXPECT_EQ(decfloat_context::threadContext().statusText(), "Inexact; Rounded; ");
@@ -261,7 +278,10 @@ TEST_F(Decimal, DivisionByZeroIsLoggedOnceUnlessTrapsAreCleared)
     auto& always = core::log::log_channel_ALWAYS();
     const std::uint32_t level = always.levelWord();
     always.setLevelWord(0x80000000u | level);
-    log = alwaysLogOf([] { decfloat x = decfloat(1) / decfloat(0); (void)x; });
+    log = alwaysLogOf([] {
+        decfloat x = decfloat(1) / decfloat(0);
+        (void)x;
+    });
     always.setLevelWord(level);
     EXPECT_EQ(log, "");
 }
@@ -271,7 +291,8 @@ TEST_F(Decimal, StatusText)
     EXPECT_EQ(decfloat_status_text(0), "");
     EXPECT_EQ(decfloat_status_text(0x820), "Inexact; Rounded; ");
     EXPECT_EQ(decfloat_status_text(0x30), "Inexact; Insufficient storage; ");
-    EXPECT_EQ(decfloat_status_text(0x2283), "Conversion syntax; Division by zero; Invalid operation; Overflow; Underflow; ");
+    EXPECT_EQ(decfloat_status_text(0x2283),
+              "Conversion syntax; Division by zero; Invalid operation; Overflow; Underflow; ");
 }
 
 TEST_F(Decimal, SpecialsAndForm)
@@ -304,7 +325,8 @@ TEST_F(Decimal, StoredImage)
     const std::vector<Case> cases = {
         {"0.0", {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"-1.50", {3, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0x80, 0, 150, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"1234567.5", {8, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0xA3, 0x02, 0x59, 0x01, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"1234567.5",
+         {8, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0xA3, 0x02, 0x59, 0x01, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"Infinity", {1, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -329,8 +351,8 @@ TEST_F(Decimal, StoredImage)
 
 TEST_F(Decimal, ReadingImagesChecksWhatMatters)
 {
-    auto image = [](std::int32_t digits, std::int32_t exponent, std::uint8_t bits, std::vector<std::uint16_t> units,
-                    std::uint8_t filler = 0) {
+    auto image = [](std::int32_t digits, std::int32_t exponent, std::uint8_t bits,
+                    std::vector<std::uint16_t> units, std::uint8_t filler = 0) {
         std::vector<unsigned char> b(24, filler);
         for (int i = 0; i < 4; ++i) {
             b[i] = static_cast<unsigned char>(std::uint32_t(digits) >> (8 * i));
@@ -351,8 +373,8 @@ TEST_F(Decimal, ReadingImagesChecksWhatMatters)
     };
     const std::vector<Case> cases = {
         {"stored -1.50", image(3, -2, 0x80, {150}), "-1.50"},
-        {"unused bytes and units ignored", image(3, -2, 0x80, {150, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}, 0xEE),
-         "-1.50"},
+        {"unused bytes and units ignored",
+         image(3, -2, 0x80, {150, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}, 0xEE), "-1.50"},
         {"reserved bits ignored", image(2, 0, 0x0F, {42}), "42"},
         {"leading zeros dropped", image(5, 0, 0, {7, 0}), "7"},
         {"sixteen digits", image(16, 0, 0, {999, 999, 999, 999, 999, 9}), "9999999999999999"},
@@ -388,10 +410,16 @@ TEST_F(Decimal, CompactForms)
     EXPECT_TRUE(decfloat32::infinity().toDecfloat().isInfinite());
 
     decfloat_context::threadContext().status = 0;
-    const std::string log = alwaysLogOf([] { decfloat32 bad("x"); (void)bad; });
+    const std::string log = alwaysLogOf([] {
+        decfloat32 bad("x");
+        (void)bad;
+    });
     EXPECT_EQ(status() & DEC_Conversion_syntax, DEC_Conversion_syntax);
     EXPECT_EQ(count(log, kConditionLine), 1u);
-    const std::string overflow = alwaysLogOf([] { decfloat32 big(decfloat("1E+200")); (void)big; });
+    const std::string overflow = alwaysLogOf([] {
+        decfloat32 big(decfloat("1E+200"));
+        (void)big;
+    });
     EXPECT_EQ(count(overflow, kConditionLine), 1u);
 }
 

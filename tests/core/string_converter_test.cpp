@@ -95,8 +95,10 @@ TEST(StringConverter, FromWideText)
         {"two-byte letter", {0xC4}, "\xC3\x84"},
         {"emoji", {0x1F600}, "\xF0\x9F\x98\x80"},
         {"above U+10FFFF", {0x110000}, "\xEF\xBF\xBD"},
-        {"above U+10FFFF, going on", {'a', 0x7FFFFFFF, 'b'}, "a\xEF\xBF\xBD"
-                                                             "b"},
+        {"above U+10FFFF, going on",
+         {'a', 0x7FFFFFFF, 'b'},
+         "a\xEF\xBF\xBD"
+         "b"},
         {"surrogate ends the text", {'a', 0xD800, 'b'}, "a"},
     };
     for (const Case& c : cases) {
@@ -138,7 +140,8 @@ TEST(UtfConvert, StopsBeforeTheUnconvertedSequence)
     const wchar_t* win = emoji.data();
     std::uint8_t bytes[4];
     std::uint8_t* bout = bytes;
-    EXPECT_EQ(core::utf32_to_utf8(&win, win + 2, &bout, bytes + 4, utf_mode::strict), utf_result::output_full);
+    EXPECT_EQ(core::utf32_to_utf8(&win, win + 2, &bout, bytes + 4, utf_mode::strict),
+              utf_result::output_full);
     EXPECT_EQ(win, emoji.data() + 1);
     EXPECT_EQ(bout, bytes + 1);
 
@@ -165,7 +168,11 @@ TEST(UtfConvert, SurrogatesAndOutOfRangeValuesPerConverter)
     const std::vector<Case> toUtf16 = {
         {"pair", {0x1F600}, utf_mode::strict, utf_result::ok, {0xD83D, 0xDE00}},
         {"surrogate strict", {'a', 0xDC00, 'b'}, utf_mode::strict, utf_result::input_invalid, {'a'}},
-        {"surrogate replaced", {'a', 0xDC00, 'b'}, utf_mode::replace_invalid, utf_result::ok, {'a', 0xFFFD, 'b'}},
+        {"surrogate replaced",
+         {'a', 0xDC00, 'b'},
+         utf_mode::replace_invalid,
+         utf_result::ok,
+         {'a', 0xFFFD, 'b'}},
         {"too large strict", {'a', 0x110000, 'b'}, utf_mode::strict, utf_result::input_invalid, {'a', 'b'}},
         {"too large replaced", {0x110000}, utf_mode::replace_invalid, utf_result::ok, {0xFFFD}},
     };
@@ -191,8 +198,12 @@ TEST(UtfConvert, SurrogatesAndOutOfRangeValuesPerConverter)
         {"pair combined", {0xD83D, 0xDE00}, utf_mode::strict, utf_result::ok, "\xF0\x9F\x98\x80"},
         {"high surrogate last", {'a', 0xD83D}, utf_mode::strict, utf_result::input_incomplete, "a"},
         {"unpaired high strict", {0xD83D, 'b'}, utf_mode::strict, utf_result::input_invalid, ""},
-        {"unpaired high replaced", {0xD83D, 'b'}, utf_mode::replace_invalid, utf_result::ok, "\xED\xA0\xBD"
-                                                                                           "b"},
+        {"unpaired high replaced",
+         {0xD83D, 'b'},
+         utf_mode::replace_invalid,
+         utf_result::ok,
+         "\xED\xA0\xBD"
+         "b"},
         {"lone low strict", {'a', 0xDE00}, utf_mode::strict, utf_result::input_invalid, "a"},
     };
     for (const Utf16Case& c : toUtf8) {
@@ -221,10 +232,20 @@ TEST(UtfConvert, LegalSequences)
         bool legal;
     };
     const std::vector<Case> cases = {
-        {{0x41}, true},         {{0x80}, false},             {{0xC1, 0xBF}, false},       {{0xC2, 0x80}, true},
-        {{0xE0, 0x9F, 0x80}, false}, {{0xE0, 0xA0, 0x80}, true}, {{0xED, 0x9F, 0xBF}, true}, {{0xED, 0xA0, 0x80}, false},
-        {{0xF0, 0x8F, 0x80, 0x80}, false}, {{0xF0, 0x90, 0x80, 0x80}, true}, {{0xF4, 0x8F, 0xBF, 0xBF}, true},
-        {{0xF4, 0x90, 0x80, 0x80}, false}, {{0xF5, 0x80, 0x80, 0x80}, false}, {{0xC3, 0x41}, false},
+        {{0x41}, true},
+        {{0x80}, false},
+        {{0xC1, 0xBF}, false},
+        {{0xC2, 0x80}, true},
+        {{0xE0, 0x9F, 0x80}, false},
+        {{0xE0, 0xA0, 0x80}, true},
+        {{0xED, 0x9F, 0xBF}, true},
+        {{0xED, 0xA0, 0x80}, false},
+        {{0xF0, 0x8F, 0x80, 0x80}, false},
+        {{0xF0, 0x90, 0x80, 0x80}, true},
+        {{0xF4, 0x8F, 0xBF, 0xBF}, true},
+        {{0xF4, 0x90, 0x80, 0x80}, false},
+        {{0xF5, 0x80, 0x80, 0x80}, false},
+        {{0xC3, 0x41}, false},
         {{0xF8, 0x88, 0x80, 0x80, 0x80}, false},
     };
     for (const Case& c : cases)

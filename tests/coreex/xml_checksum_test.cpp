@@ -1,5 +1,5 @@
-#include "coreex/xml_checksum.h"
 #include "core/md5.h"
+#include "coreex/xml_checksum.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,8 @@ std::string md5Of(const std::string& text)
 
 TEST(XmlChecksum, HashesPugixmlPrintWithoutLineFeeds)
 {
-    const auto doc = parse("<orv-db app-version=\"1.1\">\n  <a x=\"1\"/>\n  <b>text</b>\n  <c></c>\n</orv-db>\n");
+    const auto doc =
+        parse("<orv-db app-version=\"1.1\">\n  <a x=\"1\"/>\n  <b>text</b>\n  <c></c>\n</orv-db>\n");
     const std::string printed = xml_checksum::printed(doc);
     EXPECT_EQ(printed, "<orv-db app-version=\"1.1\"><a x=\"1\" /><b>text</b><c /></orv-db>");
     EXPECT_EQ(checksumOf("<orv-db app-version=\"1.1\"><a x=\"1\"/><b>text</b><c/></orv-db>"), md5Of(printed));
@@ -95,8 +96,10 @@ TEST(XmlChecksum, SealAndVerifyRule)
         std::string text;
     };
     const Case broken[] = {
-        {"changed value", "<orv-db app-version=\"1.1.05\" checksum=\"" + sealed + "\"><rec n=\"1\"/></orv-db>"},
-        {"upper-case digest", "<orv-db app-version=\"1.1.04\" checksum=\"" + std::string(sealed.size(), 'A') + "\"/>"},
+        {"changed value",
+         "<orv-db app-version=\"1.1.05\" checksum=\"" + sealed + "\"><rec n=\"1\"/></orv-db>"},
+        {"upper-case digest",
+         "<orv-db app-version=\"1.1.04\" checksum=\"" + std::string(sealed.size(), 'A') + "\"/>"},
         {"no checksum", "<orv-db app-version=\"1.1.04\"><rec n=\"1\"/></orv-db>"},
     };
     for (const Case& c : broken) {

@@ -30,13 +30,13 @@ public:
     // formats as DD/MM/YYYY.
     enum EDateFormat : int
     {
-        DateFormat_MM_DD_YYYY = 0,      // 01/09/2023
-        DateFormat_DD_MM_YYYY = 1,      // 09/01/2023
-        DateFormat_YYYY_DD_MM = 2,      // 2023/09/01
-        DateFormat_YYYY_MM_DD = 3,      // 2023/01/09
+        DateFormat_MM_DD_YYYY = 0,       // 01/09/2023
+        DateFormat_DD_MM_YYYY = 1,       // 09/01/2023
+        DateFormat_YYYY_DD_MM = 2,       // 2023/09/01
+        DateFormat_YYYY_MM_DD = 3,       // 2023/01/09
         DateFormat_YYYY_MM_DD_Dash = 10, // 2023-01-09
-        DateFormat_DD_MM_YYYY_Dot = 11, // 09.01.2023
-        DateFormat_DD_MON_YY = 21,      // 09-JAN-23
+        DateFormat_DD_MM_YYYY_Dot = 11,  // 09.01.2023
+        DateFormat_DD_MON_YY = 21,       // 09-JAN-23
         DateFormat_MON_DD_YY = 22,
         DateFormat_YY_DD_MON = 23,
         DateFormat_YY_MON_DD = 24,
@@ -136,7 +136,13 @@ private:
     bool m_local = false;
 };
 
-inline bool serialize(const datetime& value, bytebuffer& buffer) { return value.serialize(buffer); }
-inline bool deserialize(datetime& value, bytebuffer& buffer) { return value.deserialize(buffer); }
+inline bool serialize(const datetime& value, bytebuffer& buffer)
+{
+    return value.serialize(buffer);
+}
+inline bool deserialize(datetime& value, bytebuffer& buffer)
+{
+    return value.deserialize(buffer);
+}
 
 } // namespace core

@@ -45,8 +45,8 @@ utf_result utf32_to_utf8(const wchar_t** in, const wchar_t* inEnd, std::uint8_t*
 // A surrogate stops with input_invalid (strict) or becomes U+FFFD; a value
 // above U+10FFFF is skipped with input_invalid (strict, going on) or becomes
 // U+FFFD.
-utf_result utf32_to_utf16(const wchar_t** in, const wchar_t* inEnd, std::uint16_t** out, std::uint16_t* outEnd,
-                          utf_mode mode);
+utf_result utf32_to_utf16(const wchar_t** in, const wchar_t* inEnd, std::uint16_t** out,
+                          std::uint16_t* outEnd, utf_mode mode);
 // Surrogate pairs are combined; a high surrogate as the last unit is
 // input_incomplete; an unpaired surrogate stops with input_invalid (strict)
 // or is encoded as three bytes (replace_invalid).

@@ -49,7 +49,10 @@ bytebuffer& bytebuffer::operator=(bytebuffer&& other) noexcept
     return *this;
 }
 
-bytebuffer::~bytebuffer() { delete[] m_data; }
+bytebuffer::~bytebuffer()
+{
+    delete[] m_data;
+}
 
 void bytebuffer::resizeStorage(std::uint32_t capacity)
 {

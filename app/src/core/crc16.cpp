@@ -22,7 +22,10 @@ constexpr std::array<std::uint16_t, 256> kTable = makeTable();
 
 } // namespace crc16_detail
 
-void crc16::init() { m_crc = 0; }
+void crc16::init()
+{
+    m_crc = 0;
+}
 
 void crc16::update(const void* bytes, std::size_t n)
 {

@@ -51,28 +51,37 @@ std::int64_t utcSeconds(int year, int month, int day, int hour, int minute, int 
 
 } // namespace datetime_detail
 
-using namespace datetime_detail;
+datetime::datetime()
+{
+    setNow(getDefaultLocal());
+}
 
-datetime::datetime() { setNow(getDefaultLocal()); }
-
-datetime::datetime(bool local) { setNow(local); }
+datetime::datetime(bool local)
+{
+    setNow(local);
+}
 
 datetime::datetime(int year, int month, int day, int hour, int minute, int second)
 {
-    setUtc(utcSeconds(year, month, day, hour, minute, second), 0);
+    setUtc(datetime_detail::utcSeconds(year, month, day, hour, minute, second), 0);
 }
 
-datetime::datetime(const std::time_t* seconds) { setUtc(seconds ? static_cast<std::int64_t>(*seconds) : 0, 0); }
+datetime::datetime(const std::time_t* seconds)
+{
+    setUtc(seconds ? static_cast<std::int64_t>(*seconds) : 0, 0);
+}
 
 datetime::datetime(const char* text) : datetime(std::string(text ? text : "")) {}
 
 datetime::datetime(const std::string& text)
 {
-    const std::int64_t s = utcSeconds(field(text, 0, 4), field(text, 5, 2), field(text, 8, 2),
-                                      field(text, 11, 2), field(text, 14, 2), field(text, 17, 2));
+    const std::int64_t s =
+        datetime_detail::utcSeconds(datetime_detail::field(text, 0, 4), datetime_detail::field(text, 5, 2),
+                                    datetime_detail::field(text, 8, 2), datetime_detail::field(text, 11, 2),
+                                    datetime_detail::field(text, 14, 2), datetime_detail::field(text, 17, 2));
     std::int32_t ns = 0;
     if (text.size() == 23) {
-        const int ms = field(text, 20, 3);
+        const int ms = datetime_detail::field(text, 20, 3);
         ns = ms > 0 && ms < 1000 ? ms * 1000000 : 0;
     }
     setUtc(s, ns);
@@ -88,28 +97,32 @@ datetime datetime::parseUserFormat(const std::string& text, int dateFormat)
     int year = 0, month = 0, day = 0;
     switch (dateFormat) {
     case DateFormat_MM_DD_YYYY:
-        month = field(text, 0, 2), day = field(text, 3, 2), year = field(text, 6, 4);
+        month = datetime_detail::field(text, 0, 2), day = datetime_detail::field(text, 3, 2),
+        year = datetime_detail::field(text, 6, 4);
         break;
     case DateFormat_DD_MM_YYYY:
     case DateFormat_YYYY_MM_DD_Dash:
     case DateFormat_DD_MM_YYYY_Dot:
-        day = field(text, 0, 2), month = field(text, 3, 2), year = field(text, 6, 4);
+        day = datetime_detail::field(text, 0, 2), month = datetime_detail::field(text, 3, 2),
+        year = datetime_detail::field(text, 6, 4);
         break;
     case DateFormat_YYYY_DD_MM:
-        year = field(text, 0, 4), day = field(text, 5, 2), month = field(text, 8, 2);
+        year = datetime_detail::field(text, 0, 4), day = datetime_detail::field(text, 5, 2),
+        month = datetime_detail::field(text, 8, 2);
         break;
     default:
-        year = field(text, 0, 4), month = field(text, 5, 2), day = field(text, 8, 2);
+        year = datetime_detail::field(text, 0, 4), month = datetime_detail::field(text, 5, 2),
+        day = datetime_detail::field(text, 8, 2);
         break;
     }
     if (year < 2000 || year > 3000 || month < 1 || month > 12 || day < 1 || day > 31)
         return failure;
 
-    int hour = field(text, 11, 2);
-    const int minute = field(text, 14, 2);
+    int hour = datetime_detail::field(text, 11, 2);
+    const int minute = datetime_detail::field(text, 14, 2);
     int second = 0;
     if (text.size() > 18) {
-        second = field(text, 17, 2);
+        second = datetime_detail::field(text, 17, 2);
         if (text.size() > 20) {
             const std::string suffix = text.substr(20, 2);
             if (suffix == "am" && hour == 12)
@@ -143,7 +156,7 @@ void datetime::setUtc(std::int64_t seconds, std::int32_t nanoseconds)
 
 void datetime::refresh()
 {
-    if (!toCalendar(m_seconds, m_local, m_tm))
+    if (!datetime_detail::toCalendar(m_seconds, m_local, m_tm))
         m_tm = std::tm{};
 }
 
@@ -179,8 +192,8 @@ void datetime::subtractSeconds(std::int64_t n)
 
 std::string datetime::toIsoString() const
 {
-    return fmt::sprintf("%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3d0", year(), month(), day(), hour(), minute(), second(),
-                        m_nanoseconds / 1000000);
+    return fmt::sprintf("%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3d0", year(), month(), day(), hour(), minute(),
+                        second(), m_nanoseconds / 1000000);
 }
 
 std::string datetime::toString() const
@@ -248,16 +261,25 @@ std::string datetime::format(int dateFormat, int timeFormat) const
     return formatDate(dateFormat) + " " + formatTime(timeFormat);
 }
 
-std::string datetime::formatDateDefault() const { return formatDate(kCurrentDateFormat); }
-std::string datetime::formatTimeDefault() const { return formatTime(kCurrentTimeFormat); }
-std::string datetime::formatDefault() const { return format(kCurrentDateFormat, kCurrentTimeFormat); }
+std::string datetime::formatDateDefault() const
+{
+    return formatDate(kCurrentDateFormat);
+}
+std::string datetime::formatTimeDefault() const
+{
+    return formatTime(kCurrentTimeFormat);
+}
+std::string datetime::formatDefault() const
+{
+    return format(kCurrentDateFormat, kCurrentTimeFormat);
+}
 
 bool datetime::setSystemTime(bool local) const
 {
     std::int64_t s = m_seconds;
     if (local) {
         std::tm tm{};
-        if (!toCalendar(s, true, tm))
+        if (!datetime_detail::toCalendar(s, true, tm))
             return false;
         const std::time_t wall = timegm(&tm);
         if (wall == static_cast<std::time_t>(-1))
@@ -270,7 +292,10 @@ bool datetime::setSystemTime(bool local) const
     return core::platform::setSystemClock(ts);
 }
 
-bool datetime::serialize(bytebuffer& buffer) const { return buffer.writeLE<std::int64_t>(toTimeT()); }
+bool datetime::serialize(bytebuffer& buffer) const
+{
+    return buffer.writeLE<std::int64_t>(toTimeT());
+}
 
 bool datetime::deserialize(bytebuffer& buffer)
 {
@@ -278,7 +303,7 @@ bool datetime::deserialize(bytebuffer& buffer)
     if (!buffer.readLE(stored))
         return false;
     std::tm tm{};
-    if (!toCalendar(stored, false, tm))
+    if (!datetime_detail::toCalendar(stored, false, tm))
         return false; // no calendar date: a corrupt field
     m_seconds = stored;
     m_nanoseconds = 0;
@@ -287,10 +312,19 @@ bool datetime::deserialize(bytebuffer& buffer)
     return true;
 }
 
-void datetime::setDefaultLocal(bool local) { g_defaultLocal.store(local); }
-bool datetime::getDefaultLocal() { return g_defaultLocal.load(); }
+void datetime::setDefaultLocal(bool local)
+{
+    datetime_detail::g_defaultLocal.store(local);
+}
+bool datetime::getDefaultLocal()
+{
+    return datetime_detail::g_defaultLocal.load();
+}
 
-bool datetime::isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool datetime::isLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 const char* datetime::monthName(int month)
 {

@@ -48,8 +48,6 @@ private:
 
 } // namespace decfloat_detail
 
-using decfloat_detail::Call;
-
 // ---------------------------------------------------------------- context
 
 decfloat_context::decfloat_context() : decContext()
@@ -87,7 +85,10 @@ void decfloat_context::report(std::uint32_t raised)
         always.vlog("decContextSetStatus: Error: Status set to 0x%08x\n", raised);
 }
 
-std::string decfloat_context::statusText() const { return decfloat_status_text(status); }
+std::string decfloat_context::statusText() const
+{
+    return decfloat_status_text(status);
+}
 
 std::string decfloat_status_text(std::uint32_t flags)
 {
@@ -121,9 +122,15 @@ std::string decfloat_status_text(std::uint32_t flags)
 
 // ---------------------------------------------------------------- construction
 
-decfloat::decfloat() { decNumberZero(&m_num); }
+decfloat::decfloat()
+{
+    decNumberZero(&m_num);
+}
 
-decfloat::decfloat(const decfloat& other) { decNumberCopy(&m_num, &other.m_num); }
+decfloat::decfloat(const decfloat& other)
+{
+    decNumberCopy(&m_num, &other.m_num);
+}
 
 decfloat& decfloat::operator=(const decfloat& other)
 {
@@ -134,7 +141,7 @@ decfloat& decfloat::operator=(const decfloat& other)
 
 void decfloat::fromText(const char* text)
 {
-    Call call;
+    decfloat_detail::Call call;
     decNumberFromString(&m_num, text != nullptr ? text : "", call.ctx());
 }
 
@@ -147,9 +154,15 @@ void decfloat::fromBoundedText(const char* text, std::size_t length)
     fromText(buffer);
 }
 
-decfloat::decfloat(const char* text) { fromText(text); }
+decfloat::decfloat(const char* text)
+{
+    fromText(text);
+}
 
-decfloat::decfloat(const std::string& text) { fromBoundedText(text.c_str(), text.size()); }
+decfloat::decfloat(const std::string& text)
+{
+    fromBoundedText(text.c_str(), text.size());
+}
 
 decfloat::decfloat(const std::wstring& text)
 {
@@ -167,7 +180,10 @@ decfloat::decfloat(const wchar_t* text)
     fromBoundedText(utf8.c_str(), std::strlen(utf8.c_str()));
 }
 
-decfloat::decfloat(int value) { decNumberFromInt32(&m_num, value); }
+decfloat::decfloat(int value)
+{
+    decNumberFromInt32(&m_num, value);
+}
 
 decfloat::decfloat(long value)
 {
@@ -183,7 +199,10 @@ decfloat::decfloat(long long value)
     fromText(buffer);
 }
 
-decfloat::decfloat(unsigned int value) { decNumberFromUInt32(&m_num, value); }
+decfloat::decfloat(unsigned int value)
+{
+    decNumberFromUInt32(&m_num, value);
+}
 
 decfloat::decfloat(unsigned long value)
 {
@@ -250,35 +269,35 @@ int decfloat::toInt() const
 
 decfloat& decfloat::operator+=(const decfloat& o)
 {
-    Call call;
+    decfloat_detail::Call call;
     decNumberAdd(&m_num, &m_num, &o.m_num, call.ctx());
     return *this;
 }
 
 decfloat& decfloat::operator-=(const decfloat& o)
 {
-    Call call;
+    decfloat_detail::Call call;
     decNumberSubtract(&m_num, &m_num, &o.m_num, call.ctx());
     return *this;
 }
 
 decfloat& decfloat::operator*=(const decfloat& o)
 {
-    Call call;
+    decfloat_detail::Call call;
     decNumberMultiply(&m_num, &m_num, &o.m_num, call.ctx());
     return *this;
 }
 
 decfloat& decfloat::operator/=(const decfloat& o)
 {
-    Call call;
+    decfloat_detail::Call call;
     decNumberDivide(&m_num, &m_num, &o.m_num, call.ctx());
     return *this;
 }
 
 decfloat& decfloat::operator%=(const decfloat& o)
 {
-    Call call;
+    decfloat_detail::Call call;
     decNumberRemainder(&m_num, &m_num, &o.m_num, call.ctx());
     return *this;
 }
@@ -286,7 +305,7 @@ decfloat& decfloat::operator%=(const decfloat& o)
 decfloat decfloat::operator-() const
 {
     decfloat r;
-    Call call;
+    decfloat_detail::Call call;
     decNumberMinus(&r.m_num, &m_num, call.ctx());
     return r;
 }
@@ -294,7 +313,7 @@ decfloat decfloat::operator-() const
 decfloat operator+(const decfloat& a, const decfloat& b)
 {
     decfloat r{decfloat::Uninitialised{}};
-    Call call;
+    decfloat_detail::Call call;
     decNumberAdd(&r.m_num, &a.m_num, &b.m_num, call.ctx());
     return r;
 }
@@ -302,7 +321,7 @@ decfloat operator+(const decfloat& a, const decfloat& b)
 decfloat operator-(const decfloat& a, const decfloat& b)
 {
     decfloat r{decfloat::Uninitialised{}};
-    Call call;
+    decfloat_detail::Call call;
     decNumberSubtract(&r.m_num, &a.m_num, &b.m_num, call.ctx());
     return r;
 }
@@ -310,7 +329,7 @@ decfloat operator-(const decfloat& a, const decfloat& b)
 decfloat operator*(const decfloat& a, const decfloat& b)
 {
     decfloat r{decfloat::Uninitialised{}};
-    Call call;
+    decfloat_detail::Call call;
     decNumberMultiply(&r.m_num, &a.m_num, &b.m_num, call.ctx());
     return r;
 }
@@ -318,7 +337,7 @@ decfloat operator*(const decfloat& a, const decfloat& b)
 decfloat operator/(const decfloat& a, const decfloat& b)
 {
     decfloat r{decfloat::Uninitialised{}};
-    Call call;
+    decfloat_detail::Call call;
     decNumberDivide(&r.m_num, &a.m_num, &b.m_num, call.ctx());
     return r;
 }
@@ -330,7 +349,7 @@ int ordering(const decNumber& a, const decNumber& b)
 {
     decNumber r;
     {
-        Call call;
+        decfloat_detail::Call call;
         decNumberCompare(&r, &a, &b, call.ctx());
     }
     if (decNumberIsNaN(&r))
@@ -342,8 +361,14 @@ int ordering(const decNumber& a, const decNumber& b)
 
 } // namespace decfloat_detail
 
-bool decfloat::operator==(const decfloat& o) const { return decfloat_detail::ordering(m_num, o.m_num) == 0; }
-bool decfloat::operator<(const decfloat& o) const { return decfloat_detail::ordering(m_num, o.m_num) == -1; }
+bool decfloat::operator==(const decfloat& o) const
+{
+    return decfloat_detail::ordering(m_num, o.m_num) == 0;
+}
+bool decfloat::operator<(const decfloat& o) const
+{
+    return decfloat_detail::ordering(m_num, o.m_num) == -1;
+}
 bool decfloat::operator<=(const decfloat& o) const
 {
     const int r = decfloat_detail::ordering(m_num, o.m_num);
@@ -355,7 +380,7 @@ namespace decfloat_detail {
 template <typename Fn> decfloat unary(const decfloat& a, Fn fn)
 {
     decfloat r;
-    Call call;
+    decfloat_detail::Call call;
     fn(r.number(), a.number(), call.ctx());
     return r;
 }
@@ -363,28 +388,61 @@ template <typename Fn> decfloat unary(const decfloat& a, Fn fn)
 template <typename Fn> decfloat binary(const decfloat& a, const decfloat& b, Fn fn)
 {
     decfloat r;
-    Call call;
+    decfloat_detail::Call call;
     fn(r.number(), a.number(), b.number(), call.ctx());
     return r;
 }
 
 } // namespace decfloat_detail
 
-using decfloat_detail::binary;
-using decfloat_detail::unary;
-
-decfloat compare(const decfloat& a, const decfloat& b) { return binary(a, b, decNumberCompare); }
-decfloat compareTotal(const decfloat& a, const decfloat& b) { return binary(a, b, decNumberCompareTotal); }
-decfloat min(const decfloat& a, const decfloat& b) { return binary(a, b, decNumberMin); }
-decfloat max(const decfloat& a, const decfloat& b) { return binary(a, b, decNumberMax); }
-decfloat abs(const decfloat& a) { return unary(a, decNumberAbs); }
-decfloat ln(const decfloat& a) { return unary(a, decNumberLn); }
-decfloat exp(const decfloat& a) { return unary(a, decNumberExp); }
-decfloat log10(const decfloat& a) { return unary(a, decNumberLog10); }
-decfloat sqrt(const decfloat& a) { return unary(a, decNumberSquareRoot); }
-decfloat pow(const decfloat& base, const decfloat& power) { return binary(base, power, decNumberPower); }
-decfloat divideInteger(const decfloat& a, const decfloat& b) { return binary(a, b, decNumberDivideInteger); }
-decfloat remainderNear(const decfloat& a, const decfloat& b) { return binary(a, b, decNumberRemainderNear); }
+decfloat compare(const decfloat& a, const decfloat& b)
+{
+    return decfloat_detail::binary(a, b, decNumberCompare);
+}
+decfloat compareTotal(const decfloat& a, const decfloat& b)
+{
+    return decfloat_detail::binary(a, b, decNumberCompareTotal);
+}
+decfloat min(const decfloat& a, const decfloat& b)
+{
+    return decfloat_detail::binary(a, b, decNumberMin);
+}
+decfloat max(const decfloat& a, const decfloat& b)
+{
+    return decfloat_detail::binary(a, b, decNumberMax);
+}
+decfloat abs(const decfloat& a)
+{
+    return decfloat_detail::unary(a, decNumberAbs);
+}
+decfloat ln(const decfloat& a)
+{
+    return decfloat_detail::unary(a, decNumberLn);
+}
+decfloat exp(const decfloat& a)
+{
+    return decfloat_detail::unary(a, decNumberExp);
+}
+decfloat log10(const decfloat& a)
+{
+    return decfloat_detail::unary(a, decNumberLog10);
+}
+decfloat sqrt(const decfloat& a)
+{
+    return decfloat_detail::unary(a, decNumberSquareRoot);
+}
+decfloat pow(const decfloat& base, const decfloat& power)
+{
+    return decfloat_detail::binary(base, power, decNumberPower);
+}
+decfloat divideInteger(const decfloat& a, const decfloat& b)
+{
+    return decfloat_detail::binary(a, b, decNumberDivideInteger);
+}
+decfloat remainderNear(const decfloat& a, const decfloat& b)
+{
+    return decfloat_detail::binary(a, b, decNumberRemainderNear);
+}
 
 bool sameQuantum(const decfloat& a, const decfloat& b)
 {
@@ -401,7 +459,7 @@ decfloat& decfloat::rescale(int exponent)
     decNumberFromInt32(&e, exponent);
     if (isSpecial())
         return *this;
-    Call call;
+    decfloat_detail::Call call;
     decNumberRescale(&m_num, &m_num, &e, call.ctx());
     if (call.thread().noNegativeZero && decNumberIsZero(&m_num) && !isSpecial())
         m_num.bits &= static_cast<std::uint8_t>(~DECNEG); // -0 * -1: a positive zero, same exponent
@@ -412,25 +470,28 @@ decfloat& decfloat::rescale(const decfloat& exponent)
 {
     if (isSpecial())
         return *this;
-    Call call;
+    decfloat_detail::Call call;
     decNumberRescale(&m_num, &m_num, &exponent.m_num, call.ctx());
     if (call.thread().noNegativeZero && decNumberIsZero(&m_num) && !isSpecial())
         m_num.bits &= static_cast<std::uint8_t>(~DECNEG);
     return *this;
 }
 
-decfloat rescaled(const decfloat& a, int exponent) { return decfloat(a).rescale(exponent); }
+decfloat rescaled(const decfloat& a, int exponent)
+{
+    return decfloat(a).rescale(exponent);
+}
 
 decfloat& decfloat::quantize(const decfloat& pattern)
 {
-    Call call;
+    decfloat_detail::Call call;
     decNumberQuantize(&m_num, &m_num, &pattern.m_num, call.ctx());
     return *this;
 }
 
 decfloat& decfloat::reduce()
 {
-    Call call;
+    decfloat_detail::Call call;
     decNumberReduce(&m_num, &m_num, call.ctx());
     return *this;
 }
@@ -454,9 +515,15 @@ decfloat& decfloat::toIntegral()
     return *this;
 }
 
-decfloat integral(const decfloat& a) { return decfloat(a).toIntegral(); }
+decfloat integral(const decfloat& a)
+{
+    return decfloat(a).toIntegral();
+}
 
-void decfloat::setZero() { decNumberZero(&m_num); }
+void decfloat::setZero()
+{
+    decNumberZero(&m_num);
+}
 
 void decfloat::setNaN()
 {
@@ -470,7 +537,10 @@ void decfloat::setInfinite()
     m_num.bits = DECINF;
 }
 
-bool decfloat::isZero() const { return !isSpecial() && decNumberIsZero(&m_num); }
+bool decfloat::isZero() const
+{
+    return !isSpecial() && decNumberIsZero(&m_num);
+}
 
 // ---------------------------------------------------------------- stored form
 
@@ -494,7 +564,10 @@ std::uint32_t getLE(const unsigned char* in, int bytes)
     return v;
 }
 
-int unitsFor(int digits) { return (digits + DECDPUN - 1) / DECDPUN; }
+int unitsFor(int digits)
+{
+    return (digits + DECDPUN - 1) / DECDPUN;
+}
 
 } // namespace decfloat_detail
 
@@ -580,7 +653,10 @@ template <typename Image> struct CompactTraits;
 template <> struct CompactTraits<decimal32>
 {
     static constexpr int kKind = DEC_INIT_DECIMAL32;
-    static decimal32* fromString(decimal32* d, const char* s, decContext* c) { return decimal32FromString(d, s, c); }
+    static decimal32* fromString(decimal32* d, const char* s, decContext* c)
+    {
+        return decimal32FromString(d, s, c);
+    }
     static decimal32* fromNumber(decimal32* d, const decNumber* n, decContext* c)
     {
         return decimal32FromNumber(d, n, c);
@@ -592,7 +668,10 @@ template <> struct CompactTraits<decimal32>
 template <> struct CompactTraits<decimal64>
 {
     static constexpr int kKind = DEC_INIT_DECIMAL64;
-    static decimal64* fromString(decimal64* d, const char* s, decContext* c) { return decimal64FromString(d, s, c); }
+    static decimal64* fromString(decimal64* d, const char* s, decContext* c)
+    {
+        return decimal64FromString(d, s, c);
+    }
     static decimal64* fromNumber(decimal64* d, const decNumber* n, decContext* c)
     {
         return decimal64FromNumber(d, n, c);
@@ -627,18 +706,17 @@ template <typename Image> decfloat_compact<Image>::decfloat_compact(const char* 
 
 template <typename Image>
 decfloat_compact<Image>::decfloat_compact(const std::wstring& text)
-    : decfloat_compact(
-          [&] {
-              core::string_converter utf8(text.c_str(), text.size());
-              return std::string(utf8.c_str()).substr(0, decfloat_detail::kCompactBuffer);
-          }()
-              .c_str())
+    : decfloat_compact([&] {
+          core::string_converter utf8(text.c_str(), text.size());
+          return std::string(utf8.c_str()).substr(0, decfloat_detail::kCompactBuffer);
+      }()
+                           .c_str())
 {
 }
 
 template <typename Image> decfloat_compact<Image>::decfloat_compact(const decfloat& value)
 {
-    Call call;
+    decfloat_detail::Call call;
     decfloat_detail::CompactTraits<Image>::fromNumber(&m_image, value.number(), call.ctx());
 }
 

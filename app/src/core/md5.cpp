@@ -5,7 +5,10 @@
 namespace core {
 namespace md5_detail {
 
-inline std::uint32_t rotl(std::uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
+inline std::uint32_t rotl(std::uint32_t x, int n)
+{
+    return (x << n) | (x >> (32 - n));
+}
 
 constexpr int kShift[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
                             5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
@@ -25,7 +28,10 @@ constexpr std::uint32_t kSine[64] = {
 
 } // namespace md5_detail
 
-md5::md5() { reset(); }
+md5::md5()
+{
+    reset();
+}
 
 void md5::reset()
 {

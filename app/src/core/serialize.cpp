@@ -67,7 +67,8 @@ bool deserialize(std::wstring& text, bytebuffer& buffer)
             break; // the terminator, whatever its value
         if (pendingHigh != 0) {
             if (unit >= 0xDC00 && unit <= 0xDFFF) {
-                out.push_back(static_cast<wchar_t>(0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00)));
+                out.push_back(
+                    static_cast<wchar_t>(0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00)));
                 pendingHigh = 0;
                 continue;
             }

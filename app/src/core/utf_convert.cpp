@@ -25,7 +25,10 @@ inline int trailingBytes(std::uint8_t lead)
 constexpr std::uint32_t kOffsets[6] = {0x00000000UL, 0x00003080UL, 0x000E2080UL,
                                        0x03C82080UL, 0xFA082080UL, 0x82082080UL};
 
-inline bool isSurrogate(std::uint32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+inline bool isSurrogate(std::uint32_t c)
+{
+    return c >= 0xD800 && c <= 0xDFFF;
+}
 
 inline int utf8Length(std::uint32_t c)
 {
@@ -111,8 +114,6 @@ utf_result fromUtf8(const std::uint8_t** in, const std::uint8_t* inEnd, Unit** o
 
 } // namespace utf_detail
 
-using namespace utf_detail;
-
 bool utf8_sequence_is_legal(const std::uint8_t* s, std::size_t length)
 {
     if (length < 1 || length > 4)
@@ -152,13 +153,13 @@ bool utf8_sequence_is_legal(const std::uint8_t* s, std::size_t length)
     if (lead > 0xF4)
         return false;
     // The lead byte must announce exactly this length.
-    return trailingBytes(lead) + 1 == static_cast<int>(length);
+    return utf_detail::trailingBytes(lead) + 1 == static_cast<int>(length);
 }
 
 utf_result utf8_to_utf32(const std::uint8_t** in, const std::uint8_t* inEnd, wchar_t** out, wchar_t* outEnd,
                          utf_mode)
 {
-    return fromUtf8(in, inEnd, out, outEnd, [](std::uint32_t c, wchar_t*& dst, wchar_t* end) {
+    return utf_detail::fromUtf8(in, inEnd, out, outEnd, [](std::uint32_t c, wchar_t*& dst, wchar_t* end) {
         if (dst >= end)
             return false;
         *dst++ = static_cast<wchar_t>(c);
@@ -169,9 +170,10 @@ utf_result utf8_to_utf32(const std::uint8_t** in, const std::uint8_t* inEnd, wch
 utf_result utf8_to_utf16(const std::uint8_t** in, const std::uint8_t* inEnd, std::uint16_t** out,
                          std::uint16_t* outEnd, utf_mode)
 {
-    return fromUtf8(in, inEnd, out, outEnd, [](std::uint32_t c, std::uint16_t*& dst, std::uint16_t* end) {
-        return putUtf16(c, dst, end);
-    });
+    return utf_detail::fromUtf8(in, inEnd, out, outEnd,
+                                [](std::uint32_t c, std::uint16_t*& dst, std::uint16_t* end) {
+                                    return utf_detail::putUtf16(c, dst, end);
+                                });
 }
 
 utf_result utf32_to_utf8(const wchar_t** in, const wchar_t* inEnd, std::uint8_t** out, std::uint8_t* outEnd,
@@ -182,15 +184,15 @@ utf_result utf32_to_utf8(const wchar_t** in, const wchar_t* inEnd, std::uint8_t*
     utf_result result = utf_result::ok;
     for (; src < inEnd; ++src) {
         std::uint32_t c = static_cast<std::uint32_t>(*src);
-        if (isSurrogate(c) && mode == utf_mode::strict) {
+        if (utf_detail::isSurrogate(c) && mode == utf_mode::strict) {
             result = utf_result::input_invalid;
             break;
         }
-        if (c > kMaxScalar) {
-            c = kReplacement;
+        if (c > utf_detail::kMaxScalar) {
+            c = utf_detail::kReplacement;
             result = utf_result::input_invalid;
         }
-        if (!putUtf8(c, dst, outEnd)) {
+        if (!utf_detail::putUtf8(c, dst, outEnd)) {
             result = utf_result::output_full;
             break;
         }
@@ -200,28 +202,28 @@ utf_result utf32_to_utf8(const wchar_t** in, const wchar_t* inEnd, std::uint8_t*
     return result;
 }
 
-utf_result utf32_to_utf16(const wchar_t** in, const wchar_t* inEnd, std::uint16_t** out, std::uint16_t* outEnd,
-                          utf_mode mode)
+utf_result utf32_to_utf16(const wchar_t** in, const wchar_t* inEnd, std::uint16_t** out,
+                          std::uint16_t* outEnd, utf_mode mode)
 {
     const wchar_t* src = *in;
     std::uint16_t* dst = *out;
     utf_result result = utf_result::ok;
     for (; src < inEnd; ++src) {
         std::uint32_t c = static_cast<std::uint32_t>(*src);
-        if (isSurrogate(c)) {
+        if (utf_detail::isSurrogate(c)) {
             if (mode == utf_mode::strict) {
                 result = utf_result::input_invalid;
                 break;
             }
-            c = kReplacement;
-        } else if (c > kMaxScalar) {
+            c = utf_detail::kReplacement;
+        } else if (c > utf_detail::kMaxScalar) {
             if (mode == utf_mode::strict) {
                 result = utf_result::input_invalid;
                 continue;
             }
-            c = kReplacement;
+            c = utf_detail::kReplacement;
         }
-        if (!putUtf16(c, dst, outEnd)) {
+        if (!utf_detail::putUtf16(c, dst, outEnd)) {
             result = utf_result::output_full;
             break;
         }
@@ -257,7 +259,7 @@ utf_result utf16_to_utf8(const std::uint16_t** in, const std::uint16_t* inEnd, s
             result = utf_result::input_invalid;
             break;
         }
-        if (!putUtf8(c, dst, outEnd)) {
+        if (!utf_detail::putUtf8(c, dst, outEnd)) {
             result = utf_result::output_full;
             break;
         }

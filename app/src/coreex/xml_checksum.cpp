@@ -5,7 +5,7 @@
 
 namespace coreex {
 
-namespace {
+namespace xml_checksum_detail {
 const char* const kChecksumAttribute = "checksum";
 }
 
@@ -25,7 +25,10 @@ std::string xml_checksum::printed(const pugi::xml_node& node)
     return writer.text();
 }
 
-void xml_checksum::update(const pugi::xml_node& node) { core::md5::update(printed(node)); }
+void xml_checksum::update(const pugi::xml_node& node)
+{
+    core::md5::update(printed(node));
+}
 
 void xml_checksum::update(const char* text)
 {
@@ -44,10 +47,10 @@ bool xml_checksum::seal(pugi::xml_document& document)
     pugi::xml_node root = document.document_element();
     if (!root)
         return false;
-    root.remove_attribute(kChecksumAttribute);
+    root.remove_attribute(xml_checksum_detail::kChecksumAttribute);
     xml_checksum sum;
     sum.update(static_cast<const pugi::xml_node&>(document));
-    root.append_attribute(kChecksumAttribute) = sum.hexdigest().c_str();
+    root.append_attribute(xml_checksum_detail::kChecksumAttribute) = sum.hexdigest().c_str();
     return true;
 }
 
@@ -56,7 +59,7 @@ bool xml_checksum::verify(pugi::xml_document& document)
     pugi::xml_node root = document.document_element();
     if (!root)
         return false;
-    const pugi::xml_attribute attribute = root.attribute(kChecksumAttribute);
+    const pugi::xml_attribute attribute = root.attribute(xml_checksum_detail::kChecksumAttribute);
     if (!attribute)
         return false;
     const std::string stored = attribute.value();
@@ -64,7 +67,7 @@ bool xml_checksum::verify(pugi::xml_document& document)
     xml_checksum sum;
     sum.update(static_cast<const pugi::xml_node&>(document));
     const bool ok = sum.hexdigest() == stored;
-    root.append_attribute(kChecksumAttribute) = stored.c_str();
+    root.append_attribute(xml_checksum_detail::kChecksumAttribute) = stored.c_str();
     return ok;
 }
 
