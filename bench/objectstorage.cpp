@@ -2,8 +2,9 @@
 // service, against the same number of raw prepared SQLite statements with the
 // same file access ("unix-none"), journal (rollback, synchronous=FULL) and
 // transactions (one per record: value row and metadata row). The ratio
-// session / raw is printed at the end; the goal is at most 1.2 for writes
-// (the disk sync dominates) and 1.5 for reads.
+// session / raw is printed at the end, by wall time and by CPU time; the goal
+// is at most 1.2 for writes (the disk sync dominates, so their wall time
+// swings with whatever else uses the disk) and 1.5 for reads.
 //
 // The databases go to $BENCH_DB_DIR, or /var/tmp: a RAM disk would hide the
 // syncs that a real write pays for.
@@ -207,10 +208,12 @@ void BM_WriteRaw(benchmark::State& state) { writeRecords<RawWorld>(state, "wr");
 void BM_ReadSessions(benchmark::State& state) { readRecords<SessionWorld>(state, "rs"); }
 void BM_ReadRaw(benchmark::State& state) { readRecords<RawWorld>(state, "rr"); }
 
-BENCHMARK(BM_WriteSessions)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WriteRaw)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReadSessions)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReadRaw)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Repeated, and compared by their medians: a busy machine makes single runs
+// swing by more than the difference measured.
+BENCHMARK(BM_WriteSessions)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_WriteRaw)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_ReadSessions)->Arg(100)->Unit(benchmark::kMillisecond)->Repetitions(9);
+BENCHMARK(BM_ReadRaw)->Arg(100)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 // Console output plus the session / raw ratios.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -220,8 +223,10 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if ((median || single) && run.iterations > 0)
+                m_times[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
         }
     }
     void printRatios() const
@@ -229,13 +234,15 @@ public:
         for (const char* kind : {"Write", "Read"}) {
             const auto sessions = m_times.find(std::string("BM_") + kind + "Sessions");
             const auto raw = m_times.find(std::string("BM_") + kind + "Raw");
-            if (sessions != m_times.end() && raw != m_times.end() && raw->second > 0)
-                std::printf("%s: sessions / raw SQLite = %.2f\n", kind, sessions->second / raw->second);
+            if (sessions != m_times.end() && raw != m_times.end() && raw->second.first > 0 &&
+                raw->second.second > 0)
+                std::printf("%s: sessions / raw SQLite = %.2f wall time, %.2f CPU time (medians)\n", kind,
+                            sessions->second.first / raw->second.first, sessions->second.second / raw->second.second);
         }
     }
 
 private:
-    std::map<std::string, double> m_times;
+    std::map<std::string, std::pair<double, double>> m_times; // wall, CPU
 };
 
 } // namespace

@@ -69,18 +69,24 @@ bool SessionRep::requestStored(LeaseTable& leases, bool load)
     IResourceHandler* handler = findHandler();
     if (handler == nullptr)
         return fail(leases, eSessionFailed);
-    bool found = false;
-    if (!handler->probe(getResourceKey(), found))
-        return fail(leases, eSessionFailed); // a storage error is not "missing"
-    if (!found)
-        return fail(leases, eSessionMissing);
+    // The answers are those of "exists?, lease, load" in that order, but a
+    // resource that loads exists: the separate existence query is only made
+    // when loading fails (or nothing is loaded), which saves a database
+    // round trip on every read and edit.
+    bool loaded = false;
+    if (load)
+        loaded = handler->load(getResource());
+    if (!loaded) {
+        bool found = false;
+        if (!handler->probe(getResourceKey(), found))
+            return fail(leases, eSessionFailed); // a storage error is not "missing"
+        if (!found)
+            return fail(leases, eSessionMissing);
+    }
+    if (load && !loaded)
+        return fail(leases, leases.isGrantable(*this) ? eSessionFailed : eSessionRefused);
     if (!leases.add(*this))
         return fail(leases, eSessionRefused);
-    if (load && !handler->load(getResource())) {
-        leases.remove(m_leaseEntry);
-        m_leaseEntry = LeaseEntry();
-        return fail(leases, eSessionFailed);
-    }
     m_result = eSessionGranted;
     m_state = kActive;
     return true;
@@ -216,6 +222,22 @@ bool AddSessionRep::commit()
         return false;
     }
     const ResourceKey key(resource.getKey().type, primaryKey);
+    if (m_stored == 0 && !resource.attachToExisting()) {
+        // The usual first commit: the insert itself refuses a taken name (the
+        // store's key is unique), so the name is only looked up when the
+        // insert fails, to tell "taken" from other failures.
+        const ResourceKey previous = resource.getKey();
+        resource.setKey(key);
+        if (handler->insert(resource)) {
+            m_stored = 1;
+            m_result = eSessionGranted;
+            return true;
+        }
+        resource.setKey(previous);
+        bool taken = false;
+        m_result = handler->probe(key, taken) && taken ? eSessionNameTaken : eSessionFailed;
+        return false;
+    }
     bool taken = false;
     if (!handler->probe(key, taken)) {
         m_result = eSessionFailed;
