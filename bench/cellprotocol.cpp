@@ -61,8 +61,8 @@ void BM_ModbusCrcOfFullFrame(benchmark::State& state)
 {
     const std::string frame(252, 'x');
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            util::crc16Modbus(reinterpret_cast<const uint8_t*>(frame.data()), static_cast<int32_t>(frame.size())));
+        benchmark::DoNotOptimize(util::crc16Modbus(reinterpret_cast<const uint8_t*>(frame.data()),
+                                                   static_cast<int32_t>(frame.size())));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * frame.size()));
 }
 BENCHMARK(BM_ModbusCrcOfFullFrame);

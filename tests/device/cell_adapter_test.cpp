@@ -52,15 +52,30 @@ TEST(CellAdapter, SendsTheExactRequestOfEachOperation)
         {[&] { return a.rotateFilterMoto(5); }, "GMFL<5>"},
         {[&] { return a.rotateFilterMoto(-5); }, "GMFL<18446744073709551611>"},
         {[&] { return a.rotateGratingMoto(-1); }, "GMWL<18446744073709551615>"},
-        {[&] { return a.photometric(1, {5460}, {{5460, "3", "51234.5"}}) == 0; }, "MSPL<1,5460,3,51234.5>"},
-        {[&] { return a.sendscanblank({{4000, "a", "b"}}); }, "WBLK<4000,b>"},
+        {[&] {
+             return a.photometric(1, {5460}, {{5460, "3", "51234.5"}}) == 0;
+         },
+         "MSPL<1,5460,3,51234.5>"},
+        {[&] {
+             return a.sendscanblank({{4000, "a", "b"}});
+         },
+         "WBLK<4000,b>"},
         {[&] { return a.lightSourceEngeryCheck(2); }, "CHKE<3>"},
         {[&] { return a.lightSourceEngeryCheck(1); }, "CHKE<2>"},
-        {[&] { return a.measureEnergy(-1, {4000, 5460}); }, "MENG<18446744073709551615,4000,5460>"},
-        {[&] { return a.scanSampleSingleWL({4000, "a", "0.5"}); }, "SSSP<4000,0.5>"},
+        {[&] {
+             return a.measureEnergy(-1, {4000, 5460});
+         },
+         "MENG<18446744073709551615,4000,5460>"},
+        {[&] {
+             return a.scanSampleSingleWL({4000, "a", "0.5"});
+         },
+         "SSSP<4000,0.5>"},
         {[&] { return a.scanBaselineSingleWL(4055); }, "SSBK<4055>"},
         {[&] { return a.singleModeEnergyScanParamSet(7, 3); }, "SSEP<7,3>"},
-        {[&] { return a.calibblank({4000, 5460}) == 0; }, "MBLK<4000,5460>"},
+        {[&] {
+             return a.calibblank({4000, 5460}) == 0;
+         },
+         "MBLK<4000,5460>"},
         {[&] { return a.writeTLampUsage(-2); }, "WTUA<-2>"},
         {[&] { return a.connect(); }, "CONN"},
         {[&] { return a.scanblank(3300, 3400, 10, 1) == 0; }, "SBLK<3300,3400,10,1>"},
@@ -200,7 +215,9 @@ TEST(CellAdapter, CollectsBlanksSamplesScansAndCalibrations)
     ASSERT_TRUE(a.measureEnergy(3, {4000}));
     a.startDataMonitor();
     const std::vector<IOpticalUnit::SwaveEnergy> energies = collect<IOpticalUnit::SwaveEnergy>(
-        [&](errorhandling::ErrInfo& e, std::vector<IOpticalUnit::SwaveEnergy>& v) { return a.readEnergyList(e, v); },
+        [&](errorhandling::ErrInfo& e, std::vector<IOpticalUnit::SwaveEnergy>& v) {
+            return a.readEnergyList(e, v);
+        },
         1);
     a.stopDataMonitor();
     ASSERT_EQ(energies.size(), 1u);

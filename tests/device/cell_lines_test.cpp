@@ -18,8 +18,7 @@ using device::component::SsubboardFWUpdate;
 
 namespace {
 
-template <typename T>
-bool waitFor(const core::future<T>& future, T& value, uint32_t ms = 10000)
+template <typename T> bool waitFor(const core::future<T>& future, T& value, uint32_t ms = 10000)
 {
     return future.get(value, ms);
 }
@@ -109,7 +108,8 @@ TEST(CellFirmware, PackagesAndHeaderBytes)
     const std::string package = MeasureCellVDDAdapter::buildFirmwarePackage(7, full.data(), 10240);
     EXPECT_EQ(package.size(), 10247u);
     EXPECT_EQ(package.substr(0, 5), std::string("\x01\x28\x00\x00\x07", 5)); // 10241 little-endian
-    EXPECT_EQ(MeasureCellVDDAdapter::buildFirmwareHeader(10241), std::string("\x78\x56\x34\x12\x01\x28\x00\x00", 8));
+    EXPECT_EQ(MeasureCellVDDAdapter::buildFirmwareHeader(10241),
+              std::string("\x78\x56\x34\x12\x01\x28\x00\x00", 8));
     EXPECT_EQ(MeasureCellVDDAdapter::firmwareFileName(2), "KovaUV.bin");
     EXPECT_EQ(MeasureCellVDDAdapter::firmwareFileName(1), "KovaVIS.bin");
     EXPECT_EQ(MeasureCellVDDAdapter::firmwareFileName(3), "");

@@ -67,9 +67,9 @@ TEST(CellParsers, DeviceInformation)
         uint32_t type;
     };
     const Case cases[] = {
-        {"UA01,b,c,d, 12ab,6,300,h,i,j,k,l", true, 2},      // twelve fields
-        {"VA01,b,c,d,5,6,7,h,i,j,k,l,m", true, 1},          // a thirteenth is ignored
-        {"XX01,b,c,d,5,6,7,h,i,j,k,l,m,n", false, 1},       // fourteen: not complete
+        {"UA01,b,c,d, 12ab,6,300,h,i,j,k,l", true, 2}, // twelve fields
+        {"VA01,b,c,d,5,6,7,h,i,j,k,l,m", true, 1},     // a thirteenth is ignored
+        {"XX01,b,c,d,5,6,7,h,i,j,k,l,m,n", false, 1},  // fourteen: not complete
         {"", true, 1},
     };
     for (const Case& c : cases) {

@@ -165,7 +165,8 @@ TEST(CellProtocol, CommandTable)
 {
     for (uint32_t i = 0; i < MeasureCellProtocol::kCommandCount; ++i) {
         EXPECT_EQ(MeasureCellProtocol::kCommandTable[i].id, i);
-        EXPECT_EQ(MeasureCellProtocol::commandId(MeasureCellProtocol::kCommandTable[i].code), static_cast<int>(i));
+        EXPECT_EQ(MeasureCellProtocol::commandId(MeasureCellProtocol::kCommandTable[i].code),
+                  static_cast<int>(i));
     }
     EXPECT_STREQ(MeasureCellProtocol::commandCode(0), "NONE");
     EXPECT_STREQ(MeasureCellProtocol::commandCode(93), "SSIM");
@@ -201,7 +202,9 @@ TEST_F(ProtocolFixture, ReceiveMessageAcceptsOnlyWholeValidFramesOfItsCode)
     };
     const std::vector<Case> cases = {
         {"whole", {good}, MeasureCellProtocol::eReplyComplete},
-        {"split in three", {good.substr(0, 5), good.substr(5, 9), good.substr(14)}, MeasureCellProtocol::eReplyComplete},
+        {"split in three",
+         {good.substr(0, 5), good.substr(5, 9), good.substr(14)},
+         MeasureCellProtocol::eReplyComplete},
         {"noise before", {std::string("\r\n\x7f", 3) + good}, MeasureCellProtocol::eReplyComplete},
         {"bad crc", {corruptCrc(good)}, MeasureCellProtocol::eReplyError},
         {"wrong code", {cellframe::buildReply("RFLS", 1, 1, "<1>")}, MeasureCellProtocol::eReplyError},
@@ -257,7 +260,8 @@ TEST_F(ProtocolFixture, CollectsMultiPackageAnswers)
     protocol.sendMessage(command(50, {"2000", "8000", "10", "3", "1", "1"}));
     std::string text;
     EXPECT_EQ(protocol.receiveCollected(50, text), MeasureCellProtocol::eReplyNothing);
-    dev.feed(cellframe::buildReply("SSSP", 3, 1, "<2000,0.1>") + cellframe::buildReply("SSSP", 3, 2, "<2010,0.2>"));
+    dev.feed(cellframe::buildReply("SSSP", 3, 1, "<2000,0.1>") +
+             cellframe::buildReply("SSSP", 3, 2, "<2010,0.2>"));
     protocol.collectOnce();
     EXPECT_EQ(protocol.receiveCollected(50, text), MeasureCellProtocol::eReplyComplete);
     EXPECT_EQ(text, "2000,0.1,2010,0.2");
@@ -301,7 +305,8 @@ TEST_F(ProtocolFixture, DataMonitorCollectsInBackgroundAndKeepsOtherReplies)
     protocol.startDataMonitor();
     EXPECT_TRUE(protocol.dataMonitorRunning());
     // A reply to a command injected meanwhile is filed for its own reader.
-    dev.feed(cellframe::buildReply("MBLK", 1, 1, "<4000,1.5,1.6>") + cellframe::buildReply("RSCT", 1, 1, "<2>"));
+    dev.feed(cellframe::buildReply("MBLK", 1, 1, "<4000,1.5,1.6>") +
+             cellframe::buildReply("RSCT", 1, 1, "<2>"));
     std::string text;
     uint8_t rc = MeasureCellProtocol::eReplyNothing;
     for (int i = 0; i < 200 && rc != MeasureCellProtocol::eReplyComplete; ++i) {

@@ -44,7 +44,8 @@ public:
         while (::lstat((dev + "ttyCell").c_str(), &st) != 0 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         m_manager.loadConfiguration(testsupport::sourcePath("resources/config/devices_simulator_linux.xml"));
-        m_registry = std::make_shared<device::component::DriverManagerDriverRegistryProxy>(nullptr, &m_manager);
+        m_registry =
+            std::make_shared<device::component::DriverManagerDriverRegistryProxy>(nullptr, &m_manager);
         bool accepted = false;
         m_registry->registerDriver(accepted, new device::SerialDriverLinux("ttyCell"));
         m_registry->registerDriver(accepted, new device::GpioDriverLevelFiles("gpiochip2"));
@@ -63,10 +64,7 @@ public:
     }
 
     // Waits until the simulator has ended by itself; true when it did.
-    bool simulatorEnds(int timeoutMs)
-    {
-        return pollUntilEnd(timeoutMs);
-    }
+    bool simulatorEnds(int timeoutMs) { return pollUntilEnd(timeoutMs); }
     void terminateSimulator()
     {
         if (m_pid > 0)
@@ -131,8 +129,7 @@ private:
 };
 
 // Polls `step` until it reports done or the time runs out.
-template <typename Step>
-bool pollUntil(Step step, int timeoutMs = 15000, int periodMs = 50)
+template <typename Step> bool pollUntil(Step step, int timeoutMs = 15000, int periodMs = 50)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < deadline) {

@@ -11,11 +11,7 @@ TEST(FieldText, CutFirstField)
         const char* rest;
     };
     const Case cases[] = {
-        {"12,34,56", "12", "34,56"},
-        {"56", "56", "56"},
-        {",x", "", "x"},
-        {"a,", "a", ""},
-        {"", "", ""},
+        {"12,34,56", "12", "34,56"}, {"56", "56", "56"}, {",x", "", "x"}, {"a,", "a", ""}, {"", "", ""},
     };
     for (const Case& c : cases) {
         std::string text = c.input;

@@ -24,9 +24,9 @@ constexpr std::size_t kPointsPerPackage = 10;
 constexpr uint32_t kUpdateMagic = 0x12345678u;
 constexpr uint32_t kMaxImage = 16u * 1024u * 1024u;
 
-const std::set<std::string> kWorkCommands = {"PFLW", "PGRT", "CAWL", "CHKE", "CDKC", "CSBL", "MBLK", "MSPL",
-                                             "MENG", "SBLK", "SSPL", "SSEN", "SSBK", "SSSP", "GMFL", "GMWL",
-                                             "GTWL", "GFLW"};
+const std::set<std::string> kWorkCommands = {"PFLW", "PGRT", "CAWL", "CHKE", "CDKC", "CSBL",
+                                             "MBLK", "MSPL", "MENG", "SBLK", "SSPL", "SSEN",
+                                             "SSBK", "SSSP", "GMFL", "GMWL", "GTWL", "GFLW"};
 
 std::string number(double value, int decimals)
 {
@@ -95,10 +95,7 @@ const char* failureModeName(FailureMode mode)
     return "normal";
 }
 
-CellSimulator::CellSimulator(bool uvEdition, uint32_t seed)
-    : m_model(uvEdition, seed)
-{
-}
+CellSimulator::CellSimulator(bool uvEdition, uint32_t seed) : m_model(uvEdition, seed) {}
 
 void CellSimulator::frame(const std::string& code, const std::string& payload, int64_t due, bool work)
 {
@@ -159,7 +156,8 @@ bool CellSimulator::operationRunning(int64_t now) const
 
 void CellSimulator::cancelOperation()
 {
-    m_out.erase(std::remove_if(m_out.begin(), m_out.end(), [](const Output& o) { return o.work; }), m_out.end());
+    m_out.erase(std::remove_if(m_out.begin(), m_out.end(), [](const Output& o) { return o.work; }),
+                m_out.end());
 }
 
 std::string CellSimulator::takeDue(int64_t nowMs)
@@ -231,8 +229,9 @@ void CellSimulator::handleUpdateBytes(int64_t now)
             const uint8_t packageNo = static_cast<uint8_t>(m_updateBuffer[4]);
             const uint32_t crc = util::crc16Modbus(reinterpret_cast<const uint8_t*>(m_updateBuffer.data()),
                                                    static_cast<int32_t>(total - 2));
-            const uint32_t sent = static_cast<uint8_t>(m_updateBuffer[total - 2]) |
-                                  (static_cast<uint32_t>(static_cast<uint8_t>(m_updateBuffer[total - 1])) << 8);
+            const uint32_t sent =
+                static_cast<uint8_t>(m_updateBuffer[total - 2]) |
+                (static_cast<uint32_t>(static_cast<uint8_t>(m_updateBuffer[total - 1])) << 8);
             if (crc == sent && packageNo == m_nextPackage) {
                 m_image.append(m_updateBuffer, 5, length - 1);
                 ++m_nextPackage;
@@ -331,8 +330,8 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
         ack(true);
     } else if (code == "RTLS" || code == "RXLS") {
         frame(code,
-              bracketed(std::string(m_lampOn[lamp] ? "1" : "0") + "," + std::to_string(m_lampTotal[lamp]) + "," +
-                        std::to_string(m_lampLast[lamp])),
+              bracketed(std::string(m_lampOn[lamp] ? "1" : "0") + "," + std::to_string(m_lampTotal[lamp]) +
+                        "," + std::to_string(m_lampLast[lamp])),
               at);
     } else if (code == "TCLS" || code == "XCLS") {
         m_lampTotal[lamp] = 0;
@@ -426,8 +425,9 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
             const uint32_t wl = u32(p[i]);
             const unsigned gain = std::min<uint32_t>(u32(p[i + 1]), 7);
             const double a = m_model.measuredAbsorbance(wl, gain, decimal(p[i + 2]));
-            packages.push_back(bracketed(std::to_string(wl) + "," +
-                                         (transmission ? number(100.0 * std::pow(10.0, -a), 2) : number(a, 4))));
+            packages.push_back(
+                bracketed(std::to_string(wl) + "," +
+                          (transmission ? number(100.0 * std::pow(10.0, -a), 2) : number(a, 4))));
         }
         stream(code, packages, at);
     } else if (code == "MENG") {
@@ -435,8 +435,8 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
         std::vector<std::string> packages;
         for (std::size_t i = 1; i < p.size(); ++i) {
             const uint32_t wl = u32(p[i]);
-            packages.push_back(bracketed(std::to_string(wl) + "," + number(m_model.blankEnergy(wl, gain), 1) + "," +
-                                         number(m_model.referenceEnergy(wl, gain), 1)));
+            packages.push_back(bracketed(std::to_string(wl) + "," + number(m_model.blankEnergy(wl, gain), 1) +
+                                         "," + number(m_model.referenceEnergy(wl, gain), 1)));
         }
         stream(code, packages, at);
     } else if (code == "SSEN") {
@@ -454,7 +454,8 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
     } else if (code == "SSSP") {
         const uint32_t wl = u32(param(0));
         stream(code,
-               {bracketed(std::to_string(wl) + "," + number(m_model.measuredAbsorbance(wl, m_gain, decimal(param(1))), 4))},
+               {bracketed(std::to_string(wl) + "," +
+                          number(m_model.measuredAbsorbance(wl, m_gain, decimal(param(1))), 4))},
                at);
     } else if (code == "WBLK") {
         m_scanBlank.clear();

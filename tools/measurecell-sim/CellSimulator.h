@@ -68,7 +68,8 @@ private:
     void handleUpdateBytes(int64_t now);
     void frame(const std::string& code, const std::string& payload, int64_t due, bool work = false);
     void plain(const std::string& text, int64_t due);
-    void stream(const std::string& code, const std::vector<std::string>& payloads, int64_t first, bool work = true);
+    void stream(const std::string& code, const std::vector<std::string>& payloads, int64_t first,
+                bool work = true);
     bool operationRunning(int64_t now) const;
     void cancelOperation();
     std::vector<std::string> chunked(const std::vector<std::string>& items, std::size_t perPackage) const;

@@ -19,11 +19,7 @@ double gauss(double x, double centre, double width)
 
 } // namespace
 
-OpticalModel::OpticalModel(bool uvEdition, uint32_t seed)
-    : m_uv(uvEdition)
-    , m_random(seed)
-{
-}
+OpticalModel::OpticalModel(bool uvEdition, uint32_t seed) : m_uv(uvEdition), m_random(seed) {}
 
 double OpticalModel::lampIntensity(uint32_t wavelength, bool uvEdition)
 {

@@ -55,11 +55,11 @@ struct ReplyFrame
 
 enum class ParseStatus
 {
-    NeedMore,  // a frame has begun but is incomplete; nothing consumed
-    Frame,     // a valid frame; `consumed` bytes belong to it
-    BadCrc,    // a complete frame whose checksum fails; `consumed` skips it
-    Overlong,  // the length field exceeds the frame limit
-    Garbage,   // the bytes at the front cannot start a frame; `consumed` skips them
+    NeedMore, // a frame has begun but is incomplete; nothing consumed
+    Frame,    // a valid frame; `consumed` bytes belong to it
+    BadCrc,   // a complete frame whose checksum fails; `consumed` skips it
+    Overlong, // the length field exceeds the frame limit
+    Garbage,  // the bytes at the front cannot start a frame; `consumed` skips them
 };
 
 struct ParseResult

@@ -32,9 +32,9 @@ namespace device {
 // One command for the cell, built by the adapter's command operations.
 struct MeasureCellCommandInfo
 {
-    uint32_t commandId = 0;                  // index into the command table
-    std::vector<std::string> commandParams;  // already decimal text, in frame order
-    uint32_t repeat = 0;                     // send attempts until one succeeds
+    uint32_t commandId = 0;                 // index into the command table
+    std::vector<std::string> commandParams; // already decimal text, in frame order
+    uint32_t repeat = 0;                    // send attempts until one succeeds
 };
 
 class MeasureCellProtocol : private core::timer_callback
@@ -154,10 +154,10 @@ private:
     std::atomic<bool> m_replyPending{false};
 
     std::mutex m_mutex;
-    std::string m_rx;                      // bytes read but not yet a whole frame
+    std::string m_rx; // bytes read but not yet a whole frame
     std::map<std::string, Answer> m_answers;
-    std::string m_monitorCode;             // reply code the monitor collects for
-    std::string m_lastFiled;               // code of the last frame filed by a read
+    std::string m_monitorCode; // reply code the monitor collects for
+    std::string m_lastFiled;   // code of the last frame filed by a read
 
     std::atomic<bool> m_monitorOn{false};
     core::timerscheduler m_monitorScheduler;

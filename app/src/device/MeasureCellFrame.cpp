@@ -4,7 +4,7 @@
 
 namespace device::cellframe {
 
-namespace {
+namespace cellframedetail {
 
 bool isCodeLetter(uint8_t c)
 {
@@ -25,7 +25,7 @@ uint32_t getLe(const uint8_t* p, int bytes)
     return value;
 }
 
-} // namespace
+} // namespace cellframedetail
 
 std::string buildRequest(const std::string& code, const std::vector<std::string>& params)
 {
@@ -51,7 +51,7 @@ bool parseRequest(const std::string& line, Request& out)
     if (text.size() < kCodeSize)
         return false;
     for (std::size_t i = 0; i < kCodeSize; ++i)
-        if (!isCodeLetter(static_cast<uint8_t>(text[i])))
+        if (!cellframedetail::isCodeLetter(static_cast<uint8_t>(text[i])))
             return false;
     out = Request();
     out.code = text.substr(0, kCodeSize);
@@ -79,13 +79,13 @@ std::string buildReply(const std::string& code, uint16_t count, uint16_t number,
     if (code.size() != kCodeSize || payload.size() > kMaxPayload)
         return std::string();
     std::string frame = code;
-    putLe(frame, count, 2);
-    putLe(frame, number, 2);
-    putLe(frame, static_cast<uint32_t>(payload.size()), 4);
+    cellframedetail::putLe(frame, count, 2);
+    cellframedetail::putLe(frame, number, 2);
+    cellframedetail::putLe(frame, static_cast<uint32_t>(payload.size()), 4);
     frame += payload;
     const uint32_t crc =
         util::crc16Modbus(reinterpret_cast<const uint8_t*>(frame.data()), static_cast<int32_t>(frame.size()));
-    putLe(frame, crc, 2);
+    cellframedetail::putLe(frame, crc, 2);
     frame += '\n';
     return frame;
 }
@@ -94,7 +94,7 @@ ParseResult parseReply(const uint8_t* data, std::size_t size, ReplyFrame& out)
 {
     ParseResult result;
     for (std::size_t i = 0; i < kCodeSize && i < size; ++i) {
-        if (!isCodeLetter(data[i])) {
+        if (!cellframedetail::isCodeLetter(data[i])) {
             result.status = ParseStatus::Garbage;
             result.consumed = i + 1;
             return result;
@@ -102,7 +102,7 @@ ParseResult parseReply(const uint8_t* data, std::size_t size, ReplyFrame& out)
     }
     if (size < kHeaderSize)
         return result;
-    const uint32_t length = getLe(data + 8, 4);
+    const uint32_t length = cellframedetail::getLe(data + 8, 4);
     if (length > kMaxPayload) {
         result.status = ParseStatus::Overlong;
         result.consumed = 1;
@@ -118,15 +118,15 @@ ParseResult parseReply(const uint8_t* data, std::size_t size, ReplyFrame& out)
         return result;
     }
     const uint32_t crc = util::crc16Modbus(data, static_cast<int32_t>(kHeaderSize + length));
-    const uint32_t sent = getLe(data + kHeaderSize + length, 2);
+    const uint32_t sent = cellframedetail::getLe(data + kHeaderSize + length, 2);
     result.consumed = total;
     if (crc != sent) {
         result.status = ParseStatus::BadCrc;
         return result;
     }
     out.code.assign(reinterpret_cast<const char*>(data), kCodeSize);
-    out.count = static_cast<uint16_t>(getLe(data + 4, 2));
-    out.number = static_cast<uint16_t>(getLe(data + 6, 2));
+    out.count = static_cast<uint16_t>(cellframedetail::getLe(data + 4, 2));
+    out.number = static_cast<uint16_t>(cellframedetail::getLe(data + 6, 2));
     out.payload.assign(reinterpret_cast<const char*>(data + kHeaderSize), length);
     result.status = ParseStatus::Frame;
     return result;

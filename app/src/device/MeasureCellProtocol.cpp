@@ -8,25 +8,23 @@
 namespace device {
 
 const MeasureCellProtocol::CommandEntry MeasureCellProtocol::kCommandTable[kCommandCount] = {
-    {0, "NONE"},  {1, "GTMA"},  {2, "UDFM"},  {3, "SRST"},  {4, "CONN"},  {5, "DISC"},
-    {6, "RVAG"},  {7, "RDVC"},  {8, "RVAI"},  {9, "RDKC"},  {10, "RVAK"}, {11, "RVAL"},
-    {12, "GTWL"}, {13, "RVAN"}, {14, "RVAO"}, {15, "RFLW"}, {16, "GFLW"}, {17, "RVAR"},
-    {18, "RVAS"}, {19, "RSCT"}, {20, "RVAU"}, {21, "RVAV"}, {22, "RGAN"}, {23, "GGAN"},
-    {24, "RVAY"}, {25, "RVAZ"}, {26, "RVBA"}, {27, "RVBB"}, {28, "OITL"}, {29, "RTLS"},
-    {30, "RVBE"}, {31, "RXLS"}, {32, "RENG"}, {33, "RSBL"}, {34, "CLOP"}, {35, "RVBJ"},
-    {36, "PFLW"}, {37, "PGRT"}, {38, "RVBM"}, {39, "RVBN"}, {40, "CDKC"}, {41, "CAWL"},
-    {42, "CSBL"}, {43, "CHKE"}, {44, "MBLK"}, {45, "RVBT"}, {46, "MSPL"}, {47, "MENG"},
-    {48, "SBLK"}, {49, "WBLK"}, {50, "SSPL"}, {51, "RVBZ"}, {52, "SSPA"}, {53, "SSBK"},
-    {54, "RVCC"}, {55, "SSEN"}, {56, "SSEP"}, {57, "STPM"}, {58, "RVCG"}, {59, "RVCH"},
-    {60, "RVCI"}, {61, "RVCJ"}, {62, "RPSN"}, {63, "WPSN"}, {64, "RMSN"}, {65, "WMSN"},
-    {66, "ROEM"}, {67, "WOEM"}, {68, "RWLS"}, {69, "RVCR"}, {70, "RFLS"}, {71, "RVCT"},
-    {72, "RVCU"}, {73, "GMWL"}, {74, "RVCW"}, {75, "GMFL"}, {76, "RVCY"}, {77, "RVCZ"},
-    {78, "RVDA"}, {79, "RVDB"}, {80, "RVDC"}, {81, "RVDD"}, {82, "RVDE"}, {83, "RVDF"},
-    {84, "RVDG"}, {85, "SSSP"}, {86, "OIXL"}, {87, "TCLS"}, {88, "XCLS"}, {89, "WTUA"},
-    {90, "WXUA"}, {91, "RDWL"}, {92, "SBCT"}, {93, "SSIM"},
+    {0, "NONE"},  {1, "GTMA"},  {2, "UDFM"},  {3, "SRST"},  {4, "CONN"},  {5, "DISC"},  {6, "RVAG"},
+    {7, "RDVC"},  {8, "RVAI"},  {9, "RDKC"},  {10, "RVAK"}, {11, "RVAL"}, {12, "GTWL"}, {13, "RVAN"},
+    {14, "RVAO"}, {15, "RFLW"}, {16, "GFLW"}, {17, "RVAR"}, {18, "RVAS"}, {19, "RSCT"}, {20, "RVAU"},
+    {21, "RVAV"}, {22, "RGAN"}, {23, "GGAN"}, {24, "RVAY"}, {25, "RVAZ"}, {26, "RVBA"}, {27, "RVBB"},
+    {28, "OITL"}, {29, "RTLS"}, {30, "RVBE"}, {31, "RXLS"}, {32, "RENG"}, {33, "RSBL"}, {34, "CLOP"},
+    {35, "RVBJ"}, {36, "PFLW"}, {37, "PGRT"}, {38, "RVBM"}, {39, "RVBN"}, {40, "CDKC"}, {41, "CAWL"},
+    {42, "CSBL"}, {43, "CHKE"}, {44, "MBLK"}, {45, "RVBT"}, {46, "MSPL"}, {47, "MENG"}, {48, "SBLK"},
+    {49, "WBLK"}, {50, "SSPL"}, {51, "RVBZ"}, {52, "SSPA"}, {53, "SSBK"}, {54, "RVCC"}, {55, "SSEN"},
+    {56, "SSEP"}, {57, "STPM"}, {58, "RVCG"}, {59, "RVCH"}, {60, "RVCI"}, {61, "RVCJ"}, {62, "RPSN"},
+    {63, "WPSN"}, {64, "RMSN"}, {65, "WMSN"}, {66, "ROEM"}, {67, "WOEM"}, {68, "RWLS"}, {69, "RVCR"},
+    {70, "RFLS"}, {71, "RVCT"}, {72, "RVCU"}, {73, "GMWL"}, {74, "RVCW"}, {75, "GMFL"}, {76, "RVCY"},
+    {77, "RVCZ"}, {78, "RVDA"}, {79, "RVDB"}, {80, "RVDC"}, {81, "RVDD"}, {82, "RVDE"}, {83, "RVDF"},
+    {84, "RVDG"}, {85, "SSSP"}, {86, "OIXL"}, {87, "TCLS"}, {88, "XCLS"}, {89, "WTUA"}, {90, "WXUA"},
+    {91, "RDWL"}, {92, "SBCT"}, {93, "SSIM"},
 };
 
-namespace {
+namespace cellprotocoldetail {
 
 constexpr uint32_t kIdCdkc = 40;
 constexpr uint32_t kIdCsbl = 42;
@@ -44,7 +42,7 @@ bool isStatusWord(const std::string& payload)
     return payload == "<1>" || payload == "<-1>";
 }
 
-} // namespace
+} // namespace cellprotocoldetail
 
 const char* MeasureCellProtocol::commandCode(uint32_t id)
 {
@@ -61,16 +59,15 @@ int MeasureCellProtocol::commandId(const std::string& code)
 
 const char* MeasureCellProtocol::replyCode(uint32_t id)
 {
-    if (id == kIdSblk)
-        return kCommandTable[kIdSsbk].code;
-    if (id == kIdSspl)
-        return kCommandTable[kIdSssp].code;
+    if (id == cellprotocoldetail::kIdSblk)
+        return kCommandTable[cellprotocoldetail::kIdSsbk].code;
+    if (id == cellprotocoldetail::kIdSspl)
+        return kCommandTable[cellprotocoldetail::kIdSssp].code;
     return commandCode(id);
 }
 
 MeasureCellProtocol::MeasureCellProtocol(uint32_t instrumentType)
-    : m_instrumentType(instrumentType)
-    , m_monitorTimer(&m_monitorScheduler, this)
+    : m_instrumentType(instrumentType), m_monitorTimer(&m_monitorScheduler, this)
 {
     m_monitorScheduler.start();
 }
@@ -99,8 +96,8 @@ uint32_t MeasureCellProtocol::writeFrame(const MeasureCellCommandInfo& info)
     // A new command makes whatever an earlier one left under its reply code stale.
     m_answers.erase(replyCode(info.commandId));
     m_replyPending.store(true);
-    const int written = m_device->write(reinterpret_cast<const uint8_t*>(frame.data()),
-                                        static_cast<int>(frame.size()));
+    const int written =
+        m_device->write(reinterpret_cast<const uint8_t*>(frame.data()), static_cast<int>(frame.size()));
     return written == static_cast<int>(frame.size()) ? eSendOk : eSendShort;
 }
 
@@ -114,7 +111,8 @@ uint32_t MeasureCellProtocol::sendMessage(const MeasureCellCommandInfo& info)
 uint32_t MeasureCellProtocol::sendMessageForFI(const MeasureCellCommandInfo& info)
 {
     for (const std::string& param : info.commandParams)
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "sendMessageForFI info.commandParams item is : %s", param.c_str());
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "sendMessageForFI info.commandParams item is : %s",
+                 param.c_str());
     if (info.commandId > kMaxCommandId)
         return eSendBadCommand;
     return writeFrame(info);
@@ -165,7 +163,7 @@ int MeasureCellProtocol::readAndFileLocked(bool& overlong, bool& badFrame)
         }
         m_rx.erase(0, r.consumed);
     }
-    if (m_rx.size() > kMaxPendingBytes)
+    if (m_rx.size() > cellprotocoldetail::kMaxPendingBytes)
         m_rx.clear();
     return got;
 }
@@ -257,7 +255,8 @@ uint8_t MeasureCellProtocol::receiveCollected(uint8_t commandId, std::string& te
     const char* code = replyCode(commandId);
     if (!code)
         return eReplyError;
-    const bool keepBrackets = commandId == kIdCdkc || commandId == kIdCsbl;
+    const bool keepBrackets =
+        commandId == cellprotocoldetail::kIdCdkc || commandId == cellprotocoldetail::kIdCsbl;
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_answers.find(code);
     if (it == m_answers.end())
@@ -277,7 +276,7 @@ uint8_t MeasureCellProtocol::receiveCollected(uint8_t commandId, std::string& te
     bool first = true;
     while (i < answer.packages.size()) {
         const std::string& payload = answer.packages[i];
-        const bool status = isStatusWord(payload);
+        const bool status = cellprotocoldetail::isStatusWord(payload);
         // A completion word travels alone, so that its reader sees the data
         // before it in an earlier delivery.
         if (status && !first)
@@ -302,7 +301,7 @@ void MeasureCellProtocol::collectOnce()
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_device)
         return;
-    for (int i = 0; i < kReadsPerPass; ++i) {
+    for (int i = 0; i < cellprotocoldetail::kReadsPerPass; ++i) {
         bool overlong = false;
         bool badFrame = false;
         if (readAndFileLocked(overlong, badFrame) == 0)

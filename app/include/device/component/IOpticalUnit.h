@@ -150,8 +150,8 @@ public:
     virtual void setDynamicIntegral(const uint8_t& value, bool& ok) = 0;
     virtual void getDarkCurrent(std::string& text, bool& ok) = 0;
     virtual void readSysBaseline(std::vector<SwaveValue>& values, bool& ok) = 0;
-    virtual void readSysBaselineRange(std::vector<SwaveValue>& values, const uint16_t& from, const uint16_t& to,
-                                      bool& ok) = 0;
+    virtual void readSysBaselineRange(std::vector<SwaveValue>& values, const uint16_t& from,
+                                      const uint16_t& to, bool& ok) = 0;
     virtual core::future<Sdarkcurrentcalibration> darkcurrentcalibration() = 0;
     virtual core::future<Ssysbaselinecalibration> sysbaselinecalibration() = 0;
     virtual void getEnergy(std::string& text, bool& ok) = 0;

@@ -27,7 +27,8 @@ public:
     static constexpr uint32_t kLine = 2;
     static constexpr uint32_t kPeriodMs = 100;
 
-    LidMonitorCallback(std::shared_ptr<device::AbstractGpioDriver> driver, device::MeasureCellProtocol* protocol);
+    LidMonitorCallback(std::shared_ptr<device::AbstractGpioDriver> driver,
+                       device::MeasureCellProtocol* protocol);
     ~LidMonitorCallback() override;
 
     void expired();

@@ -9,10 +9,7 @@ namespace device::component {
 CuvetteMonitorCallback::CuvetteMonitorCallback(std::shared_ptr<device::AbstractGpioDriver> driver,
                                                device::MeasureCellProtocol* protocol,
                                                MeasureCellVDDAdapter* adapter)
-    : m_protocol(protocol)
-    , m_adapter(adapter)
-    , m_driver(std::move(driver))
-    , m_timer(&m_scheduler, this)
+    : m_protocol(protocol), m_adapter(adapter), m_driver(std::move(driver)), m_timer(&m_scheduler, this)
 {
     m_scheduler.start();
 }
@@ -62,7 +59,8 @@ bool CuvetteMonitorCallback::deliverPosition(const char* prefix)
         changed._pos = position;
     CORE_LOG(DEVICE, core::log::kLevelAny, "%s-cuvette current pos: %d", prefix, changed._pos);
     const bool set = m_future.set(changed);
-    CORE_LOG(DEVICE, core::log::kLevelAny, "%s-m_cuvettePosChangedFuture set status: %d", prefix, set ? 1 : 0);
+    CORE_LOG(DEVICE, core::log::kLevelAny, "%s-m_cuvettePosChangedFuture set status: %d", prefix,
+             set ? 1 : 0);
     return set;
 }
 

@@ -7,9 +7,7 @@ namespace device::component {
 
 LidMonitorCallback::LidMonitorCallback(std::shared_ptr<device::AbstractGpioDriver> driver,
                                        device::MeasureCellProtocol* protocol)
-    : m_protocol(protocol)
-    , m_driver(std::move(driver))
-    , m_timer(&m_scheduler, this)
+    : m_protocol(protocol), m_driver(std::move(driver)), m_timer(&m_scheduler, this)
 {
     // The first future counts as delivered until a caller arms a new one.
     SgetlidStatus initial;
@@ -90,10 +88,12 @@ void LidMonitorCallback::expired()
                     m_protocol->stopDataMonitor();
                 CORE_LOG(ALWAYS, core::log::kLevelAny, "Succeed LidMonitor open status: %d", level);
             } else {
-                CORE_LOG(ALWAYS, core::log::kLevelAny, "Missed LidMonitor open status: %d prev:%d", level, m_level);
+                CORE_LOG(ALWAYS, core::log::kLevelAny, "Missed LidMonitor open status: %d prev:%d", level,
+                         m_level);
             }
         } else {
-            CORE_LOG(ALWAYS, core::log::kLevelAny, "Delay LidMonitor open status: %d prev:%d", level, m_level);
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "Delay LidMonitor open status: %d prev:%d", level,
+                     m_level);
         }
     }
     if (!m_stopped)

@@ -1,12 +1,12 @@
 #include "device/component/MeasureCellVDDAdapter.h"
 
 #include "core/log.h"
-#include "util/SharedConstants.h"
 #include "device/MeasureCellFrame.h"
 #include "device/component/CuvetteMonitorCallback.h"
 #include "device/component/InstrumentDeviceInfo.h"
 #include "device/component/LidMonitorCallback.h"
 #include "util/AppQuitting.h"
+#include "util/SharedConstants.h"
 #include "util/fieldtext.h"
 
 #include <cinttypes>
@@ -19,65 +19,6 @@ using device::MeasureCellCommandInfo;
 using device::MeasureCellProtocol;
 
 namespace adapterdetail {
-
-// Command identifiers (indices into the protocol's command table).
-enum : uint32_t
-{
-    kGTMA = 1,
-    kSRST = 3,
-    kCONN = 4,
-    kDISC = 5,
-    kRDVC = 7,
-    kRDKC = 9,
-    kGTWL = 12,
-    kRFLW = 15,
-    kGFLW = 16,
-    kRSCT = 19,
-    kRGAN = 22,
-    kGGAN = 23,
-    kOITL = 28,
-    kRTLS = 29,
-    kRXLS = 31,
-    kRENG = 32,
-    kRSBL = 33,
-    kCLOP = 34,
-    kPFLW = 36,
-    kPGRT = 37,
-    kCDKC = 40,
-    kCAWL = 41,
-    kCSBL = 42,
-    kCHKE = 43,
-    kMBLK = 44,
-    kMSPL = 46,
-    kMENG = 47,
-    kSBLK = 48,
-    kWBLK = 49,
-    kSSPL = 50,
-    kSSPA = 52,
-    kSSBK = 53,
-    kSSEN = 55,
-    kSSEP = 56,
-    kSTPM = 57,
-    kRPSN = 62,
-    kWPSN = 63,
-    kRMSN = 64,
-    kWMSN = 65,
-    kROEM = 66,
-    kWOEM = 67,
-    kRWLS = 68,
-    kRFLS = 70,
-    kGMWL = 73,
-    kGMFL = 75,
-    kSSSP = 85,
-    kOIXL = 86,
-    kTCLS = 87,
-    kXCLS = 88,
-    kWTUA = 89,
-    kWXUA = 90,
-    kRDWL = 91,
-    kSBCT = 92,
-    kSSIM = 93,
-};
 
 std::string fmtD(int64_t value)
 {
@@ -101,8 +42,6 @@ uint32_t toU32(const std::string& text)
 }
 
 } // namespace adapterdetail
-
-using namespace adapterdetail;
 
 // ---------------------------------------------------------------------------
 // Line gate
@@ -249,8 +188,8 @@ uint32_t MeasureCellVDDAdapter::sendcommunicate(MeasureCellCommandInfo& info)
     if (m_serialDriver) {
         // Stale input of an earlier exchange is discarded before every command.
         const bool flushed = m_serialDriver->flushIOBuffers();
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::sendcommunicate>>>test flushIOBuffers? %d",
-                 flushed ? 1 : 0);
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "MeasureCellVDDAdapter::sendcommunicate>>>test flushIOBuffers? %d", flushed ? 1 : 0);
     }
     m_currentCommand = info.commandId;
     uint32_t result = 0;
@@ -267,8 +206,8 @@ uint32_t MeasureCellVDDAdapter::sendcommunicateForFI(MeasureCellCommandInfo& inf
     LineGuard line(*this);
     if (m_serialDriver) {
         const bool flushed = m_serialDriver->flushIOBuffers();
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::sendcommunicate>>>test flushIOBuffers? %d",
-                 flushed ? 1 : 0);
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "MeasureCellVDDAdapter::sendcommunicate>>>test flushIOBuffers? %d", flushed ? 1 : 0);
     }
     m_currentCommand = info.commandId;
     uint32_t result = 0;
@@ -495,7 +434,7 @@ bool MeasureCellVDDAdapter::parseValuePair(std::string& rest, SwaveValue& value)
     if (rest.find(',') != std::string::npos) {
         std::string wavelength = util::cutFirstField(rest);
         stripAngleBrackets(wavelength);
-        value._wavelength = toU32(wavelength);
+        value._wavelength = adapterdetail::toU32(wavelength);
     }
     std::string text = util::cutFirstField(rest);
     stripAngleBrackets(text);
@@ -505,14 +444,14 @@ bool MeasureCellVDDAdapter::parseValuePair(std::string& rest, SwaveValue& value)
 
 bool MeasureCellVDDAdapter::parseRawValue(std::string& rest, SwaveValue& value)
 {
-    value._wavelength = toU32(util::cutFirstField(rest));
+    value._wavelength = adapterdetail::toU32(util::cutFirstField(rest));
     value._value = util::cutFirstField(rest);
     return rest.find(',') != std::string::npos;
 }
 
 bool MeasureCellVDDAdapter::parseEnergyRecord(std::string& rest, SwaveEnergy& energy)
 {
-    energy._wavelength = toU32(util::cutFirstField(rest));
+    energy._wavelength = adapterdetail::toU32(util::cutFirstField(rest));
     energy._sampleEnergy = util::cutFirstField(rest);
     energy._referEnergy = util::cutFirstField(rest);
     return rest.find(',') != std::string::npos;
@@ -520,7 +459,7 @@ bool MeasureCellVDDAdapter::parseEnergyRecord(std::string& rest, SwaveEnergy& en
 
 bool MeasureCellVDDAdapter::parseBlankRecord(std::string& rest, SwaveBlank& blank, bool oneValue)
 {
-    blank._wavelength = toU32(util::cutFirstField(rest));
+    blank._wavelength = adapterdetail::toU32(util::cutFirstField(rest));
     if (!oneValue)
         blank._sampleBlank = util::cutFirstField(rest);
     blank._referBlank = util::cutFirstField(rest);
@@ -536,9 +475,9 @@ uint32_t MeasureCellVDDAdapter::photometric(const uint8_t& value, const std::vec
     // One blank per wavelength: a shorter list would make the frame read past it.
     if (blanks.size() < wavelengths.size())
         return kSendRefused;
-    std::vector<std::string> params{fmtD(value)};
+    std::vector<std::string> params{adapterdetail::fmtD(value)};
     for (std::size_t i = 0; i < wavelengths.size(); ++i) {
-        params.push_back(fmtD(wavelengths[i]));
+        params.push_back(adapterdetail::fmtD(wavelengths[i]));
         params.push_back(blanks[i]._sampleBlank);
         params.push_back(blanks[i]._referBlank);
     }
@@ -549,48 +488,52 @@ uint32_t MeasureCellVDDAdapter::calibblank(const std::vector<uint32_t>& waveleng
 {
     std::vector<std::string> params;
     for (uint32_t wl : wavelengths)
-        params.push_back(fmtD(wl));
+        params.push_back(adapterdetail::fmtD(wl));
     return sendWithParamsResult(kMBLK, std::move(params));
 }
 
 uint32_t MeasureCellVDDAdapter::scanblank(uint32_t p1, uint32_t p2, uint32_t p3, uint8_t p4)
 {
-    return sendWithParamsResult(kSBLK, {fmtD(p1), fmtD(p2), fmtD(p3), fmtD(p4)});
+    return sendWithParamsResult(kSBLK, {adapterdetail::fmtD(p1), adapterdetail::fmtD(p2),
+                                        adapterdetail::fmtD(p3), adapterdetail::fmtD(p4)});
 }
 
-uint32_t MeasureCellVDDAdapter::scan(uint8_t a1, uint32_t a2, uint32_t a3, uint32_t a4, uint8_t a5, uint8_t a6)
+uint32_t MeasureCellVDDAdapter::scan(uint8_t a1, uint32_t a2, uint32_t a3, uint32_t a4, uint8_t a5,
+                                     uint8_t a6)
 {
-    return sendWithParamsResult(kSSPL, {fmtD(a2), fmtD(a3), fmtD(a4), fmtD(a5), fmtD(a1), fmtD(a6)});
+    return sendWithParamsResult(kSSPL,
+                                {adapterdetail::fmtD(a2), adapterdetail::fmtD(a3), adapterdetail::fmtD(a4),
+                                 adapterdetail::fmtD(a5), adapterdetail::fmtD(a1), adapterdetail::fmtD(a6)});
 }
 
 bool MeasureCellVDDAdapter::measureEnergy(const int& number, const std::vector<uint32_t>& wavelengths)
 {
-    std::vector<std::string> params{fmtLlu(number)};
+    std::vector<std::string> params{adapterdetail::fmtLlu(number)};
     for (uint32_t wl : wavelengths)
-        params.push_back(fmtU(wl));
+        params.push_back(adapterdetail::fmtU(wl));
     return sendWithParams(kMENG, std::move(params));
 }
 
 bool MeasureCellVDDAdapter::scanEnergySingleWL(const uint32_t& wavelength)
 {
-    return sendWithParams(kSSEN, {fmtU(wavelength)});
+    return sendWithParams(kSSEN, {adapterdetail::fmtU(wavelength)});
 }
 
 bool MeasureCellVDDAdapter::scanSampleSingleWL(const SwaveBlank& blank)
 {
-    return sendWithParams(kSSSP, {fmtU(blank._wavelength), blank._referBlank}, true);
+    return sendWithParams(kSSSP, {adapterdetail::fmtU(blank._wavelength), blank._referBlank}, true);
 }
 
 bool MeasureCellVDDAdapter::scanBaselineSingleWL(const uint32_t& wavelength)
 {
-    return sendWithParams(kSSBK, {fmtU(wavelength)}, true);
+    return sendWithParams(kSSBK, {adapterdetail::fmtU(wavelength)}, true);
 }
 
 bool MeasureCellVDDAdapter::sendscanblank(const std::vector<SwaveBlank>& blanks)
 {
     std::vector<std::string> params;
     for (const SwaveBlank& blank : blanks) {
-        params.push_back(fmtU(blank._wavelength));
+        params.push_back(adapterdetail::fmtU(blank._wavelength));
         params.push_back(blank._referBlank);
     }
     return sendWithParams(kWBLK, std::move(params));
@@ -598,32 +541,32 @@ bool MeasureCellVDDAdapter::sendscanblank(const std::vector<SwaveBlank>& blanks)
 
 bool MeasureCellVDDAdapter::singleModeParamSet(const uint32_t& a, const uint32_t& b)
 {
-    return sendWithParams(kSSPA, {fmtU(a), fmtU(b)});
+    return sendWithParams(kSSPA, {adapterdetail::fmtU(a), adapterdetail::fmtU(b)});
 }
 
 bool MeasureCellVDDAdapter::singleModeEnergyScanParamSet(const uint32_t& a, const uint8_t& b)
 {
-    return sendWithParams(kSSEP, {fmtU(a), fmtU(b)});
+    return sendWithParams(kSSEP, {adapterdetail::fmtU(a), adapterdetail::fmtU(b)});
 }
 
 bool MeasureCellVDDAdapter::rotateFilterMoto(const int& steps)
 {
-    return sendWithParams(kGMFL, {fmtLlu(steps)});
+    return sendWithParams(kGMFL, {adapterdetail::fmtLlu(steps)});
 }
 
 bool MeasureCellVDDAdapter::rotateGratingMoto(const int& steps)
 {
-    return sendWithParams(kGMWL, {fmtLlu(steps)});
+    return sendWithParams(kGMWL, {adapterdetail::fmtLlu(steps)});
 }
 
 bool MeasureCellVDDAdapter::switchWavelength(const uint32_t& wavelength)
 {
-    return sendWithParams(kGTWL, {fmtU(wavelength)});
+    return sendWithParams(kGTWL, {adapterdetail::fmtU(wavelength)});
 }
 
 bool MeasureCellVDDAdapter::switchFilterDisc(const uint32_t& position)
 {
-    return sendWithParams(kGFLW, {fmtU(position)});
+    return sendWithParams(kGFLW, {adapterdetail::fmtU(position)});
 }
 
 bool MeasureCellVDDAdapter::lightSourceEngeryCheck(uint8_t instrumentType)
@@ -654,25 +597,25 @@ bool MeasureCellVDDAdapter::switchLamp(const uint8_t& lamp, const uint8_t& flag)
 bool MeasureCellVDDAdapter::writeTLampUsage(int32_t value)
 {
     LineGuard line(*this);
-    return sendWithParams(kWTUA, {fmtD(value)}) && ackAfterWait(200);
+    return sendWithParams(kWTUA, {adapterdetail::fmtD(value)}) && ackAfterWait(200);
 }
 
 bool MeasureCellVDDAdapter::writeXLampUsage(int32_t value)
 {
     LineGuard line(*this);
-    return sendWithParams(kWXUA, {fmtD(value)}) && ackAfterWait(200);
+    return sendWithParams(kWXUA, {adapterdetail::fmtD(value)}) && ackAfterWait(200);
 }
 
 bool MeasureCellVDDAdapter::sendSSIM(const uint8_t& value)
 {
     LineGuard line(*this);
-    return sendWithParams(kSSIM, {fmtU(value)}) && ackAfterWait(200);
+    return sendWithParams(kSSIM, {adapterdetail::fmtU(value)}) && ackAfterWait(200);
 }
 
 bool MeasureCellVDDAdapter::sendSBCT(const uint8_t& value)
 {
     LineGuard line(*this);
-    return sendWithParams(kSBCT, {fmtU(value)}) && ackAfterWait(200);
+    return sendWithParams(kSBCT, {adapterdetail::fmtU(value)}) && ackAfterWait(200);
 }
 
 namespace adapterdetail {
@@ -692,19 +635,19 @@ bool writeText(MeasureCellVDDAdapter& adapter, bool sent, int waitMs)
 bool MeasureCellVDDAdapter::writePSN(const std::string& text)
 {
     LineGuard line(*this);
-    return writeText(*this, sendWithParams(kWPSN, {text}), 400);
+    return adapterdetail::writeText(*this, sendWithParams(kWPSN, {text}), 400);
 }
 
 bool MeasureCellVDDAdapter::writeMSN(const std::string& text)
 {
     LineGuard line(*this);
-    return writeText(*this, sendWithParams(kWMSN, {text}), 400);
+    return adapterdetail::writeText(*this, sendWithParams(kWMSN, {text}), 400);
 }
 
 bool MeasureCellVDDAdapter::writeOEM(const std::string& text)
 {
     LineGuard line(*this);
-    return writeText(*this, sendWithParams(kWOEM, {text}), 200);
+    return adapterdetail::writeText(*this, sendWithParams(kWOEM, {text}), 200);
 }
 
 bool MeasureCellVDDAdapter::setgain(const uint8_t& gain)
@@ -712,7 +655,7 @@ bool MeasureCellVDDAdapter::setgain(const uint8_t& gain)
     LineGuard line(*this);
     for (int attempt = 1; attempt <= 3; ++attempt) {
         sleepMs(200);
-        if (sendWithParams(kGGAN, {fmtU(gain)})) {
+        if (sendWithParams(kGGAN, {adapterdetail::fmtU(gain)})) {
             bool noReply = false;
             return readAckReply(noReply);
         }
@@ -852,19 +795,19 @@ bool readTextAfterWait(MeasureCellVDDAdapter& adapter, std::string& text)
 bool MeasureCellVDDAdapter::readPSN(std::string& text)
 {
     LineGuard line(*this);
-    return sendSimpleCommand(kRPSN) && readTextAfterWait(*this, text);
+    return sendSimpleCommand(kRPSN) && adapterdetail::readTextAfterWait(*this, text);
 }
 
 bool MeasureCellVDDAdapter::readMSN(std::string& text)
 {
     LineGuard line(*this);
-    return sendSimpleCommand(kRMSN) && readTextAfterWait(*this, text);
+    return sendSimpleCommand(kRMSN) && adapterdetail::readTextAfterWait(*this, text);
 }
 
 bool MeasureCellVDDAdapter::readOEM(std::string& text)
 {
     LineGuard line(*this);
-    return sendSimpleCommand(kROEM) && readTextAfterWait(*this, text);
+    return sendSimpleCommand(kROEM) && adapterdetail::readTextAfterWait(*this, text);
 }
 
 bool MeasureCellVDDAdapter::getDarkCurrent(std::string& text)
@@ -909,8 +852,8 @@ bool MeasureCellVDDAdapter::stopOrCancel(uint32_t id, int replyWaitMs, const cha
         CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::%s>>>Incomplete? %d", name, rc);
         if (m_serialDriver) {
             const bool flushed = m_serialDriver->flushInputBuffer() && m_serialDriver->flushOutputBuffer();
-            CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::stopMeasure>>>test flushIOBuffers? %d",
-                     flushed ? 1 : 0);
+            CORE_LOG(ALWAYS, core::log::kLevelAny,
+                     "MeasureCellVDDAdapter::stopMeasure>>>test flushIOBuffers? %d", flushed ? 1 : 0);
         }
         if (m_protocol)
             m_protocol->clearReplyPending();
@@ -978,10 +921,11 @@ bool MeasureCellVDDAdapter::getcuvettepos(uint8_t& position)
     return false;
 }
 
-bool MeasureCellVDDAdapter::readSysBaselineAt(std::vector<SwaveValue>& values, uint32_t wavelength, bool& read)
+bool MeasureCellVDDAdapter::readSysBaselineAt(std::vector<SwaveValue>& values, uint32_t wavelength,
+                                              bool& read)
 {
     bool result = false;
-    if (sendWithParams(kRSBL, {fmtD(wavelength)})) {
+    if (sendWithParams(kRSBL, {adapterdetail::fmtD(wavelength)})) {
         for (int i = 0; i < 3; ++i) {
             sleepMs(50);
             read = true;
@@ -1035,7 +979,8 @@ bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::
     err.clear();
     std::string text;
     const uint8_t id = static_cast<uint8_t>(m_currentCommand);
-    uint8_t rc = m_protocol ? m_protocol->receiveCollected(id, text) : static_cast<uint8_t>(MeasureCellProtocol::eReplyNoDevice);
+    uint8_t rc = m_protocol ? m_protocol->receiveCollected(id, text)
+                            : static_cast<uint8_t>(MeasureCellProtocol::eReplyNoDevice);
     CORE_LOG(ALWAYS, core::log::kLevelAny, "getRunningSysbase enter nEndCode = %d", rc);
     auto parse = [&]() {
         if (m_currentCommand == kCSBL) {
@@ -1147,11 +1092,14 @@ bool MeasureCellVDDAdapter::parseDeviceInfo(std::string text, SdeviceInfo& info)
     record._field2 = util::cutFirstField(text);
     record._field3 = util::cutFirstField(text);
     record._field4 = util::cutFirstField(text);
-    record._number5 = static_cast<uint32_t>(util::leadingInteger(util::cutFirstField(text), INT32_MIN, INT32_MAX));
+    record._number5 =
+        static_cast<uint32_t>(util::leadingInteger(util::cutFirstField(text), INT32_MIN, INT32_MAX));
     record._field5 = std::to_string(record._number5);
-    record._number6 = static_cast<uint32_t>(util::leadingInteger(util::cutFirstField(text), INT32_MIN, INT32_MAX));
+    record._number6 =
+        static_cast<uint32_t>(util::leadingInteger(util::cutFirstField(text), INT32_MIN, INT32_MAX));
     record._field6 = std::to_string(record._number6);
-    record._number7 = static_cast<uint8_t>(util::leadingInteger(util::cutFirstField(text), INT32_MIN, INT32_MAX));
+    record._number7 =
+        static_cast<uint8_t>(util::leadingInteger(util::cutFirstField(text), INT32_MIN, INT32_MAX));
     record._field7 = std::to_string(record._number7);
     record._field8 = util::cutFirstField(text);
     if (record._deviceCode == "VA01")

@@ -127,10 +127,11 @@ bool MeasureCellVDDAdapter::runFirmwareStep()
     if (m_fwStep + 1 < m_fwSteps) {
         std::vector<uint8_t> data(kPackageSize);
         uint32_t n = 0;
-        if (!m_fwStream || !m_fwStream->read_at(data.data(), std::min(kPackageSize, m_fwRemaining), m_fwOffset, &n))
+        if (!m_fwStream ||
+            !m_fwStream->read_at(data.data(), std::min(kPackageSize, m_fwRemaining), m_fwOffset, &n))
             return false;
-        CORE_LOG(DEVICE, core::log::kLevelAny, "package_idx_%d: real size is %d\r\n", static_cast<int>(m_fwStep - 3),
-                 static_cast<int>(n));
+        CORE_LOG(DEVICE, core::log::kLevelAny, "package_idx_%d: real size is %d\r\n",
+                 static_cast<int>(m_fwStep - 3), static_cast<int>(n));
         const std::string package = buildFirmwarePackage(static_cast<uint8_t>(m_fwStep - 2), data.data(), n);
         if (!exchangeRaw(package, 3, 8, 10000, "package_idx_%d: writedSize is %d\r\n",
                          "package_idx_%d: readedSize is %d\r\n", static_cast<int>(m_fwStep - 2)))
@@ -154,7 +155,8 @@ bool MeasureCellVDDAdapter::runFirmwareStep()
             break;
     }
     const std::string conn = "CONN\n";
-    const int written = m_device->write(reinterpret_cast<const uint8_t*>(conn.data()), static_cast<int>(conn.size()));
+    const int written =
+        m_device->write(reinterpret_cast<const uint8_t*>(conn.data()), static_cast<int>(conn.size()));
     CORE_LOG(DEVICE, core::log::kLevelAny, "gtma_writedBytes: %d\r\n", written);
     sleepMs(1000 / m_fwWaitDivisor);
     uint8_t answer[16] = {};
@@ -187,7 +189,8 @@ bool MeasureCellVDDAdapter::updateSubboardFirmware(core::future<SsubboardFWUpdat
             CORE_LOG(DEVICE, core::log::kLevelAny, "subboard update refused: unknown file type %d", kind);
             return false;
         }
-        CORE_LOG(DEVICE, core::log::kLevelAny, "current subboard update file type is: %s!!!!!!!!!!\r\n", name.c_str());
+        CORE_LOG(DEVICE, core::log::kLevelAny, "current subboard update file type is: %s!!!!!!!!!!\r\n",
+                 name.c_str());
         const std::string path = core::platform::dataPath(name);
         const core::io::path_spec spec(path);
         if (spec.is_file()) {
@@ -225,7 +228,8 @@ bool MeasureCellVDDAdapter::updateSubboardFirmware(core::future<SsubboardFWUpdat
         value._step = m_fwStep;
         value._steps = m_fwSteps;
         progress.set(value);
-        CORE_LOG(DEVICE, core::log::kLevelAny, "future.set(curFWPro)_idx: %d\r\n", static_cast<int>(m_fwStep));
+        CORE_LOG(DEVICE, core::log::kLevelAny, "future.set(curFWPro)_idx: %d\r\n",
+                 static_cast<int>(m_fwStep));
         if (m_fwStep == m_fwSteps)
             finishFirmwareUpdate();
     }

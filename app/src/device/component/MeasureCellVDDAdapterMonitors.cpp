@@ -2,9 +2,9 @@
 #include "device/component/MeasureCellVDDAdapter.h"
 
 #include "core/log.h"
-#include "util/SharedConstants.h"
 #include "device/component/CuvetteMonitorCallback.h"
 #include "device/component/LidMonitorCallback.h"
+#include "util/SharedConstants.h"
 
 namespace device::component {
 
@@ -35,8 +35,8 @@ bool MeasureCellVDDAdapter::openGpioDriver(const char* key, const char* emptyTex
 
 bool MeasureCellVDDAdapter::openLidMonitor()
 {
-    if (!openGpioDriver(util::devname::kLidDetGpioChip, "Driver_LidDetName is empty!!\r\n", "_lidGpioDriver: is nullPtr!!\r\n",
-                        m_lidGpioDriver))
+    if (!openGpioDriver(util::devname::kLidDetGpioChip, "Driver_LidDetName is empty!!\r\n",
+                        "_lidGpioDriver: is nullPtr!!\r\n", m_lidGpioDriver))
         return false;
     m_lidMonitor = std::make_unique<LidMonitorCallback>(m_lidGpioDriver, m_protocol.get());
     return true;
@@ -44,8 +44,8 @@ bool MeasureCellVDDAdapter::openLidMonitor()
 
 bool MeasureCellVDDAdapter::openCuvetteMonitor()
 {
-    if (!openGpioDriver(util::devname::kCuvettePosGpioChip, "Driver_CuvettePosName is empty!!\r\n", "_cuvetteGpioDriver: is nullPtr!!\r\n",
-                        m_cuvetteGpioDriver))
+    if (!openGpioDriver(util::devname::kCuvettePosGpioChip, "Driver_CuvettePosName is empty!!\r\n",
+                        "_cuvetteGpioDriver: is nullPtr!!\r\n", m_cuvetteGpioDriver))
         return false;
     m_cuvetteMonitor = std::make_unique<CuvetteMonitorCallback>(m_cuvetteGpioDriver, m_protocol.get(), this);
     return true;
