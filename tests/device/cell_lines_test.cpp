@@ -6,7 +6,9 @@
 #include "device/component/MeasureCellVDDAdapter.h"
 
 #include <atomic>
+#include <cstring>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 using celltest::CellRig;
@@ -190,4 +192,95 @@ TEST(CellFirmware, AStepWithoutAnswerIsRepeatedByTheNextCall)
     const std::vector<std::string> lines = rig.commands();
     // Three unanswered tries, then the repeat of the step.
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "SRST"), 4);
+}
+
+namespace {
+
+// A serial line that records its time-outs and answers every write with a
+// short boot-loader reply, or stays silent.
+class RecordingSerial : public device::AbstractSerialDriver
+{
+public:
+    using AbstractSerialDriver::AbstractSerialDriver;
+    bool open() override { return true; }
+    bool close() override { return true; }
+    bool isOpen() override { return true; }
+    bool setCommParameters(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override { return true; }
+    bool setCommTimeouts(uint32_t rc, uint32_t, uint32_t wc, uint32_t) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        timeouts.push_back({rc, wc});
+        return true;
+    }
+    bool write(const void*, uint32_t count, uint32_t& written) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        written = count;
+        pending = !silent;
+        return true;
+    }
+    bool read(void* buffer, uint32_t count, uint32_t& got) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        got = 0;
+        if (pending && count >= 2) {
+            std::memcpy(buffer, "OK", 2);
+            got = 2;
+            pending = false;
+        }
+        return got > 0;
+    }
+    bool drainWriteBuffer() override { return true; }
+    bool flushInputBuffer() override { return true; }
+    bool flushOutputBuffer() override { return true; }
+    bool flushIOBuffers() override { return true; }
+    bool setLocalLoopback(bool) override { return true; }
+
+    std::mutex mutex;
+    std::vector<std::pair<uint32_t, uint32_t>> timeouts;
+    bool silent = false;
+    bool pending = false;
+};
+
+} // namespace
+
+TEST(CellFirmware, LineTimeoutsAreAlwaysRestored)
+{
+    testsupport::HostRoots roots;
+    device::component::DriverManager manager;
+    manager.loadConfiguration(testsupport::sourcePath("resources/config/devices_simulator_linux.xml"));
+    auto registry = std::make_shared<device::component::DriverManagerDriverRegistryProxy>(nullptr, &manager);
+    auto* serial = new RecordingSerial("ttyCell");
+    bool accepted = false;
+    registry->registerDriver(accepted, serial);
+    MeasureCellVDDAdapter a(registry);
+    ASSERT_TRUE(a.openDriver());
+    a.setFirmwareWaitDivisorForTesting(1000);
+    auto last = [&] {
+        std::lock_guard<std::mutex> lock(serial->mutex);
+        return serial->timeouts.back();
+    };
+    const std::pair<uint32_t, uint32_t> normal{5, 5};
+    const std::pair<uint32_t, uint32_t> slow{2000, 2000};
+    EXPECT_EQ(last(), normal);
+
+    core::future<SsubboardFWUpdate> progress;
+    EXPECT_FALSE(a.updateSubboardFirmware(progress, 1)); // no file
+    EXPECT_EQ(serial->timeouts.size(), 1u);
+
+    testsupport::writeFile(roots.dataRoot() + "KovaVIS.bin", std::string(3000, 'v'));
+    serial->silent = true;
+    EXPECT_FALSE(a.updateSubboardFirmware(progress, 1));
+    EXPECT_EQ(serial->timeouts[serial->timeouts.size() - 2], slow);
+    EXPECT_EQ(last(), normal);
+    // The repeated step runs with the slow time-outs again, and every step
+    // ends with the normal ones.
+    serial->silent = false;
+    for (int step = 1; step <= 5; ++step) {
+        const std::size_t before = serial->timeouts.size();
+        core::future<SsubboardFWUpdate> stepProgress;
+        ASSERT_TRUE(a.updateSubboardFirmware(stepProgress, 1)) << step;
+        EXPECT_EQ(serial->timeouts[before], slow) << step;
+        EXPECT_EQ(last(), normal) << step;
+    }
 }
