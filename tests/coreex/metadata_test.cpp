@@ -1,6 +1,8 @@
 // Metadata: the text forms of the typed setters and the exact blob form.
 
 #include "core/bytebuffer.h"
+#include "core/datetime.h"
+#include "core/decfloat.h"
 #include "coreex/MetaData.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,10 @@ TEST(MetaData, TypedSettersWritePrintfTexts)
     m.setInt64Value("i64", INT64_MIN);
     m.setUInt64Value("u64", UINT64_MAX);
     m.setValue("null", static_cast<const char*>(nullptr));
+    m.setValue("wide", L"Gr\u00FC\u00DFe");
+    m.setValue("nullWide", static_cast<const wchar_t*>(nullptr));
+    m.setDateTimeValue("when", core::datetime(2026, 1, 2, 3, 4, 5));
+    m.setDecimalValue("dec", decfloat("1.250"));
 
     const std::pair<const char*, const char*> expected[] = {
         {"f", "1.500000"},     {"d", "1.500000"},   {"i8", "-5"},
@@ -38,6 +44,8 @@ TEST(MetaData, TypedSettersWritePrintfTexts)
         {"i32", "-7"},         {"l", "2147483647"}, {"u32", "4294967295"},
         {"ul", "12"},          {"i64", "-9223372036854775808"},
         {"u64", "18446744073709551615"}, {"null", ""},
+        {"wide", "Gr\xC3\xBC\xC3\x9F" "e"}, {"nullWide", ""},
+        {"when", "2026-01-02 03:04:05"}, {"dec", "1.250"},
     };
     for (const auto& [key, text] : expected) {
         std::string value;

@@ -17,9 +17,12 @@
 #include <string>
 #include <vector>
 
+class decfloat;
+
 namespace core {
 class bytebuffer;
-}
+class datetime;
+} // namespace core
 
 namespace coreex {
 
@@ -41,6 +44,13 @@ public:
     void setValue(const std::string& key, const std::string& value);
     // A null pointer stores the empty text.
     void setValue(const std::string& key, const char* value);
+    // Wide texts are stored as UTF-8; a null pointer stores the empty text.
+    void setValue(const std::string& key, const wchar_t* value);
+    void setValue(const std::string& key, const std::wstring& value);
+    // "%.4d-%.2d-%.2d %.2d:%.2d:%.2d" of the value's calendar fields.
+    void setDateTimeValue(const std::string& key, const core::datetime& value);
+    // The decimal's text form.
+    void setDecimalValue(const std::string& key, const decfloat& value);
 
     // printf-style texts of numbers.
     void setUInt64Value(const std::string& key, std::uint64_t value);

@@ -1,7 +1,10 @@
 #include "coreex/MetaData.h"
 
 #include "core/bytebuffer.h"
+#include "core/datetime.h"
+#include "core/decfloat.h"
 #include "core/serialize.h"
+#include "core/string_converter.h"
 #include "core/tree_line.h"
 
 #include <cstdio>
@@ -46,6 +49,29 @@ void MetaData::setValue(const std::string& key, const char* value)
 {
     m_entries[key] = value != nullptr ? std::string(value) : std::string();
 }
+
+void MetaData::setValue(const std::string& key, const wchar_t* value)
+{
+    if (value == nullptr) {
+        m_entries[key] = std::string();
+        return;
+    }
+    core::string_converter converter(value);
+    m_entries[key] = converter.c_str() != nullptr ? std::string(converter.c_str()) : std::string();
+}
+
+void MetaData::setValue(const std::string& key, const std::wstring& value)
+{
+    core::string_converter converter(value.c_str(), value.size());
+    m_entries[key] = converter.c_str() != nullptr ? std::string(converter.c_str()) : std::string();
+}
+
+void MetaData::setDateTimeValue(const std::string& key, const core::datetime& value)
+{
+    m_entries[key] = value.toString();
+}
+
+void MetaData::setDecimalValue(const std::string& key, const decfloat& value) { m_entries[key] = value.toString(); }
 
 void MetaData::setUInt64Value(const std::string& key, std::uint64_t value)
 {
