@@ -103,10 +103,21 @@ struct Options
     uint32_t seed = 1;
 };
 
+void printUsage()
+{
+    std::fprintf(stderr, "usage: measurecell-sim [--dev-root DIR] [--sysfs-root DIR] [--name ttyCell]\n"
+                         "                       [--edition uv|vis] [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]\n"
+                         "                       [--mode normal|silent|busy|garbled-crc|stop-mid-stream]\n");
+}
+
 bool parseOptions(int argc, char** argv, Options& o)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            printUsage();
+            return false;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "measurecell-sim: %s needs a value\n", arg.c_str());
             return false;
@@ -130,6 +141,7 @@ bool parseOptions(int argc, char** argv, Options& o)
             continue;
         else {
             std::fprintf(stderr, "measurecell-sim: bad option %s %s\n", arg.c_str(), value.c_str());
+            printUsage();
             return false;
         }
     }
