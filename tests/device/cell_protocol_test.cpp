@@ -208,6 +208,7 @@ TEST_F(ProtocolFixture, ReceiveMessageAcceptsOnlyWholeValidFramesOfItsCode)
         {"noise before", {std::string("\r\n\x7f", 3) + good}, MeasureCellProtocol::eReplyComplete},
         {"bad crc", {corruptCrc(good)}, MeasureCellProtocol::eReplyError},
         {"wrong code", {cellframe::buildReply("RFLS", 1, 1, "<1>")}, MeasureCellProtocol::eReplyError},
+        {"own then stray", {good + cellframe::buildReply("RFLS", 1, 1, "<1>")}, MeasureCellProtocol::eReplyComplete},
         {"incomplete", {good.substr(0, 10)}, MeasureCellProtocol::eReplyError},
         {"silent", {}, MeasureCellProtocol::eReplyNothing},
     };

@@ -212,7 +212,8 @@ uint8_t MeasureCellProtocol::receiveMessage(uint8_t commandId, char* buffer)
         }
         // Without a collecting monitor, a frame of another code is the wrong
         // answer to this command.
-        if (!m_lastFiled.empty() && m_lastFiled != code && !m_monitorOn.load()) {
+        if (!m_lastFiled.empty() && m_lastFiled != code && !m_monitorOn.load() &&
+            m_answers.count(code) == 0) {
             m_answers.erase(m_lastFiled);
             m_replyPending.store(false);
             return eReplyError;
