@@ -1,6 +1,7 @@
 #include "core/logger_manager.h"
 
 #include "core/log_channel.h"
+#include "core/udpsocket.h"
 
 #include <arpa/inet.h>
 #include <cctype>
@@ -71,16 +72,10 @@ void appendPadded(std::string& line, const std::string& text, size_t width)
 // One datagram to a dotted IPv4 address; errors are ignored.
 void sendUdpDatagram(const char* dotted, uint16_t port, const std::string& line)
 {
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(port);
-    if (::inet_pton(AF_INET, dotted, &to.sin_addr) != 1)
-        to.sin_addr.s_addr = htonl(INADDR_ANY);
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return;
-    ::sendto(fd, line.data(), line.size(), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
-    ::close(fd);
+    const core::inethostaddress address(dotted);
+    core::udpsocket socket;
+    socket.setPeer(address, port);
+    socket.send(line.data(), line.size());
 }
 
 // Flushes and closes the process-wide manager's file at exit; lines logged
