@@ -62,11 +62,14 @@ TEST(Timer, ExpiresOnItsNamedThreadInDeadlineOrder)
     };
     Recorder r1([&] { note(1); }), r2([&] { note(2); }), r3([&] { note(3); });
     core::timer t1(&scheduler, &r1), t2(&scheduler, &r2), t3(&scheduler, &r3);
-    ASSERT_TRUE(t3.start(80));
+    ASSERT_TRUE(t3.start(300));
     ASSERT_TRUE(t1.start(30));
     ASSERT_TRUE(t2.start(30)); // same time: after t1
     EXPECT_TRUE(t1.isRunning());
-    ASSERT_TRUE(waitFor([&] { return t3.isExpired(); }));
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard<std::mutex> lock(orderMutex);
+        return order.size() == 3;
+    }));
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(r1.threadName, "t-scheduler\n");
     EXPECT_FALSE(t1.isRunning());
