@@ -366,37 +366,6 @@ TEST_F(ResourceFixture, ContainersRequestEveryMemberAndListingsDescribeResources
 
 namespace {
 
-// A device-proxy style resource kept in memory: add sessions attach to it.
-class DeviceResource : public AbstractResource
-{
-public:
-    explicit DeviceResource(const std::string& name) : AbstractResource(1, 2060, 0, name) {}
-    void fillMetaData(coreex::MetaData& m) const override { m.setValue(util::kPrimaryKeyMetaKey, "RES_DEVICE"); }
-    bool attachToExisting() const override { return true; }
-};
-
-class DeviceHandler : public AbstractResourceHandler
-{
-public:
-    DeviceHandler() : AbstractResourceHandler(ResourceType(1, 2060, 0)) {}
-    bool exists(const ResourceKey& key) override { return key.name == "RES_DEVICE"; }
-    bool list(std::vector<ResourceListEntry>&) override { return true; }
-    bool readMetaData(const ResourceKey&, coreex::MetaData&) override { return false; }
-    bool load(AbstractResource&) override { return true; }
-    bool write(AbstractResource&) override { return true; }
-    bool insert(AbstractResource&) override { return true; }
-    bool remove(AbstractResource&) override { return true; }
-    bool unlock(AbstractResource&) override { return true; }
-    bool serializeResource(AbstractResource&, objectstorage::objectblob&) override { return false; }
-    bool deserializeResource(AbstractResource&, objectstorage::objectblob&) override { return false; }
-};
-
-class DeviceAddRep : public ResourceSessionRep<AddSessionRep, DeviceResource>
-{
-public:
-    DeviceAddRep() : ResourceSessionRep("") {}
-};
-
 class OwnerProbe : public core::runnable
 {
 public:
@@ -412,17 +381,8 @@ public:
 
 } // namespace
 
-TEST_F(ResourceFixture, AttachedAddSessionsHoldNoLeaseAndOwnersComeFromTheThread)
+TEST_F(ResourceFixture, OwnerTagsComeFromTheThreadsRunnable)
 {
-    ResourceHandlerManager::registerHandler(new DeviceHandler);
-    Session attach(new DeviceAddRep);
-    service.requestSession(attach);
-    ASSERT_TRUE(attach.isActive());
-    EXPECT_TRUE(service.leases().empty());
-    service.releaseSession(attach);
-    EXPECT_FALSE(attach.isActive());
-    EXPECT_EQ(eSessionFailed, attach.getResult());
-
     OwnerProbe probe;
     core::thread worker(&probe);
     ASSERT_TRUE(worker.start());

@@ -70,21 +70,23 @@ bool SessionRep::requestStored(LeaseTable& leases, bool load)
     if (handler == nullptr)
         return fail(leases, eSessionFailed);
     // The answers are those of "exists?, lease, load" in that order, but a
-    // resource that loads exists: the separate existence query is only made
-    // when loading fails (or nothing is loaded), which saves a database
-    // round trip on every read and edit.
-    bool loaded = false;
-    if (load)
-        loaded = handler->load(getResource());
+    // resource that loads exists: the separate existence query is made only
+    // when the lease is refused, loading fails or nothing is loaded, which
+    // saves a database round trip on every granted read and edit. Nothing is
+    // loaded for a refused request.
+    const bool grantable = leases.isGrantable(*this);
+    const bool loaded = grantable && load && handler->load(getResource());
     if (!loaded) {
         bool found = false;
         if (!handler->probe(getResourceKey(), found))
             return fail(leases, eSessionFailed); // a storage error is not "missing"
         if (!found)
             return fail(leases, eSessionMissing);
+        if (!grantable)
+            return fail(leases, eSessionRefused);
+        if (load)
+            return fail(leases, eSessionFailed);
     }
-    if (load && !loaded)
-        return fail(leases, leases.isGrantable(*this) ? eSessionFailed : eSessionRefused);
     if (!leases.add(*this))
         return fail(leases, eSessionRefused);
     m_result = eSessionGranted;
