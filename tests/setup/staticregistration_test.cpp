@@ -1,4 +1,7 @@
 // The handler registry as the program finds it when main starts.
+#include "coreex/abstractrecord.h"
+#include "importexport/RecordFactory.h"
+#include "importexport/ResourceDescExport.h"
 #include "resource/AbstractResourceHandler.h"
 #include "resource/ResourceHandlerManager.h"
 #include "resource/ResourceType.h"
@@ -6,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -40,7 +44,7 @@ TEST(StaticRegistration, HandlersInTableOrder)
     for (const resource::IResourceHandler* handler : resource::ResourceHandlerManager::getHandlers())
         registered.push_back(keyOf(handler));
     const std::vector<Key> expected = {{2, 3085}, {2, 3083}, {2, 3086}, {2, 3094}, {2, 3095}, {2, 3096},
-                                       {2, 3098}, {2, 3073}, {2, 3084}, {2, 3093}};
+                                       {2, 3098}, {2, 3073}, {2, 3084}, {2, 3093}, {2, 3097}};
     EXPECT_EQ(registered, expected);
 
     // Wildcard requests find the first registered handler that accepts them.
@@ -55,6 +59,7 @@ TEST(StaticRegistration, HandlersInTableOrder)
         {resource::ResourceType(0, 0, 0), true, {2, 3085}},
         {resource::ResourceType(2, 3093, 0), true, {2, 3093}},
         {resource::ResourceType(2, 3083, 0), true, {2, 3083}},
+        {resource::ResourceType(0, 3097, 0), true, {2, 3097}},
         {resource::ResourceType(0, 3073, 0), true, {2, 3073}},
         {resource::ResourceType(2, 3074, 0), false, {}},
         {resource::ResourceType(2, 3085, 1), false, {}},
@@ -65,4 +70,13 @@ TEST(StaticRegistration, HandlersInTableOrder)
         if (handler)
             EXPECT_EQ(keyOf(handler), c.handler);
     }
+}
+
+TEST(StaticRegistration, RecordFactoryKnowsTheRecordTypes)
+{
+    ASSERT_TRUE(setup::staticRegistrationDone());
+    std::unique_ptr<coreex::abstractrecord> record(
+        importexport::RecordFactory::instance()->importRecord(importexport::ResourceDescExport("AdjustmentRecord")));
+    ASSERT_TRUE(record);
+    EXPECT_STREQ(record->getType().descriptor->name, "AdjustmentRecord");
 }

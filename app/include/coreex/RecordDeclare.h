@@ -25,6 +25,8 @@
 //   Enum(E)         E (32-bit)      32 the enumeration's name; E needs COREEX_ENUM_NAMES
 //   Record(R)       R               33 R's name, nested record
 //   Sequence(R)     std::vector<R>  33 R's name, sequence of records
+//   WStringSequence std::vector<std::string>  28 "wstring", sequence of texts
+//   DecimalSequence std::vector<decfloat>     24 "decfloat", sequence of decimals
 //
 // The default is the member's brace initialiser: empty gives 0, false, the
 // empty text, the current time (DateTime) or an empty sequence; a text such as
@@ -54,6 +56,8 @@
 #define COREEX_RT_Enum(E) E
 #define COREEX_RT_Record(R) R
 #define COREEX_RT_Sequence(R) std::vector<R>
+#define COREEX_RT_WStringSequence std::vector<std::string>
+#define COREEX_RT_DecimalSequence std::vector<decfloat>
 
 #define COREEX_RECORD_MEMBER(name, kind, ...) COREEX_RT_##kind name{__VA_ARGS__};
 

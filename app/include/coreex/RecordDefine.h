@@ -54,6 +54,8 @@ template <typename R> void assignSameRecord(abstractrecord& target, const abstra
 #define COREEX_TC_Enum(E) 32u
 #define COREEX_TC_Record(R) 33u
 #define COREEX_TC_Sequence(R) 33u
+#define COREEX_TC_WStringSequence 28u
+#define COREEX_TC_DecimalSequence 24u
 
 // Type names.
 #define COREEX_TN_Bool "boolean"
@@ -67,6 +69,8 @@ template <typename R> void assignSameRecord(abstractrecord& target, const abstra
 #define COREEX_TN_Enum(E) ::coreex::detail::unqualified(#E)
 #define COREEX_TN_Record(R) ::coreex::detail::unqualified(#R)
 #define COREEX_TN_Sequence(R) ::coreex::detail::unqualified(#R)
+#define COREEX_TN_WStringSequence "wstring"
+#define COREEX_TN_DecimalSequence "decfloat"
 
 // Key flag, sequence flag, enumeration names, nested descriptor, sequence ops.
 #define COREEX_FX_Bool 0u, 0u, nullptr, nullptr, nullptr
@@ -80,6 +84,8 @@ template <typename R> void assignSameRecord(abstractrecord& target, const abstra
 #define COREEX_FX_Enum(E) 0u, 0u, &::coreex::EnumTraits<E>::names, nullptr, nullptr
 #define COREEX_FX_Record(R) 0u, 0u, nullptr, &R::descriptor, nullptr
 #define COREEX_FX_Sequence(R) 0u, 1u, nullptr, &R::descriptor, &::coreex::detail::sequenceOps<R>()
+#define COREEX_FX_WStringSequence 0u, 1u, nullptr, nullptr, nullptr
+#define COREEX_FX_DecimalSequence COREEX_FX_WStringSequence
 
 #define COREEX_FIELD_EXTRAS(kind) COREEX_FX_##kind
 

@@ -20,6 +20,7 @@
 //   32 enum       4 bytes, the enumerator's value
 //   33 record     the nested record's blob; a sequence: uint32 count, then each
 //                 element's blob
+//   a sequence of texts (28) or decimals (24): uint32 count, then each value
 //
 // Readers bound every length and count by the bytes that remain in the buffer,
 // so a corrupt blob fails cleanly; numbers past the written end read as zeros
@@ -69,10 +70,12 @@ struct FieldDescriptor
     std::uint32_t typeCode;  // ERecordTypeCode
     const char* typeName;    // "boolean" ... or the enumeration's or record's type name
     std::uint32_t keyFlag;   // 1 for the field holding the record's key
-    std::uint32_t sequenceFlag; // 1 for a code-33 field that is a sequence
+    std::uint32_t sequenceFlag; // 1 for a field that is a sequence of its type
     // The field inside a record of the descriptor's class: bool, int16_t,
     // int32_t (also enumerations), decfloat, std::string, core::datetime,
-    // abstractrecord (nested) or std::vector<R> (sequence).
+    // abstractrecord (nested) or std::vector<R> (sequence); a sequence of
+    // texts (code 28) is a std::vector<std::string>, of decimals (code 24) a
+    // std::vector<decfloat>.
     void* (*field)(abstractrecord& record);
     const EnumNames& (*enumNames)();          // code 32
     const RecordTypeDescriptor& (*nested)();  // code 33: the element's descriptor

@@ -24,8 +24,65 @@ template <typename T> T load(const void* field)
 
 template <typename T> void store(void* field, T value) { std::memcpy(field, &value, sizeof value); }
 
+bool isValueSequence(const FieldDescriptor& descriptor)
+{
+    return descriptor.sequenceFlag != 0 && descriptor.typeCode != eRecordTypeRecord;
+}
+
+// Sequences of plain values: a uint32 count, then each value in its own encoding.
+template <typename T> bool writeValues(const void* field, core::bytebuffer& buffer)
+{
+    const auto& values = *static_cast<const std::vector<T>*>(field);
+    if (values.size() > UINT32_MAX || !buffer.writeLE(static_cast<std::uint32_t>(values.size())))
+        return false;
+    for (const T& value : values) {
+        if (!core::serialize(value, buffer))
+            return false;
+    }
+    return true;
+}
+
+template <typename T> bool readValues(void* field, core::bytebuffer& buffer)
+{
+    auto& values = *static_cast<std::vector<T>*>(field);
+    values.clear();
+    std::uint32_t count = 0;
+    if (!buffer.readLE(count))
+        return false;
+    // Every value takes at least one byte; a larger count is corrupt.
+    if (count > buffer.remaining())
+        return false;
+    values.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        values.emplace_back();
+        if (!core::deserialize(values.back(), buffer))
+            return false;
+    }
+    return true;
+}
+
+template <typename T> bool valuesEqual(const void* left, const void* right)
+{
+    const auto& a = *static_cast<const std::vector<T>*>(left);
+    const auto& b = *static_cast<const std::vector<T>*>(right);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!(a[i] == b[i]))
+            return false;
+    }
+    return true;
+}
+
 bool writeField(const FieldDescriptor& descriptor, const void* field, core::bytebuffer& buffer)
 {
+    if (isValueSequence(descriptor)) {
+        if (descriptor.typeCode == eRecordTypeDecFloat)
+            return writeValues<decfloat>(field, buffer);
+        if (descriptor.typeCode == eRecordTypeString || descriptor.typeCode == eRecordTypeWString)
+            return writeValues<std::string>(field, buffer);
+        return false;
+    }
     switch (descriptor.typeCode) {
     case eRecordTypeBoolean:
         return buffer.writeLE(std::uint8_t(*static_cast<const bool*>(field) ? 1 : 0));
@@ -52,6 +109,13 @@ bool writeField(const FieldDescriptor& descriptor, const void* field, core::byte
 
 bool readField(const FieldDescriptor& descriptor, void* field, core::bytebuffer& buffer)
 {
+    if (isValueSequence(descriptor)) {
+        if (descriptor.typeCode == eRecordTypeDecFloat)
+            return readValues<decfloat>(field, buffer);
+        if (descriptor.typeCode == eRecordTypeString || descriptor.typeCode == eRecordTypeWString)
+            return readValues<std::string>(field, buffer);
+        return false;
+    }
     switch (descriptor.typeCode) {
     case eRecordTypeBoolean: {
         std::uint8_t byte = 0;
@@ -93,6 +157,13 @@ bool readField(const FieldDescriptor& descriptor, void* field, core::bytebuffer&
 
 bool fieldEquals(const FieldDescriptor& descriptor, const void* left, const void* right)
 {
+    if (isValueSequence(descriptor)) {
+        if (descriptor.typeCode == eRecordTypeDecFloat)
+            return valuesEqual<decfloat>(left, right);
+        if (descriptor.typeCode == eRecordTypeString || descriptor.typeCode == eRecordTypeWString)
+            return valuesEqual<std::string>(left, right);
+        return false;
+    }
     switch (descriptor.typeCode) {
     case eRecordTypeBoolean:
         return *static_cast<const bool*>(left) == *static_cast<const bool*>(right);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "core/datetime.h"
 #include "core/decfloat.h"
@@ -29,6 +31,8 @@ template <typename T> void storeField(void* field, T value)
 
 const char* typeWordOf(const FieldDescriptor& field)
 {
+    if (field.sequenceFlag != 0)
+        return "sequence";
     switch (field.typeCode) {
     case coreex::eRecordTypeEnum:
         return "enum";
@@ -44,9 +48,34 @@ std::shared_ptr<ResourceDesc> describeNested(const coreex::abstractrecord& neste
     return RecordFactory::instance()->exportRecord(nested);
 }
 
+// A sequence of texts or decimals: one unnamed item per value, typed like the values.
+template <typename T> ResourceParam::Items exportValueItems(const FieldDescriptor& field, const void* value)
+{
+    ResourceParam::Items items;
+    for (const T& element : *static_cast<const std::vector<T>*>(value)) {
+        std::string text;
+        if constexpr (std::is_same_v<T, decfloat>)
+            text = element.toString();
+        else
+            text = element;
+        items.push_back(std::make_shared<ResourceParam>(std::string(), field.typeName, text));
+    }
+    return items;
+}
+
+bool isValueSequence(const FieldDescriptor& field)
+{
+    return field.sequenceFlag != 0 && field.typeCode != coreex::eRecordTypeRecord;
+}
+
 ResourceParam exportField(const FieldDescriptor& field, const void* value)
 {
     ResourceParam param(field.name, typeWordOf(field), std::string());
+    if (isValueSequence(field)) {
+        param.setItems(field.typeCode == coreex::eRecordTypeDecFloat ? exportValueItems<decfloat>(field, value)
+                                                                      : exportValueItems<std::string>(field, value));
+        return param;
+    }
     switch (field.typeCode) {
     case coreex::eRecordTypeBoolean:
         param.setValue(*static_cast<const bool*>(value) ? "true" : "false");
@@ -124,6 +153,22 @@ std::unique_ptr<coreex::abstractrecord> importNested(const FieldDescriptor& fiel
 
 void importField(const FieldDescriptor& field, void* value, const ResourceParam& param)
 {
+    if (isValueSequence(field)) {
+        // Every item adds a value, whatever its type word; a decimal text that is no
+        // number gives NaN.
+        if (field.typeCode == coreex::eRecordTypeDecFloat) {
+            auto& values = *static_cast<std::vector<decfloat>*>(value);
+            values.clear();
+            for (const auto& item : param.getItems())
+                values.push_back(item ? item->getDecfloat() : decfloat("NaN"));
+        } else {
+            auto& values = *static_cast<std::vector<std::string>*>(value);
+            values.clear();
+            for (const auto& item : param.getItems())
+                values.push_back(item ? item->getValue() : std::string());
+        }
+        return;
+    }
     switch (field.typeCode) {
     case coreex::eRecordTypeBoolean:
         *static_cast<bool*>(value) = param.getBool();

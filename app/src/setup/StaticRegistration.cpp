@@ -1,6 +1,8 @@
 #include "setup/StaticRegistration.h"
 
+#include "importexport/RecordTypeTable.h"
 #include "resource/ResourceHandlerManager.h"
+#include "resource/settings/AdjustmentRecord.h"
 #include "resource/settings/FWUpdateRecord.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
@@ -40,10 +42,13 @@ bool registerAll()
     ok &= registerHandler<resource::InstrumentTypeRecord_ResourceHandler>();
     // Device proxies (class 1: EEPROM first, so a request for class 1 with
     // type 0 finds it; serial bar-code reader, measuring cell, power-off
-    // detection, USB device port), then the record factory and the
-    // method-step factory, the adjustment record, the methods (3, 3), the
-    // result racks (4, 4) and the further device proxies join here in that
-    // order.
+    // detection, USB device port) join here.
+    // The record factory's callbacks (its registrar is built with its unit;
+    // referring to it links that unit in); the method-step factory joins here.
+    ok &= importexport::recordFactoryRegistrar() != nullptr;
+    ok &= registerHandler<resource::AdjustmentRecord_ResourceHandler>();
+    // The methods (3, 3), the result racks (4, 4) and the further device
+    // proxies join here in that order.
     return ok;
 }
 
