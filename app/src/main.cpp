@@ -1,56 +1,158 @@
-// Entry of brelantis-gui.
+// Entry of brelantis-gui: prepares the process and the data root, decides the
+// run mode, runs the component system and the Qt event loop, takes the
+// system down in reverse order and ends with "sync" and a power-off or reboot.
+#include "core/datetime.h"
+#include "core/decfloat.h"
+#include "core/io/path_spec.h"
+#include "core/log.h"
+#include "core/logger_manager.h"
 #include "core/platform.h"
+#include "core/thread.h"
+#include "coreex/CServiceHandler.h"
+#include "remoteservice/ServiceFolders.h"
+#include "result/LocalTimeStamps.h"
+#include "setup/ProjectServiceHandler.h"
+#include "setup/RunMode.h"
+#include "setup/StartupFiles.h"
+#include "setup/StartupHelpers.h"
+#include "setup/SystemRun.h"
+#include "setup/TerminationSignals.h"
+#include "util/CommandLineOptions.h"
 
 #include <QGuiApplication>
-#include <QSocketNotifier>
 
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+// Version markers kept in the program image.
+[[maybe_unused]] volatile const char kVersionMarker[] = "BRELANTISVERSION_1.1.04_\"29.01.2022\"";
+[[maybe_unused]] volatile const char kVersionMarkerShort[] = "BRELANTISVERSION_1.1.04";
 
 namespace {
 
-int g_signalPipe[2] = {-1, -1};
+constexpr char kApplicationName[] = "Brelantis";
+constexpr char kSoftwareVersion[] = "1.1.04";
+constexpr char kBuildDate[] = "20230109";
 
-// Async-signal-safe: only writes the signal number into the pipe that the
-// event loop reads.
-void onTerminationSignal(int signal)
+constexpr int kOptionCreate = 4;
+constexpr int kOptionHelp = 5;
+
+bool alwaysOn()
 {
-    const unsigned char byte = static_cast<unsigned char>(signal);
-    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
+    return core::log::log_channel_ALWAYS().passes(core::log::kLevelAny);
 }
 
-bool installTerminationPipe()
+// The first option of the command line decides; with more than 60
+// arguments none is looked at.
+void readCommandLine(int argc, char* argv[], bool& databaseFoldersCreated)
 {
-    if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return false;
-    struct sigaction action = {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
+    static const CommandLineOption kOptions[] = {
+        {kOptionCreate, "-create", CommandLineOptions::kArgNone},
+        {kOptionHelp, "-help", CommandLineOptions::kArgNone},
+        {-1, nullptr, CommandLineOptions::kArgNone}};
+    CommandLineOptions parser(kOptions, argc, argv);
+    parser.next();
+    if (parser.lastError() != CommandLineOptions::kErrNone)
+        return;
+    if (parser.optionId() == kOptionCreate) {
+        CORE_LOG(CORE, core::log::kLevelAny, "creating database by command line and exit");
+        g_ExitCode = kExitCodeDatabaseCreation;
+        databaseFoldersCreated = createDatabaseDirectories();
+    } else {
+        CORE_LOG(CORE, core::log::kLevelAny, "-create : creates database new");
+        g_ExitCode = kExitCodeOrdinaryRun;
+        databaseFoldersCreated = false;
+    }
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication::setApplicationName(QStringLiteral("Brelantis"));
-    QGuiApplication app(argc, argv);
-    if (!installTerminationPipe()) {
-        std::perror("signal pipe");
-        return 1;
-    }
-    QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &app, [&app] {
-        unsigned char byte = 0;
-        while (::read(g_signalPipe[0], &byte, 1) == 1) {
-        }
-        app.quit();
-    });
-    std::printf("................Brelantis 1.1.04 20230109 (data root %s)\n",
-                core::platform::dataRoot().c_str());
-    std::fflush(stdout);
-    return app.exec();
+    // Log lines on standard output leave at once, also into a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    installCrashHandlers();
+    setup::TerminationSignals::install();
+    qInstallMessageHandler(qtMessageHandler);
+
+    const std::string applicationName = kApplicationName;
+    coreex::CServiceHandler serviceHandler;
+
+    result::setLocalTimeStamps(1);
+
+    const core::io::path_spec logFolder(core::platform::dataPath("logs/"));
+    logFolder.create_directory();
+
+    auto logger = core::log::logger_manager::instance();
+    logger->removePrefix(core::log::kPrefixThreadId);
+    logger->start(core::platform::dataPath("logs/KovaUV_VIS"));
+    logger->addSinks(core::log::kSinkFile);
+    logger->addSinks(core::log::kSinkUdp);
+    logger->addSinks(core::log::kSinkStdout2);
+    logger->addSinks(core::log::kSinkStdout);
+
+    CORE_LOG(ALWAYS, core::log::kLevelEvent, "................%s %s %s", applicationName, kSoftwareVersion,
+             kBuildDate);
+    logger->shutdown(false); // the banner reaches the file, so the crash line has a file to go to
+    setCrashLogFile(logger->currentLogFile());
+
+    decfloat_context::setDefaultNoNegativeZero(true);
+
+    core::datetime startTime;
+    CORE_LOG(ALWAYS, core::log::kLevelEvent, "%s", startTime.toString());
+
+    core::thread::initialize(1);
+    core::datetime::setDefaultLocal(true);
+
+    bool databaseFoldersCreated = false;
+    readCommandLine(argc, argv, databaseFoldersCreated);
+
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setApplicationName(QString::fromStdString(applicationName));
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    setup::TerminationSignals terminationWatch;
+
+    std::srand(static_cast<unsigned int>(core::datetime().toTimeT()));
+
+    const core::io::path_spec exchangeFolder(core::platform::dataPath("kovadirect"));
+    if (!exchangeFolder.exists())
+        exchangeFolder.create_directory();
+
+    setup::ensureFavoritesFile();
+    setup::ensurePerformanceTestFile();
+
+    createServiceExportFolder();
+    createServiceImportFolder();
+    createServiceLogFolder();
+
+    copyWatertestMethods();
+
+    setup::checkDatabaseFile(databaseFoldersCreated);
+
+    g_ApplicationMode = kApplicationModeStart;
+
+    const bool started = setup::runComponentSystem(serviceHandler, new ProjectServiceHandler(&serviceHandler),
+                                                   [] { QGuiApplication::exec(); });
+
+    setup::finishDatabaseRun(databaseFoldersCreated);
+
+    const int exitStatus = started ? g_ExitCode : kExitCodeStartFailed;
+    if (alwaysOn())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "Exiting with ExitCode = %d", exitStatus);
+    core::datetime stopTime;
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "%s", stopTime.toString());
+
+    setCrashLogFile(std::string());
+    logger->shutdown(true);
+    logger->stop();
+
+    // Whoever sent a terminate or interrupt signal decides what happens to
+    // the machine: the program only syncs then.
+    const bool signalled = setup::TerminationSignals::received() != 0;
+    setup::endDevice(setup::processRunner(), !signalled);
+
+    app.reset();
+    return exitStatus;
 }

@@ -1,24 +1,175 @@
 // Runs the real brelantis-gui on a temporary data root.
+#include "coreex/xml_checksum.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
-TEST(Program, StartsAndEndsOnSigterm)
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kReady[] = "SetupDelegatePlugin::systemIsReady:  OK!";
+
+// One run of the program: started on the data root of the HostRoots that
+// exist when it is made, asked to end with SIGTERM once it is ready.
+class GuiRun
+{
+public:
+    explicit GuiRun(const testsupport::HostRoots& roots, const QStringList& arguments = {})
+        : m_log(roots.dataRoot() + "logs/KovaUV_VIS.log")
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("REBOOT");
+        m_gui.setProcessEnvironment(env);
+        m_gui.setProcessChannelMode(QProcess::MergedChannels);
+        m_gui.start(QString::fromStdString(testsupport::programPath("brelantis-gui")), arguments);
+    }
+
+    ~GuiRun()
+    {
+        if (m_gui.state() != QProcess::NotRunning) {
+            m_gui.kill();
+            m_gui.waitForFinished(10000);
+        }
+    }
+
+    // Waits until the program's output (its standard-output log sink) holds
+    // the text; generous, the machine may be busy. The log file is checked
+    // after the end, when the logger has written it out.
+    bool waitForOutput(const std::string& text, int timeoutMs = 60000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            m_output += m_gui.readAll().toStdString();
+            if (m_output.find(text) != std::string::npos)
+                return true;
+            if (m_gui.state() == QProcess::NotRunning)
+                return false;
+            m_gui.waitForReadyRead(200);
+        }
+        return false;
+    }
+
+    // Sends SIGTERM and answers the exit code (-1 when it did not end).
+    int terminate()
+    {
+        m_gui.terminate();
+        if (!m_gui.waitForFinished(60000) || m_gui.exitStatus() != QProcess::NormalExit)
+            return -1;
+        m_output += m_gui.readAll().toStdString();
+        return m_gui.exitCode();
+    }
+
+    std::string log() const { return testsupport::readFile(m_log); }
+    const std::string& output() const { return m_output; }
+    bool started() { return m_gui.waitForStarted(20000); }
+
+private:
+    std::string m_log;
+    QProcess m_gui;
+    std::string m_output;
+};
+
+int countChildren(const pugi::xml_node& node)
+{
+    int n = 0;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(Program, FirstStartPreparesTheDataRootAndEndsInOrderOnSigterm)
 {
     testsupport::HostRoots roots;
-    QProcess gui;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    gui.setProcessEnvironment(env);
-    gui.start(QString::fromStdString(testsupport::programPath("brelantis-gui")), QStringList());
-    ASSERT_TRUE(gui.waitForStarted(10000));
-    ASSERT_TRUE(gui.waitForReadyRead(20000));
-    const QString banner = QString::fromUtf8(gui.readAllStandardOutput());
-    EXPECT_TRUE(banner.contains("Brelantis 1.1.04 20230109")) << banner.toStdString();
-    gui.terminate(); // SIGTERM
-    ASSERT_TRUE(gui.waitForFinished(20000));
-    EXPECT_EQ(gui.exitStatus(), QProcess::NormalExit);
+    const std::string data = roots.dataRoot();
+    GuiRun gui(roots);
+    ASSERT_TRUE(gui.started());
+    ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+
+    for (const char* folder : {"logs", "kovadirect", "service/export", "service/import", "service/log", "database",
+                               "backup", "uvspec/watertest", "uvspec/watertest_differetiation"})
+        EXPECT_TRUE(fs::is_directory(data + folder)) << folder;
+
+    pugi::xml_document favorites;
+    ASSERT_TRUE(favorites.load_file((data + "favorites/favorites.xml").c_str()));
+    EXPECT_EQ(countChildren(favorites.child("Favorites")), 10);
+    EXPECT_STREQ(favorites.child("Favorites").first_child().attribute("id").value(), "901");
+    EXPECT_TRUE(coreex::xml_checksum::verify(favorites));
+
+    pugi::xml_document tests;
+    ASSERT_TRUE(tests.load_file((data + "performancetest/performancetest.xml").c_str()));
+    EXPECT_EQ(countChildren(tests.child("PerformanceTests")), 12);
+
+    // No database file yet: a database-creation run, which ends as 101.
+    EXPECT_EQ(gui.terminate(), 101) << gui.output();
+    const std::string end = gui.log();
+    EXPECT_NE(end.find("................Brelantis 1.1.04 20230109\n"), std::string::npos) << end;
+    EXPECT_NE(end.find("-create : creates database new"), std::string::npos);
+    EXPECT_NE(end.find("Exiting with ExitCode = 101"), std::string::npos) << end;
+    EXPECT_LT(end.find(kReady), end.find("Exiting with ExitCode = 101"));
+    // Ended by a signal: the file system is synced, the machine left alone.
+    EXPECT_EQ(gui.output().find("withheld: shutdown"), std::string::npos) << gui.output();
+    EXPECT_EQ(gui.output().find("withheld: reboot"), std::string::npos) << gui.output();
+}
+
+TEST(Program, EmptyDatabaseFileIsRemovedAndTheRunIsOrdinary)
+{
+    testsupport::HostRoots roots;
+    const std::string database = roots.dataRoot() + "database/database.sqlite";
+    ASSERT_TRUE(testsupport::writeFile(database, ""));
+    GuiRun gui(roots);
+    ASSERT_TRUE(gui.started());
+    ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+    EXPECT_FALSE(fs::exists(database));
+    EXPECT_EQ(gui.terminate(), 100) << gui.output();
+    EXPECT_NE(gui.log().find("Database size is zero!"), std::string::npos) << gui.log();
+    EXPECT_NE(gui.log().find("Exiting with ExitCode = 100"), std::string::npos);
+}
+
+TEST(Program, CommandLineOptions)
+{
+    struct Case
+    {
+        QStringList arguments;
+        const char* logged;    // nullptr: neither option line
+        int exitCode;
+    };
+    QStringList many;
+    for (int i = 0; i < 60; ++i) // with the program name: 61 arguments
+        many << "-create";
+    const Case cases[] = {
+        {{"-help"}, "-create : creates database new", 100},
+        {{"-create"}, "creating database by command line and exit", 101},
+        {many, nullptr, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.first().toStdString() + " x" + std::to_string(c.arguments.size()));
+        testsupport::HostRoots roots;
+        ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "database/database.sqlite", "SQLite format 3"));
+        GuiRun gui(roots, c.arguments);
+        ASSERT_TRUE(gui.started());
+        ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+        EXPECT_EQ(gui.terminate(), c.exitCode) << gui.output();
+        const std::string log = gui.log();
+        if (c.logged) {
+            EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        } else {
+            EXPECT_EQ(log.find("-create : creates database new"), std::string::npos) << log;
+            EXPECT_EQ(log.find("creating database by command line"), std::string::npos) << log;
+        }
+    }
 }

@@ -11,6 +11,11 @@ inline constexpr std::int32_t kExitCodeCreatedDatabase = 101;  // 'e': after a d
 inline constexpr std::int32_t kExitCodeDatabaseCreation = 105; // 'i': database-creation run
 extern std::int32_t g_ExitCode;                                // starts at 100
 
+// Exit status of a run whose component system did not start ('f'); 100 and
+// 101 stay for runs that started. Not a run-mode value: g_ExitCode never
+// holds it.
+inline constexpr std::int32_t kExitCodeStartFailed = 102;
+
 // Application mode: shared by the screens, the PC link and the final
 // inspection commands, each with values of its own. Starts at 5.
 inline constexpr std::int32_t kApplicationModeStart = 5;

@@ -1,0 +1,21 @@
+#pragma once
+// One run of the component system, as the program entry makes it.
+
+#include <functional>
+
+namespace coreex {
+class CServiceHandler;
+class CServiceHandlerImpl;
+} // namespace coreex
+
+namespace setup {
+
+// Hands the implementation to the service handler and starts the system
+// (stopping at the first failure). Only when it started: tells the setup
+// delegate that the system is ready, runs the event loop and reports its
+// end. Always, also after a failed start: shuts the system down in reverse
+// order and deletes the implementation. True when the start succeeded.
+bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServiceHandlerImpl* implementation,
+                        const std::function<void()>& eventLoop);
+
+} // namespace setup

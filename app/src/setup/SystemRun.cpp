@@ -1,0 +1,29 @@
+#include "setup/SystemRun.h"
+
+#include "core/log.h"
+#include "coreex/CServiceHandler.h"
+#include "coreex/CServiceHandlerImpl.h"
+#include "setup/component/SetupDelegatePlugin.h"
+
+namespace setup {
+
+bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServiceHandlerImpl* implementation,
+                        const std::function<void()>& eventLoop)
+{
+    serviceHandler.setImpl(implementation);
+    const bool started = serviceHandler.start(false);
+    if (started) {
+        component::SetupDelegatePlugin::systemIsReady();
+        eventLoop();
+        serviceHandler.eventLoopFinished();
+    } else {
+        // The service handler has named the component that failed.
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "main: the component system did not start");
+    }
+    serviceHandler.shutdown();
+    serviceHandler.setImpl(nullptr);
+    delete implementation;
+    return started;
+}
+
+} // namespace setup
