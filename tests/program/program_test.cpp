@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -62,10 +63,10 @@ public:
         return false;
     }
 
-    // Sends SIGTERM and answers the exit code (-1 when it did not end).
-    int terminate()
+    // Sends the signal and answers the exit code (-1 when it did not end).
+    int terminate(int signal = SIGTERM)
     {
-        m_gui.terminate();
+        ::kill(static_cast<pid_t>(m_gui.processId()), signal);
         if (!m_gui.waitForFinished(60000) || m_gui.exitStatus() != QProcess::NormalExit)
             return -1;
         m_output += m_gui.readAll().toStdString();
@@ -126,6 +127,7 @@ TEST(Program, FirstStartPreparesTheDataRootAndEndsInOrderOnSigterm)
     EXPECT_EQ(gui.output().find("withheld: reboot"), std::string::npos) << gui.output();
 }
 
+// Ended by SIGINT here: it takes the same ordered way out as SIGTERM.
 TEST(Program, EmptyDatabaseFileIsRemovedAndTheRunIsOrdinary)
 {
     testsupport::HostRoots roots;
@@ -135,7 +137,7 @@ TEST(Program, EmptyDatabaseFileIsRemovedAndTheRunIsOrdinary)
     ASSERT_TRUE(gui.started());
     ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
     EXPECT_FALSE(fs::exists(database));
-    EXPECT_EQ(gui.terminate(), 100) << gui.output();
+    EXPECT_EQ(gui.terminate(SIGINT), 100) << gui.output();
     EXPECT_NE(gui.log().find("Database size is zero!"), std::string::npos) << gui.log();
     EXPECT_NE(gui.log().find("Exiting with ExitCode = 100"), std::string::npos);
 }
