@@ -146,6 +146,11 @@ TEST(FavoritesFileMissing, EmptyDocument)
     EXPECT_EQ(missing.countFavorites(), 0);
     EXPECT_FALSE(missing.insertFavorite(0, "1", "x"));
     EXPECT_FALSE(missing.removeFavorite(0));
+
+    // A file that cannot be written is reported, not passed off as saved.
+    FavoriteXml unwritable(dir.file("no/such/folder/favorites.xml"));
+    EXPECT_FALSE(unwritable.save(true));
+    EXPECT_TRUE(unwritable.save(false));
 }
 
 TEST(PerformanceTestList, DefaultsAndEditing)

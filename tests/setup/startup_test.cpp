@@ -134,14 +134,22 @@ TEST(StartupHelpers, QtMessageLine)
 
 TEST(StartupHelpersDeathTest, CrashSignalWritesItsLineAndEndsTheProcess)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Forked children share the crash log path with this process.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    testsupport::TempDir dir;
+    const std::string crashLog = dir.file("crash.log");
+    ASSERT_TRUE(testsupport::writeFile(crashLog, "before\n"));
     for (int signal : {SIGABRT, SIGSEGV, SIGQUIT}) {
         EXPECT_EXIT(
             {
                 installCrashHandlers();
+                setCrashLogFile(crashLog);
                 std::raise(signal);
                 std::_Exit(0); // reached only when the signal did not end the process
             },
             ::testing::KilledBySignal(signal), "Crash error: sigal number\\(" + std::to_string(signal) + "\\)");
     }
+    // The lines were appended to the log file as well.
+    EXPECT_EQ(testsupport::readFile(crashLog), "before\nCrash error: sigal number(6)\n"
+                                               "Crash error: sigal number(11)\nCrash error: sigal number(3)\n");
 }
