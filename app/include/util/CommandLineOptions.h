@@ -99,3 +99,6 @@ private:
     char m_shortForm[3] = {'-', '\0', '\0'};
     int m_lastError = kErrNone;
 };
+
+// The name the program entry's side of the start-up uses for the same parser.
+using OptionParser = CommandLineOptions;
