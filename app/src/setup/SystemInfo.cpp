@@ -10,14 +10,18 @@ std::set<const void*> g_activeContexts;
 
 namespace setup {
 
-namespace systeminfo_detail {
-SystemInfo g_systemInfo;
-} // namespace systeminfo_detail
-
 SystemInfo& SystemInfo::instance()
 {
-    return systeminfo_detail::g_systemInfo;
+    // Made on first use, so static initialisers of other units may use it
+    // too; destroyed at program exit.
+    static SystemInfo kInstance;
+    return kInstance;
 }
+
+namespace systeminfo_detail {
+// Builds the object during static initialisation.
+[[maybe_unused]] SystemInfo& g_builtBeforeMain = SystemInfo::instance();
+} // namespace systeminfo_detail
 
 SystemInfo::SystemInfo() = default;
 SystemInfo::~SystemInfo() = default;
