@@ -15,6 +15,7 @@
 #include "setup/RunMode.h"
 #include "setup/StartupFiles.h"
 #include "setup/StartupHelpers.h"
+#include "setup/StaticRegistration.h"
 #include "setup/SystemRun.h"
 #include "setup/TerminationSignals.h"
 #include "util/CommandLineOptions.h"
@@ -132,6 +133,10 @@ int main(int argc, char* argv[])
     setup::checkDatabaseFile(databaseFoldersCreated);
 
     g_ApplicationMode = kApplicationModeStart;
+
+    // Link anchor: the handler registrations made before main are part of
+    // the program.
+    [[maybe_unused]] const bool handlersRegistered = setup::staticRegistrationDone();
 
     const bool started = setup::runComponentSystem(serviceHandler, new ProjectServiceHandler(&serviceHandler),
                                                    [] { QGuiApplication::exec(); });
