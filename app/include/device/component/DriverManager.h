@@ -9,6 +9,7 @@
 // under keys such as "PrinterPort". Lookups and registrations are direct calls
 // from any thread, serialised by the manager's mutex.
 
+#include "coreex/CActiveComponent.h"
 #include "coreex/configfile.h"
 #include "device/AbstractDriver.h"
 
@@ -20,14 +21,18 @@
 
 namespace device::component {
 
-class DriverManager
+class DriverManagerProxyProvider;
+
+// An active component served by "DriverManagerScheduler"; its life-cycle steps
+// have nothing to do and report success.
+class DriverManager : public coreex::CActiveComponent
 {
 public:
     // The configuration file of this build, relative to the program's folder.
     static const char* configurationFile();
 
-    DriverManager();
-    virtual ~DriverManager();
+    explicit DriverManager(DriverManagerProxyProvider* provider = nullptr);
+    ~DriverManager() override;
 
     // Replaces the loaded configuration with the file's (a relative path is
     // taken from the program's folder); false when it cannot be read.

@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/platform.h"
+#include "device/component/DriverManagerProxyProvider.h"
 
 namespace device::component {
 
@@ -11,7 +12,7 @@ const char* DriverManager::configurationFile()
                                         : "resources/config/devices_simulator_linux.xml";
 }
 
-DriverManager::DriverManager()
+DriverManager::DriverManager(DriverManagerProxyProvider* provider) : coreex::CActiveComponent(provider)
 {
     loadConfiguration(configurationFile());
 }
