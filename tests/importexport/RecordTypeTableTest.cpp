@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/log.h"
+#include "core/logger_manager.h"
 #include "coreex/abstractrecord.h"
 #include "importexport/RecordFactory.h"
 #include "importexport/RecordTypeTable.h"
@@ -12,6 +14,7 @@
 #include "resource/Session.h"
 #include "setup/InstrumentProperties.h"
 #include "support/recordchecks.h"
+#include "support/testsupport.h"
 
 using importexport::RecordFactory;
 using importexport::ResourceDescExport;
@@ -265,4 +268,72 @@ TEST_F(RecordTypeTable, SettingsDescriptionsBecomeAddAndDeleteSessions)
     auto* usb = dynamic_cast<resource::USBStickRecord_DelSession*>(delUsb.get());
     ASSERT_NE(usb, nullptr);
     EXPECT_EQ(usb->getResourceKey().name, "");
+}
+
+namespace {
+
+// Collects what the "DB_IMPORT" channel writes, through the log file sink, with the
+// line prefix off and every level on.
+class ImportLogCapture
+{
+public:
+    ImportLogCapture()
+    {
+        auto& channel = core::log::log_channel_DB_IMPORT();
+        m_prefix = channel.prefixBits();
+        m_sinks = channel.sinkMask();
+        m_level = channel.levelWord();
+        channel.setPrefixBits(0);
+        channel.setSinkMask(core::log::kSinkFile);
+        channel.setLevelWord(0x00FFFFFF);
+        core::log::logger_manager::instance()->setLogFileBase(m_dir.file("import"));
+        core::log::logger_manager::instance()->reopenLogFile();
+    }
+    ~ImportLogCapture()
+    {
+        core::log::logger_manager::instance()->closeLogFile();
+        auto& channel = core::log::log_channel_DB_IMPORT();
+        channel.setPrefixBits(m_prefix);
+        channel.setSinkMask(m_sinks);
+        channel.setLevelWord(m_level);
+    }
+    std::string text() const { return testsupport::readFile(m_dir.file("import.log")); }
+
+private:
+    testsupport::TempDir m_dir;
+    std::uint32_t m_prefix = 0;
+    std::uint32_t m_sinks = 0;
+    std::uint32_t m_level = 0;
+};
+
+} // namespace
+
+TEST_F(RecordTypeTable, UnknownTypesAndItemsThatCannotBeBuiltAreLogged)
+{
+    ImportLogCapture log;
+    EXPECT_FALSE(import(ResourceDescExport("generalsettingsrecord")));
+    EXPECT_EQ(RecordFactory::instance()->createAddSession(ResourceDescExport("MFScanRecord")), nullptr);
+
+    InstrumentHistoryRecord history;
+    history.OperationList.resize(2);
+    history.OperationList[1].m_instrument_FW = "1.1.04";
+    auto desc = RecordFactory::instance()->exportRecord(history);
+    const auto items = desc->getParam("OperationList").getItems();
+    auto unknown = std::make_shared<ResourceParam>("", "record", "");
+    unknown->setRecord(std::make_shared<ResourceDescExport>("NoSuchRecord"));
+    ResourceParam list("OperationList", "sequence", "");
+    list.setItems({items.front(), unknown, items.back()});
+    ResourceDescExport changed("InstrumentHistoryRecord");
+    changed.addParam(desc->getParam("m_name"));
+    changed.addParam(list);
+    auto imported = import(changed);
+    auto* typed = dynamic_cast<InstrumentHistoryRecord*>(imported.get());
+    ASSERT_NE(typed, nullptr);
+    ASSERT_EQ(typed->OperationList.size(), 2u);
+    EXPECT_EQ(typed->OperationList[1].m_instrument_FW, "1.1.04");
+
+    EXPECT_EQ(log.text(), " -> ERROR: Unknown record type \"generalsettingsrecord\"\n"
+                          " -> ERROR: Unknown record type \"MFScanRecord\"\n"
+                          " -> ERROR: Unknown record type \"NoSuchRecord\"\n"
+                          " -> ERROR: inner_record is null pointer\n");
 }

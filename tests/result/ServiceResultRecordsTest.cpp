@@ -471,3 +471,48 @@ TEST_F(ServiceResultRecords, NestedRecordsImportThroughTheFactoryAndSkipWhatCann
     expected.Result_16mm = eCuve_Passed;
     EXPECT_EQ(blobOf(*cuvetteBack), blobOf(expected));
 }
+
+TEST_F(ServiceResultRecords, SystembaselineOutputExportsItsWholeTree)
+{
+    MFAdjustmentSystembaselineOutputRecord output;
+    output.method_id = "VIVUZIDAdjBL";
+    output.finished_date_time = core::datetime(std::string("2023-01-09 14:05:30.123"));
+    output.main_results.overall_status = eStatus_Passed;
+    output.main_results.output_list.resize(2);
+    output.main_results.output_list[0].wavelength = "340";
+    output.main_results.output_list[0].systembaseline = "0.0012";
+    output.main_results.output_list[1].wavelength = "900";
+    output.main_results.output_list[1].systembaseline = "-0.0003";
+
+    auto desc = RecordFactory::instance()->exportRecord(output);
+    ASSERT_TRUE(desc);
+    EXPECT_EQ(desc->getType(), "MFAdjustmentSystembaselineOutputRecord");
+    const std::vector<std::string> expected = {
+        "method_id=wstring/:VIVUZIDAdjBL|",
+        "finished_date_time=datetime/:2023-01-09T14:05:30.1230|",
+        "main_results=record/:|",
+        "{SystembaselineResultsRecord",
+        "overall_status=enum/EStatus:1|eStatus_Passed",
+        "output_list=sequence/:|",
+        "=record/:|",
+        "{SystembaselineRawResultsRecord",
+        "wavelength=wstring/:340|",
+        "systembaseline=wstring/:0.0012|",
+        "}",
+        "=record/:|",
+        "{SystembaselineRawResultsRecord",
+        "wavelength=wstring/:900|",
+        "systembaseline=wstring/:-0.0003|",
+        "}",
+        "}",
+    };
+    EXPECT_EQ(testsupport::treeTexts(*desc), expected);
+
+    // Imported again: the same texts and verdict, the time to the second.
+    std::unique_ptr<coreex::abstractrecord> back(RecordFactory::instance()->importRecord(*desc));
+    auto* typed = dynamic_cast<MFAdjustmentSystembaselineOutputRecord*>(back.get());
+    ASSERT_NE(typed, nullptr);
+    EXPECT_TRUE(typed->main_results == output.main_results);
+    EXPECT_EQ(typed->method_id, "VIVUZIDAdjBL");
+    EXPECT_EQ(typed->finished_date_time.toString(), "2023-01-09 14:05:30");
+}
