@@ -4,6 +4,8 @@
 
 #include "resource/ResourceHandlerManager.h"
 #include "resource/component/ResourceService.h"
+#include "resource/component/ResourceServiceProxy.h"
+#include "resource/component/ResourceServiceProxyProvider.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/settings/FWUpdateRecord.h"

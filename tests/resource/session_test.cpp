@@ -389,3 +389,44 @@ TEST_F(ResourceFixture, OwnerTagsComeFromTheThreadsRunnable)
     worker.join(-1);
     EXPECT_EQ("Worker", probe.owner);
 }
+
+TEST_F(ResourceFixture, AScreenEditGoesThroughTheProxy)
+{
+    ASSERT_TRUE(addDefault<LanguageSettingsRecord_AddSession>());
+    component::ResourceServiceProxyProvider provider(nullptr);
+    component::ResourceService passive(&provider);
+    auto proxy = std::make_shared<component::ResourceServiceProxy>(&passive);
+    provider.setResourceServiceProxy(proxy);
+    EXPECT_EQ(proxy, provider.getResourceServiceProxy());
+
+    bool ok = false;
+    ASSERT_TRUE(proxy->systemStartInProgress().get(ok, 1000));
+    EXPECT_TRUE(ok);
+    ASSERT_TRUE(proxy->systemShutdown().get(ok, 1000));
+    EXPECT_TRUE(ok);
+
+    LanguageSettingsRecord_EditSession edit("LanguageSettings");
+    proxy->requestSession(edit);
+    ASSERT_TRUE(edit.isActive());
+    edit.getRecord().m_language = eLanguageid_Language_German;
+    ASSERT_TRUE(edit.commit());
+    bool locked = false;
+    LanguageSettingsRecord_EditSession other("LanguageSettings");
+    other.setOwner("JobThread");
+    proxy->isSessionLocked(locked, other);
+    EXPECT_TRUE(locked);
+    std::int32_t probe = 0;
+    proxy->probeSession(probe, other);
+    EXPECT_EQ(eSessionRefused, probe);
+    proxy->releaseSession(edit);
+    proxy->probeSession(probe, other);
+    EXPECT_EQ(eSessionGranted, probe);
+
+    LanguageSettingsRecord_ReadSession read("LanguageSettings");
+    proxy->requestSession(read);
+    ASSERT_TRUE(read.isActive());
+    EXPECT_EQ(eLanguageid_Language_German, read.getRecord().m_language);
+    proxy->releaseSession(read);
+    provider.releaseProxies();
+    EXPECT_FALSE(provider.getResourceServiceProxy());
+}

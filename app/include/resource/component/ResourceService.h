@@ -12,6 +12,7 @@
 // the session's state and result code; listings leave out what cannot be read
 // or has no "PK".
 
+#include "coreex/CPassiveComponent.h"
 #include "resource/LeaseTable.h"
 #include "resource/ResourceMetaDataList.h"
 #include "resource/Session.h"
@@ -23,11 +24,16 @@
 
 namespace resource::component {
 
-class ResourceService
+class ResourceServiceProxyProvider;
+
+class ResourceService : public coreex::CPassiveComponent
 {
 public:
-    ResourceService() = default;
-    virtual ~ResourceService() = default;
+    explicit ResourceService(ResourceServiceProxyProvider* provider = nullptr);
+    ~ResourceService() override = default;
+
+    // The life-cycle steps report success; the service has no state that
+    // depends on them.
 
     void requestSession(Session& session);
     void releaseSession(Session& session);

@@ -1,5 +1,7 @@
 #include "resource/component/ResourceService.h"
 
+#include "resource/component/ResourceServiceProxyProvider.h"
+
 #include "resource/IResourceHandler.h"
 #include "resource/ResourceHandlerManager.h"
 #include "util/KeyTexts.h"
@@ -27,6 +29,8 @@ bool describe(coreex::MetaData& metadata, const ResourceType& type, ResourceKey&
 } // namespace resource_service_detail
 
 using resource_service_detail::describe;
+
+ResourceService::ResourceService(ResourceServiceProxyProvider* provider) : coreex::CPassiveComponent(provider) {}
 
 void ResourceService::requestSession(Session& session)
 {
