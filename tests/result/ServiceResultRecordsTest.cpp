@@ -516,3 +516,20 @@ TEST_F(ServiceResultRecords, SystembaselineOutputExportsItsWholeTree)
     EXPECT_EQ(typed->method_id, "VIVUZIDAdjBL");
     EXPECT_EQ(typed->finished_date_time.toString(), "2023-01-09 14:05:30");
 }
+
+TEST_F(ServiceResultRecords, BlobsKeepWholeSecondsOfUtcTimes)
+{
+    MFWavelengthAccuracyOutputRecord output;
+    output.finished_date_time = core::datetime(std::string("2023-01-09 13:05:07.250"));
+    output.main_results.limit = decfloat("1.60");
+    MFWavelengthAccuracyOutputRecord back;
+    core::bytebuffer buffer = exactBuffer(blobOf(output));
+    ASSERT_TRUE(core::deserialize(back, buffer));
+    EXPECT_FALSE(back.finished_date_time.isLocal());
+    EXPECT_EQ(back.finished_date_time.nanoseconds(), 0);
+    EXPECT_EQ(back.finished_date_time.toString(), "2023-01-09 13:05:07");
+    EXPECT_FALSE(back == output); // the fraction of a second is gone
+    output.finished_date_time = back.finished_date_time;
+    EXPECT_TRUE(back == output);
+    EXPECT_EQ(back.main_results.limit.toString(), "1.60");
+}
