@@ -1,0 +1,100 @@
+#pragma once
+// A method step and node of a step tree.
+//
+// A node has a signed 16-bit type id (1..31 for the concrete steps, -1 for the
+// method root), a free name, child steps held through shared pointers and a
+// plain pointer to its parent. Concrete steps override the parameter hooks
+// for their parameter record; the tree operations below are shared.
+//
+// Stored form of one step subtree (little-endian):
+//   type id       i16
+//   name          u32 length including the NUL, the bytes, the NUL
+//   child count   u32
+//   parameters    as writeParameters() writes them
+//   children      child count subtrees in this same form
+//
+// A tree has no lock; one thread works on a tree at a time.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace core {
+class bytebuffer;
+}
+namespace coreex {
+class MetaData;
+}
+
+namespace method {
+
+class MFNode
+{
+public:
+    // Fills the pointer with a new default-constructed step of one class.
+    using CreateFn = void (*)(std::shared_ptr<MFNode>& step);
+
+    explicit MFNode(std::int16_t type);
+    virtual ~MFNode();
+
+    MFNode(const MFNode&) = delete;
+    MFNode& operator=(const MFNode&) = delete;
+
+    // Parameter hooks; the defaults store and show nothing.
+    virtual bool writeParameters(core::bytebuffer& buffer) const { return true; }
+    virtual bool readParameters(core::bytebuffer& buffer) { return true; }
+    virtual void fillMetaData(coreex::MetaData& metadata) const {}
+    // Copies the parameters of another node of the same class.
+    virtual void assignParameters(const MFNode& other) {}
+    virtual void dumpParameters(std::string& out, std::uint32_t depth) const {}
+    virtual bool isBlockStart() const { return false; }
+    virtual bool isBlockEnd() const { return false; }
+    // "MF[type] \"name\"" as a branch at depth, then the parameters and the
+    // children one level deeper.
+    virtual void dump(std::string& out, std::uint32_t depth) const;
+
+    std::int16_t getType() const { return m_type; }
+    const std::string& getName() const { return m_name; }
+    void setName(const std::string& name) { m_name = name; }
+
+    std::uint32_t getChildCount() const { return static_cast<std::uint32_t>(m_children.size()); }
+    // Empty past the end.
+    std::shared_ptr<MFNode> getChild(std::uint32_t index) const;
+    // Appends the child and makes this node its parent; nothing for an empty pointer.
+    void addChild(const std::shared_ptr<MFNode>& child);
+    // False for an empty pointer or an index beyond the count.
+    bool insertChild(const std::shared_ptr<MFNode>& child, std::uint32_t index);
+    bool removeChild(std::uint32_t index);
+    void removeChildren();
+    // Takes over the other node's children (its list is left empty).
+    void takeChildren(MFNode& other);
+    MFNode* getParent() const { return m_parent; }
+    MFNode* getRoot();
+
+    // Deep copy through the step factory; empty when any node of the subtree
+    // has a type id without create function.
+    std::shared_ptr<MFNode> clone() const;
+
+    // Every node's fillMetaData, children first.
+    void fillMetaDataTree(coreex::MetaData& metadata) const;
+
+    // One step subtree in the stored form; false at the first failing write.
+    static bool serializeTree(const MFNode& step, core::bytebuffer& buffer);
+    // Reads one subtree, creating each step through the step factory; false
+    // (step untouched) when a read fails or a type id has no create function.
+    static bool deserializeTree(std::shared_ptr<MFNode>& step, core::bytebuffer& buffer);
+
+protected:
+    // Copies name and parameters and clones the children of other into this
+    // node; false when a child cannot be cloned.
+    bool copyTreeFrom(const MFNode& other, bool skipUncloneable);
+
+private:
+    std::int16_t m_type;
+    std::string m_name;
+    std::vector<std::shared_ptr<MFNode>> m_children;
+    MFNode* m_parent = nullptr;
+};
+
+} // namespace method
