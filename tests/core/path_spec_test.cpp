@@ -335,13 +335,16 @@ TEST(PathSpec, LogsRefusalsAndWarnings)
     EXPECT_FALSE(path_spec("/media").remove_directory("", true));
     EXPECT_FALSE(fio_dir_iter(path_spec("/")) != fio_dir_iter());
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("path_spec::check_path_absolute - invalid absolute win32 path - correct form is '<drive>:\\' "
-                       "or '<drive>:/' at the beginning NOT 'D:'"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find(
+            "path_spec::check_path_absolute - invalid absolute win32 path - correct form is '<drive>:\\' "
+            "or '<drive>:/' at the beginning NOT 'D:'"),
+        std::string::npos)
         << out;
-    EXPECT_NE(out.find("path_spec::remove_directory of directory '/' ignored - DO YOU REALLY WANT TO REMOVE SUCH "
-                       "DIRECTORY."),
-              std::string::npos);
+    EXPECT_NE(
+        out.find("path_spec::remove_directory of directory '/' ignored - DO YOU REALLY WANT TO REMOVE SUCH "
+                 "DIRECTORY."),
+        std::string::npos);
     EXPECT_NE(out.find("directory '/media' ignored"), std::string::npos);
     EXPECT_NE(out.find("fio_dir_iter::fio_dir_iter() spec '/' is not a directory."), std::string::npos);
 }

@@ -14,8 +14,7 @@ using core::util::ProcessRunner;
 namespace {
 
 // Runs body and returns what the "CORE" channel wrote meanwhile.
-template <typename Body>
-std::string coreLines(Body body)
+template <typename Body> std::string coreLines(Body body)
 {
     testing::internal::CaptureStdout();
     body();
@@ -57,16 +56,17 @@ TEST(Process, BuildsTheCommandLineAndWithholdsMachineCommands)
         EXPECT_EQ(output, "unchanged");
         EXPECT_TRUE(hasLine(out, c.logged)) << out;
     }
-    std::string out = coreLines([] { EXPECT_EQ(Process::execute({"umount", "-fl", "/media/usb; rm x"}), 0); });
+    std::string out = coreLines([] {
+        EXPECT_EQ(Process::execute({"umount", "-fl", "/media/usb; rm x"}), 0);
+    });
     EXPECT_TRUE(hasLine(out, "withheld: umount -fl /media/usb; rm x")) << out;
 }
 
 TEST(Process, LogsOutputAndReportsStatus)
 {
     std::string output = "kept";
-    std::string out = coreLines([&] {
-        EXPECT_EQ(Process::execute("printf", "'one\\ntwo\\nthree\\n'", output), 0);
-    });
+    std::string out =
+        coreLines([&] { EXPECT_EQ(Process::execute("printf", "'one\\ntwo\\nthree\\n'", output), 0); });
     EXPECT_TRUE(hasLine(out, "one") && hasLine(out, "two") && hasLine(out, "three")) << out;
     EXPECT_EQ(output, "kept");
 

@@ -1,6 +1,6 @@
+#include "core/io/path_spec.h"
 #include "coreex/configfile.h"
 #include "coreex/xml_checksum.h"
-#include "core/io/path_spec.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +73,10 @@ TEST(ConfigFile, ReadsKeysAndTypedValues)
         bool found;
         int value;
     };
-    const IntCase ints[] = {{"mixed", true, 12}, {"word", true, 0}, {"big", true, 0}, {"missing", false, 42},
+    const IntCase ints[] = {{"mixed", true, 12},
+                            {"word", true, 0},
+                            {"big", true, 0},
+                            {"missing", false, 42},
                             {"empty", false, 42}};
     for (const IntCase& c : ints) {
         SCOPED_TRACE(c.key);

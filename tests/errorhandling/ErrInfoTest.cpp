@@ -8,7 +8,10 @@ using errorhandling::ErrInfo;
 
 namespace {
 
-std::string bracketed(const char* key) { return std::string("[") + key + "]"; }
+std::string bracketed(const char* key)
+{
+    return std::string("[") + key + "]";
+}
 
 struct TranslatorScope
 {
@@ -165,11 +168,14 @@ TEST(ErrInfo, TracesOnTheErrorHandlingChannel)
                        "Dbg='dbg', Type=error_53_errSystem, File='f.cpp', Line=3}"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("CErrInfo::SetErrInfo() is called TWICE! Previous call was\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("CErrInfo{Grp=1, Sub=10, %1='CErrInfo::SetErrInfo() is called TWICE! Previous call was'"),
-              std::string::npos)
+    EXPECT_NE(out.find("CErrInfo::SetErrInfo() is called TWICE! Previous call was\n"), std::string::npos)
         << out;
-    EXPECT_NE(out.find("CErrInfo::check returns false because actual{40,1} != expected{40,9}"), std::string::npos)
+    EXPECT_NE(
+        out.find("CErrInfo{Grp=1, Sub=10, %1='CErrInfo::SetErrInfo() is called TWICE! Previous call was'"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(out.find("CErrInfo::check returns false because actual{40,1} != expected{40,9}"),
+              std::string::npos)
         << out;
     // The matching check wrote nothing.
     EXPECT_EQ(out.find("actual{13,2}"), std::string::npos);

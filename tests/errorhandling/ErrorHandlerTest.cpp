@@ -19,7 +19,10 @@ struct RecordingReactions : errorhandling::ErrorReactions
     std::deque<uint16_t> messages;
 
     void cancelJobInteractions(job::JobExecutionContext&) override { calls.push_back("cancel"); }
-    void beep(job::JobExecutionContext&, int pattern) override { calls.push_back("beep" + std::to_string(pattern)); }
+    void beep(job::JobExecutionContext&, int pattern) override
+    {
+        calls.push_back("beep" + std::to_string(pattern));
+    }
     void showJobErrorPopup(job::JobExecutionContext&, const ErrInfo& err) override
     {
         calls.push_back("popup" + std::to_string(err.getGroup()));

@@ -7,8 +7,8 @@
 #include "job/InteractionServiceProxy.h"
 #include "job/JobExecutionContext.h"
 #include "methods/MethodHelper.h"
-#include "setup/RunMode.h"
 #include "model/OkCancelPopupInteractionModel.h"
+#include "setup/RunMode.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -29,7 +29,10 @@ ErrInfo error(uint32_t group, uint16_t sub = 0)
 
 std::vector<int> g_beeps;
 
-void recordBeep(job::JobExecutionContext&, int pattern) { g_beeps.push_back(pattern); }
+void recordBeep(job::JobExecutionContext&, int pattern)
+{
+    g_beeps.push_back(pattern);
+}
 
 // A job wired as the job service wires it: the HMI proxy and the interaction
 // service proxy on a running call scheduler.

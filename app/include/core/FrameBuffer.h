@@ -27,7 +27,10 @@ public:
     const uint8_t* data() const { return m_pixels.data(); }
     std::size_t byteSize() const { return m_pixels.size(); }
     uint8_t* row(uint16_t y) { return m_pixels.data() + static_cast<std::size_t>(y) * getRowBytes(); }
-    const uint8_t* row(uint16_t y) const { return m_pixels.data() + static_cast<std::size_t>(y) * getRowBytes(); }
+    const uint8_t* row(uint16_t y) const
+    {
+        return m_pixels.data() + static_cast<std::size_t>(y) * getRowBytes();
+    }
 
     // Puts the other image's rows below this one's. Only images of the same
     // width and pixel size fit together, and the height must stay within 16
@@ -44,16 +47,18 @@ public:
     void dump(std::ostream& out, Value (Pixel::*reader)() const) const
     {
         static_assert(sizeof(Pixel) == 4, "a pixel reader reads 4-byte pixels");
-        dumpRows(out, [&](const uint8_t* pixel) {
-            Pixel p;
-            std::memcpy(&p, pixel, sizeof(p));
-            return static_cast<unsigned>((p.*reader)());
-        }, 4);
+        dumpRows(
+            out,
+            [&](const uint8_t* pixel) {
+                Pixel p;
+                std::memcpy(&p, pixel, sizeof(p));
+                return static_cast<unsigned>((p.*reader)());
+            },
+            4);
     }
 
 private:
-    template <typename Read>
-    void dumpRows(std::ostream& out, Read read, uint32_t step) const;
+    template <typename Read> void dumpRows(std::ostream& out, Read read, uint32_t step) const;
     static void writeHex(std::ostream& out, unsigned value);
 
     uint16_t m_width = 0;
@@ -62,8 +67,7 @@ private:
     std::vector<uint8_t> m_pixels;
 };
 
-template <typename Read>
-void FrameBuffer::dumpRows(std::ostream& out, Read read, uint32_t step) const
+template <typename Read> void FrameBuffer::dumpRows(std::ostream& out, Read read, uint32_t step) const
 {
     if (m_height == 0 || step == 0)
         return;

@@ -50,7 +50,8 @@ public:
     // record's error type.
     EErrorType handleError(job::JobExecutionContext& ctx, const ErrInfo& err, bool show);
     // Screen form: as the step form, without a beep.
-    EErrorType handleError(const std::shared_ptr<hmi::component::HmiProxy>& hmi, const ErrInfo& err, bool show);
+    EErrorType handleError(const std::shared_ptr<hmi::component::HmiProxy>& hmi, const ErrInfo& err,
+                           bool show);
 
     // Polls one job message without waiting: user stop (8080) is handled as a
     // user abort with show, 8087 as a job error without show, 8082 is noted.

@@ -41,7 +41,8 @@ public:
 
     // Screen form: the interaction controller closes every open popup.
     virtual void cancelScreenInteractions(const std::shared_ptr<hmi::component::HmiProxy>& hmi) = 0;
-    virtual void showScreenErrorPopup(const std::shared_ptr<hmi::component::HmiProxy>& hmi, const ErrInfo& err) = 0;
+    virtual void showScreenErrorPopup(const std::shared_ptr<hmi::component::HmiProxy>& hmi,
+                                      const ErrInfo& err) = 0;
 };
 
 // Installs the process-wide reactions (null removes them). The object must

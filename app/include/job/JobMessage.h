@@ -23,7 +23,10 @@ public:
     static constexpr uint16_t kUserStop = 8080;
 
     JobMessage() = default;
-    JobMessage(uint64_t sender, uint64_t receiver, uint16_t id) : m_id(id), m_sender(sender), m_receiver(receiver) {}
+    JobMessage(uint64_t sender, uint64_t receiver, uint16_t id)
+        : m_id(id), m_sender(sender), m_receiver(receiver)
+    {
+    }
     JobMessage(uint64_t sender, uint64_t receiver, uint16_t id, std::shared_ptr<IJobMessagePayload> payload)
         : m_id(id), m_sender(sender), m_receiver(receiver), m_payload(std::move(payload))
     {

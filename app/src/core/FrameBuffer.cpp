@@ -35,7 +35,8 @@ void FrameBuffer::dump(std::ostream& out) const
 {
     if (m_bytesPerPixel == 0)
         return;
-    dumpRows(out, [](const uint8_t* pixel) { return static_cast<unsigned>(*pixel); }, m_bytesPerPixel);
+    dumpRows(
+        out, [](const uint8_t* pixel) { return static_cast<unsigned>(*pixel); }, m_bytesPerPixel);
 }
 
 } // namespace core

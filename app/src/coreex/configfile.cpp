@@ -13,8 +13,7 @@
 namespace coreex {
 namespace configfile_detail {
 
-template <typename... Args>
-void logError(const char* format, const Args&... args)
+template <typename... Args> void logError(const char* format, const Args&... args)
 {
     CORE_LOG_ERROR(CORE, core::log::kLevelError, format, args...);
 }
@@ -30,25 +29,30 @@ int toInt(const std::string& text)
 
 } // namespace configfile_detail
 
-using namespace configfile_detail;
+configfile::configfile(const std::string& path, bool check)
+{
+    load(path, check);
+}
 
-configfile::configfile(const std::string& path, bool check) { load(path, check); }
-
-configfile::configfile(const char* path, bool check) { load(path != nullptr ? path : "", check); }
+configfile::configfile(const char* path, bool check)
+{
+    load(path != nullptr ? path : "", check);
+}
 
 bool configfile::load(const std::string& path, bool check)
 {
     const core::io::path_spec resolved(path);
     if (!resolved.is_file()) {
-        logError("configfile: %s (%s) file not found in app / current working folder!\n", path.c_str(),
-                 resolved.get_path().c_str());
+        configfile_detail::logError("configfile: %s (%s) file not found in app / current working folder!\n",
+                                    path.c_str(), resolved.get_path().c_str());
         return false;
     }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_file(
         resolved.get_path().c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_auto);
     if (!parsed) {
-        logError("configfile: %s (%d) %s", path.c_str(), static_cast<int>(parsed.offset), parsed.description());
+        configfile_detail::logError("configfile: %s (%d) %s", path.c_str(), static_cast<int>(parsed.offset),
+                                    parsed.description());
         return false;
     }
     const pugi::xml_node root = document.document_element();
@@ -92,7 +96,7 @@ bool configfile::getString(const std::string& key, std::string& value, const std
 bool configfile::getInt(const std::string& key, int& value, int def) const
 {
     const string_list* list = find(key);
-    value = list != nullptr ? toInt(list->front()) : def;
+    value = list != nullptr ? configfile_detail::toInt(list->front()) : def;
     return list != nullptr;
 }
 
@@ -118,7 +122,7 @@ bool configfile::getIntList(const std::string& key, std::vector<int>& values) co
     if (list == nullptr)
         return false;
     for (const std::string& text : *list)
-        values.push_back(toInt(text));
+        values.push_back(configfile_detail::toInt(text));
     return true;
 }
 

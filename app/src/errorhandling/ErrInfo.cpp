@@ -101,20 +101,24 @@ void replaceAll(std::string& text, const char* token, const std::string& value)
 
 } // namespace errinfo_detail
 
-using namespace errinfo_detail;
-
-void setTranslateFunction(TranslateFunction fn) { g_translate.store(fn); }
+void setTranslateFunction(TranslateFunction fn)
+{
+    errinfo_detail::g_translate.store(fn);
+}
 
 std::string translateKey(const char* key)
 {
     if (key == nullptr)
         return std::string();
-    if (TranslateFunction fn = g_translate.load())
+    if (TranslateFunction fn = errinfo_detail::g_translate.load())
         return fn(key);
     return key;
 }
 
-void ErrInfo::clear() { *this = ErrInfo(); }
+void ErrInfo::clear()
+{
+    *this = ErrInfo();
+}
 
 void ErrInfo::SetErrInfo(uint32_t group, uint16_t sub, const std::string& p1, const std::string& p2,
                          const std::string& p3, const std::string& dbg)
@@ -132,10 +136,11 @@ void ErrInfo::SetErrInfo(uint32_t group, uint16_t sub, const std::string& p1, co
     m_p2 = p2;
     m_p3 = p3;
     m_dbg = dbg;
-    CORE_LOG(ERRORHANDLING, core::log::kLevelEvent,
-             "%sCErrInfo::%s() is called with CErrInfo{Grp=%d, Sub=%d, %%1='%s', %%2='%s', %%3='%s', Dbg='%s', "
-             "Type=%s, File='%s', Line=%d}",
-             "", "SetErrInfo", m_group, m_sub, m_p1, m_p2, m_p3, m_dbg, getErrorTypeName(), m_file, m_line);
+    CORE_LOG(
+        ERRORHANDLING, core::log::kLevelEvent,
+        "%sCErrInfo::%s() is called with CErrInfo{Grp=%d, Sub=%d, %%1='%s', %%2='%s', %%3='%s', Dbg='%s', "
+        "Type=%s, File='%s', Line=%d}",
+        "", "SetErrInfo", m_group, m_sub, m_p1, m_p2, m_p3, m_dbg, getErrorTypeName(), m_file, m_line);
 }
 
 void ErrInfo::setParams(const std::string& p1, const std::string& p2, const std::string& p3)
@@ -156,26 +161,27 @@ bool ErrInfo::check(uint32_t group, uint16_t sub) const
     const bool same = equals(group, sub);
     if (!same)
         CORE_LOG(ERRORHANDLING, core::log::kLevelEvent,
-                 "CErrInfo::check returns false because actual{%d,%d} != expected{%d,%d}", m_group, m_sub, group, sub);
+                 "CErrInfo::check returns false because actual{%d,%d} != expected{%d,%d}", m_group, m_sub,
+                 group, sub);
     return same;
 }
 
 EErrorType ErrInfo::getErrorType(uint32_t group)
 {
-    const GroupRow* r = row(group);
+    const errinfo_detail::GroupRow* r = errinfo_detail::row(group);
     return r != nullptr ? r->type : eErrorType_INTERNAL_SW_ERROR;
 }
 
 uint32_t ErrInfo::getPopupClass(uint32_t group)
 {
     // A group outside the table is a software fault the user must see.
-    const GroupRow* r = row(group);
+    const errinfo_detail::GroupRow* r = errinfo_detail::row(group);
     return r != nullptr ? r->popupClass : ePopupClass_system;
 }
 
 const char* ErrInfo::getGroupKey(uint32_t group)
 {
-    const GroupRow* r = row(group);
+    const errinfo_detail::GroupRow* r = errinfo_detail::row(group);
     return r != nullptr ? r->key : nullptr;
 }
 
@@ -212,9 +218,9 @@ void ErrInfo::substituteParams(std::string& text) const
 {
     if (text.empty())
         return;
-    replaceAll(text, "%1", m_p1);
-    replaceAll(text, "%2", m_p2);
-    replaceAll(text, "%3", m_p3);
+    errinfo_detail::replaceAll(text, "%1", m_p1);
+    errinfo_detail::replaceAll(text, "%2", m_p2);
+    errinfo_detail::replaceAll(text, "%3", m_p3);
 }
 
 } // namespace errorhandling

@@ -16,11 +16,15 @@ bool beeps(EErrorType type)
 
 } // namespace error_handler_detail
 
-using namespace error_handler_detail;
+void setErrorReactions(ErrorReactions* reactions)
+{
+    error_handler_detail::g_reactions.store(reactions);
+}
 
-void setErrorReactions(ErrorReactions* reactions) { g_reactions.store(reactions); }
-
-ErrorReactions* errorReactions() { return g_reactions.load(); }
+ErrorReactions* errorReactions()
+{
+    return error_handler_detail::g_reactions.load();
+}
 
 void ErrorHandler::reset()
 {
@@ -56,8 +60,8 @@ EErrorType ErrorHandler::handleError(job::JobExecutionContext& ctx, const ErrInf
     if (show) {
         if (ErrorReactions* reactions = errorReactions()) {
             reactions->cancelJobInteractions(ctx);
-            if (beeps(type))
-                reactions->beep(ctx, kErrorBeepPattern);
+            if (error_handler_detail::beeps(type))
+                reactions->beep(ctx, error_handler_detail::kErrorBeepPattern);
             reactions->showJobErrorPopup(ctx, err);
         }
     }
@@ -111,7 +115,8 @@ bool ErrorHandler::checkAbort(job::JobExecutionContext& ctx, bool& aborted, job:
     return taken;
 }
 
-bool ErrorHandler::handleErrorAndCheckAbort(job::JobExecutionContext& ctx, bool& aborted, job::JobMessage& msg)
+bool ErrorHandler::handleErrorAndCheckAbort(job::JobExecutionContext& ctx, bool& aborted,
+                                            job::JobMessage& msg)
 {
     return checkAbort(ctx, aborted, &msg);
 }

@@ -70,15 +70,16 @@ public:
 
 } // namespace error_interactions_detail
 
-using namespace error_interactions_detail;
-
 void ErrorInteractions::installErrorReactions()
 {
-    static Reactions reactions;
+    static error_interactions_detail::Reactions reactions;
     errorhandling::setErrorReactions(&reactions);
 }
 
-bool ErrorInteractions::errorStopped() { return g_errorStopped.load(); }
+bool ErrorInteractions::errorStopped()
+{
+    return error_interactions_detail::g_errorStopped.load();
+}
 
 QString ErrorInteractions::errorPopupTitle(const errorhandling::ErrInfo& err)
 {
@@ -87,9 +88,9 @@ QString ErrorInteractions::errorPopupTitle(const errorhandling::ErrInfo& err)
         return QString();
     switch (err.getPopupClass()) {
     case errorhandling::ePopupClass_hardware:
-        return translated("vuviz_popInfo_1000_hardware_error");
+        return error_interactions_detail::translated("vuviz_popInfo_1000_hardware_error");
     case errorhandling::ePopupClass_system:
-        return translated("vuviz_popInfo_1103_system_error");
+        return error_interactions_detail::translated("vuviz_popInfo_1103_system_error");
     default:
         return QString();
     }
@@ -101,7 +102,7 @@ QString ErrorInteractions::errorPopupText(const errorhandling::ErrInfo& err)
     if (title.isEmpty())
         return QString();
     return title + QLatin1Char(' ') + QString::number(err.getGroup()) + QLatin1Char('.') +
-           translated("vuviz_popInfo_1104_error_handling_info");
+           error_interactions_detail::translated("vuviz_popInfo_1104_error_handling_info");
 }
 
 void ErrorInteractions::showErrorPopup(const std::shared_ptr<hmi::component::HmiProxy>& hmi,
@@ -111,11 +112,12 @@ void ErrorInteractions::showErrorPopup(const std::shared_ptr<hmi::component::Hmi
     if (title.isEmpty())
         return;
     const QString text = errorPopupText(err);
-    CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ErrorInteractions::%s (LINE: %d), Error code: %d, subCode: %d",
-                   "showErrorPopup", __LINE__, err.getGroup(), err.getSub());
+    CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                   "ErrorInteractions::%s (LINE: %d), Error code: %d, subCode: %d", "showErrorPopup",
+                   __LINE__, err.getGroup(), err.getSub());
     core::thread::sleep(1);
     core::log::logger_manager::instance()->shutdown(true);
-    g_errorStopped.store(true);
+    error_interactions_detail::g_errorStopped.store(true);
     showPopup(hmi, title, text, model::OkCancelPopupInteractionModel::kKindErrorNoButton);
 }
 

@@ -52,7 +52,8 @@ private:
 core::future<bool> InteractionServiceProxy::cancelAllInteractions()
 {
     core::future<bool> result;
-    auto* request = new InteractionServiceProxy_namespace::CcancelAllInteractionsMethodRequest(m_service, result);
+    auto* request =
+        new InteractionServiceProxy_namespace::CcancelAllInteractionsMethodRequest(m_service, result);
     if (m_scheduler != nullptr)
         m_scheduler->post(request);
     else

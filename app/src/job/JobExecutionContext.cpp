@@ -2,7 +2,10 @@
 
 namespace job {
 
-JobExecutionContext::JobExecutionContext() : m_incoming(core::make_reset_future<JobMessage>(kIncomingCapacity)) {}
+JobExecutionContext::JobExecutionContext()
+    : m_incoming(core::make_reset_future<JobMessage>(kIncomingCapacity))
+{
+}
 
 bool JobExecutionContext::getJobMessage(JobMessage& msg, bool wait, uint32_t timeoutMs)
 {

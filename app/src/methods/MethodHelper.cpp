@@ -12,7 +12,10 @@ constexpr int32_t kApplicationModeRemoteService = 2;
 
 } // namespace method_helper_detail
 
-void MethodHelper::setBeepOutput(BeepOutput output) { method_helper_detail::g_beepOutput.store(output); }
+void MethodHelper::setBeepOutput(BeepOutput output)
+{
+    method_helper_detail::g_beepOutput.store(output);
+}
 
 void MethodHelper::BeepOn(job::JobExecutionContext& ctx, int pattern)
 {

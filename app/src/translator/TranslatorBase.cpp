@@ -19,8 +19,8 @@ QString TranslatorBase::languageCode(ELanguage language)
 
 bool TranslatorBase::loadLanguage(ELanguage language)
 {
-    const QString file = QStringLiteral(":/") + QString::fromLatin1(filePrefix()) + QLatin1Char('_') +
-                         languageCode(language);
+    const QString file =
+        QStringLiteral(":/") + QString::fromLatin1(filePrefix()) + QLatin1Char('_') + languageCode(language);
     bool loaded = false;
     {
         QMutexLocker lock(&m_mutex);
@@ -54,7 +54,8 @@ QString TranslatorBase::translate(const char* key, int n) const
         if (text.at(i + 1) == QLatin1Char('n')) {
             length = 2;
             count = QString::number(n);
-        } else if (text.at(i + 1) == QLatin1Char('L') && i + 2 < text.size() && text.at(i + 2) == QLatin1Char('n')) {
+        } else if (text.at(i + 1) == QLatin1Char('L') && i + 2 < text.size() &&
+                   text.at(i + 2) == QLatin1Char('n')) {
             length = 3;
             count = QLocale().toString(n);
         }

@@ -20,22 +20,26 @@ std::string translateErrorKey(const char* key)
 
 } // namespace uv_translator_detail
 
-using namespace uv_translator_detail;
-
 UVTranslator::UVTranslator(bool kind) : TranslatorBase(kind)
 {
-    g_instances[kind ? 1 : 0].store(this);
+    uv_translator_detail::g_instances[kind ? 1 : 0].store(this);
     if (!kind)
-        errorhandling::setTranslateFunction(&translateErrorKey);
+        errorhandling::setTranslateFunction(&uv_translator_detail::translateErrorKey);
 }
 
 UVTranslator::~UVTranslator()
 {
-    g_instances[kind() ? 1 : 0].store(nullptr);
+    uv_translator_detail::g_instances[kind() ? 1 : 0].store(nullptr);
 }
 
-UVTranslator* UVTranslator::instance(bool kind) { return g_instances[kind ? 1 : 0].load(); }
+UVTranslator* UVTranslator::instance(bool kind)
+{
+    return uv_translator_detail::g_instances[kind ? 1 : 0].load();
+}
 
-void UVTranslator::onLanguageLoaded() { Q_EMIT translationsChanged(); }
+void UVTranslator::onLanguageLoaded()
+{
+    Q_EMIT translationsChanged();
+}
 
 } // namespace translator

@@ -38,8 +38,7 @@ private:
     bool seek(int32_t offset, int whence, const char* failure);
     bool movePreloaded(uint32_t target);
     // Reads count bytes in chunks and hands each chunk to sink.
-    template <typename Sink>
-    bool readChunks(uint32_t count, Sink sink);
+    template <typename Sink> bool readChunks(uint32_t count, Sink sink);
 
     int m_fd = -1;
     bool m_preloaded = false;

@@ -26,18 +26,19 @@ ssize_t readRetrying(int fd, void* buffer, std::size_t length)
 
 } // namespace input_stream_detail
 
-using namespace input_stream_detail;
-
 file_input_stream::file_input_stream(int fd, bool preload) : m_fd(fd)
 {
     if (!preload || fd == -1)
         return;
     struct stat st;
-    const std::size_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    const std::size_t size =
+        ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
     std::vector<char> data(size);
     std::size_t filled = 0;
     while (filled < size) {
-        const ssize_t n = readRetrying(fd, data.data() + filled, std::min<std::size_t>(kPreloadPiece, size - filled));
+        const ssize_t n = input_stream_detail::readRetrying(
+            fd, data.data() + filled,
+            std::min<std::size_t>(input_stream_detail::kPreloadPiece, size - filled));
         if (n < 0)
             return; // works without preload
         if (n == 0)
@@ -98,21 +99,24 @@ bool file_input_stream::set_pos_from_begin(int32_t offset)
 {
     if (m_preloaded && m_fd != -1)
         return movePreloaded(static_cast<uint32_t>(offset));
-    return seek(offset, SEEK_SET, "file_input_stream::set_pos_from_begin() native file seek failure (error %d)");
+    return seek(offset, SEEK_SET,
+                "file_input_stream::set_pos_from_begin() native file seek failure (error %d)");
 }
 
 bool file_input_stream::set_pos_from_end(int32_t offset)
 {
     if (m_preloaded && m_fd != -1)
         return movePreloaded(static_cast<uint32_t>(m_preload.size()) + static_cast<uint32_t>(offset));
-    return seek(offset, SEEK_END, "file_input_stream::set_pos_from_end() native file seek failure (error %d)");
+    return seek(offset, SEEK_END,
+                "file_input_stream::set_pos_from_end() native file seek failure (error %d)");
 }
 
 bool file_input_stream::set_pos_from_current(int32_t offset)
 {
     if (m_preloaded && m_fd != -1)
         return movePreloaded(m_cursor + static_cast<uint32_t>(offset));
-    return seek(offset, SEEK_CUR, "file_input_stream::set_pos_from_current() native file seek failure (error %d)");
+    return seek(offset, SEEK_CUR,
+                "file_input_stream::set_pos_from_current() native file seek failure (error %d)");
 }
 
 bool file_input_stream::read(void* buffer, uint32_t length, uint32_t* count)
@@ -133,9 +137,10 @@ bool file_input_stream::read(void* buffer, uint32_t length, uint32_t* count)
         *count = n;
         return true;
     }
-    const ssize_t n = readRetrying(m_fd, buffer, length);
+    const ssize_t n = input_stream_detail::readRetrying(m_fd, buffer, length);
     if (n < 0) {
-        iolog::write(iolog::Channel::Stream, iolog::kError, "fio_file_input_stream: read failure (error %d)", errno);
+        iolog::write(iolog::Channel::Stream, iolog::kError, "fio_file_input_stream: read failure (error %d)",
+                     errno);
         return false;
     }
     *count = static_cast<uint32_t>(n);
@@ -159,15 +164,14 @@ bool file_input_stream::read_at(void* buffer, uint32_t length, uint32_t position
     return read(buffer, length, count);
 }
 
-template <typename Sink>
-bool file_input_stream::readChunks(uint32_t count, Sink sink)
+template <typename Sink> bool file_input_stream::readChunks(uint32_t count, Sink sink)
 {
-    std::vector<char> chunk(std::min(count, kChunk));
+    std::vector<char> chunk(std::min(count, input_stream_detail::kChunk));
     uint32_t total = 0;
     bool ok = false;
     do {
         uint32_t got = 0;
-        ok = read(chunk.data(), std::min<uint32_t>(count - total, kChunk), &got);
+        ok = read(chunk.data(), std::min<uint32_t>(count - total, input_stream_detail::kChunk), &got);
         if (!ok || got == 0)
             return false;
         sink(chunk.data(), got);
@@ -181,7 +185,8 @@ bool file_input_stream::read_text(uint32_t count, std::string& text)
     if (count == 0)
         return false; // a read of nothing delivers nothing
     // A zero byte ends what a chunk contributes to the text.
-    return readChunks(count, [&text](const char* data, uint32_t n) { text.append(data, ::strnlen(data, n)); });
+    return readChunks(count,
+                      [&text](const char* data, uint32_t n) { text.append(data, ::strnlen(data, n)); });
 }
 
 bool file_input_stream::read_wide_text(uint32_t count, std::wstring& text)

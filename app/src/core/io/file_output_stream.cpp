@@ -43,17 +43,20 @@ bool file_output_stream::seek(int32_t offset, int whence, const char* failure)
 
 bool file_output_stream::set_pos_from_begin(int32_t offset)
 {
-    return seek(offset, SEEK_SET, "file_output_stream::set_pos_from_begin() native file seek failure (error %d)");
+    return seek(offset, SEEK_SET,
+                "file_output_stream::set_pos_from_begin() native file seek failure (error %d)");
 }
 
 bool file_output_stream::set_pos_from_end(int32_t offset)
 {
-    return seek(offset, SEEK_END, "file_output_stream::set_pos_from_end() native file seek failure (error %d)");
+    return seek(offset, SEEK_END,
+                "file_output_stream::set_pos_from_end() native file seek failure (error %d)");
 }
 
 bool file_output_stream::set_pos_from_current(int32_t offset)
 {
-    return seek(offset, SEEK_CUR, "file_output_stream::set_pos_from_current() native file seek failure (error %d)");
+    return seek(offset, SEEK_CUR,
+                "file_output_stream::set_pos_from_current() native file seek failure (error %d)");
 }
 
 bool file_output_stream::write(const void* data, uint32_t length, uint32_t* count)
@@ -94,7 +97,10 @@ bool file_output_stream::writeAll(const char* data, std::size_t length)
     return true;
 }
 
-bool file_output_stream::write(const std::string& text) { return writeAll(text.data(), text.size()); }
+bool file_output_stream::write(const std::string& text)
+{
+    return writeAll(text.data(), text.size());
+}
 
 bool file_output_stream::write(const std::wstring& text)
 {

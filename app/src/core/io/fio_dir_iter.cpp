@@ -54,7 +54,8 @@ fio_dir_iter::fio_dir_iter(const path_spec& directory) : m_rep(std::make_shared<
 {
     if (!init(directory, "*"))
         iolog::write(iolog::Channel::DirIterator, iolog::kWarning,
-                     "fio_dir_iter::fio_dir_iter() spec '%s' is not a directory.", m_rep->m_directory.c_str());
+                     "fio_dir_iter::fio_dir_iter() spec '%s' is not a directory.",
+                     m_rep->m_directory.c_str());
 }
 
 fio_dir_iter::fio_dir_iter(const path_spec& directory, const std::string& pattern)
@@ -62,9 +63,10 @@ fio_dir_iter::fio_dir_iter(const path_spec& directory, const std::string& patter
 {
     const std::string usedPattern = pattern.empty() ? std::string("*") : pattern;
     if (!init(directory, usedPattern))
-        iolog::write(iolog::Channel::DirIterator, iolog::kWarning,
-                     "fio_dir_iter::fio_dir_iter() spec '%s' is not a directory or, pattern '%s' is not valid.",
-                     m_rep->m_directory.c_str(), usedPattern.c_str());
+        iolog::write(
+            iolog::Channel::DirIterator, iolog::kWarning,
+            "fio_dir_iter::fio_dir_iter() spec '%s' is not a directory or, pattern '%s' is not valid.",
+            m_rep->m_directory.c_str(), usedPattern.c_str());
 }
 
 bool fio_dir_iter::init(const path_spec& directory, const std::string& pattern)

@@ -33,8 +33,7 @@ inline core::log::channel& channelOf(Channel which)
 }
 
 // Error statements take the error form (the channel's next file writes sync).
-template <typename... Args>
-void write(Channel which, uint32_t level, const char* format, const Args&... args)
+template <typename... Args> void write(Channel which, uint32_t level, const char* format, const Args&... args)
 {
     core::log::channel& ch = channelOf(which);
     if (!ch.passes(level))

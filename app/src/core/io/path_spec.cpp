@@ -1,8 +1,8 @@
 #include "core/io/path_spec.h"
 
-#include "core/io/fio_dir_iter.h"
 #include "core/io/file_input_stream.h"
 #include "core/io/file_output_stream.h"
+#include "core/io/fio_dir_iter.h"
 #include "iolog.h"
 
 #include <cerrno>
@@ -15,8 +15,6 @@
 
 namespace core::io {
 namespace path_spec_detail {
-
-using iolog::Channel;
 
 bool statMode(const std::string& path, mode_t& mode)
 {
@@ -63,8 +61,6 @@ int openRetrying(const char* path, int flags, mode_t mode = 0)
 
 } // namespace path_spec_detail
 
-using namespace path_spec_detail;
-
 path_spec::path_spec(const std::string& path) : m_path(normalise(path)) {}
 
 path_spec::path_spec(const char* path) : m_path(normalise(path != nullptr ? path : "")) {}
@@ -101,7 +97,7 @@ bool path_spec::check_path_absolute(std::string& text, bool& unc)
     static const char kDriveLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     if (std::strchr(kDriveLetters, text[0]) != nullptr && text.size() > 2 && text[2] == '/')
         return true;
-    iolog::write(Channel::PathSpec, iolog::kWarning,
+    iolog::write(iolog::Channel::PathSpec, iolog::kWarning,
                  "path_spec::check_path_absolute - invalid absolute win32 path - correct form is "
                  "'<drive>:\\' or '<drive>:/' at the beginning NOT '%s'",
                  text.c_str());
@@ -116,10 +112,10 @@ std::string path_spec::normalise(std::string text)
     const bool absolute = check_path_absolute(text, unc);
     if (text.size() >= 2 && text[0] != '/' && text[1] == ':' && (text.size() == 2 || text[2] != '/'))
         text.insert(2, 1, '/');
-    collapse(text, "//");
+    path_spec_detail::collapse(text, "//");
     if (unc)
         text.insert(0, 1, '/');
-    collapse(text, "/./");
+    path_spec_detail::collapse(text, "/./");
     if (text.compare(0, 2, "./") == 0)
         text.erase(0, 2);
     if (!absolute) {
@@ -138,19 +134,19 @@ std::string path_spec::normalise(std::string text)
 bool path_spec::is_file() const
 {
     mode_t mode;
-    return statMode(m_path, mode) && S_ISREG(mode);
+    return path_spec_detail::statMode(m_path, mode) && S_ISREG(mode);
 }
 
 bool path_spec::is_directory() const
 {
     mode_t mode;
-    return statMode(m_path, mode) && S_ISDIR(mode);
+    return path_spec_detail::statMode(m_path, mode) && S_ISDIR(mode);
 }
 
 bool path_spec::exists() const
 {
     mode_t mode;
-    return statMode(m_path, mode) && (S_ISREG(mode) || S_ISDIR(mode));
+    return path_spec_detail::statMode(m_path, mode) && (S_ISREG(mode) || S_ISDIR(mode));
 }
 
 int32_t path_spec::file_size() const
@@ -193,7 +189,10 @@ std::string path_spec::get_basename() const
     return dot == std::string::npos ? std::string() : name.substr(0, dot);
 }
 
-std::string path_spec::get_directory() const { return withoutLastSlashPart(m_path); }
+std::string path_spec::get_directory() const
+{
+    return path_spec_detail::withoutLastSlashPart(m_path);
+}
 
 std::string path_spec::application_path()
 {
@@ -208,7 +207,10 @@ std::string path_spec::application_path()
     return path;
 }
 
-path_spec path_spec::application_directory() { return path_spec(withoutLastSlashPart(application_path())); }
+path_spec path_spec::application_directory()
+{
+    return path_spec(path_spec_detail::withoutLastSlashPart(application_path()));
+}
 
 path_spec path_spec::fonts_directory()
 {
@@ -244,11 +246,12 @@ std::string path_spec::get_path_level(std::string& path, int level, bool& last)
 
 bool path_spec::create_directory_internal(const std::string& path)
 {
-    iolog::write(Channel::PathSpec, iolog::kEvent, "path_spec::create_dir_internal for '%s'", path.c_str());
+    iolog::write(iolog::Channel::PathSpec, iolog::kEvent, "path_spec::create_dir_internal for '%s'",
+                 path.c_str());
     if (::mkdir(path.c_str(), 0755) != 0) {
         const int error = errno;
-        iolog::write(Channel::PathSpec, iolog::kError, "path_spec::create_directory_internal for '%s' failed - error %d ",
-                     path.c_str(), error);
+        iolog::write(iolog::Channel::PathSpec, iolog::kError,
+                     "path_spec::create_directory_internal for '%s' failed - error %d ", path.c_str(), error);
         return false;
     }
     return true;
@@ -262,12 +265,13 @@ bool path_spec::create_directory() const
     for (int level = 1;; ++level) {
         bool last = false;
         const path_spec prefix(get_path_level(path, level, last));
-        iolog::write(Channel::PathSpec, iolog::kEvent, "path_spec::create_directory <iteration %d> for '%s' ", level,
-                     prefix.m_path.c_str());
+        iolog::write(iolog::Channel::PathSpec, iolog::kEvent,
+                     "path_spec::create_directory <iteration %d> for '%s' ", level, prefix.m_path.c_str());
         if (prefix.exists()) {
             if (!prefix.is_directory()) {
-                iolog::write(Channel::PathSpec, iolog::kWarning,
-                             "path_spec::create_directory <iteration %d> for '%s' already exists but isn't a directory!",
+                iolog::write(iolog::Channel::PathSpec, iolog::kWarning,
+                             "path_spec::create_directory <iteration %d> for '%s' already exists but isn't a "
+                             "directory!",
                              level, prefix.m_path.c_str());
                 return false;
             }
@@ -286,15 +290,15 @@ bool path_spec::remove(bool /*force*/) const
     if (m_path.empty())
         return false;
     if (!is_file()) {
-        iolog::write(Channel::PathSpec, iolog::kEvent,
+        iolog::write(iolog::Channel::PathSpec, iolog::kEvent,
                      "path_spec::remove of file '%s' failed - because it's not a file or doesn't exist.",
                      m_path.c_str());
         return false;
     }
     if (std::remove(m_path.c_str()) != 0) {
         const int error = errno;
-        iolog::write(Channel::PathSpec, iolog::kEvent, "path_spec::remove of file '%s' failed - error %d.",
-                     m_path.c_str(), error);
+        iolog::write(iolog::Channel::PathSpec, iolog::kEvent,
+                     "path_spec::remove of file '%s' failed - error %d.", m_path.c_str(), error);
         return false;
     }
     return true;
@@ -302,10 +306,11 @@ bool path_spec::remove(bool /*force*/) const
 
 bool path_spec::remove_dir_internal(const std::string& path)
 {
-    iolog::write(Channel::PathSpec, iolog::kEvent, "path_spec::remove_dir_internal for '%s'", path.c_str());
+    iolog::write(iolog::Channel::PathSpec, iolog::kEvent, "path_spec::remove_dir_internal for '%s'",
+                 path.c_str());
     if (std::remove(path.c_str()) != 0) {
         const int error = errno;
-        iolog::write(Channel::PathSpec, iolog::kWarning,
+        iolog::write(iolog::Channel::PathSpec, iolog::kWarning,
                      "path_spec::remove_dir_internal for '%s' failed - maybe not empty or in use? error %d ",
                      path.c_str(), error);
         return false;
@@ -320,15 +325,16 @@ bool path_spec::erase_dir_internal(const path_spec& directory, const std::string
         const path_spec entry = *it;
         if (!entry.is_file())
             continue;
-        iolog::write(Channel::PathSpec, iolog::kEvent, "path_spec::erase_dir_internal remove('%s')",
+        iolog::write(iolog::Channel::PathSpec, iolog::kEvent, "path_spec::erase_dir_internal remove('%s')",
                      entry.m_path.c_str());
         // A link to a file is removed as a link: remove() never follows it.
         if (ok && !entry.remove(force))
             ok = false;
     }
     if (!ok)
-        iolog::write(Channel::PathSpec, iolog::kEvent,
-                     "path_spec::erase_dir_internal for '%s' failed (maybe there are readonly files/or sub directories)?",
+        iolog::write(iolog::Channel::PathSpec, iolog::kEvent,
+                     "path_spec::erase_dir_internal for '%s' failed (maybe there are readonly files/or sub "
+                     "directories)?",
                      directory.m_path.c_str());
     return ok;
 }
@@ -338,10 +344,11 @@ bool path_spec::remove_directory(const std::string& pattern, bool recursive) con
     if (m_path.empty())
         return false;
     if (get_directory() == "/") {
-        iolog::write(Channel::PathSpec, iolog::kError,
-                     "path_spec::remove_directory of directory '%s' ignored - DO YOU REALLY WANT TO REMOVE SUCH "
-                     "DIRECTORY.",
-                     m_path.c_str());
+        iolog::write(
+            iolog::Channel::PathSpec, iolog::kError,
+            "path_spec::remove_directory of directory '%s' ignored - DO YOU REALLY WANT TO REMOVE SUCH "
+            "DIRECTORY.",
+            m_path.c_str());
         return false;
     }
     if (!is_directory())
@@ -355,14 +362,14 @@ bool path_spec::remove_directory(const std::string& pattern, bool recursive) con
             std::string linkPath = entry.m_path;
             if (!linkPath.empty() && linkPath.back() == '/')
                 linkPath.pop_back();
-            if (isSymlink(linkPath)) {
+            if (path_spec_detail::isSymlink(linkPath)) {
                 if (!entry.is_file() && ok && ::unlink(linkPath.c_str()) != 0)
                     ok = false;
                 continue;
             }
             if (!entry.is_directory())
                 continue;
-            iolog::write(Channel::PathSpec, iolog::kAny, "directory '%s'", entry.m_path.c_str());
+            iolog::write(iolog::Channel::PathSpec, iolog::kAny, "directory '%s'", entry.m_path.c_str());
             if (ok && !entry.remove_directory(pattern, true))
                 ok = false;
         }
@@ -370,7 +377,7 @@ bool path_spec::remove_directory(const std::string& pattern, bool recursive) con
     if (ok && remove_dir_internal(m_path))
         return true;
     if (pattern == "*" || pattern.empty())
-        iolog::write(Channel::PathSpec, iolog::kEvent,
+        iolog::write(iolog::Channel::PathSpec, iolog::kEvent,
                      "path_spec::remove_directory of directory '%s' failed - (maybe not empty or in use?).",
                      m_path.c_str());
     return false;
@@ -384,13 +391,15 @@ bool path_spec::move(const path_spec& destination) const
         if ((is_file() || is_directory()) && !destinationExists) {
             ok = ::rename(m_path.c_str(), destination.m_path.c_str()) == 0;
         } else if (is_file() && destination.is_directory()) {
-            iolog::write(Channel::PathSpec, iolog::kError, "path_spec::move (FILE to existing directory NOT IMPLEMENTED");
+            iolog::write(iolog::Channel::PathSpec, iolog::kError,
+                         "path_spec::move (FILE to existing directory NOT IMPLEMENTED");
         }
     }
     if (!ok) {
         const int error = errno;
-        iolog::write(Channel::PathSpec, iolog::kEvent, "path_spec::move form '%s' to '%s' failed - error %d ",
-                     m_path.c_str(), destination.m_path.c_str(), error);
+        iolog::write(iolog::Channel::PathSpec, iolog::kEvent,
+                     "path_spec::move form '%s' to '%s' failed - error %d ", m_path.c_str(),
+                     destination.m_path.c_str(), error);
     }
     return ok;
 }
@@ -425,10 +434,11 @@ bool copy_file_contents(const char* source, const char* destination, bool sync)
     if (::stat(destination, &to) == 0 && to.st_dev == from.st_dev && to.st_ino == from.st_ino)
         return true; // truncating the destination would destroy the source
 
-    const int in = openRetrying(source, O_RDONLY | O_CLOEXEC);
+    const int in = path_spec_detail::openRetrying(source, O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return false;
-    const int out = openRetrying(destination, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int out =
+        path_spec_detail::openRetrying(destination, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0) {
         ::close(in);
         return false;
@@ -481,8 +491,9 @@ namespace core::io {
 std::shared_ptr<file_output_stream> path_spec::create_output_stream(int createOp) const
 {
     if (createOp < OpenExistingOnly || createOp > CreateAlways) {
-        iolog::write(Channel::PathSpec, iolog::kError,
-                     "path_spec::create_output_stream, wrong value of createOp parameter - using OpenExistingOnly");
+        iolog::write(
+            iolog::Channel::PathSpec, iolog::kError,
+            "path_spec::create_output_stream, wrong value of createOp parameter - using OpenExistingOnly");
         createOp = OpenExistingOnly;
     }
     int flags = O_WRONLY | O_CLOEXEC;
@@ -493,14 +504,14 @@ std::shared_ptr<file_output_stream> path_spec::create_output_stream(int createOp
     int fd = -1;
     int error = 0;
     if (!m_path.empty()) {
-        fd = openRetrying(m_path.c_str(), flags, 0644);
+        fd = path_spec_detail::openRetrying(m_path.c_str(), flags, 0644);
         if (fd < 0)
             error = errno;
     }
     if (fd < 0)
-        iolog::write(Channel::PathSpec, iolog::kEvent,
-                     "path_spec::create_output_stream, file '%s' open/creation/access failed error %d ", m_path.c_str(),
-                     error);
+        iolog::write(iolog::Channel::PathSpec, iolog::kEvent,
+                     "path_spec::create_output_stream, file '%s' open/creation/access failed error %d ",
+                     m_path.c_str(), error);
     auto stream = std::make_shared<file_output_stream>(fd);
     if ((createOp == AppendExistingOnly || createOp == AppendAlways) && stream->is_open())
         stream->set_pos_from_end(0);
@@ -512,13 +523,14 @@ std::shared_ptr<file_input_stream> path_spec::create_input_stream(bool preload) 
     int fd = -1;
     int error = 0;
     if (!m_path.empty()) {
-        fd = openRetrying(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = path_spec_detail::openRetrying(m_path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             error = errno;
     }
     if (fd < 0)
-        iolog::write(Channel::PathSpec, iolog::kError,
-                     "path_spec::create_input_stream, file '%s' open/access failed error %d ", m_path.c_str(), error);
+        iolog::write(iolog::Channel::PathSpec, iolog::kError,
+                     "path_spec::create_input_stream, file '%s' open/access failed error %d ", m_path.c_str(),
+                     error);
     return std::make_shared<file_input_stream>(fd, preload);
 }
 

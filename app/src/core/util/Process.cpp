@@ -30,8 +30,6 @@ void logOutput(FILE* stream)
 
 } // namespace process_detail
 
-using namespace process_detail;
-
 bool Process::execute(const std::string& command, const std::string& arguments, std::string& output,
                       int /*outputLimit*/)
 {
@@ -49,13 +47,13 @@ int Process::execute(const std::string& command, const std::string& arguments, s
 int Process::runCommandLine(const std::string& commandLine)
 {
     if (core::platform::mustWithhold(commandLine)) {
-        logWithheld(commandLine);
+        process_detail::logWithheld(commandLine);
         return 0;
     }
     FILE* pipe = ::popen(commandLine.c_str(), "r");
     if (pipe == nullptr)
         return 1;
-    logOutput(pipe);
+    process_detail::logOutput(pipe);
     return ::pclose(pipe) == 0 ? 0 : 1;
 }
 
@@ -75,7 +73,7 @@ int Process::execute(const std::vector<std::string>& argv)
     if (argv.empty() || argv.front().empty())
         return 1;
     if (core::platform::mustWithhold(argv)) {
-        logWithheld(joined(argv));
+        process_detail::logWithheld(joined(argv));
         return 0;
     }
     int fds[2];
@@ -98,7 +96,7 @@ int Process::execute(const std::vector<std::string>& argv)
         return 1;
     }
     if (FILE* stream = ::fdopen(fds[0], "r")) {
-        logOutput(stream);
+        process_detail::logOutput(stream);
         std::fclose(stream);
     } else {
         ::close(fds[0]);

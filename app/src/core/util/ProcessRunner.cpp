@@ -8,29 +8,30 @@
 namespace core::util {
 namespace process_runner_detail {
 
-const void* callerThread() { return reinterpret_cast<const void*>(static_cast<uintptr_t>(core::thread::currentThreadId())); }
+const void* callerThread()
+{
+    return reinterpret_cast<const void*>(static_cast<uintptr_t>(core::thread::currentThreadId()));
+}
 
 } // namespace process_runner_detail
-
-using process_runner_detail::callerThread;
 
 ProcessRunner::ProcessRunner(const std::string& commandLine, int32_t id)
     : core::runnable("ProcessRunner"), m_id(id), m_commandLine(commandLine)
 {
-    CORE_LOG(CORE, core::log::kLevelFlow, "CONSTRUCTOR ProcessRunner() id %d, this %p, caller thread id %p", m_id,
-             static_cast<const void*>(this), callerThread());
+    CORE_LOG(CORE, core::log::kLevelFlow, "CONSTRUCTOR ProcessRunner() id %d, this %p, caller thread id %p",
+             m_id, static_cast<const void*>(this), process_runner_detail::callerThread());
 }
 
 ProcessRunner::~ProcessRunner()
 {
-    CORE_LOG(CORE, core::log::kLevelFlow, "DESTRUCTOR ~ProcessRunner() id %d, this %p, caller thread id %p", m_id,
-             static_cast<const void*>(this), callerThread());
+    CORE_LOG(CORE, core::log::kLevelFlow, "DESTRUCTOR ~ProcessRunner() id %d, this %p, caller thread id %p",
+             m_id, static_cast<const void*>(this), process_runner_detail::callerThread());
 }
 
 int32_t ProcessRunner::run()
 {
     CORE_LOG(CORE, core::log::kLevelFlow, "ProcessRunner::run() id %d, this %p, caller thread id %p", m_id,
-             static_cast<const void*>(this), callerThread());
+             static_cast<const void*>(this), process_runner_detail::callerThread());
     m_status = 1;
     if (m_commandLine.empty()) {
         m_status = 2;
