@@ -3,29 +3,20 @@
 // service's call scheduler and answers with a future set on that thread. A
 // stopped scheduler drops the request and the future is never set.
 
-#include "core/future.h"
-
-namespace core {
-class mfcall_scheduler;
-}
+#include "coreex/CActiveProxy.h"
 
 namespace interaction::component {
 
 class InteractionService;
 
-class InteractionServiceProxy
+class InteractionServiceProxy : public coreex::CActiveProxy
 {
 public:
-    InteractionServiceProxy(core::mfcall_scheduler* scheduler, InteractionService* service)
-        : m_scheduler(scheduler), m_service(service)
-    {
-    }
-    virtual ~InteractionServiceProxy() = default;
+    InteractionServiceProxy(core::mfcall_scheduler* scheduler, InteractionService* service);
 
     core::future<bool> cancelAllInteractions();
 
 private:
-    core::mfcall_scheduler* m_scheduler;
     InteractionService* m_service;
 };
 

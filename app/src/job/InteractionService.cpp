@@ -1,7 +1,6 @@
 #include "job/InteractionService.h"
 
-#include "core/mfcall_request.h"
-#include "core/mfcall_scheduler.h"
+#include "coreex/MethodRequest.h"
 #include "job/InteractionServiceProxy.h"
 
 namespace interaction::component {
@@ -25,40 +24,19 @@ void InteractionService::cancelAllInteractionsImpl(bool& ok)
 }
 
 namespace InteractionServiceProxy_namespace {
+COREEX_VALUE_REQUEST(cancelAllInteractions, InteractionService, bool);
+}
 
-class CcancelAllInteractionsMethodRequest : public core::mfcall_request
+InteractionServiceProxy::InteractionServiceProxy(core::mfcall_scheduler* scheduler,
+                                                 InteractionService* service)
+    : coreex::CActiveProxy(scheduler, service), m_service(service)
 {
-public:
-    CcancelAllInteractionsMethodRequest(InteractionService* target, const core::future<bool>& result)
-        : m_target(target), m_result(result)
-    {
-    }
-    bool execute() override
-    {
-        bool ok = false;
-        if (m_target != nullptr)
-            m_target->cancelAllInteractionsImpl(ok);
-        m_result.set(ok);
-        return false;
-    }
-
-private:
-    InteractionService* m_target;
-    core::future<bool> m_result;
-};
-
-} // namespace InteractionServiceProxy_namespace
+}
 
 core::future<bool> InteractionServiceProxy::cancelAllInteractions()
 {
-    core::future<bool> result;
-    auto* request =
-        new InteractionServiceProxy_namespace::CcancelAllInteractionsMethodRequest(m_service, result);
-    if (m_scheduler != nullptr)
-        m_scheduler->post(request);
-    else
-        delete request;
-    return result;
+    return coreex::postRequest<InteractionServiceProxy_namespace::CcancelAllInteractionsMethodRequest>(
+        scheduler(), m_service);
 }
 
 } // namespace interaction::component
