@@ -128,7 +128,14 @@ TEST(ConfigFile, FailuresKeepTheTable)
     configfile cfg;
     cfg.setString("keep", "1");
     EXPECT_FALSE(cfg.load(dir.file("missing.xml"), false));
+    testing::internal::CaptureStdout();
     EXPECT_FALSE(cfg.load("no/such/relative.xml", false));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("configfile: no/such/relative.xml (" +
+                       core::io::path_spec::application_directory().get_path() +
+                       "no/such/relative.xml) file not found in app / current working folder!\n"),
+              std::string::npos)
+        << out;
     EXPECT_FALSE(cfg.load(dir.file("bad.xml"), false));
     EXPECT_FALSE(cfg.load(dir.file("unsealed.xml"), true));
     EXPECT_TRUE(configfile(static_cast<const char*>(nullptr), false).checksumOk());
