@@ -1,6 +1,7 @@
 #include "core/mfcall_scheduler.h"
 #include "errorhandling/ErrorHandler.h"
 #include "hmi/ErrorInteractions.h"
+#include "hmi/HmiComponent.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/InteractionController.h"
 #include "job/InteractionService.h"
@@ -34,6 +35,13 @@ void recordBeep(job::JobExecutionContext&, int pattern)
     g_beeps.push_back(pattern);
 }
 
+// Starts the HMI component as the life-cycle walk does.
+hmi::InteractionController* startedController(hmi::component::HmiProxy& proxy)
+{
+    proxy.systemStartInProgress();
+    return proxy.getInteractionController();
+}
+
 // A job wired as the job service wires it: the HMI proxy and the interaction
 // service proxy on a running call scheduler.
 struct WiredJob
@@ -43,7 +51,6 @@ struct WiredJob
         int argc = 0;
         if (QCoreApplication::instance() == nullptr)
             app = std::make_unique<QCoreApplication>(argc, nullptr);
-        controller.setEnabled(true);
         service.setCancelAllHandler([this] {
             ++cancels;
             Q_EMIT controller.cancelAllInteractions();
@@ -64,8 +71,9 @@ struct WiredJob
     }
 
     std::unique_ptr<QCoreApplication> app;
-    hmi::InteractionController controller;
-    std::shared_ptr<hmi::component::HmiProxy> hmi = std::make_shared<hmi::component::HmiProxy>(&controller);
+    hmi::component::HmiComponent hmiComponent;
+    std::shared_ptr<hmi::component::HmiProxy> hmi = std::make_shared<hmi::component::HmiProxy>(&hmiComponent);
+    hmi::InteractionController& controller = *startedController(*hmi);
     interaction::component::InteractionService service;
     core::mfcall_scheduler scheduler{"InteractionService_Scheduler"};
     job::JobExecutionContext ctx;

@@ -2,7 +2,7 @@
 // The proxy of the HMI component. Its operations are direct calls on the
 // passive component in the caller's thread.
 
-#include <memory>
+#include "coreex/CPassiveProxy.h"
 
 namespace hmi {
 class InteractionController;
@@ -10,16 +10,19 @@ class InteractionController;
 
 namespace hmi::component {
 
-class HmiProxy
+class HmiComponent;
+
+class HmiProxy : public coreex::CPassiveProxy
 {
 public:
-    explicit HmiProxy(InteractionController* controller) : m_controller(controller) {}
-    virtual ~HmiProxy() = default;
+    explicit HmiProxy(HmiComponent* component);
 
-    InteractionController* getInteractionController() const { return m_controller; }
+    // The component's interaction controller; null while the user interface
+    // is not up.
+    InteractionController* getInteractionController() const;
 
 private:
-    InteractionController* m_controller;
+    HmiComponent* m_hmi;
 };
 
 } // namespace hmi::component
