@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -205,4 +206,86 @@ TEST(AssertionReport, LogsAndCallsTheApplicationReport)
     EXPECT_NE(out.find("\nunit.cpp(12) : CORE_ASSERT COND 'x > 0' failed in function 'f'\n"), std::string::npos) << out;
     EXPECT_STREQ(g_assertFile, "unit.cpp");
     EXPECT_EQ(g_assertLine, 12);
+}
+
+namespace {
+
+// Runs, then parks itself until a deadline or a reactivation.
+class ParkingRequest : public core::mfcall_request
+{
+public:
+    ParkingRequest(std::vector<std::string>& log, int64_t delayMs, int runs, core::future<int>* wakeUp = nullptr)
+        : m_log(log), m_delayMs(delayMs), m_runs(runs), m_wakeUp(wakeUp)
+    {
+        ++g_liveRequests;
+    }
+    ~ParkingRequest() override { --g_liveRequests; }
+    bool execute() override
+    {
+        m_log.push_back("park" + std::to_string(++m_count));
+        if (m_count >= m_runs)
+            return true;
+        if (m_wakeUp != nullptr) {
+            m_wakeUp->rep()->setListener(listener());
+            keepParked();
+        } else {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_delayMs);
+            keepUntil(std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count());
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::string>& m_log;
+    int64_t m_delayMs;
+    int m_runs;
+    core::future<int>* m_wakeUp;
+    int m_count = 0;
+};
+
+} // namespace
+
+TEST(CallScheduler, KeptRequestsRunAgainAtTheirDeadlineAfterTheQueue)
+{
+    core::mfcall_scheduler scheduler("deadlines");
+    std::vector<std::string> log;
+    ASSERT_TRUE(scheduler.start());
+    const auto start = std::chrono::steady_clock::now();
+    scheduler.post(new ParkingRequest(log, 50, 2));
+    post(scheduler, [&](FnRequest&) { log.push_back("queued"); });
+    // The second run of the parked request ends the test.
+    for (int i = 0; i < 60000 && log.size() < 3; ++i)
+        core::thread::sleep(1);
+    drain(scheduler);
+    EXPECT_EQ(log, (std::vector<std::string>{"park1", "queued", "park2"}));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+}
+
+TEST(CallScheduler, FutureListenerAndReactivationWakeParkedRequests)
+{
+    core::mfcall_scheduler scheduler("reactivation");
+    ASSERT_TRUE(scheduler.start());
+    std::vector<std::string> log;
+    core::future<int> wakeUp;
+    scheduler.post(new ParkingRequest(log, 0, 2, &wakeUp));
+    drain(scheduler);
+    EXPECT_EQ(log, (std::vector<std::string>{"park1"}));
+    core::mfcall_reactivation_request::post(&scheduler, 999); // no such key: nothing happens
+    drain(scheduler);
+    EXPECT_EQ(log.size(), 1u);
+    wakeUp.set(1); // the listener posts the reactivation
+    for (int i = 0; i < 60000 && log.size() < 2; ++i)
+        core::thread::sleep(1);
+    drain(scheduler);
+    EXPECT_EQ(log, (std::vector<std::string>{"park1", "park2"}));
+
+    // A request parked at stop is deleted unexecuted.
+    core::future<int> never;
+    const int before = g_liveRequests;
+    scheduler.post(new ParkingRequest(log, 0, 5, &never));
+    drain(scheduler);
+    EXPECT_EQ(g_liveRequests.load(), before + 1);
+    scheduler.stop();
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(g_liveRequests.load(), before);
 }

@@ -9,7 +9,8 @@
 // - get() with a time-out judges its deadline on the monotonic clock only;
 //   a wall-clock jump neither stalls it nor ends it early. 4294967295 ms
 //   waits about 49.7 days; 0 is a single check.
-// - Lock order: a rep's mutex before a waiter's mutex, never the reverse.
+// - Lock order: a rep's mutex before a waiter's mutex and before a call
+//   scheduler's mutex (a listener's reactivation), never the reverse.
 // - The reference count (handles minus one) changes only under the rep
 //   mutex; the last handle destroys the rep after unlocking it.
 
@@ -19,6 +20,8 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+
+#include "core/mfcall_request.h"
 
 namespace core {
 
@@ -45,9 +48,14 @@ public:
 
     std::mutex& mutex() { return m_mutex; }
 
+    // A parked request to reactivate when the rep is set (null scheduler: none).
+    void setListener(const future_listener& listener);
+
 protected:
     // Caller holds the rep mutex.
     void notifyWaiter();
+    // Caller holds the rep mutex: posts a reactivation to the listener.
+    void notifyListener();
 
     static std::chrono::steady_clock::time_point deadlineAfter(uint32_t ms)
     {
@@ -56,6 +64,7 @@ protected:
 
     std::mutex m_mutex;
     std::atomic<int32_t> m_count{0}; // written under m_mutex only
+    future_listener m_listener;
 
 private:
     friend class future_waiter;
@@ -89,6 +98,7 @@ public:
         m_read.store(false, std::memory_order_relaxed);
         m_condition.notify_all();
         notifyWaiter();
+        notifyListener();
         return true;
     }
 
@@ -168,6 +178,7 @@ public:
         m_size.store(m_queue.size(), std::memory_order_release);
         this->m_condition.notify_all();
         this->notifyWaiter();
+        this->notifyListener();
         return true;
     }
 

@@ -13,7 +13,11 @@
 // - stop() called from a request on the scheduler's own thread only sets
 //   the flag (joining itself would deadlock); the thread ends after that
 //   request.
-// - A scheduler is not restarted after stop().
+// - A scheduler is not restarted after stop(). Requests still parked then
+//   are deleted unexecuted.
+// - Parked requests (see mfcall_request::keepUntil) run again when their
+//   monotonic deadline is reached and the FIFO is empty, or at the place of
+//   their reactivation request in the FIFO.
 
 #include "core/mfcall_request.h"
 #include "core/runnable.h"
@@ -21,6 +25,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -41,6 +46,9 @@ public:
     bool stop();
     bool isStopped() const;
 
+    // Deletes the parked request with the key, unexecuted.
+    void cancel(uint32_t key);
+
     // Requests waiting to run (tests and diagnostics).
     uint32_t pendingCount() const;
     // True on the scheduler's own thread.
@@ -52,6 +60,10 @@ public:
     int32_t run() override;
 
 private:
+    void runRequest(mfcall_request* request);
+    // Under the mutex: takes the parked request with the key out, with its deadline entry.
+    mfcall_request* unparkLocked(uint32_t key);
+
     core::thread m_thread;
     bool m_stop = false;
     mutable std::mutex m_mutex;
@@ -60,6 +72,8 @@ private:
     mfcall_request* m_first = nullptr;
     mfcall_request** m_last = &m_first;
     uint32_t m_pending = 0;
+    std::map<uint32_t, mfcall_request*> m_parked;
+    std::multimap<int64_t, uint32_t> m_deadlines;
 };
 
 } // namespace core

@@ -1,6 +1,7 @@
 #include "core/future_rep.h"
 
 #include "core/future_waiter.h"
+#include "core/mfcall_scheduler.h"
 
 namespace core {
 
@@ -33,6 +34,18 @@ void future_rep_base::release()
     }
     if (last)
         delete this;
+}
+
+void future_rep_base::setListener(const future_listener& listener)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_listener = listener;
+}
+
+void future_rep_base::notifyListener()
+{
+    if (m_listener.scheduler != nullptr)
+        mfcall_reactivation_request::post(m_listener.scheduler, m_listener.key);
 }
 
 void future_rep_base::notifyWaiter()
