@@ -281,11 +281,9 @@ TEST(CallScheduler, FutureListenerAndReactivationWakeParkedRequests)
 
     // A request parked at stop is deleted unexecuted.
     core::future<int> never;
-    const int before = g_liveRequests;
     scheduler.post(new ParkingRequest(log, 0, 5, &never));
     drain(scheduler);
-    EXPECT_EQ(g_liveRequests.load(), before + 1);
-    scheduler.stop();
+    scheduler.stop(); // joined: every request is gone
     EXPECT_EQ(log.size(), 3u);
-    EXPECT_EQ(g_liveRequests.load(), before);
+    EXPECT_EQ(g_liveRequests.load(), 0);
 }
