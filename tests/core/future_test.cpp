@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -210,4 +211,25 @@ TEST(FutureWaiter, ConcurrentTeardownIsSafe)
         delete w;
         releaser.join();
     }
+}
+
+// Two threads moving their reps between the same two waiters in opposite
+// directions while values are set: no lock-order deadlock.
+TEST(FutureWaiter, CrossMovesBetweenWaitersDoNotDeadlock)
+{
+    core::future_waiter a, b;
+    auto mover = [&](core::future_waiter& first, core::future_waiter& second) {
+        for (int i = 0; i < 2000; ++i) {
+            core::future<int> f;
+            first.attach(f);
+            second.attach(f);
+            f.set(i);
+            first.attach(f);
+        }
+    };
+    std::thread t1(mover, std::ref(a), std::ref(b));
+    std::thread t2(mover, std::ref(b), std::ref(a));
+    t1.join();
+    t2.join();
+    EXPECT_TRUE(a.wait(0));
 }
