@@ -49,10 +49,9 @@ bool alwaysOn()
 // arguments none is looked at.
 void readCommandLine(int argc, char* argv[], bool& databaseFoldersCreated)
 {
-    static const CommandLineOption kOptions[] = {
-        {kOptionCreate, "-create", CommandLineOptions::kArgNone},
-        {kOptionHelp, "-help", CommandLineOptions::kArgNone},
-        {-1, nullptr, CommandLineOptions::kArgNone}};
+    static const CommandLineOption kOptions[] = {{kOptionCreate, "-create", CommandLineOptions::kArgNone},
+                                                 {kOptionHelp, "-help", CommandLineOptions::kArgNone},
+                                                 {-1, nullptr, CommandLineOptions::kArgNone}};
     CommandLineOptions parser(kOptions, argc, argv);
     parser.next();
     if (parser.lastError() != CommandLineOptions::kErrNone)

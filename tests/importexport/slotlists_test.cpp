@@ -164,14 +164,15 @@ TEST(PerformanceTestList, DefaultsAndEditing)
                          0),
               0u)
         << text;
-    EXPECT_NE(text.find("<methodName>Tervalin\xC2\xAE Nivora \xE2\x80\x93 690 nm </methodName>"), std::string::npos);
+    EXPECT_NE(text.find("<methodName>Tervalin\xC2\xAE Nivora \xE2\x80\x93 690 nm </methodName>"),
+              std::string::npos);
 
     PerformanceTestXml tests(path);
     ASSERT_TRUE(tests.load());
     const std::vector<FavoriteEntry> defaults = tests.getPerformanceTestList();
     ASSERT_EQ(defaults.size(), 12u);
     EXPECT_EQ(ids(defaults), (std::vector<std::string>{"B01", "C01", "601", "701", "702", "703", "704", "A01",
-                                                        "801", "D01", "D02", "D03"}));
+                                                       "801", "D01", "D02", "D03"}));
     EXPECT_EQ(defaults[0].methodName, "Baseline Flatness");
     EXPECT_EQ(tests.findTest("601"), 2);
     EXPECT_EQ(tests.findTest("999"), -1);

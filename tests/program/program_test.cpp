@@ -101,8 +101,8 @@ TEST(Program, FirstStartPreparesTheDataRootAndEndsInOrderOnSigterm)
     ASSERT_TRUE(gui.started());
     ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
 
-    for (const char* folder : {"logs", "kovadirect", "service/export", "service/import", "service/log", "database",
-                               "backup", "uvspec/watertest", "uvspec/watertest_differetiation"})
+    for (const char* folder : {"logs", "kovadirect", "service/export", "service/import", "service/log",
+                               "database", "backup", "uvspec/watertest", "uvspec/watertest_differetiation"})
         EXPECT_TRUE(fs::is_directory(data + folder)) << folder;
 
     pugi::xml_document favorites;
@@ -147,7 +147,7 @@ TEST(Program, CommandLineOptions)
     struct Case
     {
         QStringList arguments;
-        const char* logged;    // nullptr: neither option line
+        const char* logged; // nullptr: neither option line
         int exitCode;
     };
     QStringList many;

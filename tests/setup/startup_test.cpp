@@ -34,9 +34,15 @@ TEST(StartupHelpers, ParseMethodFileDate)
         int day;
     };
     const Case cases[] = {
-        {"TK20230109_norm", 2023, 1, 9}, {"TK20241231_diff", 2024, 12, 31}, {"TKabcd0109_norm", 0, 1, 9},
-        {"TK2023", 2023, 0, 0},          {"TK", 0, 0, 0},                   {"", 0, 0, 0},
-        {"TK 2023 1 9", 202, 3, 1},     {"TK2023xx09", 2023, 0, 9},       {"TK-2020-1-1", -202, 0, 1},
+        {"TK20230109_norm", 2023, 1, 9},
+        {"TK20241231_diff", 2024, 12, 31},
+        {"TKabcd0109_norm", 0, 1, 9},
+        {"TK2023", 2023, 0, 0},
+        {"TK", 0, 0, 0},
+        {"", 0, 0, 0},
+        {"TK 2023 1 9", 202, 3, 1},
+        {"TK2023xx09", 2023, 0, 9},
+        {"TK-2020-1-1", -202, 0, 1},
     };
     for (const Case& c : cases) {
         int year = -1;
@@ -126,10 +132,11 @@ TEST(StartupHelpers, QtMessageLine)
     EXPECT_EQ(formatQtMessage(QtWarningMsg, withPlace, "binding loop"),
               "QmlQt..Warning: binding loop (Home.qml:42, void Home::show())");
     const QMessageLogContext none;
-    const std::pair<QtMsgType, const char*> types[] = {{QtDebugMsg, "Debug"},       {QtInfoMsg, "Info"},
-                                                       {QtCriticalMsg, "Critical"}, {QtFatalMsg, "Fatal"}};
+    const std::pair<QtMsgType, const char*> types[] = {
+        {QtDebugMsg, "Debug"}, {QtInfoMsg, "Info"}, {QtCriticalMsg, "Critical"}, {QtFatalMsg, "Fatal"}};
     for (const auto& [type, name] : types)
-        EXPECT_EQ(formatQtMessage(type, none, "x"), std::string("QmlQt..") + name + ": x (--File--:0, --Func--)");
+        EXPECT_EQ(formatQtMessage(type, none, "x"),
+                  std::string("QmlQt..") + name + ": x (--File--:0, --Func--)");
 }
 
 TEST(StartupHelpersDeathTest, CrashSignalWritesItsLineAndEndsTheProcess)
@@ -147,9 +154,11 @@ TEST(StartupHelpersDeathTest, CrashSignalWritesItsLineAndEndsTheProcess)
                 std::raise(signal);
                 std::_Exit(0); // reached only when the signal did not end the process
             },
-            ::testing::KilledBySignal(signal), "Crash error: sigal number\\(" + std::to_string(signal) + "\\)");
+            ::testing::KilledBySignal(signal),
+            "Crash error: sigal number\\(" + std::to_string(signal) + "\\)");
     }
     // The lines were appended to the log file as well.
-    EXPECT_EQ(testsupport::readFile(crashLog), "before\nCrash error: sigal number(6)\n"
-                                               "Crash error: sigal number(11)\nCrash error: sigal number(3)\n");
+    EXPECT_EQ(testsupport::readFile(crashLog),
+              "before\nCrash error: sigal number(6)\n"
+              "Crash error: sigal number(11)\nCrash error: sigal number(3)\n");
 }

@@ -1,7 +1,7 @@
 // The files of the data root that the program checks at start, and the way
 // the program ends, on a temporary data root.
-#include "setup/RunMode.h"
 #include "core/platform.h"
+#include "setup/RunMode.h"
 #include "setup/StartupFiles.h"
 #include "support/testsupport.h"
 

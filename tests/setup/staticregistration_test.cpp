@@ -75,8 +75,8 @@ TEST(StaticRegistration, HandlersInTableOrder)
 TEST(StaticRegistration, RecordFactoryKnowsTheRecordTypes)
 {
     ASSERT_TRUE(setup::staticRegistrationDone());
-    std::unique_ptr<coreex::abstractrecord> record(
-        importexport::RecordFactory::instance()->importRecord(importexport::ResourceDescExport("AdjustmentRecord")));
+    std::unique_ptr<coreex::abstractrecord> record(importexport::RecordFactory::instance()->importRecord(
+        importexport::ResourceDescExport("AdjustmentRecord")));
     ASSERT_TRUE(record);
     EXPECT_STREQ(record->getType().descriptor->name, "AdjustmentRecord");
 }

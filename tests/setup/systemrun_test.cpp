@@ -79,8 +79,9 @@ TEST(SystemRun, EventLoopOnlyAfterAGoodStartShutdownAlways)
         coreex::CServiceHandler handler;
         std::vector<std::string> steps;
         bool deleted = false;
-        const bool started = setup::runComponentSystem(
-            handler, new OneComponentSystem(handler, steps, failStart, deleted), [&steps] { steps.push_back("loop"); });
+        const bool started =
+            setup::runComponentSystem(handler, new OneComponentSystem(handler, steps, failStart, deleted),
+                                      [&steps] { steps.push_back("loop"); });
         EXPECT_EQ(started, !failStart);
         EXPECT_TRUE(deleted);
         const std::vector<std::string> expected =

@@ -82,7 +82,7 @@ TEST(CommandLineOptions, MainProgramTable)
         {{"-help", "-create"}, true, 5, 0, "-help"}, // only the first counts
         {{"--create"}, true, -1, -1, "--create"},    // one dash too many
         {{"-x"}, true, -1, -1, "-x"},
-        {{"-create=1"}, true, 4, -3, "-create"},     // kind 0 takes no argument
+        {{"-create=1"}, true, 4, -3, "-create"}, // kind 0 takes no argument
         {{}, false, -1, 0, ""},
         {{"plain"}, false, -1, 0, ""},
     };
@@ -133,10 +133,9 @@ TEST(CommandLineOptions, MoreThanSixtyArgumentsAreNotExamined)
 
 TEST(CommandLineOptions, AbbreviationsAndArgumentKinds)
 {
-    const CommandLineOption table[] = {{1, "-abc", 0},     {2, "-abd", 0},       {3, "--file", 1},
-                                       {4, "--level", 2},  {5, "--mode", 3},     {6, "-o", 2},
-                                       {7, "-v", 0},       {8, "-q", 0},         {9, "list", 0},
-                                       {-1, nullptr, 0}};
+    const CommandLineOption table[] = {{1, "-abc", 0},   {2, "-abd", 0},  {3, "--file", 1}, {4, "--level", 2},
+                                       {5, "--mode", 3}, {6, "-o", 2},    {7, "-v", 0},     {8, "-q", 0},
+                                       {9, "list", 0},   {-1, nullptr, 0}};
     struct Case
     {
         std::vector<std::string> args;
@@ -145,12 +144,12 @@ TEST(CommandLineOptions, AbbreviationsAndArgumentKinds)
     };
     using C = CommandLineOptions;
     const Case cases[] = {
-        {{"-ab"}, 0, {true, -1, -2, "-ab", ""}},           // two equally good abbreviations
+        {{"-ab"}, 0, {true, -1, -2, "-ab", ""}}, // two equally good abbreviations
         {{"-abc"}, 0, {true, 1, 0, "-abc", ""}},
         {{"-abc"}, C::kFlagExact, {true, 1, 0, "-abc", ""}},
         {{"--fi", "a.txt"}, 0, {true, 3, 0, "--file", "a.txt"}},
         {{"--fi", "a.txt"}, C::kFlagExact, {true, -1, -1, "--fi", ""}},
-        {{"--file"}, 0, {true, 3, -5, "--file", ""}},      // required argument missing
+        {{"--file"}, 0, {true, 3, -5, "--file", ""}}, // required argument missing
         {{"--file", "-v"}, 0, {true, 3, -6, "--file", ""}},
         {{"--file", "-v"}, C::kFlagNoErrors, {true, 3, 0, "--file", "-v"}},
         {{"--file=x"}, 0, {true, 3, 0, "--file", "x"}},
@@ -162,7 +161,7 @@ TEST(CommandLineOptions, AbbreviationsAndArgumentKinds)
         {{"--LEVEL=7"}, C::kFlagLongIgnoreCase, {true, 4, 0, "--level", "7"}},
         {{"-V"}, C::kFlagShortIgnoreCase, {true, 7, 0, "-v", ""}},
         {{"LIST"}, C::kFlagWordIgnoreCase, {true, 9, 0, "list", ""}},
-        {{"LIST"}, 0, {false, -1, 0, "", ""}},             // a plain argument
+        {{"LIST"}, 0, {false, -1, 0, "", ""}}, // a plain argument
         {{"-ofile"}, 0, {true, -1, -1, "-ofile", ""}},
         {{"-ofile"}, C::kFlagShortArgument, {true, 6, 0, "-o", "file"}},
         {{"-zz", "-v"}, C::kFlagNoErrors, {true, 7, 0, "-v", ""}}, // unknown dash argument is plain
@@ -190,7 +189,8 @@ TEST(CommandLineOptions, PlainArgumentWithEqualsSignIsRestored)
 
 TEST(CommandLineOptions, ClumpsOfShortOptions)
 {
-    const CommandLineOption table[] = {{1, "-a", 0}, {2, "-b", 0}, {3, "-o", 2}, {4, "-f", 1}, {-1, nullptr, 0}};
+    const CommandLineOption table[] = {
+        {1, "-a", 0}, {2, "-b", 0}, {3, "-o", 2}, {4, "-f", 1}, {-1, nullptr, 0}};
     auto collect = [&](std::vector<std::string> words, int flags) {
         Args args(std::move(words));
         CommandLineOptions parser(table, args.argc(), args.argv(), flags);

@@ -17,8 +17,7 @@
 
 namespace {
 
-template <std::size_t N>
-std::set<std::string> distinct(const char* const (&texts)[N])
+template <std::size_t N> std::set<std::string> distinct(const char* const (&texts)[N])
 {
     return std::set<std::string>(std::begin(texts), std::end(texts));
 }
@@ -47,9 +46,9 @@ TEST(SharedConstants, PcCommandTableLookups)
         std::int32_t id;
         const char* code; // nullptr: no row
     };
-    const Case byId[] = {{0, "ES"},   {9, "I7"},   {15, "M38"}, {16, nullptr}, {17, nullptr}, {18, "M76"},
-                         {19, "M76"}, {21, "M77"}, {23, "DAT"}, {25, "TIM"},   {30, "SM"},    {31, nullptr},
-                         {-1, nullptr}};
+    const Case byId[] = {{0, "ES"},   {9, "I7"},     {15, "M38"},  {16, nullptr}, {17, nullptr},
+                         {18, "M76"}, {19, "M76"},   {21, "M77"},  {23, "DAT"},   {25, "TIM"},
+                         {30, "SM"},  {31, nullptr}, {-1, nullptr}};
     for (const Case& c : byId) {
         if (c.code == nullptr)
             EXPECT_EQ(codeOf(c.id), nullptr) << c.id;
@@ -72,9 +71,12 @@ TEST(SharedConstants, ServiceFoldersAndChartFiles)
     EXPECT_STREQ(kExportFolder, "/media/data/service/export/");
     EXPECT_STREQ(kImportFolder, "/media/data/service/import/");
     EXPECT_STREQ(kResultsFolder, "/media/data/service/results/");
-    const char* const expected[] = {"chart-wavelengthaccuracy-spectrum.svg", "chart-wavelengthaccuracy-result.svg",
-                                    "chart-photometricaccuracy.svg",         "chart-photometricnoise.svg",
-                                    "chart-photometricdrift.svg",            "chart-baselineflatness.svg"};
+    const char* const expected[] = {"chart-wavelengthaccuracy-spectrum.svg",
+                                    "chart-wavelengthaccuracy-result.svg",
+                                    "chart-photometricaccuracy.svg",
+                                    "chart-photometricnoise.svg",
+                                    "chart-photometricdrift.svg",
+                                    "chart-baselineflatness.svg"};
     ASSERT_EQ(std::size(kChartFiles), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i)
         EXPECT_STREQ(kChartFiles[i], expected[i]);
@@ -201,8 +203,8 @@ TEST(PerformanceTestWavelengths, ListsByEdition)
     const QStringList* vis = util::wavelengthAccuracyReferencesFor(1);
     ASSERT_NE(uv, nullptr);
     ASSERT_NE(vis, nullptr);
-    EXPECT_EQ(*uv, (QStringList{"241.04", "278.05", "287.57", "333.47", "361.11", "416.89", "451.36", "485.21",
-                                "537.21", "641.15"}));
+    EXPECT_EQ(*uv, (QStringList{"241.04", "278.05", "287.57", "333.47", "361.11", "416.89", "451.36",
+                                "485.21", "537.21", "641.15"}));
     EXPECT_EQ(*vis, (QStringList{"333.47", "361.14", "417.07", "451.41", "485.26", "537.58", "641.42"}));
     EXPECT_EQ(util::wavelengthAccuracyReferencesFor(0), nullptr);
     EXPECT_EQ(util::wavelengthAccuracyReferencesFor(3), nullptr);

@@ -3,9 +3,9 @@
 // the active components and registers them, and the life-cycle proxies, when
 // the service handler starts.
 
+#include "core/mfcall_scheduler.h"
 #include "coreex/CServiceHandler.h"
 #include "coreex/CServiceHandlerImpl.h"
-#include "core/mfcall_scheduler.h"
 
 #include <memory>
 #include <vector>

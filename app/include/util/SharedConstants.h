@@ -34,11 +34,24 @@ inline constexpr char kUSBChargerStatus[] = "USBChargerStatus";
 inline constexpr char kTtyUSB0[] = "ttyUSB0";
 
 // All eighteen, in the order above.
-inline constexpr const char* kAll[] = {
-    kUsbGadget,        kUsbGadgetHID,    kUsbGadgetCDC, kSerialMeasureCell, kSerialBarcodeRd,
-    kPowerOffDetGpioChip, kLidDetGpioChip, kCuvettePosGpioChip, kSerialHesk3Port, kE2prom,
-    kPwm,              kGpio,            kDeviceUsbGadget, kBacklight,      kEepromImageFile,
-    kBuzzerPwmChip,    kUSBChargerStatus, kTtyUSB0};
+inline constexpr const char* kAll[] = {kUsbGadget,
+                                       kUsbGadgetHID,
+                                       kUsbGadgetCDC,
+                                       kSerialMeasureCell,
+                                       kSerialBarcodeRd,
+                                       kPowerOffDetGpioChip,
+                                       kLidDetGpioChip,
+                                       kCuvettePosGpioChip,
+                                       kSerialHesk3Port,
+                                       kE2prom,
+                                       kPwm,
+                                       kGpio,
+                                       kDeviceUsbGadget,
+                                       kBacklight,
+                                       kEepromImageFile,
+                                       kBuzzerPwmChip,
+                                       kUSBChargerStatus,
+                                       kTtyUSB0};
 } // namespace devname
 
 // Code table of the PC command set: reply lines start with the code of a row.
@@ -50,11 +63,11 @@ struct Row
 };
 
 // Ascending ids; 16 and 17 have no row, and four codes stand under two ids.
-inline constexpr Row kTable[] = {
-    {0, "ES"},   {1, "CN"},   {2, "C8"},   {3, "C9"},   {4, "I2"},   {5, "I3"},   {6, "I4"},   {7, "I5"},
-    {8, "I6"},   {9, "I7"},   {10, "M23"}, {11, "M24"}, {12, "M25"}, {13, "M26"}, {14, "M37"}, {15, "M38"},
-    {18, "M76"}, {19, "M76"}, {20, "M77"}, {21, "M77"}, {22, "DAT"}, {23, "DAT"}, {24, "TIM"}, {25, "TIM"},
-    {26, "SER"}, {27, "CNQ"}, {28, "LK"},  {29, "LKQ"}, {30, "SM"}};
+inline constexpr Row kTable[] = {{0, "ES"},   {1, "CN"},   {2, "C8"},   {3, "C9"},   {4, "I2"},   {5, "I3"},
+                                 {6, "I4"},   {7, "I5"},   {8, "I6"},   {9, "I7"},   {10, "M23"}, {11, "M24"},
+                                 {12, "M25"}, {13, "M26"}, {14, "M37"}, {15, "M38"}, {18, "M76"}, {19, "M76"},
+                                 {20, "M77"}, {21, "M77"}, {22, "DAT"}, {23, "DAT"}, {24, "TIM"}, {25, "TIM"},
+                                 {26, "SER"}, {27, "CNQ"}, {28, "LK"},  {29, "LKQ"}, {30, "SM"}};
 
 // The code of the row with this id, or nullptr when there is none.
 const char* codeOf(std::int32_t id);
@@ -105,9 +118,9 @@ inline constexpr char kChartFilePhotometricNoise[] = "chart-" BRELANTIS_CHART_PN
 inline constexpr char kChartFilePhotometricDrift[] = "chart-" BRELANTIS_CHART_PD ".svg";
 inline constexpr char kChartFileBaselineFlatness[] = "chart-" BRELANTIS_CHART_BF ".svg";
 // The six chart file names, in the order of the charts above.
-inline constexpr const char* kChartFiles[] = {kChartFileWavelengthAccuracySpectrum, kChartFileWavelengthAccuracyResult,
-                                              kChartFilePhotometricAccuracy,        kChartFilePhotometricNoise,
-                                              kChartFilePhotometricDrift,           kChartFileBaselineFlatness};
+inline constexpr const char* kChartFiles[] = {
+    kChartFileWavelengthAccuracySpectrum, kChartFileWavelengthAccuracyResult, kChartFilePhotometricAccuracy,
+    kChartFilePhotometricNoise,           kChartFilePhotometricDrift,         kChartFileBaselineFlatness};
 #undef BRELANTIS_CHART_WA_SPECTRUM
 #undef BRELANTIS_CHART_WA_RESULT
 #undef BRELANTIS_CHART_PA
@@ -128,66 +141,80 @@ inline constexpr char kSoftwareVersion[] = "SoftwareVersion";
 
 // Names of the entries that method steps store in a sample's results. Each
 // constant is named exactly like its text: util::entry::AbsorbanceResults.
-#define BRELANTIS_RESULT_ENTRIES(X) \
-    /* Result groups and statistics */ \
-    X(DP) X(GeneralResult) X(Statistics) X(Statistics_R2) X(SampResStat) X(PeaksStat) X(ValleysStat) \
-    /* Analysis header */ \
-    X(ApplicationCatalog) X(ColorScale) X(MethodName) X(MethodID) X(SampleID) X(SampleWeight) \
-    X(SampleWeightType) X(OpticalPath) X(OpticalPath_Cal) X(StandardDateTimeAnalysis) X(DateTimeAnalysis) \
-    X(InstrumentType) X(InstrumentSNR) X(FWVersion) X(OperatorName) \
-    /* Measured data, blanks and corrections */ \
-    X(WavelengthNum) X(Wavelengths) X(Wavelengths_Reference) X(Wavelengths_Sample) X(AbsorbanceResults) \
-    X(TransmittanceResults) X(TransmittanceResults_Reference) X(TransmittanceResults_Sample) X(BothResults) \
-    X(PeakResults) X(ValleyResults) X(PeakWavelengths) X(ValleyWavelengths) X(StandardBlankSaveTime) \
-    X(BlankSaveTime) X(TransmittanceBlanks) X(BothBlanks) X(Unit) X(BackGroundCorr) X(LamdaCorr) X(LamdaMeas) \
-    X(AbsorbanceCorr) X(TransmittanceCorr) X(MaxWavelength) X(MinWavelength) X(ScanSpeed) X(ScanStep) \
-    X(PeaksValleys) X(Sensitivity) X(Threshold) X(Prominence) X(MinDetect) X(MaxDetect) X(NormPathLength) \
-    /* Calculation, quantification and formulas */ \
-    X(CalculationType) X(CalculationCurve) X(a) X(b) X(c) X(d) X(e) X(f) X(g) X(h) X(i) X(j) X(ResultNum) \
-    X(Result1Name) X(Result1Unit) X(Result1Value) X(Result1Status) X(Formula1) X(Result1Limits) X(Lowerlimit1) \
-    X(Upperlimit1) X(Decimalplaces1) X(Result2Name) X(Result2Unit) X(Result2Value) X(Result2Status) \
-    X(Formula2) X(Result2Limits) X(Lowerlimit2) X(Upperlimit2) X(Decimalplaces2) X(Result3Name) X(Result3Unit) \
-    X(Result3Value) X(Result3Status) X(Formula3) X(Result3Limits) X(Lowerlimit3) X(Upperlimit3) \
-    X(Decimalplaces3) X(Result4Name) X(Result4Unit) X(Result4Value) X(Result4Status) X(Formula4) \
-    X(Result4Limits) X(Lowerlimit4) X(Upperlimit4) X(Decimalplaces4) X(Formula5) X(Result5Limits) \
-    X(Lowerlimit5) X(Upperlimit5) X(Lowerlimit1_Name) X(Upperlimit1_Name) X(Lowerlimit2_Name) \
-    X(Upperlimit2_Name) X(Lowerlimit3_Name) X(Upperlimit3_Name) X(Lowerlimit4_Name) X(Upperlimit4_Name) \
-    X(Lowerlimit5_Name) X(Upperlimit5_Name) X(Decimalplaces5) X(AuxValue) X(XActive) X(YActive) X(ZActive) \
-    X(Xname) X(Xvalue) X(Yname) X(Yvalue) X(Zname) X(Zvalue) X(Wavelength1) X(Wavelength2) X(Wavelength3) \
-    X(Wavelength4) X(Wavelength5) X(Formula) X(FormulaP0) X(FormulaP1) X(FormulaP2) X(FormulaP3) X(Curve) \
-    X(R2) X(Force) X(CurveName) X(CurveUnit) X(CurveValue) X(CurveStatus) X(ResultLimits) X(Lowerlimit) \
-    X(Upperlimit) X(BackVal) \
-    /* Colour measurement */ \
-    X(ColorResultName) X(ColorResultUnit) X(ColorNormalization) X(TristimulusX) X(TristimulusY) \
-    X(TristimulusZ) X(ChromaticityX) X(ChromaticityY) X(ChromaticityZ) X(Illuminant) X(Observer) \
-    X(AnisidineValue) X(TristimulusValue) X(ColorLserise) X(ColorL) X(Colora) X(Colorb) X(Coloru) X(Colorv) \
-    X(Cab) X(Cuv) X(Suv) X(ColorHab10) X(ColordetaL) X(Colordetaa) X(Colordetab) X(DetaCab) X(DetaEab) X(Norm) \
-    X(BeerColor) X(SRM) X(EBCColor) X(TurbidityCheck) X(ColorCalculate_I) X(ColorCalculate_T) X(Yellowness) \
-    X(Hazen) X(Iodine) X(Color410) X(Alpha436) X(Alpha525) X(Alpha620) X(RDS) X(SugarGS137) X(SugarGS239) \
-    X(SugarGS2310) X(SugarGS91238) X(SACAlpha254) X(SACAlpha436) X(SACMuon254) X(SACMuon254Corr) X(Tx) X(Ty) \
-    X(Tz) X(UVAbs254) X(UVAbsOrgConst) X(DilutionFactor) X(Dilution) X(RealASTM) X(ASTM) X(Gardner) X(ColorHI) \
-    X(ColorS) \
-    /* Coded test kits */ \
-    X(EntityName) X(EntityName_Translated) X(EntityNo) X(EntityVer) X(Devices) X(ArticalNo) X(Categories) \
-    X(BundleCode) X(Hidden) X(Citations) X(CitationValues) X(SampleTurbidityCorr) X(SampleATurbidityCorr) \
-    X(SampleBTurbidityCorr) X(SampleAValues) X(SampleAAbsorbance) X(SampleBValues) X(SampleBAbsorbance) \
-    X(SampleCValues) X(SpectroSelectedCitation) X(SpectroSelectedUnit) X(CitationUnits) X(CitationStatus) \
-    X(LotId) X(AllowTurbidityCorr) X(TestKitExpired) X(StandardTestKitExpiredTime) X(TestKitExpiredTime) \
-    X(TurbidityCorr) X(ReagentBlankUseCustom) X(ReagentBlankValue) X(StandardReagentBlankTime) \
-    X(ReagentBlankTime) X(SampleBlankFlag) X(SampleBlank) X(DiffMeasure) X(StaticMean) \
-    /* Performance tests */ \
-    X(PerformanceWavelengthNum) X(RefWavelength1) X(RefWavelength2) X(RefWavelength3) X(RefWavelength4) \
-    X(RefWavelength5) X(RefWavelength6) X(RefWavelength7) X(RefWavelength8) X(RefWavelength9) \
-    X(RefWavelength10) X(RefAbsorbance1) X(RefAbsorbance2) X(RefAbsorbance3) X(RefAbsorbance4) \
-    X(RefAbsorbance5) X(CalibrationUncertainty1) X(CalibrationUncertainty2) X(CalibrationUncertainty3) \
-    X(CalibrationUncertainty4) X(CalibrationUncertainty5) X(ReferenceMaterialID) X(TestMedia) \
-    X(CertificationID) X(Duration) X(Interval) X(LimitA) X(LimitT) X(WavelengthAccuracyLimit) \
-    X(PhotometricAccuracyLimit) X(InstrumentSpecification1) X(InstrumentSpecification2) \
-    X(InstrumentSpecification3) X(InstrumentSpecification4) X(InstrumentSpecification5) \
-    X(PerformanceResultValue) X(IndivStatus) X(OverAllStatus) X(AllRefWavelengthForSVG) \
-    X(DetectedRefWavelengthForSVG) X(IsDetectedResultForSVG) X(ResultValueForSVG) \
-    /* Adjustment and history */ \
-    X(AdjustMainResult) X(Darkcurrent) X(AdjustmentWVs) X(Systembaseline) X(MultiHistoryStatus)
+#define BRELANTIS_RESULT_ENTRIES(X)                                                                          \
+    /* Result groups and statistics */                                                                       \
+    X(DP)                                                                                                    \
+    X(GeneralResult) X(Statistics) X(Statistics_R2) X(SampResStat) X(PeaksStat)                              \
+        X(ValleysStat) /* Analysis header */                                                                 \
+        X(ApplicationCatalog) X(ColorScale) X(MethodName) X(MethodID) X(SampleID) X(SampleWeight)            \
+            X(SampleWeightType) X(OpticalPath) X(OpticalPath_Cal) X(StandardDateTimeAnalysis)                \
+                X(DateTimeAnalysis) X(InstrumentType) X(InstrumentSNR) X(FWVersion)                          \
+                    X(OperatorName) /* Measured data, blanks and corrections */                              \
+        X(WavelengthNum) X(Wavelengths) X(Wavelengths_Reference) X(Wavelengths_Sample) X(AbsorbanceResults)  \
+            X(TransmittanceResults) X(TransmittanceResults_Reference) X(TransmittanceResults_Sample)         \
+                X(BothResults) X(PeakResults) X(ValleyResults) X(PeakWavelengths) X(ValleyWavelengths)       \
+                    X(StandardBlankSaveTime) X(BlankSaveTime) X(TransmittanceBlanks) X(BothBlanks) X(Unit)   \
+                        X(BackGroundCorr) X(LamdaCorr) X(LamdaMeas) X(AbsorbanceCorr) X(TransmittanceCorr)   \
+                            X(MaxWavelength) X(MinWavelength) X(ScanSpeed) X(ScanStep) X(PeaksValleys)       \
+                                X(Sensitivity) X(Threshold) X(Prominence) X(MinDetect) X(MaxDetect)          \
+                                    X(NormPathLength) /* Calculation, quantification and formulas */         \
+        X(CalculationType) X(CalculationCurve) X(a) X(b) X(c) X(d) X(e) X(f) X(g) X(h) X(i) X(j)             \
+            X(ResultNum) X(Result1Name) X(Result1Unit) X(Result1Value) X(Result1Status) X(Formula1) X(       \
+                Result1Limits) X(Lowerlimit1) X(Upperlimit1) X(Decimalplaces1) X(Result2Name) X(Result2Unit) \
+                X(Result2Value) X(Result2Status) X(Formula2) X(Result2Limits) X(Lowerlimit2) X(Upperlimit2)  \
+                    X(Decimalplaces2) X(Result3Name) X(Result3Unit) X(Result3Value) X(Result3Status)         \
+                        X(Formula3) X(Result3Limits) X(Lowerlimit3) X(Upperlimit3) X(Decimalplaces3)         \
+                            X(Result4Name) X(Result4Unit) X(Result4Value) X(Result4Status) X(Formula4)       \
+                                X(Result4Limits) X(Lowerlimit4) X(Upperlimit4) X(Decimalplaces4) X(Formula5) \
+                                    X(Result5Limits) X(Lowerlimit5) X(Upperlimit5) X(Lowerlimit1_Name)       \
+                                        X(Upperlimit1_Name) X(Lowerlimit2_Name) X(Upperlimit2_Name) X(       \
+                                            Lowerlimit3_Name) X(Upperlimit3_Name) X(Lowerlimit4_Name)        \
+                                            X(Upperlimit4_Name) X(Lowerlimit5_Name) X(Upperlimit5_Name) X(   \
+                                                Decimalplaces5) X(AuxValue) X(XActive) X(YActive) X(ZActive) \
+                                                X(Xname) X(Xvalue) X(Yname) X(Yvalue) X(Zname) X(Zvalue) X(  \
+                                                    Wavelength1) X(Wavelength2) X(Wavelength3)               \
+                                                    X(Wavelength4) X(Wavelength5) X(Formula) X(FormulaP0) X( \
+                                                        FormulaP1) X(FormulaP2) X(FormulaP3) X(Curve) X(R2)  \
+                                                        X(Force) X(CurveName) X(CurveUnit) X(CurveValue)     \
+                                                            X(CurveStatus) X(ResultLimits) X(Lowerlimit)     \
+                                                                X(Upperlimit)                                \
+                                                                    X(BackVal) /* Colour measurement */      \
+        X(ColorResultName) X(ColorResultUnit) X(ColorNormalization) X(TristimulusX) X(TristimulusY)          \
+            X(TristimulusZ) X(ChromaticityX) X(ChromaticityY) X(ChromaticityZ) X(Illuminant) X(Observer)     \
+                X(AnisidineValue) X(TristimulusValue) X(ColorLserise) X(ColorL) X(Colora) X(Colorb)          \
+                    X(Coloru) X(Colorv) X(Cab) X(Cuv) X(Suv) X(ColorHab10) X(ColordetaL) X(Colordetaa)       \
+                        X(Colordetab) X(DetaCab) X(DetaEab) X(Norm) X(BeerColor) X(SRM) X(EBCColor)          \
+                            X(TurbidityCheck) X(ColorCalculate_I) X(ColorCalculate_T) X(Yellowness) X(Hazen) \
+                                X(Iodine) X(Color410) X(Alpha436) X(Alpha525) X(Alpha620) X(RDS)             \
+                                    X(SugarGS137) X(SugarGS239) X(SugarGS2310) X(SugarGS91238)               \
+                                        X(SACAlpha254) X(SACAlpha436) X(SACMuon254) X(SACMuon254Corr) X(Tx)  \
+                                            X(Ty) X(Tz) X(UVAbs254) X(UVAbsOrgConst) X(DilutionFactor)       \
+                                                X(Dilution) X(RealASTM) X(ASTM) X(Gardner) X(ColorHI)        \
+                                                    X(ColorS) /* Coded test kits */                          \
+        X(EntityName) X(EntityName_Translated) X(EntityNo) X(EntityVer) X(Devices) X(ArticalNo)              \
+            X(Categories) X(BundleCode) X(Hidden) X(Citations) X(CitationValues) X(SampleTurbidityCorr)      \
+                X(SampleATurbidityCorr) X(SampleBTurbidityCorr) X(SampleAValues) X(SampleAAbsorbance)        \
+                    X(SampleBValues) X(SampleBAbsorbance) X(SampleCValues) X(SpectroSelectedCitation)        \
+                        X(SpectroSelectedUnit) X(CitationUnits) X(CitationStatus) X(LotId)                   \
+                            X(AllowTurbidityCorr) X(TestKitExpired) X(StandardTestKitExpiredTime)            \
+                                X(TestKitExpiredTime) X(TurbidityCorr) X(ReagentBlankUseCustom)              \
+                                    X(ReagentBlankValue) X(StandardReagentBlankTime) X(ReagentBlankTime)     \
+                                        X(SampleBlankFlag) X(SampleBlank) X(DiffMeasure)                     \
+                                            X(StaticMean) /* Performance tests */                            \
+        X(PerformanceWavelengthNum) X(RefWavelength1) X(RefWavelength2) X(RefWavelength3) X(RefWavelength4)  \
+            X(RefWavelength5) X(RefWavelength6) X(RefWavelength7) X(RefWavelength8) X(RefWavelength9)        \
+                X(RefWavelength10) X(RefAbsorbance1) X(RefAbsorbance2) X(RefAbsorbance3) X(RefAbsorbance4)   \
+                    X(RefAbsorbance5) X(CalibrationUncertainty1) X(CalibrationUncertainty2)                  \
+                        X(CalibrationUncertainty3) X(CalibrationUncertainty4) X(CalibrationUncertainty5)     \
+                            X(ReferenceMaterialID) X(TestMedia) X(CertificationID) X(Duration) X(Interval)   \
+                                X(LimitA) X(LimitT) X(WavelengthAccuracyLimit) X(PhotometricAccuracyLimit)   \
+                                    X(InstrumentSpecification1) X(InstrumentSpecification2)                  \
+                                        X(InstrumentSpecification3) X(InstrumentSpecification4)              \
+                                            X(InstrumentSpecification5) X(PerformanceResultValue)            \
+                                                X(IndivStatus) X(OverAllStatus) X(AllRefWavelengthForSVG)    \
+                                                    X(DetectedRefWavelengthForSVG) X(IsDetectedResultForSVG) \
+                                                        X(ResultValueForSVG) /* Adjustment and history */    \
+        X(AdjustMainResult) X(Darkcurrent) X(AdjustmentWVs) X(Systembaseline) X(MultiHistoryStatus)
 
 namespace entry {
 #define BRELANTIS_DECLARE_ENTRY(name) inline constexpr char name[] = #name;

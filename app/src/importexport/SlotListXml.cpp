@@ -54,7 +54,8 @@ FavoriteEntry SlotListXml::readSlot(int position) const
     if (position < 0 || position >= static_cast<int>(all.size()))
         return {};
     const pugi::xml_node& slot = all[static_cast<std::size_t>(position)];
-    return {slotlist_detail::childElement(slot, 0).child_value(), slotlist_detail::childElement(slot, 1).child_value()};
+    return {slotlist_detail::childElement(slot, 0).child_value(),
+            slotlist_detail::childElement(slot, 1).child_value()};
 }
 
 bool SlotListXml::writeSlot(int position, const std::string& methodId, const std::string& methodName)
@@ -91,7 +92,8 @@ bool SlotListXml::saveDocument()
     return m_doc.save_file(m_path.c_str(), "\t", pugi::format_indent, pugi::encoding_auto);
 }
 
-bool SlotListXml::writeDefaultFile(const char* rootName, const char* slotName, const DefaultSlot* defaults, int count)
+bool SlotListXml::writeDefaultFile(const char* rootName, const char* slotName, const DefaultSlot* defaults,
+                                   int count)
 {
     m_doc.reset();
     pugi::xml_node declaration = m_doc.append_child(pugi::node_declaration);

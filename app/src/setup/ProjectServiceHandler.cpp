@@ -33,7 +33,8 @@ ProjectServiceHandler::~ProjectServiceHandler() = default;
 void ProjectServiceHandler::createSchedulers()
 {
     for (std::size_t i = 0; i < m_schedulers.size(); ++i)
-        m_serviceHandler->addScheduler(m_schedulers[i].get(), kSchedulers[i].shortName, kSchedulers[i].description);
+        m_serviceHandler->addScheduler(m_schedulers[i].get(), kSchedulers[i].shortName,
+                                       kSchedulers[i].description);
 }
 
 void ProjectServiceHandler::registerProxies()

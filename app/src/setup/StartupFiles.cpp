@@ -105,15 +105,16 @@ void endDevice(const CommandRunner& run, bool powerOff)
         const int status = run("reboot", " ");
         CORE_LOG(ALWAYS, core::log::kLevelAny, "............ after execute reboot");
         if (status == 0)
-            CORE_LOG_ERROR(HMI, core::log::kLevelError, "SetupDelegatePlugin::%s(%d)reboot system:%s", "main", 850,
-                           collected);
+            CORE_LOG_ERROR(HMI, core::log::kLevelError, "SetupDelegatePlugin::%s(%d)reboot system:%s", "main",
+                           850, collected);
         return;
     }
     CORE_LOG(ALWAYS, core::log::kLevelAny, "............ before execute shutdown");
     const int status = run("shutdown -P 0", " ");
     CORE_LOG(ALWAYS, core::log::kLevelAny, "............ after execute shutdown");
     if (status == 0)
-        CORE_LOG_ERROR(HMI, core::log::kLevelError, "Startup::%s(%d)shutdown system:%s", "main", 861, collected);
+        CORE_LOG_ERROR(HMI, core::log::kLevelError, "Startup::%s(%d)shutdown system:%s", "main", 861,
+                       collected);
     CORE_LOG(ALWAYS, core::log::kLevelAny, "............execute end");
 }
 

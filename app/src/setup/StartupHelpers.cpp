@@ -16,8 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <unistd.h>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace startup_detail {
@@ -232,7 +232,8 @@ bool isMethodCopyCurrent(const std::string& installationFolder, const std::strin
         return false;
     int installedYear = 0, copiedYear = 0;
     std::uint8_t installedMonth = 0, installedDay = 0, copiedMonth = 0, copiedDay = 0;
-    parseMethodFileDate(core::io::path_spec(installed).get_basename(), installedYear, installedMonth, installedDay);
+    parseMethodFileDate(core::io::path_spec(installed).get_basename(), installedYear, installedMonth,
+                        installedDay);
     parseMethodFileDate(core::io::path_spec(copied).get_basename(), copiedYear, copiedMonth, copiedDay);
     const auto key = [](int year, std::uint8_t month, std::uint8_t day) {
         return std::make_tuple(static_cast<unsigned int>(year), month, day);
@@ -245,10 +246,13 @@ void copyWatertestMethods()
     using namespace startup_detail;
     const core::io::path_spec normal(core::platform::dataPath(kWatertest));
     const core::io::path_spec diff(core::platform::dataPath(kWatertestDiff));
-    const std::string installNormal = core::io::path_spec(std::string(kInstallPrefix) + kWatertest).get_path();
-    const std::string installDiff = core::io::path_spec(std::string(kInstallPrefix) + kWatertestDiff).get_path();
+    const std::string installNormal =
+        core::io::path_spec(std::string(kInstallPrefix) + kWatertest).get_path();
+    const std::string installDiff =
+        core::io::path_spec(std::string(kInstallPrefix) + kWatertestDiff).get_path();
 
-    if (normal.is_directory() && diff.is_directory() && isMethodCopyCurrent(installNormal, normal.get_path()) &&
+    if (normal.is_directory() && diff.is_directory() &&
+        isMethodCopyCurrent(installNormal, normal.get_path()) &&
         isMethodCopyCurrent(installDiff, diff.get_path()))
         return;
 

@@ -4,8 +4,8 @@
 #include <QSocketNotifier>
 
 #include <atomic>
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
