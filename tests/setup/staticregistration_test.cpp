@@ -43,8 +43,9 @@ TEST(StaticRegistration, HandlersInTableOrder)
     std::vector<Key> registered;
     for (const resource::IResourceHandler* handler : resource::ResourceHandlerManager::getHandlers())
         registered.push_back(keyOf(handler));
-    const std::vector<Key> expected = {{2, 3085}, {2, 3083}, {2, 3086}, {2, 3094}, {2, 3095}, {2, 3096},
-                                       {2, 3098}, {2, 3073}, {2, 3084}, {2, 3093}, {2, 3097}};
+    const std::vector<Key> expected = {{2, 3085}, {2, 3083}, {2, 3086}, {2, 3094}, {2, 3095},
+                                       {2, 3096}, {2, 3098}, {2, 3073}, {2, 3084}, {2, 3093},
+                                       {2, 3097}, {3, 3},    {4, 4}};
     EXPECT_EQ(registered, expected);
 
     // Wildcard requests find the first registered handler that accepts them.
@@ -61,6 +62,8 @@ TEST(StaticRegistration, HandlersInTableOrder)
         {resource::ResourceType(2, 3083, 0), true, {2, 3083}},
         {resource::ResourceType(0, 3097, 0), true, {2, 3097}},
         {resource::ResourceType(0, 3073, 0), true, {2, 3073}},
+        {resource::ResourceType(3, 3, 0), true, {3, 3}},
+        {resource::ResourceType(4, 0, 0), true, {4, 4}},
         {resource::ResourceType(2, 3074, 0), false, {}},
         {resource::ResourceType(2, 3085, 1), false, {}},
     };

@@ -1,7 +1,9 @@
 #include "setup/StaticRegistration.h"
 
 #include "importexport/RecordTypeTable.h"
+#include "resource/MethodResourceHandler.h"
 #include "resource/ResourceHandlerManager.h"
+#include "resource/ResultResourceHandler.h"
 #include "resource/settings/AdjustmentRecord.h"
 #include "resource/settings/FWUpdateRecord.h"
 #include "resource/settings/GeneralSettingsRecord.h"
@@ -47,8 +49,12 @@ bool registerAll()
     // referring to it links that unit in); the method-step factory joins here.
     ok &= importexport::recordFactoryRegistrar() != nullptr;
     ok &= registerHandler<resource::AdjustmentRecord_ResourceHandler>();
-    // The methods (3, 3), the result racks (4, 4) and the further device
-    // proxies join here in that order.
+    // Methods (3, 3) and result racks (4, 4); these handlers keep their own
+    // registration flags.
+    ok &= resource::MethodResourceHandler::registerHandler();
+    ok &= resource::ResultResourceHandler::registerHandler();
+    // The further device proxies (bar-code reader, buzzer, EEPROM, line
+    // printer, USB stick, USB charger status, USB observer) join here.
     return ok;
 }
 
