@@ -31,8 +31,8 @@ namespace {
 std::string databasePath(const char* name)
 {
     const char* dir = std::getenv("BENCH_DB_DIR");
-    return std::string(dir != nullptr ? dir : "/var/tmp") + "/bench-objectstorage-" + std::to_string(::getpid()) +
-           "-" + name + ".sqlite";
+    return std::string(dir != nullptr ? dir : "/var/tmp") + "/bench-objectstorage-" +
+           std::to_string(::getpid()) + "-" + name + ".sqlite";
 }
 
 void removeDatabase(const std::string& path)
@@ -41,7 +41,10 @@ void removeDatabase(const std::string& path)
     std::remove((path + "-journal").c_str());
 }
 
-std::string recordName(int i) { return "Ids" + std::to_string(i); }
+std::string recordName(int i)
+{
+    return "Ids" + std::to_string(i);
+}
 
 // The store and the handler of the records, fresh for each run.
 class SessionWorld
@@ -51,8 +54,10 @@ public:
     {
         removeDatabase(m_path);
         resource::ResourceHandlerManager::clear();
-        objectstorage::objectstoragemanager::registerStorage(new objectstorage::objectstorageapp_sqlite(m_path, 1));
-        resource::ResourceHandlerManager::registerHandler(new resource::LatestMethodsIdRecord_ResourceHandler);
+        objectstorage::objectstoragemanager::registerStorage(
+            new objectstorage::objectstorageapp_sqlite(m_path, 1));
+        resource::ResourceHandlerManager::registerHandler(
+            new resource::LatestMethodsIdRecord_ResourceHandler);
     }
     ~SessionWorld()
     {
@@ -92,7 +97,9 @@ public:
     {
         removeDatabase(m_path);
         // The store creates the schema; then it steps aside.
-        { objectstorage::objectstorageapp_sqlite creator(m_path, 1); }
+        {
+            objectstorage::objectstorageapp_sqlite creator(m_path, 1);
+        }
         sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE, "unix-none");
         sqlite3_exec(m_db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
         const char* texts[] = {"BEGIN IMMEDIATE TRANSACTION",
@@ -203,10 +210,22 @@ template <typename World> void readRecords(benchmark::State& state, const char* 
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-void BM_WriteSessions(benchmark::State& state) { writeRecords<SessionWorld>(state, "ws"); }
-void BM_WriteRaw(benchmark::State& state) { writeRecords<RawWorld>(state, "wr"); }
-void BM_ReadSessions(benchmark::State& state) { readRecords<SessionWorld>(state, "rs"); }
-void BM_ReadRaw(benchmark::State& state) { readRecords<RawWorld>(state, "rr"); }
+void BM_WriteSessions(benchmark::State& state)
+{
+    writeRecords<SessionWorld>(state, "ws");
+}
+void BM_WriteRaw(benchmark::State& state)
+{
+    writeRecords<RawWorld>(state, "wr");
+}
+void BM_ReadSessions(benchmark::State& state)
+{
+    readRecords<SessionWorld>(state, "rs");
+}
+void BM_ReadRaw(benchmark::State& state)
+{
+    readRecords<RawWorld>(state, "rr");
+}
 
 // Repeated, and compared by their medians: a busy machine makes single runs
 // swing by more than the difference measured.
@@ -237,7 +256,8 @@ public:
             if (sessions != m_times.end() && raw != m_times.end() && raw->second.first > 0 &&
                 raw->second.second > 0)
                 std::printf("%s: sessions / raw SQLite = %.2f wall time, %.2f CPU time (medians)\n", kind,
-                            sessions->second.first / raw->second.first, sessions->second.second / raw->second.second);
+                            sessions->second.first / raw->second.first,
+                            sessions->second.second / raw->second.second);
         }
     }
 

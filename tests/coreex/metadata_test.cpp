@@ -39,13 +39,24 @@ TEST(MetaData, TypedSettersWritePrintfTexts)
     m.setDecimalValue("dec", decfloat("1.250"));
 
     const std::pair<const char*, const char*> expected[] = {
-        {"f", "1.500000"},     {"d", "1.500000"},   {"i8", "-5"},
-        {"u8", "255"},         {"i16", "-32768"},   {"u16", "65535"},
-        {"i32", "-7"},         {"l", "2147483647"}, {"u32", "4294967295"},
-        {"ul", "12"},          {"i64", "-9223372036854775808"},
-        {"u64", "18446744073709551615"}, {"null", ""},
-        {"wide", "Gr\xC3\xBC\xC3\x9F" "e"}, {"nullWide", ""},
-        {"when", "2026-01-02 03:04:05"}, {"dec", "1.250"},
+        {"f", "1.500000"},
+        {"d", "1.500000"},
+        {"i8", "-5"},
+        {"u8", "255"},
+        {"i16", "-32768"},
+        {"u16", "65535"},
+        {"i32", "-7"},
+        {"l", "2147483647"},
+        {"u32", "4294967295"},
+        {"ul", "12"},
+        {"i64", "-9223372036854775808"},
+        {"u64", "18446744073709551615"},
+        {"null", ""},
+        {"wide", "Gr\xC3\xBC\xC3\x9F"
+                 "e"},
+        {"nullWide", ""},
+        {"when", "2026-01-02 03:04:05"},
+        {"dec", "1.250"},
     };
     for (const auto& [key, text] : expected) {
         std::string value;
@@ -90,11 +101,11 @@ TEST(MetaData, BlobIsCountThenTextsInByteOrder)
     core::bytebuffer blob;
     ASSERT_TRUE(m.serialize(blob));
     const std::vector<unsigned char> expected = {
-        4, 0, 0, 0, 0, 0, 0, 0,                                  // four entries
-        2, 0, 0, 0, 'B', 0, 2, 0, 0, 0, '2', 0,                  // "B" before "a"
-        2, 0, 0, 0, 'a', 0, 2, 0, 0, 0, '1', 0,                  // "a" before "ab"
-        3, 0, 0, 0, 'a', 'b', 0, 2, 0, 0, 0, '3', 0,             // "ab" before "abc"
-        4, 0, 0, 0, 'a', 'b', 'c', 0, 1, 0, 0, 0, 0,             // empty value
+        4, 0, 0, 0, 0,   0,   0,   0,                    // four entries
+        2, 0, 0, 0, 'B', 0,   2,   0, 0, 0, '2', 0,      // "B" before "a"
+        2, 0, 0, 0, 'a', 0,   2,   0, 0, 0, '1', 0,      // "a" before "ab"
+        3, 0, 0, 0, 'a', 'b', 0,   2, 0, 0, 0,   '3', 0, // "ab" before "abc"
+        4, 0, 0, 0, 'a', 'b', 'c', 0, 1, 0, 0,   0,   0, // empty value
     };
     EXPECT_EQ(expected, bytesOf(blob));
 

@@ -18,24 +18,24 @@ enum ETestShade : int32_t
     eTestShade_Four,
 };
 COREEX_ENUM_NAMES(ETestShade)
-COREEX_DEFINE_ENUM_NAMES(ETestShade, "eTestShade_Light", "eTestShade_Dark", "eTestShade_Black", "eTestShade_Other",
-                         "eTestShade_Four")
+COREEX_DEFINE_ENUM_NAMES(ETestShade, "eTestShade_Light", "eTestShade_Dark", "eTestShade_Black",
+                         "eTestShade_Other", "eTestShade_Four")
 
-#define TEST_ITEM_RECORD_FIELDS(F)                                                                                     \
-    F(m_label, WString, "item")                                                                                         \
+#define TEST_ITEM_RECORD_FIELDS(F)                                                                           \
+    F(m_label, WString, "item")                                                                              \
     F(m_count, Short, 7)
 COREEX_RECORD(TestItemRecord, TEST_ITEM_RECORD_FIELDS)
 COREEX_DEFINE_RECORD(TestItemRecord, 0, TEST_ITEM_RECORD_FIELDS)
 
-#define TEST_SAMPLE_RECORD_FIELDS(F)                                                                                   \
-    F(m_name, Key, "Sample")                                                                                            \
-    F(m_flag, Bool, true)                                                                                               \
-    F(m_short, Short, -2)                                                                                               \
-    F(m_long, Long, 0x01020304)                                                                                         \
-    F(m_shade, Enum(ETestShade), eTestShade_Four)                                                                       \
-    F(m_note, String)                                                                                                   \
-    F(m_when, DateTime, 2020, 1, 2, 3, 4, 5)                                                                            \
-    F(m_item, Record(TestItemRecord))                                                                                   \
+#define TEST_SAMPLE_RECORD_FIELDS(F)                                                                         \
+    F(m_name, Key, "Sample")                                                                                 \
+    F(m_flag, Bool, true)                                                                                    \
+    F(m_short, Short, -2)                                                                                    \
+    F(m_long, Long, 0x01020304)                                                                              \
+    F(m_shade, Enum(ETestShade), eTestShade_Four)                                                            \
+    F(m_note, String)                                                                                        \
+    F(m_when, DateTime, 2020, 1, 2, 3, 4, 5)                                                                 \
+    F(m_item, Record(TestItemRecord))                                                                        \
     F(m_items, Sequence(TestItemRecord))
 COREEX_RECORD(TestSampleRecord, TEST_SAMPLE_RECORD_FIELDS)
 COREEX_DEFINE_RECORD(TestSampleRecord, 1, TEST_SAMPLE_RECORD_FIELDS)
@@ -87,10 +87,10 @@ TEST(RecordDescriptor, DescribesEveryFieldFromTheDeclaration)
         std::uint32_t sequence;
     };
     const Expected expected[] = {
-        {"m_name", 28, "wstring", 1, 0},  {"m_flag", 2, "boolean", 0, 0},
-        {"m_short", 8, "short", 0, 0},    {"m_long", 16, "long", 0, 0},
-        {"m_shade", 32, "ETestShade", 0, 0}, {"m_note", 27, "string", 0, 0},
-        {"m_when", 29, "datetime", 0, 0}, {"m_item", 33, "TestItemRecord", 0, 0},
+        {"m_name", 28, "wstring", 1, 0},         {"m_flag", 2, "boolean", 0, 0},
+        {"m_short", 8, "short", 0, 0},           {"m_long", 16, "long", 0, 0},
+        {"m_shade", 32, "ETestShade", 0, 0},     {"m_note", 27, "string", 0, 0},
+        {"m_when", 29, "datetime", 0, 0},        {"m_item", 33, "TestItemRecord", 0, 0},
         {"m_items", 33, "TestItemRecord", 0, 1},
     };
     for (std::uint32_t i = 0; i < d.fieldCount; ++i) {
@@ -127,15 +127,15 @@ TEST(RecordBlob, WritesEachKindLittleEndianWithoutPadding)
     record.m_items[1].m_count = 1;
 
     std::vector<unsigned char> expected;
-    append(expected, {4, 0, 0, 0, 'a', 'b', 'c', 0});     // key text
-    append(expected, {1});                               // true
-    append(expected, {0xFE, 0xFF});                      // -2
-    append(expected, {4, 3, 2, 1});                      // 0x01020304
-    append(expected, {4, 0, 0, 0});                      // enumeration value 4
-    append(expected, {1, 0, 0, 0, 0});                   // empty text
-    append(expected, {60, 0, 0, 0, 0, 0, 0, 0});         // seconds
+    append(expected, {4, 0, 0, 0, 'a', 'b', 'c', 0});            // key text
+    append(expected, {1});                                       // true
+    append(expected, {0xFE, 0xFF});                              // -2
+    append(expected, {4, 3, 2, 1});                              // 0x01020304
+    append(expected, {4, 0, 0, 0});                              // enumeration value 4
+    append(expected, {1, 0, 0, 0, 0});                           // empty text
+    append(expected, {60, 0, 0, 0, 0, 0, 0, 0});                 // seconds
     append(expected, {5, 0, 0, 0, 'i', 't', 'e', 'm', 0, 7, 0}); // nested record inline
-    append(expected, {2, 0, 0, 0});                      // element count
+    append(expected, {2, 0, 0, 0});                              // element count
     append(expected, {5, 0, 0, 0, 'i', 't', 'e', 'm', 0, 7, 0});
     append(expected, {1, 0, 0, 0, 0, 1, 0});
     EXPECT_EQ(expected, blobOf(record));

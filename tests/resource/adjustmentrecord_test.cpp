@@ -97,7 +97,8 @@ TEST(AdjustmentRecord, TreeKeepsTheKeyAsSubtypeAndFallsBackToDefaults)
     EXPECT_EQ(beyond->getParam("m_adjustmenttype").getValue(), "2");
     EXPECT_EQ(beyond->getParam("m_adjustmenttype").getValueName(), "");
 
-    auto empty = AdjustmentRecord_Converter().importRecord(importexport::ResourceDescExport("AdjustmentRecord"));
+    auto empty =
+        AdjustmentRecord_Converter().importRecord(importexport::ResourceDescExport("AdjustmentRecord"));
     EXPECT_EQ(empty->m_name, "AdjustmentSetting");
     EXPECT_EQ(empty->m_adjustmenttype, eAdjustment_Systembaseline);
 }

@@ -34,7 +34,8 @@ pid_t startWriter(const std::string& database, unsigned long first, int& readEnd
         ::dup2(fds[1], STDOUT_FILENO);
         ::close(fds[0]);
         ::close(fds[1]);
-        ::execl(program.c_str(), program.c_str(), database.c_str(), firstText.c_str(), static_cast<char*>(nullptr));
+        ::execl(program.c_str(), program.c_str(), database.c_str(), firstText.c_str(),
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(fds[1]);

@@ -61,7 +61,10 @@ std::string rawSql(const std::string& path, const std::string& sql)
     return out;
 }
 
-bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
+bool fileExists(const std::string& path)
+{
+    return std::filesystem::exists(path);
+}
 
 class ObjectStoreTest : public ::testing::Test
 {
@@ -187,8 +190,9 @@ TEST_F(ObjectStoreTest, FailedWritesRollBackAsAWhole)
     }
     // Every metadata write of the name "bad" fails after its value row has
     // been written.
-    EXPECT_EQ("", rawSql(path, "CREATE TRIGGER refuse BEFORE INSERT ON ObjectStorageMetaData WHEN NEW.name='bad' "
-                               "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    EXPECT_EQ("",
+              rawSql(path, "CREATE TRIGGER refuse BEFORE INSERT ON ObjectStorageMetaData WHEN NEW.name='bad' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
     objectstorageapp_sqlite store(path, 1);
     ASSERT_TRUE(store.isOpen());
     EXPECT_FALSE(store.insert(objectkey(5, "bad"), metaOf("bad"), blobOf("v", 1)));
@@ -248,8 +252,8 @@ TEST_F(ObjectStoreTest, RegistryReplacesAStoreUnderTheSameId)
     ASSERT_TRUE(objectstorage::objectstoragemanager::registerStorage(new objectstorageapp_sqlite(path, 41)));
     auto first = objectstorage::objectstoragemanager::getStorage(41);
     ASSERT_TRUE(first);
-    ASSERT_TRUE(
-        objectstorage::objectstoragemanager::registerStorage(new objectstorageapp_sqlite(dir.file("b.sqlite"), 41)));
+    ASSERT_TRUE(objectstorage::objectstoragemanager::registerStorage(
+        new objectstorageapp_sqlite(dir.file("b.sqlite"), 41)));
     auto second = objectstorage::objectstoragemanager::getStorage(41);
     EXPECT_NE(first, second);
     EXPECT_EQ(1, first.use_count()); // the registry let go of it

@@ -28,7 +28,8 @@ TEST(ResourceKey, OrdersByTypeThenNameAndMatchesWildcards)
     }
     EXPECT_NE(ResourceKey(2, 3083, 0, "A"), ResourceKey(2, 3083, 1, "A"));
     EXPECT_EQ("class:4 type:4 name:R7", ResourceKey(4, 4, 0, "R7").toString());
-    EXPECT_EQ("class:2 type:3083 name:GeneralSettings", ResourceKey(2, 3083, 9, "GeneralSettings").toString());
+    EXPECT_EQ("class:2 type:3083 name:GeneralSettings",
+              ResourceKey(2, 3083, 9, "GeneralSettings").toString());
 
     EXPECT_TRUE(ResourceType().matches(ResourceType(1, 2060)));
     EXPECT_TRUE(ResourceType(1, 0).matches(ResourceType(1, 2060)));

@@ -62,9 +62,8 @@ TEST(LeaseTable, ConflictMatrixAgainstOtherOwners)
         bool againstRead, againstEdit, againstExclusive;
     };
     const Row rows[] = {
-        {kRead, true, true, false},         {kEdit, true, false, false},
-        {kAdd, false, false, false},        {kDelete, false, false, false},
-        {kExecute, false, false, false},    {kDeviceDelete, true, true, true},
+        {kRead, true, true, false},     {kEdit, true, false, false},     {kAdd, false, false, false},
+        {kDelete, false, false, false}, {kExecute, false, false, false}, {kDeviceDelete, true, true, true},
     };
     const Kind held[] = {kRead, kEdit, kAdd};
     for (const Row& row : rows) {
@@ -272,7 +271,8 @@ TEST_F(ResourceFixture, DeleteSessionsLoadAndRemove)
     del.setOwner("ImportExport");
     service.requestSession(del);
     ASSERT_TRUE(del.isActive());
-    EXPECT_EQ(eFirmwareUpdateTypeid_FirmwareUpdateType_Tervalin, del.getRecord().m_updatetype); // loaded first
+    EXPECT_EQ(eFirmwareUpdateTypeid_FirmwareUpdateType_Tervalin,
+              del.getRecord().m_updatetype); // loaded first
     FWUpdateRecord_ReadSession reader("FWUpdateSetting");
     service.requestSession(reader);
     EXPECT_EQ(eSessionRefused, reader.getResult());
@@ -296,7 +296,9 @@ TEST_F(ResourceFixture, StorageErrorsAreFailuresNotMissingResources)
     coreex::MetaData meta;
     meta.setValue("PK", "Broken");
     objectstorage::objectblob truncated;
-    truncated.buffer.write("\xFF\xFF\xFF\x7F" "Bro", 7); // a text longer than any buffer
+    truncated.buffer.write("\xFF\xFF\xFF\x7F"
+                           "Bro",
+                           7); // a text longer than any buffer
     ASSERT_TRUE(store().insert(objectstorage::objectkey(34346240, "Broken"), meta, truncated));
     InstrumentTypeRecord_ReadSession broken("Broken");
     service.requestSession(broken);

@@ -24,7 +24,8 @@ std::vector<unsigned char> blobOf(const coreex::abstractrecord& record)
 
 std::vector<unsigned char> slice(const std::vector<unsigned char>& bytes, std::size_t at, std::size_t n)
 {
-    return std::vector<unsigned char>(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + n));
+    return std::vector<unsigned char>(bytes.begin() + static_cast<long>(at),
+                                      bytes.begin() + static_cast<long>(at + n));
 }
 
 } // namespace
@@ -42,14 +43,18 @@ TEST(SettingsRecords, AreDeclaredAsStoredKeyedRecords)
         {USBStickRecord::descriptor(), "USBStickRecord", 1, USBStickRecord_Session::getResourceType()},
         {GeneralSettingsRecord::descriptor(), "GeneralSettingsRecord", 19,
          GeneralSettingsRecord_Session::getResourceType()},
-        {PeripheralsRecord::descriptor(), "PeripheralsRecord", 1, PeripheralsRecord_Session::getResourceType()},
+        {PeripheralsRecord::descriptor(), "PeripheralsRecord", 1,
+         PeripheralsRecord_Session::getResourceType()},
         {LanguageSettingsRecord::descriptor(), "LanguageSettingsRecord", 2,
          LanguageSettingsRecord_Session::getResourceType()},
         {LatestMethodsIdRecord::descriptor(), "LatestMethodsIdRecord", 6,
          LatestMethodsIdRecord_Session::getResourceType()},
-        {InstrumentTypeRecord::descriptor(), "InstrumentTypeRecord", 2, InstrumentTypeRecord_Session::getResourceType()},
-        {SpectroSettingRecord::descriptor(), "SpectroSettingRecord", 4, SpectroSettingRecord_Session::getResourceType()},
-        {ServiceSettingRecord::descriptor(), "ServiceSettingRecord", 4, ServiceSettingRecord_Session::getResourceType()},
+        {InstrumentTypeRecord::descriptor(), "InstrumentTypeRecord", 2,
+         InstrumentTypeRecord_Session::getResourceType()},
+        {SpectroSettingRecord::descriptor(), "SpectroSettingRecord", 4,
+         SpectroSettingRecord_Session::getResourceType()},
+        {ServiceSettingRecord::descriptor(), "ServiceSettingRecord", 4,
+         ServiceSettingRecord_Session::getResourceType()},
         {FWUpdateRecord::descriptor(), "FWUpdateRecord", 2, FWUpdateRecord_Session::getResourceType()},
         {InstrumentHistoryRecord::descriptor(), "InstrumentHistoryRecord", 2,
          InstrumentHistoryRecord_Session::getResourceType()},
@@ -70,8 +75,9 @@ TEST(SettingsRecords, AreDeclaredAsStoredKeyedRecords)
     EXPECT_EQ(1u, history.sequenceFlag);
     EXPECT_EQ(0u, InstrumentHistoryOperationRecord::descriptor().flag);
     EXPECT_EQ(11u, InstrumentHistoryOperationRecord::descriptor().fieldCount);
-    EXPECT_STREQ("eLanguageid_Language_Russian",
-                 LanguageSettingsRecord::descriptor().fields[1].enumNames().nameOf(eLanguageid_Language_Russian));
+    EXPECT_STREQ(
+        "eLanguageid_Language_Russian",
+        LanguageSettingsRecord::descriptor().fields[1].enumNames().nameOf(eLanguageid_Language_Russian));
     EXPECT_EQ(34343680u, GeneralSettingsRecord_ResourceHandler().getClassId());
 }
 
@@ -114,12 +120,11 @@ TEST_F(ResourceFixture, GeneralSettingsAreStoredWithTheirMetadataKeys)
     EXPECT_EQ(expected, meta);
 
     // A blob written with another version reads all the same.
-    ASSERT_TRUE(store().update(objectstorage::objectkey(34343680, "GeneralSettings"), meta,
-                               [&] {
-                                   objectstorage::objectblob older = blob;
-                                   older.version = 7;
-                                   return older;
-                               }()));
+    ASSERT_TRUE(store().update(objectstorage::objectkey(34343680, "GeneralSettings"), meta, [&] {
+        objectstorage::objectblob older = blob;
+        older.version = 7;
+        return older;
+    }()));
     GeneralSettingsRecord_EditSession edit("GeneralSettings");
     service.requestSession(edit);
     ASSERT_TRUE(edit.isActive());
@@ -141,8 +146,10 @@ TEST_F(ResourceFixture, InstrumentHistoryLivesInTheServiceStore)
     testsupport::TempDir serviceDir;
     ASSERT_TRUE(objectstorage::objectstoragemanager::registerStorage(
         new objectstorage::objectstorageapp_sqlite(serviceDir.file("service.sqlite"), 2)));
-    EXPECT_FALSE(AbstractResourceHandler_ObjectStorage::selectStorage(InstrumentHistoryRecord_Session::getResourceType(), 3));
-    ASSERT_TRUE(AbstractResourceHandler_ObjectStorage::selectStorage(InstrumentHistoryRecord_Session::getResourceType(), 2));
+    EXPECT_FALSE(AbstractResourceHandler_ObjectStorage::selectStorage(
+        InstrumentHistoryRecord_Session::getResourceType(), 3));
+    ASSERT_TRUE(AbstractResourceHandler_ObjectStorage::selectStorage(
+        InstrumentHistoryRecord_Session::getResourceType(), 2));
 
     InstrumentHistoryRecord_AddSession add;
     service.requestSession(add);

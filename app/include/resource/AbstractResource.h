@@ -14,7 +14,8 @@ class AbstractResource
 {
 public:
     AbstractResource() = default;
-    AbstractResource(std::uint8_t resourceClass, std::uint16_t type, std::uint8_t subtype, const std::string& name)
+    AbstractResource(std::uint8_t resourceClass, std::uint16_t type, std::uint8_t subtype,
+                     const std::string& name)
         : m_key(resourceClass, type, subtype, name)
     {
     }

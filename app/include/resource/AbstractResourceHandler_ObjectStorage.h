@@ -24,7 +24,8 @@ namespace resource {
 class AbstractResourceHandler_ObjectStorage : public AbstractResourceHandler
 {
 public:
-    AbstractResourceHandler_ObjectStorage(std::uint8_t resourceClass, std::uint16_t type, std::uint8_t subtype);
+    AbstractResourceHandler_ObjectStorage(std::uint8_t resourceClass, std::uint16_t type,
+                                          std::uint8_t subtype);
 
     // Binds the registered handler of the type to a store, when both exist.
     static bool selectStorage(const ResourceType& type, std::uint16_t storeId);

@@ -134,7 +134,8 @@ template <typename Proxy> ResourceType proxyResourceType()
 template <typename Proxy> class ProxyExecuteSessionRep : public ReadSessionRep
 {
 public:
-    explicit ProxyExecuteSessionRep(const std::string& name) : m_resource(proxyResourceType<Proxy>(), name, false)
+    explicit ProxyExecuteSessionRep(const std::string& name)
+        : m_resource(proxyResourceType<Proxy>(), name, false)
     {
         setAccessMode(2);
         setCompatibility({1, 0, 0, 0});
@@ -148,7 +149,9 @@ private:
 template <typename Proxy> class ProxyAddSessionRep : public AddSessionRep
 {
 public:
-    explicit ProxyAddSessionRep(const std::string& name) : m_resource(proxyResourceType<Proxy>(), name, true) {}
+    explicit ProxyAddSessionRep(const std::string& name) : m_resource(proxyResourceType<Proxy>(), name, true)
+    {
+    }
     AbstractResource& getResource() override { return m_resource; }
 
 private:
@@ -205,13 +208,19 @@ public:
 template <typename Proxy> class ProxyAddSession : public ProxySession<Proxy>
 {
 public:
-    explicit ProxyAddSession(const std::string& name) : ProxySession<Proxy>(new ProxyAddSessionRep<Proxy>(name)) {}
+    explicit ProxyAddSession(const std::string& name)
+        : ProxySession<Proxy>(new ProxyAddSessionRep<Proxy>(name))
+    {
+    }
 };
 
 template <typename Proxy> class ProxyDelSession : public ProxySession<Proxy>
 {
 public:
-    explicit ProxyDelSession(const std::string& name) : ProxySession<Proxy>(new ProxyDelSessionRep<Proxy>(name)) {}
+    explicit ProxyDelSession(const std::string& name)
+        : ProxySession<Proxy>(new ProxyDelSessionRep<Proxy>(name))
+    {
+    }
 };
 
 template <typename Proxy> class ProxyFamilyHandler : public ProxyResourceHandler<Proxy>
@@ -222,19 +231,19 @@ public:
 
 } // namespace resource
 
-#define RESOURCE_PROXY_FAMILY(NAME, PROXY, TYPE)                                                                      \
-    namespace resource {                                                                                               \
-    template <> struct ProxyFamilyTraits<PROXY>                                                                        \
-    {                                                                                                                  \
-        static constexpr std::uint16_t kType = (TYPE);                                                                 \
-    };                                                                                                                 \
-    using NAME##_Resource = ProxyResource<PROXY>;                                                                      \
-    using NAME##_ResourceHandler = ProxyFamilyHandler<PROXY>;                                                          \
-    using NAME##_Session = ProxySession<PROXY>;                                                                        \
-    using NAME##_ExecuteSession = ProxyExecuteSession<PROXY>;                                                          \
-    using NAME##_AddSession = ProxyAddSession<PROXY>;                                                                  \
-    using NAME##_DelSession = ProxyDelSession<PROXY>;                                                                  \
-    using NAME##_ExecuteSessionRep = ProxyExecuteSessionRep<PROXY>;                                                    \
-    using NAME##_AddSessionRep = ProxyAddSessionRep<PROXY>;                                                            \
-    using NAME##_DelSessionRep = ProxyDelSessionRep<PROXY>;                                                            \
+#define RESOURCE_PROXY_FAMILY(NAME, PROXY, TYPE)                                                             \
+    namespace resource {                                                                                     \
+    template <> struct ProxyFamilyTraits<PROXY>                                                              \
+    {                                                                                                        \
+        static constexpr std::uint16_t kType = (TYPE);                                                       \
+    };                                                                                                       \
+    using NAME##_Resource = ProxyResource<PROXY>;                                                            \
+    using NAME##_ResourceHandler = ProxyFamilyHandler<PROXY>;                                                \
+    using NAME##_Session = ProxySession<PROXY>;                                                              \
+    using NAME##_ExecuteSession = ProxyExecuteSession<PROXY>;                                                \
+    using NAME##_AddSession = ProxyAddSession<PROXY>;                                                        \
+    using NAME##_DelSession = ProxyDelSession<PROXY>;                                                        \
+    using NAME##_ExecuteSessionRep = ProxyExecuteSessionRep<PROXY>;                                          \
+    using NAME##_AddSessionRep = ProxyAddSessionRep<PROXY>;                                                  \
+    using NAME##_DelSessionRep = ProxyDelSessionRep<PROXY>;                                                  \
     }

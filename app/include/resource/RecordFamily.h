@@ -121,30 +121,30 @@ public:
 
 } // namespace resource
 
-#define RESOURCE_RECORD_FAMILY(R, TYPE, EXTRA_KEY)                                                                    \
-    namespace resource {                                                                                               \
-    template <> struct RecordFamilyTraits<::R>                                                                         \
-    {                                                                                                                  \
-        static constexpr std::uint16_t kType = (TYPE);                                                                 \
-        static constexpr const char* kExtraKey = (EXTRA_KEY);                                                          \
-    };                                                                                                                 \
-    using R##_Resource = RecordResource<::R>;                                                                          \
-    using R##_Session = RecordSession<::R>;                                                                            \
-    using R##_ReadSession = RecordReadSession<::R>;                                                                    \
-    using R##_EditSession = RecordEditSession<::R>;                                                                    \
-    using R##_AddSession = RecordAddSession<::R>;                                                                      \
-    using R##_DelSession = RecordDelSession<::R>;                                                                      \
-    using R##_ReadSessionRep = RecordReadSession<::R>::Rep;                                                            \
-    using R##_EditSessionRep = RecordEditSession<::R>::Rep;                                                            \
-    using R##_AddSessionRep = RecordAddSession<::R>::Rep;                                                              \
-    using R##_DelSessionRep = RecordDelSession<::R>::Rep;                                                              \
-    using R##_ResourceHandler = RecordResourceHandler<::R>;                                                            \
-    extern template class RecordResource<::R>;                                                                         \
-    extern template class RecordResourceHandler<::R>;                                                                  \
+#define RESOURCE_RECORD_FAMILY(R, TYPE, EXTRA_KEY)                                                           \
+    namespace resource {                                                                                     \
+    template <> struct RecordFamilyTraits<::R>                                                               \
+    {                                                                                                        \
+        static constexpr std::uint16_t kType = (TYPE);                                                       \
+        static constexpr const char* kExtraKey = (EXTRA_KEY);                                                \
+    };                                                                                                       \
+    using R##_Resource = RecordResource<::R>;                                                                \
+    using R##_Session = RecordSession<::R>;                                                                  \
+    using R##_ReadSession = RecordReadSession<::R>;                                                          \
+    using R##_EditSession = RecordEditSession<::R>;                                                          \
+    using R##_AddSession = RecordAddSession<::R>;                                                            \
+    using R##_DelSession = RecordDelSession<::R>;                                                            \
+    using R##_ReadSessionRep = RecordReadSession<::R>::Rep;                                                  \
+    using R##_EditSessionRep = RecordEditSession<::R>::Rep;                                                  \
+    using R##_AddSessionRep = RecordAddSession<::R>::Rep;                                                    \
+    using R##_DelSessionRep = RecordDelSession<::R>::Rep;                                                    \
+    using R##_ResourceHandler = RecordResourceHandler<::R>;                                                  \
+    extern template class RecordResource<::R>;                                                               \
+    extern template class RecordResourceHandler<::R>;                                                        \
     }
 
-#define RESOURCE_DEFINE_RECORD_FAMILY(R)                                                                              \
-    namespace resource {                                                                                               \
-    template class RecordResource<::R>;                                                                                \
-    template class RecordResourceHandler<::R>;                                                                         \
+#define RESOURCE_DEFINE_RECORD_FAMILY(R)                                                                     \
+    namespace resource {                                                                                     \
+    template class RecordResource<::R>;                                                                      \
+    template class RecordResourceHandler<::R>;                                                               \
     }

@@ -52,7 +52,8 @@ class ResourceKey
 {
 public:
     ResourceKey() = default;
-    ResourceKey(std::uint8_t resourceClass, std::uint16_t typeNumber, std::uint8_t subtype, std::string keyName)
+    ResourceKey(std::uint8_t resourceClass, std::uint16_t typeNumber, std::uint8_t subtype,
+                std::string keyName)
         : type(resourceClass, typeNumber, subtype), name(std::move(keyName))
     {
     }

@@ -43,7 +43,10 @@ bool MetaData::getValue(const std::string& key, std::string& value) const
     return true;
 }
 
-void MetaData::setValue(const std::string& key, const std::string& value) { m_entries[key] = value; }
+void MetaData::setValue(const std::string& key, const std::string& value)
+{
+    m_entries[key] = value;
+}
 
 void MetaData::setValue(const std::string& key, const char* value)
 {
@@ -71,7 +74,10 @@ void MetaData::setDateTimeValue(const std::string& key, const core::datetime& va
     m_entries[key] = value.toString();
 }
 
-void MetaData::setDecimalValue(const std::string& key, const decfloat& value) { m_entries[key] = value.toString(); }
+void MetaData::setDecimalValue(const std::string& key, const decfloat& value)
+{
+    m_entries[key] = value.toString();
+}
 
 void MetaData::setUInt64Value(const std::string& key, std::uint64_t value)
 {
@@ -81,17 +87,26 @@ void MetaData::setUInt16Value(const std::string& key, std::uint16_t value)
 {
     setValue(key, format("%u", static_cast<unsigned>(value)));
 }
-void MetaData::setIntValue(const std::string& key, std::int32_t value) { setValue(key, format("%d", value)); }
+void MetaData::setIntValue(const std::string& key, std::int32_t value)
+{
+    setValue(key, format("%d", value));
+}
 void MetaData::setInt8Value(const std::string& key, std::int8_t value)
 {
     setValue(key, format("%d", static_cast<int>(value)));
 }
-void MetaData::setLongValue(const std::string& key, std::int32_t value) { setValue(key, format("%d", value)); }
+void MetaData::setLongValue(const std::string& key, std::int32_t value)
+{
+    setValue(key, format("%d", value));
+}
 void MetaData::setUInt8Value(const std::string& key, std::uint8_t value)
 {
     setValue(key, format("%u", static_cast<unsigned>(value)));
 }
-void MetaData::setUIntValue(const std::string& key, std::uint32_t value) { setValue(key, format("%u", value)); }
+void MetaData::setUIntValue(const std::string& key, std::uint32_t value)
+{
+    setValue(key, format("%u", value));
+}
 void MetaData::setInt16Value(const std::string& key, std::int16_t value)
 {
     setValue(key, format("%d", static_cast<int>(value)));
@@ -100,8 +115,14 @@ void MetaData::setFloatValue(const std::string& key, float value)
 {
     setValue(key, format("%f", static_cast<double>(value)));
 }
-void MetaData::setULongValue(const std::string& key, std::uint32_t value) { setValue(key, format("%u", value)); }
-void MetaData::setDoubleValue(const std::string& key, double value) { setValue(key, format("%f", value)); }
+void MetaData::setULongValue(const std::string& key, std::uint32_t value)
+{
+    setValue(key, format("%u", value));
+}
+void MetaData::setDoubleValue(const std::string& key, double value)
+{
+    setValue(key, format("%f", value));
+}
 void MetaData::setInt64Value(const std::string& key, std::int64_t value)
 {
     setValue(key, format("%lld", static_cast<long long>(value)));

@@ -16,7 +16,8 @@ AbstractResourceHandler_ObjectStorage::AbstractResourceHandler_ObjectStorage(std
 
 bool AbstractResourceHandler_ObjectStorage::selectStorage(const ResourceType& type, std::uint16_t storeId)
 {
-    auto* handler = dynamic_cast<AbstractResourceHandler_ObjectStorage*>(ResourceHandlerManager::findHandler(type));
+    auto* handler =
+        dynamic_cast<AbstractResourceHandler_ObjectStorage*>(ResourceHandlerManager::findHandler(type));
     if (handler == nullptr || !objectstorage::objectstoragemanager::getStorage(storeId))
         return false;
     handler->m_storeId = storeId;
@@ -102,14 +103,14 @@ bool AbstractResourceHandler_ObjectStorage::write(AbstractResource& resource)
 {
     const auto key = objectKey(resource.getKey().name);
     return storeWith(resource, [&](objectstorage::iobjectstorage& s, const coreex::MetaData& m,
-                               const objectstorage::objectblob& b) { return s.update(key, m, b); });
+                                   const objectstorage::objectblob& b) { return s.update(key, m, b); });
 }
 
 bool AbstractResourceHandler_ObjectStorage::insert(AbstractResource& resource)
 {
     const auto key = objectKey(resource.getKey().name);
     return storeWith(resource, [&](objectstorage::iobjectstorage& s, const coreex::MetaData& m,
-                               const objectstorage::objectblob& b) { return s.insert(key, m, b); });
+                                   const objectstorage::objectblob& b) { return s.insert(key, m, b); });
 }
 
 bool AbstractResourceHandler_ObjectStorage::rename(const ResourceKey& oldKey, AbstractResource& resource)
@@ -117,7 +118,7 @@ bool AbstractResourceHandler_ObjectStorage::rename(const ResourceKey& oldKey, Ab
     const auto from = objectKey(oldKey.name);
     const auto to = objectKey(resource.getKey().name);
     return storeWith(resource, [&](objectstorage::iobjectstorage& s, const coreex::MetaData& m,
-                               const objectstorage::objectblob& b) { return s.rename(from, to, m, b); });
+                                   const objectstorage::objectblob& b) { return s.rename(from, to, m, b); });
 }
 
 bool AbstractResourceHandler_ObjectStorage::remove(AbstractResource& resource)
@@ -126,6 +127,9 @@ bool AbstractResourceHandler_ObjectStorage::remove(AbstractResource& resource)
     return store && store->remove(objectKey(resource.getKey().name));
 }
 
-bool AbstractResourceHandler_ObjectStorage::unlock(AbstractResource&) { return true; }
+bool AbstractResourceHandler_ObjectStorage::unlock(AbstractResource&)
+{
+    return true;
+}
 
 } // namespace resource

@@ -11,7 +11,10 @@ ResourceHandlerManager& ResourceHandlerManager::instance()
     return *registry;
 }
 
-ResourceHandlerManager::~ResourceHandlerManager() { clear(); }
+ResourceHandlerManager::~ResourceHandlerManager()
+{
+    clear();
+}
 
 bool ResourceHandlerManager::registerHandler(IResourceHandler* handler)
 {

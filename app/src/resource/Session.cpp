@@ -31,7 +31,10 @@ Session& Session::operator=(const Session& other)
     return *this;
 }
 
-Session::~Session() { drop(); }
+Session::~Session()
+{
+    drop();
+}
 
 void Session::drop()
 {
@@ -47,21 +50,48 @@ void Session::drop()
     m_rep = nullptr;
 }
 
-bool Session::commit() { return m_rep != nullptr && m_rep->commit(); }
-bool Session::revert() { return m_rep != nullptr && m_rep->revert(); }
+bool Session::commit()
+{
+    return m_rep != nullptr && m_rep->commit();
+}
+bool Session::revert()
+{
+    return m_rep != nullptr && m_rep->revert();
+}
 bool Session::findFreeName(const std::string& prefix, std::string& name, const std::string& separator)
 {
     return m_rep != nullptr && m_rep->findFreeName(prefix, name, separator);
 }
 
-bool Session::isActive() const { return m_rep != nullptr && m_rep->isActive(); }
-std::int32_t Session::getResult() const { return m_rep != nullptr ? m_rep->getResult() : 0; }
-AbstractResource& Session::getResource() const { return m_rep->getResource(); }
-const ResourceKey& Session::getResourceKey() const { return m_rep->getResourceKey(); }
+bool Session::isActive() const
+{
+    return m_rep != nullptr && m_rep->isActive();
+}
+std::int32_t Session::getResult() const
+{
+    return m_rep != nullptr ? m_rep->getResult() : 0;
+}
+AbstractResource& Session::getResource() const
+{
+    return m_rep->getResource();
+}
+const ResourceKey& Session::getResourceKey() const
+{
+    return m_rep->getResourceKey();
+}
 
-bool Session::request(LeaseTable& leases) { return m_rep != nullptr && m_rep->request(leases); }
-bool Session::release(LeaseTable& leases) { return m_rep != nullptr && m_rep->release(leases); }
-bool Session::convertAddToEdit(LeaseTable& leases) { return m_rep != nullptr && m_rep->convertAddToEdit(leases); }
+bool Session::request(LeaseTable& leases)
+{
+    return m_rep != nullptr && m_rep->request(leases);
+}
+bool Session::release(LeaseTable& leases)
+{
+    return m_rep != nullptr && m_rep->release(leases);
+}
+bool Session::convertAddToEdit(LeaseTable& leases)
+{
+    return m_rep != nullptr && m_rep->convertAddToEdit(leases);
+}
 
 std::int32_t Session::probe(LeaseTable& leases)
 {
@@ -82,13 +112,19 @@ bool Session::isGrantable(LeaseTable& leases)
     return leases.isGrantable(*m_rep);
 }
 
-std::string Session::getOwner() const { return m_rep != nullptr ? m_rep->getOwner() : std::string(); }
+std::string Session::getOwner() const
+{
+    return m_rep != nullptr ? m_rep->getOwner() : std::string();
+}
 void Session::setOwner(const std::string& owner)
 {
     if (m_rep != nullptr)
         m_rep->setOwner(owner);
 }
-std::int32_t Session::getAccessMode() const { return m_rep != nullptr ? m_rep->getAccessMode() : 0; }
+std::int32_t Session::getAccessMode() const
+{
+    return m_rep != nullptr ? m_rep->getAccessMode() : 0;
+}
 
 void Session::getResourceMetaData(coreex::MetaData& metadata) const
 {
@@ -111,8 +147,8 @@ bool Session::addChild(const Session& child, bool overwriteOwner)
     return true;
 }
 
-void Session::visit(const std::function<void(Session&)>& action, const std::function<bool(Session&)>& predicate,
-                    bool topLevelOnly)
+void Session::visit(const std::function<void(Session&)>& action,
+                    const std::function<bool(Session&)>& predicate, bool topLevelOnly)
 {
     if (m_rep == nullptr)
         return;

@@ -30,9 +30,15 @@ SessionRep::SessionRep(const SessionRep& other)
 
 SessionRep::~SessionRep() = default;
 
-const ResourceKey& SessionRep::getResourceKey() { return getResource().getKey(); }
+const ResourceKey& SessionRep::getResourceKey()
+{
+    return getResource().getKey();
+}
 
-IResourceHandler* SessionRep::findHandler() { return ResourceHandlerManager::findHandler(getResourceKey().type); }
+IResourceHandler* SessionRep::findHandler()
+{
+    return ResourceHandlerManager::findHandler(getResourceKey().type);
+}
 
 bool SessionRep::requestChildren(LeaseTable& leases)
 {
@@ -113,13 +119,19 @@ bool SessionRep::release(LeaseTable& leases)
 
 ReadSessionRep::ReadSessionRep() : SessionRep(0, {1, 1, 1, 0}) {}
 
-bool ReadSessionRep::request(LeaseTable& leases) { return requestStored(leases, true); }
+bool ReadSessionRep::request(LeaseTable& leases)
+{
+    return requestStored(leases, true);
+}
 
 // Edit ---------------------------------------------------------------------
 
 EditSessionRep::EditSessionRep() : SessionRep(1, {1, 1, 0, 0}) {}
 
-bool EditSessionRep::request(LeaseTable& leases) { return requestStored(leases, true); }
+bool EditSessionRep::request(LeaseTable& leases)
+{
+    return requestStored(leases, true);
+}
 
 bool EditSessionRep::commit()
 {
@@ -298,7 +310,10 @@ DelSessionRep::DelSessionRep(bool loadBeforeDelete)
 {
 }
 
-bool DelSessionRep::request(LeaseTable& leases) { return requestStored(leases, m_loadBeforeDelete != 0); }
+bool DelSessionRep::request(LeaseTable& leases)
+{
+    return requestStored(leases, m_loadBeforeDelete != 0);
+}
 
 bool DelSessionRep::commit()
 {

@@ -44,7 +44,8 @@ public:
     void releaseSessions(SessionContainer& sessions);
 
     // The value of one metadata entry of a stored resource.
-    void getResourceMetaData(const ResourceKey& key, const std::string& name, std::string& value, bool& found);
+    void getResourceMetaData(const ResourceKey& key, const std::string& name, std::string& value,
+                             bool& found);
     // Every stored resource whose type the filter matches, by handler in
     // registration order; each entry's metadata gains "resource_class",
     // "resource_type" and "resource_subtype".

@@ -11,7 +11,10 @@ namespace resource::component {
 class ResourceServiceProxy : public coreex::CPassiveProxy
 {
 public:
-    explicit ResourceServiceProxy(ResourceService* service) : coreex::CPassiveProxy(service), m_service(service) {}
+    explicit ResourceServiceProxy(ResourceService* service)
+        : coreex::CPassiveProxy(service), m_service(service)
+    {
+    }
     ~ResourceServiceProxy() override = default;
 
     void requestSession(Session& session) { m_service->requestSession(session); }
@@ -23,7 +26,10 @@ public:
     {
         m_service->getResourceMetaData(key, name, value, found);
     }
-    void getResources(ResourceMetaDataList& list, const ResourceType& filter) { m_service->getResources(list, filter); }
+    void getResources(ResourceMetaDataList& list, const ResourceType& filter)
+    {
+        m_service->getResources(list, filter);
+    }
     void getResourcesByKeys(const std::list<ResourceKey>& keys, ResourceMetaDataList& list)
     {
         m_service->getResourcesByKeys(keys, list);

@@ -10,7 +10,10 @@ class ResourceServiceProxy;
 class ResourceServiceProxyProvider : public coreex::CProxyProvider
 {
 public:
-    explicit ResourceServiceProxyProvider(coreex::CServiceHandler* handler) : coreex::CProxyProvider(handler, 1) {}
+    explicit ResourceServiceProxyProvider(coreex::CServiceHandler* handler)
+        : coreex::CProxyProvider(handler, 1)
+    {
+    }
 
     COREEX_PROVIDER_PROXY(ResourceServiceProxy, ResourceServiceProxy)
 };

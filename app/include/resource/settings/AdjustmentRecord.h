@@ -8,8 +8,8 @@
 #include "methods/MFEnums.h"
 #include "resource/RecordFamily.h"
 
-#define ADJUSTMENT_RECORD_FIELDS(F)                                                                                    \
-    F(m_name, Key, "AdjustmentSetting")                                                                                \
+#define ADJUSTMENT_RECORD_FIELDS(F)                                                                          \
+    F(m_name, Key, "AdjustmentSetting")                                                                      \
     F(m_adjustmenttype, Enum(EAdjustment), eAdjustment_Systembaseline)
 COREEX_RECORD(AdjustmentRecord, ADJUSTMENT_RECORD_FIELDS)
 

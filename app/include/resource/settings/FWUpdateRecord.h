@@ -7,8 +7,8 @@
 #include "resource/RecordFamily.h"
 #include "resource/settings/SettingsEnums.h"
 
-#define FW_UPDATE_RECORD_FIELDS(F)                                                                                     \
-    F(m_name, Key, "FWUpdateSetting")                                                                                  \
+#define FW_UPDATE_RECORD_FIELDS(F)                                                                           \
+    F(m_name, Key, "FWUpdateSetting")                                                                        \
     F(m_updatetype, Enum(EFirmwareUpdateType), eFirmwareUpdateTypeid_FirmwareUpdateType_Instrument)
 COREEX_RECORD(FWUpdateRecord, FW_UPDATE_RECORD_FIELDS)
 

@@ -7,8 +7,8 @@
 #include "resource/RecordFamily.h"
 #include "resource/settings/SettingsEnums.h"
 
-#define INSTRUMENT_TYPE_RECORD_FIELDS(F)                                                                               \
-    F(m_name, Key, "InstrumentType")                                                                                   \
+#define INSTRUMENT_TYPE_RECORD_FIELDS(F)                                                                     \
+    F(m_name, Key, "InstrumentType")                                                                         \
     F(m_instrumentType, Enum(EInstrumentType), eInstrumentTypeid_InstrumentType_Undefined)
 COREEX_RECORD(InstrumentTypeRecord, INSTRUMENT_TYPE_RECORD_FIELDS)
 

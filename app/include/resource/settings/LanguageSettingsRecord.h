@@ -7,8 +7,8 @@
 #include "resource/RecordFamily.h"
 #include "resource/settings/SettingsEnums.h"
 
-#define LANGUAGE_SETTINGS_RECORD_FIELDS(F)                                                                             \
-    F(m_name, Key, "LanguageSettings")                                                                                 \
+#define LANGUAGE_SETTINGS_RECORD_FIELDS(F)                                                                   \
+    F(m_name, Key, "LanguageSettings")                                                                       \
     F(m_language, Enum(ELanguage), eLanguageid_Language_English)
 COREEX_RECORD(LanguageSettingsRecord, LANGUAGE_SETTINGS_RECORD_FIELDS)
 

@@ -7,8 +7,7 @@
 #include "resource/RecordFamily.h"
 #include "resource/settings/SettingsEnums.h"
 
-#define PERIPHERALS_RECORD_FIELDS(F)                                                                                   \
-    F(m_name, Key, "Peripherals")
+#define PERIPHERALS_RECORD_FIELDS(F) F(m_name, Key, "Peripherals")
 COREEX_RECORD(PeripheralsRecord, PERIPHERALS_RECORD_FIELDS)
 
 RESOURCE_RECORD_FAMILY(PeripheralsRecord, 3084, nullptr)

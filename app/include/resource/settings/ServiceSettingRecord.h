@@ -7,10 +7,10 @@
 #include "resource/RecordFamily.h"
 #include "resource/settings/SettingsEnums.h"
 
-#define SERVICE_SETTING_RECORD_FIELDS(F)                                                                               \
-    F(m_name, Key, "ServiceSetting")                                                                                   \
-    F(m_serviceLife, Short, 0)                                                                                         \
-    F(m_reminder, Bool, false)                                                                                         \
+#define SERVICE_SETTING_RECORD_FIELDS(F)                                                                     \
+    F(m_name, Key, "ServiceSetting")                                                                         \
+    F(m_serviceLife, Short, 0)                                                                               \
+    F(m_reminder, Bool, false)                                                                               \
     F(m_daysBeforeExpiry, Short, 0)
 COREEX_RECORD(ServiceSettingRecord, SERVICE_SETTING_RECORD_FIELDS)
 

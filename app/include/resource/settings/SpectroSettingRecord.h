@@ -7,10 +7,10 @@
 #include "resource/RecordFamily.h"
 #include "resource/settings/SettingsEnums.h"
 
-#define SPECTRO_SETTING_RECORD_FIELDS(F)                                                                               \
-    F(m_name, Key, "SpectroSetting")                                                                                   \
-    F(m_rapidMeasure, Bool, false)                                                                                     \
-    F(m_sampleId, Bool, false)                                                                                         \
+#define SPECTRO_SETTING_RECORD_FIELDS(F)                                                                     \
+    F(m_name, Key, "SpectroSetting")                                                                         \
+    F(m_rapidMeasure, Bool, false)                                                                           \
+    F(m_sampleId, Bool, false)                                                                               \
     F(m_exportKovaDirect, Bool, true)
 COREEX_RECORD(SpectroSettingRecord, SPECTRO_SETTING_RECORD_FIELDS)
 

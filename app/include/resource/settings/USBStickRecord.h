@@ -7,8 +7,7 @@
 #include "resource/RecordFamily.h"
 #include "resource/settings/SettingsEnums.h"
 
-#define USB_STICK_RECORD_FIELDS(F)                                                                                     \
-    F(m_name, Key)
+#define USB_STICK_RECORD_FIELDS(F) F(m_name, Key)
 COREEX_RECORD(USBStickRecord, USB_STICK_RECORD_FIELDS)
 
 RESOURCE_RECORD_FAMILY(USBStickRecord, 3073, nullptr)

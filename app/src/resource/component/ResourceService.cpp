@@ -30,7 +30,9 @@ bool describe(coreex::MetaData& metadata, const ResourceType& type, ResourceKey&
 
 using resource_service_detail::describe;
 
-ResourceService::ResourceService(ResourceServiceProxyProvider* provider) : coreex::CPassiveComponent(provider) {}
+ResourceService::ResourceService(ResourceServiceProxyProvider* provider) : coreex::CPassiveComponent(provider)
+{
+}
 
 void ResourceService::requestSession(Session& session)
 {

@@ -66,8 +66,8 @@ public:
     {
         if (text.size() > INT_MAX)
             return false;
-        return sqlite3_bind_text(m_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) ==
-               SQLITE_OK;
+        return sqlite3_bind_text(m_statement, index, text.data(), static_cast<int>(text.size()),
+                                 SQLITE_STATIC) == SQLITE_OK;
     }
     bool bindBlob(int index, const core::bytebuffer& buffer)
     {
@@ -119,7 +119,10 @@ objectstorageapp_sqlite::objectstorageapp_sqlite(const std::string& path, std::u
     open();
 }
 
-objectstorageapp_sqlite::~objectstorageapp_sqlite() { close(); }
+objectstorageapp_sqlite::~objectstorageapp_sqlite()
+{
+    close();
+}
 
 std::string objectstorageapp_sqlite::defaultSchemaScript()
 {
@@ -158,15 +161,15 @@ bool objectstorageapp_sqlite::openLocked()
             // SQLite hands out a connection even when opening fails.
             sqlite3_close(m_db);
             m_db = nullptr;
-            if (sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix-none") ==
-                SQLITE_OK) {
+            if (sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                "unix-none") == SQLITE_OK) {
                 if (!configureConnection() || !runSchemaScript())
                     closeLocked();
             } else {
                 sqlite3_close(m_db);
                 m_db = nullptr;
-                CORE_LOG_ERROR(APP, core::log::kLevelError, "objectstorage_sqlite: SQLite couldn't open db '%s'!",
-                               m_path);
+                CORE_LOG_ERROR(APP, core::log::kLevelError,
+                               "objectstorage_sqlite: SQLite couldn't open db '%s'!", m_path);
             }
         } else if (!configureConnection()) {
             closeLocked();
@@ -237,8 +240,8 @@ template <typename Body> bool objectstorageapp_sqlite::transaction(Body body)
 bool objectstorageapp_sqlite::insertValue(const objectkey& key, const objectblob& blob)
 {
     StatementUse use(m_statements[kInsert]);
-    return use.valid() && use.bindKey(1, 2, key) && use.bindInt(3, blob.version) && use.bindBlob(4, blob.buffer) &&
-           use.step() == SQLITE_DONE;
+    return use.valid() && use.bindKey(1, 2, key) && use.bindInt(3, blob.version) &&
+           use.bindBlob(4, blob.buffer) && use.step() == SQLITE_DONE;
 }
 
 bool objectstorageapp_sqlite::removeValue(const objectkey& key)
@@ -287,7 +290,8 @@ bool objectstorageapp_sqlite::getDbVersion(std::string& version)
     const unsigned char* text = sqlite3_column_text(use.get(), 0);
     if (text == nullptr)
         return false;
-    version.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(use.get(), 0)));
+    version.assign(reinterpret_cast<const char*>(text),
+                   static_cast<std::size_t>(sqlite3_column_bytes(use.get(), 0)));
     return true;
 }
 
@@ -332,19 +336,22 @@ bool objectstorageapp_sqlite::destroy()
     return core::io::path_spec(m_path).remove();
 }
 
-bool objectstorageapp_sqlite::insert(const objectkey& key, const coreex::MetaData& metadata, const objectblob& blob)
+bool objectstorageapp_sqlite::insert(const objectkey& key, const coreex::MetaData& metadata,
+                                     const objectblob& blob)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return transaction([&] { return insertValue(key, blob) && writeMetaData(key, metadata); });
 }
 
-bool objectstorageapp_sqlite::update(const objectkey& key, const coreex::MetaData& metadata, const objectblob& blob)
+bool objectstorageapp_sqlite::update(const objectkey& key, const coreex::MetaData& metadata,
+                                     const objectblob& blob)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return transaction([&] {
         StatementUse use(m_statements[kUpdate]);
         const bool replaced = use.valid() && use.bindInt(1, blob.version) && use.bindBlob(2, blob.buffer) &&
-                              use.bindKey(3, 4, key) && use.step() == SQLITE_DONE && sqlite3_changes(m_db) == 1;
+                              use.bindKey(3, 4, key) && use.step() == SQLITE_DONE &&
+                              sqlite3_changes(m_db) == 1;
         return replaced && writeMetaData(key, metadata);
     });
 }
