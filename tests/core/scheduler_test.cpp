@@ -170,11 +170,19 @@ TEST(CallScheduler, StopFromItsOwnThreadDoesNotDeadlock)
     EXPECT_FALSE(post(scheduler, [](FnRequest&) {}));
 }
 
-TEST(CallScheduler, UnstartedSchedulerDeletesItsQueueOnDestruction)
+TEST(CallScheduler, UnstartedSchedulerRunsOnRequestOrDeletesItsQueue)
 {
     const int before = g_liveRequests;
     {
         core::mfcall_scheduler scheduler("never");
+        std::vector<int> ran;
+        post(scheduler, [&](FnRequest&) {
+            ran.push_back(1);
+            post(scheduler, [&](FnRequest&) { ran.push_back(2); });
+        });
+        EXPECT_TRUE(ran.empty()); // posting never runs a request on the spot
+        EXPECT_EQ(scheduler.runPendingForTesting(), 2u);
+        EXPECT_EQ(ran, (std::vector<int>{1, 2}));
         post(scheduler, [](FnRequest&) {});
         EXPECT_EQ(scheduler.pendingCount(), 1u);
     }

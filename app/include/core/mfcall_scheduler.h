@@ -54,6 +54,10 @@ public:
     // True on the scheduler's own thread.
     bool isCurrentThread() const;
 
+    // Test double: on a scheduler whose thread is not started, runs the
+    // queued requests (and those they post) on the calling thread; the count run.
+    uint32_t runPendingForTesting();
+
     // Key given to the next request executed without one.
     void setNextKeyForTesting(uint32_t key) { m_nextKey = key; }
 
@@ -61,6 +65,8 @@ public:
 
 private:
     void runRequest(mfcall_request* request);
+    // Takes and runs the first queued request; false when the FIFO is empty.
+    bool runFirstLocked(std::unique_lock<std::mutex>& lock);
     // Under the mutex: takes the parked request with the key out, with its deadline entry.
     mfcall_request* unparkLocked(uint32_t key);
 

@@ -150,29 +150,45 @@ void mfcall_scheduler::runRequest(mfcall_request* request)
         m_deadlines.emplace(request->m_deadline, request->m_key);
 }
 
+bool mfcall_scheduler::runFirstLocked(std::unique_lock<std::mutex>& lock)
+{
+    mfcall_request* request = m_first;
+    if (request == nullptr)
+        return false;
+    m_first = request->m_next;
+    if (m_first == nullptr)
+        m_last = &m_first;
+    --m_pending;
+    request->m_next = nullptr;
+    if (request->m_reactivation) {
+        mfcall_request* parked = unparkLocked(request->m_key);
+        lock.unlock();
+        delete request;
+        if (parked != nullptr)
+            runRequest(parked);
+    } else {
+        lock.unlock();
+        runRequest(request);
+    }
+    lock.lock();
+    return true;
+}
+
+uint32_t mfcall_scheduler::runPendingForTesting()
+{
+    uint32_t count = 0;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (runFirstLocked(lock))
+        ++count;
+    return count;
+}
+
 int32_t mfcall_scheduler::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        if (mfcall_request* request = m_first) {
-            m_first = request->m_next;
-            if (m_first == nullptr)
-                m_last = &m_first;
-            --m_pending;
-            request->m_next = nullptr;
-            if (request->m_reactivation) {
-                mfcall_request* parked = unparkLocked(request->m_key);
-                lock.unlock();
-                delete request;
-                if (parked != nullptr)
-                    runRequest(parked);
-            } else {
-                lock.unlock();
-                runRequest(request);
-            }
-            lock.lock();
+        if (runFirstLocked(lock))
             continue;
-        }
         if (m_stop)
             break;
         if (m_deadlines.empty()) {
