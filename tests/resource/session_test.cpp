@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <map>
+#include <thread>
 
 using namespace resource;
 
@@ -431,4 +433,44 @@ TEST_F(ResourceFixture, AScreenEditGoesThroughTheProxy)
     proxy->releaseSession(read);
     provider.releaseProxies();
     EXPECT_FALSE(provider.getResourceServiceProxy());
+}
+
+TEST_F(ResourceFixture, ConcurrentEditorsOfOtherOwnersNeverOverlap)
+{
+    ASSERT_TRUE(addDefault<ServiceSettingRecord_AddSession>());
+    std::atomic<int> editing{0};
+    std::atomic<int> overlaps{0};
+    std::atomic<int> commits{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 40; ++i) {
+                ServiceSettingRecord_EditSession edit("ServiceSetting");
+                edit.setOwner("owner" + std::to_string(t));
+                service.requestSession(edit);
+                if (!edit.isActive()) {
+                    EXPECT_EQ(eSessionRefused, edit.getResult());
+                    continue;
+                }
+                if (editing.fetch_add(1) != 0)
+                    ++overlaps;
+                edit.getRecord().m_serviceLife = static_cast<std::int16_t>(edit.getRecord().m_serviceLife + 1);
+                if (edit.commit())
+                    ++commits;
+                editing.fetch_sub(1);
+                service.releaseSession(edit);
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(0, overlaps.load());
+    EXPECT_TRUE(service.leases().empty());
+    // Editors take turns, so every commit built on the one before.
+    ServiceSettingRecord_ReadSession read("ServiceSetting");
+    service.requestSession(read);
+    ASSERT_TRUE(read.isActive());
+    EXPECT_EQ(commits.load(), read.getRecord().m_serviceLife);
+    EXPECT_GT(commits.load(), 0);
+    service.releaseSession(read);
 }

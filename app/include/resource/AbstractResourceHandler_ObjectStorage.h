@@ -11,6 +11,7 @@
 
 #include "resource/AbstractResourceHandler.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -31,7 +32,7 @@ public:
     static bool selectStorage(const ResourceType& type, std::uint16_t storeId);
 
     std::uint32_t getClassId() const { return m_classId; }
-    std::uint16_t getStoreId() const { return m_storeId; }
+    std::uint16_t getStoreId() const { return m_storeId.load(); }
 
     bool exists(const ResourceKey& key) override;
     bool probe(const ResourceKey& key, bool& found) override;
@@ -51,7 +52,8 @@ private:
     template <typename Store> bool storeWith(AbstractResource& resource, Store storeOperation);
 
     std::uint32_t m_classId;
-    std::uint16_t m_storeId = 0;
+    // Read by every session thread, changed by selectStorage at start.
+    std::atomic<std::uint16_t> m_storeId{0};
 };
 
 } // namespace resource

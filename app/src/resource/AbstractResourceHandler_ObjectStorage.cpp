@@ -26,9 +26,13 @@ bool AbstractResourceHandler_ObjectStorage::selectStorage(const ResourceType& ty
 
 std::shared_ptr<objectstorage::iobjectstorage> AbstractResourceHandler_ObjectStorage::storage()
 {
-    if (m_storeId == 0)
-        m_storeId = 1;
-    auto store = objectstorage::objectstoragemanager::getStorage(m_storeId);
+    std::uint16_t id = m_storeId.load();
+    if (id == 0) {
+        // 0 means the main store; remembered as 1 unless a selection came first.
+        m_storeId.compare_exchange_strong(id, 1);
+        id = m_storeId.load();
+    }
+    auto store = objectstorage::objectstoragemanager::getStorage(id);
     if (store && store->getStorageKind() != 2)
         store.reset();
     return store;
