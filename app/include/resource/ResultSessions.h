@@ -10,7 +10,15 @@
 namespace resource {
 
 using ResultReadSessionRep = ResourceSessionRep<ReadSessionRep, ResultResource>;
-using ResultAddSessionRep = ResourceSessionRep<AddSessionRep, ResultResource>;
+
+// Once stored, a rack is written again under its name by every later commit
+// (the result service saves a kept rack more than once).
+class ResultAddSessionRep : public ResourceSessionRep<AddSessionRep, ResultResource>
+{
+public:
+    using ResourceSessionRep::ResourceSessionRep;
+    bool commit() override;
+};
 using ResultDelSessionRep = ResourceSessionRep<DelSessionRep, ResultResource>;
 
 class ResultSession : public Session

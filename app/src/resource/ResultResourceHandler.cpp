@@ -2,6 +2,7 @@
 
 #include "resource/ResourceHandlerManager.h"
 #include "resource/ResultResource.h"
+#include "resource/ResultSessions.h"
 #include "resource/objectstorage/objectkey.h"
 #include "util/KeyTexts.h"
 
@@ -30,6 +31,17 @@ bool ResultResourceHandler::deserializeResource(AbstractResource& resource, obje
 {
     auto* typed = dynamic_cast<ResultResource*>(&resource);
     return typed != nullptr && typed->getResultRack().deserialize(blob.buffer);
+}
+
+bool ResultAddSessionRep::commit()
+{
+    AbstractResource& resource = getResource();
+    IResourceHandler* handler = m_stored != 0 ? findHandler() : nullptr;
+    if (handler == nullptr || resource.getPrimaryKey() != resource.getKey().name)
+        return AddSessionRep::commit();
+    const bool written = handler->write(resource);
+    m_result = written ? eSessionGranted : eSessionFailed;
+    return written;
 }
 
 bool ResultResourceHandler::registerHandler()

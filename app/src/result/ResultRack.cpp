@@ -4,6 +4,7 @@
 #include "core/tree_line.h"
 #include "resource/MethodResourceHandler.h"
 #include "result/ResultMessage.h"
+#include "result/component/ResultServiceInternalProxy.h"
 
 #include <algorithm>
 
@@ -114,6 +115,10 @@ void ResultRack::republishGroup(const std::string& slotName, const std::string& 
 void ResultRack::deliver(const std::vector<IResultMessageSubscriber*>& subscribers,
                          const std::shared_ptr<ResultMessage>& message) const
 {
+    if (m_serviceProxy) {
+        m_serviceProxy->dispatchResultMessage(subscribers, message);
+        return;
+    }
     for (IResultMessageSubscriber* subscriber : subscribers)
         subscriber->onResultMessage(message);
 }
