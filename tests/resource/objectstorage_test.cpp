@@ -231,6 +231,12 @@ TEST_F(ObjectStoreTest, RelocatesAndDestroys)
     EXPECT_TRUE(store.relocate(path));
     EXPECT_FALSE(store.relocate(""));
 
+    // A copy that cannot be made leaves the store open where it was.
+    ASSERT_TRUE(testsupport::writeFile(dir.file("plain"), "x"));
+    EXPECT_FALSE(store.relocate(dir.file("plain/db.sqlite")));
+    EXPECT_EQ(path, store.path());
+    EXPECT_TRUE(store.exists(objectkey(5, "a")));
+
     const std::string moved = dir.file("backup/moved.sqlite");
     ASSERT_TRUE(store.relocate(moved));
     EXPECT_EQ(moved, store.path());
