@@ -3,6 +3,8 @@
 
 #include "resultfixture.h"
 
+#include "core/log.h"
+#include "core/logger_manager.h"
 #include "core/mfcall_scheduler.h"
 #include "resource/ResultSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
@@ -51,6 +53,35 @@ public:
 private:
     core::mfcall_scheduler& m_scheduler;
     std::mutex m_mutex;
+};
+
+// Collects what the "APP" channel writes, without line prefixes.
+class AppLogCapture
+{
+public:
+    AppLogCapture()
+    {
+        auto& channel = core::log::log_channel_APP();
+        m_prefix = channel.prefixBits();
+        m_sinks = channel.sinkMask();
+        channel.setPrefixBits(0);
+        channel.setSinkMask(core::log::kSinkFile);
+        core::log::logger_manager::instance()->setLogFileBase(m_dir.file("app"));
+        core::log::logger_manager::instance()->reopenLogFile();
+    }
+    ~AppLogCapture()
+    {
+        core::log::logger_manager::instance()->closeLogFile();
+        auto& channel = core::log::log_channel_APP();
+        channel.setPrefixBits(m_prefix);
+        channel.setSinkMask(m_sinks);
+    }
+    std::string text() const { return testsupport::readFile(m_dir.file("app.log")); }
+
+private:
+    testsupport::TempDir m_dir;
+    std::uint32_t m_prefix = 0;
+    std::uint32_t m_sinks = 0;
 };
 
 } // namespace
@@ -271,13 +302,18 @@ TEST_F(ResultServiceTest, ResultMessagesOfServiceRacksArriveOnTheServiceThread)
     EXPECT_EQ(await(proxy.deregisterResultMessageSubscriber(&ph, 8, "pH")), eResultServiceDone);
     EXPECT_EQ(await(proxy.deregisterResultMessageSubscriber(&ph, 8, "pH")), eResultServiceDeregisterFailed);
 
-    // Down, or with a null message, nothing is delivered.
+    // Down, or with a null message, nothing is delivered and one line is logged.
+    AppLogCapture log;
     std::vector<IResultMessageSubscriber*> list{&all};
     long unused = 0;
     EXPECT_TRUE(internal->dispatchResultMessage(list, nullptr).get(unused, kWait));
     EXPECT_TRUE(await(proxy.systemShutdown()));
     EXPECT_TRUE(internal->dispatchResultMessage(list, all.messages[0]).get(unused, kWait));
     EXPECT_EQ(all.count(), 2u);
+    EXPECT_EQ(log.text(),
+              "ResultService::dispatchResultMessageImpl(): Invalid null message!\n"
+              "ResultService::dispatchResultMessageImpl(): ResultService is down! Not dispatching "
+              "message!\n");
 }
 
 TEST_F(ResultServiceTest, CallsToAStoppedSchedulerEndWithAnErrorInsteadOfHanging)
