@@ -1,0 +1,25 @@
+#pragma once
+// The import/export component's provider: it holds the resource service
+// proxy, which the component fetches at the start of every operation that
+// opens sessions or imports.
+
+#include "coreex/CProxyProvider.h"
+
+namespace resource::component {
+class ResourceServiceProxy;
+}
+
+namespace importexport::component {
+
+class ImportExportProxyProxyProvider : public coreex::CProxyProvider
+{
+public:
+    explicit ImportExportProxyProxyProvider(coreex::CServiceHandler* handler)
+        : coreex::CProxyProvider(handler, 21)
+    {
+    }
+
+    COREEX_PROVIDER_PROXY(ResourceServiceProxy, resource::component::ResourceServiceProxy)
+};
+
+} // namespace importexport::component

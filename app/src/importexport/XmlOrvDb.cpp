@@ -1,0 +1,154 @@
+#include "importexport/XmlOrvDb.h"
+
+#include "core/log.h"
+#include "coreex/xml_checksum.h"
+#include "importexport/XMLResourceDescFactory.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace importexport {
+
+namespace xmlorvdb_detail {
+// The leading decimal number of a text (white space and sign allowed);
+// 0 without digits or outside the signed 32-bit range.
+int leadingInt(const char* text)
+{
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || errno == ERANGE || value < INT_MIN || value > INT_MAX)
+        return 0;
+    return static_cast<int>(value);
+}
+} // namespace xmlorvdb_detail
+
+XmlOrvDb::XmlOrvDb()
+{
+    m_parseResult.status = pugi::status_internal_error;
+}
+
+XmlOrvDb::XmlOrvDb(const std::string& path) : XmlOrvDb()
+{
+    load(path);
+}
+
+XmlOrvDb::~XmlOrvDb() = default;
+
+bool XmlOrvDb::load(const std::string& path)
+{
+    m_root = pugi::xml_node();
+    m_resources.clear();
+    m_parseResult = m_document.load_file(path.c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single,
+                                         pugi::encoding_auto);
+    if (!m_parseResult) {
+        CORE_LOG(DB_IMPORT, core::log::kLevelEvent, "Could not find root element \"orv-db\"");
+        return false;
+    }
+    m_root = m_document.child("orv-db");
+    if (!m_root) {
+        CORE_LOG(DB_IMPORT, core::log::kLevelEvent, "Could not find root element \"orv-db\"");
+        return true;
+    }
+    const std::list<std::string> accepted = XMLResourceDescFactory::instance()->getResourceTypes();
+    const pugi::xml_node resources = m_root.child("resources");
+    for (const pugi::xml_node& node : resources.children()) {
+        const std::string name = node.name();
+        if (std::find(accepted.begin(), accepted.end(), name) != accepted.end())
+            m_resources.push_back(node);
+        else
+            CORE_LOG(DB_IMPORT, core::log::kLevelWarning,
+                     "XmlOrvDb::XmlOrvDb -> Unknown resource type \"%s\"", name.c_str());
+    }
+    CORE_LOG(DB_IMPORT, core::log::kLevelEvent, "Found %d resources to import.", getResourceCount());
+    return true;
+}
+
+bool XmlOrvDb::hasError() const
+{
+    return !m_parseResult;
+}
+
+std::string XmlOrvDb::getErrorText() const
+{
+    return m_parseResult.description();
+}
+
+bool XmlOrvDb::checkAppVersion(unsigned int version, int mode) const
+{
+    if (!m_root)
+        return false;
+    const char* text = m_root.attribute("app-version").value();
+    if (text[0] == '\0')
+        return version == 0;
+    const auto number = static_cast<unsigned int>(xmlorvdb_detail::leadingInt(text));
+    switch (mode) {
+    case 0:
+        return number == version;
+    case 1:
+        return number >= version;
+    case 2:
+        return number <= version;
+    case 3:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int XmlOrvDb::getAppVersion() const
+{
+    return xmlorvdb_detail::leadingInt(m_root.attribute("app-version").value());
+}
+
+resource::Session* XmlOrvDb::createAddSession(int index) const
+{
+    std::shared_ptr<ResourceDesc> desc = getResource(index);
+    return desc ? desc->createAddSession() : nullptr;
+}
+
+resource::Session* XmlOrvDb::createDelSession(int index) const
+{
+    std::shared_ptr<ResourceDesc> desc = getResource(index);
+    return desc ? desc->createDelSession() : nullptr;
+}
+
+bool XmlOrvDb::verifyChecksum(bool required)
+{
+    if (!m_root)
+        return false;
+    pugi::xml_attribute attribute = m_root.attribute("checksum");
+    if (!attribute)
+        return !required;
+    const std::string stored = attribute.value();
+    m_root.remove_attribute(attribute);
+    coreex::xml_checksum checksum;
+    checksum.update(m_document);
+    const std::string computed = checksum.hexdigest();
+    m_root.append_attribute("checksum") = stored.c_str();
+    return computed == stored;
+}
+
+std::shared_ptr<ResourceDesc> XmlOrvDb::getResource(int index) const
+{
+    if (index < 0 || index >= getResourceCount())
+        return nullptr;
+    return XMLResourceDescFactory::instance()->createResourceDesc(
+        m_resources[static_cast<std::size_t>(index)]);
+}
+
+std::string XmlOrvDb::getRootAttribute(const std::string& name) const
+{
+    return m_root.attribute(name.c_str()).value();
+}
+
+std::string XmlOrvDb::getResourceElementName(int index) const
+{
+    if (index < 0 || index >= getResourceCount())
+        return std::string();
+    return m_resources[static_cast<std::size_t>(index)].name();
+}
+
+} // namespace importexport

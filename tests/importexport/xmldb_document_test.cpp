@@ -1,0 +1,299 @@
+// XML database documents: writer, reader and the checksum that seals them.
+
+#include "core/datetime.h"
+#include "importexport/ExporterToXML.h"
+#include "importexport/RecordFactory.h"
+#include "importexport/RecordTypeTable.h"
+#include "importexport/ResourceDescXML.h"
+#include "importexport/XmlOrvDb.h"
+#include "resource/settings/GeneralSettingsRecord.h"
+#include "resource/settings/InstrumentHistoryRecord.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class XmldbDocument : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_NE(importexport::recordFactoryRegistrar(), nullptr); }
+
+    static GeneralSettingsRecord changedSettings()
+    {
+        GeneralSettingsRecord record;
+        record.m_audioSignal = false;
+        record.m_lampUsageHours = 1234;
+        record.m_snrInstrument = "SN <7> & \"x\"";
+        record.m_datetime = core::datetime(2024, 2, 29, 13, 5, 9);
+        return record;
+    }
+
+    // A sealed document with one record and a version, saved to a file.
+    std::string writeSample(bool withChecksum = true)
+    {
+        importexport::Exporter exporter(path, 3);
+        EXPECT_TRUE(exporter.addRecord(changedSettings()));
+        exporter.addRootAttribute("SerialNumber", "A1");
+        EXPECT_TRUE(exporter.finish(withChecksum));
+        return testsupport::readFile(path);
+    }
+
+    testsupport::TempDir dir;
+    std::string path = dir.file("db.xml");
+};
+
+TEST_F(XmldbDocument, EmptyDocumentsPrintExactlyAndSealByTheChecksumRule)
+{
+    importexport::ExporterToXML plain(0);
+    plain.finish(false);
+    std::string text;
+    plain.toString(text);
+    EXPECT_EQ(text, "<orv-db><resources/></orv-db>");
+
+    // The digests below are MD5 of the pugixml print without line feeds,
+    // "<orv-db><resources /></orv-db>" and the same with two attributes,
+    // computed outside this code.
+    importexport::ExporterToXML sealed(0);
+    sealed.finish(true);
+    sealed.toString(text);
+    EXPECT_EQ(text, "<orv-db checksum=\"a8a5cfac77d6558fc810b5832c494540\"><resources/></orv-db>");
+
+    importexport::ExporterToXML versioned(3);
+    versioned.addRootAttribute("Date", "x");
+    versioned.finish(true);
+    versioned.toString(text);
+    EXPECT_EQ(text, "<orv-db app-version=\"3\" Date=\"x\" checksum=\"3ff361cedf61e0138382b058c7f25465\">"
+                    "<resources/></orv-db>");
+}
+
+TEST_F(XmldbDocument, SavedRecordReadsBackAndVerifies)
+{
+    const std::string saved = writeSample();
+    EXPECT_EQ(
+        saved.rfind("<?xml version=\"1.0\"?><orv-db app-version=\"3\" SerialNumber=\"A1\" checksum=\"", 0),
+        0u)
+        << saved;
+    EXPECT_EQ(saved.find('\n'), std::string::npos);
+
+    importexport::XmlOrvDb reader(path);
+    ASSERT_FALSE(reader.hasError());
+    EXPECT_TRUE(reader.verifyChecksum(true));
+    EXPECT_TRUE(reader.checkAppVersion(3, 0));
+    EXPECT_EQ(reader.getAppVersion(), 3);
+    EXPECT_EQ(reader.getRootAttribute("SerialNumber"), "A1");
+    ASSERT_EQ(reader.getResourceCount(), 1);
+    EXPECT_EQ(reader.getResourceElementName(0), "record");
+
+    const std::shared_ptr<importexport::ResourceDesc> desc = reader.getResource(0);
+    ASSERT_TRUE(desc);
+    EXPECT_EQ(desc->getType(), "GeneralSettingsRecord");
+    EXPECT_EQ(desc->getParam("m_dateFormat").getSubtype(), "EDateFormat");
+    std::unique_ptr<coreex::abstractrecord> read(
+        importexport::RecordFactory::instance()->importRecord(*desc));
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(*dynamic_cast<GeneralSettingsRecord*>(read.get()) == changedSettings());
+}
+
+TEST_F(XmldbDocument, ChecksumCoversTheTreeNotTheLayout)
+{
+    const std::string saved = writeSample();
+    const std::size_t digestAt = saved.find("checksum=\"") + 10;
+    const std::string digest = saved.substr(digestAt, 32);
+    std::string upper = digest;
+    for (char& ch : upper)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    ASSERT_NE(upper, digest); // the sample's digest has a letter
+
+    struct Case
+    {
+        const char* what;
+        std::string from;
+        std::string to;
+        bool verifies;
+    };
+    const Case cases[] = {
+        {"line breaks and indentation between elements", "<resources><record", "<resources>\n  <record",
+         true},
+        {"a changed character in a value", ">GeneralSettings<", ">GeneralSettingz<", false},
+        {"a changed attribute value", "SerialNumber=\"A1\"", "SerialNumber=\"A2\"", false},
+        {"a changed element name", "<param-list>", "<param-lisT>", false},
+        {"white space inside an empty element", "type=\"wstring\"/>", "type=\"wstring\"> </param>", false},
+        {"upper-case digest", digest, upper, false},
+    };
+    for (const Case& c : cases) {
+        std::string text = saved;
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.what;
+        text.replace(at, c.from.size(), c.to);
+        ASSERT_TRUE(testsupport::writeFile(path, text));
+        importexport::XmlOrvDb reader(path);
+        EXPECT_EQ(reader.verifyChecksum(true), c.verifies) << c.what;
+    }
+}
+
+TEST_F(XmldbDocument, ChecksumAttributeAnywhereVerifiesAndIsOptionalUnlessRequired)
+{
+    importexport::ExporterToXML exporter(3);
+    exporter.finish(true);
+    std::string sealed;
+    exporter.toString(sealed);
+    // The digest moved to the front of the root's attributes.
+    const std::size_t at = sealed.find(" checksum=");
+    const std::string attribute = sealed.substr(at, 44);
+    std::string moved = sealed;
+    moved.erase(at, attribute.size());
+    moved.insert(std::string("<orv-db").size(), attribute);
+    ASSERT_TRUE(testsupport::writeFile(path, moved));
+    importexport::XmlOrvDb reader(path);
+    EXPECT_TRUE(reader.verifyChecksum(true));
+    EXPECT_TRUE(reader.verifyChecksum(true)); // and again, now that it stands last
+
+    writeSample(false);
+    importexport::XmlOrvDb unsealed(path);
+    EXPECT_TRUE(unsealed.verifyChecksum(false));
+    EXPECT_FALSE(unsealed.verifyChecksum(true));
+}
+
+TEST_F(XmldbDocument, ReaderRefusesWhatIsNoDocument)
+{
+    importexport::XmlOrvDb missing(dir.file("none.xml"));
+    EXPECT_TRUE(missing.hasError());
+    EXPECT_FALSE(missing.getErrorText().empty());
+    EXPECT_EQ(missing.getResourceCount(), 0);
+    EXPECT_FALSE(missing.verifyChecksum(false));
+    EXPECT_FALSE(missing.checkAppVersion(0, 3));
+
+    ASSERT_TRUE(testsupport::writeFile(path, "<?xml version=\"1.0\"?>"));
+    EXPECT_FALSE(importexport::XmlOrvDb().load(path));
+
+    ASSERT_TRUE(testsupport::writeFile(path, "<other><resources><record type=\"X\"/></resources></other>"));
+    importexport::XmlOrvDb wrongRoot;
+    EXPECT_TRUE(wrongRoot.load(path));
+    EXPECT_FALSE(wrongRoot.hasError());
+    EXPECT_EQ(wrongRoot.getResourceCount(), 0);
+    EXPECT_FALSE(wrongRoot.verifyChecksum(false));
+    EXPECT_FALSE(wrongRoot.checkAppVersion(0, 0));
+}
+
+TEST_F(XmldbDocument, OnlyRecordsAndMethodsAreResources)
+{
+    ASSERT_TRUE(testsupport::writeFile(path, "<orv-db><resources><record type=\"A\"/><thing/>"
+                                             "<method/><record type=\"B\"/></resources></orv-db>"));
+    importexport::XmlOrvDb reader(path);
+    ASSERT_EQ(reader.getResourceCount(), 3);
+    EXPECT_EQ(reader.getResourceElementName(1), "method");
+    EXPECT_EQ(reader.getResource(2)->getType(), "B");
+    EXPECT_FALSE(reader.getResource(3));
+    EXPECT_EQ(reader.createAddSession(3), nullptr);
+}
+
+TEST_F(XmldbDocument, VersionCheckModes)
+{
+    struct Case
+    {
+        const char* appVersion; // nullptr: no attribute
+        unsigned version;
+        int mode;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"3", 3, 0, true},  {"03", 3, 0, true},    {"3a", 3, 0, true},          {"x", 3, 0, false},
+        {"x", 0, 0, true},  {nullptr, 0, 0, true}, {nullptr, 3, 3, false},      {"3", 2, 1, true},
+        {"3", 2, 2, false}, {"-1", 7, 1, true},    {"99999999999", 0, 0, true}, {"5", 9, 3, true},
+        {"5", 5, 4, false},
+    };
+    for (const Case& c : cases) {
+        const std::string root = c.appVersion ? std::string("<orv-db app-version=\"") + c.appVersion + "\">"
+                                              : std::string("<orv-db>");
+        ASSERT_TRUE(testsupport::writeFile(path, root + "<resources/></orv-db>"));
+        importexport::XmlOrvDb reader(path);
+        EXPECT_EQ(reader.checkAppVersion(c.version, c.mode), c.passes)
+            << (c.appVersion ? c.appVersion : "none") << " " << c.version << " mode " << c.mode;
+    }
+}
+
+TEST_F(XmldbDocument, ParameterFormsTheReaderAccepts)
+{
+    ASSERT_TRUE(testsupport::writeFile(
+        path,
+        "<orv-db><resources><record type=\"InstrumentHistoryRecord\">"
+        "<param name=\"m_name\" type=\"wstring\">first</param>"
+        "<param name=\"m_name\" type=\"wstring\">second</param>"
+        "<param name=\"inner\" type=\"record\" subtype=\"GeneralSettingsRecord\">"
+        "<param name=\"m_routineMode\" type=\"boolean\">true</param></param>"
+        "<param name=\"OperationList\" type=\"sequence\" sequenceType=\"record\">"
+        "<item><record type=\"InstrumentHistoryOperationRecord\"><param-list>"
+        "<param name=\"m_operation_type\" type=\"enum\" subtype=\"EInstrumentHistoryOperationType\">3</param>"
+        "<param name=\"m_instrument_SNR\" type=\"wstring\">S1</param>"
+        "</param-list></record></item></param>"
+        "</record></resources></orv-db>"));
+    importexport::XmlOrvDb reader(path);
+    const auto desc = reader.getResource(0);
+    ASSERT_TRUE(desc);
+    EXPECT_EQ(desc->getParam("m_name").getValue(), "second");
+
+    const importexport::ResourceParam inner = desc->getParam("inner");
+    ASSERT_TRUE(inner.getRecord());
+    EXPECT_EQ(inner.getRecord()->getType(), "GeneralSettingsRecord");
+    EXPECT_TRUE(inner.getRecord()->getParam("m_routineMode").getBool());
+
+    std::unique_ptr<coreex::abstractrecord> read(
+        importexport::RecordFactory::instance()->importRecord(*desc));
+    auto* history = dynamic_cast<InstrumentHistoryRecord*>(read.get());
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->m_name, "second");
+    ASSERT_EQ(history->OperationList.size(), 1u);
+    EXPECT_EQ(history->OperationList[0].m_operation_type, eInstrumentHistoryOperationType_Initial);
+    EXPECT_EQ(history->OperationList[0].m_instrument_SNR, "S1");
+}
+
+TEST_F(XmldbDocument, MethodIdComesFromTheMainOrTitleStep)
+{
+    ASSERT_TRUE(testsupport::writeFile(
+        path,
+        "<orv-db><resources>"
+        "<method><mf type=\"MFSampleRecord\"><param-list/></mf>"
+        "<mf type=\"MFTitleRecord\"><param-list><param name=\"method_id\" type=\"wstring\">101</param>"
+        "</param-list></mf></method>"
+        "<method><mf type=\"MFTitleRecord\"><param-list><param name=\"method_id\" type=\"wstring\">1</param>"
+        "</param-list></mf><mf type=\"MAMainRecord\"><param-list><param name=\"method_id\" type=\"wstring\">"
+        "2</param></param-list></mf></method>"
+        "<method><mf type=\"MFSampleRecord\"/></method>"
+        "<method type=\"Photometric\"/>"
+        "</resources></orv-db>"));
+    importexport::XmlOrvDb reader(path);
+    ASSERT_EQ(reader.getResourceCount(), 4);
+    EXPECT_EQ(reader.getResource(0)->getSubtype(), "101");
+    EXPECT_EQ(reader.getResource(1)->getSubtype(), "2");
+    EXPECT_EQ(reader.getResource(2)->getSubtype(), "<No method_id found>");
+    EXPECT_EQ(reader.getResource(0)->getType(), "Method");
+
+    // A method type that nothing knows gives no session and names the type.
+    const auto typed = reader.getResource(3);
+    EXPECT_EQ(typed->createAddSession(), nullptr);
+    EXPECT_EQ(typed->errorText(), "Method type \"Photometric\" is unknown");
+    std::unique_ptr<resource::Session> add(reader.createAddSession(0));
+    EXPECT_NE(add, nullptr);
+}
+
+TEST_F(XmldbDocument, SchemaAnnotatedRecord)
+{
+    InstrumentHistoryRecord history;
+    history.OperationList.resize(1);
+    history.OperationList[0].m_operation_type = eInstrumentHistoryOperationType_Initial;
+    std::string text;
+    ASSERT_TRUE(importexport::recordToXmlString("urn:d", "urn:xsd", "urn:xsi", text, history));
+    EXPECT_EQ(text.rfind(
+                  "<InstrumentHistoryRecord xmlns:xsd=\"urn:xsd\" xmlns:xsi=\"urn:xsi\" xmlns=\"urn:d\">"
+                  "<m_name>InstrumentHistory</m_name><OperationList><ArrayOfInstrumentHistoryOperationRecord>"
+                  "<m_operation_type>eInstrumentHistoryOperationType_Initial</m_operation_type>",
+                  0),
+              0u)
+        << text;
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+// The database importer and the factory databases against real SQLite stores.
+
+#include "importexport/DBImporter.h"
+#include "importexport/ExporterToXML.h"
+#include "importexport/FactoryDatabases.h"
+#include "xmldb_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <list>
+#include <string>
+
+namespace importexport {
+// Readable counters in failure messages.
+void PrintTo(const ImportResult& r, std::ostream* os)
+{
+    *os << "{state " << r.state << ", resources " << r.resources << ", added " << r.added << ", replaced "
+        << r.replaced << ", kept " << r.kept << ", replaceErrors " << r.replaceErrors << ", illegal "
+        << r.illegal << ", failed " << r.failed << "}";
+}
+
+} // namespace importexport
+
+namespace {
+
+using importexport::DBImporter;
+using importexport::ImportResult;
+
+class XmldbImporter : public XmldbStoreFixture
+{
+protected:
+    // A document of records written with the given version and seal.
+    template <typename... R>
+    std::string writeDocument(std::uint32_t version, bool sealed, const R&... records)
+    {
+        const std::string path = dir.file("doc" + std::to_string(++m_documents) + ".xml");
+        importexport::Exporter exporter(path, version);
+        (exporter.addRecord(records), ...);
+        exporter.finish(sealed);
+        return path;
+    }
+
+    static std::string installed(const char* relative) { return testsupport::sourcePath(relative); }
+
+    ImportResult import(const std::string& path, bool overwrite = false, bool checksum = true)
+    {
+        DBImporter importer(proxy);
+        return importer.import(path, overwrite, checksum);
+    }
+
+    static ImportResult counts(std::int32_t state, std::int32_t resources, std::int32_t added,
+                               std::int32_t replaced, std::int32_t kept, std::int32_t replaceErrors = 0,
+                               std::int32_t failed = 0)
+    {
+        ImportResult r;
+        r.state = state;
+        r.resources = resources;
+        r.added = added;
+        r.replaced = replaced;
+        r.kept = kept;
+        r.replaceErrors = replaceErrors;
+        r.failed = failed;
+        return r;
+    }
+
+private:
+    int m_documents = 0;
+};
+
+class XmldbFactoryImport : public XmldbImporter, public ::testing::WithParamInterface<std::size_t>
+{
+};
+
+TEST_P(XmldbFactoryImport, FillsAnEmptyStoreOnceThenKeeps)
+{
+    const importexport::FactoryDatabase& database = importexport::factoryDatabases().at(GetParam());
+    const std::int32_t n = static_cast<std::int32_t>(database.records().size());
+    EXPECT_EQ(import(installed(database.fileName)), counts(0, n, n, 0, 0)) << database.fileName;
+    EXPECT_EQ(import(installed(database.fileName)), counts(0, n, 0, 0, n)) << database.fileName;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, XmldbFactoryImport,
+                         ::testing::Range<std::size_t>(0, importexport::factoryDatabases().size()));
+
+TEST_F(XmldbImporter, FactoryRecordsAreStoredWithTheDefaultBlobs)
+{
+    for (const char* file : {importexport::kSetupDatabase, importexport::kServiceDatabase})
+        ASSERT_EQ(import(installed(file)).state, 0) << file;
+
+    EXPECT_EQ(storedBlob<LanguageSettingsRecord>("LanguageSettings"), blobOf(LanguageSettingsRecord()));
+    EXPECT_EQ(storedBlob<LatestMethodsIdRecord>("LatestMethodsId"), blobOf(LatestMethodsIdRecord()));
+    EXPECT_EQ(storedBlob<SpectroSettingRecord>("SpectroSetting"), blobOf(SpectroSettingRecord()));
+    EXPECT_EQ(storedBlob<ServiceSettingRecord>("ServiceSetting"), blobOf(ServiceSettingRecord()));
+    EXPECT_EQ(storedBlob<FWUpdateRecord>("FWUpdateSetting"), blobOf(FWUpdateRecord()));
+    EXPECT_EQ(storedBlob<PeripheralsRecord>("Peripherals"), blobOf(PeripheralsRecord()));
+    EXPECT_EQ(storedBlob<AdjustmentRecord>("AdjustmentSetting"), blobOf(AdjustmentRecord()));
+    EXPECT_EQ(storedBlob<InstrumentHistoryRecord>("InstrumentHistory", 2), blobOf(InstrumentHistoryRecord()));
+    EXPECT_EQ(storedBlob<InstrumentHistoryRecord>("InstrumentHistory", 1), "");
+
+    // The date and time setting is the moment of the import, like the
+    // default's moment of construction; every other byte is the default's.
+    GeneralSettingsRecord expected;
+    const GeneralSettingsRecord stored = storedRecord<GeneralSettingsRecord>("GeneralSettings");
+    EXPECT_LE(std::abs(static_cast<long long>(stored.m_datetime.toTimeT() - expected.m_datetime.toTimeT())),
+              600);
+    expected.m_datetime = stored.m_datetime;
+    EXPECT_EQ(storedBlob<GeneralSettingsRecord>("GeneralSettings"), blobOf(expected));
+
+    // The edition files carry the instrument type of their edition.
+    InstrumentTypeRecord vis;
+    vis.m_instrumentType = eInstrumentTypeid_InstrumentType_Kova_VIS;
+    ASSERT_EQ(import(installed(importexport::kVisSetupDatabase)).added, 1);
+    EXPECT_EQ(storedBlob<InstrumentTypeRecord>("InstrumentType"), blobOf(vis));
+    InstrumentTypeRecord uv;
+    uv.m_instrumentType = eInstrumentTypeid_InstrumentType_Kova_UV;
+    ASSERT_EQ(import(installed(importexport::kUvSetupDatabase), true).replaced, 1);
+    EXPECT_EQ(storedBlob<InstrumentTypeRecord>("InstrumentType"), blobOf(uv));
+}
+
+TEST_F(XmldbImporter, OverwriteReplacesStoredRecords)
+{
+    LanguageSettingsRecord german;
+    german.m_language = eLanguageid_Language_German;
+    SpectroSettingRecord spectro;
+    spectro.m_rapidMeasure = true;
+    ASSERT_EQ(import(writeDocument(0, true, german, spectro)), counts(0, 2, 2, 0, 0));
+
+    ImportResult kept = import(installed(importexport::kSetupDatabase));
+    EXPECT_EQ(kept.kept, 2);
+    EXPECT_EQ(storedRecord<LanguageSettingsRecord>("LanguageSettings").m_language,
+              eLanguageid_Language_German);
+
+    EXPECT_EQ(import(installed(importexport::kSetupDatabase), true), counts(0, 8, 0, 8, 0));
+    EXPECT_EQ(storedBlob<LanguageSettingsRecord>("LanguageSettings"), blobOf(LanguageSettingsRecord()));
+    EXPECT_EQ(storedBlob<SpectroSettingRecord>("SpectroSetting"), blobOf(SpectroSettingRecord()));
+}
+
+// A language settings handler whose replacing write fails, as on a full medium.
+class FailingWriteHandler : public resource::LanguageSettingsRecord_ResourceHandler
+{
+public:
+    bool write(resource::AbstractResource&) override
+    {
+        ++writes;
+        return false;
+    }
+    static inline int writes = 0;
+};
+
+class XmldbImporterFailingWrite : public XmldbImporter
+{
+protected:
+    void registerHandlers() override
+    {
+        FailingWriteHandler::writes = 0;
+        resource::ResourceHandlerManager::registerHandler(new FailingWriteHandler);
+        XmldbImporter::registerHandlers();
+    }
+};
+
+TEST_F(XmldbImporterFailingWrite, AFailedReplacementKeepsTheStoredRecordAndIsTriedOnce)
+{
+    LanguageSettingsRecord german;
+    german.m_language = eLanguageid_Language_German;
+    ASSERT_EQ(import(writeDocument(0, true, german)).added, 1);
+
+    const ImportResult result =
+        import(writeDocument(0, true, LanguageSettingsRecord(), ServiceSettingRecord()), true);
+    EXPECT_EQ(result, counts(1, 2, 1, 0, 0, 1));
+    EXPECT_EQ(FailingWriteHandler::writes, 1);
+    EXPECT_EQ(storedRecord<LanguageSettingsRecord>("LanguageSettings").m_language,
+              eLanguageid_Language_German);
+    EXPECT_NE(storedBlob<ServiceSettingRecord>("ServiceSetting"), "");
+}
+
+TEST_F(XmldbImporter, AStoredRecordInUseIsNeitherReplacedNorLost)
+{
+    ASSERT_EQ(import(writeDocument(0, true, SpectroSettingRecord())).added, 1);
+    resource::SpectroSettingRecord_EditSession editing("SpectroSetting");
+    editing.setOwner("another thread");
+    proxy->requestSession(editing);
+    ASSERT_TRUE(editing.isActive());
+
+    SpectroSettingRecord changed;
+    changed.m_sampleId = true;
+    EXPECT_EQ(import(writeDocument(0, true, changed), true), counts(1, 1, 0, 0, 0, 1));
+    proxy->releaseSession(editing);
+    EXPECT_EQ(storedBlob<SpectroSettingRecord>("SpectroSetting"), blobOf(SpectroSettingRecord()));
+}
+
+TEST_F(XmldbImporter, DocumentChecksRefuseBeforeStoringAnything)
+{
+    const std::string unsealed = writeDocument(0, false, LanguageSettingsRecord());
+    const std::string version3 = writeDocument(3, true, LanguageSettingsRecord());
+    const std::string version4 = writeDocument(4, true, LanguageSettingsRecord());
+    const std::string unversioned = writeDocument(0, true, LanguageSettingsRecord());
+    ASSERT_TRUE(testsupport::writeFile(dir.file("broken.xml"), "<orv-db><resources>"));
+
+    struct Case
+    {
+        std::string path;
+        bool checksum;
+        std::uint32_t version;
+        int mode;
+        std::int32_t state;
+    };
+    const Case cases[] = {
+        {"", false, 0, 0, ImportResult::kNoFileName},
+        {dir.file("missing.xml"), false, 0, 0, ImportResult::kUnreadable},
+        {dir.file("broken.xml"), false, 0, 0, ImportResult::kUnreadable},
+        {unsealed, true, 0, 0, ImportResult::kChecksum},
+        {version4, true, 3, 2, ImportResult::kVersion},
+        {unversioned, true, 3, 2, ImportResult::kVersion},
+        {version3, true, 0, 0, ImportResult::kVersion},
+    };
+    for (const Case& c : cases) {
+        DBImporter importer(proxy);
+        importer.setVersionCheck(c.version, c.mode);
+        EXPECT_EQ(importer.import(c.path, false, c.checksum), counts(c.state, 0, 0, 0, 0)) << c.path;
+    }
+    EXPECT_EQ(storedBlob<LanguageSettingsRecord>("LanguageSettings"), "");
+
+    DBImporter importer(proxy);
+    importer.setVersionCheck(3, 2);
+    EXPECT_EQ(importer.import(version3, false, true).added, 1);
+    EXPECT_EQ(import(unsealed, false, false).kept, 1);
+}
+
+TEST_F(XmldbImporter, RelativeNamesAreFoundBesideTheProgram)
+{
+    DBImporter importer(proxy, importexport::kServiceDatabase);
+    EXPECT_EQ(importer.import(false, true), counts(0, 1, 1, 0, 0));
+    EXPECT_EQ(importer.fileName().rfind('/', 0), 0u) << importer.fileName();
+}
+
+class StopAfterFirst : public importexport::ImporterCallback
+{
+public:
+    void resourceAdded(const resource::ResourceKey& key) override { added.push_back(key.name); }
+    void resourceKept(const resource::ResourceKey& key) override { kept.push_back(key.name); }
+    void resourceReplaced(const resource::ResourceKey& key) override { added.push_back(key.name); }
+    void resourceRemoved(const resource::ResourceKey&) override {}
+    bool stopImport(const ImportResult&, const resource::ResourceKey&) override { return true; }
+
+    std::list<std::string> added;
+    std::list<std::string> kept;
+};
+
+TEST_F(XmldbImporter, CallbackHearsOfEachResourceAndCanStop)
+{
+    StopAfterFirst callback;
+    DBImporter importer(proxy);
+    importer.setCallback(&callback);
+    EXPECT_EQ(importer.import(installed(importexport::kSetupDatabase), false, true), counts(0, 8, 1, 0, 0));
+    EXPECT_THAT(callback.added, ::testing::ElementsAre("LanguageSettings"));
+    EXPECT_EQ(storedBlob<GeneralSettingsRecord>("GeneralSettings"), "");
+}
+
+TEST_F(XmldbImporter, ListingTellsNewFromStoredKeysWithoutStoring)
+{
+    ASSERT_EQ(import(writeDocument(0, true, ServiceSettingRecord())).added, 1);
+    DBImporter importer(proxy, installed(importexport::kSetupDatabase));
+    std::list<resource::ResourceKey> fresh;
+    std::list<resource::ResourceKey> existing;
+    EXPECT_EQ(importer.checkImportState(fresh, existing).resources, 8);
+    ASSERT_EQ(existing.size(), 1u);
+    EXPECT_EQ(existing.front().name, "ServiceSetting");
+    EXPECT_EQ(fresh.size(), 7u);
+    EXPECT_EQ(storedBlob<LanguageSettingsRecord>("LanguageSettings"), "");
+
+    DBImporter unnamed(proxy);
+    EXPECT_EQ(unnamed.checkImportState(fresh, existing).state, ImportResult::kNoFileName);
+}
+
+} // namespace
