@@ -102,6 +102,10 @@ public:
     }
 
     const testsupport::HostRoots& roots() const { return m_roots; }
+    const std::shared_ptr<device::component::DriverManagerDriverRegistryProxy>& registry() const
+    {
+        return m_registry;
+    }
 
     std::unique_ptr<device::component::MeasureCellVDDAdapter> adapter;
 

@@ -1,4 +1,5 @@
 // Global objects as they stand before anything has written them.
+#include "device/component/InstrumentDeviceInfo.h"
 #include "job/JobSamsara.h"
 #include "setup/RunMode.h"
 #include "setup/StartupHelpers.h"
@@ -10,11 +11,12 @@
 TEST(Globals, StartValues)
 {
     EXPECT_EQ(g_ApplicationMode, 5);
-    EXPECT_EQ(g_measureCellInfo.instrumentType, 0);
-    for (const std::string& text : g_measureCellInfo.texts)
-        EXPECT_TRUE(text.empty());
+    const auto cell = device::component::g_instrumentDeviceInfo.get();
+    EXPECT_EQ(cell._instrumentType, 0u);
+    EXPECT_TRUE(cell._deviceCode.empty());
     // Type 0 (cell identity not read yet): no wavelength-accuracy list.
-    EXPECT_EQ(util::wavelengthAccuracyReferencesFor(g_measureCellInfo.instrumentType), nullptr);
+    EXPECT_EQ(util::wavelengthAccuracyReferencesFor(device::component::g_instrumentDeviceInfo.instrumentType()),
+              nullptr);
     EXPECT_TRUE(g_instrumentIdentity.serialNumber.empty());
     for (const QString& result : g_controlResults)
         EXPECT_EQ(result, "0");

@@ -3,6 +3,7 @@
 // the lid notification and the measuring-cell parties agree on stopping a
 // measurement when the lid is opened.
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -24,10 +25,27 @@ public:
     // destroyed, so it can be used from any thread until the process ends.
     static JobSamsara& instance();
 
+    // Sites up to 16 are the cell parties (their value is the set of waiting
+    // bits they clear: 1 the delegate, 2 the device component, 3 both);
+    // above 16, 17/19/21/23 announce a cell measurement and every other
+    // value is an execute hook. Answers whether the caller may go on.
+    bool Adventure(std::int32_t site);
+    // State is not idle; writes its log line under the mutex.
+    bool IsActive();
+    // Lid detection switched on (state 1) or off (idle, mask cleared).
+    void LidJobStart(bool lidOpen);
+    void LidJobIgnore();
+    // May a lid change be passed on? Opening the lid during a measurement
+    // starts the stop (state 3, both parties to report).
+    bool LidHWJumpingPermitted(bool lidOpen);
+
     bool isIdle() const;
     bool isJumping() const;
     std::int32_t state() const;
     std::uint32_t waitingMask() const;
+
+    // Back to the start state (tests).
+    void resetForTesting();
 
 private:
     JobSamsara() = default;
@@ -35,6 +53,12 @@ private:
     JobSamsara& operator=(const JobSamsara&) = delete;
 
     mutable std::mutex m_mutex;
-    std::int32_t m_state = kIdle;
-    std::uint32_t m_waiting = 0; // 0x1 cell delegate, 0x2 cell device component
+    // Changed only under the mutex; atomic so that the log lines written
+    // before the mutex is taken read them safely.
+    std::atomic<std::int32_t> m_state{kIdle};
+    std::atomic<std::uint32_t> m_waiting{0}; // 0x1 cell delegate, 0x2 cell device component
 };
+
+// The entry the measuring cell and the measuring steps call: Adventure, then
+// IsActive for its log line; answers Adventure's result.
+bool jobSamsaraAdventure(std::int32_t site);

@@ -1,7 +1,8 @@
 #pragma once
 // System information: the single object that holds the instrument's state
 // shared across the program, and the global records reached directly
-// beside it.
+// beside it. The measuring cell's identity is
+// device::component::g_instrumentDeviceInfo.
 
 #include <QString>
 
@@ -27,14 +28,6 @@ public:
 
 } // namespace setup
 
-// The measuring cell's identity as the cell adapter read it. The type is an
-// EInstrumentType: 0 undefined (not read yet), 1 VIS, 2 UV.
-struct MeasureCellInfo
-{
-    std::int32_t instrumentType = 0;
-    std::array<std::string, 12> texts;
-};
-
 // The instrument's identity from the EEPROM data.
 struct InstrumentIdentity
 {
@@ -43,9 +36,6 @@ struct InstrumentIdentity
     std::string extra;
 };
 
-// Written by the cell adapter, read by device, method, screen, report and PC
-// link code.
-extern MeasureCellInfo g_measureCellInfo;
 // Written by the HMI plug-in when the user interface is set up.
 extern InstrumentIdentity g_instrumentIdentity;
 // The control screen's bar-code and lot numbers.

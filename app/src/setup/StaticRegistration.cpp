@@ -1,5 +1,6 @@
 #include "setup/StaticRegistration.h"
 
+#include "device/component/MeasureCellProxy.h"
 #include "importexport/RecordTypeTable.h"
 #include "resource/MethodResourceHandler.h"
 #include "resource/ResourceHandlerManager.h"
@@ -44,7 +45,8 @@ bool registerAll()
     ok &= registerHandler<resource::InstrumentTypeRecord_ResourceHandler>();
     // Device proxies (class 1: EEPROM first, so a request for class 1 with
     // type 0 finds it; serial bar-code reader, measuring cell, power-off
-    // detection, USB device port) join here.
+    // detection, USB device port).
+    ok &= registerHandler<resource::MeasureCellProxy_ResourceHandler>();
     // The record factory's callbacks (its registrar is built with its unit;
     // referring to it links that unit in); the method-step factory joins here.
     ok &= importexport::recordFactoryRegistrar() != nullptr;

@@ -1,6 +1,5 @@
 #include "setup/SystemInfo.h"
 
-MeasureCellInfo g_measureCellInfo;
 InstrumentIdentity g_instrumentIdentity;
 std::string g_barCodeRdInfo;
 std::string g_blotNumber;

@@ -1,0 +1,245 @@
+#pragma once
+// The delegate behind the measuring-cell proxy. It reaches the cell only
+// through the component's IOpticalUnit interface (and the component's direct
+// operations), keeps the cell's user-level state, and connects the cell when
+// the component starts (GTMA, CONN, then the device information).
+//
+// Queued operations run on the proxy's scheduler thread under the delegate's
+// mutex: each sets its future at once (refusal or immediate outcome) or
+// keeps it, one per operation kind (a later call replaces the kept one),
+// and the delegate's own thread sets it when the component's future for the
+// operation is set.
+
+#include "core/future.h"
+#include "core/future_waiter.h"
+#include "core/runnable.h"
+#include "core/thread.h"
+#include "device/component/IOpticalUnit.h"
+#include "device/component/MeasureCellProxyResults.h"
+#include "errorhandling/ErrInfo.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class decfloat;
+
+namespace core {
+class mfcall_scheduler;
+}
+
+namespace device::component {
+
+class MeasureCellProxy;
+class MeasureCellVDD;
+
+// Outcome of an initialisation move.
+enum EInitialState : int32_t
+{
+    eInitialStateUnknown = 0,
+    eInitialStateSuccess = 1,
+    eInitialStateFailed = 2,
+};
+
+enum eMeasureCellState : int32_t
+{
+    eMeasureCellStateNotConnected = 0,
+    eMeasureCellStateConnecting = 1,
+    eMeasureCellStateIdle = 2,
+    eMeasureCellStateBusy = 3, // an operation of the cell runs
+    eMeasureCellStateResetting = 4,
+    eMeasureCellStateError = 5,
+};
+
+class MeasureCellDelegate : public core::runnable
+{
+public:
+    using SwaveValue = IOpticalUnit::SwaveValue;
+    using SwaveBlank = IOpticalUnit::SwaveBlank;
+    using SwaveEnergy = IOpticalUnit::SwaveEnergy;
+
+    // Result structures of the proxy operations.
+    struct SresultObtained
+    {
+        std::vector<SwaveValue> _values;
+        errorhandling::ErrInfo _err;
+    };
+    struct SblanksObtained
+    {
+        std::vector<SwaveBlank> _blank;
+        errorhandling::ErrInfo _err;
+    };
+    struct SenergyObtained
+    {
+        std::vector<SwaveEnergy> _energy;
+        errorhandling::ErrInfo _err;
+    };
+    struct SscanEnergySingleWL
+    {
+        SwaveEnergy _energy;
+        errorhandling::ErrInfo _err;
+    };
+    struct SscanBaselineSingleWL
+    {
+        SwaveBlank _blank;
+        errorhandling::ErrInfo _err;
+    };
+    struct SscanSampleSingleWL
+    {
+        uint32_t _wavelength = 0;
+        std::string _newValue;
+        errorhandling::ErrInfo _err;
+    };
+    struct SsysbaselineCalib
+    {
+        bool _ok = false;
+        std::vector<SwaveValue> _values;
+        errorhandling::ErrInfo _err;
+    };
+    struct SdarkcurCalib
+    {
+        bool _ok = false;
+        std::string _value;
+        errorhandling::ErrInfo _err;
+    };
+    // The check status the cell reported, and the error group of the check
+    // (0 = passed without error).
+    struct SlightSoureEnergy
+    {
+        uint32_t _status = 0;
+        uint32_t _errorGroup = 0;
+    };
+
+    // Group of the delegate's wrong-state error (sub code kSubWrongState).
+    static constexpr uint16_t kSubWrongState = 1;
+    // How long the connect sequence waits for each step's outcome.
+    static constexpr uint32_t kConnectStepMs = 15000;
+
+    MeasureCellDelegate(IOpticalUnit* unit, MeasureCellVDD* component);
+    ~MeasureCellDelegate() override;
+
+    // Binds the proxy to this delegate, its scheduler and resource name.
+    bool initProxy(MeasureCellProxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler);
+    // Starts the delegate's thread, which first connects the cell.
+    void start();
+    // Ends the thread; every kept future is completed with an abort error.
+    void shutdown();
+
+    IOpticalUnit* unit() const { return m_unit; }
+    int32_t state() const { return m_state.load(); }
+    // Waits until the connect sequence has ended; true when the cell is connected.
+    bool waitConnected(uint32_t timeoutMs);
+
+    // Value form.
+    void initImpl(bool& ok);
+    void resetImpl(bool& ok);
+    void suspendImpl(bool& ok);
+    void resumeImpl(bool& ok);
+
+    // Future form.
+    void singleModeParamSetImpl(core::future<bool> result, const uint32_t& first, const uint32_t& second);
+    void singleModeEnergyScanParamSetImpl(core::future<bool> result, const uint32_t& value,
+                                          const bool& second);
+    void rotateFilterMotoImpl(core::future<bool> result, const int32_t& steps);
+    void rotateGratingMotoImpl(core::future<bool> result, const int32_t& steps);
+    void sendscanblankImpl(core::future<bool> result, const std::vector<SwaveBlank>& blanks);
+    void photometricImpl(core::future<errorhandling::ErrInfo> result, const uint32_t& value,
+                         const std::vector<uint32_t>& wavelengths, const std::vector<SwaveBlank>& blanks);
+    void scanImpl(core::future<errorhandling::ErrInfo> result, const uint32_t& first, const decfloat& lower,
+                  const decfloat& upper, const decfloat& step, const uint32_t& second);
+    void calibrateBlankImpl(core::future<errorhandling::ErrInfo> result,
+                            const std::vector<uint32_t>& wavelengths);
+    void scanBlankImpl(core::future<errorhandling::ErrInfo> result, const decfloat& lower,
+                       const decfloat& upper, const decfloat& step, const uint32_t& value);
+    void switchWavelengthImpl(core::future<errorhandling::ErrInfo> result, const uint32_t& wavelength);
+    void switchFilterDiscImpl(core::future<errorhandling::ErrInfo> result, const uint32_t& position);
+    void getErrorInfoImpl(core::future<errorhandling::ErrInfo> result);
+    void measureEnergyImpl(core::future<errorhandling::ErrInfo> result, const uint32_t& number,
+                           const std::vector<uint32_t>& wavelengths);
+    void filterDiscPositionImpl(core::future<EInitialState> result);
+    void gratingPositionImpl(core::future<EInitialState> result);
+    void wavelengthCalibImpl(core::future<EInitialState> result);
+    void scanEnergySingleWLImpl(core::future<SscanEnergySingleWL> result, const uint32_t& wavelength);
+    void scanBaselineSingleWLImpl(core::future<SscanBaselineSingleWL> result, const uint32_t& wavelength);
+    void scanSampleSingleWLImpl(core::future<SscanSampleSingleWL> result, const SwaveBlank& blank);
+    void blanksObtainedImpl(core::future<SblanksObtained> result);
+    void resultObtainedImpl(core::future<SresultObtained> result);
+    void energyObtainedImpl(core::future<SenergyObtained> result);
+    void cuvettePosChangedImpl(core::future<ScuvettePosChanged> result);
+    void getlidStatusImpl(core::future<SgetlidStatus> result);
+    void subboardFWUpdateImpl(core::future<SsubboardFWUpdate> result);
+    void lightSoureEnergyImpl(core::future<SlightSoureEnergy> result, const bool& check);
+    void darkcurCalibImpl(core::future<SdarkcurCalib> result);
+    void sysbaselineCalibImpl(core::future<SsysbaselineCalib> result);
+
+    // Direct operations that take the delegate's mutex.
+    void isDetectlidImpl(const bool& enable, bool& closed);
+    void getLidDetectStateImpl(bool& closed);
+    void readLidStatusImpl(bool& closed);
+    void stopImpl();
+    void stopDataMonitorImpl(bool& ok);
+    void startDataMonitorImpl(bool& ok);
+    void enableCuvetteMonitorImpl(const bool& on);
+    void getCuvettePosImpl(bool& ok, uint8_t& position);
+
+    int32_t run() override;
+
+private:
+    // Kinds of kept futures.
+    enum Kind
+    {
+        kKindCompletion,
+        kKindResult,
+        kKindBlanks,
+        kKindEnergy,
+        kKindSingle,
+        kKindLid,
+        kKindCuvette,
+        kKindErrorInfo,
+        kKindMotor,
+        kKindCalibration,
+    };
+    struct Kept
+    {
+        std::function<bool()> deliver;                              // true when delivered
+        std::function<void(const errorhandling::ErrInfo&)> abandon; // completes it with an error
+        std::function<void()> detach;
+    };
+
+    // Keeps proxyFuture until cellFuture is set, then sets it with convert(value).
+    template <typename P, typename C, typename Convert>
+    void keep(Kind kind, core::future<P> proxyFuture, core::future<C> cellFuture, Convert convert);
+    // Keeps the completion of an operation that the cell started: the
+    // delegate is busy until it is set.
+    template <typename P, typename C, typename Convert>
+    void keepOperation(Kind kind, core::future<P> proxyFuture, core::future<C> cellFuture, Convert convert);
+    void setState(int32_t state);
+    void connectCell();
+    void ensureDataMonitor();
+    bool running() const;
+    bool cellMeasuring(std::initializer_list<int32_t> states) const;
+    static errorhandling::ErrInfo wrongState();
+
+    IOpticalUnit* m_unit;         // not owned
+    MeasureCellVDD* m_component;  // not owned
+    std::recursive_mutex m_mutex; // the delegate's mutex
+    std::atomic<int32_t> m_state{eMeasureCellStateNotConnected};
+    std::map<int, Kept> m_kept;
+    core::future_waiter m_waiter;
+    core::future<bool> m_stopFuture;
+    core::thread m_thread;
+    bool m_threadStarted = false;
+    std::atomic<bool> m_connectDone{false};
+    std::mutex m_connectMutex;
+    std::condition_variable m_connectDoneCondition;
+    // Lid states cached while a job runs under lid rules.
+    int32_t m_cachedLid = -1;
+};
+
+} // namespace device::component

@@ -1,0 +1,323 @@
+// The measuring cell end to end: the component, its delegate and the leased
+// proxy against the simulated cell on a real pseudo-terminal.
+#include "cellcomp_rig.h"
+#include "device/component/InstrumentDeviceInfo.h"
+#include "job/JobSamsara.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using cellcomp::CellSystem;
+using cellcomp::kWaitMs;
+using device::component::MeasureCellProxy;
+using SwaveBlank = MeasureCellProxy::SwaveBlank;
+using SwaveValue = MeasureCellProxy::SwaveValue;
+
+namespace {
+
+// The simulated cell's sample (see tools/measurecell-sim/OpticalModel.cpp).
+double modelAbsorbance(uint32_t tenths)
+{
+    auto band = [](double x, double centre, double width) {
+        const double d = (x - centre) / width;
+        return std::exp(-d * d);
+    };
+    const double nm = tenths / 10.0;
+    return 0.05 + 0.8 * band(nm, 546.0, 40.0) + 0.3 * band(nm, 260.0, 25.0);
+}
+
+std::vector<SwaveValue> measurePhotometric(CellSystem& sys, uint32_t mode,
+                                           const std::vector<uint32_t>& wavelengths,
+                                           errorhandling::ErrInfo& outcome)
+{
+    std::vector<SwaveBlank> blanks;
+    for (uint32_t wl : wavelengths)
+        blanks.push_back({wl, "3", "0"}); // gain 3, blank energy from the cell's own model
+    auto done = sys.proxy->photometric(mode, wavelengths, blanks);
+    std::vector<SwaveValue> values;
+    EXPECT_TRUE(sys.collect([&] { return sys.proxy->resultObtained(); }, done, values));
+    EXPECT_TRUE(done.get(outcome, kWaitMs));
+    return values;
+}
+
+} // namespace
+
+TEST(CellComponent, ConnectsAtStartAndMeasuresAbsorbanceAndTransmission)
+{
+    CellSystem sys;
+    ASSERT_TRUE(sys.started);
+    ASSERT_TRUE(sys.proxy);
+    ASSERT_TRUE(sys.connected());
+
+    const auto codes = sys.codes();
+    auto at = [&](const char* code) { return std::find(codes.begin(), codes.end(), code) - codes.begin(); };
+    ASSERT_LT(at("RDVC"), static_cast<long>(codes.size()));
+    EXPECT_LT(at("GTMA"), at("CONN"));
+    EXPECT_LT(at("CONN"), at("RDVC"));
+    EXPECT_EQ(device::component::g_instrumentDeviceInfo.instrumentType(), 2u);
+    bool started = false;
+    sys.proxy->isCellStarted(started);
+    EXPECT_TRUE(started);
+
+    const std::vector<uint32_t> wavelengths{5460, 4000, 2600};
+    errorhandling::ErrInfo outcome;
+    const auto absorbance = measurePhotometric(sys, 1, wavelengths, outcome);
+    EXPECT_TRUE(outcome.isOK());
+    ASSERT_EQ(absorbance.size(), wavelengths.size());
+    for (std::size_t i = 0; i < wavelengths.size(); ++i) {
+        EXPECT_EQ(absorbance[i]._wavelength, wavelengths[i]);
+        EXPECT_NEAR(std::stod(absorbance[i]._value), modelAbsorbance(wavelengths[i]), 0.005)
+            << wavelengths[i];
+    }
+    const auto transmission = measurePhotometric(sys, 0, wavelengths, outcome);
+    EXPECT_TRUE(outcome.isOK());
+    ASSERT_EQ(transmission.size(), wavelengths.size());
+    for (std::size_t i = 0; i < wavelengths.size(); ++i)
+        EXPECT_NEAR(std::stod(transmission[i]._value),
+                    100.0 * std::pow(10.0, -modelAbsorbance(wavelengths[i])), 0.2);
+
+    // Nothing runs any more: collecting answers at once with an error.
+    MeasureCellProxy::SresultObtained late;
+    ASSERT_TRUE(sys.proxy->resultObtained().get(late, kWaitMs));
+    EXPECT_TRUE(late._err.isError());
+}
+
+TEST(CellComponent, ScanBlankAndScanGiveEveryPoint)
+{
+    CellSystem sys;
+    ASSERT_TRUE(sys.connected());
+    auto blankDone = sys.proxy->scanBlank(decfloat("400"), decfloat("500"), decfloat("1"), 3);
+    std::vector<SwaveBlank> blanks;
+    ASSERT_TRUE(sys.collect([&] { return sys.proxy->blanksObtained(); }, blankDone, blanks));
+    errorhandling::ErrInfo outcome;
+    ASSERT_TRUE(blankDone.get(outcome, kWaitMs));
+    EXPECT_TRUE(outcome.isOK());
+    ASSERT_EQ(blanks.size(), 101u);
+    EXPECT_EQ(blanks.front()._wavelength, 4000u);
+    EXPECT_EQ(blanks.back()._wavelength, 5000u);
+
+    bool accepted = false;
+    ASSERT_TRUE(sys.proxy->sendscanblank(blanks).get(accepted, kWaitMs));
+    EXPECT_TRUE(accepted);
+    auto done = sys.proxy->scan(1, decfloat("400"), decfloat("500"), decfloat("1"), 3);
+    std::vector<SwaveValue> points;
+    ASSERT_TRUE(sys.collect([&] { return sys.proxy->resultObtained(); }, done, points));
+    ASSERT_TRUE(done.get(outcome, kWaitMs));
+    EXPECT_TRUE(outcome.isOK());
+    ASSERT_EQ(points.size(), 101u);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        ASSERT_EQ(points[i]._wavelength, 4000u + 10u * i);
+        EXPECT_NEAR(std::stod(points[i]._value), modelAbsorbance(points[i]._wavelength), 0.01);
+    }
+}
+
+TEST(CellComponent, EnergiesAndCalibrationsComplete)
+{
+    CellSystem sys;
+    ASSERT_TRUE(sys.connected());
+
+    auto energyDone = sys.proxy->measureEnergy(3, {4000, 5000, 6000});
+    std::vector<MeasureCellProxy::SwaveEnergy> energies;
+    ASSERT_TRUE(sys.collect([&] { return sys.proxy->energyObtained(); }, energyDone, energies));
+    errorhandling::ErrInfo outcome;
+    ASSERT_TRUE(energyDone.get(outcome, kWaitMs));
+    EXPECT_TRUE(outcome.isOK());
+    ASSERT_EQ(energies.size(), 3u);
+    EXPECT_EQ(energies[1]._wavelength, 5000u);
+    EXPECT_GT(std::stod(energies[1]._sampleEnergy), 0.0);
+
+    MeasureCellProxy::SdarkcurCalib dark;
+    ASSERT_TRUE(sys.proxy->darkcurCalib().get(dark, kWaitMs));
+    EXPECT_TRUE(dark._err.isOK());
+    EXPECT_FALSE(dark._value.empty());
+
+    MeasureCellProxy::SsysbaselineCalib baseline;
+    ASSERT_TRUE(sys.proxy->sysbaselineCalib().get(baseline, kWaitMs));
+    EXPECT_TRUE(baseline._err.isOK());
+    EXPECT_TRUE(baseline._ok);
+    EXPECT_EQ(baseline._values.size(), (10000u - 1900u) / 10u + 1u);
+
+    MeasureCellProxy::SlightSoureEnergy lamp;
+    ASSERT_TRUE(sys.proxy->lightSoureEnergy(true).get(lamp, kWaitMs));
+    EXPECT_EQ(lamp._errorGroup, 0u);
+    EXPECT_EQ(lamp._status, 3u);
+
+    device::component::EInitialState positioned = device::component::eInitialStateUnknown;
+    ASSERT_TRUE(sys.proxy->filterDiscPosition().get(positioned, kWaitMs));
+    EXPECT_EQ(positioned, device::component::eInitialStateSuccess);
+    ASSERT_TRUE(sys.proxy->switchWavelength(4500).get(outcome, kWaitMs));
+    EXPECT_TRUE(outcome.isOK());
+    int32_t wavelength = 0;
+    bool ok = false;
+    sys.proxy->getCurrentWavelength(wavelength, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(wavelength, 4500);
+}
+
+// A cell that stops streaming half-way keeps the operation busy: requests
+// are refused with their codes, the line belongs to the operation, and stop
+// sends the cell's stop command and releases every waiting caller.
+TEST(CellComponent, BusyCellRefusesAndStopEndsTheMeasurement)
+{
+    CellSystem sys("normal", 100000);
+    ASSERT_TRUE(sys.connected());
+    ASSERT_TRUE(sys.rig.control("mode=stop-mid-stream"));
+    auto done = sys.proxy->scan(1, decfloat("400"), decfloat("500"), decfloat("1"), 3);
+    // Collect until the cell has fallen silent; the last arming stays open.
+    std::vector<SwaveValue> received;
+    core::future<MeasureCellProxy::SresultObtained> waiting;
+    for (;;) {
+        waiting = sys.proxy->resultObtained();
+        MeasureCellProxy::SresultObtained answer;
+        if (!waiting.get(answer, 2000))
+            break;
+        ASSERT_TRUE(answer._err.isOK());
+        received.insert(received.end(), answer._values.begin(), answer._values.end());
+    }
+    EXPECT_FALSE(received.empty());
+    EXPECT_LT(received.size(), 101u);
+    EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateScan);
+
+    struct Refusal
+    {
+        core::future<errorhandling::ErrInfo> future;
+        uint32_t group;
+        uint16_t sub;
+    };
+    std::vector<Refusal> refusals{
+        {sys.proxy->photometric(1, {5460}, {{5460, "3", "0"}}), 41, 183},
+        {sys.proxy->calibrateBlank({5460}), 41, 185},
+        {sys.proxy->scanBlank(decfloat("400"), decfloat("500"), decfloat("1"), 3), 41, 187},
+        {sys.proxy->scan(1, decfloat("400"), decfloat("500"), decfloat("1"), 3), 10, 181},
+        {sys.proxy->measureEnergy(3, {5000}), 41, 198},
+        {sys.proxy->switchWavelength(5000), 41, 194},
+        {sys.proxy->switchFilterDisc(2), 41, 196},
+    };
+    for (const Refusal& r : refusals) {
+        errorhandling::ErrInfo err;
+        ASSERT_TRUE(r.future.get(err, kWaitMs));
+        EXPECT_TRUE(err.equals(r.group, r.sub))
+            << r.group << "/" << r.sub << " got " << err.getGroup() << "/" << err.getSub();
+    }
+    bool moved = true;
+    ASSERT_TRUE(sys.proxy->rotateFilterMoto(10).get(moved, kWaitMs));
+    EXPECT_FALSE(moved);
+    // The running scan owns the line: a pass-through exchange is refused
+    // and nothing is sent.
+    const std::size_t sentBefore = sys.codes().size();
+    std::string energy;
+    bool ok = true;
+    sys.proxy->getCurrentEnergy(energy, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(sys.codes().size(), sentBefore);
+    EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateScan);
+
+    sys.proxy->stop();
+    EXPECT_EQ(sys.codes().back(), "STPM");
+    errorhandling::ErrInfo outcome;
+    ASSERT_TRUE(done.get(outcome, kWaitMs));
+    EXPECT_EQ(outcome.getGroup(), errorhandling::errUserAborted);
+    MeasureCellProxy::SresultObtained last;
+    ASSERT_TRUE(waiting.get(last, kWaitMs));
+    EXPECT_EQ(last._err.getGroup(), errorhandling::errUserAborted);
+    EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateStopped);
+
+    ASSERT_TRUE(sys.rig.control("mode=normal"));
+    auto again = sys.proxy->photometric(1, {5460}, {{5460, "3", "0"}});
+    std::vector<SwaveValue> values;
+    ASSERT_TRUE(sys.collect([&] { return sys.proxy->resultObtained(); }, again, values));
+    ASSERT_TRUE(again.get(outcome, kWaitMs));
+    EXPECT_TRUE(outcome.isOK());
+    EXPECT_EQ(values.size(), 1u);
+}
+
+// A cell falling silent mid-stream ends the operation with a time-out error
+// instead of a hang; the next request starts afresh.
+TEST(CellComponent, SilentCellEndsWithTimeoutAndRecovers)
+{
+    CellSystem sys("normal", 10);
+    ASSERT_TRUE(sys.connected());
+    auto errors = sys.proxy->getErrorInfo();
+    ASSERT_TRUE(sys.rig.control("mode=stop-mid-stream"));
+    auto done = sys.proxy->scan(1, decfloat("330"), decfloat("1000"), decfloat("1"), 3);
+    std::vector<SwaveValue> points;
+    sys.collect([&] { return sys.proxy->resultObtained(); }, done, points);
+    errorhandling::ErrInfo outcome;
+    ASSERT_TRUE(done.get(outcome, kWaitMs));
+    EXPECT_TRUE(outcome.equals(errorhandling::errConnectionTimeOut, 231));
+    ASSERT_TRUE(errors.get(outcome, kWaitMs));
+    EXPECT_TRUE(outcome.equals(errorhandling::errConnectionTimeOut, 231));
+    EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateError);
+
+    ASSERT_TRUE(sys.rig.control("mode=normal"));
+    errorhandling::ErrInfo err;
+    ASSERT_TRUE(sys.proxy->switchWavelength(5000).get(err, kWaitMs));
+    EXPECT_TRUE(err.isOK()) << err.getGroup() << "/" << err.getSub();
+    EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateStopped);
+}
+
+// Values that arrive while nobody collects are kept, and a refused request
+// does not throw away those of the measurement that runs.
+TEST(CellComponent, UncollectedValuesSurviveARefusedRequest)
+{
+    CellSystem sys;
+    ASSERT_TRUE(sys.connected());
+    std::vector<uint32_t> wavelengths;
+    std::vector<SwaveBlank> blanks;
+    for (uint32_t w = 4000; w < 6000; w += 50) {
+        wavelengths.push_back(w);
+        blanks.push_back({w, "3", "0"});
+    }
+    auto* unit = static_cast<device::component::IOpticalUnit*>(sys.cell.get());
+    std::vector<uint32_t>* wlp = &wavelengths;
+    std::vector<SwaveBlank>* blp = &blanks;
+    auto done = unit->photometric(1, wlp, blp);
+    device::component::IOpticalUnit::Sresult firstPackage;
+    {
+        auto armed = unit->resultObtained();
+        ASSERT_TRUE(armed.get(firstPackage, kWaitMs));
+    }
+    // Nobody collects for a while: the packages stay with the component.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    auto refused = unit->photometric(1, wlp, blp);
+    errorhandling::ErrInfo err;
+    ASSERT_TRUE(refused.get(err, 0));
+    EXPECT_TRUE(err.equals(41, 183));
+    ASSERT_TRUE(done.get(err, kWaitMs));
+    EXPECT_TRUE(err.isOK());
+
+    std::vector<SwaveValue> values = firstPackage._values;
+    EXPECT_LT(values.size(), wavelengths.size());
+    device::component::IOpticalUnit::Sresult rest;
+    ASSERT_TRUE(unit->resultObtained().get(rest, kWaitMs));
+    values.insert(values.end(), rest._values.begin(), rest._values.end());
+    ASSERT_EQ(values.size(), wavelengths.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(values[i]._wavelength, wavelengths[i]);
+}
+
+TEST(CellComponent, LidOpenedDuringMeasurementStopsBothParties)
+{
+    CellSystem sys("normal", 100000);
+    ASSERT_TRUE(sys.connected());
+    JobSamsara& arbitration = JobSamsara::instance();
+    arbitration.resetForTesting();
+    bool closed = false;
+    sys.proxy->isDetectlid(true, closed);
+    EXPECT_EQ(arbitration.state(), 1);
+    ASSERT_TRUE(sys.rig.control("mode=stop-mid-stream"));
+    ASSERT_TRUE(jobSamsaraAdventure(21));
+    auto done = sys.proxy->scan(1, decfloat("330"), decfloat("1000"), decfloat("1"), 3);
+    MeasureCellProxy::SresultObtained first;
+    ASSERT_TRUE(sys.proxy->resultObtained().get(first, kWaitMs));
+    ASSERT_TRUE(arbitration.LidHWJumpingPermitted(true));
+    EXPECT_EQ(arbitration.state(), 3);
+    sys.proxy->stop(); // returns once both parties have reported
+    EXPECT_EQ(arbitration.state(), 4);
+    EXPECT_EQ(arbitration.waitingMask(), 0u);
+    EXPECT_TRUE(sys.received("STPM"));
+    sys.proxy->isDetectlid(false, closed);
+    EXPECT_TRUE(arbitration.isIdle());
+    arbitration.resetForTesting();
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The measuring-cell component started like the program starts it, against
+// the simulated cell: its provider, the driver manager's scheduler, the
+// resource service holding "RES_MEASURECELL", and a leased proxy.
+
+#include "cell_rig.h"
+#include "core/mfcall_scheduler.h"
+#include "coreex/CServiceHandler.h"
+#include "device/component/MeasureCellDelegate.h"
+#include "device/component/MeasureCellProxy.h"
+#include "device/component/MeasureCellVDD.h"
+#include "device/component/MeasureCellVDDProxyProvider.h"
+#include "resource/ResourceHandlerManager.h"
+#include "resource/component/ResourceService.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace cellcomp {
+
+using device::component::MeasureCellProxy;
+
+constexpr uint32_t kWaitMs = 60000;
+
+template <typename T> T valueTypeOf(const core::future<T>&);
+
+class CellSystem
+{
+public:
+    explicit CellSystem(const std::string& mode = "normal", int32_t watchdogLimit = 100) : rig(mode)
+    {
+        if (resource::ResourceHandlerManager::findHandler(
+                resource::MeasureCellProxy_Session::getResourceType()) == nullptr)
+            resource::ResourceHandlerManager::registerHandler(
+                new resource::MeasureCellProxy_ResourceHandler());
+        handler.addScheduler(&scheduler, "DriverManagerScheduler", "Scheduler of driver manager");
+        scheduler.start();
+        provider.setResourceService(service);
+        provider.setDriverRegistryProxy(rig.registry());
+        cell = std::make_unique<device::component::MeasureCellVDD>(&provider);
+        cell->setWatchdogLimitForTesting(watchdogLimit);
+        life = std::make_unique<device::component::MeasureCellVDDLifeCycleProxy>(&scheduler, cell.get());
+        started = life->systemStartInProgress().get(startOk, kWaitMs) && startOk;
+        if (started) {
+            session = resource::MeasureCellProxy_ExecuteSession("RES_MEASURECELL");
+            service->requestSession(session);
+            proxy = session.getProxy();
+        }
+    }
+
+    ~CellSystem()
+    {
+        if (session.isActive())
+            service->releaseSession(session);
+        proxy.reset();
+        bool ok = false;
+        life->systemShutdown().get(ok, kWaitMs);
+        scheduler.stop();
+    }
+
+    bool connected() { return started && cell->delegate() && cell->delegate()->waitConnected(kWaitMs); }
+
+    // The command codes the simulated cell received, in order.
+    std::vector<std::string> codes() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : rig.commands())
+            out.push_back(line.substr(0, 4));
+        return out;
+    }
+    bool received(const std::string& code) const
+    {
+        const auto all = codes();
+        return std::find(all.begin(), all.end(), code) != all.end();
+    }
+
+    // Collects measured values until the operation's future is set; the
+    // collecting future is re-armed after each answer, as clients do.
+    template <typename Arm, typename Done, typename Values>
+    bool collect(Arm arm, const core::future<Done>& done, Values& values)
+    {
+        for (int round = 0; round < 2000; ++round) {
+            auto next = arm();
+            decltype(valueTypeOf(next)) answer;
+            if (!next.get(answer, kWaitMs))
+                return false;
+            if (answer._err.isError()) {
+                // Nothing more to collect: the operation has ended.
+                decltype(valueTypeOf(done)) outcome;
+                return done.get(outcome, kWaitMs);
+            }
+            appendTo(values, answer);
+        }
+        return false;
+    }
+
+    celltest::CellRig rig;
+    coreex::CServiceHandler handler;
+    core::mfcall_scheduler scheduler{"DriverManagerScheduler"};
+    std::shared_ptr<resource::component::ResourceService> service =
+        std::make_shared<resource::component::ResourceService>();
+    device::component::MeasureCellVDDProxyProvider provider{&handler};
+    std::unique_ptr<device::component::MeasureCellVDD> cell;
+    std::unique_ptr<device::component::MeasureCellVDDLifeCycleProxy> life;
+    resource::MeasureCellProxy_ExecuteSession session;
+    std::shared_ptr<MeasureCellProxy> proxy;
+    bool startOk = false;
+    bool started = false;
+
+private:
+    template <typename Values, typename Answer> static void appendTo(Values& values, const Answer& answer)
+    {
+        if constexpr (std::is_same_v<Answer, MeasureCellProxy::SresultObtained>)
+            values.insert(values.end(), answer._values.begin(), answer._values.end());
+        else if constexpr (std::is_same_v<Answer, MeasureCellProxy::SblanksObtained>)
+            values.insert(values.end(), answer._blank.begin(), answer._blank.end());
+        else
+            values.insert(values.end(), answer._energy.begin(), answer._energy.end());
+    }
+};
+
+} // namespace cellcomp
