@@ -254,7 +254,8 @@ TEST(CellComponent, SilentCellEndsWithTimeoutAndRecovers)
     errorhandling::ErrInfo err;
     ASSERT_TRUE(sys.proxy->switchWavelength(5000).get(err, kWaitMs));
     EXPECT_TRUE(err.isOK()) << err.getGroup() << "/" << err.getSub();
-    EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateStopped);
+    EXPECT_TRUE(
+        celltest::pollUntil([&] { return sys.cell->cellState() == device::component::eCellStateStopped; }));
 }
 
 // Values that arrive while nobody collects are kept, and a refused request

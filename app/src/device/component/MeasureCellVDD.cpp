@@ -562,7 +562,7 @@ core::future<R> startOperation(bool accepts, core::future<R>& pending, Refuse re
 }
 } // namespace cellvdd_detail
 
-#define CELLVDD_MOTOR(OP, SEND, STATE, REFUSED_SUB, FAILED_GROUP, FAILED_SUB, PENDING)                       \
+#define CELLVDD_MOTOR(NAME, OP, SEND, STATE, REFUSED_SUB, FAILED_GROUP, FAILED_SUB, PENDING)                 \
     core::future<errorhandling::ErrInfo> MeasureCellVDD::OP                                                  \
     {                                                                                                        \
         std::lock_guard<std::recursive_mutex> lock(m_requestMutex);                                          \
@@ -577,18 +577,18 @@ core::future<R> startOperation(bool accepts, core::future<R>& pending, Refuse re
             [&] {                                                                                            \
                 restartPollTimer(200);                                                                       \
                 m_watchdogFired = false;                                                                     \
-                setCellState(STATE, __LINE__, #OP);                                                          \
+                setCellState(STATE, __LINE__, NAME);                                                         \
             });                                                                                              \
     }
 
-CELLVDD_MOTOR(rotateFilterMoto(const int32_t& steps), rotateFilterMoto(steps), eCellStateGMFL, 190, 4, 189,
-              m_rotateFilterMotoFuture)
-CELLVDD_MOTOR(rotateGratingMoto(const int32_t& steps), rotateGratingMoto(steps), eCellStateGMWL, 192, 5, 191,
-              m_rotateGratingMotoFuture)
-CELLVDD_MOTOR(switchWavelength(const uint32_t& wavelength), switchWavelength(wavelength), eCellStateGTWL, 194,
-              5, 193, m_switchWavelengthFuture)
-CELLVDD_MOTOR(switchFilterDisc(const uint32_t& position), switchFilterDisc(position), eCellStateGFLW, 196, 5,
-              195, m_switchFilterDiscFuture)
+CELLVDD_MOTOR("rotateFilterMoto", rotateFilterMoto(const int32_t& steps), rotateFilterMoto(steps),
+              eCellStateGMFL, 190, 4, 189, m_rotateFilterMotoFuture)
+CELLVDD_MOTOR("rotateGratingMoto", rotateGratingMoto(const int32_t& steps), rotateGratingMoto(steps),
+              eCellStateGMWL, 192, 5, 191, m_rotateGratingMotoFuture)
+CELLVDD_MOTOR("switchWavelength", switchWavelength(const uint32_t& wavelength), switchWavelength(wavelength),
+              eCellStateGTWL, 194, 5, 193, m_switchWavelengthFuture)
+CELLVDD_MOTOR("switchFilterDisc", switchFilterDisc(const uint32_t& position), switchFilterDisc(position),
+              eCellStateGFLW, 196, 5, 195, m_switchFilterDiscFuture)
 #undef CELLVDD_MOTOR
 
 core::future<IOpticalUnit::SlightSourceEngeryCheck>
