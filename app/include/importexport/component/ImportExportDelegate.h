@@ -54,6 +54,8 @@ public:
     // The edition's "changed" database (1 VIS, 2 UV); true without import for
     // any other type. Returns ok.
     bool addChangedDB(int instrumentType, bool& ok);
+    // Flushes the file systems (after writes to a USB stick).
+    static void syncFileSystem();
 
 private:
     // Imports a database of the installation (relative to the program's

@@ -8,6 +8,8 @@
 #include "importexport/component/ImportExportProxyProxyProvider.h"
 #include "resource/component/ResourceServiceProxy.h"
 
+#include <unistd.h>
+
 namespace importexport::component {
 
 ImportExportDelegate::ImportExportDelegate(ImportExportProxyProxyProvider* provider)
@@ -69,6 +71,8 @@ bool ImportExportDelegate::addChangedDB(int instrumentType, bool& ok)
     }
     return ok;
 }
+
+void ImportExportDelegate::syncFileSystem() { ::sync(); }
 
 // Operations that come with their own issues -----------------------------------
 
