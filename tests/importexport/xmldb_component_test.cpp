@@ -1,14 +1,18 @@
 // The import/export component through its proxy: the factory databases of
 // the installation beside the test program.
 
+#include "device/component/InstrumentDeviceInfo.h"
+#include "importexport/ExporterToXML.h"
 #include "importexport/FactoryDatabases.h"
 #include "importexport/MFFactory.h"
 #include "importexport/XMLMethodFactory.h"
 #include "importexport/component/ImportExportProxy.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
+#include "setup/SystemInfo.h"
 #include "xmldb_fixture.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -104,6 +108,33 @@ TEST_F(XmldbComponent, DestructionDropsTheMethodFactories)
     EXPECT_FALSE(importexport::XMLMethodFactory::exists());
     EXPECT_NE(importexport::MFFactory::instance(), nullptr);
     importexport::MFFactory::destroyInstance();
+}
+
+} // namespace
+
+namespace {
+
+TEST(XmldbExportInfo, StandsBetweenVersionAndChecksumAndIsSealed)
+{
+    g_instrumentIdentity.serialNumber = "SN-1";
+    g_instrumentIdentity.firmwareVersion = "1.1.04";
+    device::component::IOpticalUnit::SdeviceInfo info;
+    info._instrumentType = 2;
+    device::component::g_instrumentDeviceInfo.set(info);
+    importexport::ExporterToXML exporter(3);
+    ImportExportDelegate::addExportInfo(exporter);
+    exporter.finish(true);
+
+    std::vector<std::string> names;
+    for (const pugi::xml_attribute& a : exporter.document().child("orv-db").attributes())
+        names.emplace_back(a.name());
+    EXPECT_EQ(names, (std::vector<std::string>{"app-version", "Date", "SerialNumber", "SoftwareVersion",
+                                               "InstrumentType", "checksum"}));
+    const pugi::xml_node root = exporter.document().child("orv-db");
+    EXPECT_STREQ(root.attribute("SerialNumber").value(), "SN-1");
+    EXPECT_STREQ(root.attribute("InstrumentType").value(), "UV");
+    EXPECT_EQ(std::string(root.attribute("Date").value()).size(), 19u);
+    device::component::g_instrumentDeviceInfo.set(device::component::IOpticalUnit::SdeviceInfo());
 }
 
 } // namespace

@@ -20,6 +20,10 @@ namespace util {
 class Spreadsheet;
 }
 
+namespace importexport {
+class ExporterToXML;
+}
+
 namespace importexport::component {
 
 class ImportExportProxyProxyProvider;
@@ -54,6 +58,10 @@ public:
     // The edition's "changed" database (1 VIS, 2 UV); true without import for
     // any other type. Returns ok.
     bool addChangedDB(int instrumentType, bool& ok);
+    // Appends "Date" (now, "YYYY-MM-DD hh:mm:ss"), "SerialNumber",
+    // "SoftwareVersion" and "InstrumentType" (the edition's name in the current
+    // language) to the document's root; call it before sealing.
+    static void addExportInfo(importexport::ExporterToXML& exporter);
     // Flushes the file systems (after writes to a USB stick).
     static void syncFileSystem();
 

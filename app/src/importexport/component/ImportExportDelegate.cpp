@@ -1,12 +1,17 @@
 #include "importexport/component/ImportExportDelegate.h"
 
+#include "core/datetime.h"
 #include "core/io/path_spec.h"
 #include "core/log.h"
+#include "device/component/InstrumentDeviceInfo.h"
+#include "importexport/ExporterToXML.h"
 #include "importexport/FactoryDatabases.h"
 #include "importexport/MFFactory.h"
 #include "importexport/XMLMethodFactory.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
 #include "resource/component/ResourceServiceProxy.h"
+#include "setup/SystemInfo.h"
+#include "translator/UVTranslator.h"
 
 #include <unistd.h>
 
@@ -72,7 +77,36 @@ bool ImportExportDelegate::addChangedDB(int instrumentType, bool& ok)
     return ok;
 }
 
-void ImportExportDelegate::syncFileSystem() { ::sync(); }
+namespace importexportdelegate_detail {
+// The edition's name as the screens show it; without a translator (no user
+// interface) the English name.
+std::string editionName(std::int32_t edition)
+{
+    const char* key = edition == 1   ? "vuviz_common_kova_vis_text"
+                      : edition == 2 ? "vuviz_eInstrumentType_UVStr"
+                                     : nullptr;
+    if (key == nullptr)
+        return "Undefined";
+    if (const translator::UVTranslator* tr = translator::UVTranslator::instance(false))
+        return tr->translate(key).toStdString();
+    return edition == 1 ? "VIS" : "UV";
+}
+} // namespace importexportdelegate_detail
+
+void ImportExportDelegate::addExportInfo(importexport::ExporterToXML& exporter)
+{
+    exporter.addRootAttribute("Date", core::datetime().toString());
+    exporter.addRootAttribute("SerialNumber", g_instrumentIdentity.serialNumber);
+    exporter.addRootAttribute("SoftwareVersion", g_instrumentIdentity.firmwareVersion);
+    exporter.addRootAttribute("InstrumentType",
+                              importexportdelegate_detail::editionName(static_cast<std::int32_t>(
+                                  device::component::g_instrumentDeviceInfo.instrumentType())));
+}
+
+void ImportExportDelegate::syncFileSystem()
+{
+    ::sync();
+}
 
 // Operations that come with their own issues -----------------------------------
 
