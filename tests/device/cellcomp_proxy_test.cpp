@@ -179,6 +179,8 @@ TEST(CellComponent, BusyCellRefusesAndStopEndsTheMeasurement)
     EXPECT_LT(received.size(), 101u);
     EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateScan);
 
+    // Nothing of what follows reaches the line: the running scan owns it.
+    const std::size_t sentBefore = sys.codes().size();
     struct Refusal
     {
         core::future<errorhandling::ErrInfo> future;
@@ -203,9 +205,12 @@ TEST(CellComponent, BusyCellRefusesAndStopEndsTheMeasurement)
     bool moved = true;
     ASSERT_TRUE(sys.proxy->rotateFilterMoto(10).get(moved, kWaitMs));
     EXPECT_FALSE(moved);
-    // The running scan owns the line: a pass-through exchange is refused
-    // and nothing is sent.
-    const std::size_t sentBefore = sys.codes().size();
+    bool prepared = true;
+    ASSERT_TRUE(sys.proxy->singleModeParamSet(1, 2).get(prepared, kWaitMs));
+    EXPECT_FALSE(prepared);
+    auto positioned = device::component::eInitialStateUnknown;
+    ASSERT_TRUE(sys.proxy->filterDiscPosition().get(positioned, kWaitMs));
+    EXPECT_EQ(positioned, device::component::eInitialStateFailed);
     std::string energy;
     bool ok = true;
     sys.proxy->getCurrentEnergy(energy, ok);

@@ -208,6 +208,8 @@ private:
     // Completes every pending future still open with the error; the
     // asynchronous error channel too when withErrorChannel.
     void completePending(const errorhandling::ErrInfo& error, bool withErrorChannel);
+    // A connection request replaces a running operation.
+    void abandonRunning();
     // Finish: timer stopped, state eCellStateStopped, arbitration told.
     void finishOperation(int line);
     void failOperation(int line);

@@ -271,6 +271,13 @@ void MeasureCellVDD::completePending(const errorhandling::ErrInfo& error, bool w
         m_errorInfoFuture.set(error);
 }
 
+void MeasureCellVDD::abandonRunning()
+{
+    // The operation that streams is given up: nobody may wait for it.
+    if (lineBusy())
+        completePending(cellvdd_detail::cellError(errorhandling::errUserAborted, kSubStopped), false);
+}
+
 void MeasureCellVDD::finishOperation(int line)
 {
     m_pollTimer.stop();
@@ -436,6 +443,10 @@ MeasureCellVDD::scanBaselineSingleWL(const uint32_t& wavelength)
 void MeasureCellVDD::singleModeParamSet(const uint32_t& first, const uint32_t& second)
 {
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    // Not while another operation streams: its answer owns the line (the
+    // caller learns it from errInfoObtained).
+    if (!passThroughAllowed("singleModeParamSet"))
+        return;
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::singleModeParamSet scan start m_cellState=%d\n",
              m_cellState.load());
     m_scanBlankLastDataSet = false;
@@ -450,6 +461,10 @@ void MeasureCellVDD::singleModeParamSet(const uint32_t& first, const uint32_t& s
 void MeasureCellVDD::singleModeEnergyScanParamSet(const uint32_t& value, const uint8_t& second)
 {
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    // Not while another operation streams: its answer owns the line (the
+    // caller learns it from errInfoObtained).
+    if (!passThroughAllowed("singleModeEnergyScanParamSet"))
+        return;
     m_watchdogFired = false;
     setCellState(eCellStateSSEP, __LINE__, "singleModeEnergyScanParamSet");
     m_adapter->singleModeEnergyScanParamSet(value, second);
@@ -458,6 +473,10 @@ void MeasureCellVDD::singleModeEnergyScanParamSet(const uint32_t& value, const u
 void MeasureCellVDD::sendscanblank(const std::vector<SwaveBlank>& blanks)
 {
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    // Not while another operation streams: its answer owns the line (the
+    // caller learns it from errInfoObtained).
+    if (!passThroughAllowed("sendscanblank"))
+        return;
     m_adapter->sendscanblank(blanks);
     m_watchdogFired = false;
     setCellState(eCellStateSendScanBlank, __LINE__, "sendscanblank");
@@ -474,6 +493,7 @@ void MeasureCellVDD::bootloaderack(bool& sent)
     }
     core::thread::sleep(3000);
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    abandonRunning();
     m_watchdogFired = false;
     setCellState(eCellStateGTMA, __LINE__, "bootloaderack");
 }
@@ -482,6 +502,7 @@ void MeasureCellVDD::connect(bool& sent)
 {
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
     sent = m_adapter->connect();
+    abandonRunning();
     m_watchdogFired = false;
     setCellState(eCellStateCONN, __LINE__, "connect");
 }
@@ -490,6 +511,7 @@ void MeasureCellVDD::reset(bool& sent)
 {
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
     sent = m_adapter->reset();
+    abandonRunning();
     m_watchdogFired = false;
     setCellState(eCellStateReset, __LINE__, "reset");
 }
@@ -498,17 +520,19 @@ void MeasureCellVDD::disconnect(bool& sent)
 {
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
     sent = m_adapter->disconnect();
+    abandonRunning();
     m_watchdogFired = false;
     setCellState(eCellStateNotInitialized, __LINE__, "disconnect");
 }
 
 namespace cellvdd_detail {
 template <typename Send>
-void startPositioning(bool& sent, Send send, std::recursive_mutex& mutex, const std::function<void()>& enter)
+void startPositioning(bool& sent, const std::function<bool()>& allowed, Send send,
+                      std::recursive_mutex& mutex, const std::function<void()>& enter)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex);
     sent = false;
-    if (!send())
+    if (!allowed() || !send())
         return;
     sent = true;
     enter();
@@ -518,7 +542,8 @@ void startPositioning(bool& sent, Send send, std::recursive_mutex& mutex, const 
 void MeasureCellVDD::filterdiscposition(bool& sent)
 {
     cellvdd_detail::startPositioning(
-        sent, [this] { return m_adapter->filterdiscposition(); }, m_requestMutex,
+        sent, [this] { return passThroughAllowed("filterdiscposition"); },
+        [this] { return m_adapter->filterdiscposition(); }, m_requestMutex,
         [this] {
             m_watchdogFired = false;
             setCellState(eCellStatePFLW, __LINE__, "filterdiscposition");
@@ -528,7 +553,8 @@ void MeasureCellVDD::filterdiscposition(bool& sent)
 void MeasureCellVDD::gratingposition(bool& sent)
 {
     cellvdd_detail::startPositioning(
-        sent, [this] { return m_adapter->gratingposition(); }, m_requestMutex,
+        sent, [this] { return passThroughAllowed("gratingposition"); },
+        [this] { return m_adapter->gratingposition(); }, m_requestMutex,
         [this] {
             m_watchdogFired = false;
             setCellState(eCellStatePGRT, __LINE__, "gratingposition");
@@ -538,7 +564,8 @@ void MeasureCellVDD::gratingposition(bool& sent)
 void MeasureCellVDD::wavelengthcalibration(bool& sent)
 {
     cellvdd_detail::startPositioning(
-        sent, [this] { return m_adapter->wavelengthcalibration(); }, m_requestMutex,
+        sent, [this] { return passThroughAllowed("wavelengthcalibration"); },
+        [this] { return m_adapter->wavelengthcalibration(); }, m_requestMutex,
         [this] {
             m_watchdogFired = false;
             setCellState(eCellStateCAWL, __LINE__, "wavelengthcalibration");
