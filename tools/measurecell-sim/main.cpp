@@ -236,11 +236,6 @@ int main(int argc, char** argv)
     const std::string slave = ::ptsname(master);
     const std::string link = options.devRoot + options.name;
     makeDirs(options.devRoot);
-    ::unlink(link.c_str());
-    if (::symlink(slave.c_str(), link.c_str()) != 0) {
-        std::perror("measurecell-sim: link");
-        return 1;
-    }
     // The lid starts closed (level 1), the cuvette line low.
     writeLevel(options.sysfsRoot, options.lidChip, kLidLine, 1);
     writeLevel(options.sysfsRoot, options.cuvetteChip, kCuvetteLine, 0);
@@ -255,6 +250,13 @@ int main(int argc, char** argv)
     std::ofstream trace(options.devRoot + options.name + ".log", std::ios::app);
     cell.onCommand = [&](const std::string& line) { trace << line << std::endl; };
 
+    // The link is the sign that the cell answers: it appears only once the
+    // lines, the trace and the cell are ready and the loop is about to run.
+    ::unlink(link.c_str());
+    if (::symlink(slave.c_str(), link.c_str()) != 0) {
+        std::perror("measurecell-sim: link");
+        return 1;
+    }
     std::printf("measurecell-sim: %s -> %s (%s edition, mode %s)\n", link.c_str(), slave.c_str(),
                 options.uv ? "UV" : "VIS", cellsim::failureModeName(options.mode));
     std::fflush(stdout);
