@@ -309,20 +309,45 @@ TEST(CellComponent, LidOpenedDuringMeasurementStopsBothParties)
     ASSERT_TRUE(sys.connected());
     JobSamsara& arbitration = JobSamsara::instance();
     arbitration.resetForTesting();
+    MeasureCellProxy::SgetlidStatus lid;
+    ASSERT_TRUE(sys.proxy->getlidStatus().get(lid, kWaitMs)); // detection off: answered at once
+    EXPECT_TRUE(lid._error.isError());
+
     bool closed = false;
     sys.proxy->isDetectlid(true, closed);
+    EXPECT_TRUE(closed);
     EXPECT_EQ(arbitration.state(), 1);
+    auto opened = sys.proxy->getlidStatus();
     ASSERT_TRUE(sys.rig.control("mode=stop-mid-stream"));
     ASSERT_TRUE(jobSamsaraAdventure(21));
-    auto done = sys.proxy->scan(1, decfloat("330"), decfloat("1000"), decfloat("1"), 3);
+    auto done = sys.proxy->scan(1, decfloat("400"), decfloat("500"), decfloat("1"), 3);
     MeasureCellProxy::SresultObtained first;
     ASSERT_TRUE(sys.proxy->resultObtained().get(first, kWaitMs));
-    ASSERT_TRUE(arbitration.LidHWJumpingPermitted(true));
+
+    ASSERT_TRUE(sys.rig.control("lid=0"));
+    ASSERT_TRUE(opened.get(lid, kWaitMs));
+    EXPECT_EQ(lid._isclosed, 0);
     EXPECT_EQ(arbitration.state(), 3);
+    EXPECT_EQ(arbitration.waitingMask(), 3u);
+    sys.proxy->readLidStatus(closed); // the passed-on state while the job runs
+    EXPECT_FALSE(closed);
+
+    // Closing again is held back while the parties stop.
+    auto closedAgain = sys.proxy->getlidStatus();
+    ASSERT_TRUE(sys.rig.control("lid=1"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(closedAgain.isReady());
+
     sys.proxy->stop(); // returns once both parties have reported
     EXPECT_EQ(arbitration.state(), 4);
     EXPECT_EQ(arbitration.waitingMask(), 0u);
     EXPECT_TRUE(sys.received("STPM"));
+    errorhandling::ErrInfo outcome;
+    ASSERT_TRUE(done.get(outcome, kWaitMs));
+    EXPECT_EQ(outcome.getGroup(), errorhandling::errUserAborted);
+    ASSERT_TRUE(closedAgain.get(lid, kWaitMs));
+    EXPECT_EQ(lid._isclosed, 1);
+
     sys.proxy->isDetectlid(false, closed);
     EXPECT_TRUE(arbitration.isIdle());
     arbitration.resetForTesting();

@@ -238,8 +238,10 @@ private:
     std::atomic<bool> m_connectDone{false};
     std::mutex m_connectMutex;
     std::condition_variable m_connectDoneCondition;
-    // Lid states cached while a job runs under lid rules.
+    // Lid state passed on last (1 closed, 2 open), answered while a job runs
+    // under lid rules; -1 none.
     int32_t m_cachedLid = -1;
+    bool m_lidDetection = false;
 };
 
 } // namespace device::component

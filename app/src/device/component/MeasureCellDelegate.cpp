@@ -505,10 +505,49 @@ void MeasureCellDelegate::cuvettePosChangedImpl(core::future<ScuvettePosChanged>
     m_component->setCuvettePosFuture(result);
 }
 
+// The lid monitor's next change is passed on only when the lid and job
+// arbitration permits it; a refused change stays pending and is offered
+// again on the delegate's next wake-up.
 void MeasureCellDelegate::getlidStatusImpl(core::future<SgetlidStatus> result)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    m_component->setLidStatusFuture(result);
+    if (!m_lidDetection) {
+        SgetlidStatus off;
+        off._error = wrongState();
+        result.set(off);
+        return;
+    }
+    auto previous = m_kept.find(kKindLid);
+    if (previous != m_kept.end()) {
+        previous->second.detach();
+        m_kept.erase(previous);
+    }
+    core::future<SgetlidStatus> cell;
+    m_component->setLidStatusFuture(cell);
+    Kept kept;
+    kept.deliver = [this, result, cell]() {
+        if (!cell.isReady())
+            return false;
+        SgetlidStatus status;
+        cell.get(status, 0);
+        const bool open = status._isclosed == 0;
+        if (!JobSamsara::instance().LidHWJumpingPermitted(open)) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny,
+                     "lidHWDelayAndNotify send fail(delay:lastest:hasFuture) %d:%d:%d", 1, open ? 2 : 1, 1);
+            return false;
+        }
+        m_cachedLid = open ? 2 : 1;
+        result.set(status);
+        return true;
+    };
+    kept.abandon = [result](const errorhandling::ErrInfo& err) {
+        SgetlidStatus status;
+        status._error = err;
+        result.set(status);
+    };
+    kept.detach = [this, cell]() { m_waiter.detach(cell); };
+    m_kept[kKindLid] = std::move(kept);
+    m_waiter.attach(cell);
 }
 
 void MeasureCellDelegate::subboardFWUpdateImpl(core::future<SsubboardFWUpdate> result)
@@ -556,6 +595,7 @@ void MeasureCellDelegate::isDetectlidImpl(const bool& enable, bool& closed)
     uint8_t level = 0;
     m_unit->setLidDetection(enable ? 1 : 0, level);
     closed = level != 0;
+    m_lidDetection = enable;
     JobSamsara& arbitration = JobSamsara::instance();
     if (enable && arbitration.isIdle()) {
         m_cachedLid = -1;
