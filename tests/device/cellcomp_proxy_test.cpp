@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using cellcomp::CellSystem;
 using cellcomp::kWaitMs;
@@ -351,4 +352,56 @@ TEST(CellComponent, LidOpenedDuringMeasurementStopsBothParties)
     sys.proxy->isDetectlid(false, closed);
     EXPECT_TRUE(arbitration.isIdle());
     arbitration.resetForTesting();
+}
+
+// Failed replies leave the cell in its error state, which only a connection
+// request leaves; stop and the completion future answer by the state.
+TEST(CellComponent, FailedRepliesAndTheErrorState)
+{
+    CellSystem sys;
+    ASSERT_TRUE(sys.connected());
+    auto* unit = static_cast<device::component::IOpticalUnit*>(sys.cell.get());
+    bool ok = false;
+    std::size_t sent = sys.codes().size();
+    unit->stop(ok); // resting: nothing to stop
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(sys.codes().size(), sent);
+
+    ASSERT_TRUE(sys.rig.control("mode=busy"));
+    struct Case
+    {
+        std::function<core::future<errorhandling::ErrInfo>()> start;
+        uint32_t group;
+        uint16_t sub;
+    };
+    const Case cases[] = {
+        {[&] { return unit->switchWavelength(5000); }, 5, 229},
+        {[&] { return unit->rotateFilterMoto(10); }, 4, 227},
+        {[&] { return unit->rotateGratingMoto(10); }, 5, 228},
+    };
+    for (const Case& c : cases) {
+        errorhandling::ErrInfo err;
+        ASSERT_TRUE(c.start().get(err, kWaitMs));
+        EXPECT_TRUE(err.equals(c.group, c.sub)) << err.getGroup() << "/" << err.getSub();
+        ASSERT_TRUE(
+            celltest::pollUntil([&] { return sys.cell->cellState() == device::component::eCellStateError; }));
+        // The error state refuses the next move and cannot be stopped.
+        ASSERT_TRUE(unit->switchFilterDisc(1).get(err, 0));
+        EXPECT_TRUE(err.equals(41, 196));
+        ASSERT_TRUE(unit->errInfoObtained().get(err, 0));
+        EXPECT_TRUE(err.equals(41, 188));
+        sent = sys.codes().size();
+        unit->stop(ok);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(sys.codes().size(), sent);
+        // A connection request leaves it.
+        ASSERT_TRUE(sys.rig.control("mode=normal"));
+        unit->connect(ok);
+        EXPECT_TRUE(ok);
+        ASSERT_TRUE(unit->errInfoObtained().get(err, kWaitMs));
+        EXPECT_TRUE(err.isOK());
+        ASSERT_TRUE(celltest::pollUntil(
+            [&] { return sys.cell->cellState() == device::component::eCellStateStopped; }));
+        ASSERT_TRUE(sys.rig.control("mode=busy"));
+    }
 }
