@@ -12,6 +12,7 @@
 #include "device/component/MeasureCellVDDProxyProvider.h"
 #include "resource/ResourceHandlerManager.h"
 #include "resource/component/ResourceService.h"
+#include "resource/component/ResourceServiceProxy.h"
 
 #include <algorithm>
 #include <memory>
@@ -36,7 +37,8 @@ public:
                 new resource::MeasureCellProxy_ResourceHandler());
         handler.addScheduler(&scheduler, "DriverManagerScheduler", "Scheduler of driver manager");
         scheduler.start();
-        provider.setResourceService(service);
+        provider.setResourceServiceProxy(
+            std::make_shared<resource::component::ResourceServiceProxy>(service.get()));
         provider.setDriverRegistryProxy(rig.registry());
         cell = std::make_unique<device::component::MeasureCellVDD>(&provider);
         cell->setWatchdogLimitForTesting(watchdogLimit);

@@ -8,7 +8,7 @@
 #include "coreex/CProxyProvider.h"
 #include "device/component/DriverManagerDriverRegistryProxy.h"
 #include "hmi/HmiProxy.h"
-#include "resource/component/ResourceService.h"
+#include "resource/component/ResourceServiceProxy.h"
 
 namespace device::component {
 
@@ -23,7 +23,7 @@ public:
     {
     }
 
-    COREEX_PROVIDER_PROXY(ResourceService, resource::component::ResourceService)
+    COREEX_PROVIDER_PROXY(ResourceServiceProxy, resource::component::ResourceServiceProxy)
     COREEX_PROVIDER_PROXY(DriverRegistryProxy, DriverManagerDriverRegistryProxy)
     COREEX_PROVIDER_PROXY(HmiProxy, hmi::component::HmiProxy)
 };

@@ -8,7 +8,7 @@
 #include "device/component/MeasureCellVDDAdapter.h"
 #include "device/component/MeasureCellVDDProxyProvider.h"
 #include "job/JobSamsara.h"
-#include "resource/component/ResourceService.h"
+#include "resource/component/ResourceServiceProxy.h"
 
 #include <functional>
 
@@ -222,7 +222,7 @@ void MeasureCellVDD::systemShutdownImpl(bool& ok)
 
 bool MeasureCellVDD::registerResource(resource::Session session)
 {
-    auto service = m_provider ? m_provider->getResourceService() : nullptr;
+    auto service = m_provider ? m_provider->getResourceServiceProxy() : nullptr;
     if (!service)
         return false;
     service->requestSession(session);
