@@ -45,7 +45,9 @@ TEST(StaticRegistration, HandlersInTableOrder)
         registered.push_back(keyOf(handler));
     const std::vector<Key> expected = {{2, 3085}, {2, 3083}, {2, 3086}, {2, 3094}, {2, 3095},
                                        {2, 3096}, {2, 3098}, {2, 3073}, {2, 3084}, {2, 3093},
-                                       {1, 2060}, {2, 3097}, {3, 3},    {4, 4}};
+                                       {1, 2053}, {1, 2060}, {1, 2062}, // device proxies
+                                       {2, 3097}, {3, 3},    {4, 4},
+                                       {1, 18},   {1, 17}}; // further device proxies
     EXPECT_EQ(registered, expected);
 
     // Wildcard requests find the first registered handler that accepts them.

@@ -1,5 +1,6 @@
 #include "setup/StaticRegistration.h"
 
+#include "device/component/DeviceProxyHandlers.h"
 #include "device/component/MeasureCellProxy.h"
 #include "importexport/RecordTypeTable.h"
 #include "resource/MethodResourceHandler.h"
@@ -46,7 +47,9 @@ bool registerAll()
     // Device proxies (class 1: EEPROM first, so a request for class 1 with
     // type 0 finds it; serial bar-code reader, measuring cell, power-off
     // detection, USB device port).
+    ok &= device::component::registerDeviceProxyHandlers(device::component::DeviceHandlerGroup::beforeCell);
     ok &= registerHandler<resource::MeasureCellProxy_ResourceHandler>();
+    ok &= device::component::registerDeviceProxyHandlers(device::component::DeviceHandlerGroup::afterCell);
     // The record factory's callbacks (its registrar is built with its unit;
     // referring to it links that unit in); the method-step factory joins here.
     ok &= importexport::recordFactoryRegistrar() != nullptr;
@@ -56,7 +59,8 @@ bool registerAll()
     ok &= resource::MethodResourceHandler::registerHandler();
     ok &= resource::ResultResourceHandler::registerHandler();
     // The further device proxies (bar-code reader, buzzer, EEPROM, line
-    // printer, USB stick, USB charger status, USB observer) join here.
+    // printer, USB stick, USB charger status, USB observer).
+    ok &= device::component::registerDeviceProxyHandlers(device::component::DeviceHandlerGroup::further);
     return ok;
 }
 

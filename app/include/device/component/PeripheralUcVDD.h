@@ -1,0 +1,49 @@
+#pragma once
+// The peripheral microcontroller: a passive component on its own serial line
+// ("SerialPeripheralUc", 115200 8N1) that owns the EEPROM delegate and
+// publishes "RES_EEPROM" while it starts, when its line is open.
+//
+// Its worker thread identifies the microcontroller: it sends "ID?\r\n" and
+// takes the first answer line (up to 500 ms) as the identification, asking
+// again every second until one comes.
+
+#include "coreex/CPassiveComponent.h"
+#include "device/AbstractSerialDriver.h"
+#include "device/component/DeviceVDDProxyProvider.h"
+#include "device/component/EEPROMProxy.h"
+#include "device/component/PeriodicWorker.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace device::component {
+
+class PeripheralUcVDD : public coreex::CPassiveComponent
+{
+public:
+    static constexpr const char* kResourceName = "RES_EEPROM";
+
+    explicit PeripheralUcVDD(PeripheralUcVDDProxyProvider* provider);
+    ~PeripheralUcVDD() override;
+
+    void systemStartInProgressImpl(bool& ok) override;
+    void systemShutdownInProgressImpl(bool& ok) override;
+
+    // The identification the microcontroller gave; empty until it answered.
+    std::string identification() const;
+    EepromDelegate& eepromDelegate() { return m_eeprom; }
+
+private:
+    bool openDriver();
+    void identifyStep();
+
+    PeripheralUcVDDProxyProvider* m_provider;
+    EepromDelegate m_eeprom;
+    std::shared_ptr<AbstractSerialDriver> m_serial;
+    PeriodicWorker m_worker;
+    mutable std::mutex m_mutex;
+    std::string m_identification;
+};
+
+} // namespace device::component

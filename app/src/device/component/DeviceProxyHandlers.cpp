@@ -1,0 +1,45 @@
+#include "device/component/DeviceProxyHandlers.h"
+
+#include "device/component/BuzzerProxy.h"
+#include "device/component/DetectPowerStatusProxy.h"
+#include "device/component/E2promProxy.h"
+#include "device/component/EEPROMProxy.h"
+#include "resource/ResourceHandlerManager.h"
+
+namespace device::component {
+
+namespace devicehandlers_detail {
+template <typename Handler> bool add()
+{
+    return resource::ResourceHandlerManager::registerHandler(new Handler());
+}
+} // namespace devicehandlers_detail
+
+bool registerDeviceProxyHandlers(DeviceHandlerGroup group)
+{
+    using namespace devicehandlers_detail;
+    bool ok = true;
+    switch (group) {
+    case DeviceHandlerGroup::beforeCell:
+        ok &= add<resource::EEPROMProxy_ResourceHandler>();
+        break;
+    case DeviceHandlerGroup::afterCell:
+        ok &= add<resource::DetectPowerStatusProxy_ResourceHandler>();
+        break;
+    case DeviceHandlerGroup::further:
+        ok &= add<resource::BuzzerProxy_ResourceHandler>();
+        ok &= add<resource::E2promProxy_ResourceHandler>();
+        break;
+    }
+    return ok;
+}
+
+bool registerAllDeviceProxyHandlers()
+{
+    bool ok = registerDeviceProxyHandlers(DeviceHandlerGroup::beforeCell);
+    ok &= registerDeviceProxyHandlers(DeviceHandlerGroup::afterCell);
+    ok &= registerDeviceProxyHandlers(DeviceHandlerGroup::further);
+    return ok;
+}
+
+} // namespace device::component

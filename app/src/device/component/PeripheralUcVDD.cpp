@@ -1,0 +1,91 @@
+#include "device/component/PeripheralUcVDD.h"
+
+#include "core/log.h"
+#include "device/component/DeviceResource.h"
+#include "device/component/PeripheralDrivers.h"
+
+namespace device::component {
+
+PeripheralUcVDD::PeripheralUcVDD(PeripheralUcVDDProxyProvider* provider)
+    : coreex::CPassiveComponent(provider), m_provider(provider),
+      m_worker("PeripheralUcVDD", 1000, [this] { identifyStep(); })
+{
+}
+
+PeripheralUcVDD::~PeripheralUcVDD()
+{
+    m_worker.stop();
+    if (m_serial)
+        m_serial->close();
+}
+
+bool PeripheralUcVDD::openDriver()
+{
+    if (!m_provider)
+        return false;
+    m_serial = findDeviceDriver<AbstractSerialDriver>(m_provider->getDriverRegistryProxy().get(), kSerialPeripheralUc);
+    if (!m_serial)
+        return false;
+    if (!m_serial->open() || !m_serial->setCommParameters(7, 1, 0, 0, 0) || !m_serial->setCommTimeouts(500, 0, 500, 0)) {
+        m_serial->close();
+        m_serial.reset();
+        return false;
+    }
+    return true;
+}
+
+void PeripheralUcVDD::systemStartInProgressImpl(bool& ok)
+{
+    ok = false;
+    if (!openDriver())
+        return;
+    m_worker.start();
+    auto service = m_provider->getResourceServiceProxy();
+    m_eeprom.setResourceService(service.get());
+    auto proxy = std::make_shared<EEPROMProxy>();
+    m_eeprom.initProxy(*proxy, kResourceName, m_provider->getScheduler());
+    if (!service || !publishDeviceProxy<resource::EEPROMProxy_AddSession>(*service, kResourceName, proxy)) {
+        CORE_LOG(DEVICE, core::log::kLevelAny, "PeripheralUcVDD::systemStartInProgressImpl couldn't add eeprom proxy.");
+        return;
+    }
+    ok = true;
+}
+
+void PeripheralUcVDD::systemShutdownInProgressImpl(bool& ok)
+{
+    m_worker.stop();
+    if (auto service = m_provider ? m_provider->getResourceServiceProxy() : nullptr)
+        withdrawDeviceProxy<resource::EEPROMProxy_DelSession>(*service, kResourceName);
+    ok = true;
+}
+
+std::string PeripheralUcVDD::identification() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_identification;
+}
+
+void PeripheralUcVDD::identifyStep()
+{
+    if (!identification().empty() || !m_serial)
+        return;
+    static const char kAsk[] = "ID?\r\n";
+    std::uint32_t written = 0;
+    m_serial->flushInputBuffer();
+    if (!m_serial->write(kAsk, sizeof(kAsk) - 1, written))
+        return;
+    std::string line;
+    char c = 0;
+    std::uint32_t got = 0;
+    while (m_serial->read(&c, 1, got) && got == 1 && c != '\n' && line.size() < 128) {
+        if (c != '\r')
+            line += c;
+    }
+    if (line.empty())
+        return;
+    CORE_LOG(DEVICE, core::log::kLevelAny, "PeripheralUcVDD::%s microcontroller '%s'", __func__, line.c_str());
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_identification = line;
+}
+
+} // namespace device::component
