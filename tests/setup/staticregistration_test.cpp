@@ -45,9 +45,10 @@ TEST(StaticRegistration, HandlersInTableOrder)
         registered.push_back(keyOf(handler));
     const std::vector<Key> expected = {{2, 3085}, {2, 3083}, {2, 3086}, {2, 3094}, {2, 3095},
                                        {2, 3096}, {2, 3098}, {2, 3073}, {2, 3084}, {2, 3093},
-                                       {1, 2053}, {1, 2060}, {1, 2062}, // device proxies
+                                       {1, 2053}, {1, 2061}, {1, 2060}, {1, 2062}, {1, 2049}, // device proxies
                                        {2, 3097}, {3, 3},    {4, 4},
-                                       {1, 18},   {1, 17}}; // further device proxies
+                                       // further device proxies
+                                       {1, 18},   {1, 17},   {1, 14},   {1, 19},   {1, 21},   {1, 13}};
     EXPECT_EQ(registered, expected);
 
     // Wildcard requests find the first registered handler that accepts them.
@@ -66,7 +67,7 @@ TEST(StaticRegistration, HandlersInTableOrder)
         {resource::ResourceType(0, 3073, 0), true, {2, 3073}},
         {resource::ResourceType(3, 3, 0), true, {3, 3}},
         {resource::ResourceType(4, 0, 0), true, {4, 4}},
-        {resource::ResourceType(1, 0, 0), true, {1, 2060}},
+        {resource::ResourceType(1, 0, 0), true, {1, 2053}},
         {resource::ResourceType(2, 3074, 0), false, {}},
         {resource::ResourceType(2, 3085, 1), false, {}},
     };

@@ -3,7 +3,8 @@
 // writes the code text into the request file <dev-root>/ttyBarcode.scan; the
 // reader sends it as one reading of 35 bytes (the text cut or padded with
 // blanks to 33 bytes, then CR LF) and removes the file. The scan-mode
-// commands "SCANMODE 1" and "SCANMODE 2" (CR LF) are answered with "OK".
+// commands "SCANMODE 1" and "SCANMODE 2" (CR LF) are taken without an answer;
+// the mode is printed on standard error.
 //
 //   sim-barcode --dev-root DIR --sysfs-root DIR [--link ttyBarcode]
 
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
                     continue;
                 }
                 if (line == "SCANMODE 1" || line == "SCANMODE 2")
-                    pty.send("OK\r\n");
+                    std::fprintf(stderr, "sim-barcode: %s\n", line.c_str());
                 line.clear();
             }
             std::ifstream request(requestPath);

@@ -4,6 +4,12 @@
 #include "device/component/DetectPowerStatusProxy.h"
 #include "device/component/E2promProxy.h"
 #include "device/component/EEPROMProxy.h"
+#include "device/component/LinePrinterProxy.h"
+#include "device/component/SerialBarcodeRdProxy.h"
+#include "device/component/USBChargerStatusVDD.h"
+#include "device/component/USBMemoryStickVDD.h"
+#include "device/component/USBObserverProxy.h"
+#include "device/component/UsbgadgetProxy.h"
 #include "resource/ResourceHandlerManager.h"
 
 namespace device::component {
@@ -22,13 +28,19 @@ bool registerDeviceProxyHandlers(DeviceHandlerGroup group)
     switch (group) {
     case DeviceHandlerGroup::beforeCell:
         ok &= add<resource::EEPROMProxy_ResourceHandler>();
+        ok &= add<resource::SerialBarcodeRdProxy_ResourceHandler>();
         break;
     case DeviceHandlerGroup::afterCell:
         ok &= add<resource::DetectPowerStatusProxy_ResourceHandler>();
+        ok &= add<resource::UsbgadgetProxy_ResourceHandler>();
         break;
     case DeviceHandlerGroup::further:
         ok &= add<resource::BuzzerProxy_ResourceHandler>();
         ok &= add<resource::E2promProxy_ResourceHandler>();
+        ok &= add<resource::LinePrinterProxy_ResourceHandler>();
+        ok &= add<resource::USBMemoryStickProxy_ResourceHandler>();
+        ok &= add<resource::USBChargerStatusProxy_ResourceHandler>();
+        ok &= add<resource::USBObserverProxy_ResourceHandler>();
         break;
     }
     return ok;

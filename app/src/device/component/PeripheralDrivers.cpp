@@ -7,6 +7,7 @@
 #include "util/SharedConstants.h"
 
 #include <functional>
+#include <vector>
 
 namespace device::component {
 
@@ -37,6 +38,18 @@ int registerPeripheralDrivers(DriverManagerDriverRegistryProxy& registry)
             continue;
         bool accepted = false;
         registry.registerDriver(accepted, device.make(node));
+        registered += accepted ? 1 : 0;
+    }
+    // The printer ports are serial lines too.
+    std::vector<std::string> ports;
+    registry.getDeviceNames("PrinterPort", ports);
+    for (const std::string& port : ports) {
+        std::shared_ptr<AbstractDriver> present;
+        registry.getDriver(port, present);
+        if (present)
+            continue;
+        bool accepted = false;
+        registry.registerDriver(accepted, serial(port));
         registered += accepted ? 1 : 0;
     }
     return registered;

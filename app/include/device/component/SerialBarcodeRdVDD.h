@@ -1,0 +1,56 @@
+#pragma once
+// The built-in serial barcode reader ("SerialBarcodeRd", 115200 8N1).
+//
+// Its reader thread ("SerialBarcodeRd") reads the line in pieces of up to
+// 1024 bytes; a reception (bytes that follow each other without a 30 ms gap)
+// of exactly 35 bytes is a reading and answers the held getScanCode future;
+// receptions of another length (the reader's answers) are dropped.
+//
+// Scan modes (chosen here): 1 manual, 2 automatic scanning, switched with the
+// command "SCANMODE <mode>\r\n". The mode starts unknown (0).
+
+#include "coreex/CActiveComponent.h"
+#include "device/AbstractSerialDriver.h"
+#include "device/component/DeviceVDDProxyProvider.h"
+#include "device/component/PeriodicWorker.h"
+#include "device/component/SerialBarcodeRdProxy.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace device::component {
+
+class SerialBarcodeRdVDD : public coreex::CActiveComponent
+{
+public:
+    static constexpr const char* kResourceName = "RES_SERIALBARCODERD";
+    static constexpr std::size_t kReadingSize = 35;
+
+    explicit SerialBarcodeRdVDD(SerialBarcodeRdVDDProxyProvider* provider);
+    ~SerialBarcodeRdVDD() override;
+
+    void systemStartInProgressImpl(bool& ok) override;
+    void systemShutdownImpl(bool& ok) override;
+
+    void startAutoScan();
+    void stopAutoScan();
+    int scanMode() const { return m_scanMode; }
+    void holdScanCodeFuture(core::future<SerialBarcodeRdProxy::SgetScanCode> result);
+
+private:
+    void setScanMode(int mode, const char* operation);
+    void readStep();
+
+    SerialBarcodeRdVDDProxyProvider* m_provider;
+    SerialBarcodeRdDelegate m_delegate;
+    std::shared_ptr<AbstractSerialDriver> m_serial;
+    PeriodicWorker m_reader;
+    std::atomic<int> m_scanMode{0};
+    std::mutex m_mutex;
+    std::optional<core::future<SerialBarcodeRdProxy::SgetScanCode>> m_pending;
+    std::vector<std::uint8_t> m_reception;
+};
+
+} // namespace device::component

@@ -1,0 +1,64 @@
+#pragma once
+// The USB observer's plug-in: mirrors the device states that the observer
+// reports to the screens, as cached flags and Qt signals (which may be
+// emitted from the observer's threads). One instance exists while the program
+// runs, reachable through g_usbObserverPlugin.
+//
+// Resource type 14 is the line printer, 15 the barcode readers ("Hand_BCR"
+// the hand reader, the others the built-in reader), 19 the USB stick and 21
+// the USB charger status.
+
+#include "coreex/CProxyProvider.h"
+#include "device/component/USBObserverVDD.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+namespace device::component {
+
+class USBObserverPluginTfwProxyProvider : public coreex::CProxyProvider
+{
+public:
+    explicit USBObserverPluginTfwProxyProvider(coreex::CServiceHandler* handler) : coreex::CProxyProvider(handler, 22)
+    {
+    }
+};
+
+class USBObserverPluginTfw : public QObject, public IDeviceObserverPlugin
+{
+    Q_OBJECT
+public:
+    explicit USBObserverPluginTfw(USBObserverPluginTfwProxyProvider* provider = nullptr);
+    ~USBObserverPluginTfw() override;
+
+    void deviceStateChanged(const DeviceStateEvent& event) override;
+
+    bool getLinePrinterStatus() const { return m_linePrinter; }
+    bool getUsbMemoryStickStatus() const { return m_usbMemoryStick; }
+    bool getBarcodeReaderStatus() const { return m_barcodeReader; }
+    bool getChargerStatus() const { return m_charger; }
+    // Logs a failure line on "ALWAYS" when the built-in reader is not connected.
+    bool getInnerBarcodeRdStatus() const;
+    void setUsbMemoryStickStatus(bool status);
+
+Q_SIGNALS:
+    void linePrinterStatusChanged(bool status);
+    void usbMemoryStickStatusChanged(bool status);
+    void barcodeReaderStatusChanged(bool status);
+    void innerBarcodeRdStatusChanged(bool status);
+    void chargerStatusChanged(bool status);
+    void usbDeviceStatusChanged();
+
+private:
+    std::atomic<bool> m_linePrinter{false};
+    std::atomic<bool> m_usbMemoryStick{false};
+    std::atomic<bool> m_barcodeReader{false};
+    std::atomic<bool> m_innerBarcodeRd{false};
+    std::atomic<bool> m_charger{false};
+};
+
+extern USBObserverPluginTfw* g_usbObserverPlugin;
+
+} // namespace device::component

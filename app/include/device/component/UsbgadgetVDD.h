@@ -1,0 +1,89 @@
+#pragma once
+// The USB device port: the PC link over the CDC serial gadget ("UsbGadgetCDC";
+// a pseudo-terminal on a host). Publishes "DeviceUsbGadget" when the system
+// has started.
+//
+// Its receiving thread ("UsbgadgetVDD") reads the link in chunks of up to
+// 1024 bytes and splits the input:
+// - input of at least 6 bytes whose first byte is 0x00 is a remote-protocol
+//   telegram, complete at the next 0x00 byte: kept as the last telegram and
+//   announced with HeskDataFrameCompletedReceived (unless telegrams are
+//   taken as text, see setTelegramsAsText);
+// - other input is text: leading 0x00 bytes are dropped, a line ends at LF
+//   (a CR before it is dropped) and each complete line becomes the last
+//   command line, announced with DataFrameCompletedReceived.
+// While the USB device controller is not configured the gadget is closed
+// and the input dropped (updateUsbGadgetState(false)); when it is configured
+// again the gadget opens (updateUsbGadgetState(true)). A host without a
+// controller state file counts as configured.
+//
+// On the instrument the gadget itself (configfs "g1" with one ACM function)
+// is set up with libusbgx before the line is opened.
+
+#include "coreex/CActiveComponent.h"
+#include "device/AbstractSerialDriver.h"
+#include "device/component/DeviceVDDProxyProvider.h"
+#include "device/component/PeriodicWorker.h"
+#include "device/component/UsbgadgetProxy.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace device::component {
+
+class UsbgadgetVDD : public QObject, public coreex::CActiveComponent
+{
+    Q_OBJECT
+public:
+    static constexpr const char* kResourceName = "DeviceUsbGadget";
+    static constexpr std::uint32_t kPacketSize = 512;
+
+    explicit UsbgadgetVDD(UsbgadgetVDDProxyProvider* provider);
+    ~UsbgadgetVDD() override;
+
+    void systemStartInProgressImpl(bool& ok) override;
+    void systemStartedImpl(bool& ok) override;
+    void systemShutdownImpl(bool& ok) override;
+
+    // Sends the text in packets under the send mutex; false when the driver
+    // did not take all of it.
+    bool sendString(const std::string& text);
+    std::string lastCommandLine() const;
+    std::string lastTelegram() const;
+    std::shared_ptr<AbstractSerialDriver> serialDriver() const { return m_serial; }
+
+    // Set while the application takes every input as text (direct PC mode).
+    static void setTelegramsAsText(bool text) { s_telegramsAsText = text; }
+
+    // Splits received bytes (the receiving thread's work; public for tests).
+    void receive(const std::string& bytes);
+
+Q_SIGNALS:
+    void DataFrameCompletedReceived();
+    void HeskDataFrameCompletedReceived();
+    void updateUsbGadgetState(bool connected);
+
+private:
+    bool openLink();
+    void closeLink();
+    void receiveStep();
+    static bool controllerConfigured();
+
+    UsbgadgetVDDProxyProvider* m_provider;
+    UsbgadgetDelegate m_delegate;
+    std::shared_ptr<AbstractSerialDriver> m_serial;
+    PeriodicWorker m_receiver;
+    mutable std::mutex m_mutex;
+    std::mutex m_sendMutex;
+    std::string m_input;
+    std::string m_lastLine;
+    std::string m_lastTelegram;
+    std::atomic<bool> m_linkOpen{false};
+    static std::atomic<bool> s_telegramsAsText;
+};
+
+} // namespace device::component

@@ -1,0 +1,128 @@
+#include "device/component/SerialBarcodeRdVDD.h"
+
+#include "core/log.h"
+#include "device/component/DeviceResource.h"
+#include "device/component/PeripheralDrivers.h"
+#include "util/SharedConstants.h"
+
+#include <chrono>
+#include <thread>
+
+namespace device::component {
+
+void SerialBarcodeRdDelegate::getScanCodeImpl(core::future<SerialBarcodeRdProxy::SgetScanCode> result)
+{
+    m_component->holdScanCodeFuture(result);
+}
+
+void SerialBarcodeRdDelegate::startAutoScanImpl(errorhandling::ErrInfo&)
+{
+    m_component->startAutoScan();
+}
+
+void SerialBarcodeRdDelegate::stopAutoScanImpl(errorhandling::ErrInfo&)
+{
+    m_component->stopAutoScan();
+}
+
+SerialBarcodeRdVDD::SerialBarcodeRdVDD(SerialBarcodeRdVDDProxyProvider* provider)
+    : coreex::CActiveComponent(provider), m_provider(provider), m_delegate(this),
+      m_reader("SerialBarcodeRd", 20, [this] { readStep(); })
+{
+}
+
+SerialBarcodeRdVDD::~SerialBarcodeRdVDD()
+{
+    m_reader.stop();
+    if (m_serial)
+        m_serial->close();
+}
+
+void SerialBarcodeRdVDD::systemStartInProgressImpl(bool& ok)
+{
+    ok = false;
+    if (!m_provider)
+        return;
+    m_serial = findDeviceDriver<AbstractSerialDriver>(m_provider->getDriverRegistryProxy().get(),
+                                                      util::devname::kSerialBarcodeRd);
+    if (m_serial && (!m_serial->open() || !m_serial->setCommParameters(7, 1, 0, 0, 0) ||
+                     !m_serial->setCommTimeouts(30, 0, 500, 0))) {
+        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "SerialBarcodeRdVDD::%s reader line does not open", __func__);
+        m_serial->close();
+        m_serial.reset();
+    }
+    if (m_serial)
+        m_reader.start();
+    auto service = m_provider->getResourceServiceProxy();
+    if (!service)
+        return;
+    auto proxy = std::make_shared<SerialBarcodeRdProxy>();
+    m_delegate.initProxy(*proxy, kResourceName, m_provider->getScheduler());
+    ok = publishDeviceProxy<resource::SerialBarcodeRdProxy_AddSession>(*service, kResourceName, proxy);
+}
+
+void SerialBarcodeRdVDD::systemShutdownImpl(bool& ok)
+{
+    m_reader.stop();
+    if (auto service = m_provider ? m_provider->getResourceServiceProxy() : nullptr)
+        withdrawDeviceProxy<resource::SerialBarcodeRdProxy_DelSession>(*service, kResourceName);
+    ok = true;
+}
+
+void SerialBarcodeRdVDD::setScanMode(int mode, const char* operation)
+{
+    CORE_LOG(DEVICE, core::log::kLevelAny, "SerialBarcodeRdVDD::%s %d", operation, m_scanMode.load());
+    if (m_scanMode == mode)
+        return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (m_serial) {
+        const std::string command = "SCANMODE " + std::to_string(mode) + "\r\n";
+        std::uint32_t written = 0;
+        m_serial->write(command.data(), static_cast<std::uint32_t>(command.size()), written);
+    }
+    m_scanMode = mode;
+}
+
+void SerialBarcodeRdVDD::startAutoScan()
+{
+    setScanMode(2, "startAutoScan");
+}
+
+void SerialBarcodeRdVDD::stopAutoScan()
+{
+    setScanMode(1, "stopAutoScan");
+}
+
+void SerialBarcodeRdVDD::holdScanCodeFuture(core::future<SerialBarcodeRdProxy::SgetScanCode> result)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pending = result;
+}
+
+void SerialBarcodeRdVDD::readStep()
+{
+    std::uint8_t buffer[1024];
+    std::uint32_t got = 0;
+    for (;;) {
+        got = 0;
+        m_serial->read(buffer, sizeof buffer, got);
+        if (got == 0)
+            break;
+        m_reception.insert(m_reception.end(), buffer, buffer + got);
+    }
+    if (m_reception.empty())
+        return;
+    std::vector<std::uint8_t> reception;
+    reception.swap(m_reception);
+    if (reception.size() != kReadingSize)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_pending)
+        return;
+    SerialBarcodeRdProxy::SgetScanCode code;
+    code.scanCode = std::move(reception);
+    m_pending->set(code);
+    m_pending.reset();
+}
+
+} // namespace device::component
