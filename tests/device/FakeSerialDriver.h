@@ -31,6 +31,29 @@ public:
         return m_output;
     }
 
+    // Waits until a reader has taken every byte given to it and has come back
+    // for more, so that what it read has been handled; false after the time-out.
+    bool waitUntilReadOut(int timeoutMs = 10000)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        auto pending = [this] {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            return !m_input.empty();
+        };
+        while (pending()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const int calls = readCalls;
+        while (readCalls == calls) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
     std::atomic<bool> failReads{false};
     std::atomic<bool> failWrites{false};
     std::atomic<int> readCalls{0};

@@ -44,8 +44,10 @@ public:
             ::execv(cargv[0], cargv.data());
             ::_exit(127);
         }
-        // The link appears once the simulator is ready.
-        for (int i = 0; i < 500 && !linked(); ++i)
+        // The link appears once the simulator is ready; a busy machine may
+        // take a while to start it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!linked() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ~SimulatedPrinter() { stop(); }
@@ -209,7 +211,7 @@ TEST_F(PrinterOverFake, LateRepliesNeverAnswerTheNextCommand)
         std::string line;
         EXPECT_FALSE(first.get(line, 50));
         serial->receive("I3 A \"late\"\r\n");
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(serial->waitUntilReadOut());
         core::future<std::string> second = driver.sendCommand("I4\r\n");
         serial->receive("I4 A \"right\"\r\n");
         ASSERT_TRUE(second.get(line, 5000));
@@ -217,7 +219,7 @@ TEST_F(PrinterOverFake, LateRepliesNeverAnswerTheNextCommand)
     }
     // Without any future held, a line is discarded at once.
     serial->receive("unasked\r\n");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(serial->waitUntilReadOut());
     core::future<std::string> third = driver.sendCommand("I2\r\n");
     serial->receive("I2 A \"L-47\"\r\n");
     std::string line;
@@ -231,7 +233,7 @@ TEST_F(PrinterOverFake, QueueKeepsTheNewestTenReplies)
     core::future<std::string> reply = driver.sendCommand("I3\r\n");
     for (int i = 0; i < 11; ++i)
         serial->receive("r" + std::to_string(i) + "\r\n");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(serial->waitUntilReadOut());
     std::string line;
     for (int i = 1; i < 11; ++i) {
         ASSERT_TRUE(driver.readReply(line));
