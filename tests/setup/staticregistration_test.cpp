@@ -48,7 +48,7 @@ TEST(StaticRegistration, HandlersInTableOrder)
                                        {1, 2053}, {1, 2061}, {1, 2060}, {1, 2062}, {1, 2049}, // device proxies
                                        {2, 3097}, {3, 3},    {4, 4},
                                        // further device proxies
-                                       {1, 18},   {1, 17},   {1, 14},   {1, 19},   {1, 21},   {1, 13}};
+                                       {1, 15},   {1, 18},   {1, 17},   {1, 14},   {1, 19},   {1, 21},   {1, 13}};
     EXPECT_EQ(registered, expected);
 
     // Wildcard requests find the first registered handler that accepts them.

@@ -9,6 +9,7 @@
 //   "PowerOffDet_GpioChip"  GPIO chip of the power-off input and output
 //   "Buzzer_PwmChip"        PWM chip of the buzzer
 //   "E2prom"                the EEPROM chip
+//   "BuiltInBCR"            serial line of the built-in barcode reader
 //   "PrinterPort" (list)    serial lines of the line printer
 
 #include "device/component/DriverManagerDriverRegistryProxy.h"

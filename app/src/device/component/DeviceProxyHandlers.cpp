@@ -1,5 +1,6 @@
 #include "device/component/DeviceProxyHandlers.h"
 
+#include "device/component/BarcodeReaderProxy.h"
 #include "device/component/BuzzerProxy.h"
 #include "device/component/DetectPowerStatusProxy.h"
 #include "device/component/E2promProxy.h"
@@ -35,6 +36,7 @@ bool registerDeviceProxyHandlers(DeviceHandlerGroup group)
         ok &= add<resource::UsbgadgetProxy_ResourceHandler>();
         break;
     case DeviceHandlerGroup::further:
+        ok &= add<resource::BarcodeReaderProxy_ResourceHandler>();
         ok &= add<resource::BuzzerProxy_ResourceHandler>();
         ok &= add<resource::E2promProxy_ResourceHandler>();
         ok &= add<resource::LinePrinterProxy_ResourceHandler>();
