@@ -96,8 +96,9 @@ TEST_F(UsbRig, StickFolderIsMountedPublishedAndWithdrawn)
 
     ASSERT_EQ(0, ::mkdir(usbFolder().c_str(), 0755));
     ASSERT_EQ(0, ::mkdir((usbFolder() + "sdb1").c_str(), 0755));
-    ASSERT_TRUE(eventually([&] { return leasable<resource::USBMemoryStickProxy_ExecuteSession>("USBMEMORYSTICK"); }));
-    EXPECT_TRUE(plugin.getUsbMemoryStickStatus());
+    // The observer reports to its plug-ins once the stick is published.
+    ASSERT_TRUE(eventually([&] { return plugin.getUsbMemoryStickStatus(); }));
+    EXPECT_TRUE(leasable<resource::USBMemoryStickProxy_ExecuteSession>("USBMEMORYSTICK"));
     EXPECT_EQ(usbFolder() + "sdb1", USBMemoryStickVDD::mountPoint());
     {
         DeviceLease<resource::USBMemoryStickProxy_ExecuteSession> lease(serviceProxy.get(), "USBMEMORYSTICK");
