@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/platform.h"
+#include "util/fieldtext.h"
 
 #include <cerrno>
 #include <climits>
@@ -57,13 +58,7 @@ bool getIntValue(const std::string& path, int& value, int* error)
     std::string text;
     if (!getStringValue(path, text, error))
         return false;
-    errno = 0;
-    char* end = nullptr;
-    const long parsed = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
-        value = 0;
-    else
-        value = static_cast<int>(parsed);
+    value = static_cast<int>(util::leadingInteger(text, INT_MIN, INT_MAX));
     return true;
 }
 

@@ -3,27 +3,12 @@
 #include "core/log.h"
 #include "coreex/xml_checksum.h"
 #include "importexport/XMLResourceDescFactory.h"
+#include "util/fieldtext.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 
 namespace importexport {
-
-namespace xmlorvdb_detail {
-// The leading decimal number of a text (white space and sign allowed);
-// 0 without digits or outside the signed 32-bit range.
-int leadingInt(const char* text)
-{
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || errno == ERANGE || value < INT_MIN || value > INT_MAX)
-        return 0;
-    return static_cast<int>(value);
-}
-} // namespace xmlorvdb_detail
 
 XmlOrvDb::XmlOrvDb()
 {
@@ -83,7 +68,7 @@ bool XmlOrvDb::checkAppVersion(unsigned int version, int mode) const
     const char* text = m_root.attribute("app-version").value();
     if (text[0] == '\0')
         return version == 0;
-    const auto number = static_cast<unsigned int>(xmlorvdb_detail::leadingInt(text));
+    const auto number = static_cast<unsigned int>(util::leadingInteger(text, INT_MIN, INT_MAX));
     switch (mode) {
     case 0:
         return number == version;
@@ -100,7 +85,7 @@ bool XmlOrvDb::checkAppVersion(unsigned int version, int mode) const
 
 int XmlOrvDb::getAppVersion() const
 {
-    return xmlorvdb_detail::leadingInt(m_root.attribute("app-version").value());
+    return static_cast<int>(util::leadingInteger(m_root.attribute("app-version").value(), INT_MIN, INT_MAX));
 }
 
 resource::Session* XmlOrvDb::createAddSession(int index) const

@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "core/datetime.h"
 #include "result/ChartSectionRecord.h"
+#include "util/fieldtext.h"
 
 namespace result {
 
@@ -21,12 +23,8 @@ std::string listText(const std::vector<std::string>& values, std::size_t index)
 // A whole number (counts, durations): its leading digits, 0 when there are none.
 long wholeNumber(const std::string& text)
 {
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || errno == ERANGE)
-        return 0;
-    return value;
+    return static_cast<long>(
+        util::leadingInteger(text, std::numeric_limits<long>::min(), std::numeric_limits<long>::max()));
 }
 
 EStatus verdict(const std::string& text, const char* passed)

@@ -1,9 +1,8 @@
 #include "resource/component/CycleObserver.h"
 #include "resource/component/DateObserver.h"
+#include "util/fieldtext.h"
 
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 
 namespace resource::component {
 
@@ -15,18 +14,6 @@ ResourceMonitorKeys ResourceMonitorKeys::defaults()
 }
 
 namespace monitor_detail {
-
-bool parseInt(const std::string& text, int& value)
-{
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long parsed = std::strtol(begin, &end, 10);
-    if (end == begin || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
-        return false;
-    value = int(parsed);
-    return true;
-}
 
 std::string entryKey(const std::string& prefix, int index)
 {
@@ -52,8 +39,7 @@ bool hasText(const coreex::MetaData& metadata, const std::string& key, const cha
 
 int intOrZero(const std::string& text)
 {
-    int value = 0;
-    return monitor_detail::parseInt(text, value) ? value : 0;
+    return static_cast<int>(util::leadingInteger(text, INT_MIN, INT_MAX));
 }
 
 } // namespace observer_detail
@@ -68,9 +54,10 @@ bool CycleObserver::run(const ResourceMetaDataList& resources, const std::string
             continue;
         const coreex::MetaData& metadata = *resource.metadata;
         std::string text;
-        int count = 0;
-        if (!metadata.getValue(m_keys.numberOfEntries, text) || !monitor_detail::parseInt(text, count) ||
-            count <= 0)
+        if (!metadata.getValue(m_keys.numberOfEntries, text))
+            continue;
+        const int count = observer_detail::intOrZero(text);
+        if (count <= 0)
             continue;
         for (int i = 1; i <= count; ++i) {
             std::string name;
@@ -124,8 +111,8 @@ void DateObserver::run(const ResourceMetaDataList& resources, const std::string&
         const coreex::MetaData& metadata = *resource.metadata;
         std::string text;
         int count = 1;
-        if (metadata.getValue(m_keys.numberOfEntries, text) && !monitor_detail::parseInt(text, count))
-            continue;
+        if (metadata.getValue(m_keys.numberOfEntries, text))
+            count = observer_detail::intOrZero(text);
         if (count <= 0)
             continue;
         for (int i = 1; i <= count; ++i) {
