@@ -50,6 +50,20 @@ std::int16_t shortNumber(const std::string& text)
     return static_cast<std::int16_t>(wholeNumber(text));
 }
 
+// Noise and drift runs measure in absorbance (4 decimals) or transmittance (2).
+struct PhotometricScale
+{
+    bool absorbance;
+    int decimals;
+    ECommonUnit unit;
+};
+
+PhotometricScale scaleOf(const PerformanceRunResults& run)
+{
+    const bool absorbance = inAbsorbance(run);
+    return {absorbance, absorbance ? 4 : 2, absorbance ? eCommonUnit_absorbance : eCommonUnit_transmittance};
+}
+
 } // namespace perfoutputs_detail
 
 using namespace perfoutputs_detail;
@@ -65,6 +79,30 @@ decfloat measuredValue(const std::string& text, int decimals)
     number.rescale(-decimals);
     return number;
 }
+
+namespace perfoutputs_detail {
+
+decfloat limitOf(const PerformanceRunResults& run, const PhotometricScale& scale)
+{
+    return measuredValue(run.text(scale.absorbance ? "LimitA" : "LimitT"), scale.decimals);
+}
+
+// One raw record per reading of the run's scale.
+template <typename Raw>
+std::vector<Raw> rawResultsOf(const PerformanceRunResults& run, const PhotometricScale& scale)
+{
+    std::vector<Raw> records;
+    for (const std::string& value :
+         run.list(scale.absorbance ? "AbsorbanceResults" : "TransmittanceResults")) {
+        Raw raw;
+        raw.measured_value = measuredValue(value, scale.decimals);
+        raw.measured_value_unit = scale.unit;
+        records.push_back(raw);
+    }
+    return records;
+}
+
+} // namespace perfoutputs_detail
 
 std::string valueBeforeBracket(const std::string& text)
 {
@@ -138,24 +176,17 @@ MFPhotometricNoiseOutputRecord makePhotometricNoiseOutput(const PerformanceRunRe
     MFPhotometricNoiseOutputRecord output;
     output.method_id = "VIVUZIDPTPN";
     output.chart_section_list = {makeChartSection(3)};
-    const bool absorbance = inAbsorbance(run);
-    const int decimals = absorbance ? 4 : 2;
-    const ECommonUnit unit = absorbance ? eCommonUnit_absorbance : eCommonUnit_transmittance;
+    const PhotometricScale scale = scaleOf(run);
     PhotometricNoiseMainResultsRecord& main = output.main_results;
     main.test_media = run.text("TestMedia");
     main.duration = shortNumber(run.text("Duration"));
     main.wavelength = measuredValue(run.text("RefWavelength1"), 1);
-    main.photometric_noise = measuredValue(listText(run.list("PerformanceResultValue"), 0), decimals);
-    main.photometric_noise_unit = unit;
-    main.limit = measuredValue(run.text(absorbance ? "LimitA" : "LimitT"), decimals);
-    main.limit_unit = unit;
+    main.photometric_noise = measuredValue(listText(run.list("PerformanceResultValue"), 0), scale.decimals);
+    main.photometric_noise_unit = scale.unit;
+    main.limit = limitOf(run, scale);
+    main.limit_unit = scale.unit;
     main.overall_status = verdict(run.text("OverAllStatus"), "Passed");
-    for (const std::string& value : run.list(absorbance ? "AbsorbanceResults" : "TransmittanceResults")) {
-        PhotometricNoiseRawResultsRecord raw;
-        raw.measured_value = measuredValue(value, decimals);
-        raw.measured_value_unit = unit;
-        output.raw_results.push_back(raw);
-    }
+    output.raw_results = rawResultsOf<PhotometricNoiseRawResultsRecord>(run, scale);
     return output;
 }
 
@@ -164,23 +195,16 @@ MFPhotometricDriftOutputRecord makePhotometricDriftOutput(const PerformanceRunRe
     MFPhotometricDriftOutputRecord output;
     output.method_id = "VIVUZIDPTDF";
     output.chart_section_list = {makeChartSection(4)};
-    const bool absorbance = inAbsorbance(run);
-    const int decimals = absorbance ? 4 : 2;
-    const ECommonUnit unit = absorbance ? eCommonUnit_absorbance : eCommonUnit_transmittance;
+    const PhotometricScale scale = scaleOf(run);
     PhotometricDriftMainResultsRecord& main = output.main_results;
-    main.photometric_drift = measuredValue(listText(run.list("PerformanceResultValue"), 0), decimals);
-    main.photometric_drift_unit = unit;
+    main.photometric_drift = measuredValue(listText(run.list("PerformanceResultValue"), 0), scale.decimals);
+    main.photometric_drift_unit = scale.unit;
     main.duration = shortNumber(run.text("Duration"));
     main.interval = shortNumber(run.text("Interval"));
-    main.limit = measuredValue(run.text(absorbance ? "LimitA" : "LimitT"), decimals);
-    main.limit_unit = unit;
+    main.limit = limitOf(run, scale);
+    main.limit_unit = scale.unit;
     main.overall_status = verdict(run.text("OverAllStatus"), "Passed");
-    for (const std::string& value : run.list(absorbance ? "AbsorbanceResults" : "TransmittanceResults")) {
-        PhotometricDriftRawResultsRecord raw;
-        raw.measured_value = measuredValue(value, decimals);
-        raw.measured_value_unit = unit;
-        output.raw_results.push_back(raw);
-    }
+    output.raw_results = rawResultsOf<PhotometricDriftRawResultsRecord>(run, scale);
     return output;
 }
 
