@@ -13,6 +13,7 @@
 #include "methods/MFScanRecord.h"
 #include "resource/Session.h"
 #include "setup/InstrumentProperties.h"
+#include "support/logcapture.h"
 #include "support/recordchecks.h"
 #include "support/testsupport.h"
 
@@ -270,47 +271,10 @@ TEST_F(RecordTypeTable, SettingsDescriptionsBecomeAddAndDeleteSessions)
     EXPECT_EQ(usb->getResourceKey().name, "");
 }
 
-namespace {
-
-// Collects what the "DB_IMPORT" channel writes, through the log file sink, with the
-// line prefix off and every level on.
-class ImportLogCapture
-{
-public:
-    ImportLogCapture()
-    {
-        auto& channel = core::log::log_channel_DB_IMPORT();
-        m_prefix = channel.prefixBits();
-        m_sinks = channel.sinkMask();
-        m_level = channel.levelWord();
-        channel.setPrefixBits(0);
-        channel.setSinkMask(core::log::kSinkFile);
-        channel.setLevelWord(0x00FFFFFF);
-        core::log::logger_manager::instance()->setLogFileBase(m_dir.file("import"));
-        core::log::logger_manager::instance()->reopenLogFile();
-    }
-    ~ImportLogCapture()
-    {
-        core::log::logger_manager::instance()->closeLogFile();
-        auto& channel = core::log::log_channel_DB_IMPORT();
-        channel.setPrefixBits(m_prefix);
-        channel.setSinkMask(m_sinks);
-        channel.setLevelWord(m_level);
-    }
-    std::string text() const { return testsupport::readFile(m_dir.file("import.log")); }
-
-private:
-    testsupport::TempDir m_dir;
-    std::uint32_t m_prefix = 0;
-    std::uint32_t m_sinks = 0;
-    std::uint32_t m_level = 0;
-};
-
-} // namespace
-
 TEST_F(RecordTypeTable, UnknownTypesAndItemsThatCannotBeBuiltAreLogged)
 {
-    ImportLogCapture log;
+    // Every level on.
+    testsupport::ChannelLogCapture log(core::log::log_channel_DB_IMPORT(), "import", 0x00FFFFFFu);
     EXPECT_FALSE(import(ResourceDescExport("generalsettingsrecord")));
     EXPECT_EQ(RecordFactory::instance()->createAddSession(ResourceDescExport("MFScanRecord")), nullptr);
 

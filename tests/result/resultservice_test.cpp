@@ -11,6 +11,7 @@
 #include "result/ResultMessage.h"
 #include "result/component/ResultService.h"
 #include "result/component/ResultServiceProxyProvider.h"
+#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,35 +54,6 @@ public:
 private:
     core::mfcall_scheduler& m_scheduler;
     std::mutex m_mutex;
-};
-
-// Collects what the "APP" channel writes, without line prefixes.
-class AppLogCapture
-{
-public:
-    AppLogCapture()
-    {
-        auto& channel = core::log::log_channel_APP();
-        m_prefix = channel.prefixBits();
-        m_sinks = channel.sinkMask();
-        channel.setPrefixBits(0);
-        channel.setSinkMask(core::log::kSinkFile);
-        core::log::logger_manager::instance()->setLogFileBase(m_dir.file("app"));
-        core::log::logger_manager::instance()->reopenLogFile();
-    }
-    ~AppLogCapture()
-    {
-        core::log::logger_manager::instance()->closeLogFile();
-        auto& channel = core::log::log_channel_APP();
-        channel.setPrefixBits(m_prefix);
-        channel.setSinkMask(m_sinks);
-    }
-    std::string text() const { return testsupport::readFile(m_dir.file("app.log")); }
-
-private:
-    testsupport::TempDir m_dir;
-    std::uint32_t m_prefix = 0;
-    std::uint32_t m_sinks = 0;
 };
 
 } // namespace
@@ -303,7 +275,7 @@ TEST_F(ResultServiceTest, ResultMessagesOfServiceRacksArriveOnTheServiceThread)
     EXPECT_EQ(await(proxy.deregisterResultMessageSubscriber(&ph, 8, "pH")), eResultServiceDeregisterFailed);
 
     // Down, or with a null message, nothing is delivered and one line is logged.
-    AppLogCapture log;
+    testsupport::ChannelLogCapture log(core::log::log_channel_APP(), "app");
     std::vector<IResultMessageSubscriber*> list{&all};
     long unused = 0;
     EXPECT_TRUE(internal->dispatchResultMessage(list, nullptr).get(unused, kWait));

@@ -1,0 +1,58 @@
+#pragma once
+// Collects what one log channel writes, through the log file sink of the
+// process-wide log manager, with the line prefix switched off; restores the
+// channel when it goes.
+
+#include "core/log.h"
+#include "core/logger_manager.h"
+#include "support/testsupport.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace testsupport {
+
+class ChannelLogCapture
+{
+public:
+    // fileBase names the log file in a temporary folder; levelWord, when
+    // given, replaces the channel's level word for the capture's lifetime.
+    ChannelLogCapture(core::log::channel& channel, const std::string& fileBase,
+                      std::optional<std::uint32_t> levelWord = std::nullopt)
+        : m_channel(channel), m_file(m_dir.file(fileBase + ".log")), m_prefix(channel.prefixBits()),
+          m_sinks(channel.sinkMask())
+    {
+        channel.setPrefixBits(0);
+        channel.setSinkMask(core::log::kSinkFile);
+        if (levelWord) {
+            m_level = channel.levelWord();
+            channel.setLevelWord(*levelWord);
+        }
+        core::log::logger_manager::instance()->setLogFileBase(m_dir.file(fileBase));
+        core::log::logger_manager::instance()->reopenLogFile();
+    }
+    ~ChannelLogCapture()
+    {
+        core::log::logger_manager::instance()->closeLogFile();
+        m_channel.setPrefixBits(m_prefix);
+        m_channel.setSinkMask(m_sinks);
+        if (m_level)
+            m_channel.setLevelWord(*m_level);
+    }
+    ChannelLogCapture(const ChannelLogCapture&) = delete;
+    ChannelLogCapture& operator=(const ChannelLogCapture&) = delete;
+
+    // Everything written so far, one message per line.
+    std::string text() const { return readFile(m_file); }
+
+private:
+    TempDir m_dir;
+    core::log::channel& m_channel;
+    std::string m_file;
+    std::uint32_t m_prefix;
+    std::uint32_t m_sinks;
+    std::optional<std::uint32_t> m_level;
+};
+
+} // namespace testsupport
