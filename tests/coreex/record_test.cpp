@@ -3,6 +3,7 @@
 
 #include "core/bytebuffer.h"
 #include "coreex/RecordDefine.h"
+#include "support/recordchecks.h"
 
 #include <gtest/gtest.h>
 
@@ -40,28 +41,14 @@ COREEX_DEFINE_RECORD(TestItemRecord, 0, TEST_ITEM_RECORD_FIELDS)
 COREEX_RECORD(TestSampleRecord, TEST_SAMPLE_RECORD_FIELDS)
 COREEX_DEFINE_RECORD(TestSampleRecord, 1, TEST_SAMPLE_RECORD_FIELDS)
 
+using testsupport::blobOf;
+using testsupport::exactBuffer;
+
 namespace {
 
 std::vector<unsigned char> bytesOf(const core::bytebuffer& buffer)
 {
     return std::vector<unsigned char>(buffer.data(), buffer.data() + buffer.size());
-}
-
-std::vector<unsigned char> blobOf(const coreex::abstractrecord& record)
-{
-    core::bytebuffer buffer;
-    EXPECT_TRUE(core::serialize(record, buffer));
-    return bytesOf(buffer);
-}
-
-// A buffer holding exactly the given bytes (capacity = size, so nothing past
-// them reads as zeros).
-core::bytebuffer exactBuffer(const std::vector<unsigned char>& bytes)
-{
-    core::bytebuffer buffer(static_cast<std::uint32_t>(bytes.size()), 1024);
-    if (!bytes.empty())
-        buffer.write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    return buffer;
 }
 
 void append(std::vector<unsigned char>& out, std::initializer_list<unsigned char> bytes)

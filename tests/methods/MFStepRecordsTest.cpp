@@ -23,69 +23,21 @@
 #include "methods/MFStepRecordTypes.h"
 #include "methods/MFTervalinRecord.h"
 #include "methods/MFTitleRecord.h"
+#include "support/recordchecks.h"
 
 using importexport::ResourceDescExport;
 using importexport::ResourceParam;
+using testsupport::blobOf;
+using testsupport::exactBuffer;
+using testsupport::fillWithOtherValues;
 
 namespace {
-
-std::vector<unsigned char> blobOf(const coreex::abstractrecord& record)
-{
-    core::bytebuffer buffer;
-    EXPECT_TRUE(core::serialize(record, buffer));
-    return std::vector<unsigned char>(buffer.data(), buffer.data() + buffer.size());
-}
-
-// A buffer whose storage ends exactly after the bytes, so that nothing behind them
-// reads as zeros.
-core::bytebuffer exactBuffer(const std::vector<unsigned char>& bytes)
-{
-    core::bytebuffer buffer(static_cast<uint32_t>(bytes.size()), 1024);
-    std::copy(bytes.begin(), bytes.end(), buffer.data());
-    buffer.setSize(static_cast<uint32_t>(bytes.size()));
-    return buffer;
-}
 
 std::unique_ptr<coreex::abstractrecord> make(const char* typeName)
 {
     const coreex::RecordTypeDescriptor* type = method::findStepRecordType(typeName);
     EXPECT_NE(type, nullptr) << typeName;
     return std::unique_ptr<coreex::abstractrecord>(type ? type->create() : nullptr);
-}
-
-// Gives every field a value other than its default (a 99 in enumerations, beyond
-// every table), with whole-second UTC times so that both round trips are exact.
-void fillWithOtherValues(coreex::abstractrecord& record)
-{
-    const coreex::RecordTypeRef ref = record.getType();
-    for (uint32_t i = 0; i < ref.fieldCount(); ++i) {
-        void* field = ref.field(i);
-        switch (ref.fieldDescriptor(i).typeCode) {
-        case coreex::eRecordTypeBoolean:
-            *static_cast<bool*>(field) = !*static_cast<bool*>(field);
-            break;
-        case coreex::eRecordTypeShort:
-            *static_cast<int16_t*>(field) = static_cast<int16_t>(-1000 - static_cast<int>(i));
-            break;
-        case coreex::eRecordTypeLong:
-            *static_cast<int32_t*>(field) = -70000 - static_cast<int32_t>(i);
-            break;
-        case coreex::eRecordTypeEnum:
-            *static_cast<int32_t*>(field) = 99;
-            break;
-        case coreex::eRecordTypeDecFloat:
-            *static_cast<decfloat*>(field) = decfloat(("-12.3" + std::to_string(i) + "00").c_str());
-            break;
-        case coreex::eRecordTypeWString:
-            *static_cast<std::string*>(field) = "t\xC3\xA4xt " + std::to_string(i) + ",a;b";
-            break;
-        case coreex::eRecordTypeDateTime:
-            *static_cast<core::datetime*>(field) = core::datetime(std::string("2023-01-09 13:05:07"));
-            break;
-        default:
-            ADD_FAILURE() << "unexpected type code in a step record";
-        }
-    }
 }
 
 std::vector<std::string> valueTexts(const ResourceDescExport& desc)

@@ -5,6 +5,9 @@
 #include "core/bytebuffer.h"
 #include "result/ChartSectionRecord.h"
 #include "result/ResultEnums.h"
+#include "support/recordchecks.h"
+
+using testsupport::exactBuffer;
 
 namespace {
 
@@ -13,14 +16,6 @@ std::vector<unsigned char> blobOf(const std::vector<ChartSectionRecord>& section
     core::bytebuffer buffer;
     EXPECT_TRUE(core::serialize(sections, buffer));
     return std::vector<unsigned char>(buffer.data(), buffer.data() + buffer.size());
-}
-
-core::bytebuffer exactBuffer(const std::vector<unsigned char>& bytes)
-{
-    core::bytebuffer buffer(static_cast<uint32_t>(bytes.size()), 1024);
-    std::copy(bytes.begin(), bytes.end(), buffer.data());
-    buffer.setSize(static_cast<uint32_t>(bytes.size()));
-    return buffer;
 }
 
 } // namespace
