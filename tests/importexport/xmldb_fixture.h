@@ -13,16 +13,8 @@
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/settings/AdjustmentRecord.h"
-#include "resource/settings/FWUpdateRecord.h"
-#include "resource/settings/GeneralSettingsRecord.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
-#include "resource/settings/InstrumentTypeRecord.h"
-#include "resource/settings/LanguageSettingsRecord.h"
-#include "resource/settings/LatestMethodsIdRecord.h"
-#include "resource/settings/PeripheralsRecord.h"
-#include "resource/settings/ServiceSettingRecord.h"
-#include "resource/settings/SpectroSettingRecord.h"
-#include "resource/settings/USBStickRecord.h"
+#include "support/settingshandlers.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -54,18 +46,8 @@ protected:
     // Handlers in the program's order; a test may put its own first.
     virtual void registerHandlers()
     {
-        using namespace resource;
-        ResourceHandlerManager::registerHandler(new LanguageSettingsRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new GeneralSettingsRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new LatestMethodsIdRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new SpectroSettingRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new ServiceSettingRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new FWUpdateRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new InstrumentHistoryRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new USBStickRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new PeripheralsRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new InstrumentTypeRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new AdjustmentRecord_ResourceHandler);
+        testsupport::registerSettingsHandlers();
+        resource::ResourceHandlerManager::registerHandler(new resource::AdjustmentRecord_ResourceHandler);
     }
 
     static std::string bytes(const core::bytebuffer& buffer)

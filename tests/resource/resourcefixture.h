@@ -8,16 +8,7 @@
 #include "resource/component/ResourceServiceProxyProvider.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
-#include "resource/settings/FWUpdateRecord.h"
-#include "resource/settings/GeneralSettingsRecord.h"
-#include "resource/settings/InstrumentHistoryRecord.h"
-#include "resource/settings/InstrumentTypeRecord.h"
-#include "resource/settings/LanguageSettingsRecord.h"
-#include "resource/settings/LatestMethodsIdRecord.h"
-#include "resource/settings/PeripheralsRecord.h"
-#include "resource/settings/ServiceSettingRecord.h"
-#include "resource/settings/SpectroSettingRecord.h"
-#include "resource/settings/USBStickRecord.h"
+#include "support/settingshandlers.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -32,27 +23,12 @@ protected:
         resource::ResourceHandlerManager::clear();
         ASSERT_TRUE(objectstorage::objectstoragemanager::registerStorage(
             new objectstorage::objectstorageapp_sqlite(databasePath, 1)));
-        registerSettingsHandlers();
+        testsupport::registerSettingsHandlers();
     }
     void TearDown() override
     {
         resource::ResourceHandlerManager::clear();
         objectstorage::objectstoragemanager::destroyInstance();
-    }
-
-    static void registerSettingsHandlers()
-    {
-        using namespace resource;
-        ResourceHandlerManager::registerHandler(new LanguageSettingsRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new GeneralSettingsRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new LatestMethodsIdRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new SpectroSettingRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new ServiceSettingRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new FWUpdateRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new InstrumentHistoryRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new USBStickRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new PeripheralsRecord_ResourceHandler);
-        ResourceHandlerManager::registerHandler(new InstrumentTypeRecord_ResourceHandler);
     }
 
     // Stores a default record of the family through an add session.
