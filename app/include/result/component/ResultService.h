@@ -73,7 +73,9 @@ private:
     };
 
     ResultServiceProxyProvider* provider() const;
-    bool findSession(const ResultRack* rack, SessionPlace& place) const;
+    // Where the rack's session is: eResultServiceDone, or why there is none
+    // (not started, no such rack).
+    EResultServiceStatus findSession(const ResultRack* rack, SessionPlace& place) const;
     JobEntry* findJob(std::uint64_t jobId);
     // Releases the session, drops it and, when it was the last, its entry.
     void removeSession(const SessionPlace& place);

@@ -51,18 +51,20 @@ void ResultService::systemShutdownImpl(bool& ok)
     ok = true;
 }
 
-bool ResultService::findSession(const ResultRack* rack, SessionPlace& place) const
+EResultServiceStatus ResultService::findSession(const ResultRack* rack, SessionPlace& place) const
 {
+    if (!m_started)
+        return eResultServiceNotStarted;
     for (std::size_t e = 0; e < m_jobEntries.size(); ++e) {
         const auto& sessions = m_jobEntries[e].sessions;
         for (std::size_t s = 0; s < sessions.size(); ++s) {
             if (&sessions[s].getResultRack() == rack) {
                 place = {e, s};
-                return true;
+                return eResultServiceDone;
             }
         }
     }
-    return false;
+    return eResultServiceNoRack;
 }
 
 ResultService::JobEntry* ResultService::findJob(std::uint64_t jobId)
@@ -118,11 +120,9 @@ void ResultService::createResultRackImpl(const std::uint64_t& jobId,
 
 EResultServiceStatus ResultService::save(ResultRack* rack, bool keep, std::string& name)
 {
-    if (!m_started)
-        return eResultServiceNotStarted;
     SessionPlace place;
-    if (!findSession(rack, place))
-        return eResultServiceNoRack;
+    if (const EResultServiceStatus found = findSession(rack, place); found != eResultServiceDone)
+        return found;
     resource::ResultAddSession& session = m_jobEntries[place.entry].sessions[place.session];
     name.clear();
     if (session.isStored())
@@ -164,30 +164,20 @@ void ResultService::saveResultRackExImpl(ResultRack* rack, ResultServiceProxy::S
 
 void ResultService::rollbackResultRackImpl(ResultRack* rack, EResultServiceStatus& status)
 {
-    if (!m_started) {
-        status = eResultServiceNotStarted;
-        return;
-    }
     SessionPlace place;
-    if (!findSession(rack, place)) {
-        status = eResultServiceNoRack;
+    status = findSession(rack, place);
+    if (status != eResultServiceDone)
         return;
-    }
     status = m_jobEntries[place.entry].sessions[place.session].revert() ? eResultServiceDone
                                                                         : eResultServiceSessionFailed;
 }
 
 void ResultService::discardResultRackImpl(ResultRack* rack, EResultServiceStatus& status)
 {
-    if (!m_started) {
-        status = eResultServiceNotStarted;
-        return;
-    }
     SessionPlace place;
-    if (!findSession(rack, place)) {
-        status = eResultServiceNoRack;
+    status = findSession(rack, place);
+    if (status != eResultServiceDone)
         return;
-    }
     removeSession(place);
     status = eResultServiceDone;
 }
