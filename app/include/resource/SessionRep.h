@@ -74,6 +74,9 @@ protected:
     // Read, edit and delete: find the handler, check existence, take the lease
     // and (when load is set) load the resource.
     bool requestStored(LeaseTable& leases, bool load);
+    // True when no stored object has the key; otherwise the result code says
+    // why (name taken, or the look-up failed) and the answer is false.
+    bool nameFree(IResourceHandler& handler, const ResourceKey& key);
 
     std::int32_t m_accessMode;
     Compatibility m_compatibility;

@@ -40,6 +40,20 @@ IResourceHandler* SessionRep::findHandler()
     return ResourceHandlerManager::findHandler(getResourceKey().type);
 }
 
+bool SessionRep::nameFree(IResourceHandler& handler, const ResourceKey& key)
+{
+    bool taken = false;
+    if (!handler.probe(key, taken)) {
+        m_result = eSessionFailed;
+        return false;
+    }
+    if (taken) {
+        m_result = eSessionNameTaken;
+        return false;
+    }
+    return true;
+}
+
 bool SessionRep::requestChildren(LeaseTable& leases)
 {
     bool all = true;
@@ -155,15 +169,8 @@ bool EditSessionRep::commit()
     // name in one step, so a failure leaves it under the old one.
     const ResourceKey oldKey = resource.getKey();
     const ResourceKey newKey(oldKey.type, primaryKey);
-    bool taken = false;
-    if (!handler->probe(newKey, taken)) {
-        m_result = eSessionFailed;
+    if (!nameFree(*handler, newKey))
         return false;
-    }
-    if (taken) {
-        m_result = eSessionNameTaken;
-        return false;
-    }
     resource.setKey(newKey);
     if (!handler->rename(oldKey, resource)) {
         resource.setKey(oldKey);
@@ -248,19 +255,12 @@ bool AddSessionRep::commit()
             return true;
         }
         resource.setKey(previous);
-        bool taken = false;
-        m_result = handler->probe(key, taken) && taken ? eSessionNameTaken : eSessionFailed;
+        if (nameFree(*handler, key))
+            m_result = eSessionFailed; // free, yet the insert failed
         return false;
     }
-    bool taken = false;
-    if (!handler->probe(key, taken)) {
-        m_result = eSessionFailed;
+    if (!nameFree(*handler, key))
         return false;
-    }
-    if (taken) {
-        m_result = eSessionNameTaken;
-        return false;
-    }
     resource.setKey(key);
     bool stored = false;
     if (m_stored == 0 || resource.attachToExisting())
