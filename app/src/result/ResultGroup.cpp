@@ -171,8 +171,13 @@ void ResultGroup::dump(std::string& out, std::uint32_t depth) const
 
 namespace resultgroup_detail {
 
-bool writeAll(const std::vector<AbstractResult*>& results, core::bytebuffer& buffer)
+// A uint32 count, then every held result.
+bool writeCountedResults(const ResultGroup& group, core::bytebuffer& buffer)
 {
+    std::vector<AbstractResult*> results;
+    group.getResults(results);
+    if (!buffer.writeLE<std::uint32_t>(std::uint32_t(results.size())))
+        return false;
     for (const AbstractResult* result : results) {
         if (!AbstractResult::writeResult(*result, buffer))
             return false;
@@ -247,10 +252,7 @@ void VectorResultGroup::store(std::unique_ptr<AbstractResult>& result)
 
 bool VectorResultGroup::writeResults(core::bytebuffer& buffer) const
 {
-    std::vector<AbstractResult*> results;
-    getResults(results);
-    return buffer.writeLE<std::uint32_t>(std::uint32_t(results.size())) &&
-           resultgroup_detail::writeAll(results, buffer);
+    return resultgroup_detail::writeCountedResults(*this, buffer);
 }
 
 bool VectorResultGroup::readBody(core::bytebuffer& buffer)
@@ -344,10 +346,7 @@ void CBufferResultGroup::store(std::unique_ptr<AbstractResult>& result)
 
 bool CBufferResultGroup::writeResults(core::bytebuffer& buffer) const
 {
-    std::vector<AbstractResult*> results;
-    getResults(results);
-    return buffer.writeLE<std::uint32_t>(std::uint32_t(results.size())) &&
-           resultgroup_detail::writeAll(results, buffer);
+    return resultgroup_detail::writeCountedResults(*this, buffer);
 }
 
 bool CBufferResultGroup::readBody(core::bytebuffer& buffer)
