@@ -35,7 +35,6 @@ public:
     bool is_preloaded() const { return m_preloaded; }
 
 private:
-    bool seek(int32_t offset, int whence, const char* failure);
     bool movePreloaded(uint32_t target);
     // Reads count bytes in chunks and hands each chunk to sink.
     template <typename Sink> bool readChunks(uint32_t count, Sink sink);

@@ -29,7 +29,6 @@ public:
     bool write(const void* data, uint32_t length, uint32_t* count = nullptr) override;
 
 private:
-    bool seek(int32_t offset, int whence, const char* failure);
     bool writeAll(const char* data, std::size_t length);
 
     int m_fd = -1;

@@ -1,5 +1,6 @@
 #include "core/io/file_input_stream.h"
 
+#include "fdposition.h"
 #include "iolog.h"
 
 #include <cerrno>
@@ -62,8 +63,7 @@ uint32_t file_input_stream::position() const
         return 0xFFFFFFFFu;
     if (m_preloaded)
         return m_cursor;
-    const off_t pos = ::lseek(m_fd, 0, SEEK_CUR);
-    return pos < 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(pos);
+    return fdposition::position(m_fd);
 }
 
 uint32_t file_input_stream::size() const
@@ -72,8 +72,7 @@ uint32_t file_input_stream::size() const
         return 0;
     if (m_preloaded)
         return static_cast<uint32_t>(m_preload.size());
-    struct stat st;
-    return ::fstat(m_fd, &st) == 0 ? static_cast<uint32_t>(st.st_size) : 0;
+    return fdposition::size(m_fd);
 }
 
 bool file_input_stream::movePreloaded(uint32_t target)
@@ -84,39 +83,28 @@ bool file_input_stream::movePreloaded(uint32_t target)
     return true;
 }
 
-bool file_input_stream::seek(int32_t offset, int whence, const char* failure)
-{
-    if (m_fd == -1)
-        return false;
-    if (::lseek(m_fd, offset, whence) < 0) {
-        iolog::write(iolog::Channel::Stream, iolog::kWarning, failure, errno);
-        return false;
-    }
-    return true;
-}
-
 bool file_input_stream::set_pos_from_begin(int32_t offset)
 {
     if (m_preloaded && m_fd != -1)
         return movePreloaded(static_cast<uint32_t>(offset));
-    return seek(offset, SEEK_SET,
-                "file_input_stream::set_pos_from_begin() native file seek failure (error %d)");
+    return fdposition::seek(m_fd, offset, SEEK_SET,
+                            "file_input_stream::set_pos_from_begin() native file seek failure (error %d)");
 }
 
 bool file_input_stream::set_pos_from_end(int32_t offset)
 {
     if (m_preloaded && m_fd != -1)
         return movePreloaded(static_cast<uint32_t>(m_preload.size()) + static_cast<uint32_t>(offset));
-    return seek(offset, SEEK_END,
-                "file_input_stream::set_pos_from_end() native file seek failure (error %d)");
+    return fdposition::seek(m_fd, offset, SEEK_END,
+                            "file_input_stream::set_pos_from_end() native file seek failure (error %d)");
 }
 
 bool file_input_stream::set_pos_from_current(int32_t offset)
 {
     if (m_preloaded && m_fd != -1)
         return movePreloaded(m_cursor + static_cast<uint32_t>(offset));
-    return seek(offset, SEEK_CUR,
-                "file_input_stream::set_pos_from_current() native file seek failure (error %d)");
+    return fdposition::seek(m_fd, offset, SEEK_CUR,
+                            "file_input_stream::set_pos_from_current() native file seek failure (error %d)");
 }
 
 bool file_input_stream::read(void* buffer, uint32_t length, uint32_t* count)

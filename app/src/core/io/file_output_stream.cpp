@@ -1,5 +1,6 @@
 #include "core/io/file_output_stream.h"
 
+#include "fdposition.h"
 #include "iolog.h"
 
 #include <cerrno>
@@ -16,47 +17,30 @@ file_output_stream::~file_output_stream()
 
 uint32_t file_output_stream::position() const
 {
-    if (m_fd == -1)
-        return 0xFFFFFFFFu;
-    const off_t pos = ::lseek(m_fd, 0, SEEK_CUR);
-    return pos < 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(pos);
+    return fdposition::position(m_fd);
 }
 
 uint32_t file_output_stream::size() const
 {
-    if (m_fd == -1)
-        return 0;
-    struct stat st;
-    return ::fstat(m_fd, &st) == 0 ? static_cast<uint32_t>(st.st_size) : 0;
-}
-
-bool file_output_stream::seek(int32_t offset, int whence, const char* failure)
-{
-    if (m_fd == -1)
-        return false;
-    if (::lseek(m_fd, offset, whence) < 0) {
-        iolog::write(iolog::Channel::Stream, iolog::kWarning, failure, errno);
-        return false;
-    }
-    return true;
+    return fdposition::size(m_fd);
 }
 
 bool file_output_stream::set_pos_from_begin(int32_t offset)
 {
-    return seek(offset, SEEK_SET,
-                "file_output_stream::set_pos_from_begin() native file seek failure (error %d)");
+    return fdposition::seek(m_fd, offset, SEEK_SET,
+                            "file_output_stream::set_pos_from_begin() native file seek failure (error %d)");
 }
 
 bool file_output_stream::set_pos_from_end(int32_t offset)
 {
-    return seek(offset, SEEK_END,
-                "file_output_stream::set_pos_from_end() native file seek failure (error %d)");
+    return fdposition::seek(m_fd, offset, SEEK_END,
+                            "file_output_stream::set_pos_from_end() native file seek failure (error %d)");
 }
 
 bool file_output_stream::set_pos_from_current(int32_t offset)
 {
-    return seek(offset, SEEK_CUR,
-                "file_output_stream::set_pos_from_current() native file seek failure (error %d)");
+    return fdposition::seek(m_fd, offset, SEEK_CUR,
+                            "file_output_stream::set_pos_from_current() native file seek failure (error %d)");
 }
 
 bool file_output_stream::write(const void* data, uint32_t length, uint32_t* count)
