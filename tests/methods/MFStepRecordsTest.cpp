@@ -189,15 +189,7 @@ TEST(MFStepRecords, DefaultBlobsAreExact)
 
 TEST(MFStepRecords, DefaultExportsCarryTheDeclaredTextsAndNames)
 {
-    struct Case
-    {
-        const char* type;
-        const char* param;
-        const char* typeWord;
-        const char* subtype;
-        const char* value;
-        const char* valueName;
-    };
+    using Case = testsupport::ExportedDefault;
     const Case cases[] = {
         {"MFEndOfMethodRecord", "m_statistics", "boolean", "", "false", ""},
         {"MFSampleRecord", "m_sampleSizeEntryType", "enum", "ESampleSizeEntryType", "1",
@@ -241,18 +233,8 @@ TEST(MFStepRecords, DefaultExportsCarryTheDeclaredTextsAndNames)
         {"MFServiceDiagnosisRecord", "m_diagScanMaxWavelength", "decfloat", "", "400.0", ""},
         {"MFBlankRecord", "m_zeroBlanksSaveTime", "wstring", "", "1970-01-01 01:01:01", ""},
     };
-    std::map<std::string, std::shared_ptr<ResourceDescExport>> exports;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + "." + c.param);
-        auto& desc = exports[c.type];
-        if (!desc)
-            desc = importexport::exportRecordTree(*make(c.type));
-        const ResourceParam p = desc->getParam(c.param);
-        EXPECT_EQ(p.getType(), c.typeWord);
-        EXPECT_EQ(p.getSubtype(), c.subtype);
-        EXPECT_EQ(p.getValue(), c.value);
-        EXPECT_EQ(p.getValueName(), c.valueName);
-    }
+    testsupport::expectExportedDefaults(
+        cases, [](const char* type) { return importexport::exportRecordTree(*make(type)); });
 }
 
 TEST(MFStepRecords, ImportReadsParametersByTheFieldTypeOnly)

@@ -83,15 +83,7 @@ Bytes withText(Bytes bytes, const std::string& text)
 
 TEST_F(ServiceResultRecords, DefaultRecordsExportTheirDeclaredTexts)
 {
-    struct Case
-    {
-        const char* type;
-        const char* param;
-        const char* typeWord;
-        const char* subtype;
-        const char* value;
-        const char* valueName;
-    };
+    using Case = testsupport::ExportedDefault;
     const Case cases[] = {
         {"WavelengthAccuracyMainResultsRecord", "calib_uncertainty", "decfloat", "", "0.0100", ""},
         {"WavelengthAccuracyMainResultsRecord", "ins_specification", "decfloat", "", "1.5", ""},
@@ -165,19 +157,8 @@ TEST_F(ServiceResultRecords, DefaultRecordsExportTheirDeclaredTexts)
         {"ServiceHistoryItem", "m_user", "wstring", "", "", ""},
         {"ModuleProperties", "module_serial_number", "string", "", "", ""},
     };
-    std::map<std::string, std::shared_ptr<importexport::ResourceDesc>> exports;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + "." + c.param);
-        auto& desc = exports[c.type];
-        if (!desc)
-            desc = RecordFactory::instance()->exportRecord(*make(c.type));
-        ASSERT_TRUE(desc);
-        const ResourceParam p = desc->getParam(c.param);
-        EXPECT_EQ(p.getType(), c.typeWord);
-        EXPECT_EQ(p.getSubtype(), c.subtype);
-        EXPECT_EQ(p.getValue(), c.value);
-        EXPECT_EQ(p.getValueName(), c.valueName);
-    }
+    testsupport::expectExportedDefaults(
+        cases, [](const char* type) { return RecordFactory::instance()->exportRecord(*make(type)); });
 }
 
 TEST_F(ServiceResultRecords, ValueNamesStopAtTheEndOfEachTable)

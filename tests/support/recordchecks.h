@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,37 @@ inline void fillWithOtherValues(coreex::abstractrecord& record, int depth = 0)
         default:
             ADD_FAILURE() << "unexpected type code " << fd.typeCode;
         }
+    }
+}
+
+// One parameter of a default record's export as a test expects it.
+struct ExportedDefault
+{
+    const char* type;
+    const char* param;
+    const char* typeWord;
+    const char* subtype;
+    const char* value;
+    const char* valueName;
+};
+
+// Checks every case against the export of a default record of its type;
+// exportOf(type) gives that export, asked once per type.
+template <std::size_t N, typename ExportOf>
+void expectExportedDefaults(const ExportedDefault (&cases)[N], ExportOf exportOf)
+{
+    std::map<std::string, std::shared_ptr<importexport::ResourceDesc>> exports;
+    for (const ExportedDefault& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + "." + c.param);
+        auto& desc = exports[c.type];
+        if (!desc)
+            desc = exportOf(c.type);
+        ASSERT_TRUE(desc);
+        const importexport::ResourceParam p = desc->getParam(c.param);
+        EXPECT_EQ(p.getType(), c.typeWord);
+        EXPECT_EQ(p.getSubtype(), c.subtype);
+        EXPECT_EQ(p.getValue(), c.value);
+        EXPECT_EQ(p.getValueName(), c.valueName);
     }
 }
 
