@@ -70,6 +70,17 @@ public:
         return m_status;
     }
     std::string record() const { return testsupport::readFile(m_devRoot + "ttyUSB0.record"); }
+    // Waits until the record holds at least `size` bytes.
+    bool recorded(std::size_t size, int timeoutMs = 20000) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (record().size() < size) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
 
 private:
     std::string m_devRoot;
@@ -159,17 +170,21 @@ TEST_F(PrinterOverPty, PrintsAndQueriesByteForByte)
     std::fill(image.data(), image.data() + image.byteSize(), 0xFF);
     std::fill(image.row(1), image.row(1) + 4 * 4, 0x00); // left half of row 1 black
     ASSERT_TRUE(model.printFramebuffer(image));
+    const std::string expected("I2\r\nI3\r\nI4\r\n"
+                               "\x1b"
+                               "CS4\r\n"
+                               "\xC7\xE4\xF0\xE0\xE2\xF1\xF2\xE2\xF3\xE9, \xFF!\r\n"
+                               "\x1bg00\r\n"
+                               "\x1bg"
+                               "f0\r\n"
+                               "\x1bg\r\n");
+    // Stopped only once it has taken every byte: what is still in the line
+    // when it ends is never recorded.
+    EXPECT_TRUE(printer.recorded(expected.size()));
     driver.close();
     printer.stop();
 
-    EXPECT_EQ(printer.record(), std::string("I2\r\nI3\r\nI4\r\n"
-                                            "\x1b"
-                                            "CS4\r\n"
-                                            "\xC7\xE4\xF0\xE0\xE2\xF1\xF2\xE2\xF3\xE9, \xFF!\r\n"
-                                            "\x1bg00\r\n"
-                                            "\x1bg"
-                                            "f0\r\n"
-                                            "\x1bg\r\n"));
+    EXPECT_EQ(printer.record(), expected);
 }
 
 TEST_F(PrinterOverPty, QueriesWithoutQuotedValuesFail)

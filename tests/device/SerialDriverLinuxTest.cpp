@@ -107,7 +107,9 @@ TEST_F(SerialFixture, ReadGathersUntilCountOrTimeout)
     EXPECT_EQ(got, 0u);
     EXPECT_GE(msSince(start), 150u);
 
-    // Part of the count: true with the partial count.
+    // Part of the count: true with the partial count. The bytes pass the
+    // pseudo-terminal's buffer on a kernel worker: allow a busy machine time.
+    ASSERT_TRUE(driver.setCommTimeouts(1000, 0, 100, 10));
     pty.send("abc");
     EXPECT_TRUE(driver.read(buf, 10, got));
     EXPECT_EQ(std::string(buf, got), "abc");
