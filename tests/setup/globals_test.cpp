@@ -22,7 +22,7 @@ TEST(Globals, StartValues)
         EXPECT_EQ(result, "0");
     EXPECT_FALSE(g_controlResultsEnabled);
     EXPECT_TRUE(g_activeContexts.empty());
-    EXPECT_EQ(&setup::SystemInfo::instance(), &setup::SystemInfo::instance());
+    EXPECT_EQ(setup::SystemInfo::instance(), setup::SystemInfo::instance());
 
     JobSamsara& arbitration = JobSamsara::instance();
     EXPECT_EQ(&arbitration, &JobSamsara::instance());

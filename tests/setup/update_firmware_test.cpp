@@ -1,0 +1,252 @@
+// The firmware update against a fake RAUC service on a private dbus-daemon.
+
+#include "model/FwVerificationPopupInteractionModel.h"
+#include "setup/SystemInfo.h"
+#include "support/testsupport.h"
+
+#include <boost/property_tree/json_parser.hpp>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace {
+
+using testsupport::readFile;
+using testsupport::writeFile;
+
+bool exists(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+// A dbus-daemon of its own on a socket in a temporary folder, and the fake
+// RAUC service on it.
+class PrivateBus
+{
+public:
+    PrivateBus(const std::string& folder, const QStringList& raucArguments)
+    {
+        const std::string socket = folder + "bus";
+        address = "unix:path=" + socket;
+        const std::string config = folder + "bus.conf";
+        writeFile(config, "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                          " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                          "<busconfig><type>session</type><listen>" +
+                              address +
+                              "</listen><policy context=\"default\"><allow send_destination=\"*\"/>"
+                              "<allow own=\"*\"/><allow receive_sender=\"*\"/></policy></busconfig>\n");
+        m_daemon.start("dbus-daemon", {"--nofork", "--print-address", "--config-file=" + QString::fromStdString(config)});
+        EXPECT_TRUE(m_daemon.waitForStarted(30000));
+        EXPECT_TRUE(m_daemon.waitForReadyRead(30000)) << "dbus-daemon gave no address";
+        QStringList arguments{"--address", QString::fromStdString(address)};
+        arguments << raucArguments;
+        m_rauc.start(QString::fromStdString(testsupport::programPath("fake-rauc")), arguments);
+        EXPECT_TRUE(m_rauc.waitForStarted(30000));
+        EXPECT_TRUE(m_rauc.waitForReadyRead(30000)) << m_rauc.readAllStandardError().toStdString();
+        ::setenv("BRELANTIS_SYSTEM_BUS_ADDRESS", address.c_str(), 1);
+    }
+    ~PrivateBus()
+    {
+        ::unsetenv("BRELANTIS_SYSTEM_BUS_ADDRESS");
+        for (QProcess* process : {&m_rauc, &m_daemon}) {
+            process->terminate();
+            if (!process->waitForFinished(10000))
+                process->kill();
+            process->waitForFinished(10000);
+        }
+    }
+    std::string address;
+
+private:
+    QProcess m_daemon;
+    QProcess m_rauc;
+};
+
+class FakeEeprom : public model::IFirmwareUpdateEeprom
+{
+public:
+    bool requestFactoryReset() override
+    {
+        ++factoryResets;
+        return true;
+    }
+    bool setUpgradeEntry(std::uint32_t type) override
+    {
+        upgradeEntries.push_back(type);
+        return true;
+    }
+    int factoryResets = 0;
+    std::vector<std::uint32_t> upgradeEntries;
+};
+
+struct UpdateCase
+{
+    const char* name;
+    const char* compatible;
+    bool bundlePresent;
+    bool failMark;
+    bool keepUserData;
+    bool triggered;
+};
+
+class FirmwareUpdateTest : public ::testing::TestWithParam<UpdateCase>
+{
+protected:
+    void SetUp() override
+    {
+        ::unsetenv("REBOOT");
+        g_SystemShuttingDown = false;
+        data = roots.dataRoot();
+        for (const char* file : {"database/database.sqlite", "database/service.sqlite", "logs/app.log",
+                                 "uvspec/watertest/a.xml", "database_old/keep.txt", "favorites/favorites.xml",
+                                 "notes.txt"}) {
+            QDir().mkpath(QString::fromStdString(data + file).section('/', 0, -2));
+            writeFile(data + file, "x");
+        }
+        stick = usb.path() + "stick";
+        QDir().mkpath(QString::fromStdString(stick));
+        setup::SystemInfo::instance()->setRootPath(stick);
+        setup::SystemInfo::instance()->setPowerOffIgnored(1);
+        g_InstrumentFirmwareVersion = "1.1.04";
+    }
+    void TearDown() override
+    {
+        setup::SystemInfo::instance()->setRootPath("");
+        ::unsetenv("REBOOT");
+    }
+
+    testsupport::HostRoots roots;
+    testsupport::TempDir usb;
+    std::string data;
+    std::string stick;
+};
+
+TEST_P(FirmwareUpdateTest, ArmsBeforeWipingAndRebootsOnlyWhenArmed)
+{
+    const UpdateCase& c = GetParam();
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+
+    const std::string record = usb.path() + "marks.txt";
+    QStringList raucArguments{"--compatible", c.compatible, "--record", QString::fromStdString(record)};
+    if (c.failMark)
+        raucArguments << "--fail-mark";
+    PrivateBus bus(usb.path(), raucArguments);
+    const std::string bundle = stick + "/zorazovedirer.raucb";
+    if (c.bundlePresent)
+        writeFile(bundle, "bundle");
+
+    auto eeprom = std::make_shared<FakeEeprom>();
+    model::FwVerificationPopupInteractionModel popup(eeprom, c.keepUserData, QString(), QString());
+    popup.setQuitDelayMs(10);
+    bool quit = false;
+    bool guardFired = false;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] { quit = !guardFired; });
+    QTimer::singleShot(0, &popup, &model::FwVerificationPopupInteractionModel::start);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        guardFired = true;
+        app.quit();
+    });
+    // A rejected or unarmed update never quits: the guard ends the loop once
+    // the worker is done.
+    QTimer poll;
+    bool failedSeen = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!failedSeen && popup.isVerificationCompleted() && !popup.isVerificationSuccess()) {
+            failedSeen = true;
+            guard.start(200);
+        }
+    });
+    poll.start(20);
+    guard.start(120000);
+    app.exec();
+    popup.stop();
+
+    EXPECT_TRUE(popup.isVerificationCompleted());
+    EXPECT_EQ(popup.isVerificationSuccess(), c.triggered);
+    const bool wiped = c.triggered && !c.keepUserData;
+    EXPECT_EQ(exists(data + "logs"), !wiped);
+    EXPECT_EQ(exists(data + "favorites/favorites.xml"), !wiped);
+    EXPECT_EQ(exists(data + "database/database.sqlite"), !wiped);
+    // Never wiped: the rest of the database folder, the test-kit folder, a
+    // folder merely named like the database one, plain files of the root.
+    for (const char* kept : {"database/service.sqlite", "uvspec/watertest/a.xml", "database_old/keep.txt", "notes.txt"})
+        EXPECT_TRUE(exists(data + kept)) << kept;
+    EXPECT_EQ(eeprom->factoryResets, wiped ? 1 : 0);
+
+    const char* reboot = std::getenv("REBOOT");
+    if (c.triggered) {
+        EXPECT_TRUE(quit);
+        EXPECT_STREQ(reboot, "true");
+        EXPECT_TRUE(g_SystemShuttingDown);
+        EXPECT_EQ(readFile(record), "Mark active rescue.0\n");
+        boost::property_tree::ptree state;
+        boost::property_tree::read_json(data + "update_state.json", state);
+        EXPECT_EQ(state.get<std::string>("rescue.stage"), "trigger");
+        EXPECT_EQ(state.get<std::string>("update.url"), bundle);
+        QSettings config(QString::fromStdString(data + "config.ini"), QSettings::IniFormat);
+        EXPECT_EQ(config.value("Version/PreInstrumentFW").toString(), "1.1.04");
+        EXPECT_EQ(eeprom->upgradeEntries, std::vector<std::uint32_t>{1});
+        EXPECT_DOUBLE_EQ(popup.verificationProgress(), 3 * 0.125);
+        EXPECT_EQ(setup::SystemInfo::instance()->getPowerOffIgnored(), 1);
+    } else {
+        EXPECT_FALSE(quit);
+        EXPECT_EQ(reboot, nullptr);
+        EXPECT_FALSE(g_SystemShuttingDown);
+        EXPECT_TRUE(popup.isOKButtonVisible());
+        EXPECT_DOUBLE_EQ(popup.verificationProgress(), 1.0);
+        EXPECT_TRUE(eeprom->upgradeEntries.empty());
+        EXPECT_FALSE(exists(data + "config.ini"));
+        EXPECT_EQ(setup::SystemInfo::instance()->getPowerOffIgnored(), 0);
+    }
+    // The update state file exists exactly when the bundle was accepted.
+    const bool accepted = std::string(c.compatible) == "KovaPlusVUVIZ" && c.bundlePresent;
+    EXPECT_EQ(exists(data + "update_state.json"), accepted);
+    if (!accepted) {
+        EXPECT_FALSE(exists(record));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirmwareUpdateTest,
+    ::testing::Values(UpdateCase{"Triggered", "KovaPlusVUVIZ", true, false, false, true},
+                      UpdateCase{"TriggeredKeepingData", "KovaPlusVUVIZ", true, false, true, true},
+                      UpdateCase{"OtherCompatible", "KovaPlusVUVIZX", true, false, false, false},
+                      UpdateCase{"ShorterCompatible", "KovaPlus", true, false, false, false},
+                      UpdateCase{"NoBundle", "KovaPlusVUVIZ", false, false, false, false},
+                      UpdateCase{"MarkRefused", "KovaPlusVUVIZ", true, true, false, false}),
+    [](const ::testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
+
+TEST(FirmwareUpdateNoBus, UnreachableUpdateServiceFailsWithoutWiping)
+{
+    testsupport::HostRoots roots;
+    testsupport::TempDir folder;
+    writeFile(roots.dataRoot() + "logs/app.log", "x");
+    ::setenv("BRELANTIS_SYSTEM_BUS_ADDRESS", ("unix:path=" + folder.path() + "nobus").c_str(), 1);
+    ::unsetenv("REBOOT");
+    auto eeprom = std::make_shared<FakeEeprom>();
+    model::FwVerificationPopupInteractionModel popup(eeprom, false, QString(), QString());
+    EXPECT_EQ(popup.run(), 1);
+    ::unsetenv("BRELANTIS_SYSTEM_BUS_ADDRESS");
+    EXPECT_FALSE(popup.isVerificationSuccess());
+    EXPECT_TRUE(popup.isVerificationCompleted());
+    EXPECT_EQ(std::getenv("REBOOT"), nullptr);
+    EXPECT_EQ(eeprom->factoryResets, 0);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// The update state file shared with the rescue tool, and its error category.
+
+#include "sorn/sys/rescue/UpdateErrorCategory.h"
+#include "sorn/sys/rescue/UpdateState.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+using sorn::sys::rescue::UpdateState;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+TEST(UpdateStateUrl, SplitsLikeRfc3986)
+{
+    struct Case
+    {
+        const char* url;
+        const char* scheme;
+        const char* authority;
+        const char* path;
+        const char* query;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"", "", "", "", "", ""},
+        {"/media/usb/zorazovedirer.raucb", "", "", "/media/usb/zorazovedirer.raucb", "", ""},
+        {"https://host:8080/a/b.raucb?x=1#frag", "https", "host:8080", "/a/b.raucb", "x=1", "frag"},
+        {"file:///m/b?q", "file", "", "/m/b", "q", ""},
+    };
+    for (const Case& c : cases) {
+        UpdateState state;
+        EXPECT_FALSE(state.setUrl(c.url)) << c.url;
+        EXPECT_EQ(state.url(), c.url);
+        EXPECT_EQ(state.scheme(), c.scheme) << c.url;
+        EXPECT_EQ(state.authority(), c.authority) << c.url;
+        EXPECT_EQ(state.path(), c.path) << c.url;
+        EXPECT_EQ(state.query(), c.query) << c.url;
+        EXPECT_EQ(state.fragment(), c.fragment) << c.url;
+    }
+}
+
+TEST(UpdateStateFile, TriggerRequestHasRescueThenUpdateAndIsRewrittenInPlace)
+{
+    testsupport::TempDir dir;
+    const std::string path = dir.file("update_state.json");
+    UpdateState state;
+    state.stage = UpdateState::kTrigger;
+    ASSERT_FALSE(state.setUrl("/media/usb/a.raucb"));
+    ASSERT_FALSE(state.store(path));
+    ASSERT_FALSE(state.store(path));
+    const std::string text = readFile(path);
+    const std::regex expected("\\{\n"
+                              "    \"rescue\": \\{\n"
+                              "        \"stage\": \"trigger\"\n"
+                              "    \\},\n"
+                              "    \"update\": \\{\n"
+                              "        \"url\": \"\\\\/media\\\\/usb\\\\/a.raucb\",\n"
+                              "        \"timestamp\": \"[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z\"\n"
+                              "    \\}\n"
+                              "\\}\n");
+    EXPECT_TRUE(std::regex_match(text, expected)) << text;
+}
+
+TEST(UpdateStateFile, OtherStagesWriteTheStatus)
+{
+    testsupport::TempDir dir;
+    UpdateState state;
+    state.stage = UpdateState::kInstall;
+    state.statusCode = 4;
+    ASSERT_FALSE(state.store(dir.file("s.json")));
+    const std::string text = readFile(dir.file("s.json"));
+    EXPECT_NE(text.find("\"status_code\": \"4\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"status_message\": \"URL to update cannot be parsed\""), std::string::npos);
+    EXPECT_NE(text.find("\"error_detail\": \"\""), std::string::npos);
+    EXPECT_LT(text.find("\"stage\""), text.find("\"status_code\""));
+    EXPECT_EQ(text.find("\"update\":"), std::string::npos);
+}
+
+TEST(UpdateStateFile, FailuresBecomeCodes)
+{
+    testsupport::TempDir dir;
+    UpdateState state;
+    state.stage = UpdateState::kTrigger;
+    EXPECT_EQ(state.store(dir.file("missing/folder/s.json")).value(), 1);
+    EXPECT_EQ(state.statusCode, 1);
+    EXPECT_EQ(UpdateState().load(dir.file("none.json")).value(), 1);
+    EXPECT_EQ(UpdateState().load(dir.path()).value(), 1);
+    writeFile(dir.file("bad.json"), "{ not json");
+    EXPECT_EQ(UpdateState().load(dir.file("bad.json")).value(), 2);
+    writeFile(dir.file("nourl.json"), "{\"update\": {\"timestamp\": \"x\"}}");
+    EXPECT_EQ(UpdateState().load(dir.file("nourl.json")).value(), 3);
+    writeFile(dir.file("ok.json"), "{\"update\": {\"url\": \"http://h/p\"}}");
+    UpdateState loaded;
+    EXPECT_EQ(loaded.load(dir.file("ok.json")).value(), 0);
+    EXPECT_EQ(loaded.authority(), "h");
+}
+
+TEST(UpdateErrorCategory, NamesAndMessages)
+{
+    const auto& category = sorn::sys::rescue::updateErrorCategory();
+    EXPECT_STREQ(category.name(), "Update");
+    EXPECT_EQ(category.message(5), "Could not connect to DBus");
+    EXPECT_EQ(category.message(8), "Unknown");
+    EXPECT_EQ(category.message(-1), "Unknown");
+}
+
+} // namespace
