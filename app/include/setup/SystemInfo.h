@@ -63,6 +63,7 @@ public:
     // At least 100 MiB free on the stick.
     bool checkDiskFreeSpace();
     static constexpr std::uint64_t kMinimumFreeBytes = 104857600;
+    static bool isFreeSpaceEnough(std::uint64_t availableBytes) { return availableBytes >= kMinimumFreeBytes; }
     void setUsbDiskReady(bool ready) { m_usbDiskReady = ready; }
     bool isUsbDiskReady() const { return m_usbDiskReady; }
 

@@ -98,7 +98,7 @@ bool SystemInfo::checkDiskFreeSpace()
         return false;
     CORE_LOG(ALWAYS, core::log::kLevelAny, "SystemInfo::%s(%d) free_space=%llu.", "checkDiskFreeSpace", 440,
              static_cast<unsigned long long>(available));
-    return available >= kMinimumFreeBytes;
+    return isFreeSpaceEnough(available);
 }
 
 bool SystemInfo::getLastServiceDate(core::datetime& date) const

@@ -1,0 +1,206 @@
+// System information (service dates, USB stick paths and free space) and the
+// screen saver driven by an injected clock.
+
+#include "context/ContextHelper.h"
+#include "setup/RunMode.h"
+#include "setup/ScreenSaver.h"
+#include "setup/SystemInfo.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using core::datetime;
+using setup::SystemInfo;
+
+class ServiceDates : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        datetime::setDefaultLocal(false);
+        info->m_serviceHistory.clear();
+        info->m_historyRead = true;
+        info->m_serviceHistory.push_back({"service", datetime(2023, 1, 1, 10, 0, 0)});
+        info->m_initialDateEnabled = false;
+        info->m_serviceLife = 365;
+        info->m_daysBeforeExpiry = 30;
+    }
+    SystemInfo* info = SystemInfo::instance();
+};
+
+TEST_F(ServiceDates, ReminderAndExpiryStartJustAfterTheirDay)
+{
+    struct Case
+    {
+        datetime now;
+        bool reminder;
+        bool expiry;
+    };
+    const Case cases[] = {
+        {datetime(2023, 12, 2, 10, 0, 0), false, false},
+        {datetime(2023, 12, 2, 10, 0, 1), true, false},
+        {datetime(2024, 1, 1, 10, 0, 0), true, false},
+        {datetime(2024, 1, 1, 10, 0, 1), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now.toString());
+        EXPECT_EQ(info->checkServiceReminder(c.now), c.reminder);
+        EXPECT_EQ(info->checkServiceExpiry(c.now), c.expiry);
+    }
+    EXPECT_EQ(info->daysRemainingBeforeExpiry(datetime(2023, 12, 31, 0, 0, 0)), 1);
+    EXPECT_EQ(info->daysRemainingBeforeExpiry(datetime(2023, 12, 31, 23, 59, 59)), 1);
+    EXPECT_EQ(info->daysRemainingBeforeExpiry(datetime(2024, 1, 3, 8, 0, 0)), -2);
+}
+
+TEST_F(ServiceDates, FallsBackToTheInitialDateThenToNoDate)
+{
+    info->m_serviceHistory.clear();
+    info->m_initialDateEnabled = true;
+    info->m_initialDate = datetime(2020, 3, 1, 0, 0, 0);
+    datetime last;
+    ASSERT_TRUE(info->getLastServiceDate(last));
+    EXPECT_EQ(last, datetime(2020, 3, 1, 0, 0, 0));
+    EXPECT_TRUE(info->checkServiceExpiry(datetime(2021, 3, 2, 0, 0, 0)));
+
+    info->m_initialDateEnabled = false;
+    EXPECT_FALSE(info->getLastServiceDate(last));
+    EXPECT_FALSE(info->checkServiceReminder(datetime(2099, 1, 1, 0, 0, 0)));
+    EXPECT_FALSE(info->checkServiceExpiry(datetime(2099, 1, 1, 0, 0, 0)));
+    EXPECT_EQ(info->daysRemainingBeforeExpiry(), 365);
+}
+
+TEST(CalendarDays, AddAndCountAcrossMonthsAndLeapYears)
+{
+    datetime::setDefaultLocal(false);
+    EXPECT_EQ(ContextHelper::addDaysToDate(datetime(2024, 2, 28, 7, 30, 5), 2), datetime(2024, 3, 1, 7, 30, 5));
+    EXPECT_EQ(ContextHelper::addDaysToDate(datetime(2024, 1, 1, 0, 0, 0), -1), datetime(2023, 12, 31, 0, 0, 0));
+    EXPECT_EQ(ContextHelper::daysBetweenDates(datetime(2023, 12, 31, 23, 59, 0), datetime(2024, 1, 1, 0, 1, 0)), 1);
+    EXPECT_EQ(ContextHelper::daysBetweenDates(datetime(2024, 3, 1, 0, 0, 0), datetime(2024, 2, 1, 12, 0, 0)), -29);
+}
+
+TEST(UsbStick, PathsAndFreeSpace)
+{
+    SystemInfo* info = SystemInfo::instance();
+    testsupport::TempDir stick;
+    info->setRootPath(stick.path() + "usb");
+    EXPECT_EQ(info->getMethodExportFileTemplate(), stick.path() + "usb/export_method_{0}.xml");
+    EXPECT_EQ(info->getInstrumentFolderPath(), stick.path() + "usb/KovaPlusVUVIZ/");
+    // No stick mounted there: no disk information.
+    info->setUsbDiskReady(false);
+    EXPECT_FALSE(info->checkDiskFreeSpace());
+    EXPECT_FALSE(info->isUsbDiskReady());
+
+    info->setRootPath(stick.path());
+    std::uint32_t type = 0;
+    std::uint64_t total = 0;
+    std::uint64_t available = 0;
+    EXPECT_TRUE(info->getDiskInformation(info->getRootPath(), type, total, available));
+    EXPECT_TRUE(info->isUsbDiskReady());
+    EXPECT_GT(total, 0u);
+    EXPECT_LE(available, total);
+
+    EXPECT_TRUE(SystemInfo::isFreeSpaceEnough(104857600));
+    EXPECT_FALSE(SystemInfo::isFreeSpaceEnough(104857599));
+    info->setRootPath("");
+    EXPECT_EQ(info->getRootPath(), "/");
+}
+
+// Screen saver on the UV model (no lamp handling) with a clock the test sets.
+class ScreenSaverTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_ApplicationMode = 0;
+        g_JobActivity = 1;
+        g_InstrumentType = 2;
+        SystemInfo::instance()->resetScreenFlags();
+        SystemInfo::instance()->m_startupLock = false;
+        saver.setClock([this] { return clock; });
+        QObject::connect(&saver, &setup::ScreenSaver::singalScreenSaver, [this](bool on) { shown.push_back(on); });
+        log = captured([&] { saver.init(nullptr); });
+        saver.start();
+    }
+    void TearDown() override { g_ApplicationMode = kApplicationModeStart; }
+
+    template <typename Body> static std::string captured(Body body)
+    {
+        testing::internal::CaptureStdout();
+        body();
+        return testing::internal::GetCapturedStdout();
+    }
+    // Ticks once at the given time.
+    std::string tickAt(std::uint32_t ms)
+    {
+        clock = ms;
+        return captured([&] { saver.onTimerTick(); });
+    }
+
+    std::uint32_t clock = 1000;
+    setup::ScreenSaver saver;
+    std::vector<bool> shown;
+    std::string log;
+};
+
+TEST_F(ScreenSaverTest, DimsOnceAfterMoreThanTenIdleMinutesAndWakesOnActivity)
+{
+    EXPECT_NE(log.find("withheld: echo 8 > /sys/class/backlight/backlight/brightness\n"), std::string::npos) << log;
+    EXPECT_EQ(tickAt(1000 + 600000), "");
+    EXPECT_TRUE(saver.m_bright);
+    const std::string dimmed = tickAt(1000 + 600001);
+    EXPECT_NE(dimmed.find("withheld: echo 1 > /sys/class/backlight/backlight/brightness\n"), std::string::npos)
+        << dimmed;
+    EXPECT_FALSE(saver.m_bright);
+    EXPECT_EQ(tickAt(1000 + 900000), "");
+    EXPECT_EQ(shown, std::vector<bool>{true});
+
+    const std::string woken = captured([&] { saver.onUserActivity(); });
+    EXPECT_NE(woken.find("withheld: echo 8 > /sys/class/backlight/backlight/brightness\n"), std::string::npos);
+    EXPECT_TRUE(saver.m_bright);
+    EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+    // The next tick sees the activity and restarts the idle time.
+    tickAt(2000000);
+    tickAt(2000000 + 600000);
+    EXPECT_TRUE(saver.m_bright);
+    tickAt(2000000 + 600001);
+    EXPECT_FALSE(saver.m_bright);
+}
+
+TEST_F(ScreenSaverTest, NothingDimsWhileBlocked)
+{
+    SystemInfo* info = SystemInfo::instance();
+    const std::vector<std::function<void(bool)>> blockers = {
+        [](bool on) { g_ApplicationMode = on ? 1 : 0; },
+        [](bool on) { g_ApplicationMode = on ? 2 : 0; },
+        [](bool on) { g_ApplicationMode = on ? 3 : 0; },
+        [](bool on) { g_JobActivity = on ? 2 : 1; },
+        [info](bool on) { info->m_startupLock = on; },
+        [info](bool on) { info->m_measurementActive = on; },
+        [info](bool on) { info->m_spectrumThreadActive = on; },
+        [this](bool on) { on ? saver.stop() : saver.start(); },
+    };
+    for (std::size_t i = 0; i < blockers.size(); ++i) {
+        SCOPED_TRACE(i);
+        clock = 5000;
+        saver.start();
+        blockers[i](true);
+        tickAt(5000 + 700000);
+        EXPECT_TRUE(saver.m_bright);
+        blockers[i](false);
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(ScreenSaverTest, ClockWrapWaitsForTheNextActivity)
+{
+    clock = 0xFFFFF000u;
+    saver.start();
+    tickAt(700000); // wrapped: now is below the last activity
+    EXPECT_TRUE(saver.m_bright);
+}
+
+} // namespace
