@@ -4,6 +4,7 @@
 
 #include "core/future.h"
 #include "device/component/MeasureCellVDDAdapter.h"
+#include "errorhandling/ErrInfo.h"
 
 #include <atomic>
 #include <cstring>
@@ -92,6 +93,53 @@ TEST(CellMonitors, CuvetteChangeAsksTheCellForThePosition)
     a.setCuvettePosFuture(second);
     ASSERT_TRUE(waitFor(second, changed));
     EXPECT_EQ(changed._pos, 2);
+    a.enableCuvetteMonitor(false);
+}
+
+TEST(CellMonitors, CuvetteMonitorLeavesARunningStreamAlone)
+{
+    CellRig rig;
+    MeasureCellVDDAdapter& a = *rig.adapter;
+    ASSERT_TRUE(a.openDriver());
+    ASSERT_TRUE(a.openCuvetteMonitor());
+    ASSERT_TRUE(a.enableCuvetteMonitor(true));
+    core::future<ScuvettePosChanged> changedFuture;
+    a.setCuvettePosFuture(changedFuture);
+
+    // 4051 points in 406 packages 20 ms apart: the stream outlasts the
+    // monitor's wait for a pending reply. The holder moves early in it.
+    ASSERT_EQ(a.scan(1, 1900, 10000, 2, 3, 1), 0u);
+    a.startDataMonitor();
+    ASSERT_TRUE(rig.control("position=5\ncuvette=1"));
+    std::vector<device::component::IOpticalUnit::SwaveValue> spectrum;
+    std::vector<std::string> whileOwned;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        errorhandling::ErrInfo err;
+        std::vector<device::component::IOpticalUnit::SwaveValue> part;
+        if (!a.getRunningRawValue(err, part))
+            break;
+        if (err.isOK()) {
+            spectrum.insert(spectrum.end(), part.begin(), part.end());
+            // Read while the stream still owns the line.
+            whileOwned = rig.commands();
+        }
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    a.stopDataMonitor();
+
+    ASSERT_EQ(spectrum.size(), 4051u);
+    for (std::size_t i = 0; i < spectrum.size(); ++i)
+        ASSERT_EQ(spectrum[i]._wavelength, 1900u + 2u * i) << "point " << i;
+    ASSERT_FALSE(whileOwned.empty());
+    EXPECT_EQ(whileOwned.back().rfind("SSPL<", 0), 0u) << whileOwned.back();
+
+    // The position is asked for once the stream is over.
+    ScuvettePosChanged changed;
+    ASSERT_TRUE(waitFor(changedFuture, changed));
+    EXPECT_EQ(changed._pos, 5);
+    EXPECT_EQ(rig.lastCommand(), "RSCT");
     a.enableCuvetteMonitor(false);
 }
 

@@ -3,7 +3,8 @@
 // thread of its own: 50 ms after start, then every 500 ms. On a change it
 // asks the cell for the holder position ("RSCT", through the adapter) and
 // delivers it into the armed ScuvettePosChanged future; a position nobody
-// took is read and offered again on every later tick.
+// took, or one not asked for because a stream owned the line, is read and
+// offered again on every later tick.
 
 #include "core/future.h"
 #include "core/timer.h"

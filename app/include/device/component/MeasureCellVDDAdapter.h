@@ -10,7 +10,10 @@
 // its reply reads) holds it, so exchanges of different threads never
 // interleave; a sub-board firmware update holds the line for all its steps
 // (others wait until it finishes, or until it has been idle for
-// kUpdateHoldMs and counts as abandoned).
+// kUpdateHoldMs and counts as abandoned). A command answered by a stream of
+// packages owns the line from its send until its reader reports the end, a
+// stop or cancel, another command, or kStreamIdleMs without a read: the
+// cuvette monitor leaves the line alone meanwhile and asks again later.
 //
 // Waits between a command and its reply are sleeps of the calling thread.
 
@@ -128,6 +131,8 @@ public:
     static constexpr uint32_t kSendRefused = 9;
     // How long a firmware update that made no progress keeps the line.
     static constexpr int kUpdateHoldMs = 60000;
+    // How long a stream nobody reads any more keeps the line.
+    static constexpr int kStreamIdleMs = 10000;
     // Sub-board firmware: data bytes per package, packages at most 255.
     static constexpr uint32_t kPackageSize = 10240;
     static constexpr uint32_t kMaxFirmwareSize = 255u * kPackageSize;
@@ -221,6 +226,9 @@ public:
     bool stopMeasure();
     bool cancle();
     bool getcuvettepos(uint8_t& position);
+    // The same; false with `lineBusy` set, and nothing sent, while a stream
+    // or a firmware update owns the line.
+    bool getcuvettepos(uint8_t& position, bool& lineBusy);
     bool readSysBaseline(std::vector<SwaveValue>& values);
     bool readSysBaselineRange(std::vector<SwaveValue>& values, const uint16_t& from, const uint16_t& to);
 
@@ -288,6 +296,10 @@ private:
     bool exchangeRaw(const std::string& bytes, int tries, uint32_t readMax, int waitBeforeReadMs,
                      const char* writeLog, const char* readLog, int logIndex);
     void finishFirmwareUpdate();
+    // Line gate held by the caller.
+    bool lineOwnedByOther() const;
+    bool endOfStream();
+    static bool isStreamCommand(uint32_t commandId);
     static void sleepMs(int ms);
 
     std::shared_ptr<DriverManagerDriverRegistryProxy> m_registry;
@@ -314,6 +326,8 @@ private:
     std::recursive_mutex m_lineMutex;
     std::condition_variable_any m_lineFree;
     std::chrono::steady_clock::time_point m_fwLastActivity;
+    bool m_streamOpen = false;
+    std::chrono::steady_clock::time_point m_streamActivity;
 };
 
 } // namespace device::component

@@ -55,8 +55,14 @@ bool CuvetteMonitorCallback::deliverPosition(const char* prefix)
 {
     ScuvettePosChanged changed;
     uint8_t position = 0;
-    if (m_adapter && m_adapter->getcuvettepos(position))
+    bool lineBusy = false;
+    if (m_adapter && m_adapter->getcuvettepos(position, lineBusy))
         changed._pos = position;
+    if (lineBusy) {
+        // A stream owns the line: nothing was asked; ask on a later tick.
+        CORE_LOG(DEVICE, core::log::kLevelAny, "%s-cuvette position deferred, line busy", prefix);
+        return false;
+    }
     CORE_LOG(DEVICE, core::log::kLevelAny, "%s-cuvette current pos: %d", prefix, changed._pos);
     const bool set = m_future.set(changed);
     CORE_LOG(DEVICE, core::log::kLevelAny, "%s-m_cuvettePosChangedFuture set status: %d", prefix,

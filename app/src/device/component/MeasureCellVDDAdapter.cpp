@@ -61,6 +61,39 @@ MeasureCellVDDAdapter::LineGuard::LineGuard(MeasureCellVDDAdapter& adapter, bool
     }
 }
 
+bool MeasureCellVDDAdapter::isStreamCommand(uint32_t commandId)
+{
+    switch (commandId) {
+    case kMBLK:
+    case kMSPL:
+    case kMENG:
+    case kSBLK:
+    case kSSPL:
+    case kSSEN:
+    case kSSSP:
+    case kSSBK:
+    case kCDKC:
+    case kCSBL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MeasureCellVDDAdapter::lineOwnedByOther() const
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (m_fwSteps != 0 && now < m_fwLastActivity + std::chrono::milliseconds(kUpdateHoldMs))
+        return true;
+    return m_streamOpen && now < m_streamActivity + std::chrono::milliseconds(kStreamIdleMs);
+}
+
+bool MeasureCellVDDAdapter::endOfStream()
+{
+    m_streamOpen = false;
+    return false;
+}
+
 // ---------------------------------------------------------------------------
 // Byte device
 
@@ -177,6 +210,7 @@ bool MeasureCellVDDAdapter::closeDriver()
     m_serialDriver->close();
     m_serialDriver.reset();
     m_currentCommand = 0;
+    m_streamOpen = false;
     m_protocol.reset();
     m_device.reset();
     return true;
@@ -198,6 +232,9 @@ uint32_t MeasureCellVDDAdapter::sendcommunicate(MeasureCellCommandInfo& info)
         if (result == 0)
             break;
     }
+    // Whatever stream ran before is over (its input was just flushed).
+    m_streamOpen = result == 0 && isStreamCommand(info.commandId);
+    m_streamActivity = std::chrono::steady_clock::now();
     return result;
 }
 
@@ -216,6 +253,9 @@ uint32_t MeasureCellVDDAdapter::sendcommunicateForFI(MeasureCellCommandInfo& inf
         if (result == 0)
             break;
     }
+    // Whatever stream ran before is over (its input was just flushed).
+    m_streamOpen = result == 0 && isStreamCommand(info.commandId);
+    m_streamActivity = std::chrono::steady_clock::now();
     return result;
 }
 
@@ -346,20 +386,21 @@ bool MeasureCellVDDAdapter::readValueList(std::vector<SwaveValue>& values)
 bool MeasureCellVDDAdapter::readEnergyList(errorhandling::ErrInfo& err, std::vector<SwaveEnergy>& values)
 {
     LineGuard line(*this);
+    m_streamActivity = std::chrono::steady_clock::now();
     values.clear();
     std::string text;
     const uint8_t rc = m_protocol ? m_protocol->receiveCollected(static_cast<uint8_t>(m_currentCommand), text)
                                   : static_cast<uint8_t>(MeasureCellProtocol::eReplyNoDevice);
     if (rc == MeasureCellProtocol::eReplyError) {
         err.SetErrInfo(errorhandling::errCellInvalidCommand, 98);
-        return false;
+        return endOfStream();
     }
     if (rc == MeasureCellProtocol::eReplyNothingNew || rc == MeasureCellProtocol::eReplyNothing) {
         err.SetErrInfo(errorhandling::errIgnoreCommand, 99);
         return true;
     }
     if (rc != MeasureCellProtocol::eReplyComplete)
-        return false;
+        return endOfStream();
     bool more = true;
     while (more) {
         SwaveEnergy energy;
@@ -373,20 +414,21 @@ bool MeasureCellVDDAdapter::readBlankList(errorhandling::ErrInfo& err, std::vect
                                           bool oneValue)
 {
     LineGuard line(*this);
+    m_streamActivity = std::chrono::steady_clock::now();
     values.clear();
     std::string text;
     const uint8_t rc = m_protocol ? m_protocol->receiveCollected(static_cast<uint8_t>(m_currentCommand), text)
                                   : static_cast<uint8_t>(MeasureCellProtocol::eReplyNoDevice);
     if (rc == MeasureCellProtocol::eReplyError) {
         err.SetErrInfo(errorhandling::errCellInvalidCommand, 96);
-        return false;
+        return endOfStream();
     }
     if (rc == MeasureCellProtocol::eReplyNothingNew || rc == MeasureCellProtocol::eReplyNothing) {
         err.SetErrInfo(errorhandling::errIgnoreCommand, 97);
         return true;
     }
     if (rc != MeasureCellProtocol::eReplyComplete)
-        return false;
+        return endOfStream();
     bool more = true;
     while (more) {
         SwaveBlank blank;
@@ -840,6 +882,7 @@ bool MeasureCellVDDAdapter::getEnergy(std::string& text)
 bool MeasureCellVDDAdapter::stopOrCancel(uint32_t id, int replyWaitMs, const char* name)
 {
     LineGuard line(*this);
+    m_streamOpen = false;
     stopDataMonitor();
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::%s to sleep 200ms", name);
     sleepMs(200);
@@ -879,16 +922,36 @@ bool MeasureCellVDDAdapter::cancle()
 
 bool MeasureCellVDDAdapter::getcuvettepos(uint8_t& position)
 {
-    device::MeasureCellProtocol* protocol = m_protocol.get();
-    CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellVDDAdapter::getcuvettepos to sleep? %d",
-             protocol && protocol->replyPending() ? 1 : 0);
-    // Do not cut into a pending exchange: wait (bounded) until its reply is taken.
-    for (int look = 1; protocol && protocol->replyPending(); ++look) {
+    bool lineBusy = false;
+    return getcuvettepos(position, lineBusy);
+}
+
+bool MeasureCellVDDAdapter::getcuvettepos(uint8_t& position, bool& lineBusy)
+{
+    lineBusy = false;
+    // Never cut into a stream or a firmware update: the command's flush would
+    // drop their input. A pending reply of a single exchange is waited for
+    // (bounded) until it is taken.
+    std::unique_lock<std::recursive_mutex> gate(m_lineMutex);
+    for (int look = 1;; ++look) {
+        if (lineOwnedByOther()) {
+            CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellVDDAdapter::getcuvettepos line busy, later");
+            lineBusy = true;
+            return false;
+        }
+        const bool pending = m_protocol && m_protocol->replyPending();
+        if (look == 1)
+            CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellVDDAdapter::getcuvettepos to sleep? %d",
+                     pending ? 1 : 0);
+        if (!pending)
+            break;
         if (look > 100) {
             CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellVDDAdapter::getcuvettepos to sleep expired");
             break;
         }
+        gate.unlock();
         sleepMs(60);
+        gate.lock();
     }
     LineGuard line(*this);
     const uint32_t remembered = m_protocol ? m_protocol->currentCommand() : m_currentCommand;
@@ -976,6 +1039,7 @@ bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::
                                               bool& succeeded)
 {
     LineGuard line(*this);
+    m_streamActivity = std::chrono::steady_clock::now();
     err.clear();
     std::string text;
     const uint8_t id = static_cast<uint8_t>(m_currentCommand);
@@ -1002,11 +1066,11 @@ bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::
         return true;
     if (rc == MeasureCellProtocol::eReplyError) {
         err.SetErrInfo(errorhandling::errCellInvalidCommand, 91);
-        return false;
+        return endOfStream();
     }
     if (rc != MeasureCellProtocol::eReplyComplete) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "getRunningSysbase end nEndCode = %d", rc);
-        return false;
+        return endOfStream();
     }
     const bool done = text.find("<1>") != std::string::npos;
     const bool failed = text.find("<-1>") != std::string::npos;
@@ -1019,14 +1083,14 @@ bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::
     CORE_LOG(ALWAYS, core::log::kLevelAny, "getRunningSysbase receiveMessage nEndCode = %d", rc);
     if (rc == MeasureCellProtocol::eReplyError) {
         err.SetErrInfo(errorhandling::errCellInvalidCommand, 92);
-        return false;
+        return endOfStream();
     }
     if (rc == MeasureCellProtocol::eReplyNothingNew || rc == MeasureCellProtocol::eReplyNothing) {
         err.SetErrInfo(errorhandling::errIgnoreCommand, 93);
         return true;
     }
     if (rc == MeasureCellProtocol::eReplyAlreadyDelivered)
-        return false;
+        return endOfStream();
     parse();
     return true;
 }
@@ -1034,13 +1098,14 @@ bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::
 bool MeasureCellVDDAdapter::getRunningRawValue(errorhandling::ErrInfo& err, std::vector<SwaveValue>& values)
 {
     LineGuard line(*this);
+    m_streamActivity = std::chrono::steady_clock::now();
     values.clear();
     std::string text;
     const uint8_t rc = m_protocol ? m_protocol->receiveCollected(static_cast<uint8_t>(m_currentCommand), text)
                                   : static_cast<uint8_t>(MeasureCellProtocol::eReplyNoDevice);
     if (rc == MeasureCellProtocol::eReplyError) {
         err.SetErrInfo(errorhandling::errCellInvalidCommand, 94);
-        return false;
+        return endOfStream();
     }
     if (rc == MeasureCellProtocol::eReplyNothingNew || rc == MeasureCellProtocol::eReplyNothing) {
         err.SetErrInfo(errorhandling::errIgnoreCommand, 95);
@@ -1048,7 +1113,7 @@ bool MeasureCellVDDAdapter::getRunningRawValue(errorhandling::ErrInfo& err, std:
     }
     if (rc != MeasureCellProtocol::eReplyComplete) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "getRunningRawValue nEndCode = %d", rc);
-        return false;
+        return endOfStream();
     }
     bool more = true;
     while (more) {
