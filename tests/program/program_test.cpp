@@ -1,5 +1,7 @@
 // Runs the real brelantis-gui on a temporary data root.
 #include "coreex/xml_checksum.h"
+#include "gui_run.h"
+#include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -19,69 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kReady[] = "SetupDelegatePlugin::systemIsReady:  OK!";
-
-// One run of the program: started on the data root of the HostRoots that
-// exist when it is made, asked to end with SIGTERM once it is ready.
-class GuiRun
-{
-public:
-    explicit GuiRun(const testsupport::HostRoots& roots, const QStringList& arguments = {})
-        : m_log(roots.dataRoot() + "logs/KovaUV_VIS.log")
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.remove("REBOOT");
-        m_gui.setProcessEnvironment(env);
-        m_gui.setProcessChannelMode(QProcess::MergedChannels);
-        m_gui.start(QString::fromStdString(testsupport::programPath("brelantis-gui")), arguments);
-    }
-
-    ~GuiRun()
-    {
-        if (m_gui.state() != QProcess::NotRunning) {
-            m_gui.kill();
-            m_gui.waitForFinished(10000);
-        }
-    }
-
-    // Waits until the program's output (its standard-output log sink) holds
-    // the text; generous, the machine may be busy. The log file is checked
-    // after the end, when the logger has written it out.
-    bool waitForOutput(const std::string& text, int timeoutMs = 60000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
-            m_output += m_gui.readAll().toStdString();
-            if (m_output.find(text) != std::string::npos)
-                return true;
-            if (m_gui.state() == QProcess::NotRunning)
-                return false;
-            m_gui.waitForReadyRead(200);
-        }
-        return false;
-    }
-
-    // Sends the signal and answers the exit code (-1 when it did not end).
-    int terminate(int signal = SIGTERM)
-    {
-        ::kill(static_cast<pid_t>(m_gui.processId()), signal);
-        if (!m_gui.waitForFinished(60000) || m_gui.exitStatus() != QProcess::NormalExit)
-            return -1;
-        m_output += m_gui.readAll().toStdString();
-        return m_gui.exitCode();
-    }
-
-    std::string log() const { return testsupport::readFile(m_log); }
-    const std::string& output() const { return m_output; }
-    bool started() { return m_gui.waitForStarted(20000); }
-
-private:
-    std::string m_log;
-    QProcess m_gui;
-    std::string m_output;
-};
+using programtest::GuiRun;
+using programtest::kReady;
 
 int countChildren(const pugi::xml_node& node)
 {
@@ -136,7 +77,8 @@ TEST(Program, EmptyDatabaseFileIsRemovedAndTheRunIsOrdinary)
     GuiRun gui(roots);
     ASSERT_TRUE(gui.started());
     ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
-    EXPECT_FALSE(fs::exists(database));
+    // Removed, and a complete store made in its place.
+    EXPECT_GT(fs::file_size(database), 0u);
     EXPECT_EQ(gui.terminate(SIGINT), 100) << gui.output();
     EXPECT_NE(gui.log().find("Database size is zero!"), std::string::npos) << gui.log();
     EXPECT_NE(gui.log().find("Exiting with ExitCode = 100"), std::string::npos);
@@ -161,7 +103,12 @@ TEST(Program, CommandLineOptions)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.first().toStdString() + " x" + std::to_string(c.arguments.size()));
         testsupport::HostRoots roots;
-        ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "database/database.sqlite", "SQLite format 3"));
+        // A complete main store: the run is decided by the options alone.
+        {
+            ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "database/.keep", ""));
+            objectstorage::objectstorageapp_sqlite store(roots.dataRoot() + "database/database.sqlite", 1);
+            ASSERT_TRUE(store.setDbVersion("4"));
+        }
         GuiRun gui(roots, c.arguments);
         ASSERT_TRUE(gui.started());
         ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();

@@ -4,7 +4,6 @@
 #include "coreex/CPassiveProxy.h"
 #include "coreex/CServiceHandler.h"
 #include "coreex/CServiceHandlerImpl.h"
-#include "setup/ProjectServiceHandler.h"
 #include "setup/SystemRun.h"
 #include "setup/component/SetupDelegatePlugin.h"
 
@@ -92,16 +91,4 @@ TEST(SystemRun, EventLoopOnlyAfterAGoodStartShutdownAlways)
         if (!failStart)
             EXPECT_TRUE(setup::component::SetupDelegatePlugin::isSystemReady());
     }
-}
-
-TEST(SystemRun, ProjectStartsAndStopsItsSchedulers)
-{
-    coreex::CServiceHandler handler;
-    bool looped = false;
-    EXPECT_TRUE(setup::runComponentSystem(handler, new ProjectServiceHandler(&handler), [&] {
-        for (const ProjectServiceHandler::SchedulerName& name : ProjectServiceHandler::kSchedulers)
-            EXPECT_NE(handler.getScheduler(name.shortName), nullptr) << name.shortName;
-        looped = true;
-    }));
-    EXPECT_TRUE(looped);
 }

@@ -43,7 +43,8 @@ public:
     void setImpl(CServiceHandlerImpl* impl) { m_impl = impl; }
     CServiceHandlerImpl* impl() const { return m_impl; }
 
-    void addScheduler(core::mfcall_scheduler* scheduler, const std::string& name, const std::string& description);
+    void addScheduler(core::mfcall_scheduler* scheduler, const std::string& name,
+                      const std::string& description);
     // The scheduler of the first entry with exactly this short name, or null.
     core::mfcall_scheduler* getScheduler(const std::string& name) const;
 
@@ -60,6 +61,15 @@ public:
     // Shortens the 20000 ms wait of each step.
     void setStepTimeoutForTesting(uint32_t ms) { m_stepTimeoutMs = ms; }
 
+    struct ProxyEntry
+    {
+        CProxyComp* proxy;
+        uint32_t position;
+    };
+    // The walk lists as registered (diagnostics and tests).
+    const std::vector<ProxyEntry>& startList() const { return m_startList; }
+    const std::vector<ProxyEntry>& shutdownList() const { return m_shutdownList; }
+
 private:
     struct SchedulerEntry
     {
@@ -67,12 +77,6 @@ private:
         std::string description;
         core::mfcall_scheduler* scheduler;
     };
-    struct ProxyEntry
-    {
-        CProxyComp* proxy;
-        uint32_t position;
-    };
-
     bool m_continueOnFailure = false;
     bool m_connected = false;
     CServiceHandlerImpl* m_impl = nullptr;

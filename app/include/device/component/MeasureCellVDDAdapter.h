@@ -141,6 +141,13 @@ public:
     // its lines (the owner's proxy provider hands it out).
     explicit MeasureCellVDDAdapter(std::shared_ptr<DriverManagerDriverRegistryProxy> registry);
     ~MeasureCellVDDAdapter();
+    // The registry when it was not known at construction (set before the
+    // drivers are opened).
+    void setRegistry(std::shared_ptr<DriverManagerDriverRegistryProxy> registry)
+    {
+        m_registry = std::move(registry);
+    }
+    bool hasRegistry() const { return m_registry != nullptr; }
     MeasureCellVDDAdapter(const MeasureCellVDDAdapter&) = delete;
     MeasureCellVDDAdapter& operator=(const MeasureCellVDDAdapter&) = delete;
 

@@ -1,18 +1,89 @@
 #pragma once
-// The setup delegate: the plug-in that prepares the instrument while the
-// component system starts and tells the rest of the program when it is ready.
+// The setup delegate plug-in: the application's start and stop work.
+//
+// systemStarting: switches the log channels, registers the hardware drivers
+// with the driver manager and opens the main store ("database.sqlite", id 1,
+// version "4") and the service store ("service.sqlite", id 2, version "1")
+// below the data root's "database/" folder. systemStarted: fills a new store
+// from the factory databases, converts an older main store, stamps the
+// versions and starts the system information service. systemShuttingDown
+// stops it; systemShutdown frees the sample, step and result factories.
+//
+// A store's version word is written only once its content is complete: the
+// main store of a database-creation run after its initial import, the
+// service store after its import. A main store still carrying the schema's
+// "0" (an earlier first start that did not finish) is filled like one of a
+// database-creation run. A service store at a wrong version is renamed aside
+// (kept) and built anew. A store that cannot be opened fails the start.
+
+#include "setup/component/ISetupDelegatePlugin.h"
+
+#include <memory>
+#include <string>
+
+namespace resource::component {
+class ResourceServiceProxy;
+}
 
 namespace setup::component {
 
-class SetupDelegatePlugin
+class SetupDelegatePluginProxyProvider;
+
+class SetupDelegatePlugin : public ISetupDelegatePlugin
 {
 public:
+    static constexpr const char* kMainDatabaseFile = "database.sqlite";
+    static constexpr const char* kServiceDatabaseFile = "service.sqlite";
+    static constexpr const char* kMainDatabaseVersion = "4";
+    static constexpr const char* kServiceDatabaseVersion = "1";
+    // The version of a store created from the schema and never stamped.
+    static constexpr const char* kUnstampedVersion = "0";
+    static constexpr std::uint16_t kMainStoreId = 1;
+    static constexpr std::uint16_t kServiceStoreId = 2;
+
+    explicit SetupDelegatePlugin(SetupDelegatePluginProxyProvider* provider);
+    ~SetupDelegatePlugin() override;
+
+    bool systemStarting() override;
+    bool systemStarted() override;
+    bool systemShuttingDown() override;
+    bool systemShutdown() override;
+
     // Called by the program entry once every component has started: logs
     // "SetupDelegatePlugin::systemIsReady:  OK!" and sets the system-ready
     // flag.
     static void systemIsReady();
     // The system-ready flag, polled by the home screen's warm-up thread.
     static bool isSystemReady();
+
+    // What the store steps found (diagnostics and tests).
+    const std::string& mainDatabaseVersion() const { return m_mainDatabaseVersion; }
+    const std::string& serviceDatabaseVersion() const { return m_serviceDatabaseVersion; }
+    bool mainDatabaseMismatch() const { return m_mainDatabaseMismatch; }
+    bool mainDatabaseCreation() const { return m_mainDatabaseCreation; }
+    bool serviceDatabaseRefill() const { return m_serviceDatabaseRefill; }
+    // The file a mismatching service store was moved to; empty when none.
+    const std::string& movedServiceDatabase() const { return m_movedServiceDatabase; }
+
+private:
+    void setLogChannels();
+    bool registerDrivers();
+    bool initPersistence();
+    bool initMainDatabase();
+    bool initServiceDatabase();
+    bool checkServiceDatabase(const std::string& path, bool& refill);
+    bool moveServiceDatabaseAside(const std::string& path);
+    bool completeDatabases();
+
+    SetupDelegatePluginProxyProvider* m_provider; // not owned
+    std::shared_ptr<resource::component::ResourceServiceProxy> m_resourceService;
+    std::string m_mainDatabaseVersion;
+    std::string m_serviceDatabaseVersion;
+    bool m_mainDatabaseMismatch = false;
+    // A database-creation run, or a main store that was never stamped.
+    bool m_mainDatabaseCreation = false;
+    bool m_serviceDatabaseRefill = false;
+    std::string m_movedServiceDatabase;
 };
 
 } // namespace setup::component

@@ -151,6 +151,9 @@ bool MeasureCellVDD::passThroughAllowed(const char* operation) const
 void MeasureCellVDD::systemStartInProgressImpl(bool& ok)
 {
     ok = true;
+    // The providers are filled after every component has been built.
+    if (m_provider != nullptr && !m_adapter->hasRegistry())
+        m_adapter->setRegistry(m_provider->getDriverRegistryProxy());
     if (!m_adapter->openDriver()) {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "MeasureCellVDD::systemStartInProgressImpl couldn't connect to com.");

@@ -1,14 +1,402 @@
 #include "setup/component/SetupDelegatePlugin.h"
 
+#include "core/io/path_spec.h"
 #include "core/log.h"
+#include "core/platform.h"
+#include "device/BacklightDriverLinux.h"
+#include "device/E2promDriverLinux.h"
+#include "device/GpioDriverLevelFiles.h"
+#include "device/GpioDriverSimulation.h"
+#include "device/PwmDriverLinux.h"
+#include "device/SerialDriverLinux.h"
+#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/PeripheralDrivers.h"
+#include "methods/MFFactory.h"
+#include "resource/AbstractResourceHandler_ObjectStorage.h"
+#include "resource/objectstorage/objectstorageapp_sqlite.h"
+#include "resource/objectstorage/objectstoragemanager.h"
+#include "resource/settings/InstrumentHistoryRecord.h"
+#include "result/ResultFactory.h"
+#include "result/sample/Sample.h"
+#include "result/sample/SampleFactory.h"
+#include "setup/RunMode.h"
+#include "setup/component/SetupDelegatePluginProxyProvider.h"
 
 #include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <functional>
 
 namespace setup::component {
 
 namespace setupdelegate_detail {
+
 std::atomic<bool> g_systemReady{false};
+
+bool alwaysOn()
+{
+    return core::log::log_channel_ALWAYS().passes(core::log::kLevelAny);
+}
+
+// One driver of the start: made on the node configured for its device key
+// (or on a fixed name) and handed to the driver manager.
+struct DriverRow
+{
+    const char* step;
+    const char* deviceKey;        // null: the fixed name is used
+    const char* fixedName;        // for rows without a device key
+    const char* emptyNameMessage; // null: an empty node name fails through the refused name
+    const char* errorMessage;
+    bool stopsStart;
+    std::function<device::AbstractDriver*(const std::string&)> create;
+};
+
+template <typename Driver> device::AbstractDriver* makeOnNode(const std::string& node)
+{
+    return new Driver(node);
+}
+
+// The GPIO chip driver of this build (level files on a host).
+device::AbstractDriver* makeGpioChip(const std::string& node)
+{
+    return device::newGpioChipDriver(node);
+}
+
+const std::vector<DriverRow>& driverRows()
+{
+    // The USB device port drivers and the remote-protocol port driver join
+    // this table with their layers.
+    static const std::vector<DriverRow> kRows = {
+        {"registerDriverUsbgadgetCDC", "UsbGadgetCDC", nullptr, nullptr,
+         "SetupDelegatePlugin::registerDriverUsbgadgetCDC() error.", true,
+         makeOnNode<device::SerialDriverLinux>},
+        {"registerDriverBacklight", nullptr, "backlight", nullptr,
+         "SetupDelegatePlugin::registerDriverBacklight() error.", true,
+         [](const std::string&) -> device::AbstractDriver* { return new device::BacklightDriverLinux(); }},
+        {"registerDriverE2prom", "E2prom", nullptr, nullptr,
+         "SetupDelegatePlugin::registerDriverE2prom() error.", true, makeOnNode<device::E2promDriverLinux>},
+        {"registerDriverPwm", nullptr, "pwm", nullptr, "SetupDelegatePlugin::registerDriverPwm() error.",
+         true, makeOnNode<device::PwmDriverLinux>},
+        {"registerDriverLidDetDevice", "LidDet_GpioChip", nullptr, "LidDet Module node name is empty",
+         "SetupDelegatePlugin::registerDriverLidDetDevice() error.", true, makeGpioChip},
+        {"registerDriverPowerDevice", "PowerOffDet_GpioChip", nullptr, "Power Module node name is empty",
+         "SetupDelegatePlugin::registerDriverPowerDevice() error.", true, makeGpioChip},
+        {"registerDriverCuvettePosDevice", "CuvettePos_GpioChip", nullptr,
+         "CuvettePos Module node name is empty",
+         "SetupDelegatePlugin::registerDriverCuvettePosDevice() error.", false, makeGpioChip},
+        {"registerDriverGpio", nullptr, "GPIO", nullptr, "SetupDelegatePlugin::registerDriverGpio() error.",
+         true, makeOnNode<device::GpioDriverSimulation>},
+        {"registerDriverBuzzer", "Buzzer_PwmChip", nullptr, "Buzzer Module node name is empty",
+         "SetupDelegatePlugin::registerDriverBuzzer() error.", true, makeOnNode<device::PwmDriverLinux>},
+        {"registerDriverSerialMeasureCell", "SerialMeasureCell", nullptr,
+         "MeasureCell Module node name is empty",
+         "SetupDelegatePlugin::registerDriverSerialMeasureCell() error.", true,
+         makeOnNode<device::SerialDriverLinux>},
+        {"registerDriverBarcodeRd", "SerialBarcodeRd", nullptr, "BarcodeRd Module node name is empty",
+         "SetupDelegatePlugin::registerDriverBarcodeRd() error.", true,
+         makeOnNode<device::SerialDriverLinux>},
+        {"registerDriverLinePrinter", nullptr, "ttyUSB0", nullptr,
+         "SetupDelegatePlugin::registerDriverLinePrinter() error.", true,
+         makeOnNode<device::SerialDriverLinux>},
+    };
+    return kRows;
+}
+
+std::string databasePath(const char* file)
+{
+    return core::platform::dataPath(std::string("database/") + file);
+}
+
 } // namespace setupdelegate_detail
+
+using setupdelegate_detail::alwaysOn;
+
+SetupDelegatePlugin::SetupDelegatePlugin(SetupDelegatePluginProxyProvider* provider) : m_provider(provider)
+{
+    CORE_LOG(APP, core::log::kLevelFlow, "SetupDelegatePlugin::SetupDelegatePlugin()");
+}
+
+SetupDelegatePlugin::~SetupDelegatePlugin()
+{
+    CORE_LOG(APP, core::log::kLevelFlow, "SetupDelegatePlugin::~SetupDelegatePlugin()");
+}
+
+bool SetupDelegatePlugin::systemStarting()
+{
+    CORE_LOG(APP, core::log::kLevelFlow, "SetupDelegatePlugin::systemStarting()");
+    if (m_provider != nullptr)
+        m_resourceService = m_provider->getResourceServiceProxy();
+    setLogChannels();
+    if (!registerDrivers())
+        return false;
+    CORE_LOG(APP, core::log::kLevelFlow,
+             "SetupDelegatePlugin::systemStarting() register method functions to the MFFactory");
+    // The method-step classes register here once they exist.
+    if (!initPersistence())
+        return false;
+    if (alwaysOn())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::systemStarting()");
+    return true;
+}
+
+void SetupDelegatePlugin::setLogChannels()
+{
+    constexpr std::uint32_t kOff = 0x80000000u;
+    core::log::log_channel_ERRORHANDLING().removeLevel(kOff);
+    core::log::log_channel_CORE().removeLevel(kOff);
+    core::log::log_channel_APP().removeLevel(0x40 | 0x80);
+    core::log::log_channel_ERRORHANDLING().addLevel(0x80);
+    core::log::channel& always = core::log::log_channel_ALWAYS();
+    always.addLevel(0x100000);
+    always.addLevel(0x80000);
+    always.removeLevel(0x40 | 0x80);
+    core::log::log_channel_CORE().removeLevel(0x40 | 0x80);
+}
+
+bool SetupDelegatePlugin::registerDrivers()
+{
+    std::shared_ptr<device::component::DriverManagerDriverRegistryProxy> registry;
+    if (m_provider != nullptr)
+        registry = m_provider->getDriverRegistryProxy();
+    for (const auto& row : setupdelegate_detail::driverRows()) {
+        bool accepted = false;
+        std::string name = row.fixedName != nullptr ? row.fixedName : "";
+        if (row.deviceKey != nullptr && registry)
+            registry->getModuleNodeName(row.deviceKey, name);
+        if (row.deviceKey != nullptr && name.empty() && row.emptyNameMessage != nullptr) {
+            CORE_LOG(DEVICE, core::log::kLevelAny, "%s", row.emptyNameMessage);
+        } else if (registry) {
+            registry->registerDriver(accepted, row.create(name));
+        }
+        if (accepted)
+            continue;
+        if (alwaysOn())
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "%s", row.errorMessage);
+        if (row.stopsStart)
+            return false;
+    }
+    // The peripheral microcontroller's line and any other configured
+    // peripheral driver not registered above.
+    if (registry)
+        device::component::registerPeripheralDrivers(*registry);
+    return true;
+}
+
+bool SetupDelegatePlugin::initPersistence()
+{
+    if (!initMainDatabase()) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny,
+                       "SetupDelegatePlugin::%s(%d)Initialize main database error.", __func__, __LINE__);
+        return false;
+    }
+    if (!initServiceDatabase()) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny,
+                       "SetupDelegatePlugin::%s(%d)Initialize result database error.", __func__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+bool SetupDelegatePlugin::initMainDatabase()
+{
+    const std::string path = setupdelegate_detail::databasePath(kMainDatabaseFile);
+    // A store whose file cannot be opened or created is refused here, and
+    // the start ends: nothing runs on a dead database.
+    if (!objectstorage::objectstoragemanager::registerStorage(
+            new objectstorage::objectstorageapp_sqlite(path, kMainStoreId))) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny,
+                       "SetupDelegatePlugin::%s(%d)Open main database error: %s", __func__, __LINE__, path);
+        return false;
+    }
+    const auto store = objectstorage::objectstoragemanager::getStorage(kMainStoreId);
+    sample::SampleFactory::getInstance().registerCreator(sample::Sample::kType, &sample::Sample::create);
+    if (alwaysOn())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "DatabaseVersion:%s g_ExitCode:%d", m_mainDatabaseVersion,
+                 g_ExitCode);
+    const bool versionRead = store && store->getDbVersion(m_mainDatabaseVersion);
+    if (g_ExitCode == kExitCodeDatabaseCreation) {
+        // Stamped once the initial records are in.
+        m_mainDatabaseCreation = true;
+        return true;
+    }
+    if (versionRead) {
+        if (m_mainDatabaseVersion.empty() || m_mainDatabaseVersion == kUnstampedVersion) {
+            if (alwaysOn())
+                CORE_LOG(ALWAYS, core::log::kLevelAny,
+                         "SetupDelegatePlugin::%s(%d)main database was never completed, filling it", __func__,
+                         __LINE__);
+            m_mainDatabaseCreation = true;
+        } else if (m_mainDatabaseVersion != kMainDatabaseVersion) {
+            m_mainDatabaseMismatch = true;
+        }
+    }
+    return true;
+}
+
+bool SetupDelegatePlugin::initServiceDatabase()
+{
+    const std::string path = setupdelegate_detail::databasePath(kServiceDatabaseFile);
+    if (!checkServiceDatabase(path, m_serviceDatabaseRefill) && alwaysOn())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d)database size error", __func__,
+                 __LINE__);
+    if (!objectstorage::objectstoragemanager::registerStorage(
+            new objectstorage::objectstorageapp_sqlite(path, kServiceStoreId))) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d)Register storage error",
+                       __func__, __LINE__);
+        return false;
+    }
+    const auto store = objectstorage::objectstoragemanager::getStorage(kServiceStoreId);
+    if (!store || !store->getDbVersion(m_serviceDatabaseVersion)) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d)Get version error", __func__,
+                       __LINE__);
+        return false;
+    }
+    const bool freshStore = m_serviceDatabaseRefill && m_serviceDatabaseVersion == kUnstampedVersion;
+    if (m_serviceDatabaseVersion != kServiceDatabaseVersion && !freshStore) {
+        if (alwaysOn())
+            CORE_LOG(ALWAYS, core::log::kLevelAny,
+                     "SetupDelegatePlugin::%s(%d)service database version not match.", __func__, __LINE__);
+        m_serviceDatabaseRefill = true;
+        auto* sqlite = dynamic_cast<objectstorage::objectstorageapp_sqlite*>(store.get());
+        // The old store is kept beside the new one, never deleted.
+        if (sqlite != nullptr && sqlite->close() && moveServiceDatabaseAside(path)) {
+            if (alwaysOn())
+                CORE_LOG(ALWAYS, core::log::kLevelAny,
+                         "SetupDelegatePlugin::%s(%d)Reset service database ok.", __func__, __LINE__);
+        } else {
+            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                           "SetupDelegatePlugin::%s(%d)Reset service database error.", __func__, __LINE__);
+            return false;
+        }
+        if (sqlite == nullptr || !sqlite->open()) {
+            CORE_LOG_ERROR(SETUP, core::log::kLevelError,
+                           "SetupDelegatePlugin::%s(%d)Open service database error", __func__, __LINE__);
+            return false;
+        }
+    }
+    resource::AbstractResourceHandler_ObjectStorage::selectStorage(
+        resource::ResourceType(2, resource::RecordFamilyTraits<InstrumentHistoryRecord>::kType, 0),
+        kServiceStoreId);
+    return true;
+}
+
+bool SetupDelegatePlugin::checkServiceDatabase(const std::string& path, bool& refill)
+{
+    refill = false;
+    const core::io::path_spec file(path);
+    if (!file.exists()) {
+        refill = true;
+        return true;
+    }
+    if (file.file_size() != 0)
+        return true;
+    if (alwaysOn())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d)database size = 0, remove it",
+                 __func__, __LINE__);
+    if (file.remove(true)) {
+        refill = true;
+        if (alwaysOn())
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d)remove ok", __func__,
+                     __LINE__);
+        return true;
+    }
+    if (alwaysOn())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d)remove error", __func__, __LINE__);
+    return false;
+}
+
+bool SetupDelegatePlugin::moveServiceDatabaseAside(const std::string& path)
+{
+    // "service.sqlite.v<version>.<seconds>", beside the store.
+    std::string target = path + ".v" + m_serviceDatabaseVersion + "." + std::to_string(std::time(nullptr));
+    for (int n = 1; core::io::path_spec(target).exists(); ++n)
+        target = path + ".v" + m_serviceDatabaseVersion + "." + std::to_string(std::time(nullptr)) + "-" +
+                 std::to_string(n);
+    if (std::rename(path.c_str(), target.c_str()) != 0)
+        return false;
+    m_movedServiceDatabase = target;
+    if (alwaysOn())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d)old service database kept as %s",
+                 __func__, __LINE__, target);
+    return true;
+}
+
+bool SetupDelegatePlugin::systemStarted()
+{
+    if (alwaysOn())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d) mode", __func__, __LINE__);
+    if (!completeDatabases())
+        return false;
+    // The system information service starts here once it is in place.
+    return true;
+}
+
+bool SetupDelegatePlugin::completeDatabases()
+{
+    const int instrumentType = static_cast<int>(device::component::g_instrumentDeviceInfo.instrumentType());
+    std::shared_ptr<importexport::component::ImportExportProxy> importExport;
+    if (m_provider != nullptr)
+        importExport = m_provider->getImportExportProxy();
+    const auto fail = [](const char* message, int line) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny, message, "completeDatabases", line);
+        return false;
+    };
+
+    if (m_mainDatabaseCreation) {
+        bool ok = false;
+        if (importExport)
+            importExport->setupDB(instrumentType, ok);
+        if (!ok)
+            return fail("SetupDelegatePlugin::%s(%d)Import all default record error", __LINE__);
+        const auto store = objectstorage::objectstoragemanager::getStorage(kMainStoreId);
+        if (!store || !store->setDbVersion(kMainDatabaseVersion))
+            return fail("SetupDelegatePlugin::%s(%d)Set database version error", __LINE__);
+    } else if (m_mainDatabaseMismatch) {
+        if (alwaysOn()) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d)database version not match",
+                     __func__, __LINE__);
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d) current mode %d", __func__,
+                     __LINE__, instrumentType);
+        }
+        bool ok = false;
+        if (importExport)
+            importExport->databaseCompatibility(instrumentType, ok);
+        if (!ok)
+            return fail("SetupDelegatePlugin::%s(%d)compatibility database error", __LINE__);
+        const auto store = objectstorage::objectstoragemanager::getStorage(kMainStoreId);
+        if (!store || !store->setDbVersion(kMainDatabaseVersion))
+            return fail("SetupDelegatePlugin::%s(%d)Set database version error", __LINE__);
+    }
+
+    if (m_serviceDatabaseRefill) {
+        bool ok = false;
+        if (importExport)
+            importExport->setupServiceDB(instrumentType, ok);
+        if (!ok)
+            return fail("SetupDelegatePlugin::%s(%d)Import service all default record error", __LINE__);
+        const auto store = objectstorage::objectstoragemanager::getStorage(kServiceStoreId);
+        if (!store || !store->setDbVersion(kServiceDatabaseVersion))
+            return fail("SetupDelegatePlugin::%s(%d)Set serviceDB version error", __LINE__);
+    }
+    return true;
+}
+
+bool SetupDelegatePlugin::systemShuttingDown()
+{
+    if (alwaysOn())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::systemShuttingDown()");
+    return true;
+}
+
+bool SetupDelegatePlugin::systemShutdown()
+{
+    if (alwaysOn())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::systemShutdown()");
+    sample::SampleFactory::destroyInstance();
+    method::MFFactory::destroyInstance();
+    result::ResultFactory::destroyInstance();
+    return true;
+}
 
 void SetupDelegatePlugin::systemIsReady()
 {

@@ -1,0 +1,38 @@
+#pragma once
+// The remote service: a passive component that opens the remote-protocol
+// service on the port "SerialHesk3Port" and carries the protocol's bytes
+// over the PC link. Until the PC link's command set is in place no bytes
+// can be carried: writes and reads answer false.
+
+#include "coreex/CPassiveComponent.h"
+
+#include <cstdint>
+
+namespace remoteservice::component {
+
+class RemoteServiceProxyProvider;
+
+class RemoteServiceDelegate : public coreex::CPassiveComponent
+{
+public:
+    static constexpr const char* kPortKey = "SerialHesk3Port";
+
+    explicit RemoteServiceDelegate(RemoteServiceProxyProvider* provider);
+
+    // Closes the remote-protocol service.
+    void systemShutdownInProgressImpl(bool& ok) override;
+
+    // Opens the remote-protocol service on the configured port; ok is true
+    // in every case (a failed open is logged).
+    void startServiceImpl(bool& ok);
+    void writeDataImpl(const std::uint8_t* data, std::uint32_t length, bool& ok);
+    void readDataImpl(std::uint8_t* buffer, std::uint32_t length, bool& ok);
+
+    bool isStarted() const { return m_started; }
+
+private:
+    RemoteServiceProxyProvider* m_provider; // not owned
+    bool m_started = false;
+};
+
+} // namespace remoteservice::component

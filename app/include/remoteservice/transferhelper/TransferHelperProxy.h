@@ -1,0 +1,41 @@
+#pragma once
+// Proxy of the result-telegram sender: every operation is queued on
+// "TransferHelperScheduler" with copies of its arguments (the rack is passed
+// as a pointer and must outlive the request) and answers with a future.
+
+#include "coreex/CActiveProxy.h"
+#include "errorhandling/ErrInfo.h"
+
+#include <string>
+#include <vector>
+
+namespace result {
+class ResultRack;
+}
+
+namespace transferhelper::component {
+
+class TransferHelperDelegate;
+
+class TransferHelperProxy : public coreex::CActiveProxy
+{
+public:
+    struct SsendHomeResultsTelegram
+    {
+        std::vector<std::string> groups;
+        errorhandling::ErrInfo err;
+    };
+
+    TransferHelperProxy(core::mfcall_scheduler* scheduler, TransferHelperDelegate* delegate);
+
+    core::future<errorhandling::ErrInfo>
+    sendAnalysisTelegram(result::ResultRack* rack, const std::vector<std::string>& groups, bool& flag);
+    core::future<errorhandling::ErrInfo> sendEndOfSeriesTelegram(result::ResultRack* rack,
+                                                                 const std::vector<std::string>& groups);
+    core::future<SsendHomeResultsTelegram> sendHomeResultsTelegram(result::ResultRack* rack);
+
+private:
+    TransferHelperDelegate* m_delegate; // not owned
+};
+
+} // namespace transferhelper::component

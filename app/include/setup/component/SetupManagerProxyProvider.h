@@ -1,0 +1,30 @@
+#pragma once
+// Provider of the setup manager (number 6): the resource service proxy and
+// the job service proxy; only the latter is read back.
+
+#include "coreex/CProxyProvider.h"
+#include "job/component/JobServiceProxy.h"
+#include "resource/component/ResourceServiceProxy.h"
+
+namespace setup::component {
+
+class SetupManagerProxyProvider : public coreex::CProxyProvider
+{
+public:
+    static constexpr std::int32_t kNumber = 6;
+    explicit SetupManagerProxyProvider(coreex::CServiceHandler* handler)
+        : CProxyProvider(handler, kNumber, "DriverManagerScheduler")
+    {
+    }
+
+    void setResourceServiceProxy(const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy)
+    {
+        m_resourceService.set(proxy);
+    }
+    COREEX_PROVIDER_PROXY(JobServiceProxy, job::component::JobServiceProxy)
+
+private:
+    coreex::ProxySlot<resource::component::ResourceServiceProxy> m_resourceService{this};
+};
+
+} // namespace setup::component

@@ -1,0 +1,22 @@
+#include "remoteservice/hesk3/HeskServiceProxy.h"
+
+#include "remoteservice/hesk3/HeskServiceDelegate.h"
+
+namespace hesk3::component {
+
+HeskServiceProxy::HeskServiceProxy(HeskServiceDelegate* delegate)
+    : coreex::CPassiveProxy(delegate), m_delegate(delegate)
+{
+}
+
+void HeskServiceProxy::open(const std::string& nodeName, bool& ok)
+{
+    m_delegate->openImpl(nodeName, ok);
+}
+
+void HeskServiceProxy::close()
+{
+    m_delegate->closeImpl();
+}
+
+} // namespace hesk3::component

@@ -1,0 +1,12 @@
+#include "setup/instrument/InstrumentInfoServiceProxy.h"
+
+#include "setup/instrument/InstrumentInfoService.h"
+
+namespace instrument::component {
+
+InstrumentInfoServiceProxy::InstrumentInfoServiceProxy(InstrumentInfoService* service)
+    : coreex::CPassiveProxy(service), m_service(service)
+{
+}
+
+} // namespace instrument::component

@@ -1,0 +1,89 @@
+#pragma once
+// One run of the real brelantis-gui with the simulated hardware, on the
+// roots of a HostRoots.
+
+#include "simulated_devices.h"
+#include "support/testsupport.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <csignal>
+#include <string>
+
+namespace programtest {
+
+inline constexpr char kReady[] = "SetupDelegatePlugin::systemIsReady:  OK!";
+
+// One run of the program: started on the data root of the HostRoots that
+// exist when it is made, asked to end with SIGTERM once it is ready.
+class GuiRun
+{
+public:
+    explicit GuiRun(const testsupport::HostRoots& roots, const QStringList& arguments = {})
+        : m_devices(roots), m_log(roots.dataRoot() + "logs/KovaUV_VIS.log")
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("REBOOT");
+        m_gui.setProcessEnvironment(env);
+        m_gui.setProcessChannelMode(QProcess::MergedChannels);
+        m_gui.start(QString::fromStdString(testsupport::programPath("brelantis-gui")), arguments);
+    }
+
+    ~GuiRun()
+    {
+        if (m_gui.state() != QProcess::NotRunning) {
+            m_gui.kill();
+            m_gui.waitForFinished(10000);
+        }
+    }
+
+    // Waits until the program's output (its standard-output log sink) holds
+    // the text; generous, the machine may be busy. The log file is checked
+    // after the end, when the logger has written it out.
+    bool waitForOutput(const std::string& text, int timeoutMs = 60000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            m_output += m_gui.readAll().toStdString();
+            if (m_output.find(text) != std::string::npos)
+                return true;
+            if (m_gui.state() == QProcess::NotRunning)
+                return false;
+            m_gui.waitForReadyRead(200);
+        }
+        return false;
+    }
+
+    // Sends the signal (unless the program has already ended) and answers
+    // the exit code (-1 when it did not end).
+    int terminate(int signal = SIGTERM)
+    {
+        const pid_t pid = static_cast<pid_t>(m_gui.processId());
+        if (m_gui.state() != QProcess::NotRunning && pid > 0) {
+            ::kill(pid, signal);
+            if (!m_gui.waitForFinished(60000))
+                return -1;
+        }
+        if (m_gui.exitStatus() != QProcess::NormalExit)
+            return -1;
+        m_output += m_gui.readAll().toStdString();
+        return m_gui.exitCode();
+    }
+
+    std::string log() const { return testsupport::readFile(m_log); }
+    const std::string& output() const { return m_output; }
+    bool started() { return m_gui.waitForStarted(20000); }
+    qint64 pid() const { return m_gui.processId(); }
+
+private:
+    programtest::SimulatedDevices m_devices;
+    std::string m_log;
+    QProcess m_gui;
+    std::string m_output;
+};
+
+} // namespace programtest
