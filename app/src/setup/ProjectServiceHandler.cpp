@@ -142,7 +142,7 @@ ProjectServiceHandler::ProjectServiceHandler(coreex::CServiceHandler* serviceHan
       // The 7 plug-ins.
       m_setupDelegatePlugin(&m_setupDelegatePluginProvider), m_jobServicePlugin(&m_jobServicePluginProvider),
       m_projectHmiPlugin(&m_projectHmiPluginProvider),
-      m_instrumentInfoServicePlugin(&m_instrumentInfoServicePluginProvider),
+      m_instrumentInfoServicePlugin(m_resourceServiceProxy),
       m_usbObserverPlugin(&m_usbObserverPluginProvider),
       m_barcodeReaderPlugin(&m_barcodeReaderPluginProvider), m_heskServicePlugin(&m_heskServicePluginProvider)
 {

@@ -1,6 +1,6 @@
 #include "setup/instrument/InstrumentInfoServiceProxy.h"
 
-#include "setup/instrument/InstrumentInfoService.h"
+#include "setup/component/InstrumentInfoService.h"
 
 namespace instrument::component {
 
