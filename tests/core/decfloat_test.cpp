@@ -1,5 +1,6 @@
 #include "core/decfloat.h"
 #include "core/log.h"
+#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +29,7 @@ protected:
 
     static std::string alwaysLogOf(const std::function<void()>& body)
     {
-        auto& ch = core::log::log_channel_ALWAYS();
-        const std::uint32_t sinks = ch.sinkMask(), prefix = ch.prefixBits();
-        ch.setSinkMask(core::log::kSinkStdout);
-        ch.setPrefixBits(0);
-        std::fflush(stdout);
-        ::testing::internal::CaptureStdout();
-        body();
-        std::fflush(stdout);
-        const std::string out = ::testing::internal::GetCapturedStdout();
-        ch.setSinkMask(sinks);
-        ch.setPrefixBits(prefix);
-        return out;
+        return testsupport::stdoutLogOf(core::log::log_channel_ALWAYS(), body);
     }
 
     static std::size_t count(const std::string& text, const std::string& what)

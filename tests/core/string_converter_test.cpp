@@ -1,6 +1,7 @@
 #include "core/log.h"
 #include "core/string_converter.h"
 #include "core/utf_convert.h"
+#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +19,7 @@ namespace {
 // returns what the body logged there.
 std::string coreLogOf(const std::function<void()>& body)
 {
-    auto& ch = core::log::log_channel_CORE();
-    const std::uint32_t sinks = ch.sinkMask(), prefix = ch.prefixBits(), level = ch.levelWord();
-    ch.setSinkMask(core::log::kSinkStdout);
-    ch.setPrefixBits(0);
-    ch.setLevelWord(0x00C00040);
-    std::fflush(stdout);
-    ::testing::internal::CaptureStdout();
-    body();
-    std::fflush(stdout);
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    ch.setSinkMask(sinks);
-    ch.setPrefixBits(prefix);
-    ch.setLevelWord(level);
-    return out;
+    return testsupport::stdoutLogOf(core::log::log_channel_CORE(), body, 0x00C00040u);
 }
 
 std::wstring wide(const std::vector<std::uint32_t>& cps)

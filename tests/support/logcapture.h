@@ -1,18 +1,23 @@
 #pragma once
-// Collects what one log channel writes, through the log file sink of the
-// process-wide log manager, with the line prefix switched off; restores the
-// channel when it goes.
+// Capturing what a log channel writes: through the log file sink of the
+// process-wide log manager, or on standard output.
 
 #include "core/log.h"
 #include "core/logger_manager.h"
 #include "support/testsupport.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace testsupport {
 
+// Collects what one channel writes to the log file, with the line prefix
+// switched off; restores the channel when it goes.
 class ChannelLogCapture
 {
 public:
@@ -54,5 +59,28 @@ private:
     std::uint32_t m_sinks;
     std::optional<std::uint32_t> m_level;
 };
+
+// Routes the channel to standard output only, without prefixes (and with
+// levelWord, when given), and returns what the body logged there.
+inline std::string stdoutLogOf(core::log::channel& channel, const std::function<void()>& body,
+                               std::optional<std::uint32_t> levelWord = std::nullopt)
+{
+    const std::uint32_t sinks = channel.sinkMask(), prefix = channel.prefixBits(),
+                        level = channel.levelWord();
+    channel.setSinkMask(core::log::kSinkStdout);
+    channel.setPrefixBits(0);
+    if (levelWord)
+        channel.setLevelWord(*levelWord);
+    std::fflush(stdout);
+    ::testing::internal::CaptureStdout();
+    body();
+    std::fflush(stdout);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    channel.setSinkMask(sinks);
+    channel.setPrefixBits(prefix);
+    if (levelWord)
+        channel.setLevelWord(level);
+    return out;
+}
 
 } // namespace testsupport
