@@ -78,17 +78,27 @@ bool SessionRep::fail(LeaseTable& leases, std::int32_t result)
     return false;
 }
 
-bool SessionRep::requestStored(LeaseTable& leases, bool load)
+IResourceHandler* SessionRep::startRequest(LeaseTable& leases)
 {
-    if (!requestChildren(leases))
-        return fail(leases, eSessionFailed);
+    if (!requestChildren(leases)) {
+        fail(leases, eSessionFailed);
+        return nullptr;
+    }
     if (m_state == kActive) {
         m_result = eSessionAlreadyActive;
-        return false;
+        return nullptr;
     }
     IResourceHandler* handler = findHandler();
     if (handler == nullptr)
-        return fail(leases, eSessionFailed);
+        fail(leases, eSessionFailed);
+    return handler;
+}
+
+bool SessionRep::requestStored(LeaseTable& leases, bool load)
+{
+    IResourceHandler* handler = startRequest(leases);
+    if (handler == nullptr)
+        return false;
     // The answers are those of "exists?, lease, load" in that order, but a
     // resource that loads exists: the separate existence query is made only
     // when the lease is refused, loading fails or nothing is loaded, which
@@ -193,15 +203,9 @@ AddSessionRep::AddSessionRep() : SessionRep(2, {1, 0, 0, 0}) {}
 
 bool AddSessionRep::request(LeaseTable& leases)
 {
-    if (!requestChildren(leases))
-        return fail(leases, eSessionFailed);
-    if (m_state == kActive) {
-        m_result = eSessionAlreadyActive;
-        return false;
-    }
-    IResourceHandler* handler = findHandler();
+    IResourceHandler* handler = startRequest(leases);
     if (handler == nullptr)
-        return fail(leases, eSessionFailed);
+        return false;
     AbstractResource& resource = getResource();
     if (resource.attachToExisting()) {
         const std::string primaryKey = resource.getPrimaryKey();
