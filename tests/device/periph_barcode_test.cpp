@@ -18,11 +18,13 @@ TEST_F(PeriphRig, SerialReaderCodesArriveThroughTheLatestFuture)
     SerialBarcodeRdVDD component(readerProvider.get());
     SerialBarcodeRdVDDLifeCycleProxy life(scheduler("DriverManagerScheduler"), &component);
     {
-        DeviceLease<resource::SerialBarcodeRdProxy_ExecuteSession> early(serviceProxy.get(), "RES_SERIALBARCODERD");
+        DeviceLease<resource::SerialBarcodeRdProxy_ExecuteSession> early(serviceProxy.get(),
+                                                                         "RES_SERIALBARCODERD");
         EXPECT_FALSE(early.isActive());
     }
     ASSERT_TRUE(passed(life.systemStartInProgress()));
-    DeviceLease<resource::SerialBarcodeRdProxy_ExecuteSession> lease(serviceProxy.get(), "RES_SERIALBARCODERD");
+    DeviceLease<resource::SerialBarcodeRdProxy_ExecuteSession> lease(serviceProxy.get(),
+                                                                     "RES_SERIALBARCODERD");
     ASSERT_TRUE(lease.isActive());
     auto proxy = lease.proxy();
 
@@ -41,7 +43,8 @@ TEST_F(PeriphRig, SerialReaderCodesArriveThroughTheLatestFuture)
     ASSERT_TRUE(testsupport::writeFile(roots.devRoot() + "ttyBarcode.scan", "4011200296908"));
     SerialBarcodeRdProxy::SgetScanCode code;
     ASSERT_TRUE(current.get(code, 20000));
-    EXPECT_EQ("4011200296908" + std::string(20, ' ') + "\r\n", std::string(code.scanCode.begin(), code.scanCode.end()));
+    EXPECT_EQ("4011200296908" + std::string(20, ' ') + "\r\n",
+              std::string(code.scanCode.begin(), code.scanCode.end()));
     EXPECT_TRUE(code.errInfo.isOK());
     EXPECT_FALSE(replaced.isReady());
 
@@ -49,6 +52,7 @@ TEST_F(PeriphRig, SerialReaderCodesArriveThroughTheLatestFuture)
     EXPECT_EQ(1, component.scanMode());
     EXPECT_TRUE(err.isOK());
     ASSERT_TRUE(passed(life.systemShutdown()));
-    DeviceLease<resource::SerialBarcodeRdProxy_ExecuteSession> late(serviceProxy.get(), "RES_SERIALBARCODERD");
+    DeviceLease<resource::SerialBarcodeRdProxy_ExecuteSession> late(serviceProxy.get(),
+                                                                    "RES_SERIALBARCODERD");
     EXPECT_FALSE(late.isActive());
 }

@@ -73,10 +73,11 @@ TEST_F(PeriphRig, BarcodeReadersArePublishedPerNodeAndDeliverTheirCodes)
     BarcodeReaderPlugin plugin;
     std::mutex scannedMutex;
     std::vector<std::pair<QString, QString>> scanned;
-    QObject::connect(&plugin, &BarcodeReaderPlugin::singalReceiveBarcode, [&](const QString& code, const QString& node) {
-        std::lock_guard<std::mutex> lock(scannedMutex);
-        scanned.emplace_back(code, node);
-    });
+    QObject::connect(&plugin, &BarcodeReaderPlugin::singalReceiveBarcode,
+                     [&](const QString& code, const QString& node) {
+                         std::lock_guard<std::mutex> lock(scannedMutex);
+                         scanned.emplace_back(code, node);
+                     });
     readers.attachPlugin(&plugin);
     BarcodeReaderVDDLifeCycleProxy life(scheduler("ORVBCRDeviceScheduler"), &readers);
     ASSERT_TRUE(passed(life.systemStartInProgress()));

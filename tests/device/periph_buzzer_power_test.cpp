@@ -55,8 +55,8 @@ TEST_F(BuzzerRig, BeepsWithinItsLimitsAndEndsSilent)
         bool accepted;
     };
     const Case cases[] = {
-        {50, 10, 1, 100, true}, {2000, 0, 0, 0, true},    {2001, 1, 1, 50, false},
-        {1, 2001, 1, 50, false}, {1, 1, 11, 50, false},  {1, 1, 10, 101, false},
+        {50, 10, 1, 100, true},  {2000, 0, 0, 0, true}, {2001, 1, 1, 50, false},
+        {1, 2001, 1, 50, false}, {1, 1, 11, 50, false}, {1, 1, 10, 101, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.on << "/" << c.off << "/" << c.repetitions << "/" << c.volume);
@@ -90,7 +90,9 @@ TEST_F(PeriphRig, PowerOffCountsOnlyAnUnbrokenRunOfLowReadings)
     DetectPowerStatusVDDLifeCycleProxy life(scheduler("DriverManagerScheduler"), &power);
     ASSERT_TRUE(passed(life.systemStartInProgress()));
     // The host starts with power good, although no simulator wrote the input.
-    EXPECT_EQ("1", testsupport::readFile(device::GpioDriverLevelFiles::levelFilePath("gpiochip0", 10)).substr(0, 1));
+    EXPECT_EQ(
+        "1",
+        testsupport::readFile(device::GpioDriverLevelFiles::levelFilePath("gpiochip0", 10)).substr(0, 1));
 
     DeviceLease<resource::DetectPowerStatusProxy_ExecuteSession> lease(serviceProxy.get(), "RES_DETECTPOWER");
     ASSERT_TRUE(lease.isActive());
@@ -120,7 +122,9 @@ TEST_F(PeriphRig, PowerOffCountsOnlyAnUnbrokenRunOfLowReadings)
     EXPECT_FALSE(replaced.isReady());
 
     lease.proxy()->powerShutDown();
-    EXPECT_EQ("1", testsupport::readFile(device::GpioDriverLevelFiles::levelFilePath("gpiochip0", 11)).substr(0, 1));
+    EXPECT_EQ(
+        "1",
+        testsupport::readFile(device::GpioDriverLevelFiles::levelFilePath("gpiochip0", 11)).substr(0, 1));
     ASSERT_TRUE(passed(life.systemShutdown()));
 }
 
@@ -128,6 +132,7 @@ TEST_F(PeriphRig, PowerOffSimulatorStartsWithPowerGood)
 {
     periphtest::Simulator sim(roots, "sim-poweroff", "");
     EXPECT_TRUE(periphtest::eventually([&] {
-        return testsupport::readFile(device::GpioDriverLevelFiles::levelFilePath("gpiochip0", 10)).substr(0, 1) == "1";
+        return testsupport::readFile(device::GpioDriverLevelFiles::levelFilePath("gpiochip0", 10))
+                   .substr(0, 1) == "1";
     }));
 }

@@ -114,7 +114,8 @@ TEST_F(EepromRig, IdentityRecordIsWrittenReadCachedAndReset)
     // A reset empties the chip and drops the copy: the next read goes to the chip.
     EXPECT_TRUE(value(eeprom->resetEepromData()).isOK());
     EXPECT_EQ(std::string(139, '\0'), chipBytes(0, 139));
-    EXPECT_TRUE(value(eeprom->getEepromData()).errInfo.equals(errorhandling::errEeprom, EepromDelegate::kSubNoRecord));
+    EXPECT_TRUE(value(eeprom->getEepromData())
+                    .errInfo.equals(errorhandling::errEeprom, EepromDelegate::kSubNoRecord));
 
     // Read back from the chip after a fresh write, the checksum guards it.
     EXPECT_TRUE(value(eeprom->setEepromData(record)).isOK());
@@ -132,7 +133,8 @@ TEST_F(EepromRig, SerialNumberAndLanguagesChangeOnlyTheirField)
 
     for (const char* wrong : {"123456789", "12345678901", ""}) {
         SCOPED_TRACE(wrong);
-        EXPECT_TRUE(value(eeprom->setSerialNumber(wrong)).equals(errorhandling::errEeprom, EepromDelegate::kSubBadSerial));
+        EXPECT_TRUE(value(eeprom->setSerialNumber(wrong))
+                        .equals(errorhandling::errEeprom, EepromDelegate::kSubBadSerial));
         EXPECT_EQ(before, chipBytes(0, 139));
     }
     EXPECT_TRUE(value(eeprom->setSerialNumber("ABCDEFGHIJ")).isOK());

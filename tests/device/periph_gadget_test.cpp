@@ -26,7 +26,10 @@ struct Splitting
 
 TEST_F(PeriphRig, GadgetInputSplitsIntoCommandLinesAndTelegrams)
 {
-    const std::string telegram("\0\x04" "ABC\x02" "D\0", 8);
+    const std::string telegram("\0\x04"
+                               "ABC\x02"
+                               "D\0",
+                               8);
     const Splitting cases[] = {
         {{"GETSNR 1\r\n"}, "GETSNR 1", "", 1, 0},
         {{"GET", "SNR\r", "\n"}, "GETSNR", "", 1, 0},

@@ -101,10 +101,11 @@ struct PeriphRig : ::testing::Test
     {
         resource::ResourceHandlerManager::clear();
         ASSERT_TRUE(device::component::registerAllDeviceProxyHandlers());
-        for (const char* name : {"DriverManagerScheduler", "PeripheralUcProxyScheduler", "USBObserverScheduler",
-                                 "ORVPrinterDeviceScheduler", "USBMemoryStickDriverManagerScheduler",
-                                 "USBChargerStatusDriverManagerScheduler", "USBgadgetDriverManagerScheduler",
-                                 "ORVBCRDeviceScheduler"}) {
+        for (const char* name :
+             {"DriverManagerScheduler", "PeripheralUcProxyScheduler", "USBObserverScheduler",
+              "ORVPrinterDeviceScheduler", "USBMemoryStickDriverManagerScheduler",
+              "USBChargerStatusDriverManagerScheduler", "USBgadgetDriverManagerScheduler",
+              "ORVBCRDeviceScheduler"}) {
             schedulers.push_back(std::make_unique<core::mfcall_scheduler>(name));
             ASSERT_TRUE(schedulers.back()->start());
             handler.addScheduler(schedulers.back().get(), name, name);

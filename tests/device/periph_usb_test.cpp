@@ -65,7 +65,8 @@ struct UsbRig : PeriphRig
         observer = std::make_unique<USBObserverVDD>(observerProvider.get(), std::move(source));
         observer->attachPlugin(&plugin);
         observer->attachPlugin(&recorder);
-        observerLife = std::make_unique<USBObserverVDDLifeCycleProxy>(scheduler("USBObserverScheduler"), observer.get());
+        observerLife =
+            std::make_unique<USBObserverVDDLifeCycleProxy>(scheduler("USBObserverScheduler"), observer.get());
         ASSERT_TRUE(passed(observerLife->systemStartInProgress()));
     }
     void eventsOn() { ASSERT_TRUE(passed(observerLife->systemStarted())); }
@@ -187,7 +188,8 @@ TEST_F(UsbRig, PrinterIsPublishedWhenConnectedPrintsAndIsWithdrawn)
         EXPECT_TRUE(value(proxy->reset()));
     }
     EXPECT_TRUE(eventually([&] {
-        return testsupport::readFile(roots.devRoot() + "ttyUSB0.record").find("Hello printer") != std::string::npos;
+        return testsupport::readFile(roots.devRoot() + "ttyUSB0.record").find("Hello printer") !=
+               std::string::npos;
     }));
 
     // Connected already: a forced connection finds no free registration.

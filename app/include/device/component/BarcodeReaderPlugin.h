@@ -14,7 +14,8 @@ namespace device::component {
 class BarcodeReaderPluginProxyProvider : public coreex::CProxyProvider
 {
 public:
-    explicit BarcodeReaderPluginProxyProvider(coreex::CServiceHandler* handler) : coreex::CProxyProvider(handler, 21)
+    explicit BarcodeReaderPluginProxyProvider(coreex::CServiceHandler* handler)
+        : coreex::CProxyProvider(handler, 21)
     {
     }
 };

@@ -43,12 +43,14 @@ public:
         result.success = m_reader->readBarcode(result.barcode);
     }
     void enableCenteringImpl(bool& enable, bool& result) { result = m_reader->enableCentering(enable); }
-    void setCenterImpl(std::int16_t& top, std::int16_t& bottom, std::int16_t& left, std::int16_t& right, bool& result)
+    void setCenterImpl(std::int16_t& top, std::int16_t& bottom, std::int16_t& left, std::int16_t& right,
+                       bool& result)
     {
         result = m_reader->setCenter(top, bottom, left, right);
     }
     void flushBuffersImpl(bool& result) { result = m_reader->flushBuffers(); }
-    template <typename Proxy> bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
+    template <typename Proxy>
+    bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
     {
         return proxy.initFrom(this, name, scheduler);
     }
@@ -63,7 +65,8 @@ DEVICE_PROXY_STANDARD_REQUESTS(BarcodeReaderDelegate);
 COREEX_VALUE_REQUEST(setTimeout, BarcodeReaderDelegate, bool, std::int16_t);
 COREEX_VALUE_REQUEST(readBarcode, BarcodeReaderDelegate, SreadBarcode);
 COREEX_VALUE_REQUEST(enableCentering, BarcodeReaderDelegate, bool, bool);
-COREEX_VALUE_REQUEST(setCenter, BarcodeReaderDelegate, bool, std::int16_t, std::int16_t, std::int16_t, std::int16_t);
+COREEX_VALUE_REQUEST(setCenter, BarcodeReaderDelegate, bool, std::int16_t, std::int16_t, std::int16_t,
+                     std::int16_t);
 COREEX_VALUE_REQUEST(flushBuffers, BarcodeReaderDelegate, bool);
 } // namespace BarcodeReaderProxy_namespace
 
@@ -84,10 +87,11 @@ public:
     {
         return call<BarcodeReaderProxy_namespace::CenableCenteringMethodRequest>("enableCentering", enable);
     }
-    core::future<bool> setCenter(const std::int16_t& top, const std::int16_t& bottom, const std::int16_t& left,
-                                 const std::int16_t& right)
+    core::future<bool> setCenter(const std::int16_t& top, const std::int16_t& bottom,
+                                 const std::int16_t& left, const std::int16_t& right)
     {
-        return call<BarcodeReaderProxy_namespace::CsetCenterMethodRequest>("setCenter", top, bottom, left, right);
+        return call<BarcodeReaderProxy_namespace::CsetCenterMethodRequest>("setCenter", top, bottom, left,
+                                                                           right);
     }
     core::future<bool> flushBuffers()
     {

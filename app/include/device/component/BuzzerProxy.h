@@ -25,12 +25,13 @@ public:
     ~BuzzerDelegate() override { m_slot = nullptr; }
 
     void clickImpl(bool& result) { result = m_slot != nullptr && m_slot->click(); }
-    void beepImpl(std::uint32_t& onMs, std::uint32_t& offMs, std::uint32_t& repetitions, std::uint32_t& volume,
-                  bool& result)
+    void beepImpl(std::uint32_t& onMs, std::uint32_t& offMs, std::uint32_t& repetitions,
+                  std::uint32_t& volume, bool& result)
     {
         result = m_slot != nullptr && m_slot->beep(onMs, offMs, repetitions, volume);
     }
-    template <typename Proxy> bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
+    template <typename Proxy>
+    bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
     {
         return proxy.initFrom(this, name, scheduler);
     }
@@ -52,8 +53,8 @@ public:
     core::future<bool> click() { return call<BuzzerProxy_namespace::CclickMethodRequest>("click"); }
     // False for an on or off time above 2000 ms, more than 10 repetitions or
     // a volume above 100 %; otherwise the pattern has played when it is set.
-    core::future<bool> beep(const std::uint32_t& onMs, const std::uint32_t& offMs, const std::uint32_t& repetitions,
-                            const std::uint32_t& volume)
+    core::future<bool> beep(const std::uint32_t& onMs, const std::uint32_t& offMs,
+                            const std::uint32_t& repetitions, const std::uint32_t& volume)
     {
         return call<BuzzerProxy_namespace::CbeepMethodRequest>("beep", onMs, offMs, repetitions, volume);
     }

@@ -25,7 +25,8 @@ public:
 
     void getPowerStatusImpl(core::future<DetectPowerStatusProxy_namespace::SgetPowerStatus> result);
     void powerShutDownImpl();
-    template <typename Proxy> bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
+    template <typename Proxy>
+    bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
     {
         return proxy.initFrom(this, name, scheduler);
     }
@@ -39,7 +40,8 @@ DEVICE_PROXY_STANDARD_REQUESTS(DetectPowerStatusDelegate);
 COREEX_FUTURE_REQUEST(getPowerStatus, DetectPowerStatusDelegate, SgetPowerStatus);
 } // namespace DetectPowerStatusProxy_namespace
 
-class DetectPowerStatusProxy : public DEVICE_PROXY_BASE(DetectPowerStatusDelegate, DetectPowerStatusProxy_namespace)
+class DetectPowerStatusProxy
+    : public DEVICE_PROXY_BASE(DetectPowerStatusDelegate, DetectPowerStatusProxy_namespace)
 {
 public:
     using SgetPowerStatus = DetectPowerStatusProxy_namespace::SgetPowerStatus;

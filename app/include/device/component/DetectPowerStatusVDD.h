@@ -33,7 +33,8 @@ public:
     static constexpr std::uint32_t kLowReadings = 6;
 
     // A period of 0 starts no worker: the owner calls check() itself.
-    explicit DetectPowerStatusVDD(DetectPowerStatusVDDProxyProvider* provider, std::uint32_t periodMs = kCheckPeriodMs);
+    explicit DetectPowerStatusVDD(DetectPowerStatusVDDProxyProvider* provider,
+                                  std::uint32_t periodMs = kCheckPeriodMs);
     ~DetectPowerStatusVDD() override;
 
     void systemStartInProgressImpl(bool& ok) override;

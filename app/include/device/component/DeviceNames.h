@@ -12,7 +12,8 @@
 namespace device::component {
 
 // The device names the configuration lists under the key (empty when none).
-std::vector<std::string> configuredDeviceNames(DriverManagerDriverRegistryProxy* registry, const std::string& key);
+std::vector<std::string> configuredDeviceNames(DriverManagerDriverRegistryProxy* registry,
+                                               const std::string& key);
 
 // Leases "USBObserver" and registers each name with the device; every wait is
 // bounded. False when the lease is refused or a registration did not succeed.

@@ -40,7 +40,8 @@ void logUnbound(const std::string& proxy, const char* operation);
 template <typename R, typename = void> struct has_errinfo : std::false_type
 {
 };
-template <typename R> struct has_errinfo<R, std::void_t<decltype(std::declval<R&>().errInfo)>> : std::true_type
+template <typename R>
+struct has_errinfo<R, std::void_t<decltype(std::declval<R&>().errInfo)>> : std::true_type
 {
 };
 
@@ -115,12 +116,12 @@ public:
 
 // CresetMethodRequest, CsuspendMethodRequest and CresumeMethodRequest of a
 // family (value form on the delegate's resetImpl, suspendImpl, resumeImpl).
-#define DEVICE_PROXY_STANDARD_REQUESTS(DELEGATE)                                                                       \
-    COREEX_VALUE_REQUEST(reset, DELEGATE, bool);                                                                       \
-    COREEX_VALUE_REQUEST(suspend, DELEGATE, bool);                                                                     \
+#define DEVICE_PROXY_STANDARD_REQUESTS(DELEGATE)                                                             \
+    COREEX_VALUE_REQUEST(reset, DELEGATE, bool);                                                             \
+    COREEX_VALUE_REQUEST(suspend, DELEGATE, bool);                                                           \
     COREEX_VALUE_REQUEST(resume, DELEGATE, bool)
 
 // The proxy base of a family whose request namespace holds the standard requests.
-#define DEVICE_PROXY_BASE(DELEGATE, NS)                                                                                \
-    ::device::component::DeviceProxy<DELEGATE, NS::CresetMethodRequest, NS::CsuspendMethodRequest,                     \
+#define DEVICE_PROXY_BASE(DELEGATE, NS)                                                                      \
+    ::device::component::DeviceProxy<DELEGATE, NS::CresetMethodRequest, NS::CsuspendMethodRequest,           \
                                      NS::CresumeMethodRequest>

@@ -26,26 +26,29 @@ public:
 } // namespace device::component
 
 // NAME with its component number and scheduler name.
-#define DEVICE_VDD_PROVIDER(NAME, NUMBER, SCHEDULER)                                                                   \
-    class NAME : public ::device::component::DeviceVDDProxyProvider                                                    \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        static constexpr const char* kSchedulerName = SCHEDULER;                                                       \
-        explicit NAME(::coreex::CServiceHandler* handler) : DeviceVDDProxyProvider(handler, NUMBER, SCHEDULER) {}      \
+#define DEVICE_VDD_PROVIDER(NAME, NUMBER, SCHEDULER)                                                         \
+    class NAME : public ::device::component::DeviceVDDProxyProvider                                          \
+    {                                                                                                        \
+    public:                                                                                                  \
+        static constexpr const char* kSchedulerName = SCHEDULER;                                             \
+        explicit NAME(::coreex::CServiceHandler* handler)                                                    \
+            : DeviceVDDProxyProvider(handler, NUMBER, SCHEDULER)                                             \
+        {                                                                                                    \
+        }                                                                                                    \
     }
 
-#define DEVICE_ACTIVE_LIFECYCLE_PROXY(NAME)                                                                            \
-    class NAME : public ::coreex::CActiveProxy                                                                         \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        using CActiveProxy::CActiveProxy;                                                                              \
+#define DEVICE_ACTIVE_LIFECYCLE_PROXY(NAME)                                                                  \
+    class NAME : public ::coreex::CActiveProxy                                                               \
+    {                                                                                                        \
+    public:                                                                                                  \
+        using CActiveProxy::CActiveProxy;                                                                    \
     }
 
-#define DEVICE_PASSIVE_LIFECYCLE_PROXY(NAME)                                                                           \
-    class NAME : public ::coreex::CPassiveProxy                                                                        \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        using CPassiveProxy::CPassiveProxy;                                                                            \
+#define DEVICE_PASSIVE_LIFECYCLE_PROXY(NAME)                                                                 \
+    class NAME : public ::coreex::CPassiveProxy                                                              \
+    {                                                                                                        \
+    public:                                                                                                  \
+        using CPassiveProxy::CPassiveProxy;                                                                  \
     }
 
 namespace device::component {

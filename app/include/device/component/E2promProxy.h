@@ -55,7 +55,8 @@ public:
             return;
         result = m_slot->write(offset, data.data(), length);
     }
-    template <typename Proxy> bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
+    template <typename Proxy>
+    bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
     {
         return proxy.initFrom(this, name, scheduler);
     }

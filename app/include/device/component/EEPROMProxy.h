@@ -101,10 +101,10 @@ public:
     using SgetEdidData = EEPROMProxy_namespace::SgetEdidData;
     using ErrInfo = errorhandling::ErrInfo;
 
-#define EEPROM_PROXY_QUEUED(OP, RESULT, PARAMS, ...)                                                                   \
-    core::future<RESULT> OP PARAMS                                                                                     \
-    {                                                                                                                  \
-        return call<EEPROMProxy_namespace::C##OP##MethodRequest>(#OP __VA_OPT__(, ) __VA_ARGS__);                      \
+#define EEPROM_PROXY_QUEUED(OP, RESULT, PARAMS, ...)                                                         \
+    core::future<RESULT> OP PARAMS                                                                           \
+    {                                                                                                        \
+        return call<EEPROMProxy_namespace::C##OP##MethodRequest>(#OP __VA_OPT__(, ) __VA_ARGS__);            \
     }
     EEPROM_PROXY_QUEUED(getEepromData, SgetEepromData, ())
     EEPROM_PROXY_QUEUED(setEepromData, ErrInfo, (const EepromData& record), record)

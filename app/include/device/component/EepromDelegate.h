@@ -70,7 +70,8 @@ public:
     // The resource service through which the chip is leased.
     void setResourceService(resource::component::ResourceServiceProxy* service) { m_service = service; }
 
-    template <typename Proxy> bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
+    template <typename Proxy>
+    bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
     {
         return proxy.initFrom(this, name, scheduler);
     }

@@ -56,7 +56,10 @@ public:
     }
     void printTextImpl(std::string& text, bool& result) { result = m_slot->printText(text); }
     // The request holds its own copy of the image.
-    void printFramebufferImpl(LinePrinterFrameBuffer& image, bool& result) { result = m_slot->printFramebuffer(image); }
+    void printFramebufferImpl(LinePrinterFrameBuffer& image, bool& result)
+    {
+        result = m_slot->printFramebuffer(image);
+    }
     void getStatusImpl(EStatus& status) { status = m_slot->getStatus(); }
     void getPrinterTypeImpl(ELinePrinterType& type) { type = m_slot->getPrinterType(); }
     void getSerialNumberImpl(LinePrinterProxy_namespace::SgetSerialNumber& result)
@@ -68,7 +71,8 @@ public:
         result.success = m_slot->getFirmwareVersion(result.firmwareVersion);
     }
     void setCodePageImpl(std::uint32_t& selector, bool& result) { result = m_slot->setCodePage(selector); }
-    template <typename Proxy> bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
+    template <typename Proxy>
+    bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
     {
         return proxy.initFrom(this, name, scheduler);
     }
@@ -96,10 +100,10 @@ public:
     using SgetSerialNumber = LinePrinterProxy_namespace::SgetSerialNumber;
     using SgetFirmwareVersion = LinePrinterProxy_namespace::SgetFirmwareVersion;
 
-#define LINE_PRINTER_QUEUED(OP, RESULT, PARAMS, ...)                                                                   \
-    core::future<RESULT> OP PARAMS                                                                                     \
-    {                                                                                                                  \
-        return call<LinePrinterProxy_namespace::C##OP##MethodRequest>(#OP __VA_OPT__(, ) __VA_ARGS__);                 \
+#define LINE_PRINTER_QUEUED(OP, RESULT, PARAMS, ...)                                                         \
+    core::future<RESULT> OP PARAMS                                                                           \
+    {                                                                                                        \
+        return call<LinePrinterProxy_namespace::C##OP##MethodRequest>(#OP __VA_OPT__(, ) __VA_ARGS__);       \
     }
     LINE_PRINTER_QUEUED(open, bool, ())
     LINE_PRINTER_QUEUED(close, bool, ())

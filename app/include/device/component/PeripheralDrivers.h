@@ -24,7 +24,8 @@ inline constexpr char kSerialPeripheralUc[] = "SerialPeripheralUc";
 // The driver configured under the device key, of the wanted kind; empty
 // when the key is not configured or no such driver is registered.
 template <typename Driver>
-std::shared_ptr<Driver> findDeviceDriver(DriverManagerDriverRegistryProxy* registry, const std::string& deviceKey)
+std::shared_ptr<Driver> findDeviceDriver(DriverManagerDriverRegistryProxy* registry,
+                                         const std::string& deviceKey)
 {
     if (registry == nullptr)
         return nullptr;

@@ -27,7 +27,8 @@ public:
     void getScanCodeImpl(core::future<SerialBarcodeRdProxy_namespace::SgetScanCode> result);
     void startAutoScanImpl(errorhandling::ErrInfo& err);
     void stopAutoScanImpl(errorhandling::ErrInfo& err);
-    template <typename Proxy> bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
+    template <typename Proxy>
+    bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
     {
         return proxy.initFrom(this, name, scheduler);
     }

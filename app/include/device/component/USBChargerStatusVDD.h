@@ -20,7 +20,8 @@ namespace device::component {
 class USBChargerStatusDelegate : public device::TrivialDeviceDelegate
 {
 public:
-    template <typename Proxy> bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
+    template <typename Proxy>
+    bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
     {
         return proxy.initFrom(this, name, scheduler);
     }
@@ -29,7 +30,8 @@ public:
 namespace USBChargerStatusProxy_namespace {
 DEVICE_PROXY_STANDARD_REQUESTS(USBChargerStatusDelegate);
 }
-class USBChargerStatusProxy : public DEVICE_PROXY_BASE(USBChargerStatusDelegate, USBChargerStatusProxy_namespace)
+class USBChargerStatusProxy
+    : public DEVICE_PROXY_BASE(USBChargerStatusDelegate, USBChargerStatusProxy_namespace)
 {
 };
 

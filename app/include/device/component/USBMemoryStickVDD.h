@@ -23,7 +23,8 @@ namespace device::component {
 class USBMemoryStickDelegate : public device::TrivialDeviceDelegate
 {
 public:
-    template <typename Proxy> bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
+    template <typename Proxy>
+    bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
     {
         return proxy.initFrom(this, name, scheduler);
     }

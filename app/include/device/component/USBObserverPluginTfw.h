@@ -21,7 +21,8 @@ namespace device::component {
 class USBObserverPluginTfwProxyProvider : public coreex::CProxyProvider
 {
 public:
-    explicit USBObserverPluginTfwProxyProvider(coreex::CServiceHandler* handler) : coreex::CProxyProvider(handler, 22)
+    explicit USBObserverPluginTfwProxyProvider(coreex::CServiceHandler* handler)
+        : coreex::CProxyProvider(handler, 22)
     {
     }
 };

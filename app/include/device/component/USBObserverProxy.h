@@ -36,7 +36,8 @@ public:
     }
     void forceConnectImpl(std::string& name, bool& result) { result = m_adapter->connect(name); }
     void forceDisconnectImpl(std::string& name, bool& result) { result = m_adapter->disconnect(name); }
-    template <typename Proxy> bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
+    template <typename Proxy>
+    bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
     {
         return proxy.initFrom(this, name, scheduler);
     }

@@ -80,7 +80,8 @@ public:
     static constexpr const char* kChargerName = "usbcharger1";
 
     // Without a source, the source of this build.
-    explicit USBObserverVDD(USBObserverVDDProxyProvider* provider, std::unique_ptr<IUsbEventSource> source = nullptr);
+    explicit USBObserverVDD(USBObserverVDDProxyProvider* provider,
+                            std::unique_ptr<IUsbEventSource> source = nullptr);
     ~USBObserverVDD() override;
 
     void systemStartInProgressImpl(bool& ok) override;

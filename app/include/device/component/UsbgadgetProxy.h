@@ -16,7 +16,8 @@ class UsbgadgetDelegate : public device::TrivialDeviceDelegate
 public:
     explicit UsbgadgetDelegate(UsbgadgetVDD* component) : m_component(component) {}
 
-    template <typename Proxy> bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
+    template <typename Proxy>
+    bool initProxy(Proxy& proxy, const std::string& name, core::mfcall_scheduler* scheduler)
     {
         return proxy.initFrom(this, name, scheduler);
     }
@@ -24,8 +25,8 @@ public:
     void isOpenImpl(bool& open);
     void setCommParametersImpl(std::uint32_t& baud, std::uint32_t& dataBits, std::uint32_t& parity,
                                std::uint32_t& stopBits, std::uint32_t& flowControl, bool& result);
-    void setCommTimeoutsImpl(std::uint32_t& readConstant, std::uint32_t& readPerByte, std::uint32_t& writeConstant,
-                             std::uint32_t& writePerByte, bool& result);
+    void setCommTimeoutsImpl(std::uint32_t& readConstant, std::uint32_t& readPerByte,
+                             std::uint32_t& writeConstant, std::uint32_t& writePerByte, bool& result);
     void drainWriteBufferImpl(bool& result);
     void flushInputBufferImpl(bool& result);
     void flushOutputBufferImpl(bool& result);
@@ -83,14 +84,14 @@ public:
                                          const std::uint32_t& parity, const std::uint32_t& stopBits,
                                          const std::uint32_t& flowControl)
     {
-        return call<UsbgadgetProxy_namespace::CsetCommParametersMethodRequest>("setCommParameters", baud, dataBits,
-                                                                               parity, stopBits, flowControl);
+        return call<UsbgadgetProxy_namespace::CsetCommParametersMethodRequest>(
+            "setCommParameters", baud, dataBits, parity, stopBits, flowControl);
     }
     core::future<bool> setCommTimeouts(const std::uint32_t& readConstant, const std::uint32_t& readPerByte,
                                        const std::uint32_t& writeConstant, const std::uint32_t& writePerByte)
     {
-        return call<UsbgadgetProxy_namespace::CsetCommTimeoutsMethodRequest>("setCommTimeouts", readConstant,
-                                                                             readPerByte, writeConstant, writePerByte);
+        return call<UsbgadgetProxy_namespace::CsetCommTimeoutsMethodRequest>(
+            "setCommTimeouts", readConstant, readPerByte, writeConstant, writePerByte);
     }
 
     void isOpen(bool& open)

@@ -17,7 +17,8 @@ BarcodeReaderPlugin::~BarcodeReaderPlugin()
 
 void BarcodeReaderPlugin::deliverBarcode(const std::string& barcode, const std::string& deviceNodeName)
 {
-    Q_EMIT singalReceiveBarcode(QString::fromUtf8(barcode.c_str()), QString::fromUtf8(deviceNodeName.c_str()));
+    Q_EMIT singalReceiveBarcode(QString::fromUtf8(barcode.c_str()),
+                                QString::fromUtf8(deviceNodeName.c_str()));
 }
 
 } // namespace device::component

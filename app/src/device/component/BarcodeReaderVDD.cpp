@@ -180,7 +180,8 @@ bool BuiltInBCRVDDAdapter::enableCentering(bool enable)
     return send(std::string("DECWIN") + (enable ? '1' : '0') + "!");
 }
 
-bool BuiltInBCRVDDAdapter::setCenter(std::int16_t top, std::int16_t bottom, std::int16_t left, std::int16_t right)
+bool BuiltInBCRVDDAdapter::setCenter(std::int16_t top, std::int16_t bottom, std::int16_t left,
+                                     std::int16_t right)
 {
     char command[64];
     std::snprintf(command, sizeof command, "DECTOP%hd,BOT%hd,LFT%hd,RGT%hd!", top, bottom, left, right);
@@ -193,10 +194,10 @@ bool BuiltInBCRVDDAdapter::flushBuffers()
 }
 
 BarcodeReaderVDD::BarcodeReaderVDD(BarcodeReaderVDDProxyProvider* provider)
-    : coreex::CActiveComponent(provider), m_provider(provider), m_hand(*this), m_builtInHid(*this),
-      m_readers{{"HandBCR", "Hand_BCR", &m_hand, {}, nullptr, false},
-                {"BuiltInBCR", "BuiltIn_BCR", &m_builtIn, {}, nullptr, false},
-                {"BuiltInHIDBCR", "BuiltInHID_BCR", &m_builtInHid, {}, nullptr, false}}
+    : coreex::CActiveComponent(provider), m_provider(provider), m_hand(*this),
+      m_builtInHid(*this), m_readers{{"HandBCR", "Hand_BCR", &m_hand, {}, nullptr, false},
+                                     {"BuiltInBCR", "BuiltIn_BCR", &m_builtIn, {}, nullptr, false},
+                                     {"BuiltInHIDBCR", "BuiltInHID_BCR", &m_builtInHid, {}, nullptr, false}}
 {
 }
 
@@ -275,7 +276,8 @@ bool BarcodeReaderVDD::connect(const std::string& device, std::string& resourceN
     auto proxy = std::make_shared<BarcodeReaderProxy>();
     reader->delegate->initProxy(*proxy, reader->resourceName, m_provider->getScheduler());
     resourceName = reader->resourceName;
-    if (!service || !publishDeviceProxy<resource::BarcodeReaderProxy_AddSession>(*service, resourceName, proxy)) {
+    if (!service ||
+        !publishDeviceProxy<resource::BarcodeReaderProxy_AddSession>(*service, resourceName, proxy)) {
         release(*reader);
         return false;
     }

@@ -19,8 +19,8 @@ BuzzerVDD::~BuzzerVDD() = default;
 
 void BuzzerVDD::systemStartInProgressImpl(bool& ok)
 {
-    m_pwm = findDeviceDriver<AbstractPwmDriver>(m_provider ? m_provider->getDriverRegistryProxy().get() : nullptr,
-                                                util::devname::kBuzzerPwmChip);
+    m_pwm = findDeviceDriver<AbstractPwmDriver>(
+        m_provider ? m_provider->getDriverRegistryProxy().get() : nullptr, util::devname::kBuzzerPwmChip);
     if (m_pwm && !m_pwm->open()) {
         CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "BuzzerVDD::%s PWM chip does not open", __func__);
         m_pwm.reset();

@@ -11,7 +11,8 @@
 
 namespace device::component {
 
-void DetectPowerStatusDelegate::getPowerStatusImpl(core::future<DetectPowerStatusProxy::SgetPowerStatus> result)
+void DetectPowerStatusDelegate::getPowerStatusImpl(
+    core::future<DetectPowerStatusProxy::SgetPowerStatus> result)
 {
     m_component->holdPowerStatusFuture(result);
 }
@@ -21,7 +22,8 @@ void DetectPowerStatusDelegate::powerShutDownImpl()
     m_component->powerShutDown();
 }
 
-DetectPowerStatusVDD::DetectPowerStatusVDD(DetectPowerStatusVDDProxyProvider* provider, std::uint32_t periodMs)
+DetectPowerStatusVDD::DetectPowerStatusVDD(DetectPowerStatusVDDProxyProvider* provider,
+                                           std::uint32_t periodMs)
     : coreex::CActiveComponent(provider), m_provider(provider), m_delegate(this), m_periodMs(periodMs),
       m_worker("DetectPowerStatus", periodMs, [this] { check(); })
 {
@@ -45,7 +47,8 @@ void DetectPowerStatusVDD::systemStartInProgressImpl(bool& ok)
             GpioDriverLevelFiles::writeLevelFile(m_gpio->getNodeName(), kInputLine, 1);
     }
     if (m_gpio && !m_gpio->open()) {
-        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "DetectPowerStatusVDD::%s GPIO chip does not open", __func__);
+        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "DetectPowerStatusVDD::%s GPIO chip does not open",
+                       __func__);
         m_gpio.reset();
     }
     if (m_gpio && m_periodMs != 0)

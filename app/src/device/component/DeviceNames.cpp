@@ -5,7 +5,8 @@
 
 namespace device::component {
 
-std::vector<std::string> configuredDeviceNames(DriverManagerDriverRegistryProxy* registry, const std::string& key)
+std::vector<std::string> configuredDeviceNames(DriverManagerDriverRegistryProxy* registry,
+                                               const std::string& key)
 {
     std::vector<std::string> names;
     if (registry != nullptr)

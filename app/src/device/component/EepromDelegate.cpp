@@ -6,8 +6,8 @@
 #include "device/component/E2promProxy.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <cstring>
+#include <type_traits>
 
 namespace device::component {
 
@@ -72,10 +72,11 @@ using namespace eeprom_detail;
 
 bool EepromData::operator==(const EepromData& o) const
 {
-    return mainBoardId == o.mainBoardId && instrumentSNR == o.instrumentSNR && instrumentType == o.instrumentType &&
-           auxFlag == o.auxFlag && firstStart == o.firstStart && enabledLanguages == o.enabledLanguages &&
-           instrumentVersion == o.instrumentVersion && opticalUnitVersion == o.opticalUnitVersion &&
-           spectroVersion == o.spectroVersion && cpuVersion == o.cpuVersion && auxValue == o.auxValue;
+    return mainBoardId == o.mainBoardId && instrumentSNR == o.instrumentSNR &&
+           instrumentType == o.instrumentType && auxFlag == o.auxFlag && firstStart == o.firstStart &&
+           enabledLanguages == o.enabledLanguages && instrumentVersion == o.instrumentVersion &&
+           opticalUnitVersion == o.opticalUnitVersion && spectroVersion == o.spectroVersion &&
+           cpuVersion == o.cpuVersion && auxValue == o.auxValue;
 }
 
 void EEPROMProxy::readInitialDate(core::datetime& date, bool& ok)
@@ -148,13 +149,13 @@ bool EepromDelegate::decodeRecord(const std::vector<std::uint8_t>& b, EepromData
     return true;
 }
 
-EepromDelegate::Access EepromDelegate::chipRead(const char* operation, std::uint32_t offset, std::uint32_t length,
-                                                std::vector<std::uint8_t>& bytes)
+EepromDelegate::Access EepromDelegate::chipRead(const char* operation, std::uint32_t offset,
+                                                std::uint32_t length, std::vector<std::uint8_t>& bytes)
 {
     DeviceLease<resource::E2promProxy_ExecuteSession> lease(m_service, "E2PROM");
     if (!lease.isActive()) {
-        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "EepromDelegate::%s(%d) session is not active!", operation,
-                       __LINE__);
+        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "EepromDelegate::%s(%d) session is not active!",
+                       operation, __LINE__);
         return Access::notReachable;
     }
     E2promProxy::Sread answer;
@@ -169,8 +170,8 @@ EepromDelegate::Access EepromDelegate::chipWrite(const char* operation, std::uin
 {
     DeviceLease<resource::E2promProxy_ExecuteSession> lease(m_service, "E2PROM");
     if (!lease.isActive()) {
-        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "EepromDelegate::%s(%d) session is not active!", operation,
-                       __LINE__);
+        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "EepromDelegate::%s(%d) session is not active!",
+                       operation, __LINE__);
         return Access::notReachable;
     }
     bool written = false;
@@ -239,7 +240,8 @@ void EepromDelegate::setEepromDataImpl(EepromData& record, errorhandling::ErrInf
 
 void EepromDelegate::resetEepromDataImpl(errorhandling::ErrInfo& err)
 {
-    const bool ok = chipWrite(__func__, kRecordOffset, std::vector<std::uint8_t>(kRecordSize, 0)) == Access::ok;
+    const bool ok =
+        chipWrite(__func__, kRecordOffset, std::vector<std::uint8_t>(kRecordSize, 0)) == Access::ok;
     {
         std::lock_guard<std::mutex> lock(m_cacheMutex);
         m_cache.reset();
@@ -288,7 +290,8 @@ void EepromDelegate::writeInitialDateImpl(core::datetime& date, bool& ok)
 
 void EepromDelegate::resetInitialDateImpl(bool& ok)
 {
-    ok = chipWrite(__func__, kInitialDateOffset, std::vector<std::uint8_t>(kInitialDateSize, 0)) == Access::ok;
+    ok =
+        chipWrite(__func__, kInitialDateOffset, std::vector<std::uint8_t>(kInitialDateSize, 0)) == Access::ok;
 }
 
 void EepromDelegate::readInitialDateImpl(core::datetime& date, bool& ok)
@@ -347,16 +350,16 @@ void EepromDelegate::writeUpgradeDataImpl(std::uint8_t& type, bool& ok)
     putCrc(b, 1, 1);
     ok = chipWrite(__func__, kUpgradeOffset, b) == Access::ok;
     if (!ok)
-        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "EepromDelegate::%s(%d)write UPGRADE date error.", __func__,
-                       __LINE__);
+        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "EepromDelegate::%s(%d)write UPGRADE date error.",
+                       __func__, __LINE__);
 }
 
 void EepromDelegate::resetUpgradeDataImpl(bool& ok)
 {
     ok = chipWrite(__func__, kUpgradeOffset, std::vector<std::uint8_t>(kUpgradeSize, 0)) == Access::ok;
     if (!ok)
-        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "EepromDelegate::%s(%d)reset UPGRADE date error.", __func__,
-                       __LINE__);
+        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "EepromDelegate::%s(%d)reset UPGRADE date error.",
+                       __func__, __LINE__);
 }
 
 void EepromDelegate::readUpgradeDataImpl(std::uint8_t& type, bool& ok)

@@ -17,8 +17,8 @@ LinePrinterVDDAdapter::~LinePrinterVDDAdapter()
     m_driver.close();
 }
 
-std::shared_ptr<ILinePrinterFunctions> LinePrinterVDDAdapter::createPrinterModel(ELinePrinterType type,
-                                                                                 LinePrinterProtocol* protocol)
+std::shared_ptr<ILinePrinterFunctions>
+LinePrinterVDDAdapter::createPrinterModel(ELinePrinterType type, LinePrinterProtocol* protocol)
 {
     switch (type) {
     case eLinePrinterTypeUSBL17:
@@ -164,7 +164,8 @@ bool LinePrinterVDD::connect(const std::string& device, std::string& resourceNam
     auto service = m_provider->getResourceServiceProxy();
     auto proxy = std::make_shared<LinePrinterProxy>();
     m_delegate.initProxy(*proxy, kResourceName, m_provider->getScheduler());
-    if (!service || !publishDeviceProxy<resource::LinePrinterProxy_AddSession>(*service, kResourceName, proxy)) {
+    if (!service ||
+        !publishDeviceProxy<resource::LinePrinterProxy_AddSession>(*service, kResourceName, proxy)) {
         m_adapter.forgetConnection();
         return false;
     }

@@ -24,7 +24,8 @@ int registerPeripheralDrivers(DriverManagerDriverRegistryProxy& registry)
         {util::devname::kSerialBarcodeRd, serial},
         {util::devname::kUsbGadgetCDC, serial},
         {"BuiltInBCR", serial},
-        {util::devname::kPowerOffDetGpioChip, [](const std::string& node) { return newGpioChipDriver(node); }},
+        {util::devname::kPowerOffDetGpioChip,
+         [](const std::string& node) { return newGpioChipDriver(node); }},
         {util::devname::kBuzzerPwmChip, [](const std::string& node) { return new PwmDriverLinux(node); }},
         {util::devname::kE2prom, [](const std::string& node) { return new E2promDriverLinux(node); }},
     };

@@ -23,10 +23,12 @@ bool PeripheralUcVDD::openDriver()
 {
     if (!m_provider)
         return false;
-    m_serial = findDeviceDriver<AbstractSerialDriver>(m_provider->getDriverRegistryProxy().get(), kSerialPeripheralUc);
+    m_serial = findDeviceDriver<AbstractSerialDriver>(m_provider->getDriverRegistryProxy().get(),
+                                                      kSerialPeripheralUc);
     if (!m_serial)
         return false;
-    if (!m_serial->open() || !m_serial->setCommParameters(7, 1, 0, 0, 0) || !m_serial->setCommTimeouts(500, 0, 500, 0)) {
+    if (!m_serial->open() || !m_serial->setCommParameters(7, 1, 0, 0, 0) ||
+        !m_serial->setCommTimeouts(500, 0, 500, 0)) {
         m_serial->close();
         m_serial.reset();
         return false;
@@ -45,7 +47,8 @@ void PeripheralUcVDD::systemStartInProgressImpl(bool& ok)
     auto proxy = std::make_shared<EEPROMProxy>();
     m_eeprom.initProxy(*proxy, kResourceName, m_provider->getScheduler());
     if (!service || !publishDeviceProxy<resource::EEPROMProxy_AddSession>(*service, kResourceName, proxy)) {
-        CORE_LOG(DEVICE, core::log::kLevelAny, "PeripheralUcVDD::systemStartInProgressImpl couldn't add eeprom proxy.");
+        CORE_LOG(DEVICE, core::log::kLevelAny,
+                 "PeripheralUcVDD::systemStartInProgressImpl couldn't add eeprom proxy.");
         return;
     }
     ok = true;
@@ -83,7 +86,8 @@ void PeripheralUcVDD::identifyStep()
     }
     if (line.empty())
         return;
-    CORE_LOG(DEVICE, core::log::kLevelAny, "PeripheralUcVDD::%s microcontroller '%s'", __func__, line.c_str());
+    CORE_LOG(DEVICE, core::log::kLevelAny, "PeripheralUcVDD::%s microcontroller '%s'", __func__,
+             line.c_str());
     std::lock_guard<std::mutex> lock(m_mutex);
     m_identification = line;
 }

@@ -47,7 +47,8 @@ void SerialBarcodeRdVDD::systemStartInProgressImpl(bool& ok)
                                                       util::devname::kSerialBarcodeRd);
     if (m_serial && (!m_serial->open() || !m_serial->setCommParameters(7, 1, 0, 0, 0) ||
                      !m_serial->setCommTimeouts(30, 0, 500, 0))) {
-        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "SerialBarcodeRdVDD::%s reader line does not open", __func__);
+        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "SerialBarcodeRdVDD::%s reader line does not open",
+                       __func__);
         m_serial->close();
         m_serial.reset();
     }

@@ -21,8 +21,8 @@ bool USBObserverPluginTfw::getInnerBarcodeRdStatus() const
 {
     const bool status = m_innerBarcodeRd;
     if (!status)
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "Get inner barcode reader state failed!! FILE: %d, LINE: %d", 0,
-                 __LINE__);
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "Get inner barcode reader state failed!! FILE: %d, LINE: %d",
+                 0, __LINE__);
     return status;
 }
 

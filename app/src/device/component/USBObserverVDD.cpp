@@ -5,7 +5,8 @@
 
 namespace device::component {
 
-USBObserverVDDAdapter::USBObserverVDDAdapter(USBObserverVDD& component, std::unique_ptr<IUsbEventSource> source)
+USBObserverVDDAdapter::USBObserverVDDAdapter(USBObserverVDD& component,
+                                             std::unique_ptr<IUsbEventSource> source)
     : m_component(component), m_source(source ? std::move(source) : newUsbEventSource()),
       m_worker("USBObserver", 200, [this] { eventStep(); })
 {
@@ -88,8 +89,9 @@ void USBObserverVDDAdapter::eventStep()
     for (const UsbEvent& event : events) {
         if (event.action == UsbEvent::added) {
             if (event.name.rfind("sd", 0) == 0 && !event.isUsbBlockDevice()) {
-                CORE_LOG(DEVICE, core::log::kLevelAny, "USBObserverVDDAdapter::%s '%s' is no USB block device",
-                         __func__, event.name.c_str());
+                CORE_LOG(DEVICE, core::log::kLevelAny,
+                         "USBObserverVDDAdapter::%s '%s' is no USB block device", __func__,
+                         event.name.c_str());
                 continue;
             }
             connect(event.name);

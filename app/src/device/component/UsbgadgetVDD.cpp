@@ -46,15 +46,17 @@ void UsbgadgetDelegate::isOpenImpl(bool& open)
     open = serial && serial->isOpen();
 }
 
-void UsbgadgetDelegate::setCommParametersImpl(std::uint32_t& baud, std::uint32_t& dataBits, std::uint32_t& parity,
-                                              std::uint32_t& stopBits, std::uint32_t& flowControl, bool& result)
+void UsbgadgetDelegate::setCommParametersImpl(std::uint32_t& baud, std::uint32_t& dataBits,
+                                              std::uint32_t& parity, std::uint32_t& stopBits,
+                                              std::uint32_t& flowControl, bool& result)
 {
     auto serial = m_component->serialDriver();
     result = serial && serial->setCommParameters(baud, dataBits, parity, stopBits, flowControl);
 }
 
 void UsbgadgetDelegate::setCommTimeoutsImpl(std::uint32_t& readConstant, std::uint32_t& readPerByte,
-                                            std::uint32_t& writeConstant, std::uint32_t& writePerByte, bool& result)
+                                            std::uint32_t& writeConstant, std::uint32_t& writePerByte,
+                                            bool& result)
 {
     auto serial = m_component->serialDriver();
     result = serial && serial->setCommTimeouts(readConstant, readPerByte, writeConstant, writePerByte);
@@ -123,7 +125,8 @@ void UsbgadgetDelegate::splitCommand(const std::string& line, std::string& comma
 
 void UsbgadgetDelegate::getUSBCommandStrImpl(std::string& command)
 {
-    CORE_LOG(DEVICE, core::log::kLevelAny, "--------------enter UsbgadgetDelegate::getUSBCommandStrImpl-----");
+    CORE_LOG(DEVICE, core::log::kLevelAny,
+             "--------------enter UsbgadgetDelegate::getUSBCommandStrImpl-----");
     command = m_component->lastCommandLine();
     splitCommand(command, m_command, m_content);
 }
