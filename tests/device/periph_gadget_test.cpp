@@ -7,6 +7,8 @@
 #include "PtyFixture.h"
 #include "device/component/UsbgadgetVDD.h"
 
+#include <termios.h>
+
 using namespace device::component;
 using periphtest::eventually;
 using periphtest::PeriphRig;
@@ -121,4 +123,30 @@ TEST_F(PeriphRig, GadgetCarriesCommandsAndRepliesOverItsLine)
     // Without a line, a reply is reported lost.
     proxy->sendString(reply, err);
     EXPECT_TRUE(err.equals(errorhandling::errFinalInspectionConnection, 72));
+}
+
+TEST_F(PeriphRig, HidGadgetMovesWholeReports)
+{
+    devicetest::PtyDevice pc(roots.devRoot(), "hidg0");
+    termios tio{};
+    ::tcgetattr(pc.master(), &tio);
+    ::cfmakeraw(&tio);
+    ::tcsetattr(pc.master(), TCSANOW, &tio);
+    device::UsbgadgetHidDriverLinux hid("hidg0");
+    ASSERT_TRUE(hid.open());
+    std::uint32_t written = 0;
+    ASSERT_TRUE(hid.write("OK\r\n", 4, written));
+    EXPECT_EQ(4u, written);
+    EXPECT_EQ(std::string("OK\r\n") + std::string(60, '\0'), pc.receive(64));
+
+    pc.send("GETSNR\n");
+    char buffer[64];
+    std::uint32_t got = 0;
+    ASSERT_TRUE(hid.read(buffer, sizeof buffer, got, 5000));
+    EXPECT_EQ("GETSNR\n", std::string(buffer, got));
+    got = 1;
+    EXPECT_TRUE(hid.read(buffer, sizeof buffer, got, 50)); // nothing more
+    EXPECT_EQ(0u, got);
+    EXPECT_TRUE(hid.close());
+    EXPECT_FALSE(hid.write("x", 1, written));
 }

@@ -6,6 +6,7 @@
 //   "SerialPeripheralUc"    serial line of the peripheral microcontroller
 //   "SerialBarcodeRd"       serial line of the built-in barcode reader
 //   "UsbGadgetCDC"          serial line of the USB device port (CDC mode)
+//   "UsbGadgetHID"          HID gadget node of the USB device port
 //   "PowerOffDet_GpioChip"  GPIO chip of the power-off input and output
 //   "Buzzer_PwmChip"        PWM chip of the buzzer
 //   "E2prom"                the EEPROM chip

@@ -1,6 +1,7 @@
 #pragma once
 // The USB device port: the PC link over the CDC serial gadget ("UsbGadgetCDC";
-// a pseudo-terminal on a host). Publishes "DeviceUsbGadget" when the system
+// a pseudo-terminal on a host), or, when no CDC line is configured, over the
+// HID gadget ("UsbGadgetHID"). Publishes "DeviceUsbGadget" when the system
 // has started.
 //
 // Its receiving thread ("UsbgadgetVDD") reads the link in chunks of up to
@@ -24,6 +25,7 @@
 #include "device/AbstractSerialDriver.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "device/component/PeriodicWorker.h"
+#include "device/component/UsbgadgetHidDriverLinux.h"
 #include "device/component/UsbgadgetProxy.h"
 
 #include <QObject>
@@ -55,6 +57,7 @@ public:
     std::string lastCommandLine() const;
     std::string lastTelegram() const;
     std::shared_ptr<AbstractSerialDriver> serialDriver() const { return m_serial; }
+    std::shared_ptr<UsbgadgetHidDriverLinux> hidDriver() const { return m_hid; }
 
     // Set while the application takes every input as text (direct PC mode).
     static void setTelegramsAsText(bool text) { s_telegramsAsText = text; }
@@ -76,6 +79,7 @@ private:
     UsbgadgetVDDProxyProvider* m_provider;
     UsbgadgetDelegate m_delegate;
     std::shared_ptr<AbstractSerialDriver> m_serial;
+    std::shared_ptr<UsbgadgetHidDriverLinux> m_hid;
     PeriodicWorker m_receiver;
     mutable std::mutex m_mutex;
     std::mutex m_sendMutex;

@@ -4,6 +4,7 @@
 #include "device/GpioDriverLevelFiles.h"
 #include "device/PwmDriverLinux.h"
 #include "device/SerialDriverLinux.h"
+#include "device/component/UsbgadgetHidDriverLinux.h"
 #include "util/SharedConstants.h"
 
 #include <functional>
@@ -24,6 +25,8 @@ int registerPeripheralDrivers(DriverManagerDriverRegistryProxy& registry)
         {util::devname::kSerialBarcodeRd, serial},
         {util::devname::kUsbGadgetCDC, serial},
         {"BuiltInBCR", serial},
+        {util::devname::kUsbGadgetHID,
+         [](const std::string& node) { return new UsbgadgetHidDriverLinux(node); }},
         {util::devname::kPowerOffDetGpioChip,
          [](const std::string& node) { return newGpioChipDriver(node); }},
         {util::devname::kBuzzerPwmChip, [](const std::string& node) { return new PwmDriverLinux(node); }},

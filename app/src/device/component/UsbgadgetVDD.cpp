@@ -43,7 +43,8 @@ bool setUpAcmGadget()
 void UsbgadgetDelegate::isOpenImpl(bool& open)
 {
     auto serial = m_component->serialDriver();
-    open = serial && serial->isOpen();
+    auto hid = m_component->hidDriver();
+    open = serial ? serial->isOpen() : (hid && hid->isOpen());
 }
 
 void UsbgadgetDelegate::setCommParametersImpl(std::uint32_t& baud, std::uint32_t& dataBits,
@@ -90,10 +91,14 @@ void UsbgadgetDelegate::readImpl(void* buffer, std::uint32_t& length, bool& ok)
 {
     ok = false;
     auto serial = m_component->serialDriver();
+    auto hid = m_component->hidDriver();
     std::uint32_t got = 0;
-    if (buffer == nullptr || !serial)
+    if (buffer == nullptr)
         return;
-    serial->read(buffer, length, got);
+    if (serial)
+        serial->read(buffer, length, got);
+    else if (hid)
+        hid->read(buffer, length, got, 100);
     ok = got > 0;
 }
 
@@ -105,9 +110,12 @@ void UsbgadgetDelegate::writeImpl(const void* const& data, std::uint32_t& length
         return;
     }
     auto serial = m_component->serialDriver();
+    auto hid = m_component->hidDriver();
     std::uint32_t written = 0;
     if (serial)
         serial->write(data, length, written);
+    else if (hid)
+        hid->write(data, length, written);
     ok = written > 0;
 }
 
@@ -169,14 +177,17 @@ bool UsbgadgetVDD::controllerConfigured()
 
 void UsbgadgetVDD::systemStartInProgressImpl(bool& ok)
 {
-    if (m_provider)
-        m_serial = findDeviceDriver<AbstractSerialDriver>(m_provider->getDriverRegistryProxy().get(),
-                                                          util::devname::kUsbGadgetCDC);
+    if (m_provider) {
+        auto* registry = m_provider->getDriverRegistryProxy().get();
+        m_serial = findDeviceDriver<AbstractSerialDriver>(registry, util::devname::kUsbGadgetCDC);
+        if (!m_serial)
+            m_hid = findDeviceDriver<UsbgadgetHidDriverLinux>(registry, util::devname::kUsbGadgetHID);
+    }
     if constexpr (core::platform::kTargetBuild) {
         if (!usbgadget_detail::setUpAcmGadget())
             CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "UsbgadgetVDD::%s gadget set-up failed", __func__);
     }
-    if (m_serial)
+    if (m_serial || m_hid)
         m_receiver.start();
     ok = true;
 }
@@ -203,10 +214,14 @@ void UsbgadgetVDD::systemShutdownImpl(bool& ok)
 
 bool UsbgadgetVDD::openLink()
 {
-    if (!m_serial || !m_serial->open())
+    if (m_serial) {
+        if (!m_serial->open())
+            return false;
+        m_serial->setCommParameters(7, 1, 0, 0, 0);
+        m_serial->setCommTimeouts(20, 0, 1000, 1);
+    } else if (!m_hid || !m_hid->open()) {
         return false;
-    m_serial->setCommParameters(7, 1, 0, 0, 0);
-    m_serial->setCommTimeouts(20, 0, 1000, 1);
+    }
     m_linkOpen = true;
     Q_EMIT updateUsbGadgetState(true);
     return true;
@@ -218,6 +233,8 @@ void UsbgadgetVDD::closeLink()
         return;
     if (m_serial)
         m_serial->close();
+    if (m_hid)
+        m_hid->close();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_input.clear();
@@ -236,7 +253,10 @@ void UsbgadgetVDD::receiveStep()
     char buffer[1024];
     for (;;) {
         std::uint32_t got = 0;
-        m_serial->read(buffer, sizeof buffer, got);
+        if (m_serial)
+            m_serial->read(buffer, sizeof buffer, got);
+        else
+            m_hid->read(buffer, sizeof buffer, got, 20);
         if (got == 0)
             break;
         receive(std::string(buffer, got));
@@ -300,12 +320,14 @@ std::string UsbgadgetVDD::lastTelegram() const
 bool UsbgadgetVDD::sendString(const std::string& text)
 {
     std::lock_guard<std::mutex> lock(m_sendMutex);
-    if (!m_serial || !m_linkOpen)
+    if ((!m_serial && !m_hid) || !m_linkOpen)
         return false;
     for (std::size_t done = 0; done < text.size();) {
         const auto chunk = static_cast<std::uint32_t>(std::min<std::size_t>(kPacketSize, text.size() - done));
         std::uint32_t written = 0;
-        if (!m_serial->write(text.data() + done, chunk, written) || written != chunk)
+        const bool ok = m_serial ? m_serial->write(text.data() + done, chunk, written)
+                                 : m_hid->write(text.data() + done, chunk, written);
+        if (!ok || written != chunk)
             return false;
         done += chunk;
     }
