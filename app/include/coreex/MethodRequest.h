@@ -28,6 +28,7 @@
 #include "core/log.h"
 #include "core/mfcall_request.h"
 #include "core/mfcall_scheduler.h"
+#include "errorhandling/ErrInfo.h"
 
 #include <tuple>
 #include <utility>
@@ -119,6 +120,38 @@ public:
 
 protected:
     Target* m_target;
+    std::tuple<Args...> m_args;
+};
+
+// An operation whose result is the error record its implementation fills
+// through its last argument; the record starts without error.
+template <typename Target, auto Impl, typename... Args>
+class ErrInfoMethodRequest : public core::mfcall_request
+{
+public:
+    using result_type = errorhandling::ErrInfo;
+    using target_type = Target;
+
+    ErrInfoMethodRequest(Target* target, const core::future<result_type>& result, const Args&... args)
+        : m_target(target), m_result(result), m_args(args...)
+    {
+    }
+
+    bool execute() override
+    {
+        if (m_target == nullptr) {
+            detail::reportMissingTarget();
+            return false;
+        }
+        errorhandling::ErrInfo error;
+        std::apply([&](Args&... args) { (m_target->*Impl)(args..., error); }, m_args);
+        m_result.set(error);
+        return false;
+    }
+
+protected:
+    Target* m_target;
+    core::future<result_type> m_result;
     std::tuple<Args...> m_args;
 };
 

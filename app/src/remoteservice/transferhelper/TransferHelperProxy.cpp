@@ -7,44 +7,22 @@ namespace transferhelper::component {
 
 namespace TransferHelperProxy_namespace {
 
-// The error record starts without error; the delegate fills it.
-template <auto Impl, typename... Args> class TelegramRequest : public core::mfcall_request
-{
-public:
-    using result_type = errorhandling::ErrInfo;
-    TelegramRequest(TransferHelperDelegate* target, const core::future<errorhandling::ErrInfo>& result,
-                    const Args&... args)
-        : m_target(target), m_result(result), m_args(args...)
-    {
-    }
-    bool execute() override
-    {
-        errorhandling::ErrInfo error;
-        std::apply([&](Args&... args) { (m_target->*Impl)(args..., error); }, m_args);
-        m_result.set(error);
-        return false;
-    }
-
-private:
-    TransferHelperDelegate* m_target;
-    core::future<errorhandling::ErrInfo> m_result;
-    std::tuple<Args...> m_args;
-};
-
 class CsendAnalysisTelegramMethodRequest
-    : public TelegramRequest<&TransferHelperDelegate::sendAnalysisTelegramImpl, result::ResultRack*,
-                             std::vector<std::string>, bool>
+    : public coreex::ErrInfoMethodRequest<TransferHelperDelegate,
+                                          &TransferHelperDelegate::sendAnalysisTelegramImpl,
+                                          result::ResultRack*, std::vector<std::string>, bool>
 {
 public:
-    using TelegramRequest::TelegramRequest;
+    using ErrInfoMethodRequest::ErrInfoMethodRequest;
 };
 
 class CsendEndOfSeriesTelegramMethodRequest
-    : public TelegramRequest<&TransferHelperDelegate::sendEndOfSeriesTelegramImpl, result::ResultRack*,
-                             std::vector<std::string>>
+    : public coreex::ErrInfoMethodRequest<TransferHelperDelegate,
+                                          &TransferHelperDelegate::sendEndOfSeriesTelegramImpl,
+                                          result::ResultRack*, std::vector<std::string>>
 {
 public:
-    using TelegramRequest::TelegramRequest;
+    using ErrInfoMethodRequest::ErrInfoMethodRequest;
 };
 
 class CsendHomeResultsTelegramMethodRequest : public core::mfcall_request

@@ -7,52 +7,29 @@ namespace protocolservice::component {
 
 namespace ProtocolServiceProxy_namespace {
 
-// The error record starts without error; the service fills it.
-template <auto Impl, typename... Args> class ExportRequest : public core::mfcall_request
-{
-public:
-    using result_type = errorhandling::ErrInfo;
-    ExportRequest(ProtocolService* target, const core::future<errorhandling::ErrInfo>& result,
-                  const Args&... args)
-        : m_target(target), m_result(result), m_args(args...)
-    {
-    }
-    bool execute() override
-    {
-        errorhandling::ErrInfo error;
-        std::apply([&](Args&... args) { (m_target->*Impl)(args..., error); }, m_args);
-        m_result.set(error);
-        return false;
-    }
-
-private:
-    ProtocolService* m_target;
-    core::future<errorhandling::ErrInfo> m_result;
-    std::tuple<Args...> m_args;
-};
-
 class CexportAnalysisMethodRequest
-    : public ExportRequest<&ProtocolService::exportAnalysisImpl, result::ResultRack*, std::int32_t, bool,
-                           std::int32_t>
+    : public coreex::ErrInfoMethodRequest<ProtocolService, &ProtocolService::exportAnalysisImpl,
+                                          result::ResultRack*, std::int32_t, bool, std::int32_t>
 {
 public:
-    using ExportRequest::ExportRequest;
+    using ErrInfoMethodRequest::ErrInfoMethodRequest;
 };
 
 class CexportHistoryAnalysisMethodRequest
-    : public ExportRequest<&ProtocolService::exportHistoryAnalysisImpl, result::ResultRack*, std::int32_t,
-                           bool, std::int32_t, bool>
+    : public coreex::ErrInfoMethodRequest<ProtocolService, &ProtocolService::exportHistoryAnalysisImpl,
+                                          result::ResultRack*, std::int32_t, bool, std::int32_t, bool>
 {
 public:
-    using ExportRequest::ExportRequest;
+    using ErrInfoMethodRequest::ErrInfoMethodRequest;
 };
 
 class CexportAnalysisFinalizeMultiDeterminationMethodRequest
-    : public ExportRequest<&ProtocolService::exportAnalysisFinalizeMultiDeterminationImpl,
-                           result::ResultRack*, std::int32_t>
+    : public coreex::ErrInfoMethodRequest<ProtocolService,
+                                          &ProtocolService::exportAnalysisFinalizeMultiDeterminationImpl,
+                                          result::ResultRack*, std::int32_t>
 {
 public:
-    using ExportRequest::ExportRequest;
+    using ErrInfoMethodRequest::ErrInfoMethodRequest;
 };
 
 } // namespace ProtocolServiceProxy_namespace
