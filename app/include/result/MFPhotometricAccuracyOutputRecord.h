@@ -8,7 +8,7 @@
 #include "result/ResultEnums.h"
 
 // One reference wavelength: reference and measured absorbance, deviation,
-// uncertainty, specification and limit with their units, and the verdict. Blob 200
+// uncertainty, instrument tolerance and limit with their units, and the verdict. Blob 200
 // bytes. The default wavelength is NaN.
 #define PHOTOMETRIC_ACCURACY_OUTPUT_RECORD_FIELDS(F)                                                         \
     F(wavelength, Decimal, "")                                                                               \

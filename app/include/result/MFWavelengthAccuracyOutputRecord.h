@@ -18,7 +18,7 @@
 COREEX_RECORD(WavelengthAccuracyOutputRecord, WAVELENGTH_ACCURACY_OUTPUT_RECORD_FIELDS)
 IMPORTEXPORT_RECORD_CONVERTER(WavelengthAccuracyOutputRecord)
 
-// Reference material, certificate, uncertainty, specification, limit, verdict and
+// Reference material, certificate, uncertainty, instrument tolerance, limit, verdict and
 // the test points. Default blob 102 bytes.
 #define WAVELENGTH_ACCURACY_MAIN_RESULTS_RECORD_FIELDS(F)                                                    \
     F(ref_material_id, WString)                                                                              \
