@@ -2,62 +2,12 @@
 // publishes "RES_EEPROM", whose delegate reaches the fake EEPROM file through
 // the "E2PROM" device.
 
-#include "periph_rig.h"
-
-#include "device/component/E2promVDD.h"
-#include "device/component/PeripheralUcVDD.h"
+#include "eeprom_rig.h"
 
 using namespace device::component;
-using periphtest::PeriphRig;
-using periphtest::Simulator;
+using periphtest::EepromRig;
 
 namespace {
-
-struct EepromRig : PeriphRig
-{
-    std::unique_ptr<Simulator> uc;
-    std::unique_ptr<E2promVDDProxyProvider> chipProvider;
-    std::unique_ptr<PeripheralUcVDDProxyProvider> ucProvider;
-    std::unique_ptr<E2promVDD> chip;
-    std::unique_ptr<PeripheralUcVDD> peripheral;
-    std::unique_ptr<E2promVDDLifeCycleProxy> chipLife;
-    std::unique_ptr<PeripheralUcVDDLifeCycleProxy> ucLife;
-
-    std::string eepromPath() const { return roots.sysfsRoot() + "bus/i2c/devices/0-0050/eeprom"; }
-    std::string chipBytes(std::size_t offset, std::size_t n) const
-    {
-        return testsupport::readFile(eepromPath()).substr(offset, n);
-    }
-    void patchChip(std::size_t offset, const std::string& bytes)
-    {
-        std::string all = testsupport::readFile(eepromPath());
-        all.replace(offset, bytes.size(), bytes);
-        ASSERT_TRUE(testsupport::writeFile(eepromPath(), all));
-    }
-
-    void SetUp() override
-    {
-        PeriphRig::SetUp();
-        uc = std::make_unique<Simulator>(roots, "sim-peripheraluc", "ttyPeripheralUc");
-        ASSERT_TRUE(uc->linked());
-        ASSERT_EQ(4096u, testsupport::readFile(eepromPath()).size()); // the simulator's erased chip
-        registerDrivers();
-        chipProvider = provider<E2promVDDProxyProvider>();
-        ucProvider = provider<PeripheralUcVDDProxyProvider>();
-        chip = std::make_unique<E2promVDD>(chipProvider.get());
-        peripheral = std::make_unique<PeripheralUcVDD>(ucProvider.get());
-        chipLife = std::make_unique<E2promVDDLifeCycleProxy>(scheduler("DriverManagerScheduler"), chip.get());
-        ucLife = std::make_unique<PeripheralUcVDDLifeCycleProxy>(peripheral.get());
-        ASSERT_TRUE(passed(chipLife->systemStartInProgress()));
-        ASSERT_TRUE(passed(ucLife->systemStartInProgress()));
-    }
-    void TearDown() override
-    {
-        passed(ucLife->systemShutdownInProgress());
-        passed(chipLife->systemShutdown());
-        PeriphRig::TearDown();
-    }
-};
 
 EepromData sampleRecord()
 {

@@ -1,11 +1,16 @@
 #pragma once
-// Helpers shared by the screens: calendar arithmetic and the display
-// backlight.
+// Helpers shared by the screens: calendar arithmetic, the display backlight
+// and the EEPROM's upgrade marker.
 
 #include "core/datetime.h"
 #include "errorhandling/ErrInfo.h"
 
 #include <cstdint>
+#include <memory>
+
+namespace resource::component {
+class ResourceServiceProxy;
+}
 
 class ContextHelper
 {
@@ -20,4 +25,22 @@ public:
     // through the process runner (withheld and logged on a host build); an
     // error record for any other level or a failed command.
     static errorhandling::ErrInfo setBacklightLevel(std::uint32_t level);
+
+    // The upgrade marker a firmware update leaves in the EEPROM for the next
+    // start: 0 no upgrade pending, 1 instrument firmware, 2 optical-unit
+    // firmware. Each call leases "RES_EEPROM" for the one operation; a refused
+    // lease is logged and answered false without touching the EEPROM.
+    static constexpr std::uint32_t kUpgradeTypeNone = 0;
+    static constexpr std::uint32_t kUpgradeTypeInstrumentFw = 1;
+    static constexpr std::uint32_t kUpgradeTypeOpticalUnitFw = 2;
+    using ResourceServiceProxyPtr = std::shared_ptr<resource::component::ResourceServiceProxy>;
+
+    // True when a marker with a valid check value was read; type receives it
+    // then (it stays unchanged otherwise).
+    static bool getUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy, std::uint32_t& type);
+    // Writes the marker; types other than 1 and 2 are written as 0. True when
+    // the EEPROM component reports the write done.
+    static bool setUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy, std::uint32_t type);
+    // Back to "no upgrade pending" (reads as type 0).
+    static bool resetUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy);
 };

@@ -1,6 +1,10 @@
 #include "context/ContextHelper.h"
 
+#include "core/log.h"
 #include "core/util/Process.h"
+#include "device/component/DeviceResource.h"
+#include "device/component/EEPROMProxy.h"
+#include "device/component/PeripheralUcVDD.h"
 
 namespace contexthelper_detail {
 // Days since 1970-01-01 of a proleptic Gregorian date.
@@ -24,7 +28,8 @@ core::datetime ContextHelper::addDaysToDate(const core::datetime& date, std::int
     core::datetime result(date);
     result.addSeconds(static_cast<std::int64_t>(days) * 86400);
     // A local value across a daylight-saving change keeps its time of day.
-    const std::int64_t shift = contexthelper_detail::secondOfDay(date) - contexthelper_detail::secondOfDay(result);
+    const std::int64_t shift =
+        contexthelper_detail::secondOfDay(date) - contexthelper_detail::secondOfDay(result);
     if (shift != 0 && shift > -43200 && shift < 43200)
         result.addSeconds(shift);
     return result;
@@ -47,4 +52,74 @@ errorhandling::ErrInfo ContextHelper::setBacklightLevel(std::uint32_t level)
     if (commandLine == nullptr || core::util::Process::runCommandLine(commandLine) != 0)
         result.SetErrInfo(errorhandling::errUnexpected, static_cast<std::uint16_t>(level));
     return result;
+}
+
+namespace contexthelper_detail {
+
+using EepromLease = device::component::DeviceLease<resource::EEPROMProxy_ExecuteSession>;
+
+// Lease, write or reset the marker, release; "write upgrade date failed!" for
+// both, as their callers cannot tell them apart anyway.
+template <typename Operation>
+bool changeUpgradeMarker(const char* function, int line, const ContextHelper::ResourceServiceProxyPtr& proxy,
+                         Operation operation)
+{
+    bool done = false;
+    {
+        EepromLease lease(proxy.get(), device::component::PeripheralUcVDD::kResourceName);
+        if (!lease.isActive()) {
+            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                           "ContextHelper::%s(%d)eepromExecSession is not Active!", function, line);
+            return false;
+        }
+        done = operation(*lease.proxy()).get();
+    }
+    if (!done)
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ContextHelper::%s(%d)write upgrade date failed!",
+                       function, line);
+    return done;
+}
+
+} // namespace contexthelper_detail
+
+bool ContextHelper::getUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy, std::uint32_t& type)
+{
+    std::uint8_t read = 0xFF; // outside 0 to 2 until a valid marker is read
+    bool ok = false;
+    {
+        contexthelper_detail::EepromLease lease(proxy.get(),
+                                                device::component::PeripheralUcVDD::kResourceName);
+        if (!lease.isActive()) {
+            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                           "ContextHelper::%s(%d)eepromExecSession is not Active!",
+                           "getUpgradeDateEepromData", __LINE__);
+            return false;
+        }
+        lease.proxy()->readUpgradeData(read, ok);
+    }
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "ContextHelper::%s(%d) upgrade type %d",
+             "getUpgradeDateEepromData", __LINE__, static_cast<int>(read));
+    if (read <= kUpgradeTypeOpticalUnitFw)
+        type = read;
+    if (!ok)
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ContextHelper::%s(%d)read upgrade date failed!",
+                       "getUpgradeDateEepromData", __LINE__);
+    return ok;
+}
+
+bool ContextHelper::setUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy, std::uint32_t type)
+{
+    const std::uint8_t marker = type == kUpgradeTypeInstrumentFw || type == kUpgradeTypeOpticalUnitFw
+                                    ? static_cast<std::uint8_t>(type)
+                                    : 0;
+    return contexthelper_detail::changeUpgradeMarker(
+        "setUpgradeDateEepromData", __LINE__, proxy,
+        [marker](device::component::EEPROMProxy& eeprom) { return eeprom.writeUpgradeData(marker); });
+}
+
+bool ContextHelper::resetUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy)
+{
+    return contexthelper_detail::changeUpgradeMarker(
+        "resetUpgradeDateEepromData", __LINE__, proxy,
+        [](device::component::EEPROMProxy& eeprom) { return eeprom.resetUpgradeData(); });
 }

@@ -1,8 +1,16 @@
 #include "methods/MethodHelper.h"
 
+#include "core/log.h"
+#include "device/component/DeviceResource.h"
+#include "device/component/EEPROMProxy.h"
+#include "device/component/PeripheralUcVDD.h"
 #include "setup/RunMode.h"
+#include "setup/SystemInfo.h"
+
+#include <QDebug>
 
 #include <atomic>
+#include <vector>
 
 namespace method_helper_detail {
 
@@ -25,4 +33,94 @@ void MethodHelper::BeepOn(job::JobExecutionContext& ctx, int pattern)
         return;
     if (BeepOutput output = method_helper_detail::g_beepOutput.load())
         output(ctx, pattern);
+}
+
+// EEPROM access
+
+namespace method_helper_detail {
+
+using EepromLease = device::component::DeviceLease<resource::EEPROMProxy_ExecuteSession>;
+
+} // namespace method_helper_detail
+
+errorhandling::ErrInfo MethodHelper::getEepromData(const ResourceServiceProxyPtr& proxy,
+                                                   device::component::EepromData& data)
+{
+    errorhandling::ErrInfo result;
+    method_helper_detail::EepromLease lease(proxy.get(), device::component::PeripheralUcVDD::kResourceName);
+    if (!lease.isActive()) {
+        result.SetErrInfo(errorhandling::errEeprom, 563);
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                       "MethodHelper::getEepromData eErrorCodeE018_EepromError 564\n");
+        return result;
+    }
+    const auto answer = lease.proxy()->getEepromData().get();
+    data = answer.eepromData;
+    result = answer.errInfo;
+    if (result.isError())
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                       "MethodHelper::getEepromData eErrorCodeE018_EepromError 558\n");
+    return result;
+}
+
+errorhandling::ErrInfo MethodHelper::setEepromData(const ResourceServiceProxyPtr& proxy,
+                                                   const device::component::EepromData& data)
+{
+    errorhandling::ErrInfo result;
+    method_helper_detail::EepromLease lease(proxy.get(), device::component::PeripheralUcVDD::kResourceName);
+    qDebug("--MethodHelper::setEepromData eepromExecSession.isActive()=%s",
+           lease.isActive() ? "true" : "false");
+    if (!lease.isActive()) {
+        result.SetErrInfo(errorhandling::errEeprom, 84);
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                       "MethodHelper::setEepromData error: eErrorCodeE018_EepromError, 284");
+        return result;
+    }
+    result = lease.proxy()->setEepromData(data).get();
+    if (result.isError())
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "MethodHelper::setEepromData error");
+    return result;
+}
+
+bool MethodHelper::getServiceHistoryEepromData(const ResourceServiceProxyPtr& proxy,
+                                               std::list<setup::ServiceHistoryItem>& entries)
+{
+    method_helper_detail::EepromLease lease(proxy.get(), device::component::PeripheralUcVDD::kResourceName);
+    if (!lease.isActive()) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "MethodHelper::%s(%d)eepromExecSession is not Active!",
+                       "getServiceHistoryEepromData", 660);
+        return false;
+    }
+    std::vector<device::component::ServiceHistoryEntry> read;
+    bool ok = false;
+    lease.proxy()->readServiceHistory(read, ok);
+    if (!ok) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "MethodHelper::%s(%d)read history data error.",
+                       "getServiceHistoryEepromData", 668);
+        return false;
+    }
+    entries.clear();
+    for (auto& entry : read)
+        entries.push_back(setup::ServiceHistoryItem{std::move(entry.text), entry.date});
+    return true;
+}
+
+bool MethodHelper::getInitialDateEepromData(const ResourceServiceProxyPtr& proxy, core::datetime& date)
+{
+    method_helper_detail::EepromLease lease(proxy.get(), device::component::PeripheralUcVDD::kResourceName);
+    if (!lease.isActive()) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "MethodHelper::%s(%d)eepromExecSession is not Active!",
+                       "getInitialDateEepromData", 717);
+        return false;
+    }
+    core::datetime read(date);
+    bool ok = false;
+    lease.proxy()->readInitialDate(read, ok);
+    if (!ok) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "MethodHelper::%s(%d)read initial date failed!",
+                       "getInitialDateEepromData", 724);
+        return false;
+    }
+    date = read;
+    return true;
 }

@@ -1,0 +1,61 @@
+#pragma once
+// The EEPROM on a host system: the simulated peripheral microcontroller with
+// its erased 4096-byte chip under the temporary sysfs root, the chip device
+// and the microcontroller component started, so that "RES_EEPROM" can be
+// leased through serviceProxy.
+
+#include "periph_rig.h"
+
+#include "device/component/E2promVDD.h"
+#include "device/component/PeripheralUcVDD.h"
+
+namespace periphtest {
+
+struct EepromRig : PeriphRig
+{
+    std::unique_ptr<Simulator> uc;
+    std::unique_ptr<device::component::E2promVDDProxyProvider> chipProvider;
+    std::unique_ptr<device::component::PeripheralUcVDDProxyProvider> ucProvider;
+    std::unique_ptr<device::component::E2promVDD> chip;
+    std::unique_ptr<device::component::PeripheralUcVDD> peripheral;
+    std::unique_ptr<device::component::E2promVDDLifeCycleProxy> chipLife;
+    std::unique_ptr<device::component::PeripheralUcVDDLifeCycleProxy> ucLife;
+
+    std::string eepromPath() const { return roots.sysfsRoot() + "bus/i2c/devices/0-0050/eeprom"; }
+    std::string chipBytes(std::size_t offset, std::size_t n) const
+    {
+        return testsupport::readFile(eepromPath()).substr(offset, n);
+    }
+    void patchChip(std::size_t offset, const std::string& bytes)
+    {
+        std::string all = testsupport::readFile(eepromPath());
+        all.replace(offset, bytes.size(), bytes);
+        ASSERT_TRUE(testsupport::writeFile(eepromPath(), all));
+    }
+
+    void SetUp() override
+    {
+        PeriphRig::SetUp();
+        uc = std::make_unique<Simulator>(roots, "sim-peripheraluc", "ttyPeripheralUc");
+        ASSERT_TRUE(uc->linked());
+        ASSERT_EQ(4096u, testsupport::readFile(eepromPath()).size()); // the simulator's erased chip
+        registerDrivers();
+        chipProvider = provider<device::component::E2promVDDProxyProvider>();
+        ucProvider = provider<device::component::PeripheralUcVDDProxyProvider>();
+        chip = std::make_unique<device::component::E2promVDD>(chipProvider.get());
+        peripheral = std::make_unique<device::component::PeripheralUcVDD>(ucProvider.get());
+        chipLife = std::make_unique<device::component::E2promVDDLifeCycleProxy>(
+            scheduler("DriverManagerScheduler"), chip.get());
+        ucLife = std::make_unique<device::component::PeripheralUcVDDLifeCycleProxy>(peripheral.get());
+        ASSERT_TRUE(passed(chipLife->systemStartInProgress()));
+        ASSERT_TRUE(passed(ucLife->systemStartInProgress()));
+    }
+    void TearDown() override
+    {
+        passed(ucLife->systemShutdownInProgress());
+        passed(chipLife->systemShutdown());
+        PeriphRig::TearDown();
+    }
+};
+
+} // namespace periphtest
