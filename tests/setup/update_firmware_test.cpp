@@ -1,16 +1,18 @@
 // The firmware update against a fake RAUC service on a private dbus-daemon.
 
+#include "update_rig.h"
+
 #include "model/FwVerificationPopupInteractionModel.h"
 #include "setup/SystemInfo.h"
+#include "sorn/sys/rescue/UpdateErrorCategory.h"
 #include "support/testsupport.h"
+#include "translator/UVTranslator.h"
 
 #include <boost/property_tree/json_parser.hpp>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QSettings>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,55 +25,15 @@ namespace {
 
 using testsupport::readFile;
 using testsupport::writeFile;
+using updatetest::PrivateBus;
 
 bool exists(const std::string& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return ::stat(path.c_str(), &info) == 0;
 }
-
-// A dbus-daemon of its own on a socket in a temporary folder, and the fake
-// RAUC service on it.
-class PrivateBus
-{
-public:
-    PrivateBus(const std::string& folder, const QStringList& raucArguments)
-    {
-        const std::string socket = folder + "bus";
-        address = "unix:path=" + socket;
-        const std::string config = folder + "bus.conf";
-        writeFile(config, "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                          " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                          "<busconfig><type>session</type><listen>" +
-                              address +
-                              "</listen><policy context=\"default\"><allow send_destination=\"*\"/>"
-                              "<allow own=\"*\"/><allow receive_sender=\"*\"/></policy></busconfig>\n");
-        m_daemon.start("dbus-daemon", {"--nofork", "--print-address", "--config-file=" + QString::fromStdString(config)});
-        EXPECT_TRUE(m_daemon.waitForStarted(30000));
-        EXPECT_TRUE(m_daemon.waitForReadyRead(30000)) << "dbus-daemon gave no address";
-        QStringList arguments{"--address", QString::fromStdString(address)};
-        arguments << raucArguments;
-        m_rauc.start(QString::fromStdString(testsupport::programPath("fake-rauc")), arguments);
-        EXPECT_TRUE(m_rauc.waitForStarted(30000));
-        EXPECT_TRUE(m_rauc.waitForReadyRead(30000)) << m_rauc.readAllStandardError().toStdString();
-        ::setenv("BRELANTIS_SYSTEM_BUS_ADDRESS", address.c_str(), 1);
-    }
-    ~PrivateBus()
-    {
-        ::unsetenv("BRELANTIS_SYSTEM_BUS_ADDRESS");
-        for (QProcess* process : {&m_rauc, &m_daemon}) {
-            process->terminate();
-            if (!process->waitForFinished(10000))
-                process->kill();
-            process->waitForFinished(10000);
-        }
-    }
-    std::string address;
-
-private:
-    QProcess m_daemon;
-    QProcess m_rauc;
-};
 
 class FakeEeprom : public model::IFirmwareUpdateEeprom
 {
@@ -108,9 +70,9 @@ protected:
         ::unsetenv("REBOOT");
         g_SystemShuttingDown = false;
         data = roots.dataRoot();
-        for (const char* file : {"database/database.sqlite", "database/service.sqlite", "logs/app.log",
-                                 "uvspec/watertest/a.xml", "database_old/keep.txt", "favorites/favorites.xml",
-                                 "notes.txt"}) {
+        for (const char* file :
+             {"database/database.sqlite", "database/service.sqlite", "logs/app.log", "uvspec/watertest/a.xml",
+              "database_old/keep.txt", "favorites/favorites.xml", "notes.txt"}) {
             QDir().mkpath(QString::fromStdString(data + file).section('/', 0, -2));
             writeFile(data + file, "x");
         }
@@ -152,30 +114,7 @@ TEST_P(FirmwareUpdateTest, ArmsBeforeWipingAndRebootsOnlyWhenArmed)
     auto eeprom = std::make_shared<FakeEeprom>();
     model::FwVerificationPopupInteractionModel popup(eeprom, c.keepUserData, QString(), QString());
     popup.setQuitDelayMs(10);
-    bool quit = false;
-    bool guardFired = false;
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] { quit = !guardFired; });
-    QTimer::singleShot(0, &popup, &model::FwVerificationPopupInteractionModel::start);
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        guardFired = true;
-        app.quit();
-    });
-    // A rejected or unarmed update never quits: the guard ends the loop once
-    // the worker is done.
-    QTimer poll;
-    bool failedSeen = false;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!failedSeen && popup.isVerificationCompleted() && !popup.isVerificationSuccess()) {
-            failedSeen = true;
-            guard.start(200);
-        }
-    });
-    poll.start(20);
-    guard.start(120000);
-    app.exec();
-    popup.stop();
+    const bool quit = updatetest::runUntilQuitOrFailed(app, popup);
 
     EXPECT_TRUE(popup.isVerificationCompleted());
     EXPECT_EQ(popup.isVerificationSuccess(), c.triggered);
@@ -185,7 +124,8 @@ TEST_P(FirmwareUpdateTest, ArmsBeforeWipingAndRebootsOnlyWhenArmed)
     EXPECT_EQ(exists(data + "database/database.sqlite"), !wiped);
     // Never wiped: the rest of the database folder, the test-kit folder, a
     // folder merely named like the database one, plain files of the root.
-    for (const char* kept : {"database/service.sqlite", "uvspec/watertest/a.xml", "database_old/keep.txt", "notes.txt"})
+    for (const char* kept :
+         {"database/service.sqlite", "uvspec/watertest/a.xml", "database_old/keep.txt", "notes.txt"})
         EXPECT_TRUE(exists(data + kept)) << kept;
     EXPECT_EQ(eeprom->factoryResets, wiped ? 1 : 0);
 
@@ -250,3 +190,14 @@ TEST(FirmwareUpdateNoBus, UnreachableUpdateServiceFailsWithoutWiping)
 }
 
 } // namespace
+
+TEST(UpdateErrorTexts, UnknownCodesTakeTheTranslatedText)
+{
+    using sorn::sys::rescue::make_error_code;
+    EXPECT_EQ("Unknown", make_error_code(8).message());
+    translator::UVTranslator ui(false);
+    // Without a catalogue the key stands for itself, which shows it was asked.
+    for (int code : {8, -1, 1000})
+        EXPECT_EQ("vuviz_eResultType_UnknownStr", make_error_code(code).message()) << code;
+    EXPECT_EQ("Invalid Parameter", make_error_code(1).message());
+}

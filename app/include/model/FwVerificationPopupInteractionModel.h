@@ -16,10 +16,14 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <mutex>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+
+namespace hmi::component {
+class ProjectHmiPluginProxyProvider;
+}
 
 namespace model {
 
@@ -42,7 +46,8 @@ class FwVerificationPopupInteractionModel : public AbstractInteractionModel, pub
     Q_PROPERTY(QString message READ message CONSTANT)
     Q_PROPERTY(bool isOKButtonVisible READ isOKButtonVisible NOTIFY isVerificationSuccessChanged)
     Q_PROPERTY(bool isVerificationSuccess READ isVerificationSuccess NOTIFY isVerificationSuccessChanged)
-    Q_PROPERTY(bool isVerificationCompleted READ isVerificationCompleted NOTIFY isVerificationCompletedChanged)
+    Q_PROPERTY(
+        bool isVerificationCompleted READ isVerificationCompleted NOTIFY isVerificationCompletedChanged)
     Q_PROPERTY(double verificationProgress READ verificationProgress NOTIFY isVerificationProgressChanged)
     Q_PROPERTY(QString updateTabIcon READ updateTabIcon NOTIFY updateTabIconChanged)
     Q_PROPERTY(QString updateTabText READ updateTabText NOTIFY updateTabTextChanged)
@@ -69,6 +74,10 @@ public:
 
     static constexpr int32_t kInteractionType = 2058;
 
+    // The setup screen's form: the EEPROM is reached through the resource
+    // service proxy of the screens' provider (not owned).
+    FwVerificationPopupInteractionModel(hmi::component::ProjectHmiPluginProxyProvider* provider,
+                                        bool keepUserData, const QString& title, const QString& message);
     FwVerificationPopupInteractionModel(std::shared_ptr<IFirmwareUpdateEeprom> eeprom, bool keepUserData,
                                         const QString& title, const QString& message);
     ~FwVerificationPopupInteractionModel() override;

@@ -19,6 +19,9 @@ public:
     // The instance of the kind, or null.
     static UVTranslator* instance(bool kind);
 
+    // The name of an unknown result state ("vuviz_eResultType_UnknownStr").
+    QString getEResultType_UnknownStr() const { return translate("vuviz_eResultType_UnknownStr"); }
+
 Q_SIGNALS:
     void translationsChanged();
 

@@ -2,10 +2,12 @@
 
 #include "core/log.h"
 #include "core/platform.h"
+#include "model/FirmwareUpdateEeprom.h"
 #include "setup/SystemInfo.h"
 #include "sorn/sys/rescue/RaucAdapter.h"
 #include "sorn/sys/rescue/UpdateErrorCategory.h"
 #include "sorn/sys/rescue/UpdateState.h"
+#include "translator/UVTranslator.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,17 +23,40 @@ namespace model {
 
 namespace fwupdate_detail {
 constexpr auto kListFilter = QDir::Dirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot;
+
+// The update error category's text for codes it does not know, in the user's
+// language; installed before main, before any thread uses the category.
+std::string translatedUnknownUpdateError()
+{
+    if (translator::UVTranslator* tr = translator::UVTranslator::instance(false))
+        return tr->getEResultType_UnknownStr().toStdString();
+    return "Unknown";
+}
+[[maybe_unused]] const bool g_unknownUpdateErrorTextInstalled =
+    (sorn::sys::rescue::setUnknownTextSource(&translatedUnknownUpdateError), true);
 } // namespace fwupdate_detail
 
 FwVerificationPopupInteractionModel::FwVerificationPopupInteractionModel(
-    std::shared_ptr<IFirmwareUpdateEeprom> eeprom, bool keepUserData, const QString& title, const QString& message)
+    hmi::component::ProjectHmiPluginProxyProvider* provider, bool keepUserData, const QString& title,
+    const QString& message)
+    : FwVerificationPopupInteractionModel(std::make_shared<FirmwareUpdateEeprom>(provider), keepUserData,
+                                          title, message)
+{
+}
+
+FwVerificationPopupInteractionModel::FwVerificationPopupInteractionModel(
+    std::shared_ptr<IFirmwareUpdateEeprom> eeprom, bool keepUserData, const QString& title,
+    const QString& message)
     : core::runnable("Update Service"), m_eeprom(std::move(eeprom)), m_keepUserData(keepUserData),
       m_message(message)
 {
     setPriority(kInteractionType);
 }
 
-FwVerificationPopupInteractionModel::~FwVerificationPopupInteractionModel() { m_thread.join(-1); }
+FwVerificationPopupInteractionModel::~FwVerificationPopupInteractionModel()
+{
+    m_thread.join(-1);
+}
 
 QString FwVerificationPopupInteractionModel::updateTabIcon() const
 {
@@ -81,7 +106,8 @@ void FwVerificationPopupInteractionModel::onProgress(std::int32_t percentage, co
 {
     const int indent = (depth - 1) * 2;
     std::clog << std::right << std::setw(indent > 0 ? indent : 0) << "|" << std::left
-              << std::setw(64 - indent) << message << std::right << std::setw(4) << percentage << "%" << std::endl;
+              << std::setw(64 - indent) << message << std::right << std::setw(4) << percentage << "%"
+              << std::endl;
     {
         std::lock_guard<std::mutex> lock(m_progressMutex);
         if (message == m_lastProgressMessage)
@@ -98,10 +124,9 @@ bool FwVerificationPopupInteractionModel::validateFirmwareImage(const std::strin
     std::string compatible;
     try {
         auto rauc = sorn::sys::rescue::createRaucAdapter();
-        boost::signals2::scoped_connection progress = rauc->progress.connect(
-            [this](std::int32_t percentage, const std::string& message, std::int32_t depth) {
-                onProgress(percentage, message, depth);
-            });
+        boost::signals2::scoped_connection progress =
+            rauc->progress.connect([this](std::int32_t percentage, const std::string& message,
+                                          std::int32_t depth) { onProgress(percentage, message, depth); });
         auto call = rauc->proxy().createMethodCall(sorn::sys::rescue::kRaucInstallerInterface, "Info");
         call << path;
         auto reply = rauc->proxy().callMethod(call, 300000000);
@@ -111,7 +136,8 @@ bool FwVerificationPopupInteractionModel::validateFirmwareImage(const std::strin
         // connection's queue: let them through before the client goes.
         const auto last =
             rauc->proxy().getProperty("Progress").onInterface(sorn::sys::rescue::kRaucInstallerInterface);
-        const std::string lastMessage = last.get<sdbus::Struct<std::int32_t, std::string, std::int32_t>>().get<1>();
+        const std::string lastMessage =
+            last.get<sdbus::Struct<std::int32_t, std::string, std::int32_t>>().get<1>();
         std::unique_lock<std::mutex> lock(m_progressMutex);
         m_progressSeen.wait_for(lock, std::chrono::seconds(5),
                                 [&] { return lastMessage.empty() || m_lastProgressMessage == lastMessage; });
@@ -144,14 +170,15 @@ bool FwVerificationPopupInteractionModel::armUpdate(const std::string& bundlePat
     sorn::sys::rescue::UpdateState state;
     state.stage = sorn::sys::rescue::UpdateState::kTrigger;
     if (state.setUpdateUrl(bundlePath)) {
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "FwVerificationPopupInteractionContext::%s(%d)Error: invalid URL. %s",
-                       "run", 239, bundlePath.c_str());
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                       "FwVerificationPopupInteractionContext::%s(%d)Error: invalid URL. %s", "run", 239,
+                       bundlePath.c_str());
         return false;
     }
     if (state.store(core::platform::dataPath("update_state.json"))) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                       "FwVerificationPopupInteractionContext::%s(%d)Error: could not store update state in.", "run",
-                       245);
+                       "FwVerificationPopupInteractionContext::%s(%d)Error: could not store update state in.",
+                       "run", 245);
         return false;
     }
     std::error_code marked = sorn::sys::rescue::make_error_code(sorn::sys::rescue::kUpdateDbusFailed);
@@ -160,9 +187,10 @@ bool FwVerificationPopupInteractionModel::armUpdate(const std::string& bundlePat
     } catch (const sdbus::Error&) {
     }
     if (marked) {
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                       "FwVerificationPopupInteractionContext::%s(%d)Error: could not activate rescue rootfs.", "run",
-                       252);
+        CORE_LOG_ERROR(
+            ALWAYS, core::log::kLevelError,
+            "FwVerificationPopupInteractionContext::%s(%d)Error: could not activate rescue rootfs.", "run",
+            252);
         return false;
     }
     return true;
@@ -173,8 +201,8 @@ int32_t FwVerificationPopupInteractionModel::run()
     m_completed = false;
     m_success = true;
     const std::string path = setup::SystemInfo::instance()->getRootPath() + m_bundleFileName;
-    CORE_LOG(HMI, core::log::kLevelAny, "FwVerificationPopupInteractionContext::%s(%d)The update path: %s", "run", 224,
-             path.c_str());
+    CORE_LOG(HMI, core::log::kLevelAny, "FwVerificationPopupInteractionContext::%s(%d)The update path: %s",
+             "run", 224, path.c_str());
     if (!validateFirmwareImage(path))
         return 1;
     // Nothing is wiped before the rescue system is sure to take the update.
@@ -192,13 +220,14 @@ int32_t FwVerificationPopupInteractionModel::run()
     Q_EMIT updateTabIconChanged();
 
     {
-        QSettings config(QString::fromStdString(core::platform::dataPath("config.ini")), QSettings::IniFormat);
+        QSettings config(QString::fromStdString(core::platform::dataPath("config.ini")),
+                         QSettings::IniFormat);
         config.setValue("Version/PreInstrumentFW", QString::fromStdString(g_InstrumentFirmwareVersion));
         config.sync();
     }
     if (m_eeprom && !m_eeprom->setUpgradeEntry(1))
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "FwVerificationPopupInteractionContext::%s(%d)write upgrade date failed!",
-                       "run", 266);
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                       "FwVerificationPopupInteractionContext::%s(%d)write upgrade date failed!", "run", 266);
     ::setenv("REBOOT", "true", 1);
     g_SystemShuttingDown = true;
     core::thread::sleep(m_quitDelayMs);
@@ -212,8 +241,8 @@ void FwVerificationPopupInteractionModel::clearUserData()
 {
     if (!m_eeprom || !m_eeprom->requestFactoryReset())
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                       "FwVerificationPopupInteractionContext::%s(%d)factory reset flag not written.", "clearUserData",
-                       300);
+                       "FwVerificationPopupInteractionContext::%s(%d)factory reset flag not written.",
+                       "clearUserData", 300);
     // Folders of the data root by absolute path; plain files there (the update
     // state file, config.ini) stay.
     const QDir root(QString::fromStdString(core::platform::dataRoot()));
