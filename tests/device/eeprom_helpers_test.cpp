@@ -35,6 +35,7 @@ TEST_F(EepromRig, IdentityRecordRoundTripsThroughTheHelpers)
     // An erased chip holds no record: the component's error is the answer.
     errorhandling::ErrInfo read = MethodHelper::getEepromData(serviceProxy, data);
     EXPECT_TRUE(read.equals(errorhandling::errEeprom, device::component::EepromDelegate::kSubNoRecord));
+    EXPECT_EQ("", data.mainBoardId); // the answer's record is copied even with an error
 
     EepromData record;
     record.mainBoardId = "MB-7";
