@@ -25,8 +25,10 @@ public:
     // Opens the remote-protocol service on the configured port; ok is true
     // in every case (a failed open is logged).
     void startServiceImpl(bool& ok);
-    void writeDataImpl(const std::uint8_t* data, std::uint32_t length, bool& ok);
-    void readDataImpl(std::uint8_t* buffer, std::uint32_t length, bool& ok);
+    // The byte path of the remote-protocol port driver: exactly length bytes
+    // or nothing. Virtual so that a stand-in for the PC link can carry them.
+    virtual void writeDataImpl(const std::uint8_t* data, std::uint32_t length, bool& ok);
+    virtual void readDataImpl(std::uint8_t* buffer, std::uint32_t length, bool& ok);
 
     bool isStarted() const { return m_started; }
 

@@ -8,9 +8,12 @@
 #include "device/GpioDriverLevelFiles.h"
 #include "device/GpioDriverSimulation.h"
 #include "device/PwmDriverLinux.h"
+#include "device/SerialDriverHesk3.h"
 #include "device/SerialDriverLinux.h"
+#include "device/UsbgadgetDriverLinux.h"
 #include "device/component/InstrumentDeviceInfo.h"
 #include "device/component/PeripheralDrivers.h"
+#include "device/component/UsbgadgetHidDriverLinux.h"
 #include "methods/MFFactory.h"
 #include "resource/AbstractResourceHandler_ObjectStorage.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
@@ -46,33 +49,46 @@ struct DriverRow
     const char* deviceKey;        // null: the fixed name is used
     const char* fixedName;        // for rows without a device key
     const char* emptyNameMessage; // null: an empty node name fails through the refused name
-    const char* errorMessage;
+    const char* errorMessage;     // null: a failed row logs nothing
     bool stopsStart;
-    std::function<device::AbstractDriver*(const std::string&)> create;
+    std::function<device::AbstractDriver*(const std::string&, SetupDelegatePluginProxyProvider*)> create;
 };
 
-template <typename Driver> device::AbstractDriver* makeOnNode(const std::string& node)
+template <typename Driver>
+device::AbstractDriver* makeOnNode(const std::string& node, SetupDelegatePluginProxyProvider*)
 {
     return new Driver(node);
 }
 
 // The GPIO chip driver of this build (level files on a host).
-device::AbstractDriver* makeGpioChip(const std::string& node)
+device::AbstractDriver* makeGpioChip(const std::string& node, SetupDelegatePluginProxyProvider*)
 {
     return device::newGpioChipDriver(node);
 }
 
+// The remote-protocol port reaches the PC link through the provider.
+device::AbstractDriver* makeHesk3Port(const std::string& node, SetupDelegatePluginProxyProvider* provider)
+{
+    return new device::SerialDriverHesk3(node, provider);
+}
+
 const std::vector<DriverRow>& driverRows()
 {
-    // The USB device port drivers and the remote-protocol port driver join
-    // this table with their layers.
     static const std::vector<DriverRow> kRows = {
+        {"registerDriverUsbgadget", nullptr, "UsbGadget", nullptr,
+         "SetupDelegatePlugin::registerDriverUsbgadget() error.", true,
+         makeOnNode<device::UsbgadgetDriverLinux>},
+        {"registerDriverUsbgadgetHid", "UsbGadgetHID", nullptr, nullptr,
+         "SetupDelegatePlugin::registerDriverUsbgadgetHid() error.", true,
+         makeOnNode<device::UsbgadgetHidDriverLinux>},
         {"registerDriverUsbgadgetCDC", "UsbGadgetCDC", nullptr, nullptr,
          "SetupDelegatePlugin::registerDriverUsbgadgetCDC() error.", true,
          makeOnNode<device::SerialDriverLinux>},
         {"registerDriverBacklight", nullptr, "backlight", nullptr,
          "SetupDelegatePlugin::registerDriverBacklight() error.", true,
-         [](const std::string&) -> device::AbstractDriver* { return new device::BacklightDriverLinux(); }},
+         [](const std::string&, SetupDelegatePluginProxyProvider*) -> device::AbstractDriver* {
+             return new device::BacklightDriverLinux();
+         }},
         {"registerDriverE2prom", "E2prom", nullptr, nullptr,
          "SetupDelegatePlugin::registerDriverE2prom() error.", true, makeOnNode<device::E2promDriverLinux>},
         {"registerDriverPwm", nullptr, "pwm", nullptr, "SetupDelegatePlugin::registerDriverPwm() error.",
@@ -98,6 +114,7 @@ const std::vector<DriverRow>& driverRows()
         {"registerDriverLinePrinter", nullptr, "ttyUSB0", nullptr,
          "SetupDelegatePlugin::registerDriverLinePrinter() error.", true,
          makeOnNode<device::SerialDriverLinux>},
+        {"registerDriverHesk3Port", "SerialHesk3Port", nullptr, nullptr, nullptr, false, makeHesk3Port},
     };
     return kRows;
 }
@@ -166,11 +183,11 @@ bool SetupDelegatePlugin::registerDrivers()
         if (row.deviceKey != nullptr && name.empty() && row.emptyNameMessage != nullptr) {
             CORE_LOG(DEVICE, core::log::kLevelAny, "%s", row.emptyNameMessage);
         } else if (registry) {
-            registry->registerDriver(accepted, row.create(name));
+            registry->registerDriver(accepted, row.create(name, m_provider));
         }
         if (accepted)
             continue;
-        if (alwaysOn())
+        if (row.errorMessage != nullptr && alwaysOn())
             CORE_LOG(ALWAYS, core::log::kLevelAny, "%s", row.errorMessage);
         if (row.stopsStart)
             return false;
