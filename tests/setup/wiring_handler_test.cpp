@@ -106,3 +106,18 @@ TEST_F(WiringHandler, RegistersEighteenSchedulersUnderCaseSensitiveNames)
     EXPECT_EQ(dynamic_cast<const coreex::CActiveProxy*>(buzzer)->scheduler(),
               serviceHandler.getScheduler("DriverManagerScheduler"));
 }
+
+TEST_F(WiringHandler, EveryComponentHasTheProviderOfItsNumber)
+{
+    // Provider number of each component, by start number 1 to 27.
+    const std::vector<std::int32_t> kProviderNumbers = {
+        1, 26, 24, 27, 26, 3, 8, 11, 15, 14, 20, 9, 10, 12, 30, 35, 5, 16, 32, 33, 34, 6, 18, 17, 19, 13, 28};
+    const std::vector<coreex::CProxyComp*> order = project.startOrder();
+    ASSERT_EQ(order.size(), kProviderNumbers.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const coreex::CProxyProvider* provider = order[i]->component()->proxyProvider();
+        ASSERT_NE(provider, nullptr) << kStartOrder[i];
+        EXPECT_EQ(provider->number(), kProviderNumbers[i]) << kStartOrder[i];
+        EXPECT_EQ(provider->serviceHandler(), &serviceHandler) << kStartOrder[i];
+    }
+}

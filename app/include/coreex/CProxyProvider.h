@@ -13,9 +13,10 @@
 //   };
 //
 // gives setResourceServiceProxy/getResourceServiceProxy and
-// setHmiProxy/getHmiProxy; releaseProxy() empties every such field. The
-// fields are written while the system is built, before any component runs,
-// and only read afterwards; they have no lock.
+// setHmiProxy/getHmiProxy; COREEX_PROVIDER_STORE declares a field that is
+// only kept (a setter, no getter). releaseProxy() empties every field, in
+// declaration order. The fields are written while the system is built,
+// before any component runs, and only read afterwards; they have no lock.
 
 #include <cstdint>
 #include <memory>
@@ -95,6 +96,16 @@ private:
 public:                                                                                                                \
     void set##NAME(const std::shared_ptr<TYPE>& proxy) { m_slot##NAME.set(proxy); }                                    \
     std::shared_ptr<TYPE> get##NAME() const { return m_slot##NAME.get(); }                                             \
+                                                                                                                       \
+private:                                                                                                               \
+    ::coreex::ProxySlot<TYPE> m_slot##NAME{this};                                                                      \
+                                                                                                                       \
+public:
+
+// A proxy field that the provider keeps for its owner without handing it out.
+#define COREEX_PROVIDER_STORE(NAME, TYPE)                                                                              \
+public:                                                                                                                \
+    void set##NAME(const std::shared_ptr<TYPE>& proxy) { m_slot##NAME.set(proxy); }                                    \
                                                                                                                        \
 private:                                                                                                               \
     ::coreex::ProxySlot<TYPE> m_slot##NAME{this};                                                                      \

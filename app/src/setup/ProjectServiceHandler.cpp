@@ -142,7 +142,7 @@ ProjectServiceHandler::ProjectServiceHandler(coreex::CServiceHandler* serviceHan
       // The 7 plug-ins.
       m_setupDelegatePlugin(&m_setupDelegatePluginProvider), m_jobServicePlugin(&m_jobServicePluginProvider),
       m_projectHmiPlugin(&m_projectHmiPluginProvider),
-      m_instrumentInfoServicePlugin(m_resourceServiceProxy),
+      m_instrumentInfoServicePlugin(&m_instrumentInfoServicePluginProvider),
       m_usbObserverPlugin(&m_usbObserverPluginProvider),
       m_barcodeReaderPlugin(&m_barcodeReaderPluginProvider), m_heskServicePlugin(&m_heskServicePluginProvider)
 {
@@ -190,8 +190,12 @@ void ProjectServiceHandler::handOverProxies()
     m_measureCellProvider.setResourceServiceProxy(resources); // 18
     m_measureCellProvider.setDriverRegistryProxy(registry);
     m_measureCellProvider.setHmiProxy(m_hmiProxy);
-    // 21: the barcode plug-in holds no proxy.
-    // 22: the USB observer plug-in reads no proxy.
+    m_barcodeReaderPluginProvider.setResourceServiceProxy(resources); // 21
+    m_barcodeReaderPluginProvider.setJobServiceProxy(m_jobServiceProxy);
+    m_barcodeReaderPluginProvider.setHmiProxy(m_hmiProxy);
+    m_barcodeReaderPluginProvider.setImportExportProxy(m_importExportProxy);
+    m_barcodeReaderPluginProvider.setProtocolServiceProxy(m_protocolServiceProxy);
+    m_usbObserverPluginProvider.setResourceServiceProxy(resources); // 22
     m_jobServiceProvider.setJobServiceProxy(m_jobServiceProxy); // 24
     m_jobServiceProvider.setJobServiceInternalProxy(m_jobServiceInternalProxy);
     m_jobServiceProvider.setResourceServiceProxy(resources);

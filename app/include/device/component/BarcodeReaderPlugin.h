@@ -9,15 +9,40 @@
 #include <QObject>
 #include <QString>
 
+namespace resource::component {
+class ResourceServiceProxy;
+}
+namespace job::component {
+class JobServiceProxy;
+}
+namespace hmi::component {
+class HmiProxy;
+}
+namespace importexport::component {
+class ImportExportProxy;
+}
+namespace protocolservice::component {
+class ProtocolServiceProxy;
+}
+
 namespace device::component {
 
+// Provider of the barcode plug-in (number 21); only the HMI proxy is handed
+// out.
 class BarcodeReaderPluginProxyProvider : public coreex::CProxyProvider
 {
 public:
+    static constexpr std::int32_t kNumber = 21;
     explicit BarcodeReaderPluginProxyProvider(coreex::CServiceHandler* handler)
-        : coreex::CProxyProvider(handler, 21)
+        : coreex::CProxyProvider(handler, kNumber)
     {
     }
+
+    COREEX_PROVIDER_STORE(ResourceServiceProxy, resource::component::ResourceServiceProxy)
+    COREEX_PROVIDER_STORE(JobServiceProxy, job::component::JobServiceProxy)
+    COREEX_PROVIDER_PROXY(HmiProxy, hmi::component::HmiProxy)
+    COREEX_PROVIDER_STORE(ImportExportProxy, importexport::component::ImportExportProxy)
+    COREEX_PROVIDER_STORE(ProtocolServiceProxy, protocolservice::component::ProtocolServiceProxy)
 };
 
 class BarcodeReaderPlugin : public QObject, public IBarcodeReaderPlugin

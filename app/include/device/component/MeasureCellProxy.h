@@ -99,6 +99,8 @@ public:
     void readPSN(std::string& text) const { readText(&IOpticalUnit::readPSN, text); }
     void readMSN(std::string& text) const { readText(&IOpticalUnit::readMSN, text); }
     void readOEM(std::string& text) const { readText(&IOpticalUnit::readOEM, text); }
+    // The mainboard's serial number (RMSN); empty when the cell reports failure.
+    void getMainboardSerialNumber(std::string& text) const { readMSN(text); }
     void writePSN(const std::string& text, bool& ok) const { m_delegate->unit()->writePSN(ok, text); }
     void writeMSN(const std::string& text, bool& ok) const { m_delegate->unit()->writeMSN(ok, text); }
     void writeOEM(const std::string& text, bool& ok) const { m_delegate->unit()->writeOEM(text, ok); }

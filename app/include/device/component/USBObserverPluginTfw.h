@@ -16,15 +16,24 @@
 
 #include <atomic>
 
+namespace resource::component {
+class ResourceServiceProxy;
+}
+
 namespace device::component {
 
+// Provider of the USB observer plug-in (number 22): it keeps the resource
+// service proxy and hands out none.
 class USBObserverPluginTfwProxyProvider : public coreex::CProxyProvider
 {
 public:
+    static constexpr std::int32_t kNumber = 22;
     explicit USBObserverPluginTfwProxyProvider(coreex::CServiceHandler* handler)
-        : coreex::CProxyProvider(handler, 22)
+        : coreex::CProxyProvider(handler, kNumber)
     {
     }
+
+    COREEX_PROVIDER_STORE(ResourceServiceProxy, resource::component::ResourceServiceProxy)
 };
 
 class USBObserverPluginTfw : public QObject, public IDeviceObserverPlugin

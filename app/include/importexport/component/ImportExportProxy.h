@@ -65,6 +65,19 @@ public:
         m_delegate->exportInstrumentHistoryImpl(held, ok);
     }
 
+    // The database import, method export and log export under their other
+    // names, and the PC link's import with the state as an out-parameter.
+    void importDatabase(ImportResult& result, const std::string& fileName)
+    {
+        importMethodFile(result, fileName);
+    }
+    void importKovaDirectAllMethods(ImportResult& result)
+    {
+        result = m_delegate->importKovaDirectAllMethodsImpl();
+    }
+    void exportMethod(const std::string& methodKey, bool& ok) { ok = exportMethodToUsbStick(methodKey); }
+    void exportLogs(bool& ok) { exportLogFiles(ok); }
+
 private:
     ImportExportDelegate* m_delegate; // not owned
 };

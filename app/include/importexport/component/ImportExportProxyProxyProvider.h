@@ -1,7 +1,7 @@
 #pragma once
-// The import/export component's provider: it holds the resource service
-// proxy, which the component fetches at the start of every operation that
-// opens sessions or imports.
+// The import/export component's provider (number 34): it holds the resource
+// service proxy, which the component fetches at the start of every operation
+// that opens sessions or imports.
 
 #include "coreex/CProxyProvider.h"
 
@@ -14,8 +14,9 @@ namespace importexport::component {
 class ImportExportProxyProxyProvider : public coreex::CProxyProvider
 {
 public:
+    static constexpr std::int32_t kNumber = 34;
     explicit ImportExportProxyProxyProvider(coreex::CServiceHandler* handler)
-        : coreex::CProxyProvider(handler, 21)
+        : coreex::CProxyProvider(handler, kNumber)
     {
     }
 

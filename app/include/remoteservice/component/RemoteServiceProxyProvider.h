@@ -19,24 +19,11 @@ public:
     {
     }
 
-    void setResourceServiceProxy(const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy)
-    {
-        m_resourceService.set(proxy);
-    }
+    COREEX_PROVIDER_STORE(ResourceServiceProxy, resource::component::ResourceServiceProxy)
     COREEX_PROVIDER_PROXY(DriverRegistryProxy, device::component::DriverManagerDriverRegistryProxy)
-    void setHmiProxy(const std::shared_ptr<hmi::component::HmiProxy>& proxy) { m_hmi.set(proxy); }
+    COREEX_PROVIDER_STORE(HmiProxy, hmi::component::HmiProxy)
     COREEX_PROVIDER_PROXY(HeskServiceProxy, hesk3::component::HeskServiceProxy)
-    void setJobServiceProxy(const std::shared_ptr<job::component::JobServiceProxy>& proxy)
-    {
-        m_jobService.set(proxy);
-    }
-
-private:
-    // Slots in hand-over order: resource service, driver registry, HMI,
-    // remote-protocol service, job service.
-    coreex::ProxySlot<resource::component::ResourceServiceProxy> m_resourceService{this};
-    coreex::ProxySlot<hmi::component::HmiProxy> m_hmi{this};
-    coreex::ProxySlot<job::component::JobServiceProxy> m_jobService{this};
+    COREEX_PROVIDER_STORE(JobServiceProxy, job::component::JobServiceProxy)
 };
 
 } // namespace remoteservice::component

@@ -22,13 +22,7 @@ public:
     COREEX_PROVIDER_PROXY(ResourceServiceProxy, resource::component::ResourceServiceProxy)
     COREEX_PROVIDER_PROXY(JobServiceProxy, job::component::JobServiceProxy)
     COREEX_PROVIDER_PROXY(HmiProxy, hmi::component::HmiProxy)
-    void setImportExportProxy(const std::shared_ptr<importexport::component::ImportExportProxy>& proxy)
-    {
-        m_importExport.set(proxy);
-    }
-
-private:
-    coreex::ProxySlot<importexport::component::ImportExportProxy> m_importExport{this};
+    COREEX_PROVIDER_STORE(ImportExportProxy, importexport::component::ImportExportProxy)
 };
 
 } // namespace hesk3::component

@@ -8,12 +8,9 @@
 
 #include "coreex/CActiveComponent.h"
 #include "errorhandling/ErrInfo.h"
+#include "result/protocolservice/ProtocolServiceProxy.h"
 
 #include <cstdint>
-
-namespace result {
-class ResultRack;
-}
 
 namespace protocolservice::component {
 
@@ -28,12 +25,22 @@ public:
 
     explicit ProtocolService(ProtocolServiceProxyProvider* provider);
 
+    void printAnalysisImpl(result::ResultRack* rack, std::int32_t sampleIndex, bool skipBuilding,
+                           LinePrinterSession& printer, errorhandling::ErrInfo& error);
+    void printHistoryAnalysisImpl(result::ResultRack* rack, std::int32_t sampleIndex, bool skipBuilding,
+                                  LinePrinterSession& printer, bool flag, errorhandling::ErrInfo& error);
+    void printAnalysisFinalizeMultiDeterminationImpl(result::ResultRack* rack, LinePrinterSession& printer,
+                                                     errorhandling::ErrInfo& error);
     void exportAnalysisImpl(result::ResultRack* rack, std::int32_t sampleIndex, bool skipBuilding,
                             std::int32_t target, errorhandling::ErrInfo& error);
     void exportHistoryAnalysisImpl(result::ResultRack* rack, std::int32_t sampleIndex, bool skipBuilding,
                                    std::int32_t target, bool flag, errorhandling::ErrInfo& error);
     void exportAnalysisFinalizeMultiDeterminationImpl(result::ResultRack* rack, std::int32_t target,
                                                       errorhandling::ErrInfo& error);
+    void printAppDataImpl(PrintoutItems& items, LinePrinterSession& printer, errorhandling::ErrInfo& error);
+    // Builds nothing yet: the rows and points stay as the caller passed them.
+    void displayHistoryAnalysisImpl(result::ResultRack* rack, std::int32_t& sampleIndex, PrintoutRows& rows,
+                                    PrintoutPoints& points, bool flag);
 
 private:
     ProtocolServiceProxyProvider* m_provider; // not owned

@@ -18,13 +18,7 @@ public:
     }
 
     COREEX_PROVIDER_PROXY(ResourceServiceProxy, resource::component::ResourceServiceProxy)
-    void setResultServiceProxy(const std::shared_ptr<result::component::ResultServiceProxy>& proxy)
-    {
-        m_resultService.set(proxy);
-    }
-
-private:
-    coreex::ProxySlot<result::component::ResultServiceProxy> m_resultService{this};
+    COREEX_PROVIDER_STORE(ResultServiceProxy, result::component::ResultServiceProxy)
 };
 
 } // namespace protocolservice::component

@@ -17,14 +17,8 @@ public:
     {
     }
 
-    void setResourceServiceProxy(const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy)
-    {
-        m_resourceService.set(proxy);
-    }
+    COREEX_PROVIDER_STORE(ResourceServiceProxy, resource::component::ResourceServiceProxy)
     COREEX_PROVIDER_PROXY(JobServiceProxy, job::component::JobServiceProxy)
-
-private:
-    coreex::ProxySlot<resource::component::ResourceServiceProxy> m_resourceService{this};
 };
 
 } // namespace setup::component

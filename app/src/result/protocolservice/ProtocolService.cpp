@@ -15,7 +15,39 @@ void answerExport(std::int32_t target, errorhandling::ErrInfo& error)
     error.SetErrInfo(ProtocolService::kErrorGroup,
                      target == 0 ? ProtocolService::kErrorExportTarget : ProtocolService::kErrorNotAvailable);
 }
+void answerPrint(errorhandling::ErrInfo& error)
+{
+    error.SetErrInfo(ProtocolService::kErrorGroup, ProtocolService::kErrorNotAvailable);
+}
 } // namespace protocolservice_detail
+
+void ProtocolService::printAnalysisImpl(result::ResultRack*, std::int32_t, bool, LinePrinterSession&,
+                                        errorhandling::ErrInfo& error)
+{
+    protocolservice_detail::answerPrint(error);
+}
+
+void ProtocolService::printHistoryAnalysisImpl(result::ResultRack*, std::int32_t, bool, LinePrinterSession&,
+                                               bool, errorhandling::ErrInfo& error)
+{
+    protocolservice_detail::answerPrint(error);
+}
+
+void ProtocolService::printAnalysisFinalizeMultiDeterminationImpl(result::ResultRack*, LinePrinterSession&,
+                                                                  errorhandling::ErrInfo& error)
+{
+    protocolservice_detail::answerPrint(error);
+}
+
+void ProtocolService::printAppDataImpl(PrintoutItems&, LinePrinterSession&, errorhandling::ErrInfo& error)
+{
+    protocolservice_detail::answerPrint(error);
+}
+
+void ProtocolService::displayHistoryAnalysisImpl(result::ResultRack*, std::int32_t&, PrintoutRows&,
+                                                 PrintoutPoints&, bool)
+{
+}
 
 void ProtocolService::exportAnalysisImpl(result::ResultRack*, std::int32_t, bool, std::int32_t target,
                                          errorhandling::ErrInfo& error)

@@ -1,11 +1,45 @@
 #include "result/protocolservice/ProtocolServiceProxy.h"
 
 #include "coreex/MethodRequest.h"
+#include "resource/ProxyFamily.h"
 #include "result/protocolservice/ProtocolService.h"
 
 namespace protocolservice::component {
 
 namespace ProtocolServiceProxy_namespace {
+
+class CprintAnalysisMethodRequest
+    : public coreex::ErrInfoMethodRequest<ProtocolService, &ProtocolService::printAnalysisImpl,
+                                          result::ResultRack*, std::int32_t, bool, LinePrinterSession>
+{
+public:
+    using ErrInfoMethodRequest::ErrInfoMethodRequest;
+};
+
+class CprintHistoryAnalysisMethodRequest
+    : public coreex::ErrInfoMethodRequest<ProtocolService, &ProtocolService::printHistoryAnalysisImpl,
+                                          result::ResultRack*, std::int32_t, bool, LinePrinterSession, bool>
+{
+public:
+    using ErrInfoMethodRequest::ErrInfoMethodRequest;
+};
+
+class CprintAnalysisFinalizeMultiDeterminationMethodRequest
+    : public coreex::ErrInfoMethodRequest<ProtocolService,
+                                          &ProtocolService::printAnalysisFinalizeMultiDeterminationImpl,
+                                          result::ResultRack*, LinePrinterSession>
+{
+public:
+    using ErrInfoMethodRequest::ErrInfoMethodRequest;
+};
+
+class CprintAppDataMethodRequest
+    : public coreex::ErrInfoMethodRequest<ProtocolService, &ProtocolService::printAppDataImpl, PrintoutItems,
+                                          LinePrinterSession>
+{
+public:
+    using ErrInfoMethodRequest::ErrInfoMethodRequest;
+};
 
 class CexportAnalysisMethodRequest
     : public coreex::ErrInfoMethodRequest<ProtocolService, &ProtocolService::exportAnalysisImpl,
@@ -37,6 +71,45 @@ public:
 ProtocolServiceProxy::ProtocolServiceProxy(core::mfcall_scheduler* scheduler, ProtocolService* service)
     : coreex::CActiveProxy(scheduler, service), m_service(service)
 {
+}
+
+core::future<errorhandling::ErrInfo> ProtocolServiceProxy::printAnalysis(result::ResultRack* rack,
+                                                                         std::int32_t& sampleIndex,
+                                                                         bool& skipBuilding,
+                                                                         const LinePrinterSession& printer)
+{
+    return coreex::postRequest<ProtocolServiceProxy_namespace::CprintAnalysisMethodRequest>(
+        scheduler(), m_service, rack, sampleIndex, skipBuilding, printer);
+}
+
+core::future<errorhandling::ErrInfo>
+ProtocolServiceProxy::printHistoryAnalysis(result::ResultRack* rack, std::int32_t& sampleIndex,
+                                           bool& skipBuilding, const LinePrinterSession& printer, bool& flag)
+{
+    return coreex::postRequest<ProtocolServiceProxy_namespace::CprintHistoryAnalysisMethodRequest>(
+        scheduler(), m_service, rack, sampleIndex, skipBuilding, printer, flag);
+}
+
+core::future<errorhandling::ErrInfo>
+ProtocolServiceProxy::printAnalysisFinalizeMultiDetermination(result::ResultRack* rack,
+                                                              const LinePrinterSession& printer)
+{
+    return coreex::postRequest<
+        ProtocolServiceProxy_namespace::CprintAnalysisFinalizeMultiDeterminationMethodRequest>(
+        scheduler(), m_service, rack, printer);
+}
+
+core::future<errorhandling::ErrInfo> ProtocolServiceProxy::printAppData(const PrintoutItems& items,
+                                                                        const LinePrinterSession& printer)
+{
+    return coreex::postRequest<ProtocolServiceProxy_namespace::CprintAppDataMethodRequest>(
+        scheduler(), m_service, items, printer);
+}
+
+void ProtocolServiceProxy::displayHistoryAnalysis(result::ResultRack* rack, std::int32_t& sampleIndex,
+                                                  PrintoutRows& rows, PrintoutPoints& points, bool& flag)
+{
+    m_service->displayHistoryAnalysisImpl(rack, sampleIndex, rows, points, flag);
 }
 
 core::future<errorhandling::ErrInfo> ProtocolServiceProxy::exportAnalysis(result::ResultRack* rack,

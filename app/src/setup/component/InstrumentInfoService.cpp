@@ -4,6 +4,7 @@
 #include "device/component/MeasureCellProxy.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "setup/SystemInfo.h"
+#include "setup/instrument/InstrumentInfoServicePluginProxyProvider.h"
 
 #include <cstdio>
 
@@ -24,6 +25,30 @@ ModuleProperties module(std::int16_t id, const std::string& name, const std::str
     return entry;
 }
 } // namespace instrumentinfo_detail
+
+void InstrumentInfoService::systemStartInProgressImpl(bool& ok)
+{
+    CORE_LOG(APP, core::log::kLevelLifecycle, "InstrumentInfoService::systemStartInProgressImpl()");
+    ok = true;
+}
+
+void InstrumentInfoService::systemStartedImpl(bool& ok)
+{
+    CORE_LOG(APP, core::log::kLevelLifecycle, "InstrumentInfoService::systemStartedImpl()");
+    ok = true;
+}
+
+void InstrumentInfoService::systemShutdownInProgressImpl(bool& ok)
+{
+    CORE_LOG(APP, core::log::kLevelLifecycle, "InstrumentInfoService::systemShutdownInProgressImpl()");
+    ok = true;
+}
+
+void InstrumentInfoService::systemShutdownImpl(bool& ok)
+{
+    CORE_LOG(APP, core::log::kLevelLifecycle, "InstrumentInfoService::systemShutdownImpl()");
+    ok = true;
+}
 
 void InstrumentInfoService::setInstrumentInfo(const std::string& family, const std::string& type,
                                               const std::string& name, const std::string& serialNumber)
@@ -93,10 +118,11 @@ void InstrumentInfoService::getInstrumentSerialNumber(std::string& serialNumber)
     }
 }
 
-InstrumentInfoServicePlugin::InstrumentInfoServicePlugin(
-    std::shared_ptr<resource::component::ResourceServiceProxy> resources)
-    : m_resources(std::move(resources))
+InstrumentInfoServicePlugin::InstrumentInfoServicePlugin(InstrumentInfoServicePluginProxyProvider* provider)
+    : m_provider(provider)
 {
+    CORE_SCOPE_TRACE(true, INSTR, core::log::kLevelFlow,
+                     "InstrumentInfoServicePlugin::InstrumentInfoServicePlugin()");
 }
 
 void InstrumentInfoServicePlugin::queryInstrumentProperties(InstrumentProperties& out)
@@ -112,20 +138,26 @@ void InstrumentInfoServicePlugin::queryInstrumentProperties(InstrumentProperties
     out.modules_properties.push_back(instrumentinfo_detail::module(
         1, "Optical Unit", instrumentinfo_detail::cutSerial(g_OpticalUnitSerialNumber), g_OpticalUnitFirmwareVersion,
         "--"));
-    std::string mainboard;
+    out.modules_properties.push_back(instrumentinfo_detail::module(
+        2, "Mainboard", instrumentinfo_detail::cutSerial(mainboardSerialNumber()), "--", "--"));
+}
+
+std::string InstrumentInfoServicePlugin::mainboardSerialNumber()
+{
+    std::string serial;
+    const auto resources = m_provider != nullptr ? m_provider->getResourceServiceProxy() : nullptr;
     resource::MeasureCellProxy_ExecuteSession session("RES_MEASURECELL");
-    if (m_resources)
-        m_resources->requestSession(session);
-    if (session.isActive()) {
-        // The measuring-cell proxy has no mainboard serial-number query yet:
-        // the number stays empty, as for a failed query.
-        m_resources->releaseSession(session);
-    } else {
+    if (resources)
+        resources->requestSession(session);
+    if (!session.isActive()) {
         CORE_LOG_ERROR(HESK3, core::log::kLevelError, "InstrumentInfoServicePlugin::%s(%d) session is not active.",
                        "queryInstrumentProperties", 87);
+        return serial;
     }
-    out.modules_properties.push_back(
-        instrumentinfo_detail::module(2, "Mainboard", instrumentinfo_detail::cutSerial(mainboard), "--", "--"));
+    if (const auto cell = session.getProxy())
+        cell->getMainboardSerialNumber(serial);
+    resources->releaseSession(session);
+    return serial;
 }
 
 } // namespace instrument::component

@@ -9,4 +9,19 @@ InstrumentInfoServiceProxy::InstrumentInfoServiceProxy(InstrumentInfoService* se
 {
 }
 
+void InstrumentInfoServiceProxy::getInstrumentProperties(InstrumentProperties& out)
+{
+    m_service->getInstrumentProperties(out);
+}
+
+void InstrumentInfoServiceProxy::getInstrumentType(std::string& type)
+{
+    m_service->getInstrumentType(type);
+}
+
+void InstrumentInfoServiceProxy::getInstrumentSerialNumber(std::string& serialNumber)
+{
+    m_service->getInstrumentSerialNumber(serialNumber);
+}
+
 } // namespace instrument::component
