@@ -8,6 +8,8 @@
 #include "device/component/USBMemoryStickVDD.h"
 #include "device/component/USBObserverPluginTfw.h"
 #include "device/component/USBObserverVDD.h"
+#include "setup/RunMode.h"
+#include "setup/SystemInfo.h"
 
 #include <fstream>
 
@@ -101,6 +103,10 @@ TEST_F(UsbRig, StickFolderIsMountedPublishedAndWithdrawn)
     ASSERT_TRUE(eventually([&] { return plugin.getUsbMemoryStickStatus(); }));
     EXPECT_TRUE(leasable<resource::USBMemoryStickProxy_ExecuteSession>("USBMEMORYSTICK"));
     EXPECT_EQ(usbFolder() + "sdb1", USBMemoryStickVDD::mountPoint());
+    // The system information has the stick's paths and its disk information.
+    setup::SystemInfo* info = setup::SystemInfo::instance();
+    EXPECT_EQ(usbFolder() + "sdb1/Scan/", info->getScanExportPath());
+    EXPECT_TRUE(info->isUsbDiskReady());
     {
         DeviceLease<resource::USBMemoryStickProxy_ExecuteSession> lease(serviceProxy.get(), "USBMEMORYSTICK");
         ASSERT_TRUE(lease.isActive());
@@ -114,6 +120,21 @@ TEST_F(UsbRig, StickFolderIsMountedPublishedAndWithdrawn)
     ASSERT_TRUE(eventually([&] { return !plugin.getUsbMemoryStickStatus(); }));
     EXPECT_FALSE(leasable<resource::USBMemoryStickProxy_ExecuteSession>("USBMEMORYSTICK"));
     EXPECT_TRUE(USBMemoryStickVDD::mountPoint().empty());
+    EXPECT_EQ("/Scan/", info->getScanExportPath());
+    EXPECT_FALSE(info->isUsbDiskReady());
+
+    // While the remote service runs the paths follow the stick, the disk
+    // readiness is left alone.
+    g_ApplicationMode = 2;
+    info->setUsbDiskReady(true);
+    ASSERT_EQ(0, ::mkdir((usbFolder() + "sdc1").c_str(), 0755));
+    ASSERT_TRUE(eventually([&] { return plugin.getUsbMemoryStickStatus(); }));
+    EXPECT_EQ(usbFolder() + "sdc1/", info->getRootPath());
+    ASSERT_EQ(0, ::rmdir((usbFolder() + "sdc1").c_str()));
+    ASSERT_TRUE(eventually([&] { return !plugin.getUsbMemoryStickStatus(); }));
+    EXPECT_EQ("/", info->getRootPath());
+    EXPECT_TRUE(info->isUsbDiskReady());
+    g_ApplicationMode = kApplicationModeStart;
     passed(stickLife.systemShutdown());
 }
 

@@ -74,6 +74,16 @@ public:
         return m_gui.exitCode();
     }
 
+    // Waits for the program to end by itself and answers its exit code (-1
+    // when it did not end in time).
+    int waitForEnd(int timeoutMs = 60000)
+    {
+        if (!m_gui.waitForFinished(timeoutMs) || m_gui.exitStatus() != QProcess::NormalExit)
+            return -1;
+        m_output += m_gui.readAll().toStdString();
+        return m_gui.exitCode();
+    }
+
     std::string log() const { return testsupport::readFile(m_log); }
     const std::string& output() const { return m_output; }
     bool started() { return m_gui.waitForStarted(20000); }

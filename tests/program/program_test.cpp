@@ -1,5 +1,6 @@
 // Runs the real brelantis-gui on a temporary data root.
 #include "coreex/xml_checksum.h"
+#include "device/GpioDriverLevelFiles.h"
 #include "gui_run.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "support/testsupport.h"
@@ -121,4 +122,20 @@ TEST(Program, CommandLineOptions)
             EXPECT_EQ(log.find("creating database by command line"), std::string::npos) << log;
         }
     }
+}
+
+TEST(Program, PowerOffQuitsTheRunWhichThenPowersTheMachineOff)
+{
+    testsupport::HostRoots roots;
+    GuiRun gui(roots);
+    ASSERT_TRUE(gui.started());
+    ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+    // The power-off line of the simulated input goes low (active).
+    ASSERT_TRUE(device::GpioDriverLevelFiles::writeLevelFile("gpiochip0", 10, 0));
+    // A first start is a database-creation run.
+    EXPECT_EQ(gui.waitForEnd(), 101) << gui.output();
+    const std::string out = gui.output();
+    EXPECT_NE(out.find("SetupDelegatePlugin::systemShuttingDown()"), std::string::npos) << out;
+    EXPECT_NE(out.find("withheld: shutdown -P 0"), std::string::npos) << out;
+    EXPECT_EQ(out.find("withheld: reboot"), std::string::npos) << out;
 }

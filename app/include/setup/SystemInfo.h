@@ -3,8 +3,21 @@
 // shared across the program, and the global records reached directly
 // beside it. The measuring cell's identity is
 // device::component::g_instrumentDeviceInfo.
+//
+// From start() to stop() a worker thread ("SystemInfo") sleeps on three
+// sources: the power-off detector's answer, the stop future and a one-second
+// timer on a timer thread of its own ("t-scheduler"). Each tick drives the
+// screen saver and, about hourly and twice a day, the service expiry and
+// reminder popups. A reported power-off (unless ignored) stops every job and
+// quits the Qt event loop.
 
 #include "core/datetime.h"
+#include "core/future.h"
+#include "core/runnable.h"
+#include "core/thread.h"
+#include "core/timer.h"
+#include "core/timerscheduler.h"
+#include "device/component/DetectPowerStatusProxy.h"
 
 #include <QObject>
 #include <QString>
@@ -20,6 +33,10 @@
 
 namespace setup {
 
+namespace component {
+class SetupDelegatePluginProxyProvider;
+}
+
 // One entry of the EEPROM's service history; the last is the latest service.
 struct ServiceHistoryItem
 {
@@ -27,7 +44,7 @@ struct ServiceHistoryItem
     core::datetime date;
 };
 
-class SystemInfo : public QObject
+class SystemInfo : public QObject, public core::runnable
 {
     Q_OBJECT
 public:
@@ -36,9 +53,25 @@ public:
     static SystemInfo* instance();
 
     SystemInfo();
+    // Stops the worker and the timer thread if they still run.
     ~SystemInfo() override;
     SystemInfo(const SystemInfo&) = delete;
     SystemInfo& operator=(const SystemInfo&) = delete;
+
+    // Reads the settings and the EEPROM values, resets the screen flags,
+    // initialises the screen saver and starts the worker and the timer.
+    // The provider is not owned and must outlive stop().
+    void start(component::SetupDelegatePluginProxyProvider* provider);
+    // Wakes the worker to end, joins it and stops the timer thread.
+    void stop();
+    // Starts the one-second timer anew (after the system clock was set).
+    void restartTimer();
+    // The worker body.
+    std::int32_t run() override;
+
+    // Sounds one of the five beep patterns (device::component::EBeepType)
+    // while the audio signal is on.
+    void BeepON(std::int32_t pattern);
 
     // USB stick paths: the stick's mount path, "/", then a fixed suffix.
     void setRootPath(const std::string& path);
@@ -80,28 +113,35 @@ public:
     std::uint16_t getPowerOffIgnored() const { return m_powerOffIgnored; }
 
     // Service state, read from the EEPROM and the service settings at start;
-    // also written by the service screens and remote-service commands.
-    bool m_historyRead = false;
+    // also written by the service screens and remote-service commands. The
+    // words are single atomic stores, as the worker reads them at any time.
+    std::atomic<bool> m_historyRead{false};
     std::list<ServiceHistoryItem> m_serviceHistory;
-    std::int16_t m_serviceLife = 365;
-    std::int16_t m_daysBeforeExpiry = 0;
-    bool m_reminder = false;
-    bool m_initialDateEnabled = false;
+    std::atomic<std::int16_t> m_serviceLife{365};
+    std::atomic<std::int16_t> m_daysBeforeExpiry{0};
+    std::atomic<bool> m_reminder{false};
+    std::atomic<bool> m_initialDateEnabled{false};
     core::datetime m_initialDate;
-    std::int32_t m_hourCounter = 0;
-    std::int32_t m_halfDayCounter = 0;
+    // Worker wake-ups since the last expiry and reminder checks.
+    std::atomic<std::int32_t> m_hourCounter{0};
+    std::atomic<std::int32_t> m_halfDayCounter{0};
 
-    bool m_audioSignal = false;
-    bool m_kdWarning = false;
+    // Copies of the general settings; screens write them when they change.
+    std::atomic<bool> m_audioSignal{false};
+    std::atomic<bool> m_kdWarning{false};
 
     // Flags set and read by the screens (the first is the start-up lock, the
     // third lets the service popups through, the seventh marks a running
-    // measurement, the twelfth a running spectrum thread).
+    // measurement, the twelfth a running spectrum thread, the fifteenth a
+    // job start under way, cleared by the job service plug-in when a job
+    // ends).
     std::array<std::atomic<bool>, 15> m_screenFlags{};
     std::atomic<bool>& m_startupLock = m_screenFlags[0];
     std::atomic<bool>& m_popupOverride = m_screenFlags[2];
     std::atomic<bool>& m_measurementActive = m_screenFlags[6];
     std::atomic<bool>& m_spectrumThreadActive = m_screenFlags[11];
+    std::atomic<bool>& m_busy = m_screenFlags[14];
+    // The last job state the job service plug-in reported (job::EJobState).
     std::atomic<std::uint32_t> m_jobState{0};
 
     // The flags as start() leaves them: the first true, the others false.
@@ -114,9 +154,22 @@ Q_SIGNALS:
     void signalPopupServiceExpired();
 
 private:
-    std::string withRoot(const char* suffix) const;
+    using PowerStatus = device::component::DetectPowerStatusProxy::SgetPowerStatus;
 
+    std::string withRoot(const char* suffix) const;
+    void initialization();
+    void onTick();
+    bool popupAllowed() const;
+    void powerOffSequence();
+
+    core::thread m_thread;
+    core::timerscheduler m_timerScheduler;
+    core::timer m_timer{&m_timerScheduler};
+    core::future<bool> m_stopFuture;
     std::atomic<std::uint16_t> m_powerOffIgnored{0};
+    std::atomic<bool> m_stop{false};
+    component::SetupDelegatePluginProxyProvider* m_provider = nullptr; // not owned
+    core::future<PowerStatus> m_powerStatusFuture;
     std::string m_rootPath;
     std::atomic<bool> m_usbDiskReady{false};
     mutable std::mutex m_pathMutex;

@@ -1,8 +1,21 @@
 #include "setup/SystemInfo.h"
 
 #include "context/ContextHelper.h"
+#include "core/future_waiter.h"
 #include "core/io/path_spec.h"
 #include "core/log.h"
+#include "device/component/BuzzerProxy.h"
+#include "job/component/JobServiceProxy.h"
+#include "methods/JobMessagePayloads.h"
+#include "resource/component/ResourceServiceProxy.h"
+#include "resource/settings/GeneralSettingsRecord.h"
+#include "resource/settings/ServiceSettingRecord.h"
+#include "setup/RunMode.h"
+#include "setup/ScreenSaver.h"
+#include "setup/component/SetupDelegatePluginProxyProvider.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
 
 #include <sys/vfs.h>
 
@@ -35,8 +48,238 @@ namespace systeminfo_detail {
 [[maybe_unused]] SystemInfo* g_builtBeforeMain = SystemInfo::instance();
 } // namespace systeminfo_detail
 
-SystemInfo::SystemInfo() { resetScreenFlags(); }
-SystemInfo::~SystemInfo() = default;
+namespace systeminfo_detail {
+constexpr std::uint32_t kTickMs = 1000;
+constexpr std::uint32_t kNoLimit = core::future<bool>::kNoLimit;
+// Wake-ups between two expiry checks (about an hour) and after which the
+// reminder is checked (about twelve hours).
+constexpr std::int32_t kExpiryCheckWakeUps = 3600;
+constexpr std::int32_t kReminderCheckAfter = 43199;
+// The queue of the jobs that screens and the PC start.
+constexpr std::uint16_t kJobQueue = 0;
+
+std::shared_ptr<resource::component::ResourceServiceProxy>
+resourceService(component::SetupDelegatePluginProxyProvider* provider)
+{
+    return provider != nullptr ? provider->getResourceServiceProxy() : nullptr;
+}
+} // namespace systeminfo_detail
+
+using systeminfo_detail::kNoLimit;
+
+SystemInfo::SystemInfo() : core::runnable("SystemInfo")
+{
+    resetScreenFlags();
+}
+
+SystemInfo::~SystemInfo()
+{
+    m_stop = true;
+    m_stopFuture.set(true);
+    m_thread.join(-1);
+    m_timerScheduler.stop();
+}
+
+void SystemInfo::start(component::SetupDelegatePluginProxyProvider* provider)
+{
+    m_thread.setPriority(core::kPrioritySystemInfo);
+    m_provider = provider;
+    initialization();
+    resetScreenFlags();
+    ScreenSaver::instance()->init(systeminfo_detail::resourceService(m_provider));
+    m_stop = false;
+    m_stopFuture.renew();
+    m_thread.start(this);
+    m_timerScheduler.start();
+    m_timer.start(systeminfo_detail::kTickMs);
+}
+
+void SystemInfo::stop()
+{
+    m_stop = true;
+    m_stopFuture.set(true);
+    m_thread.join(-1);
+    m_timerScheduler.stop();
+}
+
+void SystemInfo::restartTimer()
+{
+    if (m_timer.isRunning())
+        m_timer.stop();
+    m_timer.start(systeminfo_detail::kTickMs);
+}
+
+void SystemInfo::initialization()
+{
+    const auto resources = systeminfo_detail::resourceService(m_provider);
+    {
+        resource::ServiceSettingRecord_EditSession session("ServiceSetting");
+        if (resources)
+            resources->requestSession(session);
+        if (!session.isActive())
+            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "SystemInfo:: serviceEditSession is not active");
+        // A session that was not granted holds the record's defaults.
+        const ServiceSettingRecord& record = session.getRecord();
+        m_reminder = record.m_reminder;
+        m_serviceLife = record.m_serviceLife;
+        m_daysBeforeExpiry = record.m_daysBeforeExpiry;
+        if (resources)
+            resources->releaseSession(session);
+    }
+    {
+        resource::GeneralSettingsRecord_EditSession session("GeneralSettings");
+        if (resources)
+            resources->requestSession(session);
+        if (session.isActive()) {
+            m_audioSignal = session.getRecord().m_audioSignal;
+            m_kdWarning = session.getRecord().m_kdWarning;
+        } else {
+            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                           "SystemInfo:: currentGeneralSession is not active");
+        }
+        if (resources)
+            resources->releaseSession(session);
+    }
+}
+
+std::int32_t SystemInfo::run()
+{
+    const auto resources = systeminfo_detail::resourceService(m_provider);
+    resource::DetectPowerStatusProxy_ExecuteSession powerSession("RES_DETECTPOWER");
+    if (resources)
+        resources->requestSession(powerSession);
+    // Without a detector the worker goes on with the screen saver and the
+    // service checks alone.
+    std::shared_ptr<device::component::DetectPowerStatusProxy> power;
+    if (powerSession.isActive())
+        power = powerSession.getProxy();
+    if (power)
+        m_powerStatusFuture = power->getPowerStatus();
+    else
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "SystemInfo::%s(%d) power detector not available.",
+                       "run", __LINE__);
+    {
+        core::future_waiter waiter;
+        if (power)
+            waiter.attach(m_powerStatusFuture);
+        waiter.attach(m_stopFuture);
+        waiter.attachTimer(&m_timer);
+        while (!m_stop) {
+            if (!waiter.wait(kNoLimit))
+                continue;
+            // Counted only while the reminder is on: the tick keeps them at
+            // 0 otherwise.
+            if (m_reminder) {
+                ++m_hourCounter;
+                ++m_halfDayCounter;
+            }
+            if (m_timer.takeExpired())
+                onTick();
+            if (power && m_powerStatusFuture.readyAndNotRead()) {
+                PowerStatus status;
+                m_powerStatusFuture.get(status, kNoLimit);
+                waiter.detach(m_powerStatusFuture);
+                if (status.powerStatus && m_powerOffIgnored == 0) {
+                    powerOffSequence();
+                    break;
+                }
+                if (status.errInfo.isOK()) {
+                    m_powerStatusFuture = power->getPowerStatus();
+                    waiter.attach(m_powerStatusFuture);
+                } else {
+                    // A detector that answers with an error would answer
+                    // again at once: stop asking it.
+                    CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                                   "SystemInfo::%s(%d) power detector failed.", "run", __LINE__);
+                    power.reset();
+                }
+            }
+            if (m_stopFuture.isReady()) {
+                bool value = true;
+                m_stopFuture.get(value, kNoLimit);
+                if (!value) {
+                    m_timer.stop();
+                    m_stop = true;
+                    g_SystemShuttingDown = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (resources)
+        resources->releaseSession(powerSession);
+    return 0;
+}
+
+void SystemInfo::onTick()
+{
+    m_timer.stop();
+    ScreenSaver::instance()->onTimerTick();
+    if (!m_reminder) {
+        m_hourCounter = 0;
+        m_halfDayCounter = 0;
+    } else {
+        if (m_hourCounter >= systeminfo_detail::kExpiryCheckWakeUps) {
+            if (checkServiceExpiry() && popupAllowed())
+                Q_EMIT signalPopupServiceExpired();
+            m_hourCounter = 0;
+        }
+        if (m_halfDayCounter > systeminfo_detail::kReminderCheckAfter) {
+            if (!checkServiceExpiry() && checkServiceReminder() && popupAllowed())
+                Q_EMIT signalPopupServiceReminder();
+            m_halfDayCounter = 0;
+        }
+    }
+    m_timer.start(systeminfo_detail::kTickMs);
+}
+
+bool SystemInfo::popupAllowed() const
+{
+    return g_JobActivity == 1 && (g_ApplicationMode == 0 || m_popupOverride || g_ApplicationMode == 3);
+}
+
+void SystemInfo::powerOffSequence()
+{
+    Q_EMIT singalPowerOff();
+    core::thread::sleep(500);
+    g_SystemShuttingDown = true;
+    const auto payload = std::make_shared<method::JobMessageMeasurementStop>();
+    if (const auto jobs = m_provider != nullptr ? m_provider->getJobServiceProxy() : nullptr) {
+        std::vector<std::uint64_t> ids;
+        jobs->getJobs(systeminfo_detail::kJobQueue).get(ids, kNoLimit);
+        for (const std::uint64_t id : ids) {
+            job::component::JobServiceProxy::SgetJobState state;
+            jobs->getJobState(id).get(state, kNoLimit);
+            jobs->sendJobMessage(id, payload->getMessageId(), payload);
+            jobs->terminateJob(id);
+        }
+    }
+    core::thread::sleep(1000);
+    // Quit on the event loop's own thread; a quit posted before the loop
+    // runs still ends it.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    m_stop = true;
+}
+
+void SystemInfo::BeepON(std::int32_t pattern)
+{
+    if (!m_audioSignal)
+        return;
+    const auto resources = systeminfo_detail::resourceService(m_provider);
+    resource::BuzzerProxy_ExecuteSession session("BUZZER");
+    if (resources)
+        resources->requestSession(session);
+    if (!session.isActive()) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "SystemInfo::BeepON request buzzer_session failed");
+    } else if (const device::component::BeepPattern* beep = device::component::beepPattern(pattern)) {
+        if (const auto buzzer = session.getProxy())
+            buzzer->beep(beep->onMs, beep->offMs, beep->count, beep->volume);
+    }
+    if (resources)
+        resources->releaseSession(session);
+}
 
 void SystemInfo::resetScreenFlags()
 {

@@ -9,6 +9,35 @@
 
 namespace device::component {
 
+// The five beep patterns of the program (system information and method steps).
+enum EBeepType : std::int32_t
+{
+    eBeepMeasureReady = 0,
+    eBeepInformation = 1,
+    eBeepWarning = 2,
+    eBeepError = 3,
+    eBeepUSBStick = 4,
+};
+
+struct BeepPattern
+{
+    std::uint32_t onMs;
+    std::uint32_t offMs;
+    std::uint32_t count;
+    std::uint32_t volume; // percent
+};
+
+// The pattern of a beep type; null outside 0 to 4.
+inline const BeepPattern* beepPattern(std::int32_t type)
+{
+    static constexpr BeepPattern kPatterns[] = {
+        {500, 1, 1, 100}, {500, 1, 1, 100}, {500, 1, 1, 100}, {500, 100, 3, 100}, {100, 100, 3, 100},
+    };
+    if (type < eBeepMeasureReady || type > eBeepUSBStick)
+        return nullptr;
+    return &kPatterns[type];
+}
+
 class IBuzzerSlot
 {
 public:

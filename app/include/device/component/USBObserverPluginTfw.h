@@ -6,7 +6,9 @@
 //
 // Resource type 14 is the line printer, 15 the barcode readers ("Hand_BCR"
 // the hand reader, the others the built-in reader), 19 the USB stick and 21
-// the USB charger status.
+// the USB charger status. A stick event also gives the system information
+// the stick's mount path and, unless the remote service runs, its disk
+// readiness.
 
 #include "coreex/CProxyProvider.h"
 #include "device/component/USBObserverVDD.h"
@@ -62,6 +64,9 @@ Q_SIGNALS:
     void usbDeviceStatusChanged();
 
 private:
+    // The stick's mount path and disk readiness for the system information.
+    void tellSystemInfoAboutStick(bool connected);
+
     std::atomic<bool> m_linePrinter{false};
     std::atomic<bool> m_usbMemoryStick{false};
     std::atomic<bool> m_barcodeReader{false};

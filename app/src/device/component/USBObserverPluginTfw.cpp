@@ -1,6 +1,9 @@
 #include "device/component/USBObserverPluginTfw.h"
 
 #include "core/log.h"
+#include "device/component/USBMemoryStickVDD.h"
+#include "setup/RunMode.h"
+#include "setup/SystemInfo.h"
 
 namespace device::component {
 
@@ -33,6 +36,24 @@ void USBObserverPluginTfw::setUsbMemoryStickStatus(bool status)
     Q_EMIT usbMemoryStickStatusChanged(status);
 }
 
+void USBObserverPluginTfw::tellSystemInfoAboutStick(bool connected)
+{
+    // The stick component has mounted the stick before it reports it, and
+    // forgotten the mount point before it reports it gone.
+    const std::string path = USBMemoryStickVDD::mountPoint();
+    setup::SystemInfo* info = setup::SystemInfo::instance();
+    info->setRootPath(path);
+    if (g_ApplicationMode == 2)
+        return;
+    info->setUsbDiskReady(false);
+    if (connected) {
+        std::uint32_t type = 0;
+        std::uint64_t total = 0;
+        std::uint64_t available = 0;
+        info->getDiskInformation(path, type, total, available);
+    }
+}
+
 void USBObserverPluginTfw::deviceStateChanged(const DeviceStateEvent& event)
 {
     switch (event.resourceType) {
@@ -52,6 +73,7 @@ void USBObserverPluginTfw::deviceStateChanged(const DeviceStateEvent& event)
         Q_EMIT usbDeviceStatusChanged();
         break;
     case 19:
+        tellSystemInfoAboutStick(event.connected);
         setUsbMemoryStickStatus(event.connected);
         break;
     case 21:

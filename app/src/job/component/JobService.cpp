@@ -14,4 +14,21 @@ void JobService::getJobsImpl(const std::uint16_t& /*selector*/, std::vector<std:
     jobs.clear();
 }
 
+void JobService::getJobStateImpl(const std::uint64_t& /*jobId*/, JobServiceProxy::SgetJobState& state)
+{
+    state = JobServiceProxy::SgetJobState{};
+}
+
+void JobService::sendJobMessageImpl(const std::uint64_t& /*jobId*/, const std::uint16_t& /*messageId*/,
+                                    const std::shared_ptr<job::IJobMessagePayload>& /*payload*/,
+                                    EJobServiceStatus& status)
+{
+    status = eJobServiceStatusNotFound;
+}
+
+void JobService::terminateJobImpl(const std::uint64_t& /*jobId*/, EJobServiceStatus& status)
+{
+    status = eJobServiceStatusNotFound;
+}
+
 } // namespace job::component

@@ -23,6 +23,7 @@
 #include "result/sample/Sample.h"
 #include "result/sample/SampleFactory.h"
 #include "setup/RunMode.h"
+#include "setup/SystemInfo.h"
 #include "setup/component/SetupDelegatePluginProxyProvider.h"
 
 #include <atomic>
@@ -344,7 +345,7 @@ bool SetupDelegatePlugin::systemStarted()
         CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d) mode", __func__, __LINE__);
     if (!completeDatabases())
         return false;
-    // The system information service starts here once it is in place.
+    SystemInfo::instance()->start(m_provider);
     return true;
 }
 
@@ -402,6 +403,7 @@ bool SetupDelegatePlugin::systemShuttingDown()
 {
     if (alwaysOn())
         CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::systemShuttingDown()");
+    SystemInfo::instance()->stop();
     return true;
 }
 
