@@ -2,18 +2,26 @@
 // on a GPIO level file, the buzzer on a PWM sysfs folder, the resource
 // service with the device handlers, and a job service that has jobs.
 
+#include "device/eeprom_rig.h"
 #include "device/periph_rig.h"
 
+#include "context/ContextHelper.h"
 #include "device/GpioDriverLevelFiles.h"
 #include "device/component/BuzzerVDD.h"
 #include "device/component/DetectPowerStatusVDD.h"
 #include "job/component/JobService.h"
 #include "job/component/JobServicePlugin.h"
+#include "resource/objectstorage/objectstorageapp_sqlite.h"
+#include "resource/objectstorage/objectstoragemanager.h"
+#include "resource/settings/GeneralSettingsRecord.h"
+#include "resource/settings/InstrumentHistoryRecord.h"
+#include "resource/settings/ServiceSettingRecord.h"
 #include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
 #include "setup/SystemInfo.h"
 #include "setup/component/SetupDelegatePluginProxyProvider.h"
 #include "support/logcapture.h"
+#include "support/settingshandlers.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -150,7 +158,114 @@ QCoreApplication& application()
     return *app;
 }
 
+// The EEPROM on the simulated microcontroller beside a settings store.
+struct SystemInfoStartRig : periphtest::EepromRig
+{
+    testsupport::TempDir storeDir;
+    setup::component::SetupDelegatePluginProxyProvider setupProvider{&handler};
+    setup::SystemInfo info;
+
+    void SetUp() override
+    {
+        EepromRig::SetUp();
+        ASSERT_TRUE(objectstorage::objectstoragemanager::registerStorage(
+            new objectstorage::objectstorageapp_sqlite(storeDir.file("database.sqlite"), 1)));
+        testsupport::registerSettingsHandlers();
+        setupProvider.setResourceServiceProxy(serviceProxy);
+    }
+    void TearDown() override
+    {
+        info.stop();
+        EepromRig::TearDown();
+        objectstorage::objectstoragemanager::destroyInstance();
+    }
+
+    template <typename AddSession, typename Fill> void store(Fill fill)
+    {
+        AddSession add;
+        serviceProxy->requestSession(add);
+        ASSERT_TRUE(add.isActive());
+        fill(add.getRecord());
+        ASSERT_TRUE(add.commit());
+        serviceProxy->releaseSession(add);
+    }
+    std::vector<InstrumentHistoryOperationRecord> history()
+    {
+        resource::InstrumentHistoryRecord_ReadSession read("InstrumentHistory");
+        serviceProxy->requestSession(read);
+        std::vector<InstrumentHistoryOperationRecord> entries;
+        if (read.isActive())
+            entries = read.getRecord().OperationList;
+        serviceProxy->releaseSession(read);
+        return entries;
+    }
+    void startAndStop()
+    {
+        info.start(&setupProvider);
+        info.stop();
+    }
+};
+
 } // namespace
+
+TEST_F(SystemInfoStartRig, ReadsTheSettingsAndRecordsAFirmwareUpdateOnce)
+{
+    store<resource::ServiceSettingRecord_AddSession>([](ServiceSettingRecord& r) {
+        r.m_reminder = true;
+        r.m_serviceLife = 200;
+        r.m_daysBeforeExpiry = 10;
+    });
+    store<resource::GeneralSettingsRecord_AddSession>([](GeneralSettingsRecord& r) {
+        r.m_audioSignal = false;
+        r.m_kdWarning = true;
+    });
+    store<resource::InstrumentHistoryRecord_AddSession>([](InstrumentHistoryRecord& r) {
+        InstrumentHistoryOperationRecord initial;
+        initial.m_operation_type = eInstrumentHistoryOperationType_Initial;
+        r.OperationList.push_back(initial);
+    });
+    g_InstrumentFirmwareVersion = "9.8.7";
+    g_OpticalUnitFirmwareVersion = "4.5";
+
+    // An erased chip holds no upgrade marker: it is reset, nothing recorded.
+    info.m_audioSignal = true;
+    startAndStop();
+    EXPECT_TRUE(info.m_reminder);
+    EXPECT_EQ(info.m_serviceLife, 200);
+    EXPECT_EQ(info.m_daysBeforeExpiry, 10);
+    EXPECT_FALSE(info.m_audioSignal);
+    EXPECT_TRUE(info.m_kdWarning);
+    EXPECT_FALSE(info.m_initialDateEnabled);
+    std::uint32_t marker = 99;
+    ASSERT_TRUE(ContextHelper::getUpgradeDateEepromData(serviceProxy, marker));
+    EXPECT_EQ(marker, ContextHelper::kUpgradeTypeNone);
+    EXPECT_EQ(history().size(), 1u);
+
+    struct Case
+    {
+        std::uint32_t marker;
+        const char* instrumentFw;
+        const char* opticalUnitFw;
+    };
+    const Case cases[] = {{ContextHelper::kUpgradeTypeInstrumentFw, "9.8.7", ""},
+                          {ContextHelper::kUpgradeTypeOpticalUnitFw, "", "4.5"}};
+    std::size_t entries = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marker);
+        ASSERT_TRUE(ContextHelper::setUpgradeDateEepromData(serviceProxy, c.marker));
+        startAndStop();
+        const auto after = history();
+        ASSERT_EQ(after.size(), ++entries);
+        EXPECT_EQ(after.back().m_operation_type, eInstrumentHistoryOperationType_General);
+        EXPECT_EQ(after.back().m_instrument_FW, c.instrumentFw);
+        EXPECT_EQ(after.back().m_opticalUnit_FW, c.opticalUnitFw);
+        ASSERT_TRUE(ContextHelper::getUpgradeDateEepromData(serviceProxy, marker));
+        EXPECT_EQ(marker, ContextHelper::kUpgradeTypeNone);
+        // Recorded once: the next start finds the marker cleared.
+        startAndStop();
+        EXPECT_EQ(history().size(), entries);
+    }
+}
 
 TEST_F(SystemInfoRig, WorkerHoldsTheDetectorUntilStopJoinsIt)
 {

@@ -31,6 +31,10 @@
 #include <set>
 #include <string>
 
+namespace resource::component {
+class ResourceServiceProxy;
+}
+
 namespace setup {
 
 namespace component {
@@ -158,6 +162,9 @@ private:
 
     std::string withRoot(const char* suffix) const;
     void initialization();
+    // Records a firmware update in the instrument history once, at the first
+    // start after it, and clears the EEPROM's upgrade marker.
+    void recordFirmwareUpgrade(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources);
     void onTick();
     bool popupAllowed() const;
     void powerOffSequence();

@@ -5,8 +5,10 @@
 #include "core/io/path_spec.h"
 #include "core/log.h"
 #include "device/component/BuzzerProxy.h"
+#include "hesk3/Hesk3Help.h"
 #include "job/component/JobServiceProxy.h"
 #include "methods/JobMessagePayloads.h"
+#include "methods/MethodHelper.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "resource/settings/ServiceSettingRecord.h"
@@ -112,6 +114,13 @@ void SystemInfo::restartTimer()
 void SystemInfo::initialization()
 {
     const auto resources = systeminfo_detail::resourceService(m_provider);
+    m_initialDateEnabled = MethodHelper::getInitialDateEepromData(resources, m_initialDate);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "SystemInfo::%s(%d)initial date:%s=%s", "initialization", 195,
+             m_initialDate.toString(), m_initialDateEnabled.load());
+    if (!m_initialDateEnabled)
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "SystemInfo::%s(%d)_initial_date_enabled false.",
+                       "initialization", 200);
+    m_historyRead = MethodHelper::getServiceHistoryEepromData(resources, m_serviceHistory);
     {
         resource::ServiceSettingRecord_EditSession session("ServiceSetting");
         if (resources)
@@ -140,6 +149,31 @@ void SystemInfo::initialization()
         if (resources)
             resources->releaseSession(session);
     }
+    recordFirmwareUpgrade(resources);
+}
+
+void SystemInfo::recordFirmwareUpgrade(
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& resources)
+{
+    std::uint32_t type = ContextHelper::kUpgradeTypeNone;
+    if (!ContextHelper::getUpgradeDateEepromData(resources, type)) {
+        // A marker that cannot be read would block every later start.
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "SystemInfo::%s(%d) upgrade eeprom not reset before and will reset.", "initialization", 236);
+        ContextHelper::resetUpgradeDateEepromData(resources);
+        return;
+    }
+    if (type == ContextHelper::kUpgradeTypeInstrumentFw || type == ContextHelper::kUpgradeTypeOpticalUnitFw) {
+        InstrumentHistoryOperationRecord entry;
+        entry.m_operation_type = eInstrumentHistoryOperationType_General;
+        entry.m_operation_datetime = core::datetime();
+        if (type == ContextHelper::kUpgradeTypeInstrumentFw)
+            entry.m_instrument_FW = g_InstrumentFirmwareVersion;
+        else
+            entry.m_opticalUnit_FW = g_OpticalUnitFirmwareVersion;
+        Hesk3Help::write_serviceHistory_operation(resources, 0, entry);
+    }
+    ContextHelper::setUpgradeDateEepromData(resources, ContextHelper::kUpgradeTypeNone);
 }
 
 std::int32_t SystemInfo::run()
