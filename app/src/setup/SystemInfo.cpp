@@ -48,9 +48,7 @@ SystemInfo* SystemInfo::instance()
 namespace systeminfo_detail {
 // Builds the object during static initialisation.
 [[maybe_unused]] SystemInfo* g_builtBeforeMain = SystemInfo::instance();
-} // namespace systeminfo_detail
 
-namespace systeminfo_detail {
 constexpr std::uint32_t kTickMs = 1000;
 constexpr std::uint32_t kNoLimit = core::future<bool>::kNoLimit;
 // Wake-ups between two expiry checks (about an hour) and after which the
