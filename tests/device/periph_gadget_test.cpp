@@ -1,12 +1,19 @@
 // The USB device port: text commands and remote-protocol telegrams split from
 // the link's input, replies sent back, over a pseudo-terminal standing in for
-// the CDC gadget.
+// the CDC gadget; its drivers taken after the start walk, and the wait for a
+// line that does not open.
 
 #include "periph_rig.h"
 
 #include "PtyFixture.h"
+#include "core/log.h"
+#include "coreex/CPassiveComponent.h"
+#include "coreex/CPassiveProxy.h"
+#include "coreex/CServiceHandlerImpl.h"
 #include "device/component/UsbgadgetVDD.h"
+#include "support/logcapture.h"
 
+#include <filesystem>
 #include <termios.h>
 
 using namespace device::component;
@@ -24,7 +31,151 @@ struct Splitting
     int telegrams;
 };
 
+// Registers the drivers in its own start step, as the setup delegate does.
+class DriverRegistrar : public coreex::CPassiveComponent
+{
+public:
+    explicit DriverRegistrar(DriverManagerDriverRegistryProxy& registry) : m_registry(registry) {}
+    void systemStartInProgressImpl(bool& ok) override { ok = registerPeripheralDrivers(m_registry) > 0; }
+
+private:
+    DriverManagerDriverRegistryProxy& m_registry;
+};
+
+// The port and then the driver registrar, in the program's start order, on
+// the rig's port scheduler.
+class PortBeforeDrivers : public coreex::CServiceHandlerImpl
+{
+public:
+    static constexpr const char* kScheduler = "USBgadgetDriverManagerScheduler";
+
+    PortBeforeDrivers(PeriphRig& rig, coreex::CProxyComp* port, coreex::CProxyComp* registrar)
+        : m_handler(rig.handler), m_scheduler(rig.scheduler(kScheduler)), m_port(port), m_registrar(registrar)
+    {
+    }
+    void createSchedulers() override { m_handler.addScheduler(m_scheduler, kScheduler, kScheduler); }
+    void registerProxies() override
+    {
+        m_handler.registerStartProxy(m_port, 1);
+        m_handler.registerStartProxy(m_registrar, 2);
+        m_handler.registerShutdownProxy(m_registrar, 2);
+        m_handler.registerShutdownProxy(m_port, 1);
+    }
+
+private:
+    coreex::CServiceHandler& m_handler;
+    core::mfcall_scheduler* m_scheduler;
+    coreex::CProxyComp* m_port;
+    coreex::CProxyComp* m_registrar;
+};
+
+// The drivers' channel into the same log file as a ChannelLogCapture.
+class DriverLogToFile
+{
+public:
+    DriverLogToFile() : m_sinks(m_channel.sinkMask()), m_prefix(m_channel.prefixBits())
+    {
+        m_channel.setSinkMask(core::log::kSinkFile);
+        m_channel.setPrefixBits(0);
+    }
+    ~DriverLogToFile()
+    {
+        m_channel.setSinkMask(m_sinks);
+        m_channel.setPrefixBits(m_prefix);
+    }
+
+private:
+    core::log::channel& m_channel = core::log::log_channel_DEVICES();
+    std::uint32_t m_sinks;
+    std::uint32_t m_prefix;
+};
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
 } // namespace
+
+// Every component's start step runs before any started step, so the port
+// finds drivers registered by a component walked after it.
+TEST_F(PeriphRig, GadgetTakesDriversRegisteredLaterInTheStartWalk)
+{
+    devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget");
+    auto gadgetProvider = provider<UsbgadgetVDDProxyProvider>();
+    UsbgadgetVDD gadget(gadgetProvider.get());
+    UsbgadgetVDDLifeCycleProxy life(scheduler("USBgadgetDriverManagerScheduler"), &gadget);
+    DriverRegistrar registrar(*registry);
+    coreex::CPassiveProxy registrarProxy(&registrar);
+    PortBeforeDrivers system(*this, &life, &registrarProxy);
+    handler.setImpl(&system);
+    ASSERT_TRUE(handler.start(false));
+    EXPECT_TRUE(gadget.serialDriver());
+
+    {
+        DeviceLease<resource::UsbgadgetProxy_ExecuteSession> lease(serviceProxy.get(), "DeviceUsbGadget");
+        ASSERT_TRUE(lease.isActive());
+        auto proxy = lease.proxy();
+        EXPECT_TRUE(eventually([&] {
+            bool open = false;
+            proxy->isOpen(open);
+            return open;
+        }));
+        pc.send("GETSNR 7\r\n");
+        std::string line;
+        EXPECT_TRUE(eventually([&] {
+            proxy->getUSBCommandStr(line);
+            return line == "GETSNR 7";
+        }));
+    }
+    EXPECT_TRUE(handler.shutdown());
+    handler.setImpl(nullptr);
+}
+
+// A line that will not open is tried again only when its node changes or
+// the PC is plugged anew, not on every receive period; the failure and the
+// recovery are each logged once.
+TEST_F(PeriphRig, GadgetRetriesAFailingLineOnlyWhenSomethingChanged)
+{
+    testsupport::ChannelLogCapture capture(core::log::log_channel_DEVICE(), "gadget");
+    DriverLogToFile driverLog;
+    const std::string node = roots.devRoot() + "ttyGadget";
+    const std::string state = roots.sysfsRoot() + "class/udc/ci_hdrc.0/state";
+    const std::string waiting = "cannot open ttyGadget, waiting for it";
+    const std::string driverFailure = "SerialDriverLinux::open() failed ttyGadget";
+
+    // A node that cannot be opened as a line.
+    std::filesystem::create_directories(node);
+    ASSERT_TRUE(testsupport::writeFile(state, "configured\n"));
+    registerDrivers();
+    auto gadgetProvider = provider<UsbgadgetVDDProxyProvider>();
+    UsbgadgetVDD gadget(gadgetProvider.get());
+    UsbgadgetVDDLifeCycleProxy life(scheduler("USBgadgetDriverManagerScheduler"), &gadget);
+    ASSERT_TRUE(passed(life.systemStartInProgress()));
+    ASSERT_TRUE(passed(life.systemStarted()));
+    ASSERT_TRUE(eventually([&] { return occurrences(capture.text(), waiting) == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    EXPECT_EQ(occurrences(capture.text(), driverFailure), 1u) << capture.text();
+
+    // Plugged anew: one more try, no second waiting line.
+    ASSERT_TRUE(testsupport::writeFile(state, "not attached\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(testsupport::writeFile(state, "configured\n"));
+    EXPECT_TRUE(eventually([&] { return occurrences(capture.text(), driverFailure) == 2; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    EXPECT_EQ(occurrences(capture.text(), driverFailure), 2u) << capture.text();
+
+    // The node replaced by a terminal: opened, and the recovery logged.
+    std::filesystem::remove(node);
+    devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget");
+    EXPECT_TRUE(eventually([&] { return occurrences(capture.text(), "ttyGadget open") == 1; }));
+    EXPECT_TRUE(gadget.serialDriver()->isOpen());
+    EXPECT_EQ(occurrences(capture.text(), waiting), 1u) << capture.text();
+    ASSERT_TRUE(passed(life.systemShutdown()));
+}
 
 TEST_F(PeriphRig, GadgetInputSplitsIntoCommandLinesAndTelegrams)
 {

@@ -18,6 +18,11 @@
 // again the gadget opens (updateUsbGadgetState(true)). A host without a
 // controller state file counts as configured.
 //
+// The line drivers are taken when the system has started. A line that does
+// not open (no PC-side terminal on a host) is logged once and tried again
+// only when its device node changes or the PC is plugged anew; the recovery
+// is logged too.
+//
 // On the instrument the gadget itself (configfs "g1" with one ACM function)
 // is set up with libusbgx before the line is opened.
 
@@ -33,7 +38,9 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <sys/types.h>
 
 namespace device::component {
 
@@ -71,7 +78,27 @@ Q_SIGNALS:
     void updateUsbGadgetState(bool connected);
 
 private:
+    // What identifies the line's device node (below the device root).
+    struct LineNode
+    {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        dev_t rdev = 0;
+        mode_t mode = 0;
+        uid_t uid = 0;
+        gid_t gid = 0;
+
+        bool operator==(const LineNode& o) const
+        {
+            return exists == o.exists && device == o.device && inode == o.inode && rdev == o.rdev &&
+                   mode == o.mode && uid == o.uid && gid == o.gid;
+        }
+    };
+
     bool openLink();
+    const std::string& lineName() const;
+    static LineNode lineNode(const std::string& name);
     void closeLink();
     void receiveStep();
     static bool controllerConfigured();
@@ -87,6 +114,9 @@ private:
     std::string m_lastLine;
     std::string m_lastTelegram;
     std::atomic<bool> m_linkOpen{false};
+    // Receiving thread only: the line failed to open, and its node then.
+    bool m_lineFailed = false;
+    std::optional<LineNode> m_failedNode;
     static std::atomic<bool> s_telegramsAsText;
 };
 

@@ -177,23 +177,26 @@ bool UsbgadgetVDD::controllerConfigured()
 
 void UsbgadgetVDD::systemStartInProgressImpl(bool& ok)
 {
+    if constexpr (core::platform::kTargetBuild) {
+        if (!usbgadget_detail::setUpAcmGadget())
+            CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "UsbgadgetVDD::%s gadget set-up failed", __func__);
+    }
+    ok = true;
+}
+
+void UsbgadgetVDD::systemStartedImpl(bool& ok)
+{
+    // The drivers are registered while the system starts (by the setup
+    // delegate, after this component's own start step): take them now.
     if (m_provider) {
         auto* registry = m_provider->getDriverRegistryProxy().get();
         m_serial = findDeviceDriver<AbstractSerialDriver>(registry, util::devname::kUsbGadgetCDC);
         if (!m_serial)
             m_hid = findDeviceDriver<UsbgadgetHidDriverLinux>(registry, util::devname::kUsbGadgetHID);
     }
-    if constexpr (core::platform::kTargetBuild) {
-        if (!usbgadget_detail::setUpAcmGadget())
-            CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "UsbgadgetVDD::%s gadget set-up failed", __func__);
-    }
     if (m_serial || m_hid)
         m_receiver.start();
-    ok = true;
-}
 
-void UsbgadgetVDD::systemStartedImpl(bool& ok)
-{
     ok = false;
     auto service = m_provider ? m_provider->getResourceServiceProxy() : nullptr;
     if (!service)
@@ -212,16 +215,57 @@ void UsbgadgetVDD::systemShutdownImpl(bool& ok)
     ok = true;
 }
 
+const std::string& UsbgadgetVDD::lineName() const
+{
+    static const std::string none;
+    return m_serial ? m_serial->getNodeName() : m_hid ? m_hid->getNodeName() : none;
+}
+
+UsbgadgetVDD::LineNode UsbgadgetVDD::lineNode(const std::string& name)
+{
+    LineNode node;
+    struct stat st;
+    if (name.empty() || ::stat(core::platform::devPath(name).c_str(), &st) != 0)
+        return node;
+    node.exists = true;
+    node.device = st.st_dev;
+    node.inode = st.st_ino;
+    node.rdev = st.st_rdev;
+    node.mode = st.st_mode;
+    node.uid = st.st_uid;
+    node.gid = st.st_gid;
+    return node;
+}
+
 bool UsbgadgetVDD::openLink()
 {
-    if (m_serial) {
-        if (!m_serial->open())
-            return false;
-        m_serial->setCommParameters(7, 1, 0, 0, 0);
-        m_serial->setCommTimeouts(20, 0, 1000, 1);
-    } else if (!m_hid || !m_hid->open()) {
+    // After a failure the line is tried again only once its node has
+    // changed (appeared, replaced, other rights) or the PC was plugged anew.
+    const LineNode node = lineNode(lineName());
+    if (m_failedNode && *m_failedNode == node)
+        return false;
+    bool opened = node.exists;
+    if (opened && m_serial) {
+        opened = m_serial->open();
+        if (opened) {
+            m_serial->setCommParameters(7, 1, 0, 0, 0);
+            m_serial->setCommTimeouts(20, 0, 1000, 1);
+        }
+    } else if (opened) {
+        opened = m_hid->open();
+    }
+    if (!opened) {
+        if (!m_lineFailed)
+            CORE_LOG_ERROR(DEVICE, core::log::kLevelError,
+                           "UsbgadgetVDD::%s() cannot open %s, waiting for it", __func__, lineName().c_str());
+        m_lineFailed = true;
+        m_failedNode = node;
         return false;
     }
+    if (m_lineFailed)
+        CORE_LOG(DEVICE, core::log::kLevelAny, "UsbgadgetVDD::%s() %s open", __func__, lineName().c_str());
+    m_lineFailed = false;
+    m_failedNode.reset();
     m_linkOpen = true;
     Q_EMIT updateUsbGadgetState(true);
     return true;
@@ -246,6 +290,7 @@ void UsbgadgetVDD::receiveStep()
 {
     if (!controllerConfigured()) {
         closeLink();
+        m_failedNode.reset();
         return;
     }
     if (!m_linkOpen && !openLink())

@@ -1,0 +1,74 @@
+// The USB device port of the running program and the PC side of its line.
+#include "device/PtyFixture.h"
+#include "gui_run.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <functional>
+#include <termios.h>
+
+namespace {
+
+using programtest::GuiRun;
+using programtest::kReady;
+
+bool within(int timeoutMs, const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// The port programs its line raw when it opens it.
+bool programmedRaw(const devicetest::PtyDevice& pc)
+{
+    termios tio{};
+    return ::tcgetattr(pc.master(), &tio) == 0 && (tio.c_lflag & ICANON) == 0;
+}
+
+} // namespace
+
+TEST(PcLineProgram, PortOpensALinePresentAtStart)
+{
+    testsupport::HostRoots roots;
+    devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget");
+    ASSERT_FALSE(programmedRaw(pc));
+    GuiRun gui(roots);
+    ASSERT_TRUE(gui.started());
+    ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+    EXPECT_TRUE(within(30000, [&] { return programmedRaw(pc); }));
+    EXPECT_NE(gui.terminate(), -1) << gui.output();
+}
+
+// Without the PC side the port says so once and waits quietly; a terminal
+// that appears later is opened, and that is said once too.
+TEST(PcLineProgram, PortWaitsQuietlyForALineThatAppearsLater)
+{
+    const std::string waiting = "UsbgadgetVDD::openLink() cannot open ttyGadget, waiting for it";
+    testsupport::HostRoots roots;
+    GuiRun gui(roots);
+    ASSERT_TRUE(gui.started());
+    ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+    ASSERT_TRUE(gui.waitForOutput(waiting)) << gui.output();
+    // Many receive periods without the line.
+    QThread::msleep(1000);
+
+    devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget");
+    EXPECT_TRUE(within(30000, [&] { return programmedRaw(pc); }));
+    EXPECT_TRUE(gui.waitForOutput("UsbgadgetVDD::openLink() ttyGadget open")) << gui.output();
+    EXPECT_NE(gui.terminate(), -1) << gui.output();
+
+    const std::string& output = gui.output();
+    const auto first = output.find(waiting);
+    EXPECT_EQ(output.find(waiting, first + 1), std::string::npos) << output;
+    EXPECT_EQ(output.find("SerialDriverLinux::open() failed ttyGadget"), std::string::npos) << output;
+}
