@@ -368,6 +368,72 @@ TEST_F(ResourceFixture, ContainersRequestEveryMemberAndListingsDescribeResources
     EXPECT_EQ("", value);
 }
 
+TEST_F(ResourceFixture, SessionsWithChildrenGiveEveryLeaseBack)
+{
+    ASSERT_TRUE(addDefault<LatestMethodsIdRecord_AddSession>());
+    ASSERT_TRUE(addDefault<LanguageSettingsRecord_AddSession>());
+    ASSERT_TRUE(addDefault<PeripheralsRecord_AddSession>());
+
+    // A parent of each request path (stored resource, new resource) with one
+    // child: requesting it again while active neither takes nor drops a lease.
+    for (bool addParent : {false, true}) {
+        SCOPED_TRACE(addParent ? "add parent" : "edit parent");
+        Session parent = addParent ? Session(SpectroSettingRecord_AddSession())
+                                   : Session(LatestMethodsIdRecord_EditSession("LatestMethodsId"));
+        LanguageSettingsRecord_EditSession child("LanguageSettings");
+        ASSERT_TRUE(parent.addChild(child, false));
+
+        service.requestSession(parent);
+        ASSERT_TRUE(parent.isActive());
+        ASSERT_TRUE(child.isActive());
+        ASSERT_EQ(2u, service.leases().size());
+
+        service.requestSession(parent);
+        EXPECT_EQ(eSessionAlreadyActive, parent.getResult());
+        EXPECT_TRUE(parent.isActive());
+        EXPECT_TRUE(child.isActive());
+        EXPECT_EQ(2u, service.leases().size());
+
+        service.releaseSession(parent);
+        EXPECT_FALSE(parent.isActive());
+        EXPECT_FALSE(child.isActive());
+        EXPECT_TRUE(service.leases().empty());
+
+        // Another owner can now lease both.
+        Session otherParent = addParent ? Session(SpectroSettingRecord_AddSession())
+                                        : Session(LatestMethodsIdRecord_EditSession("LatestMethodsId"));
+        LanguageSettingsRecord_EditSession otherChild("LanguageSettings");
+        otherParent.setOwner("JobThread");
+        otherChild.setOwner("JobThread");
+        service.requestSession(otherParent);
+        service.requestSession(otherChild);
+        EXPECT_TRUE(otherParent.isActive());
+        EXPECT_TRUE(otherChild.isActive());
+        service.releaseSession(otherParent);
+        service.releaseSession(otherChild);
+        EXPECT_TRUE(service.leases().empty());
+    }
+
+    // One refused child fails the parent and gives back what its siblings took.
+    LanguageSettingsRecord_EditSession blocker("LanguageSettings");
+    blocker.setOwner("Screen");
+    service.requestSession(blocker);
+    LatestMethodsIdRecord_EditSession parent("LatestMethodsId");
+    PeripheralsRecord_ReadSession granted("Peripherals");
+    LanguageSettingsRecord_EditSession refused("LanguageSettings");
+    ASSERT_TRUE(parent.addChild(granted, false));
+    ASSERT_TRUE(parent.addChild(refused, false));
+    service.requestSession(parent);
+    EXPECT_FALSE(parent.isActive());
+    EXPECT_EQ(eSessionFailed, parent.getResult());
+    EXPECT_FALSE(granted.isActive());
+    EXPECT_EQ(eSessionRefused, refused.getResult());
+    ASSERT_EQ(1u, service.leases().size());
+    EXPECT_EQ("Screen", service.leases()[0].owner);
+    service.releaseSession(blocker);
+    EXPECT_TRUE(service.leases().empty());
+}
+
 namespace {
 
 class OwnerProbe : public core::runnable

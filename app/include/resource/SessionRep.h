@@ -71,7 +71,7 @@ protected:
     // Leaves the representative inactive with the result code and gives the
     // children back; answers false.
     bool fail(LeaseTable& leases, std::int32_t result);
-    // The start every request shares: the children leased, not yet active and
+    // The start every request shares: not yet active, the children leased and
     // a handler found; null, with the result code set, otherwise.
     IResourceHandler* startRequest(LeaseTable& leases);
     // Read, edit and delete: find the handler, check existence, take the lease

@@ -80,12 +80,15 @@ bool SessionRep::fail(LeaseTable& leases, std::int32_t result)
 
 IResourceHandler* SessionRep::startRequest(LeaseTable& leases)
 {
-    if (!requestChildren(leases)) {
-        fail(leases, eSessionFailed);
-        return nullptr;
-    }
+    // An active representative is answered before its children are asked:
+    // they are active too and would refuse, and failing here would drop this
+    // representative to inactive with its lease still in the table.
     if (m_state == kActive) {
         m_result = eSessionAlreadyActive;
+        return nullptr;
+    }
+    if (!requestChildren(leases)) {
+        fail(leases, eSessionFailed);
         return nullptr;
     }
     IResourceHandler* handler = findHandler();
