@@ -1,6 +1,6 @@
 #include "device/SerialDriverLinux.h"
 
-#include "PtyFixture.h"
+#include "support/PtyFixture.h"
 #include "support/testsupport.h"
 
 #include <asm/ioctls.h>

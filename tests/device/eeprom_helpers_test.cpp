@@ -2,7 +2,7 @@
 // EEPROM component: identity record, initial date, service history and the
 // upgrade marker, and what a refused lease answers.
 
-#include "eeprom_rig.h"
+#include "support/eeprom_rig.h"
 
 #include "context/ContextHelper.h"
 #include "methods/MethodHelper.h"

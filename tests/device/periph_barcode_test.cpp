@@ -1,7 +1,7 @@
 // Codes from the simulated serial barcode reader reach the caller through the
 // proxy's future.
 
-#include "periph_rig.h"
+#include "support/periph_rig.h"
 
 #include "device/component/SerialBarcodeRdVDD.h"
 

@@ -2,9 +2,9 @@
 // nodes, the HID readers' keyboard reports turned into codes, the serial
 // reader's window commands.
 
-#include "periph_rig.h"
+#include "support/periph_rig.h"
 
-#include "PtyFixture.h"
+#include "support/PtyFixture.h"
 #include "device/component/BarcodeReaderPlugin.h"
 #include "device/component/USBObserverVDD.h"
 

@@ -1,7 +1,7 @@
 // The buzzer's limits and pattern, and the power-off detection's count of
 // consecutive low readings.
 
-#include "periph_rig.h"
+#include "support/periph_rig.h"
 
 #include "device/GpioDriverLevelFiles.h"
 #include "device/component/BuzzerVDD.h"

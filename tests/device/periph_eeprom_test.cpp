@@ -2,7 +2,7 @@
 // publishes "RES_EEPROM", whose delegate reaches the fake EEPROM file through
 // the "E2PROM" device.
 
-#include "eeprom_rig.h"
+#include "support/eeprom_rig.h"
 
 using namespace device::component;
 using periphtest::EepromRig;

@@ -3,7 +3,7 @@
 // marks the factory reset and the upgrade in the chip.
 
 #include "../setup/update_rig.h"
-#include "eeprom_rig.h"
+#include "support/eeprom_rig.h"
 
 #include "context/ContextHelper.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"

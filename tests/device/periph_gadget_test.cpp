@@ -3,9 +3,9 @@
 // the CDC gadget; its drivers taken after the start walk, and the wait for a
 // line that does not open.
 
-#include "periph_rig.h"
+#include "support/periph_rig.h"
 
-#include "PtyFixture.h"
+#include "support/PtyFixture.h"
 #include "core/log.h"
 #include "coreex/CPassiveComponent.h"
 #include "coreex/CPassiveProxy.h"

@@ -1,7 +1,7 @@
 // The USB observer with the components that register with it: the USB stick
 // as a folder, the charger status, the line printer on the simulated printer.
 
-#include "periph_rig.h"
+#include "support/periph_rig.h"
 
 #include "device/component/LinePrinterVDD.h"
 #include "device/component/USBChargerStatusVDD.h"

@@ -1,5 +1,5 @@
 // The USB device port of the running program and the PC side of its line.
-#include "device/PtyFixture.h"
+#include "support/PtyFixture.h"
 #include "gui_run.h"
 #include "support/testsupport.h"
 

@@ -2,8 +2,8 @@
 // on a GPIO level file, the buzzer on a PWM sysfs folder, the resource
 // service with the device handlers, and a job service that has jobs.
 
-#include "device/eeprom_rig.h"
-#include "device/periph_rig.h"
+#include "support/eeprom_rig.h"
+#include "support/periph_rig.h"
 
 #include "context/ContextHelper.h"
 #include "device/GpioDriverLevelFiles.h"

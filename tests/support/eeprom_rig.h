@@ -4,7 +4,7 @@
 // and the microcontroller component started, so that "RES_EEPROM" can be
 // leased through serviceProxy.
 
-#include "periph_rig.h"
+#include "support/periph_rig.h"
 
 #include "device/component/E2promVDD.h"
 #include "device/component/PeripheralUcVDD.h"
