@@ -8,6 +8,7 @@
 
 #include "FakeSerialDriver.h"
 #include "core/FrameBuffer.h"
+#include "support/simulator.h"
 #include "support/testsupport.h"
 
 #include <csignal>
@@ -30,45 +31,13 @@ class SimulatedPrinter
 {
 public:
     SimulatedPrinter(const testsupport::HostRoots& roots, std::vector<std::string> args)
-        : m_devRoot(roots.devRoot())
+        : m_devRoot(roots.devRoot()), m_sim(roots, "sim-lineprinter", "ttyUSB0", std::move(args))
     {
-        std::vector<std::string> argv = {testsupport::programPath("sim-lineprinter"), "--dev-root",
-                                         roots.devRoot(), "--sysfs-root", roots.sysfsRoot()};
-        argv.insert(argv.end(), args.begin(), args.end());
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            std::vector<char*> cargv;
-            for (auto& a : argv)
-                cargv.push_back(a.data());
-            cargv.push_back(nullptr);
-            ::execv(cargv[0], cargv.data());
-            ::_exit(127);
-        }
-        // The link appears once the simulator is ready; a busy machine may
-        // take a while to start it.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!linked() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ~SimulatedPrinter() { stop(); }
 
-    bool linked() const
-    {
-        struct stat st;
-        return ::lstat((m_devRoot + "ttyUSB0").c_str(), &st) == 0;
-    }
+    bool linked() const { return m_sim.linked(); }
     // Stops it with SIGTERM; its exit status.
-    int stop()
-    {
-        if (m_pid <= 0)
-            return m_status;
-        ::kill(m_pid, SIGTERM);
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
-        m_pid = -1;
-        m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return m_status;
-    }
+    int stop() { return m_sim.stop(); }
     std::string record() const { return testsupport::readFile(m_devRoot + "ttyUSB0.record"); }
     // Waits until the record holds at least `size` bytes.
     bool recorded(std::size_t size, int timeoutMs = 20000) const
@@ -84,8 +53,7 @@ public:
 
 private:
     std::string m_devRoot;
-    pid_t m_pid = -1;
-    int m_status = -1;
+    testsupport::Simulator m_sim;
 };
 
 struct PrinterOverPty : ::testing::Test

@@ -15,6 +15,7 @@
 #include "resource/ResourceHandlerManager.h"
 #include "resource/component/ResourceService.h"
 #include "resource/component/ResourceServiceProxy.h"
+#include "support/simulator.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -30,49 +31,7 @@
 
 namespace periphtest {
 
-// A simulated device of tools/, running while the object lives.
-class Simulator
-{
-public:
-    Simulator(const testsupport::HostRoots& roots, const std::string& program, const std::string& link,
-              std::vector<std::string> args = {})
-        : m_link(link.empty() ? std::string() : roots.devRoot() + link)
-    {
-        std::vector<std::string> argv = {testsupport::programPath(program), "--dev-root", roots.devRoot(),
-                                         "--sysfs-root", roots.sysfsRoot()};
-        argv.insert(argv.end(), args.begin(), args.end());
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            std::vector<char*> cargv;
-            for (auto& a : argv)
-                cargv.push_back(a.data());
-            cargv.push_back(nullptr);
-            ::execv(cargv[0], cargv.data());
-            ::_exit(127);
-        }
-        for (int i = 0; i < 1000 && !m_link.empty() && !linked(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ~Simulator() { stop(); }
-    bool linked() const
-    {
-        struct stat st;
-        return ::lstat(m_link.c_str(), &st) == 0;
-    }
-    void stop()
-    {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGTERM);
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
-        m_pid = -1;
-    }
-
-private:
-    std::string m_link;
-    pid_t m_pid = -1;
-};
+using testsupport::Simulator;
 
 // Polls a condition for up to timeoutMs.
 inline bool eventually(const std::function<bool()>& condition, int timeoutMs = 10000)
