@@ -5,6 +5,7 @@
 #include "core/io/path_spec.h"
 #include "core/log.h"
 #include "device/component/BuzzerProxy.h"
+#include "device/component/DeviceResource.h"
 #include "hesk3/Hesk3Help.h"
 #include "job/component/JobServiceProxy.h"
 #include "methods/JobMessagePayloads.h"
@@ -74,10 +75,7 @@ SystemInfo::SystemInfo() : core::runnable("SystemInfo")
 
 SystemInfo::~SystemInfo()
 {
-    m_stop = true;
-    m_stopFuture.set(true);
-    m_thread.join(-1);
-    m_timerScheduler.stop();
+    stop();
 }
 
 void SystemInfo::start(component::SetupDelegatePluginProxyProvider* provider)
@@ -177,14 +175,13 @@ void SystemInfo::recordFirmwareUpgrade(
 std::int32_t SystemInfo::run()
 {
     const auto resources = systeminfo_detail::resourceService(m_provider);
-    resource::DetectPowerStatusProxy_ExecuteSession powerSession("RES_DETECTPOWER");
-    if (resources)
-        resources->requestSession(powerSession);
+    device::component::DeviceLease<resource::DetectPowerStatusProxy_ExecuteSession> powerLease(
+        resources.get(), "RES_DETECTPOWER");
     // Without a detector the worker goes on with the screen saver and the
     // service checks alone.
     std::shared_ptr<device::component::DetectPowerStatusProxy> power;
-    if (powerSession.isActive())
-        power = powerSession.getProxy();
+    if (powerLease.isActive())
+        power = powerLease.proxy();
     if (power)
         m_powerStatusFuture = power->getPowerStatus();
     else
@@ -238,8 +235,6 @@ std::int32_t SystemInfo::run()
             }
         }
     }
-    if (resources)
-        resources->releaseSession(powerSession);
     return 0;
 }
 
@@ -300,17 +295,13 @@ void SystemInfo::BeepON(std::int32_t pattern)
     if (!m_audioSignal)
         return;
     const auto resources = systeminfo_detail::resourceService(m_provider);
-    resource::BuzzerProxy_ExecuteSession session("BUZZER");
-    if (resources)
-        resources->requestSession(session);
-    if (!session.isActive()) {
+    device::component::DeviceLease<resource::BuzzerProxy_ExecuteSession> lease(resources.get(), "BUZZER");
+    if (!lease.isActive()) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "SystemInfo::BeepON request buzzer_session failed");
     } else if (const device::component::BeepPattern* beep = device::component::beepPattern(pattern)) {
-        if (const auto buzzer = session.getProxy())
+        if (const auto buzzer = lease.proxy())
             buzzer->beep(beep->onMs, beep->offMs, beep->count, beep->volume);
     }
-    if (resources)
-        resources->releaseSession(session);
 }
 
 void SystemInfo::resetScreenFlags()

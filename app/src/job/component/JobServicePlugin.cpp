@@ -16,7 +16,7 @@ void jobEnded()
     g_JobActivity = 1;
     setup::ScreenSaver* saver = setup::ScreenSaver::instance();
     saver->m_jobRunning = false;
-    if (g_ApplicationMode == 0 && g_JobActivity == 1)
+    if (g_ApplicationMode == 0)
         saver->start();
     else
         saver->stop();

@@ -1,6 +1,7 @@
 #include "setup/component/InstrumentInfoService.h"
 
 #include "core/log.h"
+#include "device/component/DeviceResource.h"
 #include "device/component/MeasureCellProxy.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "setup/SystemInfo.h"
@@ -146,17 +147,15 @@ std::string InstrumentInfoServicePlugin::mainboardSerialNumber()
 {
     std::string serial;
     const auto resources = m_provider != nullptr ? m_provider->getResourceServiceProxy() : nullptr;
-    resource::MeasureCellProxy_ExecuteSession session("RES_MEASURECELL");
-    if (resources)
-        resources->requestSession(session);
-    if (!session.isActive()) {
+    device::component::DeviceLease<resource::MeasureCellProxy_ExecuteSession> lease(resources.get(),
+                                                                                    "RES_MEASURECELL");
+    if (!lease.isActive()) {
         CORE_LOG_ERROR(HESK3, core::log::kLevelError, "InstrumentInfoServicePlugin::%s(%d) session is not active.",
                        "queryInstrumentProperties", 87);
         return serial;
     }
-    if (const auto cell = session.getProxy())
+    if (const auto cell = lease.proxy())
         cell->getMainboardSerialNumber(serial);
-    resources->releaseSession(session);
     return serial;
 }
 
