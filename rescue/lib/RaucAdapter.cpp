@@ -2,7 +2,6 @@
 
 #include "sorn/sys/rescue/UpdateErrorCategory.h"
 
-#include <cstdlib>
 #include <map>
 
 namespace sorn::sys::rescue {
@@ -34,41 +33,45 @@ std::error_code RaucAdapter::mark(const std::string& slot)
     return {};
 }
 
+// The handlers run on the connection's event-loop thread, called from the
+// D-Bus library's C code: a message that does not read as the installer's
+// types is dropped here rather than thrown through it.
 void RaucAdapter::onCompleted(sdbus::Signal& signal)
 {
     std::int32_t result = 0;
-    signal >> result;
+    try {
+        signal >> result;
+    } catch (const sdbus::Error&) {
+        return;
+    }
+    if (!signal)
+        return; // no result in it
     completed(result == 0 ? 0 : 1);
 }
 
 void RaucAdapter::onPropertiesChanged(sdbus::Signal& signal)
 {
     std::string interfaceName;
-    signal >> interfaceName;
-    if (interfaceName != kRaucInstallerInterface)
-        return;
     std::map<std::string, sdbus::Variant> changed;
-    signal >> changed;
+    try {
+        signal >> interfaceName;
+        if (interfaceName != kRaucInstallerInterface)
+            return;
+        signal >> changed;
+    } catch (const sdbus::Error&) {
+        return;
+    }
+    using Progress = sdbus::Struct<std::int32_t, std::string, std::int32_t>;
     for (auto& [name, value] : changed) {
-        if (name == "Progress") {
-            auto entry = value.get<sdbus::Struct<std::int32_t, std::string, std::int32_t>>();
+        if (name == "Progress" && value.containsValueOfType<Progress>()) {
+            const auto entry = value.get<Progress>();
             progress(entry.get<0>(), entry.get<1>(), entry.get<2>());
-        } else if (name == "LastError") {
+        } else if (name == "LastError" && value.containsValueOfType<std::string>()) {
             const auto text = value.get<std::string>();
             if (!text.empty())
                 lastError(text);
         }
     }
-}
-
-std::unique_ptr<sdbus::IConnection> connectSystemBus()
-{
-#if !BRELANTIS_TARGET_BUILD
-    const char* address = std::getenv(kSystemBusAddressVariable);
-    if (address != nullptr && *address != '\0')
-        return sdbus::createSessionBusConnectionWithAddress(address);
-#endif
-    return sdbus::createSystemBusConnection();
 }
 
 std::unique_ptr<RaucAdapter> makeRaucAdapter()

@@ -2,7 +2,10 @@
 // Client of the RAUC update service ("de.pengutronix.rauc", object "/"):
 // marks a slot and turns the installer's "Completed" signal and its
 // "Progress" and "LastError" property changes into program signals. The
-// signals are raised on the thread of the adapter's own D-Bus connection.
+// signals are raised on the thread of the adapter's own D-Bus connection; a
+// signal whose arguments are not of the installer's types raises nothing.
+
+#include "sorn/sys/rescue/SystemBus.h"
 
 #include <boost/signals2/signal.hpp>
 #include <sdbus-c++/sdbus-c++.h>
@@ -17,10 +20,6 @@ namespace sorn::sys::rescue {
 inline constexpr const char* kRaucBusName = "de.pengutronix.rauc";
 inline constexpr const char* kRaucObjectPath = "/";
 inline constexpr const char* kRaucInstallerInterface = "de.pengutronix.rauc.Installer";
-
-// On builds for a host this environment variable, when set, names the bus
-// used in place of the system bus (for instance a private test bus).
-inline constexpr const char* kSystemBusAddressVariable = "BRELANTIS_SYSTEM_BUS_ADDRESS";
 
 class RaucAdapter
 {
@@ -48,13 +47,12 @@ private:
 };
 
 // A proxy on a connection of its own (with its own event-loop thread) to the
-// system bus, or to the bus named by kSystemBusAddressVariable on a host
-// build. Throws sdbus::Error when the bus cannot be reached.
+// system bus (see connectSystemBus). Throws sdbus::Error when the bus cannot
+// be reached.
 std::unique_ptr<RaucAdapter> makeRaucAdapter();
-inline std::unique_ptr<RaucAdapter> createRaucAdapter() { return makeRaucAdapter(); }
-
-// The connection used for the system's services: the system bus, or on a host
-// build the bus named by kSystemBusAddressVariable.
-std::unique_ptr<sdbus::IConnection> connectSystemBus();
+inline std::unique_ptr<RaucAdapter> createRaucAdapter()
+{
+    return makeRaucAdapter();
+}
 
 } // namespace sorn::sys::rescue

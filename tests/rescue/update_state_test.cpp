@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <regex>
 
 namespace {
@@ -53,16 +55,49 @@ TEST(UpdateStateFile, TriggerRequestHasRescueThenUpdateAndIsRewrittenInPlace)
     ASSERT_FALSE(state.store(path));
     ASSERT_FALSE(state.store(path));
     const std::string text = readFile(path);
-    const std::regex expected("\\{\n"
-                              "    \"rescue\": \\{\n"
-                              "        \"stage\": \"trigger\"\n"
-                              "    \\},\n"
-                              "    \"update\": \\{\n"
-                              "        \"url\": \"\\\\/media\\\\/usb\\\\/a.raucb\",\n"
-                              "        \"timestamp\": \"[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z\"\n"
-                              "    \\}\n"
-                              "\\}\n");
+    const std::regex expected(
+        "\\{\n"
+        "    \"rescue\": \\{\n"
+        "        \"stage\": \"trigger\"\n"
+        "    \\},\n"
+        "    \"update\": \\{\n"
+        "        \"url\": \"\\\\/media\\\\/usb\\\\/a.raucb\",\n"
+        "        \"timestamp\": \"[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z\"\n"
+        "    \\}\n"
+        "\\}\n");
     EXPECT_TRUE(std::regex_match(text, expected)) << text;
+}
+
+TEST(UpdateStateFile, EscapesQuotesBackslashesSolidusAndControlsButKeepsUtf8)
+{
+    testsupport::TempDir dir;
+    UpdateState state;
+    state.stage = UpdateState::kTrigger;
+    ASSERT_FALSE(state.setUrl("a\"b\\c/d\te\x01"
+                              "f \xc3\xbc"));
+    ASSERT_FALSE(state.store(dir.file("s.json")));
+    const std::string text = readFile(dir.file("s.json"));
+    EXPECT_NE(text.find("\"url\": \"a\\\"b\\\\c\\/d\\te\\u0001f \xc3\xbc\",\n"), std::string::npos) << text;
+}
+
+TEST(UpdateStateFile, StageOutsideTheTableWritesNothing)
+{
+    for (std::int32_t stage : {-1, 5}) {
+        testsupport::TempDir dir;
+        const std::string path = dir.file("s.json");
+        UpdateState state;
+        state.stage = stage;
+        ASSERT_FALSE(state.setUrl("/media/usb/a.raucb"));
+        EXPECT_EQ(state.store(path).value(), 1) << stage;
+        EXPECT_EQ(state.statusCode, 1);
+        EXPECT_FALSE(std::ifstream(path).is_open()) << stage;
+        // Nothing of the refused write stays in the record either.
+        state.stage = UpdateState::kInstall;
+        ASSERT_FALSE(state.store(path));
+        const std::string text = readFile(path);
+        EXPECT_EQ(text.find("\"update\""), std::string::npos) << text;
+        EXPECT_NE(text.find("\"stage\": \"install\""), std::string::npos) << text;
+    }
 }
 
 TEST(UpdateStateFile, OtherStagesWriteTheStatus)
@@ -93,6 +128,12 @@ TEST(UpdateStateFile, FailuresBecomeCodes)
     EXPECT_EQ(UpdateState().load(dir.file("bad.json")).value(), 2);
     writeFile(dir.file("nourl.json"), "{\"update\": {\"timestamp\": \"x\"}}");
     EXPECT_EQ(UpdateState().load(dir.file("nourl.json")).value(), 3);
+    writeFile(dir.file("noupdate.json"), "{\"rescue\": {\"stage\": \"trigger\"}}");
+    EXPECT_EQ(UpdateState().load(dir.file("noupdate.json")).value(), 3);
+    writeFile(dir.file("objecturl.json"), "{\"update\": {\"url\": {\"a\": \"b\"}}}");
+    UpdateState fromObject;
+    EXPECT_EQ(fromObject.load(dir.file("objecturl.json")).value(), 0);
+    EXPECT_EQ(fromObject.url(), "");
     writeFile(dir.file("ok.json"), "{\"update\": {\"url\": \"http://h/p\"}}");
     UpdateState loaded;
     EXPECT_EQ(loaded.load(dir.file("ok.json")).value(), 0);

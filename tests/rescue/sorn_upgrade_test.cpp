@@ -1,0 +1,293 @@
+// sorn-upgrade run as a user runs it: a real process on a temporary data root,
+// the fake RAUC and fake systemd services on a private dbus-daemon.
+
+#include "support/private_bus.h"
+#include "support/testsupport.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+using testsupport::readFile;
+
+bool exists(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+std::string regexQuote(const std::string& text)
+{
+    static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
+    return std::regex_replace(text, kSpecial, R"(\$&)");
+}
+
+// The request as a fresh record writes it: "rescue" then "update", "url"
+// before "timestamp", every value a string.
+std::regex requestFile(const std::string& writtenUrl)
+{
+    return std::regex(regexQuote("{\n"
+                                 "    \"rescue\": {\n"
+                                 "        \"stage\": \"trigger\"\n"
+                                 "    },\n"
+                                 "    \"update\": {\n"
+                                 "        \"url\": \"" +
+                                 writtenUrl +
+                                 "\",\n"
+                                 "        \"timestamp\": \"") +
+                      "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z" +
+                      regexQuote("\"\n    }\n}\n"));
+}
+
+struct Outcome
+{
+    int exitCode = -1;
+    std::string errors;
+};
+
+Outcome runSornUpgrade(const QStringList& arguments, const std::string& dataRoot,
+                       const std::string& busAddress)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("BRELANTIS_DATA_ROOT", QString::fromStdString(dataRoot));
+    env.insert("BRELANTIS_SYSTEM_BUS_ADDRESS", QString::fromStdString(busAddress));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QString::fromStdString(testsupport::programPath("sorn-upgrade")), arguments);
+    Outcome outcome;
+    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit) {
+        program.kill();
+        program.waitForFinished(10000);
+        return outcome;
+    }
+    outcome.exitCode = program.exitCode();
+    outcome.errors = program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.readAllStandardOutput().toStdString(), "");
+    return outcome;
+}
+
+enum class DataRoot
+{
+    kPresent,
+    kMissing,       // the data root folder does not exist
+    kFileIsAFolder, // a folder stands where the state file goes
+};
+
+struct ProgramCase
+{
+    const char* name;
+    QStringList arguments;
+    bool rauc;
+    bool failMark;
+    bool systemd;
+    bool failReboot;
+    DataRoot dataRoot;
+    // Standard error; "<program>" and "<file>" stand for the program's path
+    // and the state file's.
+    std::string errors;
+    int exitCode;
+    // The URL as written into the file; none when no file is expected.
+    const char* writtenUrl;
+    // The calls that reached the fake services.
+    const char* calls;
+};
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+class SornUpgradeRun : public ::testing::TestWithParam<ProgramCase>
+{
+};
+
+TEST_P(SornUpgradeRun, ExitStatusMessagesStateFileAndCalls)
+{
+    const ProgramCase& c = GetParam();
+    testsupport::TempDir folder;
+    const std::string record = folder.file("calls.txt");
+    testsupport::PrivateBus bus(folder.path());
+    if (c.rauc)
+        bus.start("fake-rauc", c.failMark
+                                   ? QStringList{"--record", QString::fromStdString(record), "--fail-mark"}
+                                   : QStringList{"--record", QString::fromStdString(record)});
+    if (c.systemd)
+        bus.start("fake-systemd",
+                  c.failReboot ? QStringList{"--record", QString::fromStdString(record), "--fail-reboot"}
+                               : QStringList{"--record", QString::fromStdString(record)});
+
+    std::string dataRoot = folder.file("data/");
+    ASSERT_EQ(::mkdir(dataRoot.c_str(), 0755), 0);
+    if (c.dataRoot == DataRoot::kMissing)
+        dataRoot = folder.file("missing/");
+    const std::string stateFile = dataRoot + "update_state.json";
+    if (c.dataRoot == DataRoot::kFileIsAFolder) {
+        ASSERT_EQ(::mkdir(stateFile.c_str(), 0755), 0);
+    }
+
+    const Outcome outcome = runSornUpgrade(c.arguments, dataRoot, bus.address);
+
+    std::string errors = c.errors;
+    replaceAll(errors, "<program>", testsupport::programPath("sorn-upgrade"));
+    replaceAll(errors, "<file>", stateFile);
+    EXPECT_EQ(outcome.errors, errors);
+    EXPECT_EQ(outcome.exitCode, c.exitCode);
+    if (c.writtenUrl != nullptr) {
+        const std::string text = readFile(stateFile);
+        EXPECT_TRUE(std::regex_match(text, requestFile(c.writtenUrl))) << text;
+    } else if (c.dataRoot == DataRoot::kFileIsAFolder) {
+        EXPECT_EQ(readFile(stateFile), "");
+    } else {
+        EXPECT_FALSE(exists(stateFile));
+    }
+    EXPECT_EQ(exists(record) ? readFile(record) : std::string(), c.calls);
+}
+
+const char* const kMarkAndReboot = "Mark active rescue.0\nReboot\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SornUpgradeRun,
+    ::testing::Values(
+        // The usage line and nothing else: no file, no call.
+        ProgramCase{"NoArgument",
+                    {},
+                    true,
+                    false,
+                    true,
+                    false,
+                    DataRoot::kPresent,
+                    "Usage: <program> <url>\n",
+                    1,
+                    nullptr,
+                    ""},
+        ProgramCase{"TwoArguments",
+                    {"/media/usb/a.raucb", "b"},
+                    true,
+                    false,
+                    true,
+                    false,
+                    DataRoot::kPresent,
+                    "Usage: <program> <url>\n",
+                    1,
+                    nullptr,
+                    ""},
+        // Any text is a URL, the empty one too.
+        ProgramCase{
+            "EmptyUrl", {""}, true, false, true, false, DataRoot::kPresent, "", 0, "", kMarkAndReboot},
+        ProgramCase{"FullUrl",
+                    {"https://op@update.example:8443/fw/zorazovedirer.raucb?v=1.1&x=\"q\"#part"},
+                    true,
+                    false,
+                    true,
+                    false,
+                    DataRoot::kPresent,
+                    "",
+                    0,
+                    R"(https:\/\/op@update.example:8443\/fw\/zorazovedirer.raucb?v=1.1&x=\"q\"#part)",
+                    kMarkAndReboot},
+        ProgramCase{"Utf8PathKept",
+                    {"/media/usb/Prüfung ñ.raucb"},
+                    true,
+                    false,
+                    true,
+                    false,
+                    DataRoot::kPresent,
+                    "",
+                    0,
+                    R"(\/media\/usb\/Prüfung ñ.raucb)",
+                    kMarkAndReboot},
+        // A request that cannot be stored is not handed on.
+        ProgramCase{"DataRootMissing",
+                    {"/media/usb/a.raucb"},
+                    true,
+                    false,
+                    true,
+                    false,
+                    DataRoot::kMissing,
+                    "Could not store update state in <file>\n",
+                    1,
+                    nullptr,
+                    ""},
+        ProgramCase{"StateFileUnwritable",
+                    {"/media/usb/a.raucb"},
+                    true,
+                    false,
+                    true,
+                    false,
+                    DataRoot::kFileIsAFolder,
+                    "Could not store update state in <file>\n",
+                    1,
+                    nullptr,
+                    ""},
+        // The request stays written; without a marked slot there is no reboot.
+        ProgramCase{"RaucAbsent",
+                    {"/media/usb/a.raucb"},
+                    false,
+                    false,
+                    true,
+                    false,
+                    DataRoot::kPresent,
+                    "Could not activate rescue rootfs\n",
+                    1,
+                    R"(\/media\/usb\/a.raucb)",
+                    ""},
+        ProgramCase{"MarkRefused",
+                    {"/media/usb/a.raucb"},
+                    true,
+                    true,
+                    true,
+                    false,
+                    DataRoot::kPresent,
+                    "Could not activate rescue rootfs\n",
+                    1,
+                    R"(\/media\/usb\/a.raucb)",
+                    "Mark active rescue.0\n"},
+        // The slot is marked: the request is handed on even when the reboot
+        // call fails.
+        ProgramCase{"RebootRefused",
+                    {"/media/usb/a.raucb"},
+                    true,
+                    false,
+                    true,
+                    true,
+                    DataRoot::kPresent,
+                    "Call to reboot failed\n",
+                    0,
+                    R"(\/media\/usb\/a.raucb)",
+                    kMarkAndReboot},
+        ProgramCase{"SystemdAbsent",
+                    {"/media/usb/a.raucb"},
+                    true,
+                    false,
+                    false,
+                    false,
+                    DataRoot::kPresent,
+                    "Call to reboot failed\n",
+                    0,
+                    R"(\/media\/usb\/a.raucb)",
+                    "Mark active rescue.0\n"}),
+    [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+
+TEST(SornUpgradeNoBus, EndsWithOneMessageAndWritesNothing)
+{
+    testsupport::TempDir folder;
+    const Outcome outcome =
+        runSornUpgrade({"/media/usb/a.raucb"}, folder.path(), "unix:path=" + folder.file("nobus"));
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.errors.rfind("Could not connect to DBus: ", 0), 0u) << outcome.errors;
+    EXPECT_EQ(outcome.errors.find('\n'), outcome.errors.size() - 1) << outcome.errors;
+    EXPECT_FALSE(exists(folder.file("update_state.json")));
+}
+
+} // namespace
