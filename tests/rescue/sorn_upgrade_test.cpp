@@ -83,15 +83,18 @@ enum class DataRoot
     kFileIsAFolder, // a folder stands where the state file goes
 };
 
-struct ProgramCase
+// What answers on the bus.
+enum class Services
 {
-    const char* name;
-    QStringList arguments;
-    bool rauc;
-    bool failMark;
-    bool systemd;
-    bool failReboot;
-    DataRoot dataRoot;
+    kBoth,
+    kNoRauc,
+    kMarkRefused,
+    kRebootRefused,
+    kNoSystemd,
+};
+
+struct Expected
+{
     // Standard error; "<program>" and "<file>" stand for the program's path
     // and the state file's.
     std::string errors;
@@ -101,6 +104,26 @@ struct ProgramCase
     // The calls that reached the fake services.
     const char* calls;
 };
+
+struct ProgramCase
+{
+    const char* name;
+    QStringList arguments;
+    Services services;
+    DataRoot dataRoot;
+    Expected expected;
+};
+
+void startServices(testsupport::PrivateBus& bus, Services services, const std::string& record)
+{
+    const QStringList recordTo{"--record", QString::fromStdString(record)};
+    if (services != Services::kNoRauc)
+        bus.start("fake-rauc",
+                  services == Services::kMarkRefused ? recordTo + QStringList{"--fail-mark"} : recordTo);
+    if (services != Services::kNoSystemd)
+        bus.start("fake-systemd",
+                  services == Services::kRebootRefused ? recordTo + QStringList{"--fail-reboot"} : recordTo);
+}
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to)
 {
@@ -115,17 +138,11 @@ class SornUpgradeRun : public ::testing::TestWithParam<ProgramCase>
 TEST_P(SornUpgradeRun, ExitStatusMessagesStateFileAndCalls)
 {
     const ProgramCase& c = GetParam();
+    const Expected& expected = c.expected;
     testsupport::TempDir folder;
     const std::string record = folder.file("calls.txt");
     testsupport::PrivateBus bus(folder.path());
-    if (c.rauc)
-        bus.start("fake-rauc", c.failMark
-                                   ? QStringList{"--record", QString::fromStdString(record), "--fail-mark"}
-                                   : QStringList{"--record", QString::fromStdString(record)});
-    if (c.systemd)
-        bus.start("fake-systemd",
-                  c.failReboot ? QStringList{"--record", QString::fromStdString(record), "--fail-reboot"}
-                               : QStringList{"--record", QString::fromStdString(record)});
+    startServices(bus, c.services, record);
 
     std::string dataRoot = folder.file("data/");
     ASSERT_EQ(::mkdir(dataRoot.c_str(), 0755), 0);
@@ -138,146 +155,60 @@ TEST_P(SornUpgradeRun, ExitStatusMessagesStateFileAndCalls)
 
     const Outcome outcome = runSornUpgrade(c.arguments, dataRoot, bus.address);
 
-    std::string errors = c.errors;
+    std::string errors = expected.errors;
     replaceAll(errors, "<program>", testsupport::programPath("sorn-upgrade"));
     replaceAll(errors, "<file>", stateFile);
     EXPECT_EQ(outcome.errors, errors);
-    EXPECT_EQ(outcome.exitCode, c.exitCode);
-    if (c.writtenUrl != nullptr) {
+    EXPECT_EQ(outcome.exitCode, expected.exitCode);
+    if (expected.writtenUrl != nullptr) {
         const std::string text = readFile(stateFile);
-        EXPECT_TRUE(std::regex_match(text, requestFile(c.writtenUrl))) << text;
+        EXPECT_TRUE(std::regex_match(text, requestFile(expected.writtenUrl))) << text;
     } else if (c.dataRoot == DataRoot::kFileIsAFolder) {
         EXPECT_EQ(readFile(stateFile), "");
     } else {
         EXPECT_FALSE(exists(stateFile));
     }
-    EXPECT_EQ(exists(record) ? readFile(record) : std::string(), c.calls);
+    EXPECT_EQ(exists(record) ? readFile(record) : std::string(), expected.calls);
 }
 
-const char* const kMarkAndReboot = "Mark active rescue.0\nReboot\n";
+const char* const kBundle = "/media/usb/a.raucb";
+const char* const kBundleWritten = R"(\/media\/usb\/a.raucb)";
+const char* const kMarked = "Mark active rescue.0\n";
+const char* const kMarkedAndRebooted = "Mark active rescue.0\nReboot\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SornUpgradeRun,
-    ::testing::Values(
-        // The usage line and nothing else: no file, no call.
-        ProgramCase{"NoArgument",
-                    {},
-                    true,
-                    false,
-                    true,
-                    false,
-                    DataRoot::kPresent,
-                    "Usage: <program> <url>\n",
-                    1,
-                    nullptr,
-                    ""},
-        ProgramCase{"TwoArguments",
-                    {"/media/usb/a.raucb", "b"},
-                    true,
-                    false,
-                    true,
-                    false,
-                    DataRoot::kPresent,
-                    "Usage: <program> <url>\n",
-                    1,
-                    nullptr,
-                    ""},
-        // Any text is a URL, the empty one too.
-        ProgramCase{
-            "EmptyUrl", {""}, true, false, true, false, DataRoot::kPresent, "", 0, "", kMarkAndReboot},
-        ProgramCase{"FullUrl",
-                    {"https://op@update.example:8443/fw/zorazovedirer.raucb?v=1.1&x=\"q\"#part"},
-                    true,
-                    false,
-                    true,
-                    false,
-                    DataRoot::kPresent,
-                    "",
-                    0,
-                    R"(https:\/\/op@update.example:8443\/fw\/zorazovedirer.raucb?v=1.1&x=\"q\"#part)",
-                    kMarkAndReboot},
-        ProgramCase{"Utf8PathKept",
-                    {"/media/usb/Prüfung ñ.raucb"},
-                    true,
-                    false,
-                    true,
-                    false,
-                    DataRoot::kPresent,
-                    "",
-                    0,
-                    R"(\/media\/usb\/Prüfung ñ.raucb)",
-                    kMarkAndReboot},
-        // A request that cannot be stored is not handed on.
-        ProgramCase{"DataRootMissing",
-                    {"/media/usb/a.raucb"},
-                    true,
-                    false,
-                    true,
-                    false,
-                    DataRoot::kMissing,
-                    "Could not store update state in <file>\n",
-                    1,
-                    nullptr,
-                    ""},
-        ProgramCase{"StateFileUnwritable",
-                    {"/media/usb/a.raucb"},
-                    true,
-                    false,
-                    true,
-                    false,
-                    DataRoot::kFileIsAFolder,
-                    "Could not store update state in <file>\n",
-                    1,
-                    nullptr,
-                    ""},
-        // The request stays written; without a marked slot there is no reboot.
-        ProgramCase{"RaucAbsent",
-                    {"/media/usb/a.raucb"},
-                    false,
-                    false,
-                    true,
-                    false,
-                    DataRoot::kPresent,
-                    "Could not activate rescue rootfs\n",
-                    1,
-                    R"(\/media\/usb\/a.raucb)",
-                    ""},
-        ProgramCase{"MarkRefused",
-                    {"/media/usb/a.raucb"},
-                    true,
-                    true,
-                    true,
-                    false,
-                    DataRoot::kPresent,
-                    "Could not activate rescue rootfs\n",
-                    1,
-                    R"(\/media\/usb\/a.raucb)",
-                    "Mark active rescue.0\n"},
-        // The slot is marked: the request is handed on even when the reboot
-        // call fails.
-        ProgramCase{"RebootRefused",
-                    {"/media/usb/a.raucb"},
-                    true,
-                    false,
-                    true,
-                    true,
-                    DataRoot::kPresent,
-                    "Call to reboot failed\n",
-                    0,
-                    R"(\/media\/usb\/a.raucb)",
-                    kMarkAndReboot},
-        ProgramCase{"SystemdAbsent",
-                    {"/media/usb/a.raucb"},
-                    true,
-                    false,
-                    false,
-                    false,
-                    DataRoot::kPresent,
-                    "Call to reboot failed\n",
-                    0,
-                    R"(\/media\/usb\/a.raucb)",
-                    "Mark active rescue.0\n"}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, SornUpgradeRun, ::testing::Values(
+    // The usage line and nothing else: no file, no call.
+    ProgramCase{"NoArgument", {}, Services::kBoth, DataRoot::kPresent,
+                {"Usage: <program> <url>\n", 1, nullptr, ""}},
+    ProgramCase{"TwoArguments", {kBundle, "b"}, Services::kBoth, DataRoot::kPresent,
+                {"Usage: <program> <url>\n", 1, nullptr, ""}},
+    // Any text is a URL, the empty one too.
+    ProgramCase{"EmptyUrl", {""}, Services::kBoth, DataRoot::kPresent, {"", 0, "", kMarkedAndRebooted}},
+    ProgramCase{"FullUrl", {"https://op@update.example:8443/fw/zorazovedirer.raucb?v=1.1&x=\"q\"#part"},
+                Services::kBoth, DataRoot::kPresent,
+                {"", 0, R"(https:\/\/op@update.example:8443\/fw\/zorazovedirer.raucb?v=1.1&x=\"q\"#part)",
+                 kMarkedAndRebooted}},
+    ProgramCase{"Utf8PathKept", {"/media/usb/Prüfung ñ.raucb"}, Services::kBoth, DataRoot::kPresent,
+                {"", 0, R"(\/media\/usb\/Prüfung ñ.raucb)", kMarkedAndRebooted}},
+    // A request that cannot be stored is not handed on.
+    ProgramCase{"DataRootMissing", {kBundle}, Services::kBoth, DataRoot::kMissing,
+                {"Could not store update state in <file>\n", 1, nullptr, ""}},
+    ProgramCase{"StateFileUnwritable", {kBundle}, Services::kBoth, DataRoot::kFileIsAFolder,
+                {"Could not store update state in <file>\n", 1, nullptr, ""}},
+    // The request stays written; without a marked slot there is no reboot.
+    ProgramCase{"RaucAbsent", {kBundle}, Services::kNoRauc, DataRoot::kPresent,
+                {"Could not activate rescue rootfs\n", 1, kBundleWritten, ""}},
+    ProgramCase{"MarkRefused", {kBundle}, Services::kMarkRefused, DataRoot::kPresent,
+                {"Could not activate rescue rootfs\n", 1, kBundleWritten, kMarked}},
+    // Once the slot is marked the request is handed on, even when the reboot
+    // call fails.
+    ProgramCase{"RebootRefused", {kBundle}, Services::kRebootRefused, DataRoot::kPresent,
+                {"Call to reboot failed\n", 0, kBundleWritten, kMarkedAndRebooted}},
+    ProgramCase{"SystemdAbsent", {kBundle}, Services::kNoSystemd, DataRoot::kPresent,
+                {"Call to reboot failed\n", 0, kBundleWritten, kMarked}}),
     [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(SornUpgradeNoBus, EndsWithOneMessageAndWritesNothing)
 {
