@@ -8,7 +8,7 @@
 // Cubic fit: fitCubic on 25 points against summing the powers x … x⁶ and
 // x·y … x³·y of the same points with direct decfloat calls, the moment pass
 // of the plain normal equations. Goal: within 3x (the fit adds centring,
-// the solve, the expansion and the residual pass for R²).
+// the solve and the expansion back into powers of x).
 #include "util/calc/CurveFitting.h"
 #include "util/calc/FormulaEvaluator.h"
 

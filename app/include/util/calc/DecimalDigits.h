@@ -13,6 +13,10 @@ int adjustedExponent(const decfloat& value);
 // 10 raised to the exponent, exact (the double powers are not beyond 10^22).
 decfloat powerOfTen(int exponent);
 
+// Multiplies the value by 10^shift exactly, by moving its exponent (the
+// digits stay); NaN and infinities are left alone.
+void scaleByPowerOfTen(decfloat& value, int shift);
+
 // A quiet NaN.
 decfloat notANumber();
 

@@ -45,14 +45,14 @@ std::size_t distinctValues(const std::vector<decfloat>& values, std::size_t limi
     return found.size();
 }
 
-// The polynomial's value at x by Horner's rule; coefficients ascending.
-decfloat polynomialAt(const std::vector<decfloat>& coefficients, const decfloat& x)
+// The sums behind R²: of y, of y² and the part of sum(y²) the curve explains
+// (the solution times the right-hand side of the normal equations).
+struct FitSums
 {
-    decfloat value = coefficients.back();
-    for (std::size_t k = coefficients.size() - 1; k-- > 0;)
-        value = value * x + coefficients[k];
-    return value;
-}
+    decfloat sumY;
+    decfloat sumYY;
+    decfloat explained;
+};
 
 // Solves the normal equations of least squares of the given degree for
 // u = (x - mean) / 10^e, where 10^e is the order of magnitude of the
@@ -62,7 +62,7 @@ decfloat polynomialAt(const std::vector<decfloat>& coefficients, const decfloat&
 // curve: fewer distinct x values than coefficients, a zero or NaN pivot, or
 // a result that is not finite.
 bool solveLeastSquares(const std::vector<decfloat>& x, const std::vector<decfloat>& y, unsigned degree,
-                       std::vector<decfloat>& coefficients)
+                       std::vector<decfloat>& coefficients, FitSums& sums)
 {
     const std::size_t size = degree + 1;
     const std::size_t n = x.size();
@@ -89,20 +89,24 @@ bool solveLeastSquares(const std::vector<decfloat>& x, const std::vector<decfloa
     }
     const decfloat inverseScale = powerOfTen(-scaleExponent);
     for (decfloat& value : u)
-        value = value * inverseScale;
+        scaleByPowerOfTen(value, -scaleExponent);
 
     // Augmented matrix of the normal equations: row r holds sum(u^(r+c)) for
     // c = 0 … degree, then sum(u^r·y).
     std::vector<decfloat> powerSums(2 * degree + 1, decimalZero());
     std::vector<decfloat> momentSums(size, decimalZero());
+    powerSums[0] = decimalCount(n);
+    sums.sumYY = decimalZero();
     for (std::size_t i = 0; i < n; ++i) {
-        decfloat power = decimalOne();
-        for (std::size_t k = 0; k < powerSums.size(); ++k) {
-            if (k > 0)
+        momentSums[0] += y[i];
+        sums.sumYY += y[i] * y[i];
+        decfloat power = u[i];
+        for (std::size_t k = 1; k < powerSums.size(); ++k) {
+            if (k > 1)
                 power = power * u[i];
             powerSums[k] += power;
             if (k < size)
-                momentSums[k] += k == 0 ? y[i] : power * y[i];
+                momentSums[k] += power * y[i];
         }
     }
     const std::size_t columns = size + 1;
@@ -136,8 +140,11 @@ bool solveLeastSquares(const std::vector<decfloat>& x, const std::vector<decfloa
         const decfloat& pivot = m[p * columns + p];
         for (std::size_t r = p + 1; r < size; ++r) {
             const decfloat lead = m[r * columns + p];
-            for (std::size_t c = p + 1; c < columns; ++c)
-                m[r * columns + c] = (pivot * m[r * columns + c] - lead * m[p * columns + c]) / previous;
+            for (std::size_t c = p + 1; c < columns; ++c) {
+                m[r * columns + c] = pivot * m[r * columns + c] - lead * m[p * columns + c];
+                if (p > 0)
+                    m[r * columns + c] /= previous;
+            }
             m[r * columns + p] = decimalZero();
         }
         previous = pivot;
@@ -149,6 +156,10 @@ bool solveLeastSquares(const std::vector<decfloat>& x, const std::vector<decfloa
             sum = sum - m[k * columns + j] * centred[j];
         centred[k] = sum / m[k * columns + k];
     }
+    sums.sumY = momentSums[0];
+    sums.explained = decimalZero();
+    for (std::size_t k = 0; k < size; ++k)
+        sums.explained += centred[k] * momentSums[k];
 
     // p(x) = sum(b_k·(s·x + t)^k) with s = 10^-e and t = -mean·s, by Horner's
     // rule over polynomials in x.
@@ -172,26 +183,22 @@ bool solveLeastSquares(const std::vector<decfloat>& x, const std::vector<decfloa
 
 // R² = 1 - SSres/SStot of the curve through the points, and r = √R². Both
 // NaN when the curve is undetermined or all y are equal.
-void goodnessOfFit(const std::vector<decfloat>& x, const std::vector<decfloat>& y,
-                   const std::vector<decfloat>& coefficients, bool determined, decfloat& r, decfloat& r2)
+void goodnessOfFit(const std::vector<decfloat>& y, const FitSums& sums, bool determined, decfloat& r,
+                   decfloat& r2)
 {
-    decfloat yMean = decimalZero();
-    for (const decfloat& value : y)
-        yMean += value;
-    yMean = yMean / decimalCount(y.size());
-    decfloat residuals = decimalZero();
-    decfloat total = decimalZero();
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        const decfloat e = y[i] - polynomialAt(coefficients, x[i]);
-        residuals += e * e;
-        const decfloat d = y[i] - yMean;
-        total += d * d;
-    }
-    if (!determined || total.isZero() || total.isNaN()) {
+    // SSres = sum(y²) - explained and SStot = sum(y²) - (sum y)²/n hold for
+    // the least-squares solution; they cost no pass over the points with
+    // full-length coefficients and lose only digits far below the four that
+    // R² is shown with.
+    const decfloat total = sums.sumYY - sums.sumY * sums.sumY / decimalCount(y.size());
+    if (!determined || distinctValues(y, 2) < 2 || !(decimalZero() < total)) {
         r2.setNaN();
         r.setNaN();
         return;
     }
+    decfloat residuals = sums.sumYY - sums.explained;
+    if (residuals.isNegative())
+        residuals = decimalZero();
     r2 = decimalOne() - residuals / total;
     r = sqrt(r2);
 }
@@ -204,8 +211,9 @@ bool fitCurve(const std::vector<decfloat>& x, const std::vector<decfloat>& y, un
     ScopedDecimalContext guard;
     if (x.size() != y.size())
         return false;
-    const bool determined = solveLeastSquares(x, y, degree, coefficients);
-    goodnessOfFit(x, y, coefficients, determined, r, r2);
+    FitSums sums;
+    const bool determined = solveLeastSquares(x, y, degree, coefficients, sums);
+    goodnessOfFit(y, sums, determined, r, r2);
     return true;
 }
 
@@ -311,7 +319,8 @@ void fitPolynomial(const std::vector<DecimalPair>& points, unsigned degree,
         return;
     std::vector<decfloat> x, y;
     splitPairs(points, x, y);
-    solveLeastSquares(x, y, degree, coefficients);
+    FitSums sums;
+    solveLeastSquares(x, y, degree, coefficients, sums);
 }
 
 } // namespace calc

@@ -17,6 +17,20 @@ decfloat powerOfTen(int exponent)
     return decfloat(text);
 }
 
+void scaleByPowerOfTen(decfloat& value, int shift)
+{
+    if (value.isSpecial() || shift == 0)
+        return;
+    // Inside the exponent range of 16-digit decimals the digits can simply
+    // move; at its edges the multiplication rounds as the context says.
+    const int exponent = value.exponent() + shift;
+    if (exponent >= -383 - 15 && exponent + value.number()->digits - 1 <= 384) {
+        value.number()->exponent = exponent;
+        return;
+    }
+    value = value * powerOfTen(shift);
+}
+
 decfloat notANumber()
 {
     decfloat value;
