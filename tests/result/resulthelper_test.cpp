@@ -229,6 +229,38 @@ TEST_F(ResultHelperTest, SetResultDecimalMakesASingleDecimalGroupOrWritesNothing
     EXPECT_EQ(rack.getSlot("S")->getGroup("vec")->getResultCount(), 3u);
 }
 
+TEST_F(ResultHelperTest, TextListsHoldExactlyTheTextsWritten)
+{
+    const std::vector<std::string> five = {"a", "b", "c", "d", "e"};
+    ASSERT_TRUE(helper.setResultStrings("New", "list", five, 3));
+    ASSERT_TRUE(helper.setResultStrings("New", "list", {"x", "y"}, 3));
+    std::vector<std::string> read = {"kept"};
+    std::uint16_t unit = 0;
+    ASSERT_TRUE(helper.getResultStrings("New", "list", read, unit));
+    EXPECT_EQ(read, (std::vector<std::string>{"kept", "x", "y"}));
+    EXPECT_EQ(unit, 3u);
+    EXPECT_TRUE(rack.getSlot("New")->getGroup("list")->isFlagSet(1));
+
+    ASSERT_TRUE(helper.setResultStrings("New", "list", {}, 0));
+    read.clear();
+    EXPECT_FALSE(helper.getResultStrings("New", "list", read, unit));
+    EXPECT_TRUE(read.empty());
+
+    // A single text group of the name is neither a list to read nor to write.
+    ASSERT_TRUE(helper.setResultString("New", "one", "t", 0));
+    EXPECT_FALSE(helper.setResultStrings("New", "one", five, 0));
+    EXPECT_FALSE(helper.getResultStrings("New", "one", read, unit));
+    std::string text;
+    ASSERT_TRUE(helper.getResultString("New", "one", text));
+    EXPECT_EQ(text, "t");
+
+    ASSERT_TRUE(helper.setResultInteger("New", "n", -3));
+    int n = 0;
+    ASSERT_TRUE(helper.getResultValue("New", "n", n));
+    EXPECT_EQ(n, -3);
+    EXPECT_FALSE(helper.setResultInteger("S", "dec", 1));
+}
+
 TEST_F(ResultHelperTest, ValueElementsOfThePcLink)
 {
     struct DecimalCase

@@ -3,6 +3,7 @@
 // and the EEPROM's upgrade marker.
 
 #include "core/datetime.h"
+#include "core/decfloat.h"
 #include "errorhandling/ErrInfo.h"
 
 #include <cstdint>
@@ -21,6 +22,12 @@ public:
     // Calendar days from the first date to the second, time of day ignored;
     // negative when the second is earlier.
     static std::int64_t daysBetweenDates(const core::datetime& from, const core::datetime& to);
+    // The wavelength rounded to the instrument's wavelength step, with one
+    // decimal: cut to hundredths, then with a step of 0.5 hundredths below 25
+    // round down, 25 to 74 give the half, 75 and above round up; with any
+    // other step below 50 round down, 50 and above up. Negative values are
+    // rounded like their magnitude; NaN and infinities pass unchanged.
+    static decfloat roundToWavelengthStep(const decfloat& wavelength, const decfloat& step);
     // Levels 1 (dimmed) and 8 (normal) only: writes the backlight brightness
     // through the process runner (withheld and logged on a host build); an
     // error record for any other level or a failed command.

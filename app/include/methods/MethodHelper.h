@@ -3,6 +3,7 @@
 // access the rest of the system goes through.
 
 #include "core/datetime.h"
+#include "core/decfloat.h"
 #include "errorhandling/ErrInfo.h"
 
 #include <cstdint>
@@ -31,6 +32,20 @@ public:
     // Sounds the buzzer with the numbered pattern. Silent while the remote
     // service runs (application mode 2) and for patterns outside 0 to 4.
     static void BeepOn(job::JobExecutionContext& ctx, int pattern);
+
+    // Step codes name the step of a value's last shown digit: 1 0.0001,
+    // 2 0.001, 3 0.01, 4 0.1, 5 1, 6 2, 7 5, 8 10, 9 0.2, 10 0.02, 11 0.5,
+    // 12 0.05, 13 0.00001, 14 0.000001, 15 0.0000001.
+    //
+    // Moves the step of the code (codes other than 2 to 8 start from 0.0001)
+    // by the order of magnitude of value: by 10^floor(log10 value) above 1,
+    // by 10^(ceil(log10 value) - 1) below 0.1, not at all in between. True
+    // with the code of the moved step; false, code unchanged, when that step
+    // has no code (also for a value of 0).
+    static bool calculateScaleStep(int& code, double value);
+    // Rounds the value half even to a multiple of the code's step, with the
+    // step's decimals; another code, NaN and infinities leave it unchanged.
+    static void roundToStep(decfloat& value, int code);
 
     // The buzzer output that BeepOn drives; installed by the device layer.
     using BeepOutput = void (*)(job::JobExecutionContext& ctx, int pattern);

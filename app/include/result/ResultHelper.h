@@ -55,6 +55,21 @@ public:
     // nothing written, when a group of the name has another type or kind.
     bool setResultDecimal(const std::string& slot, const std::string& group, const decfloat& value,
                           std::uint16_t unit);
+    // The same for a single integer (unit code 0) and a single text.
+    bool setResultInteger(const std::string& slot, const std::string& group, std::int64_t value);
+    bool setResultString(const std::string& slot, const std::string& group, const std::string& value,
+                         std::uint16_t unit);
+    // Makes the group hold exactly these texts in order: a vector group of
+    // texts (made when missing) gets flag bit 0 set, the unit, a capacity of
+    // the count (at least 1) and the texts. False, nothing written, when a
+    // group of the name has another type or kind.
+    bool setResultStrings(const std::string& slot, const std::string& group,
+                          const std::vector<std::string>& values, std::uint16_t unit);
+    // Appends the text of every result of a vector group, oldest first, and
+    // gives its unit code. False, both unchanged, for a missing or empty group
+    // or one of another kind.
+    bool getResultStrings(const std::string& slot, const std::string& group, std::vector<std::string>& values,
+                          std::uint16_t& unit) const;
 
     // "-" for a NaN or infinite value, else its decimal text.
     static std::string decimalText(const decfloat& value);

@@ -21,6 +21,9 @@ public:
 
     // The name of an unknown result state ("vuviz_eResultType_UnknownStr").
     QString getEResultType_UnknownStr() const { return translate("vuviz_eResultType_UnknownStr"); }
+    QString getBoolYesStr() const { return translate("vuviz_common_boolean_yes_text"); }
+    QString getBoolNoStr() const { return translate("vuviz_common_boolean_no_text"); }
+    QString getEColorScale_astmStr() const { return translate("vuviz_eColorScale_astmStr"); }
 
 Q_SIGNALS:
     void translationsChanged();

@@ -6,6 +6,8 @@
 #include "device/component/EEPROMProxy.h"
 #include "device/component/PeripheralUcVDD.h"
 
+#include <cmath>
+
 namespace contexthelper_detail {
 // Days since 1970-01-01 of a proleptic Gregorian date.
 std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d)
@@ -122,4 +124,25 @@ bool ContextHelper::resetUpgradeDateEepromData(const ResourceServiceProxyPtr& pr
     return contexthelper_detail::changeUpgradeMarker(
         "resetUpgradeDateEepromData", __LINE__, proxy,
         [](device::component::EEPROMProxy& eeprom) { return eeprom.resetUpgradeData(); });
+}
+
+decfloat ContextHelper::roundToWavelengthStep(const decfloat& wavelength, const decfloat& step)
+{
+    const double value = wavelength.toDouble();
+    // Beyond 10^15 nm there are no hundredths left to round.
+    if (wavelength.isSpecial() || !(std::fabs(value) < 1e15))
+        return wavelength;
+    const long long hundredths = static_cast<long long>(std::fabs(value) * 100.0);
+    const long long whole = hundredths / 100 * 100;
+    const long long rest = hundredths - whole;
+    const double stepValue = step.toDouble();
+    const long long stepHundredths = std::isfinite(stepValue) ? static_cast<long long>(stepValue * 100.0) : 0;
+    long long rounded = whole;
+    if (stepHundredths == 50)
+        rounded += rest < 25 ? 0 : rest < 75 ? 50 : 100;
+    else
+        rounded += rest < 50 ? 0 : 100;
+    decfloat result = decfloat(value < 0 ? -rounded : rounded) / decfloat(100);
+    result.rescale(-1);
+    return result;
 }

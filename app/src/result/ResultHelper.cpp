@@ -140,6 +140,67 @@ bool ResultHelper::setResultDecimal(const std::string& slot, const std::string& 
     return target->addDecimal(value, true);
 }
 
+bool ResultHelper::setResultInteger(const std::string& slot, const std::string& group, std::int64_t value)
+{
+    if (m_rack == nullptr)
+        return false;
+    ResultGroup* target =
+        m_rack->createSlot(slot)->createGroup(group, eResultTypeInteger, eResultGroupSingle);
+    if (target == nullptr || !target->addInteger(value, true))
+        return false;
+    target->setUnit(0);
+    return true;
+}
+
+bool ResultHelper::setResultString(const std::string& slot, const std::string& group,
+                                   const std::string& value, std::uint16_t unit)
+{
+    if (m_rack == nullptr)
+        return false;
+    ResultGroup* target = m_rack->createSlot(slot)->createGroup(group, eResultTypeString, eResultGroupSingle);
+    if (target == nullptr)
+        return false;
+    target->setUnit(unit);
+    return target->addString(value, true);
+}
+
+bool ResultHelper::setResultStrings(const std::string& slot, const std::string& group,
+                                    const std::vector<std::string>& values, std::uint16_t unit)
+{
+    if (m_rack == nullptr)
+        return false;
+    ResultSlot* owner = m_rack->createSlot(slot);
+    ResultGroup* target = owner->createGroup(group, eResultTypeString, eResultGroupVector);
+    if (target == nullptr)
+        return false;
+    // The capacity drops the old texts as the new ones come; with no new
+    // text the group is made anew.
+    if (values.empty() && target->getResultCount() > 0) {
+        owner->removeGroup(group);
+        target = owner->createGroup(group, eResultTypeString, eResultGroupVector);
+    }
+    target->setFlag(1, true);
+    target->setUnit(unit);
+    target->setCapacity(values.empty() ? 1 : static_cast<std::uint32_t>(values.size()));
+    bool ok = true;
+    for (const std::string& value : values)
+        ok &= target->addString(value, true);
+    return ok;
+}
+
+bool ResultHelper::getResultStrings(const std::string& slot, const std::string& group,
+                                    std::vector<std::string>& values, std::uint16_t& unit) const
+{
+    ResultGroup* found = findGroup(slot, group);
+    std::vector<AbstractResult*> results;
+    if (found == nullptr || found->getKind() != eResultGroupVector || !found->getResults(results))
+        return false;
+    for (const AbstractResult* result : results)
+        values.push_back(result->getString());
+    unit = found->getUnit();
+    return true;
+}
+
 std::string ResultHelper::decimalText(const decfloat& value)
 {
     if (value.isNaN() || value.isInfinite())

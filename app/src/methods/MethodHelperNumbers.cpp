@@ -1,0 +1,97 @@
+// MethodHelper: step codes and the rounding of values to their steps.
+
+#include "methods/MethodHelper.h"
+
+#include "util/calc/Statistics.h"
+
+#include <cmath>
+
+namespace method_helper_detail {
+
+// The steps of the codes 1 to 15, made as the double constructor makes them
+// (so 0.2 is 0.2000000000000000).
+const decfloat& codeStep(int code)
+{
+    static const decfloat kSteps[] = {
+        decfloat(0.0001), decfloat(0.001), decfloat(0.01),    decfloat(0.1),      decfloat(1.0),
+        decfloat(2.0),    decfloat(5.0),   decfloat(10.0),    decfloat(0.2),      decfloat(0.02),
+        decfloat(0.5),    decfloat(0.05),  decfloat(0.00001), decfloat(0.000001), decfloat(0.0000001)};
+    return kSteps[code - 1];
+}
+
+// value rounded to a multiple of step, then to the decimals.
+void roundToMultiple(decfloat& value, const decfloat& step, int decimals)
+{
+    decfloat quotient = value / step;
+    quotient.rescale(0);
+    value = quotient * step;
+    value.rescale(-decimals);
+}
+
+} // namespace method_helper_detail
+
+bool MethodHelper::calculateScaleStep(int& code, double value)
+{
+    using method_helper_detail::codeStep;
+    const decfloat& base = code >= 2 && code <= 8 ? codeStep(code) : codeStep(1);
+    // No magnitude to scale by: the code stays.
+    if (!(value > 0) || !std::isfinite(value))
+        return false;
+    const decfloat exponent = log10(decfloat(value));
+    int n =
+        (decfloat(0) < exponent ? util::calc::floorToInteger(exponent) : util::calc::ceilToInteger(exponent))
+            .toInt();
+    if (n < 0)
+        n -= 1;
+    const decfloat step = base * decfloat(std::pow(10.0, n));
+    for (int candidate = 1; candidate <= 15; ++candidate)
+        if (step == codeStep(candidate)) {
+            code = candidate;
+            return true;
+        }
+    return false;
+}
+
+void MethodHelper::roundToStep(decfloat& value, int code)
+{
+    using method_helper_detail::codeStep;
+    using method_helper_detail::roundToMultiple;
+    if (value.isSpecial())
+        return;
+    switch (code) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        value.rescale(code - 5);
+        break;
+    case 5:
+        value.rescale(0);
+        break;
+    case 6:
+    case 7:
+        roundToMultiple(value, codeStep(code), 0);
+        break;
+    case 8: {
+        decfloat quotient = value / codeStep(8);
+        quotient.rescale(0);
+        value = quotient * decfloat(10);
+        break;
+    }
+    case 9:
+    case 11:
+        roundToMultiple(value, codeStep(code), 1);
+        break;
+    case 10:
+    case 12:
+        roundToMultiple(value, codeStep(code), 2);
+        break;
+    case 13:
+    case 14:
+    case 15:
+        value.rescale(8 - code);
+        break;
+    default:
+        break;
+    }
+}
