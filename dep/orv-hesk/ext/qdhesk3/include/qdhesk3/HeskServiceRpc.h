@@ -1,0 +1,88 @@
+#pragma once
+// The RPC loop of the remote link and its request handling. It runs on a
+// thread of its own ("HeskService") while the service is started:
+//
+// - a pass reads one telegram (waiting at most the transport's read
+//   time-out); a request is answered at once with one response carrying the
+//   request's id, the handler being called synchronously;
+// - a pass without a telegram sends the queued notifications in order and
+//   runs the idle supervision: with a session open, a silent PC is pinged
+//   after 5 s and its session closed after 10 s ("service timeout");
+// - when stopped, a session in service context or higher is told
+//   "service shutdown" and the state becomes kNull.
+//
+// Session-bound requests carry the session proof (HeskSession.h). Requests
+// that name a method or file handle without a session field (read, write
+// and close file, cancel and clean up a method) are served only while a
+// session is open. The state is read from any thread; everything else
+// belongs to the RPC thread.
+
+#include "core/runnable.h"
+#include "core/thread.h"
+#include "qdhesk3/HeskServiceProxy.h"
+#include "qdhesk3/HeskSession.h"
+#include "qdhesk3/RpcService.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+
+namespace qdhesk3 {
+
+class HeskServiceRpc : public core::runnable, public RpcService
+{
+public:
+    static constexpr std::chrono::microseconds kPingAfter{5000999};
+    static constexpr std::chrono::microseconds kTimeoutAfter{10000999};
+
+    HeskServiceRpc(HeskServiceProxy& handler, transport::AbstractTransport& transport,
+                   std::uint32_t proofConstant);
+    ~HeskServiceRpc() override;
+
+    // Starts the thread; false when it could not be started.
+    bool start();
+    // Ends the loop after the pass in progress and joins the thread.
+    void stop();
+    bool isRunning() const { return m_running.load(); }
+
+    int32_t run() override;
+    bool onRequest(const MRequest& request) override;
+    bool onResponse(const MResponse& response) override;
+
+    EServiceState serviceState() const;
+    // Any thread: queues a notification for the next idle pass.
+    void queueNotification(const MNotification& notification);
+
+private:
+    void setServiceState(EServiceState state);
+    bool checkSession(const std::string& proof);
+    void restartIdleTimer();
+    void sendQueuedNotifications();
+    void superviseIdle();
+    void sendError(const char* text);
+    void shutdownStep();
+
+    void openSession(MResponse& response);
+    void closeSession(MResponse& response);
+    void getProperty(const MGetPropertyRequest& request, MGetPropertyResponse& response);
+    void setProperty(const MSetPropertyRequest& request, MSetPropertyResponse& response);
+    void getListOfProperties(const MGetListOfPropertiesRequest& request,
+                             MGetListOfPropertiesRespose& response);
+    void getInstrumentInfo(MGetInstrumentInfoResponse& response);
+    // The request kinds that take a handle; see the class comment.
+    void serveHandleRequest(const MRequest& request, MResponse& response);
+    void serveFileRequest(const MRequest& request, MResponse& response);
+
+    HeskServiceProxy& m_handler; // not owned
+    core::thread m_thread;
+    std::atomic<bool> m_running{false};
+    HeskSession m_session;
+    std::atomic<int> m_state{MGetServiceStateResponse::kNull};
+    std::mutex m_queueMutex;
+    std::deque<MNotification> m_queue;
+    std::chrono::steady_clock::time_point m_idleSince;
+};
+
+} // namespace qdhesk3
