@@ -122,6 +122,7 @@ int main(int argc, char* argv[])
 
     setup::ensureFavoritesFile();
     setup::ensurePerformanceTestFile();
+    setup::ensureHesk3Settings();
 
     createServiceExportFolder();
     createServiceImportFolder();

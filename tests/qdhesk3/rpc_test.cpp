@@ -1,6 +1,7 @@
 // Request handling of the RPC service against a recording handler, one
 // request at a time on the test's thread (no pause after sending).
 
+#include "qdhesk3/HeskService.h"
 #include "qdhesk3/HeskServiceRpc.h"
 #include "qdhesk3/HeskSession.h"
 #include "support/hesk3_doubles.h"
@@ -408,4 +409,35 @@ TEST_F(Rpc, LibraryPropertiesNeedNoSession)
     const auto response = ask(list).getlistofpropertiesrespose();
     EXPECT_EQ(4, response.properties_size());
     EXPECT_FALSE(response.success()) << "a session and no names from the handler";
+}
+
+TEST(Service, RunsBetweenStartAndStopWithStateNullOutside)
+{
+    testsupport::MemoryTransport transport;
+    testsupport::RecordingHandler handler;
+    HeskService service(handler, transport, kProof);
+    EXPECT_EQ(MGetServiceStateResponse::kNull, service.getServiceState());
+    service.rpcForTesting().setSendPauseMsForTesting(0);
+    ASSERT_TRUE(service.start());
+
+    transport.push(""); // an empty telegram: accepted, nothing answered
+    MTelegram open;
+    open.mutable_request()->set_id(3);
+    open.mutable_request()->mutable_opensessionrequest();
+    transport.push(open.SerializeAsString());
+    ASSERT_TRUE(transport.waitForWritten(1));
+    EXPECT_EQ(MGetServiceStateResponse::kSessionContext, service.getServiceState());
+    service.notifyInfo(4, "warm-up");
+    ASSERT_TRUE(transport.waitForWritten(2));
+
+    service.stop();
+    EXPECT_EQ(MGetServiceStateResponse::kNull, service.getServiceState());
+    const auto written = transport.written();
+    ASSERT_EQ(3u, written.size()) << "response, notification, and no shutdown notice below service mode";
+    MTelegram telegram;
+    ASSERT_TRUE(telegram.ParseFromString(written[0]));
+    EXPECT_EQ(3, telegram.response().id());
+    ASSERT_TRUE(telegram.ParseFromString(written[1]));
+    EXPECT_EQ("info { id: 4 text: \"warm-up\" }", telegram.notification().ShortDebugString());
+    EXPECT_EQ("onStateChanged 2 0", handler.calls().back());
 }

@@ -15,6 +15,10 @@ void ensureFavoritesFile();
 // missing or at most 1 byte long.
 void ensurePerformanceTestFile();
 
+// The remote protocol's settings ("hesk3.ini" in the data root): copied
+// from the installation's "resources/config/hesk3.ini" when missing.
+void ensureHesk3Settings();
+
 // The database file: an empty one is logged ("Database size is zero!") and
 // removed; a missing one (or one that is not a regular file) makes a
 // database-creation run: the database folders are created anew, g_ExitCode

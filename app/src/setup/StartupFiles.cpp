@@ -59,6 +59,15 @@ void ensurePerformanceTestFile()
         CORE_LOG(ALWAYS, core::log::kLevelAny, "performanceTestXml create fail");
 }
 
+void ensureHesk3Settings()
+{
+    const core::io::path_spec settings(core::platform::dataPath("hesk3.ini"));
+    if (settings.is_file())
+        return;
+    if (!core::io::path_spec("resources/config/hesk3.ini").copy_file(settings))
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "hesk3.ini could not be written");
+}
+
 void checkDatabaseFile(bool& foldersCreated)
 {
     const core::io::path_spec database(core::platform::dataPath("database/database.sqlite"));

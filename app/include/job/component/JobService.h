@@ -29,6 +29,11 @@ public:
                                     const std::shared_ptr<job::IJobMessagePayload>& payload,
                                     EJobServiceStatus& status);
     virtual void terminateJobImpl(const std::uint64_t& jobId, EJobServiceStatus& status);
+    // No such job: status 3.
+    virtual void registerJobStateObserverImpl(job::IJobStateObserver* const& observer,
+                                              const std::uint64_t& jobId, EJobServiceStatus& status);
+    virtual void deregisterJobStateObserverImpl(job::IJobStateObserver* const& observer,
+                                                const std::uint64_t& jobId, EJobServiceStatus& status);
 
 private:
     JobServiceProxyProvider* m_provider; // not owned

@@ -3,6 +3,7 @@
 // queued on "JobServiceScheduler".
 
 #include "coreex/CActiveProxy.h"
+#include "job/IJobStateObserver.h"
 #include "job/JobMessage.h"
 #include "job/JobState.h"
 
@@ -42,6 +43,12 @@ public:
     core::future<EJobServiceStatus> sendJobMessage(const std::uint64_t& jobId, const std::uint16_t& messageId,
                                                    const std::shared_ptr<job::IJobMessagePayload>& payload);
     core::future<EJobServiceStatus> terminateJob(const std::uint64_t& jobId);
+    // From then on the job service calls the observer on its own thread
+    // with each new state of the job, until the observer is deregistered.
+    core::future<EJobServiceStatus> registerJobStateObserver(job::IJobStateObserver* const& observer,
+                                                             const std::uint64_t& jobId);
+    core::future<EJobServiceStatus> deregisterJobStateObserver(job::IJobStateObserver* const& observer,
+                                                               const std::uint64_t& jobId);
 
 private:
     JobService* m_service; // not owned

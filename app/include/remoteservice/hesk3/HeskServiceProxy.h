@@ -1,8 +1,10 @@
 #pragma once
-// Proxy of the remote-protocol service; calls it in the caller's thread.
+// Proxy of the remote service; every operation calls the delegate in the
+// caller's thread.
 
 #include "coreex/CPassiveProxy.h"
 
+#include <cstdint>
 #include <string>
 
 namespace hesk3::component {
@@ -14,8 +16,12 @@ class HeskServiceProxy : public coreex::CPassiveProxy
 public:
     explicit HeskServiceProxy(HeskServiceDelegate* delegate);
 
+    // Opens remote service on the driver registered under the module node
+    // name; ok tells whether it runs.
     void open(const std::string& nodeName, bool& ok);
     void close();
+    // A method's new state (EMethodState) for the PC; dropped while closed.
+    void notifyMethodState(const std::uint32_t& handle, const std::int32_t& state);
 
 private:
     HeskServiceDelegate* m_delegate; // not owned

@@ -31,4 +31,16 @@ void JobService::terminateJobImpl(const std::uint64_t& /*jobId*/, EJobServiceSta
     status = eJobServiceStatusNotFound;
 }
 
+void JobService::registerJobStateObserverImpl(job::IJobStateObserver* const& /*observer*/,
+                                              const std::uint64_t& /*jobId*/, EJobServiceStatus& status)
+{
+    status = eJobServiceStatusNotFound;
+}
+
+void JobService::deregisterJobStateObserverImpl(job::IJobStateObserver* const& /*observer*/,
+                                                const std::uint64_t& /*jobId*/, EJobServiceStatus& status)
+{
+    status = eJobServiceStatusNotFound;
+}
+
 } // namespace job::component

@@ -11,6 +11,10 @@ COREEX_VALUE_REQUEST(getJobState, JobService, JobServiceProxy::SgetJobState, std
 COREEX_VALUE_REQUEST(sendJobMessage, JobService, EJobServiceStatus, std::uint64_t, std::uint16_t,
                      std::shared_ptr<job::IJobMessagePayload>);
 COREEX_VALUE_REQUEST(terminateJob, JobService, EJobServiceStatus, std::uint64_t);
+COREEX_VALUE_REQUEST(registerJobStateObserver, JobService, EJobServiceStatus, job::IJobStateObserver*,
+                     std::uint64_t);
+COREEX_VALUE_REQUEST(deregisterJobStateObserver, JobService, EJobServiceStatus, job::IJobStateObserver*,
+                     std::uint64_t);
 } // namespace JobServiceProxy_namespace
 
 JobServiceProxy::JobServiceProxy(core::mfcall_scheduler* scheduler, JobService* service)
@@ -42,6 +46,21 @@ core::future<EJobServiceStatus> JobServiceProxy::terminateJob(const std::uint64_
 {
     return coreex::postRequest<JobServiceProxy_namespace::CterminateJobMethodRequest>(scheduler(), m_service,
                                                                                       jobId);
+}
+
+core::future<EJobServiceStatus>
+JobServiceProxy::registerJobStateObserver(job::IJobStateObserver* const& observer, const std::uint64_t& jobId)
+{
+    return coreex::postRequest<JobServiceProxy_namespace::CregisterJobStateObserverMethodRequest>(
+        scheduler(), m_service, observer, jobId);
+}
+
+core::future<EJobServiceStatus>
+JobServiceProxy::deregisterJobStateObserver(job::IJobStateObserver* const& observer,
+                                            const std::uint64_t& jobId)
+{
+    return coreex::postRequest<JobServiceProxy_namespace::CderegisterJobStateObserverMethodRequest>(
+        scheduler(), m_service, observer, jobId);
 }
 
 } // namespace job::component

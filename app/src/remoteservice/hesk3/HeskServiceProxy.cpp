@@ -19,4 +19,9 @@ void HeskServiceProxy::close()
     m_delegate->closeImpl();
 }
 
+void HeskServiceProxy::notifyMethodState(const std::uint32_t& handle, const std::int32_t& state)
+{
+    m_delegate->notifyMethodStateImpl(handle, state);
+}
+
 } // namespace hesk3::component

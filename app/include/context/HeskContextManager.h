@@ -1,0 +1,42 @@
+#pragma once
+// The registry of the screens that serve the remote service: "ServiceHome"
+// for the service home screen, and a service code ("601", "Z01", "O03", ...)
+// for the screen that runs that method. The home screen registers screens
+// from the GUI thread and the screens remove their entries when they close;
+// the remote service looks them up from its request thread. Every operation
+// holds the registry's mutex; the screens are not owned.
+
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace context {
+
+class ContextBase;
+
+class HeskContextManager
+{
+public:
+    // The one registry of the process, created on first use and never
+    // destroyed.
+    static HeskContextManager& instance();
+
+    virtual ~HeskContextManager() = default;
+
+    // Inserts the pair when the name is absent; an existing entry stays.
+    void registerContext(const std::string& name, ContextBase* screen);
+    // The registered screen, or null when the name is absent.
+    ContextBase* findContext(const std::string& name) const;
+    // Erases the name's entry when present.
+    void removeContext(const std::string& name);
+    std::size_t size() const;
+
+private:
+    HeskContextManager() = default;
+
+    mutable std::mutex m_mutex;
+    std::map<std::string, ContextBase*> m_contexts; // not owned
+};
+
+} // namespace context

@@ -1,0 +1,175 @@
+#include "remoteservice/hesk3/HeskServicePlugin.h"
+
+#include "context/HeskContextManager.h"
+#include "core/log.h"
+#include "core/platform.h"
+#include "remoteservice/hesk3/HeskFileTable.h"
+#include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"
+#include "util/SharedConstants.h"
+
+#include <algorithm>
+
+namespace hesk3::component {
+
+namespace {
+
+constexpr char kServiceHome[] = "ServiceHome";
+
+// The length of a text cut to at most `limit` bytes without splitting a
+// UTF-8 character.
+std::size_t utf8Cut(const std::string& text, std::size_t limit)
+{
+    std::size_t cut = std::min(limit, text.size());
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return cut;
+}
+
+} // namespace
+
+HeskServicePlugin::HeskServicePlugin(HeskServicePluginProxyProvider* provider) : m_provider(provider) {}
+
+HeskServicePlugin::~HeskServicePlugin()
+{
+    m_provider = nullptr;
+}
+
+void HeskServicePlugin::onStateChanged(std::int32_t oldState, std::int32_t newState)
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d) old_state:%d", __func__, __LINE__,
+             oldState);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d) new_state:%d", __func__, __LINE__,
+             newState);
+}
+
+bool HeskServicePlugin::onEnterService(const std::string& userName)
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d) onEnterService.", __func__, __LINE__);
+    if (context::HeskContextManager::instance().findContext(kServiceHome) == nullptr) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d) ServiceHome Screen not exist.",
+                 __func__, __LINE__);
+        return false;
+    }
+    m_userName = userName;
+    if (m_userName.size() > kMaxUserName) {
+        m_userName.resize(utf8Cut(m_userName, kMaxUserName - 1));
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "HeskServicePlugin::%s(%d) username length exceed and has been trimmed", __func__, __LINE__);
+    }
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d) onEnterService succeed", __func__,
+             __LINE__);
+    return true;
+}
+
+void HeskServicePlugin::onLeaveService()
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d)", __func__, __LINE__);
+    if (!m_lastMethodCode.empty() &&
+        context::HeskContextManager::instance().findContext(m_lastMethodCode) != nullptr)
+        cancelMethod(m_currentJobId & 0xFFFFFFFFu);
+    cleanFolder(qdhesk3::kResults);
+    cleanFolder(qdhesk3::kImport);
+    m_lastMethodCode.clear();
+    m_userName.clear();
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d) Leave service succeed.", __func__,
+             __LINE__);
+}
+
+void HeskServicePlugin::cleanFolder(qdhesk3::EFilesystem filesystem)
+{
+    std::string folder;
+    if (getFilesystemPath(filesystem, folder))
+        HeskFileTable::removeAll(folder);
+}
+
+bool HeskServicePlugin::getFilesystemPath(qdhesk3::EFilesystem filesystem, std::string& folder)
+{
+    const char* path = nullptr;
+    switch (filesystem) {
+    case qdhesk3::kRoot:
+        path = util::service::kFolder;
+        break;
+    case qdhesk3::kExport:
+        path = util::service::kExportFolder;
+        break;
+    case qdhesk3::kImport:
+        path = util::service::kImportFolder;
+        break;
+    case qdhesk3::kLog:
+        path = util::service::kLogFolder;
+        break;
+    case qdhesk3::kResults:
+        path = util::service::kResultsFolder;
+        break;
+    default:
+        return false;
+    }
+    folder = core::platform::mapInstrumentPath(path);
+    return true;
+}
+
+bool HeskServicePlugin::getListOfProperties(std::vector<std::string>& names)
+{
+    for (const auto& property : m_properties)
+        names.push_back(property.first);
+    return true;
+}
+
+bool HeskServicePlugin::executeMethod(const std::string& /*method*/, const std::string& /*comment*/,
+                                      std::uint64_t& /*jobId*/)
+{
+    return false;
+}
+
+bool HeskServicePlugin::cancelMethod(std::uint64_t /*jobId*/)
+{
+    return false;
+}
+
+bool HeskServicePlugin::getMethodProgress(std::uint64_t /*jobId*/, std::string& /*message*/)
+{
+    return false;
+}
+
+bool HeskServicePlugin::getMethodState(std::uint64_t /*jobId*/, std::int32_t& /*state*/)
+{
+    return false;
+}
+
+bool HeskServicePlugin::getMethodResults(std::uint64_t /*jobId*/, std::vector<std::string>& /*results*/)
+{
+    return false;
+}
+
+bool HeskServicePlugin::getMethodError()
+{
+    return false;
+}
+
+bool HeskServicePlugin::cleanupMethod(std::uint64_t /*jobId*/)
+{
+    return false;
+}
+
+bool HeskServicePlugin::getQueuedMethods(std::vector<std::uint32_t>& /*ids*/)
+{
+    return true;
+}
+
+bool HeskServicePlugin::onFileTransfer(const std::string& /*fileName*/, std::uint32_t /*totalSize*/,
+                                       std::uint32_t /*transferred*/)
+{
+    return true;
+}
+
+bool HeskServicePlugin::setProperty(const std::string& /*path*/, const qdhesk3::PropertyValue& /*value*/)
+{
+    return false;
+}
+
+bool HeskServicePlugin::getProperty(const std::string& /*path*/, qdhesk3::PropertyValue& /*value*/)
+{
+    return false;
+}
+
+} // namespace hesk3::component
