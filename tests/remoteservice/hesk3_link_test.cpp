@@ -222,7 +222,7 @@ TEST_F(Link, ASilentPcIsPingedAfter5sAndLeftAfter10s)
     ASSERT_NE(nullptr, timeout);
     EXPECT_GE(timeout->at - silentSince, std::chrono::milliseconds(9800));
     // The notice goes out first, then the plug-ins are told.
-    for (int i = 0; i < 500 && plugin.callsOf("onStateChanged 3").size() < 2; ++i)
+    for (int i = 0; i < 500 && plugin.callsOf("onStateChanged 3 1").empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(std::vector<std::string>{"onLeaveService"}, plugin.callsOf("onLeaveService"));
     EXPECT_EQ("onStateChanged 3 1", stateChanges().back());

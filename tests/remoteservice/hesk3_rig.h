@@ -13,6 +13,7 @@
 #include "remoteservice/hesk3/IHeskServicePlugin.h"
 #include "setup/component/InstrumentInfoService.h"
 #include "setup/instrument/InstrumentInfoServiceProxy.h"
+#include "support/hesk3_doubles.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +33,10 @@ namespace hesk3test {
 
 constexpr std::uint32_t kProof = 0x2468ACE1;
 
-// Hooks are recorded as "hook arguments" lines; each answers answers[hook],
-// true when absent.
-class StandInPlugin : public hesk3::IHeskServicePlugin
+// Hooks are recorded as "hook arguments" lines.
+class StandInPlugin : public hesk3::IHeskServicePlugin, public testsupport::CallRecorder
 {
 public:
-    std::map<std::string, bool> answers;
     std::uint64_t jobId = 7;
     std::int32_t methodState = 2;
     std::string progress = "step 1";
@@ -46,27 +45,6 @@ public:
     std::vector<std::string> properties = {"Setup.Device.InstrumentSNR"};
     qdhesk3::PropertyValue property = std::string("SN-1");
     std::map<int, std::string> folders; // by file system
-
-    std::vector<std::string> calls() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_calls;
-    }
-    // The recorded lines that begin with the hook's name.
-    std::vector<std::string> callsOf(const std::string& hook) const
-    {
-        std::vector<std::string> out;
-        for (const std::string& call : calls())
-            if (call.compare(0, hook.size(), hook) == 0 &&
-                (call.size() == hook.size() || call[hook.size()] == ' '))
-                out.push_back(call);
-        return out;
-    }
-    void clearCalls()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_calls.clear();
-    }
 
     void onStateChanged(std::int32_t oldState, std::int32_t newState) override
     {
@@ -129,18 +107,6 @@ public:
         names.insert(names.end(), properties.begin(), properties.end());
         return record("getListOfProperties", "");
     }
-
-private:
-    bool record(const std::string& hook, const std::string& arguments)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_calls.push_back(arguments.empty() ? hook : hook + " " + arguments);
-        const auto found = answers.find(hook);
-        return found == answers.end() || found->second;
-    }
-
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_calls;
 };
 
 // Records observer registrations, confirms them on its scheduler thread and

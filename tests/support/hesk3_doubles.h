@@ -84,14 +84,54 @@ private:
     int m_silenceMs = 20;
 };
 
-// Every call is recorded as a line such as "executeMethod M01 note" or
-// "onStateChanged 2 3". Operations answer `answer` unless `answers` names
-// them; the out values come from the fields below.
-class RecordingHandler : public qdhesk3::HeskServiceProxy
+// Records calls as lines such as "executeMethod M01 note" or
+// "onStateChanged 2 3"; a call answers `answer` unless `answers` names it.
+class CallRecorder
 {
 public:
     bool answer = true;
     std::map<std::string, bool> answers;
+
+    std::vector<std::string> calls() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_calls;
+    }
+    // The recorded lines of one operation (or of a prefix of its line).
+    std::vector<std::string> callsOf(const std::string& prefix) const
+    {
+        std::vector<std::string> out;
+        for (const std::string& call : calls())
+            if (call.compare(0, prefix.size(), prefix) == 0 &&
+                (call.size() == prefix.size() || call[prefix.size()] == ' '))
+                out.push_back(call);
+        return out;
+    }
+    void clearCalls()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_calls.clear();
+    }
+
+protected:
+    bool record(const std::string& operation, const std::string& arguments)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_calls.push_back(arguments.empty() ? operation : operation + " " + arguments);
+        const auto found = answers.find(operation);
+        return found != answers.end() ? found->second : answer;
+    }
+
+    mutable std::mutex m_mutex;
+
+private:
+    std::vector<std::string> m_calls;
+};
+
+// A handler whose out values come from the fields below.
+class RecordingHandler : public qdhesk3::HeskServiceProxy, public CallRecorder
+{
+public:
     std::uint32_t handle = 0x2A;
     std::int32_t state = qdhesk3::kRunning;
     std::int32_t error = qdhesk3::kAborded;
@@ -102,16 +142,6 @@ public:
     qdhesk3::PropertyValue value = std::string("value");
     qdhesk3::InstrumentInfo info;
 
-    std::vector<std::string> calls() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_calls;
-    }
-    void clearCalls()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_calls.clear();
-    }
     // The last value handed to setProperty.
     qdhesk3::PropertyValue lastSetValue() const
     {
@@ -207,16 +237,6 @@ public:
     }
 
 private:
-    bool record(const std::string& operation, const std::string& arguments)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_calls.push_back(arguments.empty() ? operation : operation + " " + arguments);
-        const auto found = answers.find(operation);
-        return found != answers.end() ? found->second : answer;
-    }
-
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_calls;
     qdhesk3::PropertyValue m_lastSet;
 };
 

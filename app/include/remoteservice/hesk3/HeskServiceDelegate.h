@@ -112,6 +112,12 @@ public:
 
 private:
     std::vector<IHeskServicePlugin*> heskPlugins() const;
+    // Calls call(plugin) on every plug-in in order; the last answer, false
+    // without plug-ins.
+    template <typename Call> bool askEveryPlugin(Call call) const;
+    // The same with the job id of a method handle; false, nobody asked, for
+    // a handle the table does not hold.
+    template <typename Call> bool askEveryPluginForMethod(std::uint32_t handle, Call call) const;
     qdhesk3::EServiceState serviceState() const;
     // The folder of a file system as the plug-ins give it; empty when none.
     std::string folderOf(qdhesk3::EFilesystem filesystem) const;

@@ -181,6 +181,24 @@ std::vector<IHeskServicePlugin*> HeskServiceDelegate::heskPlugins() const
     return list;
 }
 
+template <typename Call> bool HeskServiceDelegate::askEveryPlugin(Call call) const
+{
+    bool result = false;
+    for (IHeskServicePlugin* plugin : heskPlugins())
+        result = call(*plugin);
+    return result;
+}
+
+template <typename Call>
+bool HeskServiceDelegate::askEveryPluginForMethod(std::uint32_t handle, Call call) const
+{
+    const auto found = m_methods.find(handle);
+    if (found == m_methods.end())
+        return false;
+    const std::uint64_t jobId = found->second;
+    return askEveryPlugin([&](IHeskServicePlugin& plugin) { return call(plugin, jobId); });
+}
+
 bool HeskServiceDelegate::getInstrumentInfo(qdhesk3::InstrumentInfo& info)
 {
     const auto proxy = m_provider != nullptr ? m_provider->getInstrumentInfoServiceProxy() : nullptr;
@@ -214,10 +232,7 @@ void HeskServiceDelegate::onStateChanged(qdhesk3::EServiceState oldState, qdhesk
 
 bool HeskServiceDelegate::enterService(const std::string& userName)
 {
-    bool result = false;
-    for (IHeskServicePlugin* plugin : heskPlugins())
-        result = plugin->onEnterService(userName);
-    return result;
+    return askEveryPlugin([&](IHeskServicePlugin& plugin) { return plugin.onEnterService(userName); });
 }
 
 void HeskServiceDelegate::leaveService()
@@ -291,57 +306,40 @@ void HeskServiceDelegate::dropObserver()
 
 bool HeskServiceDelegate::cancelMethod(std::uint32_t handle)
 {
-    const auto found = m_methods.find(handle);
-    if (found == m_methods.end())
-        return false;
-    bool result = false;
-    for (IHeskServicePlugin* plugin : heskPlugins())
-        result = plugin->cancelMethod(found->second);
-    return result;
+    return askEveryPluginForMethod(
+        handle, [](IHeskServicePlugin& plugin, std::uint64_t job) { return plugin.cancelMethod(job); });
 }
 
 bool HeskServiceDelegate::getMethodState(std::uint32_t handle, std::int32_t& state)
 {
-    const auto found = m_methods.find(handle);
-    if (found == m_methods.end())
-        return false;
-    bool result = false;
-    for (IHeskServicePlugin* plugin : heskPlugins()) {
+    return askEveryPluginForMethod(handle, [&](IHeskServicePlugin& plugin, std::uint64_t job) {
         std::int32_t local = qdhesk3::kNull;
-        result = plugin->getMethodState(found->second, local);
+        const bool result = plugin.getMethodState(job, local);
         if (local >= qdhesk3::kNull && local <= qdhesk3::kDone)
             state = local;
-    }
-    return result;
+        return result;
+    });
 }
 
 bool HeskServiceDelegate::getMethodProgress(std::uint32_t handle, std::string& message)
 {
-    const auto found = m_methods.find(handle);
-    if (found == m_methods.end())
-        return false;
-    bool result = false;
-    for (IHeskServicePlugin* plugin : heskPlugins()) {
+    return askEveryPluginForMethod(handle, [&](IHeskServicePlugin& plugin, std::uint64_t job) {
         std::string local;
-        result = plugin->getMethodProgress(found->second, local);
+        const bool result = plugin.getMethodProgress(job, local);
         message = untilZero(local);
-    }
-    return result;
+        return result;
+    });
 }
 
 bool HeskServiceDelegate::getMethodResults(std::uint32_t handle, std::vector<std::string>& results)
 {
-    const auto found = m_methods.find(handle);
-    if (found == m_methods.end())
-        return false;
-    bool result = false;
-    for (IHeskServicePlugin* plugin : heskPlugins()) {
+    return askEveryPluginForMethod(handle, [&](IHeskServicePlugin& plugin, std::uint64_t job) {
         std::vector<std::string> local;
-        result = plugin->getMethodResults(found->second, local);
+        const bool result = plugin.getMethodResults(job, local);
         for (const std::string& text : local)
             results.push_back(untilZero(text));
-    }
-    return result;
+        return result;
+    });
 }
 
 bool HeskServiceDelegate::getMethodError(std::uint32_t /*handle*/, std::int32_t& error)
@@ -392,10 +390,9 @@ bool HeskServiceDelegate::readFile(std::uint32_t handle, std::string& buffer)
     HeskFileTable::Progress progress;
     if (!m_files.read(handle, buffer, progress))
         return false;
-    bool result = true;
-    for (IHeskServicePlugin* plugin : heskPlugins())
-        result = plugin->onFileTransfer(progress.name, progress.size, progress.bytesRead);
-    return result;
+    return heskPlugins().empty() || askEveryPlugin([&](IHeskServicePlugin& plugin) {
+               return plugin.onFileTransfer(progress.name, progress.size, progress.bytesRead);
+           });
 }
 
 bool HeskServiceDelegate::writeFile(std::uint32_t handle, const std::string& buffer)
@@ -422,10 +419,7 @@ bool HeskServiceDelegate::deleteFile(qdhesk3::EFilesystem filesystem, const std:
 bool HeskServiceDelegate::setProperty(const std::string& path, const qdhesk3::PropertyValue& value)
 {
     const qdhesk3::PropertyValue copy = value;
-    bool result = false;
-    for (IHeskServicePlugin* plugin : heskPlugins())
-        result = plugin->setProperty(path, copy);
-    return result;
+    return askEveryPlugin([&](IHeskServicePlugin& plugin) { return plugin.setProperty(path, copy); });
 }
 
 bool HeskServiceDelegate::getProperty(const std::string& path, qdhesk3::PropertyValue& value)
@@ -433,9 +427,8 @@ bool HeskServiceDelegate::getProperty(const std::string& path, qdhesk3::Property
     if (ownProperty(path, value))
         return true;
     qdhesk3::PropertyValue local = std::int32_t{0};
-    bool result = false;
-    for (IHeskServicePlugin* plugin : heskPlugins())
-        result = plugin->getProperty(path, local);
+    const bool result =
+        askEveryPlugin([&](IHeskServicePlugin& plugin) { return plugin.getProperty(path, local); });
     value = local;
     return result;
 }
