@@ -12,6 +12,7 @@
 #include <ctime>
 #include <functional>
 #include <set>
+#include <thread>
 
 using namespace qdhesk3;
 
@@ -440,4 +441,17 @@ TEST(Service, RunsBetweenStartAndStopWithStateNullOutside)
     ASSERT_TRUE(telegram.ParseFromString(written[1]));
     EXPECT_EQ("info { id: 4 text: \"warm-up\" }", telegram.notification().ShortDebugString());
     EXPECT_EQ("onStateChanged 2 0", handler.calls().back());
+}
+
+TEST(Service, ALineThatFailsAtOnceDoesNotSpinTheLoop)
+{
+    testsupport::MemoryTransport transport;
+    transport.setSilenceMs(0);
+    testsupport::RecordingHandler handler;
+    HeskService service(handler, transport, kProof);
+    ASSERT_TRUE(service.start());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    service.stop();
+    EXPECT_LE(transport.reads(), 12) << "one read per idle pass of at least 100 ms";
+    EXPECT_GE(transport.reads(), 2);
 }

@@ -34,6 +34,7 @@ public:
     bool readTelegram(std::string& payload) override
     {
         std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_reads;
         m_cv.wait_for(lock, std::chrono::milliseconds(m_silenceMs), [this] { return !m_incoming.empty(); });
         if (m_incoming.empty())
             return false;
@@ -73,7 +74,14 @@ public:
         m_written.clear();
         m_times.clear();
     }
+    // How long a read waits on an empty queue (0: it fails at once, like a
+    // hung-up line).
     void setSilenceMs(int ms) { m_silenceMs = ms; }
+    int reads() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_reads;
+    }
 
 private:
     mutable std::mutex m_mutex;
@@ -82,6 +90,7 @@ private:
     std::vector<std::string> m_written;
     std::vector<Clock::time_point> m_times;
     int m_silenceMs = 20;
+    int m_reads = 0;
 };
 
 // Records calls as lines such as "executeMethod M01 note" or

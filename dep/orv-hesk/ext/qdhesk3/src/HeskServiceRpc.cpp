@@ -128,6 +128,7 @@ int32_t HeskServiceRpc::run()
 {
     restartIdleTimer();
     while (m_running.load()) {
+        const auto passStart = Clock::now();
         MTelegram telegram;
         if (receiveTelegram(telegram)) {
             dispatchTelegram(telegram);
@@ -136,6 +137,10 @@ int32_t HeskServiceRpc::run()
         }
         sendQueuedNotifications();
         superviseIdle();
+        const auto spent = Clock::now() - passStart;
+        if (spent < kMinIdlePass)
+            core::thread::sleep(static_cast<std::uint32_t>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(kMinIdlePass - spent).count()));
     }
     shutdownStep();
     return 0;

@@ -36,6 +36,9 @@ class HeskServiceRpc : public core::runnable, public RpcService
 public:
     static constexpr std::chrono::microseconds kPingAfter{5000999};
     static constexpr std::chrono::microseconds kTimeoutAfter{10000999};
+    // An idle pass lasts at least this long: a line whose reads fail at once
+    // (hung up) must not turn the loop into a busy one.
+    static constexpr std::chrono::milliseconds kMinIdlePass{100};
 
     HeskServiceRpc(HeskServiceProxy& handler, transport::AbstractTransport& transport,
                    std::uint32_t proofConstant);
