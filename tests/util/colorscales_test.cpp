@@ -294,6 +294,7 @@ TEST(ColorScales, HueAngleInDegreesFromZeroToUnder360)
                  {"-1", "0", "180.00"}, {"0", "5", "90.00"},   {"0", "0", "0.00"}};
     for (const auto& c : cases)
         EXPECT_EQ(rescaled(hueAngle(d(c.a), d(c.b)), -2).toString(), c.h) << c.a << ", " << c.b;
+    EXPECT_EQ(rescaled(hueAngle(d("1"), d("-0")), -2).toString(), "0.00");
     EXPECT_TRUE(hueAngle(d("NaN"), d("1")).isNaN());
     EXPECT_TRUE(hueAngle(d("1"), d("-Infinity")).isNaN());
 }

@@ -166,6 +166,8 @@ decfloat hueAngle(const decfloat& a, const decfloat& b)
     calc::ScopedDecimalContext guard;
     constexpr double kDegreesPerRadian = 57.29577951308232;
     decfloat h(std::atan2(b.toDouble(), a.toDouble()) * kDegreesPerRadian);
+    if (h.isZero())
+        return decfloat(0); // also for b* = −0, whose angle is −0°
     if (h < decfloat(0))
         h += decfloat(360);
     return h;
