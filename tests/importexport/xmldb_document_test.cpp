@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,22 @@ protected:
     testsupport::TempDir dir;
     std::string path = dir.file("db.xml");
 };
+
+// A save that fails half-way (the file size limit stands for a full medium)
+// leaves the older file as it was and no partial file.
+TEST_F(XmldbDocument, FailedSaveKeepsTheOlderFile)
+{
+    const std::string before = writeSample();
+    importexport::Exporter exporter(path, 3);
+    for (int i = 0; i < 20; ++i)
+        exporter.addRecord(changedSettings());
+    {
+        const testsupport::FileSizeLimit full(before.size() + 16);
+        EXPECT_FALSE(exporter.finish(true));
+    }
+    EXPECT_EQ(testsupport::readFile(path), before);
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+}
 
 TEST_F(XmldbDocument, EmptyDocumentsPrintExactlyAndSealByTheChecksumRule)
 {

@@ -3,10 +3,12 @@
 #include "importexport/DBImporter.h"
 #include "importexport/ExporterToXML.h"
 #include "importexport/FactoryDatabases.h"
+#include "importexport/FileSafety.h"
 #include "xmldb_fixture.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <list>
 #include <string>
 
@@ -224,6 +226,18 @@ TEST_F(XmldbImporter, DocumentChecksRefuseBeforeStoringAnything)
     importer.setVersionCheck(3, 2);
     EXPECT_EQ(importer.import(version3, false, true).added, 1);
     EXPECT_EQ(import(unsealed, false, false).kept, 1);
+}
+
+// A file above the input bound is refused before parsing as unreadable; the
+// zero bytes that pad it here would end the parse, so the same file of a
+// lawful size imports.
+TEST_F(XmldbImporter, OversizedFileIsRefusedAsUnreadable)
+{
+    const std::string path = writeDocument(0, false, LanguageSettingsRecord());
+    std::filesystem::resize_file(path, importexport::kMaxInputFileBytes + 1);
+    EXPECT_EQ(import(path).state, ImportResult::kUnreadable);
+    std::filesystem::resize_file(path, importexport::kMaxInputFileBytes);
+    EXPECT_EQ(import(path, false, false), counts(ImportResult::kOk, 1, 1, 0, 0));
 }
 
 TEST_F(XmldbImporter, RelativeNamesAreFoundBesideTheProgram)

@@ -1,10 +1,12 @@
 #include "support/testsupport.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -49,6 +51,26 @@ HostRoots::~HostRoots()
         else
             ::unsetenv(kRootVariables[i]);
     }
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes)
+{
+    m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    m_saved[0] = limit.rlim_cur;
+    m_saved[1] = limit.rlim_max;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    limit.rlim_cur = m_saved[0];
+    limit.rlim_max = m_saved[1];
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_savedHandler);
 }
 
 std::string programPath(const std::string& name) { return std::string(BRELANTIS_BIN_DIR) + "/" + name; }

@@ -41,6 +41,22 @@ private:
     bool m_had[3] = {false, false, false};
 };
 
+// Limits the size of files this process writes for the object's lifetime,
+// so that a write past it fails as on a full medium (SIGXFSZ is ignored
+// meanwhile).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long m_saved[2] = {0, 0};
+    void (*m_savedHandler)(int) = nullptr;
+};
+
 // Path of a built program ("brelantis-gui", a tool) in the build's bin folder.
 std::string programPath(const std::string& name);
 // Path of a file in the source tree.

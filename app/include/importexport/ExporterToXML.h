@@ -80,7 +80,8 @@ class Exporter : public ExporterToXML
 public:
     Exporter(const std::string& path, std::uint32_t appVersion);
 
-    // The base finish, then the save; false when the file cannot be written.
+    // The base finish, then the save under a temporary name renamed over the
+    // file; false, the older file untouched, when it cannot be written.
     bool finish(bool withChecksum) override;
 
 private:

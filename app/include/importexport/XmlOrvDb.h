@@ -27,7 +27,8 @@ public:
     XmlOrvDb(const XmlOrvDb&) = delete;
     XmlOrvDb& operator=(const XmlOrvDb&) = delete;
 
-    // True when the file parsed, also when it has no "orv-db" root.
+    // True when the file parsed, also when it has no "orv-db" root. A file
+    // above kMaxInputFileBytes is not parsed (FileSafety.h).
     bool load(const std::string& path);
 
     bool hasError() const override;

@@ -354,10 +354,14 @@ void logger_manager::shutdown(bool stopLogging)
     if (!stopLogging) {
         std::unique_lock<std::mutex> lock(m_mutex);
         if (m_queued) {
-            if (m_current == 0)
+            // Buffers queued when they filled up, or being written, are
+            // waited for as well.
+            if (m_current != 0) {
+                m_queue[m_queue[0] == 0 ? 0 : 1] = m_current;
+                m_current = 0;
+            }
+            if (m_fill[1] == 0 && m_fill[2] == 0)
                 return;
-            m_queue[m_queue[0] == 0 ? 0 : 1] = m_current;
-            m_current = 0;
             m_drained = false;
             m_wake.notify_all();
             m_drainedCondition.wait_until(lock, std::chrono::steady_clock::now() + std::chrono::seconds(1),

@@ -1,12 +1,14 @@
 #include "importexport/ExporterToXML.h"
 
 #include "coreex/xml_checksum.h"
+#include "importexport/FileSafety.h"
 #include "importexport/MFFactory.h"
 #include "importexport/RecordFactory.h"
 #include "importexport/XMLResourceDescFactory.h"
 #include "methods/MFNode.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace importexport {
 
@@ -110,7 +112,12 @@ bool Exporter::finish(bool withChecksum)
     ExporterToXML::finish(withChecksum);
     // Without a declaration node pugixml writes the default one, version
     // "1.0" and nothing else.
-    return m_document.save_file(m_path.c_str(), " ", pugi::format_raw, pugi::encoding_auto);
+    const std::string temporary = temporaryNameFor(m_path);
+    if (!m_document.save_file(temporary.c_str(), " ", pugi::format_raw, pugi::encoding_auto)) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return replaceWithTemporary(temporary, m_path);
 }
 
 bool recordToXmlString(const std::string& defaultNamespace, const std::string& schemaNamespace,

@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "coreex/xml_checksum.h"
+#include "importexport/FileSafety.h"
 #include "importexport/XMLResourceDescFactory.h"
 #include "util/fieldtext.h"
 
@@ -26,8 +27,7 @@ bool XmlOrvDb::load(const std::string& path)
 {
     m_root = pugi::xml_node();
     m_resources.clear();
-    m_parseResult = m_document.load_file(path.c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single,
-                                         pugi::encoding_auto);
+    m_parseResult = loadBoundedXml(m_document, path, pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!m_parseResult) {
         CORE_LOG(DB_IMPORT, core::log::kLevelEvent, "Could not find root element \"orv-db\"");
         return false;

@@ -5,16 +5,29 @@
 // own; concurrent users of one stored resource are kept apart by the leases
 // of the resource service only.
 //
+// Operations that reach the USB stick refuse, writing nothing, while no stick
+// is mounted (the stick root is then "/"): false, an import result with
+// state 3, or "absent".
+//
 // Built here: the import of the factory databases (setupDB, setupServiceDB,
-// addChangedDB). The other operations answer "not available" (false, or an
-// import result with state 3) and log so.
+// addChangedDB), the service exports and the log copy, the memory copy test
+// and the settings record reset. The method file operations answer "not
+// available" (false, or an import result with state 3) and log so.
 
 #include "coreex/CPassiveComponent.h"
 #include "importexport/DBImporter.h"
 #include "methods/MFAdjustmentOldRecord.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+
+namespace resource {
+class SessionContainer;
+namespace component {
+class ResourceServiceProxy;
+}
+} // namespace resource
 
 namespace util {
 class Spreadsheet;
@@ -44,15 +57,28 @@ public:
     ImportResult importKovaDirectAllMethodsImpl();
     bool exportMethodToUsbStickImpl(const std::string& methodName);
     void exportMethodDocumentImpl(std::string& document, const std::string& methodName, bool& ok);
+    // Writes the queued log lines out, then copies every regular file of the
+    // log folder whose name holds "log" into "logfiles/<stamp>/" on the
+    // stick. ok: the folder was made and every copy succeeded. Logging goes
+    // on afterwards.
     void exportLogFilesImpl(bool& ok);
     // The common set-up database, then the edition's (1 VIS, 2 UV; any other
     // type imports the common file only). ok: every import gave state 0.
     void setupDBImpl(int instrumentType, bool& ok);
     // The service database; the type is not used.
     void setupServiceDBImpl(int instrumentType, bool& ok);
+    // "export_memory_copy.xml" on the stick, or in "/Storage Card/" of the
+    // instrument ("Storage Card/" under the data root on a host).
     void isMemoryCopyPresentImpl(bool usbStick, bool& present);
     void databaseCompatibilityImpl(int instrumentType, bool& ok);
+    // The status table as "KovaUV_VIS_status_<yyyy_MM_dd>.csv" on the stick,
+    // then the log copy, whose result is ok. A table that cannot be written
+    // ends the operation with false; one whose file cannot be opened makes it
+    // false after the log copy.
     void exportSettingsImpl(const std::shared_ptr<util::Spreadsheet>& table, bool& ok);
+    // The instrument history table as "Instrument_history_<yyyy_MM_dd>.csv" in
+    // the service results folder. ok is cleared when the file cannot be
+    // opened or written, otherwise kept as the caller set it.
     void exportInstrumentHistoryImpl(const std::shared_ptr<util::Spreadsheet>& table, bool& ok);
 
     // The edition's "changed" database (1 VIS, 2 UV); true without import for
@@ -65,12 +91,40 @@ public:
     // Flushes the file systems (after writes to a USB stick).
     static void syncFileSystem();
 
+    // Deletes every stored record of the general, USB stick, peripherals,
+    // language, instrument type and spectro settings in one batch of delete
+    // sessions; a record leased elsewhere stays.
+    void deleteSettingsRecords();
+    // Requests and releases a read session on "GeneralSettings".
+    void probeGeneralSettings();
+
 private:
     // Imports a database of the installation (relative to the program's
     // folder) with a new importer: existing keys kept, no checksum required,
     // no "app-version" accepted. True when the state is 0.
     bool importInstallationDatabase(DBImporter& importer, const char* relativeName);
     static void notAvailable(const char* operation);
+    std::shared_ptr<resource::component::ResourceServiceProxy> resourceService() const;
+    // The mounted stick's root ("<mount point>/"), or false when there is no
+    // stick: the root "/", a relative root, one with a ".." part, or one that
+    // is no folder.
+    static bool stickRoot(std::string& root);
+
+    enum class TableWrite
+    {
+        kWritten,
+        kNotOpened,
+        kWriteFailed,
+    };
+    // Writes the table with "," under a temporary name and renames it to
+    // path; nothing of a failed write stays.
+    static TableWrite writeTable(util::Spreadsheet& table, const std::string& path);
+
+    // Adds a delete session of the record type R for every stored record of
+    // that type.
+    template <typename R>
+    static void addDelSessionsOfType(resource::SessionContainer& container,
+                                     resource::component::ResourceServiceProxy& service);
 
     // ImporterCallback: nothing is done, and an import is never stopped.
     void resourceAdded(const resource::ResourceKey&) override {}
