@@ -59,6 +59,15 @@ std::string exportedFile(const std::string& folder, const std::string& prefix, c
     return found;
 }
 
+// Runs an export and returns the dated file it wrote.
+template <typename Export>
+std::string runExport(const std::string& folder, const std::string& prefix, Export exportNow)
+{
+    const core::datetime from(true);
+    exportNow();
+    return exportedFile(folder, prefix, from, core::datetime(true));
+}
+
 std::shared_ptr<util::Spreadsheet> table(const std::string& separator)
 {
     auto sheet = std::make_shared<util::Spreadsheet>("", separator);
@@ -101,10 +110,9 @@ TEST_F(XmldbServiceExports, InstrumentHistoryGoesToTheResultsFolderWithCommas)
 
     fs::create_directories(results);
     ok = true;
-    const core::datetime from(true);
-    importExport.exportInstrumentHistory(table("\t"), ok);
+    const std::string file = runExport(results, "Instrument_history_",
+                                       [&] { importExport.exportInstrumentHistory(table("\t"), ok); });
     EXPECT_TRUE(ok);
-    const std::string file = exportedFile(results, "Instrument_history_", from, core::datetime(true));
     ASSERT_FALSE(file.empty());
     EXPECT_EQ(testsupport::readFile(file), "Operation,Date,\r\nInitial,2023-01-09 14:07:09,\r\n");
     EXPECT_EQ(namesIn(results).size(), 1u);
@@ -121,9 +129,8 @@ TEST_F(XmldbServiceExports, FailedSaveKeepsTheOlderFile)
 {
     fs::create_directories(results);
     bool ok = true;
-    const core::datetime from(true);
-    importExport.exportInstrumentHistory(table(","), ok);
-    const std::string file = exportedFile(results, "Instrument_history_", from, core::datetime(true));
+    const std::string file = runExport(results, "Instrument_history_",
+                                       [&] { importExport.exportInstrumentHistory(table(","), ok); });
     ASSERT_TRUE(ok);
     const std::string before = testsupport::readFile(file);
 
@@ -146,10 +153,9 @@ TEST_F(XmldbServiceExports, StatusTableOnTheStickThenTheLogFiles)
     fs::create_directories(logs + "old.log");
 
     bool ok = false;
-    const core::datetime from(true);
-    importExport.exportSettings(table("\t"), ok);
+    const std::string status =
+        runExport(stick, "KovaUV_VIS_status_", [&] { importExport.exportSettings(table("\t"), ok); });
     EXPECT_TRUE(ok);
-    const std::string status = exportedFile(stick, "KovaUV_VIS_status_", from, core::datetime(true));
     ASSERT_FALSE(status.empty());
     EXPECT_EQ(testsupport::readFile(status), "Operation,Date,\r\nInitial,2023-01-09 14:07:09,\r\n");
 
