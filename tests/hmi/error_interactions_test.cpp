@@ -4,9 +4,12 @@
 #include "hmi/HmiComponent.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/InteractionController.h"
-#include "job/InteractionService.h"
-#include "job/InteractionServiceProxy.h"
+#include "job/Job.h"
 #include "job/JobExecutionContext.h"
+#include "job/JobServiceProxies.h"
+#include "job/interaction/IInteractionServicePlugin.h"
+#include "job/interaction/InteractionService.h"
+#include "job/interaction/InteractionServiceProxy.h"
 #include "methods/MethodHelper.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "setup/RunMode.h"
@@ -51,16 +54,12 @@ struct WiredJob
         int argc = 0;
         if (QCoreApplication::instance() == nullptr)
             app = std::make_unique<QCoreApplication>(argc, nullptr);
-        service.setCancelAllHandler([this] {
-            ++cancels;
-            Q_EMIT controller.cancelAllInteractions();
-        });
+        service.attachPlugin(&presenter);
         scheduler.start();
-        job::JobServiceProxies proxies;
         proxies.setHmiProxy(hmi);
         proxies.setInteractionServiceProxy(
             std::make_shared<interaction::component::InteractionServiceProxy>(&scheduler, &service));
-        ctx.setServiceProxies(proxies);
+        ctx.setServiceProxies(&proxies);
         g_beeps.clear();
         MethodHelper::setBeepOutput(&recordBeep);
     }
@@ -74,9 +73,44 @@ struct WiredJob
     hmi::component::HmiComponent hmiComponent;
     std::shared_ptr<hmi::component::HmiProxy> hmi = std::make_shared<hmi::component::HmiProxy>(&hmiComponent);
     hmi::InteractionController& controller = *startedController(*hmi);
+    // Closes the screen's popups when the interaction service cancels all.
+    class Presenter : public interaction::component::IInteractionServicePlugin
+    {
+    public:
+        explicit Presenter(WiredJob& owner) : m_owner(owner) {}
+        void serviceStarted() override {}
+        void serviceStopping() override {}
+        bool showInteraction(const std::shared_ptr<interaction::AbstractInteraction>&) override
+        {
+            return false;
+        }
+        std::int32_t hideInteraction(const std::shared_ptr<interaction::AbstractInteraction>&) override
+        {
+            return 0;
+        }
+        void hideAllInteractions() override
+        {
+            ++m_owner.cancels;
+            Q_EMIT m_owner.controller.cancelAllInteractions();
+        }
+
+    private:
+        WiredJob& m_owner;
+    };
+
+    // A message from the screen, as the job service delivers it.
+    bool deliver(const job::JobMessage& message)
+    {
+        core::future<job::JobMessage> in = *runningJob.getJobFutures().messagesIn;
+        return in.set(message);
+    }
+
     interaction::component::InteractionService service;
+    Presenter presenter{*this};
     core::mfcall_scheduler scheduler{"InteractionService_Scheduler"};
-    job::JobExecutionContext ctx;
+    job::JobServiceProxies proxies;
+    job::Job runningJob{1, 0};
+    job::JobExecutionContext& ctx = *runningJob.getExecutionContext();
     std::atomic<int> cancels{0};
 };
 
@@ -144,7 +178,7 @@ TEST(ErrorInteractions, StepErrorClosesPopupsBeepsAndShowsTheErrorPopup)
 
     // A user stop from the screen: closed popups, no beep, abort.
     g_beeps.clear();
-    ASSERT_TRUE(job.ctx.deliverJobMessage(job::JobMessage(0, 1, job::JobMessage::kUserStop)));
+    ASSERT_TRUE(job.deliver(job::JobMessage(0, 1, job::JobMessage::kUserStop)));
     EXPECT_TRUE(handler.handleStepError(job.ctx));
     EXPECT_TRUE(g_beeps.empty());
     for (int i = 0; i < 500 && job.cancels.load() != 2; ++i)

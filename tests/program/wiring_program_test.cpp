@@ -81,6 +81,7 @@ TEST(WiringProgram, FirstStartFillsBothStoresAndASecondStartIsOrdinary)
         EXPECT_EQ(countSchedulerThreads(gui.pid()), 18);
         EXPECT_EQ(gui.terminate(), 101) << gui.output();
         EXPECT_NE(gui.log().find(kReady), std::string::npos);
+        EXPECT_EQ(gui.log().find("not terminated"), std::string::npos) << gui.log();
     }
     EXPECT_TRUE(fs::exists(roots.dataRoot() + "backup/database.sqlite"));
     const StoreState main = readStore(database + "database.sqlite");
@@ -94,6 +95,7 @@ TEST(WiringProgram, FirstStartFillsBothStoresAndASecondStartIsOrdinary)
     ASSERT_TRUE(second.started());
     ASSERT_TRUE(second.waitForOutput(kReady)) << second.output();
     EXPECT_EQ(second.terminate(), 100) << second.output();
+    EXPECT_EQ(second.log().find("not terminated"), std::string::npos) << second.log();
     EXPECT_EQ(readStore(database + "database.sqlite").values, main.values);
 }
 

@@ -45,10 +45,11 @@ public:
     {
     }
 
-    void getJobsImpl(const std::uint16_t& selector, std::vector<std::uint64_t>& jobs) override
+    void getJobsImpl(const std::uint16_t& selector, job::component::JobServiceProxy::SgetJobs& jobs) override
     {
         record("jobs " + std::to_string(selector));
-        jobs = m_jobs;
+        jobs.status = job::component::eJobServiceStatusOk;
+        jobs.jobIds = m_jobs;
     }
     void getJobStateImpl(const std::uint64_t& jobId,
                          job::component::JobServiceProxy::SgetJobState& state) override
@@ -445,7 +446,10 @@ TEST(JobServicePluginHooks, JobStatesReachTheSystemInformationAndTheScreenSaver)
         saver->m_jobRunning = true;
         saver->m_armed = false;
         info->m_busy = true;
-        plugin.jobStateChanged(42, c.state);
+        job::component::JobStatusEvent event;
+        event._job_id = 42;
+        event._new_state = static_cast<job::EJobState>(c.state);
+        plugin.onJobStatusChanged(event);
         EXPECT_EQ(info->m_jobState, static_cast<std::uint32_t>(c.state));
         EXPECT_EQ(g_JobActivity, c.jobActivity);
         EXPECT_EQ(saver->m_jobRunning, c.jobRunning);

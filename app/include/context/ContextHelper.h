@@ -50,4 +50,12 @@ public:
     static bool setUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy, std::uint32_t type);
     // Back to "no upgrade pending" (reads as type 0).
     static bool resetUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy);
+
+    // Classes of analysis types (EAnalysisType): photometric, scan,
+    // quantification, colour and coded test (1 to 5); the performance tests
+    // (6, 7, 8, 10 to 13); favourites and the service, initialisation and
+    // operation-test types (9, 14 to 27). Other values are in no class.
+    static bool isNormalAnalysisType(std::int32_t type);
+    static bool isPerformanceTestType(std::int32_t type);
+    static bool isServiceAnalysisType(std::int32_t type);
 };

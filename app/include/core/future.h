@@ -22,8 +22,7 @@ public:
     virtual bool readyAndNotRead() const = 0;
 };
 
-template <typename T>
-class future : public future_base
+template <typename T> class future : public future_base
 {
 public:
     static constexpr uint32_t kNoLimit = 0xFFFFFFFFu;
@@ -68,9 +67,9 @@ private:
 
 // A handle on a new mailbox rep of the given capacity.
 template <typename T>
-future<T> make_reset_future(uint32_t capacity = 10)
+future<T> make_reset_future(uint32_t capacity = 10, overflow_policy policy = overflow_policy::drop_oldest)
 {
-    return future<T>(new reset_future_rep<T>(capacity));
+    return future<T>(new reset_future_rep<T>(capacity, policy));
 }
 
 } // namespace core

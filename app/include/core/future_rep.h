@@ -73,8 +73,7 @@ private:
     future_rep_base** m_backLink = nullptr;
 };
 
-template <typename T>
-class future_rep : public future_rep_base
+template <typename T> class future_rep : public future_rep_base
 {
 public:
     future_rep() = default;
@@ -151,13 +150,23 @@ private:
     std::atomic<bool> m_read{false};
 };
 
-// A mailbox for repeated events: each set() queues one value (dropping the
-// oldest when the capacity is reached), each get() takes the oldest.
-template <typename T>
-class reset_future_rep : public future_rep<T>
+// What a full mailbox does with a new value.
+enum class overflow_policy
+{
+    drop_oldest, // the oldest value makes room
+    refuse,      // the new value is refused (set() answers false)
+};
+
+// A mailbox for repeated events: each set() queues one value, each get()
+// takes the oldest. A full mailbox drops its oldest value or refuses the new
+// one, as its policy says; put() waits for room in a refusing mailbox.
+template <typename T> class reset_future_rep : public future_rep<T>
 {
 public:
-    explicit reset_future_rep(uint32_t capacity = 10) : m_capacity(capacity == 0 ? 1 : capacity) {}
+    explicit reset_future_rep(uint32_t capacity = 10, overflow_policy policy = overflow_policy::drop_oldest)
+        : m_capacity(capacity == 0 ? 1 : capacity), m_policy(policy)
+    {
+    }
 
     bool isReady() override
     {
@@ -167,13 +176,29 @@ public:
     bool isReadyUnlocked() override { return m_size.load(std::memory_order_acquire) != 0; }
 
     // Without a second handle nobody could read the value: it is dropped.
-    bool set(const T& value) override
+    bool set(const T& value) override { return put(value, 0); }
+
+    // As set(), but a refusing mailbox that is full first waits up to
+    // roomTimeoutMs for a get() to make room.
+    bool put(const T& value, uint32_t roomTimeoutMs)
     {
-        std::lock_guard<std::mutex> lock(this->m_mutex);
+        std::unique_lock<std::mutex> lock(this->m_mutex);
         if (m_queue.empty() && this->m_count.load(std::memory_order_relaxed) < 1)
             return false;
-        if (m_queue.size() >= m_capacity)
-            m_queue.pop_front();
+        if (m_queue.size() >= m_capacity) {
+            if (m_policy == overflow_policy::drop_oldest) {
+                m_queue.pop_front();
+            } else {
+                const auto deadline = future_rep_base::deadlineAfter(roomTimeoutMs);
+                while (m_queue.size() >= m_capacity) {
+                    if (m_room.wait_until(lock, deadline) == std::cv_status::timeout ||
+                        std::chrono::steady_clock::now() >= deadline)
+                        break;
+                }
+                if (m_queue.size() >= m_capacity)
+                    return false;
+            }
+        }
         m_queue.push_back(value);
         m_size.store(m_queue.size(), std::memory_order_release);
         this->m_condition.notify_all();
@@ -196,6 +221,7 @@ public:
         out = m_queue.front();
         m_queue.pop_front();
         m_size.store(m_queue.size(), std::memory_order_release);
+        m_room.notify_all();
         return true;
     }
 
@@ -205,6 +231,26 @@ public:
         T value{};
         get(value, 0xFFFFFFFFu);
         return value;
+    }
+
+    // The oldest value without taking it; false when empty.
+    bool peek(T& out)
+    {
+        std::lock_guard<std::mutex> lock(this->m_mutex);
+        if (m_queue.empty())
+            return false;
+        out = m_queue.front();
+        return true;
+    }
+
+    // Number of queued values that satisfy the predicate.
+    template <typename Predicate> uint32_t countIf(Predicate predicate)
+    {
+        std::lock_guard<std::mutex> lock(this->m_mutex);
+        uint32_t count = 0;
+        for (const T& value : m_queue)
+            count += predicate(value) ? 1 : 0;
+        return count;
     }
 
     bool isInUse() override
@@ -217,8 +263,10 @@ public:
 
 private:
     uint32_t m_capacity;
+    overflow_policy m_policy;
     std::deque<T> m_queue;
     std::atomic<size_t> m_size{0};
+    std::condition_variable m_room;
 };
 
 } // namespace core

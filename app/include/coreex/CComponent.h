@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <vector>
 
 namespace coreex {
 
@@ -48,6 +49,15 @@ public:
     void attachPlugin(CComponentPlugin* plugin) { addPlugin(plugin); }
     void detachPlugin(CComponentPlugin* plugin) { removePlugin(plugin); }
     const std::list<CComponentPlugin*>& plugins() const { return m_plugins; }
+    // The plug-ins that implement the interface P, in order.
+    template <typename P> std::vector<P*> pluginsOf() const
+    {
+        std::vector<P*> list;
+        for (CComponentPlugin* plugin : m_plugins)
+            if (auto* typed = dynamic_cast<P*>(plugin))
+                list.push_back(typed);
+        return list;
+    }
     uint32_t pluginCount() const { return static_cast<uint32_t>(m_plugins.size()); }
 
     CProxyProvider* proxyProvider() const { return m_provider; }

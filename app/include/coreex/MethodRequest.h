@@ -8,7 +8,8 @@
 //   }
 //   core::future<EEPROMProxy::SgetSerialNumber> EEPROMProxy::getSerialNumber()
 //   {
-//       return coreex::postRequest<EEPROMProxy_namespace::CgetSerialNumberMethodRequest>(scheduler(), delegate());
+//       return coreex::postRequest<EEPROMProxy_namespace::CgetSerialNumberMethodRequest>(scheduler(),
+//       delegate());
 //   }
 //
 // declares CgetSerialNumberMethodRequest and CreadBlockMethodRequest.
@@ -100,8 +101,7 @@ protected:
     std::tuple<Args...> m_args;
 };
 
-template <typename Target, auto Impl, typename... Args>
-class CallMethodRequest : public core::mfcall_request
+template <typename Target, auto Impl, typename... Args> class CallMethodRequest : public core::mfcall_request
 {
 public:
     using target_type = Target;
@@ -155,6 +155,17 @@ protected:
     std::tuple<Args...> m_args;
 };
 
+namespace detail {
+// Posts the request; a missing scheduler deletes it. Whether it was posted.
+inline bool post(core::mfcall_scheduler* scheduler, core::mfcall_request* request)
+{
+    if (scheduler != nullptr)
+        return scheduler->post(request); // a refused request is deleted by the scheduler
+    delete request;
+    return false;
+}
+} // namespace detail
+
 // The call road of a queued operation: a fresh future, the request with a
 // counted copy of it, posted without looking at the outcome.
 template <typename Request, typename Target, typename... A>
@@ -162,11 +173,21 @@ core::future<typename Request::result_type> postRequest(core::mfcall_scheduler* 
                                                         const A&... args)
 {
     core::future<typename Request::result_type> result;
-    auto* request = new Request(target, result, args...);
-    if (scheduler != nullptr)
-        scheduler->post(request);
-    else
-        delete request;
+    detail::post(scheduler, new Request(target, result, args...));
+    return result;
+}
+
+// As postRequest, but a request the scheduler refuses (it has stopped, or
+// there is none) answers at once with the refusal value, so that no caller
+// waits for ever on a stopped component.
+template <typename Request, typename Target, typename... A>
+core::future<typename Request::result_type> postRequestOr(core::mfcall_scheduler* scheduler, Target* target,
+                                                          const typename Request::result_type& refused,
+                                                          const A&... args)
+{
+    core::future<typename Request::result_type> result;
+    if (!detail::post(scheduler, new Request(target, result, args...)))
+        result.set(refused);
     return result;
 }
 
@@ -174,40 +195,39 @@ core::future<typename Request::result_type> postRequest(core::mfcall_scheduler* 
 template <typename Request, typename Target, typename... A>
 void postCall(core::mfcall_scheduler* scheduler, Target* target, const A&... args)
 {
-    auto* request = new Request(target, args...);
-    if (scheduler != nullptr)
-        scheduler->post(request);
-    else
-        delete request;
+    detail::post(scheduler, new Request(target, args...));
 }
 
 } // namespace coreex
 
 // C<op>MethodRequest for target->opImpl(args..., RESULT&).
-#define COREEX_VALUE_REQUEST(OP, TARGET, RESULT, ...)                                                                  \
-    class C##OP##MethodRequest                                                                                         \
-        : public ::coreex::ValueMethodRequest<TARGET, RESULT, &TARGET::OP##Impl __VA_OPT__(, ) __VA_ARGS__>            \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        using base_type = ::coreex::ValueMethodRequest<TARGET, RESULT, &TARGET::OP##Impl __VA_OPT__(, ) __VA_ARGS__>;  \
-        using base_type::base_type;                                                                                    \
+#define COREEX_VALUE_REQUEST(OP, TARGET, RESULT, ...)                                                        \
+    class C##OP##MethodRequest                                                                               \
+        : public ::coreex::ValueMethodRequest<TARGET, RESULT, &TARGET::OP##Impl __VA_OPT__(, ) __VA_ARGS__>  \
+    {                                                                                                        \
+    public:                                                                                                  \
+        using base_type =                                                                                    \
+            ::coreex::ValueMethodRequest<TARGET, RESULT, &TARGET::OP##Impl __VA_OPT__(, ) __VA_ARGS__>;      \
+        using base_type::base_type;                                                                          \
     }
 
 // C<op>MethodRequest for target->opImpl(core::future<RESULT>, args...).
-#define COREEX_FUTURE_REQUEST(OP, TARGET, RESULT, ...)                                                                 \
-    class C##OP##MethodRequest                                                                                         \
-        : public ::coreex::FutureMethodRequest<TARGET, RESULT, &TARGET::OP##Impl __VA_OPT__(, ) __VA_ARGS__>           \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        using base_type = ::coreex::FutureMethodRequest<TARGET, RESULT, &TARGET::OP##Impl __VA_OPT__(, ) __VA_ARGS__>; \
-        using base_type::base_type;                                                                                    \
+#define COREEX_FUTURE_REQUEST(OP, TARGET, RESULT, ...)                                                       \
+    class C##OP##MethodRequest                                                                               \
+        : public ::coreex::FutureMethodRequest<TARGET, RESULT, &TARGET::OP##Impl __VA_OPT__(, ) __VA_ARGS__> \
+    {                                                                                                        \
+    public:                                                                                                  \
+        using base_type =                                                                                    \
+            ::coreex::FutureMethodRequest<TARGET, RESULT, &TARGET::OP##Impl __VA_OPT__(, ) __VA_ARGS__>;     \
+        using base_type::base_type;                                                                          \
     }
 
 // C<op>MethodRequest for target->opImpl(args...), no result.
-#define COREEX_CALL_REQUEST(OP, TARGET, ...)                                                                           \
-    class C##OP##MethodRequest : public ::coreex::CallMethodRequest<TARGET, &TARGET::OP##Impl __VA_OPT__(, ) __VA_ARGS__> \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        using base_type = ::coreex::CallMethodRequest<TARGET, &TARGET::OP##Impl __VA_OPT__(, ) __VA_ARGS__>;           \
-        using base_type::base_type;                                                                                    \
+#define COREEX_CALL_REQUEST(OP, TARGET, ...)                                                                 \
+    class C##OP##MethodRequest                                                                               \
+        : public ::coreex::CallMethodRequest<TARGET, &TARGET::OP##Impl __VA_OPT__(, ) __VA_ARGS__>           \
+    {                                                                                                        \
+    public:                                                                                                  \
+        using base_type = ::coreex::CallMethodRequest<TARGET, &TARGET::OP##Impl __VA_OPT__(, ) __VA_ARGS__>; \
+        using base_type::base_type;                                                                          \
     }

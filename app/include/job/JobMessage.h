@@ -21,6 +21,9 @@ class JobMessage
 public:
     // Ids the core layers act on.
     static constexpr uint16_t kUserStop = 8080;
+    // The job service's answer to a message it could not deliver: sent by
+    // the unreachable receiver, without payload.
+    static constexpr uint16_t kErrorReply = 3;
 
     JobMessage() = default;
     JobMessage(uint64_t sender, uint64_t receiver, uint16_t id)

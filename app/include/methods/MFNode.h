@@ -14,6 +14,11 @@
 //   children      child count subtrees in this same form
 //
 // A tree has no lock; one thread works on a tree at a time.
+//
+// A job drives the step hooks through the walks below, on the job's thread:
+// resolveResources, initTree, resolveRuntimeResources, then
+// beforeMethodExecuteTree, execute and afterMethodExecuteTree, and
+// finishTree. Each walk visits the children before the node's own hook.
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +30,12 @@ class bytebuffer;
 }
 namespace coreex {
 class MetaData;
+}
+namespace job {
+class JobExecutionContext;
+}
+namespace resource {
+class SessionContainer;
 }
 
 namespace method {
@@ -53,6 +64,47 @@ public:
     // "MF[type] \"name\"" as a branch at depth, then the parameters and the
     // children one level deeper.
     virtual void dump(std::string& out, std::uint32_t depth) const;
+
+    // Step hooks; the defaults succeed and do nothing.
+    virtual bool onSuspend(job::JobExecutionContext&) { return true; }
+    virtual bool onTerminate(job::JobExecutionContext&) { return true; }
+    virtual bool onResume(job::JobExecutionContext&) { return true; }
+    virtual bool isEnabled() const { return true; }
+    // Adds the sessions the step needs for the whole job, or for the run.
+    virtual bool resolveResourcesImpl(job::JobExecutionContext&, resource::SessionContainer&) { return true; }
+    virtual bool resolveRuntimeResourcesImpl(job::JobExecutionContext&, resource::SessionContainer&)
+    {
+        return true;
+    }
+    virtual bool initImpl() { return true; }
+    virtual void prepareMethodExecuteImpl(job::JobExecutionContext&) {}
+    virtual bool beforeMethodExecuteImpl(job::JobExecutionContext&) { return true; }
+    virtual bool beforeMethodFunctionExecuteImpl(job::JobExecutionContext&) { return true; }
+    virtual bool executeImpl(job::JobExecutionContext&) { return true; }
+    virtual bool afterMethodFunctionExecuteImpl(job::JobExecutionContext&) { return true; }
+    virtual bool afterMethodExecuteImpl(job::JobExecutionContext&) { return true; }
+    virtual bool finishImpl() { return true; }
+    // True when it ran the step in place of executeImpl, with its result.
+    virtual bool executeOverride(job::JobExecutionContext&, bool& result)
+    {
+        result = true;
+        return false;
+    }
+
+    // Walks. resolveResources visits every child and answers the AND of all;
+    // resolveRuntimeResources visits every child and calls the own hook only
+    // when all succeeded; the others stop at the first failing child.
+    virtual bool resolveResources(job::JobExecutionContext& ctx, resource::SessionContainer& sessions);
+    virtual bool resolveRuntimeResources(job::JobExecutionContext& ctx, resource::SessionContainer& sessions);
+    bool initTree();
+    // prepareMethodExecuteImpl always, beforeMethodExecuteImpl after children that succeeded.
+    bool beforeMethodExecuteTree(job::JobExecutionContext& ctx);
+    // Runs the children (the block from a block start to a block end once per
+    // sample), then the node's before-function, execute and after-function
+    // hooks with the node as the context's current step.
+    virtual bool execute(job::JobExecutionContext& ctx);
+    bool afterMethodExecuteTree(job::JobExecutionContext& ctx);
+    bool finishTree();
 
     std::int16_t getType() const { return m_type; }
     const std::string& getName() const { return m_name; }
@@ -86,6 +138,9 @@ public:
     static bool deserializeTree(std::shared_ptr<MFNode>& step, core::bytebuffer& buffer);
 
 protected:
+    // The node's own before-function, execute and after-function hooks.
+    bool executeOwnHooks(job::JobExecutionContext& ctx);
+
     // Copies name and parameters and clones the children of other into this
     // node; false when a child cannot be cloned.
     bool copyTreeFrom(const MFNode& other, bool skipUncloneable);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <string>
 
 namespace job {
 class JobExecutionContext;
@@ -46,6 +47,11 @@ public:
     // Rounds the value half even to a multiple of the code's step, with the
     // step's decimals; another code, NaN and infinities leave it unchanged.
     static void roundToStep(decfloat& value, int code);
+
+    // A sample id for samples the user did not name: "SampleID" followed by a
+    // random number, month, day, a random number, hour, minute, second and a
+    // random number, in decimal without separators. Safe from any thread.
+    static std::string generateSampleId();
 
     // The buzzer output that BeepOn drives; installed by the device layer.
     using BeepOutput = void (*)(job::JobExecutionContext& ctx, int pattern);

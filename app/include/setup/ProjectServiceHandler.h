@@ -5,7 +5,7 @@
 //
 // The constructor builds, in this order and on the main thread: the 18
 // schedulers (threads not started), the 35 providers, the 28 components,
-// the 31 proxies, the 7 plug-ins, and last hands the proxies to the
+// the 33 proxies, the 7 plug-ins, and last hands the proxies to the
 // providers, so no component sees a proxy before its first life-cycle step.
 // Members are destroyed in reverse order.
 
@@ -44,14 +44,14 @@
 #include "importexport/component/ImportExportDelegate.h"
 #include "importexport/component/ImportExportProxy.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
-#include "job/InteractionService.h"
-#include "job/InteractionServiceProxy.h"
-#include "job/InteractionServiceProxyProvider.h"
 #include "job/component/JobService.h"
 #include "job/component/JobServicePlugin.h"
 #include "job/component/JobServicePluginProxyProvider.h"
 #include "job/component/JobServiceProxy.h"
 #include "job/component/JobServiceProxyProvider.h"
+#include "job/interaction/InteractionService.h"
+#include "job/interaction/InteractionServiceProxy.h"
+#include "job/interaction/InteractionServiceProxyProvider.h"
 #include "remoteservice/component/RemoteServiceDelegate.h"
 #include "remoteservice/component/RemoteServiceProxy.h"
 #include "remoteservice/component/RemoteServiceProxyProvider.h"
@@ -76,6 +76,7 @@
 #include "result/protocolservice/ProtocolService.h"
 #include "result/protocolservice/ProtocolServiceProxy.h"
 #include "result/protocolservice/ProtocolServiceProxyProvider.h"
+#include "setup/component/InstrumentInfoService.h"
 #include "setup/component/SetupDelegate.h"
 #include "setup/component/SetupDelegatePlugin.h"
 #include "setup/component/SetupDelegatePluginProxyProvider.h"
@@ -84,7 +85,6 @@
 #include "setup/component/SetupManagerProxy.h"
 #include "setup/component/SetupManagerProxyProvider.h"
 #include "setup/component/SetupProxy.h"
-#include "setup/component/InstrumentInfoService.h"
 #include "setup/instrument/InstrumentInfoServicePluginProxyProvider.h"
 #include "setup/instrument/InstrumentInfoServiceProxy.h"
 #include "setup/instrument/InstrumentInfoServiceProxyProvider.h"
@@ -203,7 +203,7 @@ private:
     hesk3::component::HeskServiceDelegate m_heskService;
     hmi::component::HmiComponent m_hmi;
 
-    // The 31 proxies, in creation order.
+    // The 33 proxies, in creation order.
     std::shared_ptr<resource::component::ResourceServiceProxy> m_resourceServiceProxy;
     std::shared_ptr<resource::component::ResourceMonitorProxy> m_resourceMonitorProxy;
     std::shared_ptr<instrument::component::InstrumentInfoServiceProxy> m_instrumentInfoServiceProxy;
@@ -224,6 +224,9 @@ private:
     std::shared_ptr<device::component::DetectPowerStatusVDDLifeCycleProxy> m_detectPowerStatusLifeCycleProxy;
     std::shared_ptr<device::component::UsbgadgetVDDLifeCycleProxy> m_usbgadgetLifeCycleProxy;
     std::shared_ptr<interaction::component::InteractionServiceProxy> m_interactionServiceProxy;
+    std::shared_ptr<interaction::component::InteractionServiceInternalProxy>
+        m_interactionServiceInternalProxy;
+    std::shared_ptr<job::component::JobServiceLifeCycleProxy> m_jobServiceLifeCycleProxy;
     std::shared_ptr<job::component::JobServiceProxy> m_jobServiceProxy;
     std::shared_ptr<job::component::JobServiceInternalProxy> m_jobServiceInternalProxy;
     std::shared_ptr<result::component::ResultServiceProxy> m_resultServiceProxy;

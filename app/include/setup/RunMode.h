@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide run-mode and application-mode words.
 
+#include <atomic>
 #include <cstdint>
 
 // Run mode: codes of lower-case letters. Written only by the program entry;
@@ -19,4 +20,4 @@ inline constexpr std::int32_t kExitCodeStartFailed = 102;
 // Application mode: shared by the screens, the PC link and the final
 // inspection commands, each with values of its own. Starts at 5.
 inline constexpr std::int32_t kApplicationModeStart = 5;
-extern std::int32_t g_ApplicationMode;
+extern std::atomic<std::int32_t> g_ApplicationMode;

@@ -100,7 +100,10 @@ public:
     // At least 100 MiB free on the stick.
     bool checkDiskFreeSpace();
     static constexpr std::uint64_t kMinimumFreeBytes = 104857600;
-    static bool isFreeSpaceEnough(std::uint64_t availableBytes) { return availableBytes >= kMinimumFreeBytes; }
+    static bool isFreeSpaceEnough(std::uint64_t availableBytes)
+    {
+        return availableBytes >= kMinimumFreeBytes;
+    }
     void setUsbDiskReady(bool ready) { m_usbDiskReady = ready; }
     bool isUsbDiskReady() const { return m_usbDiskReady; }
 
@@ -208,7 +211,7 @@ extern std::set<const void*> g_activeContexts;
 // the screen saver and the instrument information.
 extern std::int32_t g_InstrumentType;
 // 1 while no job runs, 2 while one runs.
-extern std::int32_t g_JobActivity;
+extern std::atomic<std::int32_t> g_JobActivity;
 // Set on power-off and before the firmware update quits the application.
 extern std::atomic<bool> g_SystemShuttingDown;
 // The instrument's and the optical unit's identity texts (empty until set).

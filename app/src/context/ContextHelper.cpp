@@ -146,3 +146,18 @@ decfloat ContextHelper::roundToWavelengthStep(const decfloat& wavelength, const 
     result.rescale(-1);
     return result;
 }
+
+bool ContextHelper::isNormalAnalysisType(std::int32_t type)
+{
+    return type >= 1 && type <= 5;
+}
+
+bool ContextHelper::isPerformanceTestType(std::int32_t type)
+{
+    return (type >= 6 && type <= 8) || (type >= 10 && type <= 13);
+}
+
+bool ContextHelper::isServiceAnalysisType(std::int32_t type)
+{
+    return type == 9 || (type >= 14 && type <= 27);
+}

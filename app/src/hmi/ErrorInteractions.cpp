@@ -6,8 +6,9 @@
 #include "errorhandling/ErrorReactions.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/InteractionController.h"
-#include "job/InteractionServiceProxy.h"
 #include "job/JobExecutionContext.h"
+#include "job/JobServiceProxies.h"
+#include "job/interaction/InteractionServiceProxy.h"
 #include "methods/MethodHelper.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "translator/UVTranslator.h"
@@ -32,7 +33,8 @@ class Reactions : public errorhandling::ErrorReactions
 public:
     void cancelJobInteractions(job::JobExecutionContext& ctx) override
     {
-        if (const auto& proxy = ctx.getServiceProxies().getInteractionServiceProxy())
+        const job::JobServiceProxies* proxies = ctx.getServiceProxies();
+        if (const auto proxy = proxies != nullptr ? proxies->getInteractionServiceProxy() : nullptr)
             proxy->cancelAllInteractions(); // posted; the answer is not waited for
     }
 
@@ -46,7 +48,7 @@ public:
     bool pollJobMessage(job::JobExecutionContext& ctx, job::JobMessage* msg, uint16_t& id) override
     {
         job::JobMessage taken;
-        if (!ctx.getJobMessage(taken, false, 0))
+        if (!ctx.receiveJobMessage(taken, false, 0))
             return false;
         id = taken.getMessageId();
         if (msg != nullptr)
@@ -123,7 +125,8 @@ void ErrorInteractions::showErrorPopup(const std::shared_ptr<hmi::component::Hmi
 
 void ErrorInteractions::showErrorPopup(job::JobExecutionContext& ctx, const errorhandling::ErrInfo& err)
 {
-    showErrorPopup(ctx.getServiceProxies().getHmiProxy(), err);
+    const job::JobServiceProxies* proxies = ctx.getServiceProxies();
+    showErrorPopup(proxies != nullptr ? proxies->getHmiProxy() : nullptr, err);
 }
 
 void ErrorInteractions::showPopup(const std::shared_ptr<hmi::component::HmiProxy>& hmi, const QString& title,

@@ -3,7 +3,9 @@
 #include "core/bytebuffer.h"
 #include "core/serialize.h"
 #include "core/tree_line.h"
+#include "job/JobExecutionContext.h"
 #include "methods/MFFactory.h"
+#include "result/sample/SampleList.h"
 
 #include <cstdio>
 
@@ -105,6 +107,116 @@ void MFNode::fillMetaDataTree(coreex::MetaData& metadata) const
     for (const auto& child : m_children)
         child->fillMetaDataTree(metadata);
     fillMetaData(metadata);
+}
+
+bool MFNode::resolveResources(job::JobExecutionContext& ctx, resource::SessionContainer& sessions)
+{
+    bool ok = true;
+    for (const auto& child : m_children)
+        ok = child->resolveResources(ctx, sessions) && ok;
+    return resolveResourcesImpl(ctx, sessions) && ok;
+}
+
+bool MFNode::resolveRuntimeResources(job::JobExecutionContext& ctx, resource::SessionContainer& sessions)
+{
+    bool ok = true;
+    for (const auto& child : m_children)
+        ok = child->resolveRuntimeResources(ctx, sessions) && ok;
+    return ok && resolveRuntimeResourcesImpl(ctx, sessions);
+}
+
+bool MFNode::initTree()
+{
+    for (const auto& child : m_children)
+        if (!child->initTree())
+            return false;
+    return initImpl();
+}
+
+bool MFNode::beforeMethodExecuteTree(job::JobExecutionContext& ctx)
+{
+    bool ok = true;
+    for (const auto& child : m_children) {
+        if (!child->beforeMethodExecuteTree(ctx)) {
+            ok = false;
+            break;
+        }
+    }
+    prepareMethodExecuteImpl(ctx);
+    return ok && beforeMethodExecuteImpl(ctx);
+}
+
+bool MFNode::execute(job::JobExecutionContext& ctx)
+{
+    bool ok = true;
+    std::size_t i = 0;
+    while (i < m_children.size()) {
+        MFNode& child = *m_children[i];
+        if (!child.isBlockStart()) {
+            if (!child.execute(ctx))
+                return false;
+            ++i;
+            continue;
+        }
+        // The block from here to its block end runs once per sample.
+        const sample::SampleList* samples = ctx.getSamples();
+        const std::uint32_t count = samples != nullptr ? samples->getSampleCount() : 0;
+        if (count == 0) {
+            i = m_children.size(); // the block and every later child are skipped
+            break;
+        }
+        std::size_t blockEnd = m_children.size();
+        for (std::uint32_t s = 0; s < count && ok; ++s) {
+            ctx.setCurrentSampleIndex(s);
+            for (std::size_t j = i; j < m_children.size() && ok; ++j) {
+                MFNode& step = *m_children[j];
+                if (j > i && step.isBlockStart()) {
+                    ok = false; // nested blocks fail the run
+                    break;
+                }
+                ok = step.execute(ctx);
+                if (step.isBlockEnd()) {
+                    blockEnd = j;
+                    break;
+                }
+            }
+        }
+        ctx.setCurrentSampleIndex(0);
+        if (!ok)
+            return false;
+        i = blockEnd + 1;
+    }
+    return executeOwnHooks(ctx);
+}
+
+bool MFNode::executeOwnHooks(job::JobExecutionContext& ctx)
+{
+    ctx.setCurrentStep(this);
+    bool ok = beforeMethodFunctionExecuteImpl(ctx);
+    if (ok) {
+        bool result = true;
+        ok = executeOverride(ctx, result) ? result : executeImpl(ctx);
+    }
+    if (ok)
+        ok = afterMethodFunctionExecuteImpl(ctx);
+    ctx.setCurrentStep(nullptr);
+    return ok;
+}
+
+bool MFNode::afterMethodExecuteTree(job::JobExecutionContext& ctx)
+{
+    for (const auto& child : m_children)
+        if (!child->afterMethodExecuteTree(ctx))
+            return false;
+    return afterMethodExecuteImpl(ctx);
+}
+
+bool MFNode::finishTree()
+{
+    for (const auto& child : m_children)
+        if (!child->finishTree())
+            return false;
+    return finishImpl();
 }
 
 void MFNode::dump(std::string& out, std::uint32_t depth) const

@@ -10,6 +10,10 @@
 #include <QDebug>
 
 #include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <random>
 #include <vector>
 
 namespace method_helper_detail {
@@ -33,6 +37,47 @@ void MethodHelper::BeepOn(job::JobExecutionContext& ctx, int pattern)
         return;
     if (BeepOutput output = method_helper_detail::g_beepOutput.load())
         output(ctx, pattern);
+}
+
+namespace method_helper_detail {
+
+// The sample-id generator: seeded once with the time in seconds, drawn under
+// its own lock, numbers in the range of rand().
+class SampleIdNumbers
+{
+public:
+    int draw()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return static_cast<int>(m_engine() % (static_cast<unsigned>(RAND_MAX) + 1u));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::mt19937 m_engine{static_cast<std::mt19937::result_type>(std::time(nullptr))};
+};
+
+SampleIdNumbers& sampleIdNumbers()
+{
+    static SampleIdNumbers numbers;
+    return numbers;
+}
+
+} // namespace method_helper_detail
+
+std::string MethodHelper::generateSampleId()
+{
+    auto& numbers = method_helper_detail::sampleIdNumbers();
+    const core::datetime now;
+    const int r1 = numbers.draw();
+    const unsigned month = static_cast<unsigned>(now.month()), day = static_cast<unsigned>(now.day());
+    const int r2 = numbers.draw();
+    const unsigned hour = static_cast<unsigned>(now.hour()), minute = static_cast<unsigned>(now.minute()),
+                   second = static_cast<unsigned>(now.second());
+    const int r3 = numbers.draw();
+    char id[96];
+    std::snprintf(id, sizeof id, "SampleID%d%u%u%d%u%u%u%d", r1, month, day, r2, hour, minute, second, r3);
+    return id;
 }
 
 // EEPROM access

@@ -82,7 +82,7 @@ ProjectServiceHandler::ProjectServiceHandler(coreex::CServiceHandler* serviceHan
       m_setupManager(&m_setupManagerProvider), m_protocolService(&m_protocolServiceProvider),
       m_e2prom(&m_e2promProvider), m_remoteService(&m_remoteServiceProvider),
       m_heskService(&m_heskServiceProvider), m_hmi(&m_hmiProvider),
-      // The 31 proxies; an active one posts to the scheduler named.
+      // The 33 proxies; an active one posts to the scheduler named.
       m_resourceServiceProxy(std::make_shared<resource::component::ResourceServiceProxy>(&m_resourceService)),
       m_resourceMonitorProxy(std::make_shared<resource::component::ResourceMonitorProxy>(
           scheduler("ResourceMonitorScheduler"), &m_resourceMonitor)),
@@ -122,6 +122,11 @@ ProjectServiceHandler::ProjectServiceHandler(coreex::CServiceHandler* serviceHan
           scheduler("DriverManagerScheduler"), &m_usbgadget)),
       m_interactionServiceProxy(std::make_shared<interaction::component::InteractionServiceProxy>(
           scheduler("InteractionServiceScheduler"), &m_interactionService)),
+      m_interactionServiceInternalProxy(
+          std::make_shared<interaction::component::InteractionServiceInternalProxy>(
+              scheduler("InteractionServiceScheduler"), &m_interactionService)),
+      m_jobServiceLifeCycleProxy(std::make_shared<job::component::JobServiceLifeCycleProxy>(
+          scheduler("JobServiceScheduler"), &m_jobService)),
       m_jobServiceProxy(
           std::make_shared<job::component::JobServiceProxy>(scheduler("JobServiceScheduler"), &m_jobService)),
       m_jobServiceInternalProxy(std::make_shared<job::component::JobServiceInternalProxy>(
@@ -196,7 +201,7 @@ void ProjectServiceHandler::handOverProxies()
     m_barcodeReaderPluginProvider.setImportExportProxy(m_importExportProxy);
     m_barcodeReaderPluginProvider.setProtocolServiceProxy(m_protocolServiceProxy);
     m_usbObserverPluginProvider.setResourceServiceProxy(resources); // 22
-    m_jobServiceProvider.setJobServiceProxy(m_jobServiceProxy); // 24
+    m_jobServiceProvider.setJobServiceProxy(m_jobServiceProxy);     // 24
     m_jobServiceProvider.setJobServiceInternalProxy(m_jobServiceInternalProxy);
     m_jobServiceProvider.setResourceServiceProxy(resources);
     m_jobServiceProvider.setResultServiceProxy(m_resultServiceProxy);

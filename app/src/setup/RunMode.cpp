@@ -1,4 +1,4 @@
 #include "setup/RunMode.h"
 
 std::int32_t g_ExitCode = kExitCodeOrdinaryRun;
-std::int32_t g_ApplicationMode = kApplicationModeStart;
+std::atomic<std::int32_t> g_ApplicationMode{kApplicationModeStart};

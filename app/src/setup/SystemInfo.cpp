@@ -29,7 +29,7 @@ std::array<QString, 6> g_controlResults = {"0", "0", "0", "0", "0", "0"};
 bool g_controlResultsEnabled = false;
 std::set<const void*> g_activeContexts;
 std::int32_t g_InstrumentType = 0;
-std::int32_t g_JobActivity = 1;
+std::atomic<std::int32_t> g_JobActivity{1};
 std::atomic<bool> g_SystemShuttingDown{false};
 std::string g_InstrumentSerialNumber;
 std::string g_InstrumentFirmwareVersion;
@@ -272,9 +272,9 @@ void SystemInfo::powerOffSequence()
     g_SystemShuttingDown = true;
     const auto payload = std::make_shared<method::JobMessageMeasurementStop>();
     if (const auto jobs = m_provider != nullptr ? m_provider->getJobServiceProxy() : nullptr) {
-        std::vector<std::uint64_t> ids;
-        jobs->getJobs(systeminfo_detail::kJobQueue).get(ids, kNoLimit);
-        for (const std::uint64_t id : ids) {
+        job::component::JobServiceProxy::SgetJobs queued;
+        jobs->getJobs(systeminfo_detail::kJobQueue).get(queued, kNoLimit);
+        for (const std::uint64_t id : queued.jobIds) {
             job::component::JobServiceProxy::SgetJobState state;
             jobs->getJobState(id).get(state, kNoLimit);
             jobs->sendJobMessage(id, payload->getMessageId(), payload);
@@ -324,27 +324,71 @@ std::string SystemInfo::withRoot(const char* suffix) const
     return m_rootPath + "/" + suffix;
 }
 
-std::string SystemInfo::getRootPath() const { return withRoot(""); }
-std::string SystemInfo::getPhotometricExportPath() const { return withRoot("Photometric/"); }
-std::string SystemInfo::getScanExportPath() const { return withRoot("Scan/"); }
-std::string SystemInfo::getQuantificationExportPath() const { return withRoot("Quantification/"); }
-std::string SystemInfo::getColorExportPath() const { return withRoot("Color/"); }
-std::string SystemInfo::getTestKitExportPath() const { return withRoot("TerValin/"); }
-std::string SystemInfo::getInstrumentFolderPath() const { return withRoot("KovaPlusVUVIZ/"); }
-std::string SystemInfo::getLogExportPath() const { return withRoot("logfiles/"); }
-std::string SystemInfo::getAllMethodsExportFile() const { return withRoot("export_all_methods.xml"); }
-std::string SystemInfo::getMethodExportFileTemplate() const { return withRoot("export_method_{0}.xml"); }
-std::string SystemInfo::getResultTelegramExportFile() const { return withRoot("export_kovadirect_result.xml"); }
-std::string SystemInfo::getUsbTestFilePath() const { return withRoot("USB_Test.txt"); }
-std::string SystemInfo::getSubboardFirmwareFileUV() const { return withRoot("KovaUV.bin"); }
-std::string SystemInfo::getSubboardFirmwareFileVIS() const { return withRoot("KovaVIS.bin"); }
+std::string SystemInfo::getRootPath() const
+{
+    return withRoot("");
+}
+std::string SystemInfo::getPhotometricExportPath() const
+{
+    return withRoot("Photometric/");
+}
+std::string SystemInfo::getScanExportPath() const
+{
+    return withRoot("Scan/");
+}
+std::string SystemInfo::getQuantificationExportPath() const
+{
+    return withRoot("Quantification/");
+}
+std::string SystemInfo::getColorExportPath() const
+{
+    return withRoot("Color/");
+}
+std::string SystemInfo::getTestKitExportPath() const
+{
+    return withRoot("TerValin/");
+}
+std::string SystemInfo::getInstrumentFolderPath() const
+{
+    return withRoot("KovaPlusVUVIZ/");
+}
+std::string SystemInfo::getLogExportPath() const
+{
+    return withRoot("logfiles/");
+}
+std::string SystemInfo::getAllMethodsExportFile() const
+{
+    return withRoot("export_all_methods.xml");
+}
+std::string SystemInfo::getMethodExportFileTemplate() const
+{
+    return withRoot("export_method_{0}.xml");
+}
+std::string SystemInfo::getResultTelegramExportFile() const
+{
+    return withRoot("export_kovadirect_result.xml");
+}
+std::string SystemInfo::getUsbTestFilePath() const
+{
+    return withRoot("USB_Test.txt");
+}
+std::string SystemInfo::getSubboardFirmwareFileUV() const
+{
+    return withRoot("KovaUV.bin");
+}
+std::string SystemInfo::getSubboardFirmwareFileVIS() const
+{
+    return withRoot("KovaVIS.bin");
+}
 
 bool SystemInfo::getDiskInformation(const std::string& path, std::uint32_t& type, std::uint64_t& total,
                                     std::uint64_t& available)
 {
     if (!core::io::path_spec(path).is_directory())
         return false;
-    struct statfs info {};
+    struct statfs info
+    {
+    };
     if (::statfs(path.c_str(), &info) != 0)
         return false;
     type = static_cast<std::uint32_t>(info.f_type);
@@ -380,7 +424,10 @@ bool SystemInfo::getLastServiceDate(core::datetime& date) const
     return false;
 }
 
-bool SystemInfo::checkServiceReminder() const { return checkServiceReminder(core::datetime()); }
+bool SystemInfo::checkServiceReminder() const
+{
+    return checkServiceReminder(core::datetime());
+}
 
 bool SystemInfo::checkServiceReminder(const core::datetime& now) const
 {
@@ -393,7 +440,10 @@ bool SystemInfo::checkServiceReminder(const core::datetime& now) const
     return now > ContextHelper::addDaysToDate(last, m_serviceLife - m_daysBeforeExpiry);
 }
 
-bool SystemInfo::checkServiceExpiry() const { return checkServiceExpiry(core::datetime()); }
+bool SystemInfo::checkServiceExpiry() const
+{
+    return checkServiceExpiry(core::datetime());
+}
 
 bool SystemInfo::checkServiceExpiry(const core::datetime& now) const
 {
@@ -406,7 +456,10 @@ bool SystemInfo::checkServiceExpiry(const core::datetime& now) const
     return now > ContextHelper::addDaysToDate(last, m_serviceLife);
 }
 
-std::int64_t SystemInfo::daysRemainingBeforeExpiry() const { return daysRemainingBeforeExpiry(core::datetime()); }
+std::int64_t SystemInfo::daysRemainingBeforeExpiry() const
+{
+    return daysRemainingBeforeExpiry(core::datetime());
+}
 
 std::int64_t SystemInfo::daysRemainingBeforeExpiry(const core::datetime& now) const
 {

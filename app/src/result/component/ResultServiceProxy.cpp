@@ -34,25 +34,6 @@ COREEX_VALUE_REQUEST(dispatchResultMessage, ResultService, long, Subscribers, Me
 
 namespace resultserviceproxy_detail {
 
-// Posts like coreex::postRequest, but a request the scheduler refuses (it
-// has stopped) answers at once with the refusal value.
-template <typename Request, typename Target, typename... A>
-core::future<typename Request::result_type> post(core::mfcall_scheduler* scheduler, Target* target,
-                                                 const typename Request::result_type& refused,
-                                                 const A&... args)
-{
-    core::future<typename Request::result_type> result;
-    auto* request = new Request(target, result, args...);
-    bool posted = false;
-    if (scheduler != nullptr)
-        posted = scheduler->post(request); // a refused request is deleted by the scheduler
-    else
-        delete request;
-    if (!posted)
-        result.set(refused);
-    return result;
-}
-
 ResultServiceProxy::ScreateResultRack refusedCreate()
 {
     return ResultServiceProxy::ScreateResultRack();
@@ -60,7 +41,6 @@ ResultServiceProxy::ScreateResultRack refusedCreate()
 
 } // namespace resultserviceproxy_detail
 
-using resultserviceproxy_detail::post;
 namespace rsp = ResultServiceProxy_namespace;
 
 ResultServiceProxy::ResultServiceProxy(core::mfcall_scheduler* scheduler, ResultService* service)
@@ -75,75 +55,80 @@ ResultService* ResultServiceProxy::service() const
 
 core::future<bool> ResultServiceProxy::systemStartInProgress()
 {
-    return post<coreex::CsystemStartInProgressFutureRequest>(scheduler(), m_component, false);
+    return coreex::postRequestOr<coreex::CsystemStartInProgressFutureRequest>(scheduler(), m_component,
+                                                                              false);
 }
 
 core::future<bool> ResultServiceProxy::systemStarted()
 {
-    return post<coreex::CsystemStartedFutureRequest>(scheduler(), m_component, false);
+    return coreex::postRequestOr<coreex::CsystemStartedFutureRequest>(scheduler(), m_component, false);
 }
 
 core::future<bool> ResultServiceProxy::systemShutdownInProgress()
 {
-    return post<coreex::CsystemShutdownInProgressFutureRequest>(scheduler(), m_component, false);
+    return coreex::postRequestOr<coreex::CsystemShutdownInProgressFutureRequest>(scheduler(), m_component,
+                                                                                 false);
 }
 
 core::future<bool> ResultServiceProxy::systemShutdown()
 {
-    return post<coreex::CsystemShutdownFutureRequest>(scheduler(), m_component, false);
+    return coreex::postRequestOr<coreex::CsystemShutdownFutureRequest>(scheduler(), m_component, false);
 }
 
 core::future<ResultServiceProxy::ScreateResultRack>
 ResultServiceProxy::createResultRack(const std::uint64_t& jobId)
 {
-    return post<rsp::CcreateResultRackMethodRequest>(scheduler(), service(),
-                                                     resultserviceproxy_detail::refusedCreate(), jobId);
+    return coreex::postRequestOr<rsp::CcreateResultRackMethodRequest>(
+        scheduler(), service(), resultserviceproxy_detail::refusedCreate(), jobId);
 }
 
 core::future<EResultServiceStatus> ResultServiceProxy::saveResultRack(ResultRack* rack)
 {
-    return post<rsp::CsaveResultRackMethodRequest>(scheduler(), service(), eResultServiceNotStarted, rack);
+    return coreex::postRequestOr<rsp::CsaveResultRackMethodRequest>(scheduler(), service(),
+                                                                    eResultServiceNotStarted, rack);
 }
 
 core::future<EResultServiceStatus> ResultServiceProxy::saveAndKeepResultRack(ResultRack* rack)
 {
-    return post<rsp::CsaveAndKeepResultRackMethodRequest>(scheduler(), service(), eResultServiceNotStarted,
-                                                          rack);
+    return coreex::postRequestOr<rsp::CsaveAndKeepResultRackMethodRequest>(scheduler(), service(),
+                                                                           eResultServiceNotStarted, rack);
 }
 
 core::future<EResultServiceStatus> ResultServiceProxy::rollbackResultRack(ResultRack* rack)
 {
-    return post<rsp::CrollbackResultRackMethodRequest>(scheduler(), service(), eResultServiceNotStarted,
-                                                       rack);
+    return coreex::postRequestOr<rsp::CrollbackResultRackMethodRequest>(scheduler(), service(),
+                                                                        eResultServiceNotStarted, rack);
 }
 
 core::future<EResultServiceStatus> ResultServiceProxy::discardResultRack(ResultRack* rack)
 {
-    return post<rsp::CdiscardResultRackMethodRequest>(scheduler(), service(), eResultServiceNotStarted, rack);
+    return coreex::postRequestOr<rsp::CdiscardResultRackMethodRequest>(scheduler(), service(),
+                                                                       eResultServiceNotStarted, rack);
 }
 
 core::future<ResultServiceProxy::SsaveResultRackEx> ResultServiceProxy::saveResultRackEx(ResultRack* rack)
 {
-    return post<rsp::CsaveResultRackExMethodRequest>(scheduler(), service(), SsaveResultRackEx(), rack);
+    return coreex::postRequestOr<rsp::CsaveResultRackExMethodRequest>(scheduler(), service(),
+                                                                      SsaveResultRackEx(), rack);
 }
 
 core::future<ResultRack*> ResultServiceProxy::getResultRack(const std::uint64_t& jobId)
 {
-    return post<rsp::CgetResultRackMethodRequest>(scheduler(), service(), static_cast<ResultRack*>(nullptr),
-                                                  jobId);
+    return coreex::postRequestOr<rsp::CgetResultRackMethodRequest>(scheduler(), service(),
+                                                                   static_cast<ResultRack*>(nullptr), jobId);
 }
 
 core::future<std::vector<ResultRack*>> ResultServiceProxy::getResultRackVector(const std::uint64_t& jobId)
 {
-    return post<rsp::CgetResultRackVectorMethodRequest>(scheduler(), service(), std::vector<ResultRack*>(),
-                                                        jobId);
+    return coreex::postRequestOr<rsp::CgetResultRackVectorMethodRequest>(scheduler(), service(),
+                                                                         std::vector<ResultRack*>(), jobId);
 }
 
 core::future<EResultServiceStatus>
 ResultServiceProxy::registerResultMessageSubscriber(IResultMessageSubscriber* subscriber,
                                                     const std::uint64_t& jobId, const std::string& key)
 {
-    return post<rsp::CregisterResultMessageSubscriberMethodRequest>(
+    return coreex::postRequestOr<rsp::CregisterResultMessageSubscriberMethodRequest>(
         scheduler(), service(), eResultServiceNotStarted, subscriber, jobId, key);
 }
 
@@ -151,7 +136,7 @@ core::future<EResultServiceStatus>
 ResultServiceProxy::deregisterResultMessageSubscriber(IResultMessageSubscriber* subscriber,
                                                       const std::uint64_t& jobId, const std::string& key)
 {
-    return post<rsp::CderegisterResultMessageSubscriberMethodRequest>(
+    return coreex::postRequestOr<rsp::CderegisterResultMessageSubscriberMethodRequest>(
         scheduler(), service(), eResultServiceNotStarted, subscriber, jobId, key);
 }
 
@@ -165,7 +150,7 @@ core::future<long>
 ResultServiceInternalProxy::dispatchResultMessage(const std::vector<IResultMessageSubscriber*>& subscribers,
                                                   const std::shared_ptr<ResultMessage>& message)
 {
-    return post<ResultServiceInternalProxy_namespace::CdispatchResultMessageMethodRequest>(
+    return coreex::postRequestOr<ResultServiceInternalProxy_namespace::CdispatchResultMessageMethodRequest>(
         scheduler(), static_cast<ResultService*>(m_component), -1L, subscribers, message);
 }
 

@@ -1,0 +1,263 @@
+#pragma once
+// The job service on its own scheduler thread with a recording plug-in and
+// test job types whose run() follows a script.
+
+#include "core/mfcall_scheduler.h"
+#include "job/AbstractJob.h"
+#include "job/IJobStateObserver.h"
+#include "job/JobExecutionTarget.h"
+#include "job/JobFactory.h"
+#include "job/JobUserContext.h"
+#include "job/component/IJobServicePlugin.h"
+#include "job/component/JobService.h"
+#include "job/component/JobServiceProxy.h"
+#include "job/component/JobServiceProxyProvider.h"
+#include "support/logcapture.h"
+#include "support/periph_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace jobtest {
+
+using job::component::EJobServiceStatus;
+using job::component::JobServiceProxy;
+using periphtest::eventually;
+
+constexpr std::uint32_t kWait = 30000;
+
+template <typename T> T await(const core::future<T>& future, std::uint32_t ms = kWait)
+{
+    T value{};
+    EXPECT_TRUE(future.get(value, ms)) << "no answer from the job service";
+    return value;
+}
+
+// What the "APP" channel writes while the object lives.
+class AppLog : public testsupport::ChannelLogCapture
+{
+public:
+    AppLog() : ChannelLogCapture(core::log::log_channel_APP(), "app") {}
+};
+
+// A job whose run() is a script; it records the signals it takes.
+class ScriptedJob : public job::AbstractJob
+{
+public:
+    using Script = std::function<void(ScriptedJob&)>;
+
+    ScriptedJob(std::uint64_t id, std::uint16_t type, Script script)
+        : AbstractJob(id, type), m_script(std::move(script))
+    {
+    }
+
+    int32_t run() override
+    {
+        m_ran = true;
+        if (m_script)
+            m_script(*this);
+        return 0;
+    }
+
+    // The next incoming signal, recorded; Unknown after the time-out.
+    job::EJobSignal takeSignal(std::uint32_t ms = kNoLimit)
+    {
+        job::EJobSignal signal = job::eJobSignalUnknown;
+        if (getJobFutures().signalsIn->get(signal, ms)) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_signals.push_back(signal);
+        }
+        return signal;
+    }
+    std::vector<job::EJobSignal> signals()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_signals;
+    }
+    bool ran() const { return m_ran; }
+
+private:
+    Script m_script;
+    std::mutex m_mutex;
+    std::vector<job::EJobSignal> m_signals;
+    std::atomic<bool> m_ran{false};
+};
+
+// Reports Started, takes signals until Terminate, reports Terminated.
+inline void runUntilTerminate(ScriptedJob& job)
+{
+    job.signalStarted();
+    while (job.takeSignal() != job::eJobSignalTerminate) {
+    }
+    job.signalTerminated();
+}
+
+class RecordingPlugin : public job::component::IJobServicePlugin
+{
+public:
+    bool prepareJob(job::AbstractJob&) override { return !reject; }
+    void onJobStatusChanged(const job::component::JobStatusEvent& event) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events.push_back(event);
+    }
+    void onJobQueueStatusChanged(const job::component::JobQueueStatusEvent& event) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_queueEvents.push_back(event);
+    }
+    void onJobMovedInQueue(std::uint16_t, std::uint64_t jobId, std::uint64_t successor) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_moves.emplace_back(jobId, successor);
+    }
+    void onJobQueuesInterrupted(std::uint32_t) override {}
+    void onBeginEditJobQueueEntry(std::uint16_t, std::uint64_t, job::EJobState,
+                                  std::shared_ptr<job::AbstractJob>&) override
+    {
+    }
+
+    std::vector<job::EJobState> states(std::uint64_t jobId)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<job::EJobState> states;
+        for (const auto& e : m_events)
+            if (e._job_id == jobId)
+                states.push_back(e._new_state);
+        return states;
+    }
+    bool reached(std::uint64_t jobId, job::EJobState state)
+    {
+        const auto list = states(jobId);
+        return std::find(list.begin(), list.end(), state) != list.end();
+    }
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> moves()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_moves;
+    }
+
+    std::atomic<bool> reject{false};
+
+private:
+    std::mutex m_mutex;
+    std::vector<job::component::JobStatusEvent> m_events;
+    std::vector<job::component::JobQueueStatusEvent> m_queueEvents;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> m_moves;
+};
+
+class RecordingObserver : public job::IJobStateObserver
+{
+public:
+    void onJobStateChanged(job::EJobState state) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_states.push_back(state);
+    }
+    void onQueueStateChanged(std::uint16_t queueId, job::EJobQueueState, job::EJobQueueState newState,
+                             std::uint64_t) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_queueStates.emplace_back(queueId, newState);
+    }
+    std::vector<job::EJobState> states()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_states;
+    }
+    std::vector<std::pair<std::uint16_t, job::EJobQueueState>> queueStates()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_queueStates;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<job::EJobState> m_states;
+    std::vector<std::pair<std::uint16_t, job::EJobQueueState>> m_queueStates;
+};
+
+// The job service with its proxies on a running scheduler and a factory whose
+// type 7 makes a ScriptedJob running the rig's script.
+class ServiceRig
+{
+public:
+    static constexpr std::uint16_t kScripted = 7;
+
+    ServiceRig()
+    {
+        provider.setJobServiceProxy(proxy);
+        provider.setJobServiceInternalProxy(internal);
+        service.attachPlugin(&plugin);
+        factory->registerCreator(kScripted, [this](std::uint64_t id) {
+            auto created = std::make_shared<ScriptedJob>(id, kScripted, script);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_jobs[id] = created;
+            return created;
+        });
+        scheduler.start();
+        EXPECT_EQ(await(proxy->registerJobFactory(factory)), job::component::eJobServiceStatusOk);
+    }
+    ~ServiceRig()
+    {
+        if (service.getRunState() == job::component::JobService::eRunStateRunning)
+            shutdown();
+        scheduler.stop();
+    }
+
+    void start()
+    {
+        EXPECT_TRUE(await(proxy->systemStartInProgress()));
+        EXPECT_TRUE(await(proxy->systemStarted()));
+    }
+    void shutdown()
+    {
+        EXPECT_TRUE(await(proxy->systemShutdownInProgress()));
+        EXPECT_TRUE(await(proxy->systemShutdown()));
+    }
+
+    JobServiceProxy::ScreateJob create(std::uint16_t type = kScripted, std::uint16_t queue = 0,
+                                       bool counted = true)
+    {
+        auto target =
+            std::make_shared<job::JobExecutionTarget>(method::Method(), sample::SampleList(), counted);
+        auto user = std::make_shared<job::JobUserContext>(queue, "rig", 0);
+        return await(proxy->createJob(type, target, user));
+    }
+    std::uint64_t createOk(std::uint16_t queue = 0)
+    {
+        const auto created = create(kScripted, queue);
+        EXPECT_EQ(created.status, job::component::eJobServiceStatusOk);
+        return created.jobId;
+    }
+    std::shared_ptr<ScriptedJob> job(std::uint64_t id)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_jobs[id];
+    }
+    job::EJobState state(std::uint64_t id) { return await(proxy->getJobState(id)).jobState; }
+    bool reaches(std::uint64_t id, job::EJobState state)
+    {
+        return eventually([&] { return plugin.reached(id, state); }, kWait);
+    }
+
+    core::mfcall_scheduler scheduler{"JobService_Scheduler"};
+    job::component::JobServiceProxyProvider provider{nullptr};
+    job::component::JobService service{&provider};
+    std::shared_ptr<JobServiceProxy> proxy = std::make_shared<JobServiceProxy>(&scheduler, &service);
+    std::shared_ptr<job::component::JobServiceInternalProxy> internal =
+        std::make_shared<job::component::JobServiceInternalProxy>(&scheduler, &service);
+    RecordingPlugin plugin;
+    std::shared_ptr<job::JobFactory> factory = std::make_shared<job::JobFactory>();
+    ScriptedJob::Script script = runUntilTerminate;
+
+private:
+    std::mutex m_mutex;
+    std::map<std::uint64_t, std::shared_ptr<ScriptedJob>> m_jobs;
+};
+
+} // namespace jobtest

@@ -1,0 +1,214 @@
+// Jobs of the system's job type running test steps on the queues' job
+// threads, with a real result service and store.
+#include "jobrunrig.h"
+
+#include "job/Job.h"
+#include "job/OmsJobUserContext.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace jobtest;
+using namespace job;
+using namespace job::component;
+
+namespace {
+
+std::string valueOf(const coreex::MetaData& metadata, const std::string& key)
+{
+    std::string value;
+    metadata.getValue(key, value);
+    return value;
+}
+
+// "job.status" of the one stored rack.
+std::string storedJobStatus(JobRunRig& rig)
+{
+    const auto racks = rig.storedRacks();
+    EXPECT_EQ(racks.size(), 1u);
+    return racks.empty() ? std::string() : valueOf(racks[0], "job.status");
+}
+
+} // namespace
+
+TEST(JobRun, AnObserverFollowsAJobFromQueuedToRemoved)
+{
+    JobRunRig rig;
+    HookLog::instance().take();
+    EXPECT_EQ(await(rig.jobs.proxy->suspendQueue(0)), eJobServiceStatusOk); // hold it queued
+    const std::uint64_t id = rig.start(methodOf({ProbeStep::pass, ProbeStep::pass}), 0);
+    ASSERT_NE(id, 0u);
+    RecordingObserver observer;
+    EXPECT_EQ(await(rig.jobs.proxy->registerJobStateObserver(&observer, id)), eJobServiceStatusOk);
+    EXPECT_EQ(await(rig.jobs.proxy->resumeQueue(0)), eJobServiceStatusOk);
+    EXPECT_TRUE(rig.jobs.reaches(id, eJobStateRemoved));
+    EXPECT_EQ(observer.states(),
+              (std::vector<EJobState>{eJobStateQueued, eJobStateStartPending, eJobStateStarted,
+                                      eJobStateTerminated, eJobStateRemoved}));
+    EXPECT_EQ(HookLog::instance().take(), (std::vector<std::string>{"execute", "execute"}));
+    // The queue changes went to the observer too.
+    const auto queueStates = observer.queueStates();
+    ASSERT_FALSE(queueStates.empty());
+    EXPECT_EQ(queueStates.back(), std::make_pair(std::uint16_t(0), eJobQueueStateRunning));
+}
+
+TEST(JobRun, RackModeTwoSavesTheJobMetadataAndModeOneDiscards)
+{
+    JobRunRig rig;
+    const std::uint64_t saved = rig.start(methodOf({ProbeStep::pass}), JobUserContext::kRackModeSaved);
+    EXPECT_TRUE(rig.jobs.reaches(saved, eJobStateRemoved));
+    std::vector<coreex::MetaData> racks = rig.storedRacks();
+    ASSERT_EQ(racks.size(), 1u);
+    const coreex::MetaData& rack = racks[0];
+    EXPECT_EQ(valueOf(rack, "job.id"), std::to_string(saved));
+    EXPECT_EQ(valueOf(rack, "job.queue"), "0");
+    EXPECT_TRUE(rack.contains("job.started_by"));
+    EXPECT_EQ(valueOf(rack, "job.status"), "0");
+    EXPECT_EQ(valueOf(rack, "method.id"), "M-7");
+    EXPECT_FALSE(rack.contains("method.date")); // not provided by the method
+    EXPECT_EQ(valueOf(rack, "job.started_at").size(), 19u);
+    EXPECT_GE(valueOf(rack, "job.ended_at"), valueOf(rack, "job.started_at"));
+
+    const std::uint64_t temporary =
+        rig.start(methodOf({ProbeStep::pass}), JobUserContext::kRackModeTemporary);
+    EXPECT_TRUE(rig.jobs.reaches(temporary, eJobStateRemoved));
+    EXPECT_EQ(rig.storedRacks().size(), 1u);
+    EXPECT_EQ(rig.resultService.jobEntryCount(), 0u); // nothing left with the result service
+
+    const std::uint64_t failed = rig.start(methodOf({ProbeStep::fail}), JobUserContext::kRackModeSaved);
+    EXPECT_TRUE(rig.jobs.reaches(failed, eJobStateRemoved));
+    racks = rig.storedRacks();
+    ASSERT_EQ(racks.size(), 2u);
+    const auto& last = valueOf(racks[0], "job.id") == std::to_string(failed) ? racks[0] : racks[1];
+    EXPECT_EQ(valueOf(last, "job.status"), "1");
+}
+
+TEST(JobRun, SuspendAndResumeReachTheCurrentStep)
+{
+    JobRunRig rig;
+    HookLog::instance().take();
+    const std::uint64_t id =
+        rig.start(methodOf({ProbeStep::serveInterrupts}), JobUserContext::kRackModeSaved);
+    EXPECT_TRUE(rig.jobs.reaches(id, eJobStateStarted));
+    EXPECT_EQ(await(rig.jobs.proxy->suspendJob(id)), eJobServiceStatusOk);
+    EXPECT_TRUE(rig.jobs.reaches(id, eJobStateSuspended));
+    EXPECT_EQ(await(rig.jobs.proxy->resumeJob(id)), eJobServiceStatusOk);
+    EXPECT_TRUE(eventually([&] { return rig.jobs.plugin.states(id).back() == eJobStateStarted; }));
+    EXPECT_EQ(await(rig.jobs.proxy->terminateJob(id)), eJobServiceStatusOk);
+    EXPECT_TRUE(rig.jobs.reaches(id, eJobStateRemoved));
+    EXPECT_EQ(rig.jobs.plugin.states(id),
+              (std::vector<EJobState>{eJobStateQueued, eJobStateStartPending, eJobStateStarted,
+                                      eJobStateSuspendPending, eJobStateSuspended, eJobStateResumePending,
+                                      eJobStateStarted, eJobStateTerminatePending, eJobStateTerminated,
+                                      eJobStateRemoved}));
+    EXPECT_EQ(HookLog::instance().take(), (std::vector<std::string>{"onSuspend", "onResume", "onTerminate"}));
+    EXPECT_EQ(storedJobStatus(rig), "2");
+}
+
+TEST(JobRun, ATerminateEndsAWaitForAMessage)
+{
+    JobRunRig rig;
+    HookLog::instance().take();
+    const std::uint64_t answered = rig.start(methodOf({ProbeStep::waitForMessage}), 0);
+    EXPECT_TRUE(rig.jobs.reaches(answered, eJobStateStarted));
+    EXPECT_EQ(await(rig.jobs.proxy->sendJobMessage(answered, 8114, nullptr)), eJobServiceStatusOk);
+    EXPECT_TRUE(rig.jobs.reaches(answered, eJobStateRemoved));
+
+    const std::uint64_t stopped =
+        rig.start(methodOf({ProbeStep::waitForMessage}), JobUserContext::kRackModeSaved);
+    EXPECT_TRUE(rig.jobs.reaches(stopped, eJobStateStarted));
+    EXPECT_EQ(await(rig.jobs.proxy->terminateJob(stopped)), eJobServiceStatusOk);
+    EXPECT_TRUE(rig.jobs.reaches(stopped, eJobStateRemoved));
+    EXPECT_EQ(HookLog::instance().take(), (std::vector<std::string>{"message 8114", "wait ended"}));
+    EXPECT_EQ(storedJobStatus(rig), "2");
+}
+
+TEST(JobRun, ShutdownEndsAJobWaitingForAMessageWithoutWaitingOut)
+{
+    AppLog log;
+    std::uint64_t id = 0;
+    {
+        JobRunRig rig;
+        id = rig.start(methodOf({ProbeStep::waitForMessage}), JobUserContext::kRackModeSaved);
+        EXPECT_TRUE(rig.jobs.reaches(id, eJobStateStarted));
+        EXPECT_TRUE(await(rig.jobs.proxy->systemShutdownInProgress()));
+        EXPECT_TRUE(rig.jobs.plugin.reached(id, eJobStateRemoved)); // before the step returned
+        EXPECT_TRUE(await(rig.jobs.proxy->systemShutdown()));
+        EXPECT_TRUE(await(rig.jobs.proxy->systemStartInProgress())); // for the rig's own shutdown
+        EXPECT_TRUE(await(rig.jobs.proxy->systemStarted()));
+    }
+    EXPECT_NE(log.text().find("job" + std::to_string(id) + ": found running => TERMINATING."),
+              std::string::npos);
+    EXPECT_EQ(log.text().find("not terminated"), std::string::npos) << log.text();
+}
+
+TEST(JobRun, AJobIgnoringTerminateHoldsShutdownForFiveSecondsAndIsNamed)
+{
+    AppLog log;
+    ServiceRig rig;
+    core::future<bool> release;
+    core::future<bool> keepRelease = release;
+    rig.script = [&](ScriptedJob& job) {
+        job.signalStarted();
+        bool ignored = false;
+        release.get(ignored, AbstractJob::kNoLimit);
+    };
+    rig.start();
+    const std::uint64_t stuck = rig.createOk(0), queued = rig.createOk(0);
+    EXPECT_TRUE(rig.reaches(stuck, eJobStateStarted));
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_TRUE(await(rig.proxy->systemShutdownInProgress()));
+    const auto held = std::chrono::steady_clock::now() - begin;
+    EXPECT_GE(held, std::chrono::milliseconds(4500));
+    EXPECT_TRUE(await(rig.proxy->systemShutdown()));
+    const std::string text = log.text();
+    EXPECT_NE(text.find("job" + std::to_string(queued) + ": found queuing => DEQUEUING."), std::string::npos);
+    EXPECT_NE(
+        text.find("JobService::systemShutdownImpl(): job" + std::to_string(stuck) + ": not terminated!"),
+        std::string::npos)
+        << text;
+    EXPECT_FALSE(rig.job(queued)->ran());
+    keepRelease.set(true);
+}
+
+TEST(JobRun, EarlyRefusalsStillEndWithTerminated)
+{
+    JobRunRig run;
+    ServiceRig& rig = run.jobs;
+    struct Case
+    {
+        std::shared_ptr<IJobExecutionTarget> target;
+        const char* line;
+    };
+    class OtherTarget : public IJobExecutionTarget
+    {
+    public:
+        std::uint32_t getType() const override { return 2; }
+        bool getFlag() const override { return false; }
+    };
+    const Case cases[] = {
+        {std::make_shared<OtherTarget>(), "Wrong execution target type 2."},
+        {std::make_shared<JobExecutionTarget>("no such method", 3), "MethodExecSession request failed!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        AppLog log;
+        auto user = std::make_shared<JobUserContext>(0, "", 0);
+        const auto created = await(rig.proxy->createJob(0, c.target, user));
+        ASSERT_EQ(created.status, eJobServiceStatusOk);
+        EXPECT_TRUE(rig.reaches(created.jobId, eJobStateRemoved)); // the queue is free again
+        EXPECT_NE(log.text().find(c.line), std::string::npos) << log.text();
+    }
+}
+
+TEST(JobRun, AStepThatEndsItsOwnJobGivesStatusOne)
+{
+    JobRunRig rig;
+    HookLog::instance().take();
+    const std::uint64_t id =
+        rig.start(methodOf({ProbeStep::terminateOwnJob}), JobUserContext::kRackModeSaved);
+    EXPECT_TRUE(rig.jobs.reaches(id, eJobStateRemoved));
+    EXPECT_EQ(HookLog::instance().take(), std::vector<std::string>{"onTerminate"});
+    EXPECT_EQ(storedJobStatus(rig), "1");
+}

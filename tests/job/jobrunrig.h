@@ -1,0 +1,227 @@
+#pragma once
+// Jobs of the system's own job type running test steps: the job service with
+// the resource service on a temporary database and the result service.
+
+#include "jobrig.h"
+
+#include "core/serialize.h"
+#include "job/JobExecutionContext.h"
+#include "job/JobStarter.h"
+#include "methods/MFFactory.h"
+#include "methods/Method.h"
+#include "resource/MethodResourceHandler.h"
+#include "resource/ResourceHandlerManager.h"
+#include "resource/ResourceMetaDataList.h"
+#include "resource/ResultResourceHandler.h"
+#include "resource/component/ResourceService.h"
+#include "resource/component/ResourceServiceProxy.h"
+#include "resource/objectstorage/objectstorageapp_sqlite.h"
+#include "resource/objectstorage/objectstoragemanager.h"
+#include "result/ResultFactory.h"
+#include "result/component/ResultService.h"
+#include "result/component/ResultServiceProxyProvider.h"
+#include "result/sample/Sample.h"
+#include "result/sample/SampleFactory.h"
+#include "support/testsupport.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace jobtest {
+
+// The hooks the test steps went through, in order.
+class HookLog
+{
+public:
+    static HookLog& instance()
+    {
+        static HookLog log;
+        return log;
+    }
+    void add(const std::string& hook)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_hooks.push_back(hook);
+    }
+    std::vector<std::string> take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::exchange(m_hooks, {});
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_hooks;
+};
+
+// A test step. Its one parameter says what its execute hook does; it gives
+// the method keys of a title step.
+class ProbeStep : public method::MFNode, public method::iMFFactoryElement
+{
+public:
+    static constexpr std::int16_t kType = 120;
+    enum Action : std::uint32_t
+    {
+        pass,
+        fail,
+        waitForMessage,  // for a job message, without limit
+        serveInterrupts, // takes signals until Terminate
+        terminateOwnJob, // asks for the end of its job and fails
+    };
+
+    explicit ProbeStep(Action a = pass) : MFNode(kType), action(a) {}
+
+    bool writeParameters(core::bytebuffer& buffer) const override
+    {
+        return buffer.writeLE<std::uint32_t>(action);
+    }
+    bool readParameters(core::bytebuffer& buffer) override
+    {
+        std::uint32_t value = 0;
+        if (!buffer.readLE(value))
+            return false;
+        action = static_cast<Action>(value);
+        return true;
+    }
+    void assignParameters(const MFNode& other) override
+    {
+        action = static_cast<const ProbeStep&>(other).action;
+    }
+    void fillMetaData(coreex::MetaData& metadata) const override
+    {
+        metadata.setValue("method.id", "M-7");
+        metadata.setValue("method.type", "1");
+        metadata.setValue("method.resStatus", "0");
+    }
+    void getFactoryInfo(std::int16_t& type, CreateFn& create) const override
+    {
+        type = kType;
+        create = [](std::shared_ptr<MFNode>& step) { step = std::make_shared<ProbeStep>(); };
+    }
+
+    bool onSuspend(job::JobExecutionContext&) override { return record("onSuspend"); }
+    bool onResume(job::JobExecutionContext&) override { return record("onResume"); }
+    bool onTerminate(job::JobExecutionContext&) override { return record("onTerminate"); }
+    bool executeImpl(job::JobExecutionContext& ctx) override
+    {
+        switch (action) {
+        case pass:
+            return record("execute");
+        case fail:
+            return false;
+        case waitForMessage: {
+            job::JobMessage message;
+            const bool got = ctx.receiveJobMessage(message, true, job::AbstractJob::kNoLimit);
+            record(got ? "message " + std::to_string(message.getMessageId()) : "wait ended");
+            return got;
+        }
+        case serveInterrupts:
+            while (ctx.processInterrupts(true) != job::eJobSignalTerminate) {
+            }
+            return false;
+        case terminateOwnJob:
+            ctx.getJob()->signalJobService(job::eJobSignalTerminate, true);
+            ctx.processInterrupts(false); // its own Terminate comes back
+            return false;
+        }
+        return false;
+    }
+
+    Action action;
+
+private:
+    static bool record(const std::string& hook)
+    {
+        HookLog::instance().add(hook);
+        return true;
+    }
+};
+
+inline method::Method methodOf(std::initializer_list<ProbeStep::Action> actions)
+{
+    method::Method method;
+    for (const ProbeStep::Action action : actions)
+        method.addChild(std::make_shared<ProbeStep>(action));
+    return method;
+}
+
+// The main object store on a temporary database file with the method and
+// result handlers, for the object's lifetime.
+class TemporaryStore
+{
+public:
+    TemporaryStore()
+    {
+        method::MFFactory::getInstance().registerElement(ProbeStep());
+        sample::SampleFactory::getInstance().registerCreator(sample::Sample::kType, &sample::Sample::create);
+        resource::ResourceHandlerManager::clear();
+        EXPECT_TRUE(objectstorage::objectstoragemanager::registerStorage(
+            new objectstorage::objectstorageapp_sqlite(m_dir.file("database.sqlite"), 1)));
+        EXPECT_TRUE(resource::MethodResourceHandler::registerHandler());
+        EXPECT_TRUE(resource::ResultResourceHandler::registerHandler());
+    }
+    ~TemporaryStore()
+    {
+        resource::ResourceHandlerManager::clear();
+        objectstorage::objectstoragemanager::destroyInstance();
+    }
+
+private:
+    testsupport::TempDir m_dir;
+};
+
+class JobRunRig
+{
+public:
+    JobRunRig()
+    {
+        resultProvider.setResourceServiceProxy(resources);
+        resultProvider.setResultServiceInternalProxy(resultInternal);
+        result::ResultFactory::destroyInstance(); // the result service registers the creators itself
+        resultScheduler.start();
+        EXPECT_TRUE(await(resultProxy->systemStartInProgress()));
+        jobs.provider.setResourceServiceProxy(resources);
+        jobs.provider.setResultServiceProxy(resultProxy);
+        jobs.start();
+    }
+    ~JobRunRig()
+    {
+        jobs.shutdown();
+        resultScheduler.stop();
+        result::ResultFactory::destroyInstance();
+    }
+
+    // Starts the method as a screen does; the job id.
+    std::uint64_t start(const method::Method& method, int rackMode)
+    {
+        coreex::MetaData metadata;
+        return job::JobStarter(jobs.proxy).start(method, 1, metadata, rackMode, nullptr);
+    }
+
+    // Metadata of every stored result rack.
+    std::vector<coreex::MetaData> storedRacks()
+    {
+        resource::ResourceMetaDataList list;
+        resources->getResources(list, resource::ResourceType(4, 4));
+        std::vector<coreex::MetaData> racks;
+        for (const auto& entry : list.entries())
+            racks.push_back(*entry.metadata);
+        return racks;
+    }
+
+    TemporaryStore store;
+    resource::component::ResourceService resourceService;
+    std::shared_ptr<resource::component::ResourceServiceProxy> resources =
+        std::make_shared<resource::component::ResourceServiceProxy>(&resourceService);
+    core::mfcall_scheduler resultScheduler{"ResultServiceScheduler"};
+    result::component::ResultServiceProxyProvider resultProvider;
+    result::component::ResultService resultService{&resultProvider};
+    std::shared_ptr<result::component::ResultServiceProxy> resultProxy =
+        std::make_shared<result::component::ResultServiceProxy>(&resultScheduler, &resultService);
+    std::shared_ptr<result::component::ResultServiceInternalProxy> resultInternal =
+        std::make_shared<result::component::ResultServiceInternalProxy>(&resultScheduler, &resultService);
+    ServiceRig jobs;
+};
+
+} // namespace jobtest

@@ -1,0 +1,114 @@
+// The job starter that the screens use.
+#include "jobrig.h"
+
+#include "context/ContextBase.h"
+#include "job/AbstractJob.h"
+#include "job/JobStarter.h"
+#include "job/OmsJobUserContext.h"
+#include "methods/MethodHelper.h"
+#include "support/logcapture.h"
+
+#include <gtest/gtest.h>
+
+using namespace jobtest;
+using namespace job;
+using namespace job::component;
+
+namespace {
+
+// Keeps the user context of every new job.
+class UserContextCapture : public RecordingPlugin
+{
+public:
+    bool prepareJob(AbstractJob& job) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        contexts.push_back(job.getUserContextShared());
+        return true;
+    }
+    std::vector<std::shared_ptr<JobUserContext>> contexts;
+
+private:
+    std::mutex m_mutex;
+};
+
+class AlwaysLog : public testsupport::ChannelLogCapture
+{
+public:
+    AlwaysLog() : ChannelLogCapture(core::log::log_channel_ALWAYS(), "always") {}
+};
+
+} // namespace
+
+TEST(JobStarter, StartsAJobInQueueZeroWithTheScreenAndTheCallersMetadata)
+{
+    UserContextCapture capture; // outlives the service's shutdown
+    ServiceRig rig;
+    rig.service.attachPlugin(&capture);
+    rig.start();
+    AlwaysLog log;
+    auto screen = std::make_unique<context::ContextBase>();
+    coreex::MetaData metadata;
+    metadata.setValue("analysis.type", "9");
+    metadata.setValue("method.title", "Iron");
+    const std::uint64_t first = JobStarter(rig.proxy).start(method::Method(), 3, metadata, 2, screen.get());
+    EXPECT_EQ(first, 1u);
+    EXPECT_EQ(JobStarter(rig.proxy).start(method::Method(), 3, metadata, 1, nullptr), 2u);
+    std::string type;
+    EXPECT_TRUE(metadata.getValue("analysis.type", type));
+    EXPECT_EQ(type, "3");
+    EXPECT_NE(log.text().find("AnalysisSetup:: job [1] created"), std::string::npos);
+
+    ASSERT_EQ(capture.contexts.size(), 2u);
+    auto* user = dynamic_cast<OmsJobUserContext*>(capture.contexts[0].get());
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->getQueueId(), 0u);
+    EXPECT_EQ(user->getStartedBy(), "");
+    EXPECT_EQ(user->getRackMode(), 2u);
+    EXPECT_TRUE(user->getMetaData().empty());
+    EXPECT_EQ(user->getOmsMetaData(), metadata);
+    EXPECT_FALSE(user->getFlag());
+    EXPECT_EQ(user->getContext(), screen.get());
+    screen.reset();
+    EXPECT_EQ(user->getContext(), nullptr); // the screen is gone
+}
+
+TEST(JobStarter, ARefusedOrUnansweredStartGivesZero)
+{
+    ServiceRig rig;
+    rig.start();
+    AlwaysLog log;
+    coreex::MetaData metadata;
+    rig.plugin.reject = true;
+    EXPECT_EQ(JobStarter(rig.proxy).start(method::Method(), 5, metadata, 2, nullptr), 0u);
+    EXPECT_NE(log.text().find("JobStarter:: job creation failed 6"), std::string::npos) << log.text();
+    std::string type;
+    EXPECT_TRUE(metadata.getValue("analysis.type", type));
+    EXPECT_EQ(type, "5");
+
+    rig.shutdown();
+    rig.scheduler.stop(); // a stopped service answers at once
+    EXPECT_EQ(JobStarter(rig.proxy).start(method::Method(), 5, metadata, 2, nullptr), 0u);
+    EXPECT_NE(log.text().find("JobStarter:: job creation failed 4"), std::string::npos) << log.text();
+}
+
+TEST(JobStarter, AWithdrawnUserContextIsNotClaimedAndAClaimedOneNotWithdrawn)
+{
+    JobUserContext withdrawn(0, "", 1), claimed(0, "", 1);
+    EXPECT_TRUE(withdrawn.withdraw());
+    EXPECT_FALSE(withdrawn.claim());
+    EXPECT_TRUE(withdrawn.isWithdrawn());
+    EXPECT_TRUE(claimed.claim());
+    EXPECT_FALSE(claimed.withdraw());
+    EXPECT_FALSE(claimed.isWithdrawn());
+}
+
+TEST(MethodHelper, GeneratedSampleIdsCarryTheDateAndThreeRandomNumbers)
+{
+    const std::string first = MethodHelper::generateSampleId();
+    const std::string second = MethodHelper::generateSampleId();
+    ASSERT_EQ(first.rfind("SampleID", 0), 0u) << first;
+    EXPECT_EQ(first.find_first_not_of("0123456789", 8), std::string::npos) << first;
+    EXPECT_GE(first.size(), 8u + 8u) << first; // eight numbers
+    EXPECT_NE(first, second);
+}
