@@ -1,9 +1,10 @@
 // The interaction service with a test presenter, through its proxies.
+#include "jobrig.h"
+
 #include "core/mfcall_scheduler.h"
 #include "job/interaction/IInteractionServicePlugin.h"
 #include "job/interaction/InteractionService.h"
 #include "job/interaction/InteractionServiceProxy.h"
-#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,9 @@
 using namespace interaction;
 using namespace interaction::component;
 
+using jobtest::await;
+
 namespace {
-
-constexpr std::uint32_t kWait = 30000;
-
-template <typename T> T await(const core::future<T>& future)
-{
-    T value{};
-    EXPECT_TRUE(future.get(value, kWait)) << "no answer from the interaction service";
-    return value;
-}
 
 class Presenter : public IInteractionServicePlugin
 {
@@ -83,7 +77,7 @@ struct InteractionRig
 TEST(InteractionService, StartsAnswerAtOnceWhenNobodyCanPresent)
 {
     InteractionRig rig;
-    testsupport::ChannelLogCapture log(core::log::log_channel_APP(), "app");
+    jobtest::AppLog log;
     EXPECT_EQ(rig.code(rig.proxy.start(nullptr)), 0);
     EXPECT_EQ(rig.code(rig.proxy.start(rig.make())), 0); // disabled
     EXPECT_NE(log.text().find("InteractionService::startImpl - GOT nullptr POINTER"), std::string::npos);

@@ -25,12 +25,6 @@ using namespace job::component;
 
 namespace {
 
-class AlwaysLog : public testsupport::ChannelLogCapture
-{
-public:
-    AlwaysLog() : ChannelLogCapture(core::log::log_channel_ALWAYS(), "always") {}
-};
-
 // A provider with every proxy of the set; the proxies are never called.
 struct FullProvider
 {

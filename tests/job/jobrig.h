@@ -2,6 +2,7 @@
 // The job service on its own scheduler thread with a recording plug-in and
 // test job types whose run() follows a script.
 
+#include "core/log.h"
 #include "core/mfcall_scheduler.h"
 #include "job/AbstractJob.h"
 #include "job/IJobStateObserver.h"
@@ -12,11 +13,11 @@
 #include "job/component/JobService.h"
 #include "job/component/JobServiceProxy.h"
 #include "job/component/JobServiceProxyProvider.h"
-#include "support/logcapture.h"
 #include "support/periph_rig.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -37,11 +38,58 @@ template <typename T> T await(const core::future<T>& future, std::uint32_t ms = 
     return value;
 }
 
-// What the "APP" channel writes while the object lives.
-class AppLog : public testsupport::ChannelLogCapture
+// What a channel writes while the object lives, taken from standard output:
+// several threads log at once here, and the log file's direct writer drops a
+// line that meets another one.
+class LogCapture
 {
 public:
-    AppLog() : ChannelLogCapture(core::log::log_channel_APP(), "app") {}
+    explicit LogCapture(core::log::channel& channel)
+        : m_channel(channel), m_sinks(channel.sinkMask()), m_prefix(channel.prefixBits())
+    {
+        channel.setSinkMask(core::log::kSinkStdout);
+        channel.setPrefixBits(0);
+        std::fflush(stdout);
+        ::testing::internal::CaptureStdout();
+    }
+    ~LogCapture()
+    {
+        text();
+        m_channel.setSinkMask(m_sinks);
+        m_channel.setPrefixBits(m_prefix);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // Everything written up to the first call.
+    const std::string& text()
+    {
+        if (!m_taken) {
+            std::fflush(stdout);
+            m_text = ::testing::internal::GetCapturedStdout();
+            m_taken = true;
+        }
+        return m_text;
+    }
+
+private:
+    core::log::channel& m_channel;
+    std::uint32_t m_sinks;
+    std::uint32_t m_prefix;
+    bool m_taken = false;
+    std::string m_text;
+};
+
+class AppLog : public LogCapture
+{
+public:
+    AppLog() : LogCapture(core::log::log_channel_APP()) {}
+};
+
+class AlwaysLog : public LogCapture
+{
+public:
+    AlwaysLog() : LogCapture(core::log::log_channel_ALWAYS()) {}
 };
 
 // A job whose run() is a script; it records the signals it takes.

@@ -6,7 +6,6 @@
 #include "job/JobStarter.h"
 #include "job/OmsJobUserContext.h"
 #include "methods/MethodHelper.h"
-#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +29,6 @@ public:
 
 private:
     std::mutex m_mutex;
-};
-
-class AlwaysLog : public testsupport::ChannelLogCapture
-{
-public:
-    AlwaysLog() : ChannelLogCapture(core::log::log_channel_ALWAYS(), "always") {}
 };
 
 } // namespace
@@ -81,7 +74,6 @@ TEST(JobStarter, ARefusedOrUnansweredStartGivesZero)
     coreex::MetaData metadata;
     rig.plugin.reject = true;
     EXPECT_EQ(JobStarter(rig.proxy).start(method::Method(), 5, metadata, 2, nullptr), 0u);
-    EXPECT_NE(log.text().find("JobStarter:: job creation failed 6"), std::string::npos) << log.text();
     std::string type;
     EXPECT_TRUE(metadata.getValue("analysis.type", type));
     EXPECT_EQ(type, "5");
@@ -89,6 +81,7 @@ TEST(JobStarter, ARefusedOrUnansweredStartGivesZero)
     rig.shutdown();
     rig.scheduler.stop(); // a stopped service answers at once
     EXPECT_EQ(JobStarter(rig.proxy).start(method::Method(), 5, metadata, 2, nullptr), 0u);
+    EXPECT_NE(log.text().find("JobStarter:: job creation failed 6"), std::string::npos) << log.text();
     EXPECT_NE(log.text().find("JobStarter:: job creation failed 4"), std::string::npos) << log.text();
 }
 

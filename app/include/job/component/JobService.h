@@ -145,6 +145,9 @@ private:
     bool requireRunning(EJobServiceStatus& status) const;
     // The queue; null with the given status when there is none.
     TJobList* requireQueue(std::uint16_t queueId, EJobServiceStatus& status, EJobServiceStatus missing) const;
+    // requireRunning, then requireQueue.
+    TJobList* requireRunningQueue(std::uint16_t queueId, EJobServiceStatus& status,
+                                  EJobServiceStatus missing) const;
     // The job's entry; null with status 3 (and the look-up line) when there is none.
     std::shared_ptr<JobListEntry> requireEntry(std::uint64_t jobId, EJobServiceStatus& status) const;
     std::size_t listedJobCount() const;

@@ -168,6 +168,12 @@ TJobList* JobService::requireQueue(std::uint16_t queueId, EJobServiceStatus& sta
     return queue;
 }
 
+TJobList* JobService::requireRunningQueue(std::uint16_t queueId, EJobServiceStatus& status,
+                                          EJobServiceStatus missing) const
+{
+    return requireRunning(status) ? requireQueue(queueId, status, missing) : nullptr;
+}
+
 std::shared_ptr<JobListEntry> JobService::requireEntry(std::uint64_t jobId, EJobServiceStatus& status) const
 {
     auto entry = resolveJobListEntry(jobId);
@@ -480,9 +486,7 @@ void JobService::resumeQueueImpl(const std::uint16_t& queueId, EJobServiceStatus
 
 void JobService::interruptJobQueueImpl(const std::uint16_t& queueId, EJobServiceStatus& status)
 {
-    if (!requireRunning(status))
-        return;
-    TJobList* queue = requireQueue(queueId, status, eJobServiceStatusNotFound);
+    TJobList* queue = requireRunningQueue(queueId, status, eJobServiceStatusNotFound);
     if (queue == nullptr)
         return;
     if (queue->entries().empty()) {
@@ -517,9 +521,7 @@ void JobService::interruptAllJobQueuesImpl(EJobServiceStatus& status)
 
 void JobService::resumeInterruptedJobQueueImpl(const std::uint16_t& queueId, EJobServiceStatus& status)
 {
-    if (!requireRunning(status))
-        return;
-    TJobList* queue = requireQueue(queueId, status, eJobServiceStatusNotFound);
+    TJobList* queue = requireRunningQueue(queueId, status, eJobServiceStatusNotFound);
     if (queue == nullptr)
         return;
     queue->requestResume();
@@ -551,9 +553,7 @@ void JobService::notifyMoved(std::uint16_t queueId, std::uint64_t jobId, std::ui
 void JobService::moveJobInQueueRelatedToJobImpl(const std::uint16_t& queueId, const std::uint64_t& jobId,
                                                 const std::uint64_t& relatedJobId, EJobServiceStatus& status)
 {
-    if (!requireRunning(status))
-        return;
-    TJobList* queue = requireQueue(queueId, status, eJobServiceStatusNotDone);
+    TJobList* queue = requireRunningQueue(queueId, status, eJobServiceStatusNotDone);
     if (queue == nullptr)
         return;
     std::shared_ptr<JobListEntry> entry, related;
@@ -581,10 +581,10 @@ void JobService::moveJobInQueueRelatedToJobImpl(const std::uint16_t& queueId, co
 void JobService::moveJobInQueueImpl(const std::uint16_t& queueId, const std::uint64_t& jobId,
                                     const std::uint32_t& position, EJobServiceStatus& status)
 {
-    if (!requireRunning(status))
+    TJobList* queue = requireRunningQueue(queueId, status, eJobServiceStatusNotDone);
+    if (queue == nullptr)
         return;
-    TJobList* queue = requireQueue(queueId, status, eJobServiceStatusNotDone);
-    if (position == 0 || queue == nullptr) {
+    if (position == 0) {
         status = eJobServiceStatusNotDone;
         return;
     }
@@ -619,9 +619,7 @@ void JobService::moveJobImpl(const std::uint64_t& jobId, const std::int16_t& pos
 void JobService::beginEditJobQueueEntryImpl(const std::uint16_t& queueId, const std::uint64_t& jobId,
                                             EJobServiceStatus& status)
 {
-    if (!requireRunning(status))
-        return;
-    TJobList* queue = requireQueue(queueId, status, eJobServiceStatusNotFound);
+    TJobList* queue = requireRunningQueue(queueId, status, eJobServiceStatusNotFound);
     if (queue == nullptr)
         return;
     queue->setEditing(true);
@@ -636,9 +634,7 @@ void JobService::beginEditJobQueueEntryImpl(const std::uint16_t& queueId, const 
 void JobService::endEditJobQueueEntryImpl(const std::uint16_t& queueId, const std::uint64_t& /*jobId*/,
                                           EJobServiceStatus& status)
 {
-    if (!requireRunning(status))
-        return;
-    TJobList* queue = requireQueue(queueId, status, eJobServiceStatusNotFound);
+    TJobList* queue = requireRunningQueue(queueId, status, eJobServiceStatusNotFound);
     if (queue == nullptr)
         return;
     queue->setEditing(false);
