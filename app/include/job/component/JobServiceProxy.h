@@ -9,6 +9,7 @@
 
 #include "coreex/CActiveProxy.h"
 #include "coreex/CProxyComp.h"
+#include "job/IJobStateObserver.h"
 #include "job/JobMessage.h"
 #include "job/JobState.h"
 
@@ -18,7 +19,6 @@
 
 namespace job {
 class IJobExecutionTarget;
-class IJobStateObserver;
 class JobFactory;
 class JobUserContext;
 } // namespace job

@@ -768,16 +768,4 @@ void JobService::dispatchPendingJobMessagesImpl(const std::uint64_t& jobId, long
     }
 }
 
-void JobService::registerJobStateObserverImpl(job::IJobStateObserver* const& /*observer*/,
-                                              const std::uint64_t& /*jobId*/, EJobServiceStatus& status)
-{
-    status = eJobServiceStatusNotFound;
-}
-
-void JobService::deregisterJobStateObserverImpl(job::IJobStateObserver* const& /*observer*/,
-                                                const std::uint64_t& /*jobId*/, EJobServiceStatus& status)
-{
-    status = eJobServiceStatusNotFound;
-}
-
 } // namespace job::component
