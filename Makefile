@@ -1,7 +1,7 @@
 # The two commands: "make run" and "make test". Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build run test bench clean
+.PHONY: all setup build run test bench fuzz clean
 all: build
 
 setup:
@@ -21,6 +21,9 @@ bench: setup
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 	@scripts/bench
+
+fuzz: setup
+	@JOBS=$(JOBS) scripts/fuzz
 
 clean:
 	rm -rf build

@@ -6,6 +6,7 @@
 #include <asm/ioctls.h>
 #include <asm/termbits.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/ioctl.h>
 #include <thread>
 
@@ -208,4 +209,55 @@ TEST(SerialDriverLinux, TimeoutsSetWhileClosedAreLostAndReopenReplacesThePort)
     ::unlink((roots.devRoot() + "ttyTest").c_str());
     EXPECT_FALSE(driver.open());
     EXPECT_FALSE(driver.isOpen());
+}
+
+// The device at the far end goes (its pseudo-terminal closed, as when a
+// simulator is killed or an adapter pulled out): a read waiting for it ends
+// at once instead of spinning to its time-out, everything fails at once
+// while the line stays hung up, and the line works again once a device is
+// there and the port is opened anew.
+TEST(SerialDriverLinux, HungUpLineFailsAtOnceUntilItIsOpenedAgain)
+{
+    testsupport::HostRoots roots;
+    auto pty = std::make_unique<PtyDevice>(roots.devRoot(), "ttyTest");
+    SerialDriverLinux driver("ttyTest");
+    ASSERT_TRUE(driver.open());
+    ASSERT_TRUE(driver.setCommParameters(7, 1, 0, 0, 0));
+    ASSERT_TRUE(driver.setCommTimeouts(5000, 0, 5000, 0));
+    EXPECT_TRUE(driver.present());
+    EXPECT_FALSE(driver.hungUp());
+
+    std::uint64_t waited = 0;
+    bool readOk = true;
+    std::thread reader([&] {
+        char c;
+        std::uint32_t got = 0;
+        const auto start = std::chrono::steady_clock::now();
+        readOk = driver.read(&c, 1, got);
+        waited = msSince(start);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    pty.reset();
+    reader.join();
+    EXPECT_FALSE(readOk);
+    EXPECT_LT(waited, 4000u);
+    EXPECT_TRUE(driver.hungUp());
+    EXPECT_FALSE(driver.present());
+
+    char c = 'x';
+    std::uint32_t n = 0;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(driver.read(&c, 1, n));
+    EXPECT_FALSE(driver.write(&c, 1, n));
+    EXPECT_FALSE(driver.flushIOBuffers());
+    EXPECT_LT(msSince(start), 1000u);
+
+    PtyDevice again(roots.devRoot(), "ttyTest");
+    EXPECT_TRUE(driver.present());
+    ASSERT_TRUE(driver.open());
+    EXPECT_FALSE(driver.hungUp());
+    ASSERT_TRUE(driver.setCommParameters(7, 1, 0, 0, 0));
+    again.send("z");
+    EXPECT_TRUE(driver.read(&c, 1, n));
+    EXPECT_EQ(c, 'z');
 }

@@ -4,9 +4,10 @@
 
 #include "support/periph_rig.h"
 
-#include "support/PtyFixture.h"
 #include "device/component/BarcodeReaderPlugin.h"
+#include "device/component/BarcodeReaderVDD.h"
 #include "device/component/USBObserverVDD.h"
+#include "support/PtyFixture.h"
 
 #include <termios.h>
 
@@ -133,4 +134,36 @@ TEST_F(PeriphRig, BarcodeReadersArePublishedPerNodeAndDeliverTheirCodes)
     EXPECT_FALSE(gone.isActive());
     ASSERT_TRUE(passed(life.systemShutdown()));
     ASSERT_TRUE(passed(observerLife.systemShutdown()));
+}
+
+// Keyboard reports of a HID reader: letters with shift, digits, Enter ends
+// a code; a key still held in the next report does not repeat; a code longer
+// than any barcode is dropped at its Enter and the next one reads again.
+TEST(HidKeyboardDecoder, ReportsMakeCodesAndAnOverlongCodeIsDropped)
+{
+    using device::component::HidKeyboardDecoder;
+    HidKeyboardDecoder decoder;
+    std::string code;
+    auto press = [&](std::uint8_t modifier, std::uint8_t usage) {
+        const std::uint8_t down[8] = {modifier, 0, usage, 0, 0, 0, 0, 0};
+        const std::uint8_t up[8] = {};
+        const bool ended = decoder.addReport(down, code);
+        decoder.addReport(up, code);
+        return ended;
+    };
+    EXPECT_FALSE(press(0x02, 0x04)); // 'A'
+    const std::uint8_t held[8] = {0, 0, 0x05, 0, 0, 0, 0, 0};
+    EXPECT_FALSE(decoder.addReport(held, code));
+    EXPECT_FALSE(decoder.addReport(held, code)); // still held: one 'b'
+    EXPECT_FALSE(press(0, 0x1E));                // '1'
+    EXPECT_TRUE(press(0, 0x28));
+    EXPECT_EQ(code, "Ab1");
+
+    for (std::size_t i = 0; i <= HidKeyboardDecoder::kMaxCodeLength; ++i)
+        press(0, 0x04);
+    EXPECT_TRUE(press(0, 0x28));
+    EXPECT_EQ(code, "");
+    press(0, 0x1F);
+    EXPECT_TRUE(press(0, 0x28));
+    EXPECT_EQ(code, "2");
 }

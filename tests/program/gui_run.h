@@ -21,8 +21,9 @@ inline constexpr char kReady[] = "SetupDelegatePlugin::systemIsReady:  OK!";
 class GuiRun
 {
 public:
-    explicit GuiRun(const testsupport::HostRoots& roots, const QStringList& arguments = {})
-        : m_devices(roots), m_log(roots.dataRoot() + "logs/KovaUV_VIS.log")
+    explicit GuiRun(const testsupport::HostRoots& roots, const QStringList& arguments = {},
+                    SimulatorArguments simulatorArguments = {})
+        : m_devices(roots, std::move(simulatorArguments)), m_log(roots.dataRoot() + "logs/KovaUV_VIS.log")
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -41,15 +42,15 @@ public:
     }
 
     // Waits until the program's output (its standard-output log sink) holds
-    // the text; generous, the machine may be busy. The log file is checked
+    // the text (that many times); generous, the machine may be busy. The log file is checked
     // after the end, when the logger has written it out.
-    bool waitForOutput(const std::string& text, int timeoutMs = 60000)
+    bool waitForOutput(const std::string& text, int timeoutMs = 60000, std::size_t occurrences = 1)
     {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < timeoutMs) {
             m_output += m_gui.readAll().toStdString();
-            if (m_output.find(text) != std::string::npos)
+            if (count(text) >= occurrences)
                 return true;
             if (m_gui.state() == QProcess::NotRunning)
                 return false;
@@ -84,10 +85,27 @@ public:
         return m_gui.exitCode();
     }
 
+    // Occurrences of the text in the output read so far.
+    std::size_t count(const std::string& text) const
+    {
+        std::size_t n = 0;
+        for (auto at = m_output.find(text); at != std::string::npos;
+             at = m_output.find(text, at + text.size()))
+            ++n;
+        return n;
+    }
+    // Reads what the program wrote meanwhile.
+    const std::string& collectOutput()
+    {
+        m_output += m_gui.readAll().toStdString();
+        return m_output;
+    }
+
     std::string log() const { return testsupport::readFile(m_log); }
     const std::string& output() const { return m_output; }
     bool started() { return m_gui.waitForStarted(20000); }
     qint64 pid() const { return m_gui.processId(); }
+    SimulatedDevices& devices() { return m_devices; }
 
 private:
     programtest::SimulatedDevices m_devices;

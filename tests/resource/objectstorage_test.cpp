@@ -2,12 +2,14 @@
 
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
+#include "support/logcapture.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,18 @@ bool fileExists(const std::string& path)
 class ObjectStoreTest : public ::testing::Test
 {
 protected:
+    // A store holding "kept" under class 5, in which every metadata write of
+    // the name "bad" fails after its value row has been written.
+    void storeThatRefusesBad()
+    {
+        {
+            objectstorageapp_sqlite store(path, 1);
+            ASSERT_TRUE(store.insert(objectkey(5, "kept"), metaOf("kept"), blobOf("v1", 1)));
+        }
+        EXPECT_EQ("", rawSql(path, "CREATE TRIGGER refuse BEFORE INSERT ON ObjectStorageMetaData WHEN "
+                                   "NEW.name='bad' BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    }
+
     testsupport::TempDir dir;
     std::string path = dir.file("database.sqlite");
 };
@@ -184,15 +198,7 @@ TEST_F(ObjectStoreTest, WritesReadsListsAndRemovesValuesWithTheirMetadata)
 
 TEST_F(ObjectStoreTest, FailedWritesRollBackAsAWhole)
 {
-    {
-        objectstorageapp_sqlite store(path, 1);
-        ASSERT_TRUE(store.insert(objectkey(5, "kept"), metaOf("kept"), blobOf("v1", 1)));
-    }
-    // Every metadata write of the name "bad" fails after its value row has
-    // been written.
-    EXPECT_EQ("",
-              rawSql(path, "CREATE TRIGGER refuse BEFORE INSERT ON ObjectStorageMetaData WHEN NEW.name='bad' "
-                           "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    storeThatRefusesBad();
     objectstorageapp_sqlite store(path, 1);
     ASSERT_TRUE(store.isOpen());
     EXPECT_FALSE(store.insert(objectkey(5, "bad"), metaOf("bad"), blobOf("v", 1)));
@@ -265,4 +271,57 @@ TEST_F(ObjectStoreTest, RegistryReplacesAStoreUnderTheSameId)
     EXPECT_EQ(1, first.use_count()); // the registry let go of it
     objectstorage::objectstoragemanager::destroyInstance();
     EXPECT_FALSE(objectstorage::objectstoragemanager::getStorage(41));
+}
+
+// A failed statement is logged with SQLite's code and message and what the
+// statement was for; a key that is not stored is no failure and logs nothing.
+TEST_F(ObjectStoreTest, FailedStatementsAreLoggedWithSqliteCodeAndPurpose)
+{
+    storeThatRefusesBad();
+    objectstorageapp_sqlite store(path, 1);
+    testsupport::ChannelLogCapture capture(core::log::log_channel_APP(), "store");
+    coreex::MetaData meta;
+    objectblob blob;
+    EXPECT_FALSE(store.read(objectkey(5, "missing"), meta, blob));
+    EXPECT_EQ(capture.text(), "");
+
+    EXPECT_FALSE(store.insert(objectkey(5, "bad"), metaOf("bad"), blobOf("v", 1)));
+    const std::string log = capture.text();
+    EXPECT_NE(log.find("insert metadata failed on '" + path + "': SQLite error 1811 (refused)"),
+              std::string::npos)
+        << log;
+}
+
+// The quick check finds a damaged page; the backup is a complete copy made
+// through a temporary file.
+TEST_F(ObjectStoreTest, QuickCheckFindsADamagedPageAndTheBackupIsACompleteCopy)
+{
+    objectstorageapp_sqlite store(path, 1);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(store.insert(objectkey(5, "v" + std::to_string(i)), metaOf("m"),
+                                 blobOf(std::string(100, 'x'), 1)));
+    std::string problems;
+    EXPECT_TRUE(store.quickCheck(problems));
+    EXPECT_EQ(problems, "");
+
+    const std::string backup = dir.file("backup.sqlite");
+    ASSERT_TRUE(store.backupTo(backup));
+    EXPECT_FALSE(fileExists(backup + ".tmp"));
+    EXPECT_EQ(rawSql(backup, "SELECT COUNT(*) FROM ObjectStorage"), "200;");
+
+    // The table's root page overwritten behind the store's back.
+    store.close();
+    const long pageSize = std::stol(rawSql(path, "PRAGMA page_size").substr(0, 8));
+    const long root =
+        std::stol(rawSql(path, "SELECT rootpage FROM sqlite_master WHERE name='ObjectStorage'"));
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp((root - 1) * pageSize);
+        file.write("\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f", 8);
+    }
+    ASSERT_TRUE(store.open());
+    EXPECT_FALSE(store.quickCheck(problems));
+    EXPECT_NE(problems, "");
+    std::string version;
+    EXPECT_TRUE(store.getDbVersion(version));
 }

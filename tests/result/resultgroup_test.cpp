@@ -76,6 +76,28 @@ TEST(ResultGroups, CircularBufferCountsTheLastCapacityResults)
     EXPECT_EQ(texts(*ring), (std::vector<std::string>{"3", "4", "5"}));
 }
 
+// A ring of a larger capacity grows as results come, keeping their order,
+// and drops its oldest results once full.
+TEST(ResultGroups, CircularBufferAboveTenGrowsWithItsResults)
+{
+    ResultSlot slot("S", nullptr);
+    ResultGroup* ring = slot.createGroup("c", eResultTypeInteger, eResultGroupCBuffer);
+    ring->setCapacity(25);
+    for (int i = 1; i <= 12; ++i)
+        ring->addInteger(i, false);
+    EXPECT_EQ(ring->getResultCount(), 12u);
+    for (int i = 13; i <= 30; ++i)
+        ring->addInteger(i, false);
+    EXPECT_EQ(ring->getResultCount(), 25u);
+    const std::vector<std::string> all = texts(*ring);
+    ASSERT_EQ(all.size(), 25u);
+    EXPECT_EQ(all.front(), "6");
+    EXPECT_EQ(all.back(), "30");
+    AbstractResult* result = nullptr;
+    ASSERT_TRUE(ring->getResult(24, result));
+    EXPECT_EQ(result->getInteger(), 30);
+}
+
 TEST(ResultGroups, SingleReplacesAndReportsCapacityOne)
 {
     ResultSlot slot("S", nullptr);

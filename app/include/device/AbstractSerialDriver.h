@@ -31,6 +31,14 @@ public:
     virtual bool flushOutputBuffer() = 0;
     virtual bool flushIOBuffers() = 0;
     virtual bool setLocalLoopback(bool on) = 0;
+    // True once the line has hung up (its peer or the terminal is gone):
+    // traffic then fails at once, without waiting for a time-out, until the
+    // line is opened again. Drivers that cannot tell answer false.
+    virtual bool hungUp() { return false; }
+    // Whether the line's device node is there: an owner that reopens a lost
+    // line tries only a line that is present (a device node goes with its
+    // device), so that an outage does not log a failed open every second.
+    virtual bool present() { return true; }
 };
 
 } // namespace device

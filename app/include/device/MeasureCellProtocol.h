@@ -89,7 +89,8 @@ public:
     MeasureCellProtocol(const MeasureCellProtocol&) = delete;
     MeasureCellProtocol& operator=(const MeasureCellProtocol&) = delete;
 
-    // Not owned; must outlive the protocol or be replaced first.
+    // Not owned; must outlive the protocol or be replaced first. Whatever
+    // was read or collected from the earlier device is dropped.
     void setDevice(MeasureCellDevice* device);
     uint32_t instrumentType() const { return m_instrumentType; }
 

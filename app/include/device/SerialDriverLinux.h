@@ -6,6 +6,12 @@
 // all waiting happens in poll(), bounded by the remaining time-out. One thread
 // may read while another writes; open, close and the two setters must not run
 // concurrently with traffic.
+//
+// A line hangs up when the terminal goes (a USB adapter pulled out, the peer
+// of a pseudo-terminal closed): reads then come back empty at once and poll()
+// reports POLLHUP, or the calls fail with EIO. The driver takes either as the
+// end of the line: it logs it once, and every later call fails at once until
+// open() is called again.
 
 #include "device/AbstractSerialDriver.h"
 
@@ -19,6 +25,7 @@ public:
     explicit SerialDriverLinux(std::string nodeName);
 
     bool open() override;
+    bool present() override;
     bool close() override;
     bool isOpen() override;
     bool setCommParameters(std::uint32_t baudIndex, std::uint32_t dataBits, std::uint32_t parity,
@@ -40,11 +47,16 @@ public:
     // A line without modem-control lines (a pseudo-terminal, where TIOCMGET
     // fails with ENOTTY) has no loopback to set: that counts as success.
     bool setLocalLoopback(bool on) override;
+    // Also looks at an idle line: a terminal that has gone polls as hung up.
+    bool hungUp() override;
 
 private:
     bool flush(int queue, bool repeatOnEintr, const char* operation);
+    // Marks the line hung up (logged the first time); answers false.
+    bool lineHungUp(const char* operation);
 
     std::atomic<int> m_fd{-1};
+    std::atomic<bool> m_hungUp{false};
     std::uint32_t m_readTimeoutConstant = 100;
     std::uint32_t m_readTimeoutPerByte = 10;
     std::uint32_t m_writeTimeoutConstant = 100;

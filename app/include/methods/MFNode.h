@@ -134,12 +134,16 @@ public:
     // One step subtree in the stored form; false at the first failing write.
     static bool serializeTree(const MFNode& step, core::bytebuffer& buffer);
     // Reads one subtree, creating each step through the step factory; false
-    // (step untouched) when a read fails or a type id has no create function.
+    // (step untouched) when a read fails, a type id has no create function
+    // or the steps nest deeper than kMaxTreeDepth (no method does; a damaged
+    // blob could nest them until the reading recursion overflows the stack).
+    static constexpr std::uint32_t kMaxTreeDepth = 32;
     static bool deserializeTree(std::shared_ptr<MFNode>& step, core::bytebuffer& buffer);
 
 protected:
     // The node's own before-function, execute and after-function hooks.
     bool executeOwnHooks(job::JobExecutionContext& ctx);
+    static bool deserializeTree(std::shared_ptr<MFNode>& step, core::bytebuffer& buffer, std::uint32_t depth);
 
     // Copies name and parameters and clones the children of other into this
     // node; false when a child cannot be cloned.

@@ -4,6 +4,11 @@
 // tail the next place to write; a full ring drops its oldest result.
 // Setting the capacity empties the ring. Capacity 10 when created.
 //
+// The ring's storage grows with the results it holds, up to capacity + 1
+// places, so that a capacity alone allocates nothing: a damaged blob cannot
+// make a reader allocate more than its results take. A blob whose capacity
+// exceeds kMaxCapacity is refused as damaged.
+//
 // The buffer lock guards the ring and its indexes in every access.
 
 #include "result/ResultGroup.h"
@@ -14,6 +19,8 @@ class CBufferResultGroup : public ResultGroup
 {
 public:
     static constexpr std::uint32_t kDefaultCapacity = 10;
+    // Far above any list of results a method keeps.
+    static constexpr std::uint32_t kMaxCapacity = 1000000;
 
     CBufferResultGroup(const std::string& name, std::uint16_t resultType, ResultSlot* slot);
 

@@ -27,8 +27,17 @@ void ensureHesk3Settings();
 void checkDatabaseFile(bool& foldersCreated);
 
 // After the event loop: a database-creation run copies the new database to
-// the backup folder (when its folders were created) and becomes 101.
+// the backup folder (when its folders were created and no backup was made
+// while it ran) and becomes 101.
 void finishDatabaseRun(bool foldersCreated);
+
+// The backup of the main store, "backup/database.sqlite" below the data root.
+std::string databaseBackupPath();
+
+// Whether a file can be created in each of the data root's folders that the
+// program writes to (the root itself, "database/", "logs/"); false with the
+// first folder that refused it.
+bool dataRootWritable(std::string& refusedFolder);
 
 // Runs a command line the way core::util::Process does (the command, then a
 // blank and the arguments when there are any); the result is the status, 0

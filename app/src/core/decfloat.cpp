@@ -594,6 +594,11 @@ bool decfloat::readImage(const unsigned char in[kImageSize])
     if (adjusted > kMaxAdjusted || adjusted < kMinAdjusted - (DECNUMDIGITS - 1))
         return false;
 
+    // At most one kind of special value: an infinite NaN is no number.
+    const std::uint8_t special = in[8] & DECSPECIAL;
+    if (special != 0 && special != DECINF && special != DECNAN && special != DECSNAN)
+        return false;
+
     const int used = unitsFor(digits);
     std::uint16_t units[kUnitCount] = {};
     for (int i = 0; i < used; ++i) {

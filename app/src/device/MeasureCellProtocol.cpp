@@ -83,7 +83,10 @@ void MeasureCellProtocol::setDevice(MeasureCellDevice* device)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_device = device;
+    // What the earlier device sent answers nothing asked of this one.
     m_rx.clear();
+    m_answers.clear();
+    m_lastFiled.clear();
 }
 
 uint32_t MeasureCellProtocol::writeFrame(const MeasureCellCommandInfo& info)

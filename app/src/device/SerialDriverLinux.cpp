@@ -41,6 +41,15 @@ int pollTimeout(std::uint64_t total, std::uint64_t elapsed)
     return left > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<int>(left);
 }
 
+// Errors of a terminal that has gone.
+bool isHangupError(int error)
+{
+    return error == EIO || error == ENXIO || error == ENODEV || error == EPIPE;
+}
+
+// poll() flags of a line that has hung up.
+constexpr short kHangupEvents = POLLHUP | POLLERR | POLLNVAL;
+
 int ioctlRetry(int fd, unsigned long request, void* arg)
 {
     int rc;
@@ -74,7 +83,34 @@ bool SerialDriverLinux::open()
         return false;
     }
     m_fd = fd;
+    m_hungUp = false;
     return true;
+}
+
+bool SerialDriverLinux::hungUp()
+{
+    if (m_hungUp)
+        return true;
+    const int fd = m_fd;
+    if (fd < 0)
+        return false;
+    pollfd pfd{fd, POLLIN, 0};
+    if (::poll(&pfd, 1, 0) > 0 && (pfd.revents & kHangupEvents) != 0)
+        lineHungUp("hungUp");
+    return m_hungUp;
+}
+
+bool SerialDriverLinux::lineHungUp(const char* operation)
+{
+    if (!m_hungUp.exchange(true))
+        CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::%s() %s hung up", operation,
+                       getNodeName().c_str());
+    return false;
+}
+
+bool SerialDriverLinux::present()
+{
+    return !getNodeName().empty() && ::access(core::platform::devPath(getNodeName()).c_str(), F_OK) == 0;
 }
 
 bool SerialDriverLinux::close()
@@ -102,6 +138,8 @@ bool SerialDriverLinux::setCommParameters(std::uint32_t baudIndex, std::uint32_t
     }
     termios2 tio{};
     if (ioctlRetry(fd, TCGETS2, &tio) < 0) {
+        if (isHangupError(errno))
+            return lineHungUp("setCommParameters");
         CORE_LOG_ERROR(DEVICES, core::log::kLevelError,
                        "SerialDriverLinux::setCommParameters() TCGETS2 failed %s", getNodeName().c_str());
         return false;
@@ -176,6 +214,8 @@ bool SerialDriverLinux::read(void* buffer, std::uint32_t count, std::uint32_t& g
                        getNodeName().c_str());
         return false;
     }
+    if (m_hungUp)
+        return false;
     if (count == 0)
         return true;
     const std::uint32_t total = m_readTimeoutConstant + m_readTimeoutPerByte * count;
@@ -187,6 +227,9 @@ bool SerialDriverLinux::read(void* buffer, std::uint32_t count, std::uint32_t& g
             got += static_cast<std::uint32_t>(n);
         } else if (n < 0 && errno == EINTR) {
             continue;
+        } else if (n < 0 && isHangupError(errno)) {
+            lineHungUp("read");
+            return got > 0;
         } else if (n < 0 && errno != EAGAIN) {
             CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::read() failed %s",
                            getNodeName().c_str());
@@ -194,13 +237,19 @@ bool SerialDriverLinux::read(void* buffer, std::uint32_t count, std::uint32_t& g
         }
         if (got == count)
             return true;
+        const std::uint64_t elapsed = monotonicMs() - start;
+        if (total != 0 && elapsed >= total)
+            return got > 0;
+        // Without VMIN a read of a hung-up terminal comes back empty at
+        // once, like one of a silent line: poll() tells the two apart.
+        pollfd pfd{fd, POLLIN, 0};
+        const int ready = ::poll(&pfd, 1, total == 0 ? 0 : pollTimeout(total, elapsed));
+        if (n <= 0 && ready > 0 && (pfd.revents & kHangupEvents) != 0) {
+            lineHungUp("read");
+            return got > 0;
+        }
         if (total == 0)
             return true;
-        const std::uint64_t elapsed = monotonicMs() - start;
-        if (elapsed >= total)
-            return got > 0;
-        pollfd pfd{fd, POLLIN, 0};
-        ::poll(&pfd, 1, pollTimeout(total, elapsed));
     }
 }
 
@@ -213,6 +262,8 @@ bool SerialDriverLinux::write(const void* data, std::uint32_t count, std::uint32
                        getNodeName().c_str());
         return false;
     }
+    if (m_hungUp)
+        return false;
     if (count == 0)
         return true;
     const std::uint32_t total = m_writeTimeoutConstant + m_writeTimeoutPerByte * count;
@@ -224,6 +275,8 @@ bool SerialDriverLinux::write(const void* data, std::uint32_t count, std::uint32
             written += static_cast<std::uint32_t>(n);
         } else if (n < 0 && errno == EINTR) {
             continue;
+        } else if (n < 0 && isHangupError(errno)) {
+            return lineHungUp("write");
         } else if (n < 0 && errno != EAGAIN) {
             CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::write() failed %s",
                            getNodeName().c_str());
@@ -235,7 +288,8 @@ bool SerialDriverLinux::write(const void* data, std::uint32_t count, std::uint32
         if (elapsed >= total)
             return false;
         pollfd pfd{fd, POLLOUT, 0};
-        ::poll(&pfd, 1, pollTimeout(total, elapsed));
+        if (::poll(&pfd, 1, pollTimeout(total, elapsed)) > 0 && (pfd.revents & kHangupEvents) != 0)
+            return lineHungUp("write");
     }
 }
 
@@ -247,10 +301,14 @@ bool SerialDriverLinux::drainWriteBuffer()
                        "SerialDriverLinux::drainWriteBuffer() port not open %s", getNodeName().c_str());
         return false;
     }
+    if (m_hungUp)
+        return false;
     int rc;
     do
         rc = ::ioctl(fd, TCSBRK, 1);
     while (rc < 0 && errno == EINTR);
+    if (rc < 0 && isHangupError(errno))
+        return lineHungUp("drainWriteBuffer");
     if (rc < 0) {
         CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::drainWriteBuffer() failed %s",
                        getNodeName().c_str());
@@ -267,10 +325,14 @@ bool SerialDriverLinux::flush(int queue, bool repeatOnEintr, const char* operati
                        getNodeName().c_str());
         return false;
     }
+    if (m_hungUp)
+        return false;
     int rc;
     do
         rc = ::ioctl(fd, TCFLSH, queue);
     while (rc < 0 && errno == EINTR && repeatOnEintr);
+    if (rc < 0 && isHangupError(errno))
+        return lineHungUp(operation);
     if (rc < 0) {
         CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::%s() failed %s", operation,
                        getNodeName().c_str());
@@ -306,6 +368,8 @@ bool SerialDriverLinux::setLocalLoopback(bool on)
     if (::ioctl(fd, TIOCMGET, &bits) < 0) {
         if (errno == ENOTTY)
             return true; // no modem-control lines on this line
+        if (isHangupError(errno))
+            return lineHungUp("setLocalLoopback");
         CORE_LOG_ERROR(DEVICES, core::log::kLevelError, "SerialDriverLinux::setLocalLoopback() failed %s",
                        getNodeName().c_str());
         return false;

@@ -79,8 +79,8 @@ bool FavoriteXml::insertFavorite(int position, const std::string& methodId, cons
     if (position == count)
         return setFavorite(position, methodId, methodName);
     shiftDown(position, count);
-    setFavorite(position, methodId, methodName);
-    return true;
+    // A slot without its two text nodes (a damaged file) takes nothing.
+    return setFavorite(position, methodId, methodName);
 }
 
 bool FavoriteXml::removeFavorite(int position)

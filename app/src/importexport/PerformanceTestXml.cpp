@@ -47,8 +47,8 @@ bool PerformanceTestXml::insertTest(int position, const std::string& methodId, c
     if (position == kLast)
         return setTest(kLast, methodId, methodName);
     shiftDown(position, kLast);
-    setTest(position, methodId, methodName);
-    return true;
+    // A slot without its two text nodes (a damaged file) takes nothing.
+    return setTest(position, methodId, methodName);
 }
 
 bool PerformanceTestXml::removeTest(int position)

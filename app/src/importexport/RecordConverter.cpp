@@ -72,8 +72,9 @@ ResourceParam exportField(const FieldDescriptor& field, const void* value)
 {
     ResourceParam param(field.name, typeWordOf(field), std::string());
     if (isValueSequence(field)) {
-        param.setItems(field.typeCode == coreex::eRecordTypeDecFloat ? exportValueItems<decfloat>(field, value)
-                                                                      : exportValueItems<std::string>(field, value));
+        param.setItems(field.typeCode == coreex::eRecordTypeDecFloat
+                           ? exportValueItems<decfloat>(field, value)
+                           : exportValueItems<std::string>(field, value));
         return param;
     }
     switch (field.typeCode) {
@@ -191,9 +192,18 @@ void importField(const FieldDescriptor& field, void* value, const ResourceParam&
     case coreex::eRecordTypeWString:
         *static_cast<std::string*>(value) = param.getValue();
         break;
-    case coreex::eRecordTypeDateTime:
-        *static_cast<core::datetime*>(value) = param.getDatetime();
+    case coreex::eRecordTypeDateTime: {
+        // The text form carries the years 1 to 9999: a text that reads as
+        // another year is no date-time, and the field keeps its value.
+        const core::datetime date = param.getDatetime();
+        if (date.year() < 1 || date.year() > 9999) {
+            CORE_LOG_ERROR(DB_IMPORT, core::log::kLevelError, " -> ERROR: %s: '%s' is no date and time",
+                           field.name, param.getValue());
+            break;
+        }
+        *static_cast<core::datetime*>(value) = date;
         break;
+    }
     case coreex::eRecordTypeRecord:
         if (field.sequenceFlag == 0) {
             if (auto nested = importNested(field, param.getRecord()))

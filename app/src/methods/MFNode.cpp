@@ -243,6 +243,13 @@ bool MFNode::serializeTree(const MFNode& step, core::bytebuffer& buffer)
 
 bool MFNode::deserializeTree(std::shared_ptr<MFNode>& step, core::bytebuffer& buffer)
 {
+    return deserializeTree(step, buffer, 1);
+}
+
+bool MFNode::deserializeTree(std::shared_ptr<MFNode>& step, core::bytebuffer& buffer, std::uint32_t depth)
+{
+    if (depth > kMaxTreeDepth)
+        return false;
     std::int16_t type = 0;
     std::string name;
     std::uint32_t count = 0;
@@ -256,7 +263,7 @@ bool MFNode::deserializeTree(std::shared_ptr<MFNode>& step, core::bytebuffer& bu
         return false;
     for (std::uint32_t i = 0; i < count; ++i) {
         std::shared_ptr<MFNode> child;
-        if (!deserializeTree(child, buffer))
+        if (!deserializeTree(child, buffer, depth + 1))
             return false;
         node->addChild(child);
     }

@@ -12,6 +12,7 @@
 #include "result/StringResult.h"
 #include "result/VectorResultGroup.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace result {
@@ -288,7 +289,8 @@ void CBufferResultGroup::resetRing(std::uint32_t capacity)
 {
     m_head = 0;
     m_tail = 0;
-    m_ring.resize(std::size_t(capacity) + 1);
+    m_ring.clear();
+    m_ring.resize(std::size_t(std::min(capacity, kDefaultCapacity)) + 1);
     m_capacity = capacity;
 }
 
@@ -331,6 +333,17 @@ bool CBufferResultGroup::getResult(std::uint32_t index, AbstractResult*& result)
 
 void CBufferResultGroup::put(std::unique_ptr<AbstractResult>& result)
 {
+    const std::size_t places = std::size_t(m_capacity) + 1;
+    if (m_ring.size() < places && countUnlocked() + 1 == m_ring.size()) {
+        // Full below its capacity: the ring grows, oldest result first.
+        std::vector<std::unique_ptr<AbstractResult>> grown(std::min(places, m_ring.size() * 2));
+        std::uint32_t held = 0;
+        for (std::uint32_t i = m_head; i != m_tail; i = std::uint32_t((i + 1) % m_ring.size()))
+            grown[held++] = std::move(m_ring[i]);
+        m_ring.swap(grown);
+        m_head = 0;
+        m_tail = held;
+    }
     const std::size_t size = m_ring.size();
     m_ring[m_tail] = std::move(result);
     m_tail = std::uint32_t((m_tail + 1) % size);
@@ -354,8 +367,8 @@ bool CBufferResultGroup::readBody(core::bytebuffer& buffer)
     std::lock_guard<std::mutex> lock(m_bufferLock);
     std::uint32_t capacity = m_capacity;
     const bool capacityRead = buffer.readLE(capacity);
-    // A ring of 0xFFFFFFFF + 1 places cannot exist: such a record is refused.
-    if (capacityRead && capacity == 0xFFFFFFFF)
+    // No method keeps such a list: the record is damaged.
+    if (capacityRead && capacity > kMaxCapacity)
         return false;
     resetRing(capacity);
     std::uint32_t count = 0;

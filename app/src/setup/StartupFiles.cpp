@@ -9,8 +9,11 @@
 #include "setup/RunMode.h"
 #include "setup/StartupHelpers.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace setup {
 
@@ -87,11 +90,41 @@ void finishDatabaseRun(bool foldersCreated)
 {
     if (g_ExitCode != kExitCodeDatabaseCreation)
         return;
-    if (foldersCreated) {
+    const core::io::path_spec backup(databaseBackupPath());
+    if (foldersCreated && !backup.exists()) {
+        // Copied under a temporary name: a backup file is always whole.
         const core::io::path_spec database(core::platform::dataPath("database/database.sqlite"));
-        database.copy_file(core::io::path_spec(core::platform::dataPath("backup/database.sqlite")));
+        const core::io::path_spec temporary(databaseBackupPath() + ".tmp");
+        if (database.copy_file(temporary))
+            std::rename(temporary.get_path().c_str(), backup.get_path().c_str());
     }
     g_ExitCode = kExitCodeCreatedDatabase;
+}
+
+std::string databaseBackupPath()
+{
+    return core::platform::dataPath("backup/database.sqlite");
+}
+
+bool dataRootWritable(std::string& refusedFolder)
+{
+    for (const char* folder : {"", "database/", "logs/"}) {
+        const std::string path = core::platform::dataPath(folder);
+        if (!core::io::path_spec(path).is_directory())
+            continue; // made when it is needed
+        const std::string probe = path + ".write-probe";
+        ::unlink(probe.c_str());
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const bool written = fd >= 0 && ::write(fd, "", 1) == 1;
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(probe.c_str());
+        if (!written) {
+            refusedFolder = path;
+            return false;
+        }
+    }
+    return true;
 }
 
 CommandRunner processRunner()

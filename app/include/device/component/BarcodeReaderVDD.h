@@ -39,6 +39,25 @@ public:
 
 class BarcodeReaderVDD;
 
+// Turns the keyboard reports of a HID reader into codes. A code longer than
+// kMaxCodeLength characters is no barcode (a stuck key, a reader gone
+// wrong): it is dropped at its Enter, so that the collected text stays bounded.
+class HidKeyboardDecoder
+{
+public:
+    static constexpr std::size_t kReportSize = 8;
+    static constexpr std::size_t kMaxCodeLength = 4096;
+
+    // Adds one report; true and the code when Enter ended one (an empty or
+    // dropped code ends as the empty text).
+    bool addReport(const std::uint8_t* report, std::string& code);
+
+private:
+    std::string m_collecting;
+    std::string m_pending; // usages of the previous report: held keys do not repeat
+    bool m_overlong = false;
+};
+
 class HIDBCRVDDAdapter : public IBarcodeReaderSlot
 {
 public:
@@ -56,7 +75,10 @@ public:
     bool flushBuffers() override;
 
     // Adds one keyboard report; true and the code when Enter ended one.
-    bool addReport(const std::uint8_t* report, std::string& code);
+    bool addReport(const std::uint8_t* report, std::string& code)
+    {
+        return m_decoder.addReport(report, code);
+    }
 
 private:
     void readStep();
@@ -67,8 +89,7 @@ private:
     PeriodicWorker m_reader;
     std::mutex m_mutex;
     std::string m_lastCode = "-1";
-    std::string m_collecting;
-    std::string m_pending;
+    HidKeyboardDecoder m_decoder;
 };
 
 class BuiltInBCRVDDAdapter : public IBarcodeReaderSlot
@@ -82,6 +103,12 @@ public:
     bool enableCentering(bool enable) override;
     bool setCenter(std::int16_t top, std::int16_t bottom, std::int16_t left, std::int16_t right) override;
     bool flushBuffers() override;
+
+    // Reads one line (up to its line feed, without carriage returns, at most
+    // kMaxLineLength characters) within the line's read time-out; false when
+    // none came or it was "NR".
+    static constexpr std::size_t kMaxLineLength = 1024;
+    static bool readCodeLine(AbstractSerialDriver& line, std::string& code);
 
 private:
     bool send(const std::string& command);

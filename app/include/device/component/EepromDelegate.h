@@ -79,6 +79,16 @@ public:
     // The record's byte form and back (errInfo's sub code on failure).
     static std::vector<std::uint8_t> encodeRecord(const EepromData& record);
     static bool decodeRecord(const std::vector<std::uint8_t>& bytes, EepromData& record, std::uint16_t& sub);
+    // The other areas' byte forms and back. A decoder answers false for bytes
+    // of another size, a checksum that does not match, an entry count above
+    // kHistoryEntries, and an initial date of zero seconds (none stored).
+    static std::vector<std::uint8_t> encodeInitialDate(const core::datetime& date);
+    static bool decodeInitialDate(const std::vector<std::uint8_t>& bytes, core::datetime& date);
+    static std::vector<std::uint8_t> encodeServiceHistory(const std::vector<ServiceHistoryEntry>& entries);
+    static bool decodeServiceHistory(const std::vector<std::uint8_t>& bytes,
+                                     std::vector<ServiceHistoryEntry>& entries);
+    static std::vector<std::uint8_t> encodeUpgrade(std::uint8_t type);
+    static bool decodeUpgrade(const std::vector<std::uint8_t>& bytes, std::uint8_t& type);
 
     void getEepromDataImpl(EEPROMProxy_namespace::SgetEepromData& result);
     void setEepromDataImpl(EepromData& record, errorhandling::ErrInfo& err);

@@ -17,6 +17,7 @@
 #include "device/AbstractSerialDriver.h"
 #include "device/component/LinePrinterProtocol.h"
 #include "device/component/LinePrinterTypes.h"
+#include "device/component/SerialLineWatch.h"
 
 #include <atomic>
 #include <memory>
@@ -42,6 +43,8 @@ public:
     // Sends "I2\r\n" and classifies the answer.
     ELinePrinterType identifyPrinter();
 
+    // False also once the line has hung up (the printer gone): the reader
+    // has then ended, and the next open() opens the line anew.
     bool isOpen() override;
     bool write(const std::string& bytes) override;
     bool readReply(std::string& line) override;
@@ -56,6 +59,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_started{false};
     std::shared_ptr<AbstractSerialDriver> m_serial;
+    SerialLineWatch m_line{"LinePrinterActiveDriver"}; // the reader thread
 };
 
 } // namespace device::component

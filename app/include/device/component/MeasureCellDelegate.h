@@ -9,6 +9,12 @@
 // keeps it, one per operation kind (a later call replaces the kept one),
 // and the delegate's own thread sets it when the component's future for the
 // operation is set.
+//
+// The delegate's thread also supervises the cell's serial line, once a
+// second (a lost line ten times a second): a lost line is reopened when its
+// device is there, at most once a second, and the connect sequence runs
+// again; a connect that failed is tried again on the same pace. A failure is
+// logged once, not once per try.
 
 #include "core/future.h"
 #include "core/future_waiter.h"
@@ -19,6 +25,7 @@
 #include "errorhandling/ErrInfo.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -120,6 +127,8 @@ public:
     static constexpr uint16_t kSubWrongState = 1;
     // How long the connect sequence waits for each step's outcome.
     static constexpr uint32_t kConnectStepMs = 15000;
+    // Pause between the end of a failed connect and the next try.
+    static constexpr uint32_t kConnectRetryMs = 1000;
 
     MeasureCellDelegate(IOpticalUnit* unit, MeasureCellVDD* component);
     ~MeasureCellDelegate() override;
@@ -220,7 +229,13 @@ private:
     template <typename P, typename C, typename Convert>
     void keepOperation(Kind kind, core::future<P> proxyFuture, core::future<C> cellFuture, Convert convert);
     void setState(int32_t state);
-    void connectCell();
+    // The connect sequence; false when it failed or a stop came.
+    bool connectCell();
+    // Waits for the outcome of a connect step, ending early on a stop.
+    bool waitConnectStep(core::future<errorhandling::ErrInfo> outcome);
+    // One look at the line and the connection (the delegate's thread).
+    void superviseCell();
+    bool stopping() const { return m_stopFuture.isReady(); }
     void ensureDataMonitor();
     bool running() const;
     bool cellMeasuring(std::initializer_list<int32_t> states) const;
@@ -238,6 +253,8 @@ private:
     std::atomic<bool> m_connectDone{false};
     std::mutex m_connectMutex;
     std::condition_variable m_connectDoneCondition;
+    bool m_connectFailureLogged = false; // the delegate's thread only
+    std::chrono::steady_clock::time_point m_connectEnded{};
     // Lid state passed on last (1 closed, 2 open), answered while a job runs
     // under lid rules; -1 none.
     int32_t m_cachedLid = -1;

@@ -27,8 +27,10 @@
 #include "coreex/CActiveComponent.h"
 #include "device/component/IOpticalUnit.h"
 #include "device/component/MeasureCellProxyResults.h"
+#include "device/component/SerialLineWatch.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -93,6 +95,9 @@ public:
     static constexpr uint16_t kSubWatchdog = 231;
     // Pass-through exchange refused because an operation owns the line.
     static constexpr uint16_t kSubLineBusy = 242;
+    // Requests failed because the serial line to the cell was lost (group
+    // errConnectionFailure).
+    static constexpr uint16_t kSubLineLost = 246;
 
     explicit MeasureCellVDD(MeasureCellVDDProxyProvider* provider);
     ~MeasureCellVDD() override;
@@ -171,6 +176,17 @@ public:
     void getCurrentWavelength(int32_t& wavelength, bool& ok) override;
     void getFilterPos(int32_t& position, bool& ok) override;
 
+    // The serial line to the cell, supervised by the delegate's thread.
+    // checkLine() notices a line that has hung up: it is logged once, every
+    // pending request fails with the cell's error, the poll timer and the data
+    // monitor stop and the line is closed. It answers whether the line is
+    // open. reopenLine() opens a lost line again, at most once a second, and
+    // answers true when it opened now (the cell then needs its connect
+    // sequence).
+    bool checkLine();
+    bool reopenLine();
+    bool lineLost();
+
     bool registerResource(resource::Session session);
     bool unregisterResource(resource::Session session);
 
@@ -228,6 +244,10 @@ private:
     MeasureCellVDDProxyProvider* m_provider; // not owned
     std::string m_cellText;
     std::atomic<int32_t> m_cellState{eCellStateNotInitialized};
+    // When the state was last set, and how many times it was set.
+    std::atomic<std::chrono::steady_clock::time_point> m_stateEntered{
+        std::chrono::steady_clock::time_point()};
+    std::atomic<uint64_t> m_operationCount{0};
     std::unique_ptr<MeasureCellVDDAdapter> m_adapter;
     std::unique_ptr<MeasureCellDelegate> m_delegate;
     core::future<bool> m_stopFuture;
@@ -283,6 +303,7 @@ private:
     // request may start from eCellStateError.
     bool m_watchdogFired = false;
     int32_t m_watchdogLimit = 100;
+    SerialLineWatch m_lineWatch{"MeasureCellVDD"}; // under m_requestMutex
 };
 
 } // namespace device::component

@@ -158,6 +158,12 @@ public:
     // Serial line.
     bool openDriver();
     bool closeDriver();
+    // The open line has hung up (the cell or its terminal gone).
+    bool lineHungUp();
+    // The configured node of the line ("" before the first open).
+    std::string lineName();
+    // The line's device node is there (worth an open).
+    bool linePresent();
     uint32_t sendcommunicate(device::MeasureCellCommandInfo& info);
     uint32_t sendcommunicateForFI(device::MeasureCellCommandInfo& info);
     bool sendSimpleCommand(uint32_t commandId);
@@ -311,6 +317,7 @@ private:
 
     std::shared_ptr<DriverManagerDriverRegistryProxy> m_registry;
     std::shared_ptr<device::AbstractSerialDriver> m_serialDriver;
+    std::string m_lineName;
     std::shared_ptr<device::AbstractGpioDriver> m_lidGpioDriver;
     std::shared_ptr<device::AbstractGpioDriver> m_cuvetteGpioDriver;
     std::unique_ptr<MeasureCellProtolcalDevice> m_device;

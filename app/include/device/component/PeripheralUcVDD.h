@@ -5,13 +5,16 @@
 //
 // Its worker thread identifies the microcontroller: it sends "ID?\r\n" and
 // takes the first answer line (up to 500 ms) as the identification, asking
-// again every second until one comes.
+// again every second until one comes. It also watches the line: a line that
+// hangs up is logged once and closed, reopened at most once a second, and
+// the microcontroller is identified anew once it opens again.
 
 #include "coreex/CPassiveComponent.h"
 #include "device/AbstractSerialDriver.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "device/component/EEPROMProxy.h"
 #include "device/component/PeriodicWorker.h"
+#include "device/component/SerialLineWatch.h"
 
 #include <memory>
 #include <mutex>
@@ -35,12 +38,13 @@ public:
     EepromDelegate& eepromDelegate() { return m_eeprom; }
 
 private:
-    bool openDriver();
+    bool openLine();
     void identifyStep();
 
     PeripheralUcVDDProxyProvider* m_provider;
     EepromDelegate m_eeprom;
     std::shared_ptr<AbstractSerialDriver> m_serial;
+    SerialLineWatch m_line{"PeripheralUcVDD"}; // the worker's thread
     PeriodicWorker m_worker;
     mutable std::mutex m_mutex;
     std::string m_identification;

@@ -8,17 +8,22 @@
 //
 // Scan modes (chosen here): 1 manual, 2 automatic scanning, switched with the
 // command "SCANMODE <mode>\r\n". The mode starts unknown (0).
+//
+// A line that hangs up is logged once and closed; the reader thread reopens
+// it at most once a second, and the scan mode is unknown again once it does.
 
 #include "coreex/CActiveComponent.h"
 #include "device/AbstractSerialDriver.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "device/component/PeriodicWorker.h"
 #include "device/component/SerialBarcodeRdProxy.h"
+#include "device/component/SerialLineWatch.h"
 
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace device::component {
 
@@ -39,18 +44,25 @@ public:
     int scanMode() const { return m_scanMode; }
     void holdScanCodeFuture(core::future<SerialBarcodeRdProxy::SgetScanCode> result);
 
+    // Reads one reception (pieces until a read brings nothing, at most
+    // kMaxPiecesPerReception of them, so that an endless stream does not
+    // hold the reader): true with the bytes when it was a reading.
+    static constexpr int kMaxPiecesPerReception = 16;
+    static bool takeReading(AbstractSerialDriver& line, std::vector<std::uint8_t>& reading);
+
 private:
     void setScanMode(int mode, const char* operation);
+    bool openLine();
     void readStep();
 
     SerialBarcodeRdVDDProxyProvider* m_provider;
     SerialBarcodeRdDelegate m_delegate;
     std::shared_ptr<AbstractSerialDriver> m_serial;
+    SerialLineWatch m_line{"SerialBarcodeRdVDD"}; // the reader's thread
     PeriodicWorker m_reader;
     std::atomic<int> m_scanMode{0};
     std::mutex m_mutex;
     std::optional<core::future<SerialBarcodeRdProxy::SgetScanCode>> m_pending;
-    std::vector<std::uint8_t> m_reception;
 };
 
 } // namespace device::component

@@ -25,6 +25,10 @@ struct sqlite3_stmt;
 
 namespace objectstorage {
 
+namespace sqlite_store_detail {
+class StatementUse;
+}
+
 class objectstorageapp_sqlite : public iobjectstorageapp
 {
 public:
@@ -51,6 +55,13 @@ public:
     bool close();
 
     const std::string& path() const { return m_path; }
+    // Runs "PRAGMA quick_check": true when the store is sound; otherwise false
+    // with the first problems SQLite names (one per line) in problems.
+    bool quickCheck(std::string& problems);
+    // Writes a consistent copy of the open store to path: into a temporary
+    // file beside it, synced and then renamed, so that path never holds a
+    // partial copy.
+    bool backupTo(const std::string& path);
     // The schema script used when a file has to be created.
     static std::string defaultSchemaScript();
 
@@ -97,6 +108,8 @@ private:
         kStatementCount
     };
 
+    // One use of a prepared statement, logging its failures.
+    sqlite_store_detail::StatementUse statement(Statement which);
     bool openLocked();
     bool closeLocked();
     bool runSchemaScript();

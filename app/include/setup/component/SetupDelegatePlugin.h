@@ -15,11 +15,22 @@
 // "0" (an earlier first start that did not finish) is filled like one of a
 // database-creation run. A service store at a wrong version is renamed aside
 // (kept) and built anew. A store that cannot be opened fails the start.
+//
+// Each store runs SQLite's quick check when it opens, and the data root is
+// probed for writing. A damaged store whose version still reads, and a data
+// root that cannot be written, do not stop the start: they are logged at
+// once (standard output carries them even without a log file) and reported
+// through the error handler when the system has started, where the screens
+// find them (startProblems()).
+// Once the main store is complete, a start that finds no backup of it
+// ("backup/database.sqlite") makes one.
 
+#include "errorhandling/ErrInfo.h"
 #include "setup/component/ISetupDelegatePlugin.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace resource::component {
 class ResourceServiceProxy;
@@ -40,6 +51,9 @@ public:
     static constexpr const char* kUnstampedVersion = "0";
     static constexpr std::uint16_t kMainStoreId = 1;
     static constexpr std::uint16_t kServiceStoreId = 2;
+    // Sub codes (group errFile) of the start problems.
+    static constexpr std::uint16_t kSubStoreDamaged = 290;
+    static constexpr std::uint16_t kSubDataRootReadOnly = 291;
 
     explicit SetupDelegatePlugin(SetupDelegatePluginProxyProvider* provider);
     ~SetupDelegatePlugin() override;
@@ -55,6 +69,9 @@ public:
     static void systemIsReady();
     // The system-ready flag, polled by the home screen's warm-up thread.
     static bool isSystemReady();
+    // The problems the last start reported (damaged store, data root that
+    // cannot be written); empty when it found none.
+    static std::vector<errorhandling::ErrInfo> startProblems();
 
     // What the store steps found (diagnostics and tests).
     const std::string& mainDatabaseVersion() const { return m_mainDatabaseVersion; }
@@ -74,6 +91,11 @@ private:
     bool checkServiceDatabase(const std::string& path, bool& refill);
     bool moveServiceDatabaseAside(const std::string& path);
     bool completeDatabases();
+    // Logs a start problem and keeps it for the report of systemStarted.
+    void noteStartProblem(std::uint16_t sub, const std::string& what, const std::string& detail);
+    void checkStore(std::uint16_t storeId, const std::string& path);
+    void ensureDatabaseBackup();
+    void reportStartProblems();
 
     SetupDelegatePluginProxyProvider* m_provider; // not owned
     std::shared_ptr<resource::component::ResourceServiceProxy> m_resourceService;
@@ -84,6 +106,7 @@ private:
     bool m_mainDatabaseCreation = false;
     bool m_serviceDatabaseRefill = false;
     std::string m_movedServiceDatabase;
+    std::vector<errorhandling::ErrInfo> m_startProblems;
 };
 
 } // namespace setup::component

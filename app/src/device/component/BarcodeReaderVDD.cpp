@@ -72,23 +72,30 @@ void HIDBCRVDDAdapter::release()
     m_fd = -1;
 }
 
-bool HIDBCRVDDAdapter::addReport(const std::uint8_t* report, std::string& code)
+bool HidKeyboardDecoder::addReport(const std::uint8_t* report, std::string& code)
 {
     const bool shift = (report[0] & 0x22) != 0;
     bool ended = false;
-    for (int i = 2; i < 8; ++i) {
+    for (std::size_t i = 2; i < kReportSize; ++i) {
         const std::uint8_t usage = report[i];
         if (usage == 0 || m_pending.find(static_cast<char>(usage)) != std::string::npos)
             continue;
         if (usage == 0x28 || usage == 0x58) {
-            code = m_collecting;
+            if (m_overlong)
+                CORE_LOG_ERROR(DEVICE, core::log::kLevelError,
+                               "HidKeyboardDecoder: code longer than %zu characters dropped", kMaxCodeLength);
+            code = m_overlong ? std::string() : m_collecting;
             m_collecting.clear();
+            m_overlong = false;
             ended = true;
         } else if (char c = barcodereader_detail::usageChar(usage, shift)) {
-            m_collecting += c;
+            if (m_collecting.size() < kMaxCodeLength)
+                m_collecting += c;
+            else
+                m_overlong = true;
         }
     }
-    m_pending.assign(reinterpret_cast<const char*>(report + 2), 6);
+    m_pending.assign(reinterpret_cast<const char*>(report + 2), kReportSize - 2);
     return ended;
 }
 
@@ -161,18 +168,23 @@ bool BuiltInBCRVDDAdapter::setTimeout(std::int16_t timeout)
     return m_serial != nullptr;
 }
 
-bool BuiltInBCRVDDAdapter::readBarcode(std::string& code)
+bool BuiltInBCRVDDAdapter::readCodeLine(AbstractSerialDriver& serial, std::string& code)
 {
-    if (!m_serial || !m_serial->setCommTimeouts(static_cast<std::uint32_t>(m_timeoutMs), 0, 1000, 0))
-        return false;
     std::string line;
     char c = 0;
     std::uint32_t got = 0;
-    while (m_serial->read(&c, 1, got) && got == 1 && c != '\n' && line.size() < 1024)
+    while (serial.read(&c, 1, got) && got == 1 && c != '\n' && line.size() < kMaxLineLength)
         if (c != '\r')
             line += c;
     code = line;
     return !line.empty() && line != "NR";
+}
+
+bool BuiltInBCRVDDAdapter::readBarcode(std::string& code)
+{
+    if (!m_serial || !m_serial->setCommTimeouts(static_cast<std::uint32_t>(m_timeoutMs), 0, 1000, 0))
+        return false;
+    return readCodeLine(*m_serial, code);
 }
 
 bool BuiltInBCRVDDAdapter::enableCentering(bool enable)

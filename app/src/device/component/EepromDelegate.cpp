@@ -279,35 +279,28 @@ void EepromDelegate::setEnabledLanguagesImpl(std::uint32_t& value, errorhandling
     storeRecord(record, err);
 }
 
-void EepromDelegate::writeInitialDateImpl(core::datetime& date, bool& ok)
+std::vector<std::uint8_t> EepromDelegate::encodeInitialDate(const core::datetime& date)
 {
     std::vector<std::uint8_t> b(kInitialDateSize, 0);
     putNumber<std::int64_t>(b, 0, date.seconds());
     putNumber<std::int32_t>(b, 8, date.nanoseconds());
     putCrc(b, 12, 12);
-    ok = chipWrite(__func__, kInitialDateOffset, b) == Access::ok;
+    return b;
 }
 
-void EepromDelegate::resetInitialDateImpl(bool& ok)
+bool EepromDelegate::decodeInitialDate(const std::vector<std::uint8_t>& b, core::datetime& date)
 {
-    ok =
-        chipWrite(__func__, kInitialDateOffset, std::vector<std::uint8_t>(kInitialDateSize, 0)) == Access::ok;
-}
-
-void EepromDelegate::readInitialDateImpl(core::datetime& date, bool& ok)
-{
-    ok = false;
-    std::vector<std::uint8_t> b;
-    if (chipRead(__func__, kInitialDateOffset, kInitialDateSize, b) != Access::ok || !crcMatches(b, 12, 12))
-        return;
+    if (b.size() != kInitialDateSize || !crcMatches(b, 12, 12))
+        return false;
     const auto seconds = getNumber<std::int64_t>(b, 0);
     if (seconds == 0)
-        return;
+        return false;
     date = makeDate(seconds, getNumber<std::int32_t>(b, 8));
-    ok = true;
+    return true;
 }
 
-void EepromDelegate::writeServiceHistoryImpl(std::vector<ServiceHistoryEntry>& entries, bool& ok)
+std::vector<std::uint8_t>
+EepromDelegate::encodeServiceHistory(const std::vector<ServiceHistoryEntry>& entries)
 {
     std::vector<std::uint8_t> b(kHistorySize, 0);
     const std::size_t first = entries.size() > kHistoryEntries ? entries.size() - kHistoryEntries : 0;
@@ -319,7 +312,61 @@ void EepromDelegate::writeServiceHistoryImpl(std::vector<ServiceHistoryEntry>& e
         putNumber<std::int32_t>(b, at + kHistoryTextSize + 8, entries[i].date.nanoseconds());
     }
     putCrc(b, kHistorySize - 2, kHistorySize - 2);
-    ok = chipWrite(__func__, kHistoryOffset, b) == Access::ok;
+    return b;
+}
+
+bool EepromDelegate::decodeServiceHistory(const std::vector<std::uint8_t>& b,
+                                          std::vector<ServiceHistoryEntry>& entries)
+{
+    entries.clear();
+    if (b.size() != kHistorySize || !crcMatches(b, kHistorySize - 2, kHistorySize - 2) ||
+        b[0] > kHistoryEntries)
+        return false;
+    for (std::size_t i = 0; i < b[0]; ++i) {
+        const std::size_t at = 1 + i * kHistoryEntrySize;
+        entries.push_back({getText(b, at, kHistoryTextSize),
+                           makeDate(getNumber<std::int64_t>(b, at + kHistoryTextSize),
+                                    getNumber<std::int32_t>(b, at + kHistoryTextSize + 8))});
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> EepromDelegate::encodeUpgrade(std::uint8_t type)
+{
+    std::vector<std::uint8_t> b{type, 0, 0};
+    putCrc(b, 1, 1);
+    return b;
+}
+
+bool EepromDelegate::decodeUpgrade(const std::vector<std::uint8_t>& b, std::uint8_t& type)
+{
+    if (b.size() != kUpgradeSize || !crcMatches(b, 1, 1))
+        return false;
+    type = b[0];
+    return true;
+}
+
+void EepromDelegate::writeInitialDateImpl(core::datetime& date, bool& ok)
+{
+    ok = chipWrite(__func__, kInitialDateOffset, encodeInitialDate(date)) == Access::ok;
+}
+
+void EepromDelegate::resetInitialDateImpl(bool& ok)
+{
+    ok =
+        chipWrite(__func__, kInitialDateOffset, std::vector<std::uint8_t>(kInitialDateSize, 0)) == Access::ok;
+}
+
+void EepromDelegate::readInitialDateImpl(core::datetime& date, bool& ok)
+{
+    std::vector<std::uint8_t> b;
+    ok = chipRead(__func__, kInitialDateOffset, kInitialDateSize, b) == Access::ok &&
+         decodeInitialDate(b, date);
+}
+
+void EepromDelegate::writeServiceHistoryImpl(std::vector<ServiceHistoryEntry>& entries, bool& ok)
+{
+    ok = chipWrite(__func__, kHistoryOffset, encodeServiceHistory(entries)) == Access::ok;
 }
 
 void EepromDelegate::resetServiceHistoryDataImpl(bool& ok)
@@ -329,26 +376,15 @@ void EepromDelegate::resetServiceHistoryDataImpl(bool& ok)
 
 void EepromDelegate::readServiceHistoryImpl(std::vector<ServiceHistoryEntry>& entries, bool& ok)
 {
-    entries.clear();
-    ok = false;
     std::vector<std::uint8_t> b;
-    if (chipRead(__func__, kHistoryOffset, kHistorySize, b) != Access::ok ||
-        !crcMatches(b, kHistorySize - 2, kHistorySize - 2) || b[0] > kHistoryEntries)
-        return;
-    for (std::size_t i = 0; i < b[0]; ++i) {
-        const std::size_t at = 1 + i * kHistoryEntrySize;
-        entries.push_back({getText(b, at, kHistoryTextSize),
-                           makeDate(getNumber<std::int64_t>(b, at + kHistoryTextSize),
-                                    getNumber<std::int32_t>(b, at + kHistoryTextSize + 8))});
-    }
-    ok = true;
+    entries.clear();
+    ok =
+        chipRead(__func__, kHistoryOffset, kHistorySize, b) == Access::ok && decodeServiceHistory(b, entries);
 }
 
 void EepromDelegate::writeUpgradeDataImpl(std::uint8_t& type, bool& ok)
 {
-    std::vector<std::uint8_t> b{type, 0, 0};
-    putCrc(b, 1, 1);
-    ok = chipWrite(__func__, kUpgradeOffset, b) == Access::ok;
+    ok = chipWrite(__func__, kUpgradeOffset, encodeUpgrade(type)) == Access::ok;
     if (!ok)
         CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "EepromDelegate::%s(%d)write UPGRADE date error.",
                        __func__, __LINE__);
@@ -364,12 +400,8 @@ void EepromDelegate::resetUpgradeDataImpl(bool& ok)
 
 void EepromDelegate::readUpgradeDataImpl(std::uint8_t& type, bool& ok)
 {
-    ok = false;
     std::vector<std::uint8_t> b;
-    if (chipRead(__func__, kUpgradeOffset, kUpgradeSize, b) != Access::ok || !crcMatches(b, 1, 1))
-        return;
-    type = b[0];
-    ok = true;
+    ok = chipRead(__func__, kUpgradeOffset, kUpgradeSize, b) == Access::ok && decodeUpgrade(b, type);
 }
 
 } // namespace device::component

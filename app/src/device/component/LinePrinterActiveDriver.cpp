@@ -54,6 +54,7 @@ bool LinePrinterActiveDriver::open(DriverManagerDriverRegistryProxy& registry, c
         return false;
     if (!m_serial->open())
         return false;
+    m_line.reopened(nodeName);
     // 19200 baud, 8 data bits, no parity, 1 stop bit, no flow control; reads
     // return after 50 ms of silence so that the reader sees the stop flag.
     m_serial->setCommParameters(4, 1, 0, 0, 0);
@@ -80,7 +81,7 @@ void LinePrinterActiveDriver::close()
 
 bool LinePrinterActiveDriver::isOpen()
 {
-    return m_serial && m_serial->isOpen();
+    return m_serial && m_serial->isOpen() && !m_serial->hungUp();
 }
 
 bool LinePrinterActiveDriver::write(const std::string& bytes)
@@ -141,6 +142,10 @@ std::int32_t LinePrinterActiveDriver::run()
         std::uint32_t got = 0;
         const std::uint64_t start = nowMs();
         const bool ok = m_serial->read(buffer, sizeof buffer, got);
+        if (!ok && m_line.noticeLoss(m_serial->hungUp(), m_serial->getNodeName())) {
+            // Nothing polls the dead line; a waiting command ends with its time-out.
+            return 0;
+        }
         if (!ok && got == 0 && nowMs() - start < kFastFailureMs) {
             pauseMs = pauseMs == 0 ? kFirstPauseMs : std::min(pauseMs * 2, kLongestPauseMs);
             for (std::uint32_t slept = 0; slept < pauseMs && !m_stop; slept += 10)

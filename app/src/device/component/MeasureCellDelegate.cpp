@@ -123,19 +123,43 @@ int32_t MeasureCellDelegate::run()
 {
     connectCell();
     for (;;) {
-        m_waiter.wait(1000);
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
-        if (m_stopFuture.isReady())
-            return 0;
-        for (auto it = m_kept.begin(); it != m_kept.end();) {
-            if (it->second.deliver()) {
-                it->second.detach();
-                it = m_kept.erase(it);
-            } else {
-                ++it;
+        // A lost line is looked for more often, so that a device that is
+        // back is used at once; the reopening itself is paced.
+        m_waiter.wait(m_component != nullptr && m_component->lineLost() ? 100 : 1000);
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_mutex);
+            if (m_stopFuture.isReady())
+                return 0;
+            for (auto it = m_kept.begin(); it != m_kept.end();) {
+                if (it->second.deliver()) {
+                    it->second.detach();
+                    it = m_kept.erase(it);
+                } else {
+                    ++it;
+                }
             }
         }
+        superviseCell();
     }
+}
+
+void MeasureCellDelegate::superviseCell()
+{
+    if (m_component == nullptr || stopping())
+        return;
+    if (!m_component->checkLine()) {
+        // The component has failed what waited for the cell.
+        if (m_state.load() != eMeasureCellStateNotConnected)
+            setState(eMeasureCellStateNotConnected);
+        if (m_component->reopenLine())
+            connectCell();
+        return;
+    }
+    const int32_t state = m_state.load();
+    const bool retry = state == eMeasureCellStateError || state == eMeasureCellStateNotConnected;
+    if (retry &&
+        std::chrono::steady_clock::now() - m_connectEnded >= std::chrono::milliseconds(kConnectRetryMs))
+        connectCell();
 }
 
 template <typename P, typename C, typename Convert>
@@ -204,22 +228,29 @@ void MeasureCellDelegate::ensureDataMonitor()
     m_unit->resumeDataMonitor(ok);
 }
 
-void MeasureCellDelegate::connectCell()
+bool MeasureCellDelegate::waitConnectStep(core::future<errorhandling::ErrInfo> outcome)
+{
+    // In slices, so that a shutdown does not wait for a silent cell.
+    constexpr uint32_t kSliceMs = 100;
+    errorhandling::ErrInfo err;
+    for (uint32_t waited = 0; waited < kConnectStepMs; waited += kSliceMs) {
+        if (outcome.get(err, kSliceMs))
+            return err.isOK();
+        if (stopping())
+            return false;
+    }
+    return false;
+}
+
+bool MeasureCellDelegate::connectCell()
 {
     setState(eMeasureCellStateConnecting);
     bool ok = false;
-    auto waitOutcome = [this]() {
-        errorhandling::ErrInfo err;
-        core::future<errorhandling::ErrInfo> outcome = m_unit->errInfoObtained();
-        if (!outcome.get(err, kConnectStepMs))
-            return false;
-        return err.isOK();
-    };
     bool sent = false;
     m_unit->bootloaderack(sent);
-    if (sent && waitOutcome()) {
+    if (sent && waitConnectStep(m_unit->errInfoObtained())) {
         m_unit->connect(sent);
-        if (sent && waitOutcome()) {
+        if (sent && waitConnectStep(m_unit->errInfoObtained())) {
             IOpticalUnit::SdeviceInfo info;
             m_unit->getDeviceInfo(ok, info);
         }
@@ -229,14 +260,19 @@ void MeasureCellDelegate::connectCell()
         bool resumed = false;
         m_unit->resumeDataMonitor(resumed);
     }
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellDelegate::connectCell %s",
-             ok ? "connected" : "failed");
+    // A cell that keeps failing is reported once, not at every try.
+    if (ok || !m_connectFailureLogged)
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellDelegate::connectCell %s",
+                 ok ? "connected" : "failed");
+    m_connectFailureLogged = !ok;
+    m_connectEnded = std::chrono::steady_clock::now();
     setState(ok ? eMeasureCellStateIdle : eMeasureCellStateError);
     {
         std::lock_guard<std::mutex> lock(m_connectMutex);
         m_connectDone.store(true);
     }
     m_connectDoneCondition.notify_all();
+    return ok;
 }
 
 // ---------------------------------------------------------------------------

@@ -103,6 +103,8 @@ void MeasureCellVDD::setCellState(int32_t state, int line, const char* operation
 {
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::Set m_cellState before: %d, line: %d : %s",
              m_cellState.load(), line, operation);
+    m_stateEntered.store(std::chrono::steady_clock::now());
+    ++m_operationCount;
     m_cellState.store(state);
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::Set m_cellState after: %d %s\n", state,
              cellStateName(state));
@@ -221,6 +223,41 @@ void MeasureCellVDD::systemShutdownImpl(bool& ok)
         unregisterResource(session);
     }
     ok = true;
+}
+
+bool MeasureCellVDD::lineLost()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    return m_lineWatch.lost();
+}
+
+bool MeasureCellVDD::checkLine()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    if (m_lineWatch.lost())
+        return false;
+    if (!m_lineWatch.noticeLoss(m_adapter->lineHungUp(), m_adapter->lineName()))
+        return true;
+    // Nothing polls the dead descriptor any more, and nobody waits for it.
+    m_pollTimer.stop();
+    m_adapter->stopDataMonitor();
+    m_adapter->closeDriver();
+    m_cellStarted.store(false);
+    m_watchdogFired = false;
+    setCellState(eCellStateNotInitialized, __LINE__, "checkLine");
+    completePending(cellvdd_detail::cellError(errorhandling::errConnectionFailure, kSubLineLost), true);
+    return false;
+}
+
+bool MeasureCellVDD::reopenLine()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    // Only a line whose device is there counts as a try.
+    if (!m_lineWatch.lost() || !m_adapter->linePresent() || !m_lineWatch.retryDue() ||
+        !m_adapter->openDriver())
+        return false;
+    m_lineWatch.reopened(m_adapter->lineName());
+    return true;
 }
 
 bool MeasureCellVDD::registerResource(resource::Session session)

@@ -150,6 +150,7 @@ bool MeasureCellVDDAdapter::openDriver()
         CORE_LOG(DEVICE, core::log::kLevelAny, "Module node name is empty");
         return false;
     }
+    m_lineName = name;
     std::shared_ptr<device::AbstractDriver> driver;
     m_registry->getDriver(name, driver);
     m_serialDriver = std::dynamic_pointer_cast<device::AbstractSerialDriver>(driver);
@@ -214,6 +215,31 @@ bool MeasureCellVDDAdapter::closeDriver()
     m_protocol.reset();
     m_device.reset();
     return true;
+}
+
+bool MeasureCellVDDAdapter::lineHungUp()
+{
+    // No wait for a firmware update: a hung-up line ends it.
+    LineGuard line(*this, true);
+    return m_serialDriver && m_serialDriver->hungUp();
+}
+
+std::string MeasureCellVDDAdapter::lineName()
+{
+    LineGuard line(*this, true);
+    return m_lineName;
+}
+
+bool MeasureCellVDDAdapter::linePresent()
+{
+    LineGuard line(*this, true);
+    if (m_serialDriver)
+        return true;
+    std::shared_ptr<device::AbstractDriver> driver;
+    if (m_registry && !m_lineName.empty())
+        m_registry->getDriver(m_lineName, driver);
+    auto serial = std::dynamic_pointer_cast<device::AbstractSerialDriver>(driver);
+    return serial && serial->present();
 }
 
 uint32_t MeasureCellVDDAdapter::sendcommunicate(MeasureCellCommandInfo& info)

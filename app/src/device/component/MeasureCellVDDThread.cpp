@@ -16,6 +16,10 @@ struct MeasureCellVDD::ThreadData
     errorhandling::ErrInfo stepError;
     int32_t nCount = 0;
     int32_t nWaitCount = 0;
+    // The state and operation of the last step: a new operation's wait
+    // starts from zero, not from what an earlier one left.
+    int32_t lastState = eCellStateNotInitialized;
+    uint64_t lastOperation = 0;
 };
 
 namespace cellthread_detail {
@@ -33,6 +37,11 @@ constexpr uint16_t kSubConnectFailed = 243;
 constexpr uint16_t kSubConnectTimeout = 244;
 // A single-wavelength scan whose data ended without a value.
 constexpr uint16_t kSubNoValue = 245;
+// How long the boot loader's and the connection's answer may take. Measured
+// in time, not in poll ticks: a tick of a silent cell lasts its 200 ms plus
+// the reads that find nothing, so counted ticks would outlast the wait of
+// the connect sequence and report one failure twice.
+constexpr auto kConnectReplyTimeout = std::chrono::seconds(10);
 
 // One package of a streaming state: undelivered values go first; what the
 // data future does not take stays in the list for the next delivery.
@@ -149,6 +158,12 @@ void MeasureCellVDD::runWatchdog(ThreadData& data)
 void MeasureCellVDD::step(ThreadData& data)
 {
     const int32_t state = m_cellState.load();
+    const uint64_t operation = m_operationCount.load();
+    if (state != data.lastState || operation != data.lastOperation) {
+        data.nWaitCount = 0;
+        data.lastState = state;
+        data.lastOperation = operation;
+    }
     switch (state) {
     case eCellStateStopped:
         m_pollTimer.stop();
@@ -232,9 +247,13 @@ void MeasureCellVDD::stepReply(ThreadData& data, int32_t state)
         ++data.nWaitCount;
         if (state == eCellStateCAWL && data.nWaitCount % 30 == 0)
             CORE_LOG(ALWAYS, core::log::kLevelAny, "------------CAWL Time Out count %d", data.nWaitCount);
-        const int32_t limit = (state == eCellStateGTMA || state == eCellStateCONN) ? 50 : 600;
-        if (data.nWaitCount <= limit)
+        if (state == eCellStateGTMA || state == eCellStateCONN) {
+            if (std::chrono::steady_clock::now() - m_stateEntered.load() <=
+                cellthread_detail::kConnectReplyTimeout)
+                return;
+        } else if (data.nWaitCount <= 600) {
             return;
+        }
         data.nWaitCount = 0;
         switch (state) {
         case eCellStateGTMA:

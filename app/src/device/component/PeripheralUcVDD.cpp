@@ -19,18 +19,11 @@ PeripheralUcVDD::~PeripheralUcVDD()
         m_serial->close();
 }
 
-bool PeripheralUcVDD::openDriver()
+bool PeripheralUcVDD::openLine()
 {
-    if (!m_provider)
-        return false;
-    m_serial = findDeviceDriver<AbstractSerialDriver>(m_provider->getDriverRegistryProxy().get(),
-                                                      kSerialPeripheralUc);
-    if (!m_serial)
-        return false;
     if (!m_serial->open() || !m_serial->setCommParameters(7, 1, 0, 0, 0) ||
         !m_serial->setCommTimeouts(500, 0, 500, 0)) {
         m_serial->close();
-        m_serial.reset();
         return false;
     }
     return true;
@@ -39,8 +32,16 @@ bool PeripheralUcVDD::openDriver()
 void PeripheralUcVDD::systemStartInProgressImpl(bool& ok)
 {
     ok = false;
-    if (!openDriver())
+    if (!m_provider)
         return;
+    m_serial = findDeviceDriver<AbstractSerialDriver>(m_provider->getDriverRegistryProxy().get(),
+                                                      kSerialPeripheralUc);
+    if (!m_serial)
+        return;
+    if (!openLine()) {
+        m_serial.reset();
+        return;
+    }
     m_worker.start();
     auto service = m_provider->getResourceServiceProxy();
     m_eeprom.setResourceService(service.get());
@@ -70,7 +71,19 @@ std::string PeripheralUcVDD::identification() const
 
 void PeripheralUcVDD::identifyStep()
 {
-    if (!identification().empty() || !m_serial)
+    if (!m_serial)
+        return;
+    if (m_line.lost()) {
+        if (!m_serial->present() || !m_line.retryDue() || !openLine())
+            return;
+        m_line.reopened(m_serial->getNodeName());
+    } else if (m_line.noticeLoss(m_serial->hungUp(), m_serial->getNodeName())) {
+        m_serial->close();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_identification.clear();
+        return;
+    }
+    if (!identification().empty())
         return;
     static const char kAsk[] = "ID?\r\n";
     std::uint32_t written = 0;

@@ -45,11 +45,9 @@ void SerialBarcodeRdVDD::systemStartInProgressImpl(bool& ok)
         return;
     m_serial = findDeviceDriver<AbstractSerialDriver>(m_provider->getDriverRegistryProxy().get(),
                                                       util::devname::kSerialBarcodeRd);
-    if (m_serial && (!m_serial->open() || !m_serial->setCommParameters(7, 1, 0, 0, 0) ||
-                     !m_serial->setCommTimeouts(30, 0, 500, 0))) {
+    if (m_serial && !openLine()) {
         CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "SerialBarcodeRdVDD::%s reader line does not open",
                        __func__);
-        m_serial->close();
         m_serial.reset();
     }
     if (m_serial)
@@ -60,6 +58,15 @@ void SerialBarcodeRdVDD::systemStartInProgressImpl(bool& ok)
     auto proxy = std::make_shared<SerialBarcodeRdProxy>();
     m_delegate.initProxy(*proxy, kResourceName, m_provider->getScheduler());
     ok = publishDeviceProxy<resource::SerialBarcodeRdProxy_AddSession>(*service, kResourceName, proxy);
+}
+
+bool SerialBarcodeRdVDD::openLine()
+{
+    if (m_serial->open() && m_serial->setCommParameters(7, 1, 0, 0, 0) &&
+        m_serial->setCommTimeouts(30, 0, 500, 0))
+        return true;
+    m_serial->close();
+    return false;
 }
 
 void SerialBarcodeRdVDD::systemShutdownImpl(bool& ok)
@@ -100,28 +107,47 @@ void SerialBarcodeRdVDD::holdScanCodeFuture(core::future<SerialBarcodeRdProxy::S
     m_pending = result;
 }
 
-void SerialBarcodeRdVDD::readStep()
+bool SerialBarcodeRdVDD::takeReading(AbstractSerialDriver& line, std::vector<std::uint8_t>& reading)
 {
+    reading.clear();
     std::uint8_t buffer[1024];
-    std::uint32_t got = 0;
-    for (;;) {
-        got = 0;
-        m_serial->read(buffer, sizeof buffer, got);
+    std::size_t received = 0;
+    for (int piece = 0; piece < kMaxPiecesPerReception; ++piece) {
+        std::uint32_t got = 0;
+        line.read(buffer, sizeof buffer, got);
         if (got == 0)
             break;
-        m_reception.insert(m_reception.end(), buffer, buffer + got);
+        received += got;
+        if (received <= kReadingSize)
+            reading.insert(reading.end(), buffer, buffer + got);
     }
-    if (m_reception.empty())
+    if (received == kReadingSize)
+        return true;
+    reading.clear();
+    return false;
+}
+
+void SerialBarcodeRdVDD::readStep()
+{
+    if (m_line.lost()) {
+        if (!m_serial->present() || !m_line.retryDue() || !openLine())
+            return;
+        m_line.reopened(m_serial->getNodeName());
+        m_scanMode = 0; // the reader may have restarted
+    }
+    std::vector<std::uint8_t> reading;
+    const bool read = takeReading(*m_serial, reading);
+    if (m_line.noticeLoss(m_serial->hungUp(), m_serial->getNodeName())) {
+        m_serial->close();
         return;
-    std::vector<std::uint8_t> reception;
-    reception.swap(m_reception);
-    if (reception.size() != kReadingSize)
+    }
+    if (!read)
         return;
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_pending)
         return;
     SerialBarcodeRdProxy::SgetScanCode code;
-    code.scanCode = std::move(reception);
+    code.scanCode = std::move(reading);
     m_pending->set(code);
     m_pending.reset();
 }

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstdio>
 
 namespace objectstorage {
 
@@ -39,14 +40,48 @@ const char* const kStatementTexts[] = {
 // is rolled back at the next opening.
 const char kConnectionSettings[] = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;";
 
+// What each statement is for, as failures are logged.
+const char* const kStatementPurposes[] = {
+    "begin a transaction",
+    "commit",
+    "roll back",
+    "read the database version",
+    "write the database version",
+    "insert a value",
+    "read a value",
+    "update a value",
+    "remove a value",
+    "count a key",
+    "list metadata",
+    "insert metadata",
+    "read metadata",
+    "remove metadata",
+};
+
 const char kSchemaScript[] = "resources/sql/objectstorageapp.sql";
 
-// Resets a statement and drops its bindings (they point into the caller's
-// buffers) whichever way the operation ends.
+// Logs a failed SQLite call with SQLite's own code and message and what it
+// was for; answers false.
+bool logFailure(sqlite3* db, const std::string& path, const char* purpose, int rc)
+{
+    CORE_LOG_ERROR(APP, core::log::kLevelError,
+                   "objectstorage_sqlite: %s failed on '%s': SQLite error %d (%s)", purpose, path,
+                   db != nullptr ? sqlite3_extended_errcode(db) : rc,
+                   db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    return false;
+}
+
+// One use of a prepared statement: resets it and drops its bindings (they
+// point into the caller's buffers) whichever way the operation ends, and
+// logs a failed bind or step with the statement's purpose. A step that ends
+// in a row or done is no failure (a key that is not stored reads as done).
 class StatementUse
 {
 public:
-    explicit StatementUse(sqlite3_stmt* statement) : m_statement(statement) {}
+    StatementUse(sqlite3* db, const std::string& path, sqlite3_stmt* statement, const char* purpose)
+        : m_db(db), m_path(path), m_statement(statement), m_purpose(purpose)
+    {
+    }
     ~StatementUse()
     {
         if (m_statement != nullptr) {
@@ -60,33 +95,44 @@ public:
     bool valid() const { return m_statement != nullptr; }
     bool bindInt(int index, std::uint32_t value)
     {
-        return sqlite3_bind_int(m_statement, index, static_cast<int>(value)) == SQLITE_OK;
+        return bound(sqlite3_bind_int(m_statement, index, static_cast<int>(value)));
     }
     bool bindText(int index, const std::string& text)
     {
         if (text.size() > INT_MAX)
-            return false;
-        return sqlite3_bind_text(m_statement, index, text.data(), static_cast<int>(text.size()),
-                                 SQLITE_STATIC) == SQLITE_OK;
+            return bound(SQLITE_TOOBIG);
+        return bound(
+            sqlite3_bind_text(m_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
     }
     bool bindBlob(int index, const core::bytebuffer& buffer)
     {
         if (buffer.size() == 0)
-            return sqlite3_bind_zeroblob(m_statement, index, 0) == SQLITE_OK;
+            return bound(sqlite3_bind_zeroblob(m_statement, index, 0));
         if (buffer.size() > INT_MAX)
-            return false;
-        return sqlite3_bind_blob(m_statement, index, buffer.data(), static_cast<int>(buffer.size()),
-                                 SQLITE_STATIC) == SQLITE_OK;
+            return bound(SQLITE_TOOBIG);
+        return bound(sqlite3_bind_blob(m_statement, index, buffer.data(), static_cast<int>(buffer.size()),
+                                       SQLITE_STATIC));
     }
     bool bindKey(int cidIndex, int nameIndex, const objectkey& key)
     {
         return bindInt(cidIndex, key.cid) && bindText(nameIndex, key.name);
     }
-    int step() { return sqlite3_step(m_statement); }
+    int step()
+    {
+        const int rc = sqlite3_step(m_statement);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            logFailure(m_db, m_path, m_purpose, rc);
+        return rc;
+    }
     sqlite3_stmt* get() const { return m_statement; }
 
 private:
+    bool bound(int rc) { return rc == SQLITE_OK || logFailure(m_db, m_path, m_purpose, rc); }
+
+    sqlite3* m_db;
+    const std::string& m_path;
     sqlite3_stmt* m_statement;
+    const char* m_purpose;
 };
 
 // Loads the version and bytes columns of the current row into a blob.
@@ -106,6 +152,11 @@ bool loadBlob(sqlite3_stmt* statement, int versionColumn, int bytesColumn, objec
 } // namespace sqlite_store_detail
 
 using namespace sqlite_store_detail;
+
+StatementUse objectstorageapp_sqlite::statement(Statement which)
+{
+    return StatementUse(m_db, m_path, m_statements[which], kStatementPurposes[which]);
+}
 
 objectstorageapp_sqlite::objectstorageapp_sqlite(const std::string& path, std::uint16_t id)
     : objectstorageapp_sqlite(path, id, defaultSchemaScript())
@@ -157,15 +208,18 @@ bool objectstorageapp_sqlite::openLocked()
             CORE_LOG_ERROR(APP, core::log::kLevelError, "objectstorage_sqlite: SQLite not threadsafe!");
             return false;
         }
-        if (sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE, "unix-none") != SQLITE_OK) {
+        int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE, "unix-none");
+        if (rc != SQLITE_OK) {
             // SQLite hands out a connection even when opening fails.
             sqlite3_close(m_db);
             m_db = nullptr;
-            if (sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                "unix-none") == SQLITE_OK) {
+            rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 "unix-none");
+            if (rc == SQLITE_OK) {
                 if (!configureConnection() || !runSchemaScript())
                     closeLocked();
             } else {
+                logFailure(m_db, m_path, "open the database", rc);
                 sqlite3_close(m_db);
                 m_db = nullptr;
                 CORE_LOG_ERROR(APP, core::log::kLevelError,
@@ -179,7 +233,9 @@ bool objectstorageapp_sqlite::openLocked()
         return false;
 
     for (int i = 0; i < kStatementCount; ++i) {
-        if (sqlite3_prepare_v2(m_db, kStatementTexts[i], -1, &m_statements[i], nullptr) != SQLITE_OK) {
+        const int rc = sqlite3_prepare_v2(m_db, kStatementTexts[i], -1, &m_statements[i], nullptr);
+        if (rc != SQLITE_OK) {
+            logFailure(m_db, m_path, kStatementPurposes[i], rc);
             closeLocked();
             return false;
         }
@@ -189,7 +245,8 @@ bool objectstorageapp_sqlite::openLocked()
 
 bool objectstorageapp_sqlite::configureConnection()
 {
-    return sqlite3_exec(m_db, kConnectionSettings, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const int rc = sqlite3_exec(m_db, kConnectionSettings, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK || logFailure(m_db, m_path, "set the journal and sync mode", rc);
 }
 
 bool objectstorageapp_sqlite::closeLocked()
@@ -201,6 +258,8 @@ bool objectstorageapp_sqlite::closeLocked()
     if (m_db == nullptr)
         return true;
     const int rc = sqlite3_close(m_db);
+    if (rc != SQLITE_OK)
+        logFailure(m_db, m_path, "close the database", rc);
     m_db = nullptr;
     return rc == SQLITE_OK;
 }
@@ -210,14 +269,18 @@ bool objectstorageapp_sqlite::runSchemaScript()
     if (m_schemaScript.empty())
         return false;
     std::string script;
-    if (!core::io::path_spec::read_text_file(m_schemaScript, script))
+    if (!core::io::path_spec::read_text_file(m_schemaScript, script)) {
+        CORE_LOG_ERROR(APP, core::log::kLevelError, "objectstorage_sqlite: schema script '%s' not readable",
+                       m_schemaScript);
         return false;
-    return sqlite3_exec(m_db, script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    const int rc = sqlite3_exec(m_db, script.c_str(), nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK || logFailure(m_db, m_path, "create the tables", rc);
 }
 
-bool objectstorageapp_sqlite::step(Statement statement)
+bool objectstorageapp_sqlite::step(Statement which)
 {
-    StatementUse use(m_statements[statement]);
+    StatementUse use = statement(which);
     return use.valid() && use.step() == SQLITE_DONE;
 }
 
@@ -239,20 +302,20 @@ template <typename Body> bool objectstorageapp_sqlite::transaction(Body body)
 
 bool objectstorageapp_sqlite::insertValue(const objectkey& key, const objectblob& blob)
 {
-    StatementUse use(m_statements[kInsert]);
+    StatementUse use = statement(kInsert);
     return use.valid() && use.bindKey(1, 2, key) && use.bindInt(3, blob.version) &&
            use.bindBlob(4, blob.buffer) && use.step() == SQLITE_DONE;
 }
 
 bool objectstorageapp_sqlite::removeValue(const objectkey& key)
 {
-    StatementUse use(m_statements[kRemove]);
+    StatementUse use = statement(kRemove);
     return use.valid() && use.bindKey(1, 2, key) && use.step() == SQLITE_DONE && sqlite3_changes(m_db) >= 1;
 }
 
 bool objectstorageapp_sqlite::removeMetaData(const objectkey& key)
 {
-    StatementUse use(m_statements[kRemoveMeta]);
+    StatementUse use = statement(kRemoveMeta);
     return use.valid() && use.bindKey(1, 2, key) && use.step() == SQLITE_DONE;
 }
 
@@ -263,7 +326,7 @@ bool objectstorageapp_sqlite::writeMetaData(const objectkey& key, const coreex::
         return false;
     if (!removeMetaData(key))
         return false;
-    StatementUse use(m_statements[kInsertMeta]);
+    StatementUse use = statement(kInsertMeta);
     return use.valid() && use.bindKey(1, 2, key) && use.bindInt(3, 0) && use.bindBlob(4, metaBlob.buffer) &&
            use.step() == SQLITE_DONE;
 }
@@ -272,7 +335,7 @@ bool objectstorageapp_sqlite::readMetaData(const objectkey& key, coreex::MetaDat
 {
     objectblob metaBlob;
     {
-        StatementUse use(m_statements[kReadMeta]);
+        StatementUse use = statement(kReadMeta);
         if (!use.valid() || !use.bindKey(1, 2, key) || use.step() != SQLITE_ROW)
             return false;
         if (!loadBlob(use.get(), 0, 1, metaBlob))
@@ -281,10 +344,85 @@ bool objectstorageapp_sqlite::readMetaData(const objectkey& key, coreex::MetaDat
     return metadata.deserialize(metaBlob.buffer);
 }
 
+bool objectstorageapp_sqlite::quickCheck(std::string& problems)
+{
+    // Lines of the answer kept for the report; SQLite lists up to 100.
+    constexpr int kReportedLines = 5;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    problems.clear();
+    if (m_db == nullptr) {
+        problems = "not open";
+        return false;
+    }
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) {
+        logFailure(m_db, m_path, "check the database", rc);
+        problems = sqlite3_errmsg(m_db);
+        sqlite3_finalize(check);
+        return false;
+    }
+    int lines = 0;
+    bool sound = true;
+    while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(check, 0);
+        const std::string line = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+        if (line == "ok")
+            continue;
+        sound = false;
+        if (lines++ < kReportedLines)
+            problems += (problems.empty() ? "" : "\n") + line;
+    }
+    if (rc != SQLITE_DONE) {
+        // A store damaged badly enough fails the check itself.
+        logFailure(m_db, m_path, "check the database", rc);
+        problems += (problems.empty() ? "" : "\n") + std::string(sqlite3_errmsg(m_db));
+        sound = false;
+    }
+    sqlite3_finalize(check);
+    return sound;
+}
+
+bool objectstorageapp_sqlite::backupTo(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_db == nullptr)
+        return false;
+    const std::string temporary = path + ".tmp";
+    std::remove(temporary.c_str());
+    sqlite3* copy = nullptr;
+    int rc =
+        sqlite3_open_v2(temporary.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix-none");
+    bool ok = rc == SQLITE_OK || logFailure(copy, temporary, "create the backup", rc);
+    if (ok) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", m_db, "main");
+        if (backup == nullptr) {
+            ok = logFailure(copy, temporary, "start the backup", sqlite3_errcode(copy));
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            ok = rc == SQLITE_DONE || logFailure(copy, temporary, "copy the backup", rc);
+        }
+    }
+    // The finished backup step has committed the copy, synced at the
+    // connection's default full sync; only a complete copy is renamed.
+    sqlite3_close(copy);
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        CORE_LOG_ERROR(APP, core::log::kLevelError, "objectstorage_sqlite: cannot rename '%s'", temporary);
+        ok = false;
+    }
+    if (!ok) {
+        CORE_LOG_ERROR(APP, core::log::kLevelError, "objectstorage_sqlite: backup of '%s' to '%s' failed",
+                       m_path, path);
+        std::remove(temporary.c_str());
+    }
+    return ok;
+}
+
 bool objectstorageapp_sqlite::getDbVersion(std::string& version)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    StatementUse use(m_statements[kGetVersion]);
+    StatementUse use = statement(kGetVersion);
     if (!use.valid() || use.step() != SQLITE_ROW)
         return false;
     const unsigned char* text = sqlite3_column_text(use.get(), 0);
@@ -298,7 +436,7 @@ bool objectstorageapp_sqlite::getDbVersion(std::string& version)
 bool objectstorageapp_sqlite::setDbVersion(const std::string& version)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    StatementUse use(m_statements[kSetVersion]);
+    StatementUse use = statement(kSetVersion);
     // A database without the version row changes nothing: that is a failure.
     return use.valid() && use.bindText(1, version) && use.step() == SQLITE_DONE && sqlite3_changes(m_db) >= 1;
 }
@@ -348,7 +486,7 @@ bool objectstorageapp_sqlite::update(const objectkey& key, const coreex::MetaDat
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return transaction([&] {
-        StatementUse use(m_statements[kUpdate]);
+        StatementUse use = statement(kUpdate);
         const bool replaced = use.valid() && use.bindInt(1, blob.version) && use.bindBlob(2, blob.buffer) &&
                               use.bindKey(3, 4, key) && use.step() == SQLITE_DONE &&
                               sqlite3_changes(m_db) == 1;
@@ -380,7 +518,7 @@ bool objectstorageapp_sqlite::read(const objectkey& key, coreex::MetaData& metad
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     {
-        StatementUse use(m_statements[kRead]);
+        StatementUse use = statement(kRead);
         if (!use.valid() || !use.bindKey(1, 2, key) || use.step() != SQLITE_ROW)
             return false;
         if (!loadBlob(use.get(), 0, 1, blob))
@@ -392,7 +530,7 @@ bool objectstorageapp_sqlite::read(const objectkey& key, coreex::MetaData& metad
 bool objectstorageapp_sqlite::probe(const objectkey& key, bool& found)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    StatementUse use(m_statements[kCount]);
+    StatementUse use = statement(kCount);
     if (!use.valid() || !use.bindKey(1, 2, key) || use.step() != SQLITE_ROW)
         return false;
     found = sqlite3_column_int(use.get(), 0) != 0;
@@ -408,7 +546,7 @@ bool objectstorageapp_sqlite::exists(const objectkey& key)
 bool objectstorageapp_sqlite::list(std::uint32_t cid, std::vector<objectinfo>& entries)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    StatementUse use(m_statements[kListMeta]);
+    StatementUse use = statement(kListMeta);
     if (!use.valid() || !use.bindInt(1, cid))
         return false;
     if (entries.capacity() < 256)

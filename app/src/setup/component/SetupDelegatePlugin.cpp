@@ -14,6 +14,7 @@
 #include "device/component/InstrumentDeviceInfo.h"
 #include "device/component/PeripheralDrivers.h"
 #include "device/component/UsbgadgetHidDriverLinux.h"
+#include "errorhandling/ErrorHandler.h"
 #include "methods/MFFactory.h"
 #include "resource/AbstractResourceHandler_ObjectStorage.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
@@ -23,6 +24,7 @@
 #include "result/sample/Sample.h"
 #include "result/sample/SampleFactory.h"
 #include "setup/RunMode.h"
+#include "setup/StartupFiles.h"
 #include "setup/SystemInfo.h"
 #include "setup/component/SetupDelegatePluginProxyProvider.h"
 
@@ -30,12 +32,16 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <mutex>
 
 namespace setup::component {
 
 namespace setupdelegate_detail {
 
 std::atomic<bool> g_systemReady{false};
+// The problems of the last start, for the screens.
+std::mutex g_startProblemsMutex;
+std::vector<errorhandling::ErrInfo> g_startProblems;
 
 bool alwaysOn()
 {
@@ -202,6 +208,9 @@ bool SetupDelegatePlugin::registerDrivers()
 
 bool SetupDelegatePlugin::initPersistence()
 {
+    std::string refused;
+    if (!dataRootWritable(refused))
+        noteStartProblem(kSubDataRootReadOnly, "data root cannot be written, nothing will be saved", refused);
     if (!initMainDatabase()) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny,
                        "SetupDelegatePlugin::%s(%d)Initialize main database error.", __func__, __LINE__);
@@ -226,6 +235,7 @@ bool SetupDelegatePlugin::initMainDatabase()
                        "SetupDelegatePlugin::%s(%d)Open main database error: %s", __func__, __LINE__, path);
         return false;
     }
+    checkStore(kMainStoreId, path);
     const auto store = objectstorage::objectstoragemanager::getStorage(kMainStoreId);
     sample::SampleFactory::getInstance().registerCreator(sample::Sample::kType, &sample::Sample::create);
     if (alwaysOn())
@@ -263,6 +273,7 @@ bool SetupDelegatePlugin::initServiceDatabase()
                        __func__, __LINE__);
         return false;
     }
+    checkStore(kServiceStoreId, path);
     const auto store = objectstorage::objectstoragemanager::getStorage(kServiceStoreId);
     if (!store || !store->getDbVersion(m_serviceDatabaseVersion)) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d)Get version error", __func__,
@@ -345,8 +356,65 @@ bool SetupDelegatePlugin::systemStarted()
         CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d) mode", __func__, __LINE__);
     if (!completeDatabases())
         return false;
+    ensureDatabaseBackup();
+    reportStartProblems();
     SystemInfo::instance()->start(m_provider);
     return true;
+}
+
+void SetupDelegatePlugin::noteStartProblem(std::uint16_t sub, const std::string& what,
+                                           const std::string& detail)
+{
+    // Standard output carries it even when no log file can be written.
+    CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin: %s: %s", what, detail);
+    errorhandling::ErrInfo err;
+    err.SetErrInfo(errorhandling::errFile, sub, detail, what);
+    m_startProblems.push_back(err);
+}
+
+void SetupDelegatePlugin::checkStore(std::uint16_t storeId, const std::string& path)
+{
+    auto* sqlite = dynamic_cast<objectstorage::objectstorageapp_sqlite*>(
+        objectstorage::objectstoragemanager::getStorage(storeId).get());
+    std::string problems;
+    if (sqlite != nullptr && !sqlite->quickCheck(problems))
+        noteStartProblem(kSubStoreDamaged, "store " + path + " is damaged", problems);
+}
+
+void SetupDelegatePlugin::ensureDatabaseBackup()
+{
+    const auto store = objectstorage::objectstoragemanager::getStorage(kMainStoreId);
+    auto* sqlite = dynamic_cast<objectstorage::objectstorageapp_sqlite*>(store.get());
+    std::string version;
+    if (sqlite == nullptr || !sqlite->getDbVersion(version) || version != kMainDatabaseVersion)
+        return; // not complete yet
+    const std::string backup = databaseBackupPath();
+    if (core::io::path_spec(backup).exists())
+        return;
+    core::io::path_spec(core::platform::dataPath("backup/")).create_directory();
+    if (sqlite->backupTo(backup))
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin: main database backed up to %s", backup);
+    else
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin: no backup of the main database");
+}
+
+void SetupDelegatePlugin::reportStartProblems()
+{
+    if (m_startProblems.empty())
+        return;
+    errorhandling::ErrorHandler handler;
+    const auto hmi = m_provider != nullptr ? m_provider->getHmiProxy() : nullptr;
+    for (const errorhandling::ErrInfo& problem : m_startProblems)
+        handler.handleError(hmi, problem, true);
+    std::lock_guard<std::mutex> lock(setupdelegate_detail::g_startProblemsMutex);
+    setupdelegate_detail::g_startProblems = std::move(m_startProblems);
+    m_startProblems.clear();
+}
+
+std::vector<errorhandling::ErrInfo> SetupDelegatePlugin::startProblems()
+{
+    std::lock_guard<std::mutex> lock(setupdelegate_detail::g_startProblemsMutex);
+    return setupdelegate_detail::g_startProblems;
 }
 
 bool SetupDelegatePlugin::completeDatabases()

@@ -1,0 +1,29 @@
+// The performance-test file as the start-up and the service screens read it:
+// every slot, the look-ups and the edits that keep twelve slots.
+
+#include "support/fuzz_support.h"
+
+#include "importexport/PerformanceTestXml.h"
+
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const fuzzsupport::MemoryFile file(data, size);
+    PerformanceTestXml tests(file.path());
+    if (!tests.load())
+        return 0;
+    const auto list = tests.getPerformanceTestList();
+    if (!list.empty())
+        FUZZ_CHECK(tests.findTest(list.front().methodId) == 0);
+    for (int position = -1; position <= PerformanceTestXml::kSlotCount; ++position)
+        tests.getTest(position);
+    const bool inserted = tests.insertTest(0, "601", "inserted");
+    if (inserted)
+        FUZZ_CHECK(tests.getTest(0).methodId == "601");
+    tests.removeTest(PerformanceTestXml::kSlotCount - 1);
+    tests.setTest(5, "D03", "set");
+    tests.clearTest(6);
+    FUZZ_CHECK(tests.getPerformanceTestList().size() == list.size());
+    return 0;
+}
