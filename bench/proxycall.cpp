@@ -6,6 +6,8 @@
 #include "coreex/CBoundProxy.h"
 #include "coreex/MethodRequest.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
@@ -92,33 +94,8 @@ static void BM_BareHandoff(benchmark::State& state)
 }
 BENCHMARK(BM_BareHandoff)->UseRealTime();
 
-namespace {
-
-// Keeps the time per iteration of every run for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.iterations > 0)
-                perIteration[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> perIteration;
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto proxy = reporter.perIteration.find("BM_ProxyRoundTrip");
-    const auto bare = reporter.perIteration.find("BM_BareHandoff");
-    if (proxy != reporter.perIteration.end() && bare != reporter.perIteration.end() && bare->second > 0)
-        std::printf("proxy round trip / bare hand-off = %.2f (goal: at most 2)\n", proxy->second / bare->second);
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RatioReporter::runAndPrint(argc, argv, "BM_ProxyRoundTrip", "BM_BareHandoff",
+                                                    "proxy round trip / bare hand-off", 2);
 }

@@ -386,3 +386,14 @@ TEST(JobService, OperationsOutsideTheRunningStateAnswerNotRunning)
     EXPECT_EQ(await(rig.proxy->suspendQueue(9)), eJobServiceStatusFailed);
     EXPECT_EQ(await(rig.proxy->registerJobFactory(nullptr)), eJobServiceStatusNotDone);
 }
+
+TEST(JobService, AJobThatNeverReportsTerminatedStillLeavesItsQueue)
+{
+    ServiceRig rig;
+    rig.script = [](ScriptedJob& job) { job.signalStarted(); }; // returns without the last report
+    rig.start();
+    const std::uint64_t first = rig.createOk(0), second = rig.createOk(0);
+    EXPECT_TRUE(rig.reaches(first, eJobStateRemoved));
+    EXPECT_TRUE(rig.reaches(second, eJobStateRemoved));
+    EXPECT_TRUE(rig.job(second)->ran());
+}

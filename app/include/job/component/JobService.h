@@ -23,6 +23,7 @@
 #include "coreex/CActiveComponent.h"
 #include "job/component/JobServiceProxy.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -152,8 +153,8 @@ private:
     std::shared_ptr<JobListEntry> requireEntry(std::uint64_t jobId, EJobServiceStatus& status) const;
     std::size_t listedJobCount() const;
 
-    JobServiceProxyProvider* m_provider; // not owned
-    RunState m_runState = eRunStateStopped;
+    JobServiceProxyProvider* m_provider;                // not owned
+    std::atomic<RunState> m_runState{eRunStateStopped}; // read by other threads for diagnostics
     std::int64_t m_lastJobId = 0;
     std::shared_ptr<job::JobFactory> m_factory;
     std::vector<std::unique_ptr<TJobList>> m_queues;
