@@ -151,6 +151,8 @@ private:
                                   EJobServiceStatus missing) const;
     // The job's entry; null with status 3 (and the look-up line) when there is none.
     std::shared_ptr<JobListEntry> requireEntry(std::uint64_t jobId, EJobServiceStatus& status) const;
+    // requireRunning, then requireEntry.
+    std::shared_ptr<JobListEntry> requireRunningEntry(std::uint64_t jobId, EJobServiceStatus& status) const;
     std::size_t listedJobCount() const;
 
     JobServiceProxyProvider* m_provider;                // not owned

@@ -174,6 +174,12 @@ TJobList* JobService::requireRunningQueue(std::uint16_t queueId, EJobServiceStat
     return requireRunning(status) ? requireQueue(queueId, status, missing) : nullptr;
 }
 
+std::shared_ptr<JobListEntry> JobService::requireRunningEntry(std::uint64_t jobId,
+                                                              EJobServiceStatus& status) const
+{
+    return requireRunning(status) ? requireEntry(jobId, status) : nullptr;
+}
+
 std::shared_ptr<JobListEntry> JobService::requireEntry(std::uint64_t jobId, EJobServiceStatus& status) const
 {
     auto entry = resolveJobListEntry(jobId);
@@ -355,9 +361,7 @@ void JobService::createJobImpl(const std::uint16_t& jobType,
 
 void JobService::signalJob(std::uint64_t jobId, job::EJobSignal signal, EJobServiceStatus& status)
 {
-    if (!requireRunning(status))
-        return;
-    if (const auto entry = requireEntry(jobId, status))
+    if (const auto entry = requireRunningEntry(jobId, status))
         status = processJobSignal(entry, signal) ? eJobServiceStatusOk : eJobServiceStatusNotDone;
 }
 
@@ -420,9 +424,7 @@ void JobService::terminateJobsByQueueIdImpl(const std::uint16_t& queueId, EJobSe
 void JobService::registerJobStateObserverImpl(job::IJobStateObserver* const& observer,
                                               const std::uint64_t& jobId, EJobServiceStatus& status)
 {
-    if (!requireRunning(status))
-        return;
-    const auto entry = requireEntry(jobId, status);
+    const auto entry = requireRunningEntry(jobId, status);
     if (!entry)
         return;
     status = eJobServiceStatusOk;
@@ -435,9 +437,7 @@ void JobService::registerJobStateObserverImpl(job::IJobStateObserver* const& obs
 void JobService::deregisterJobStateObserverImpl(job::IJobStateObserver* const& observer,
                                                 const std::uint64_t& jobId, EJobServiceStatus& status)
 {
-    if (!requireRunning(status))
-        return;
-    if (const auto entry = requireEntry(jobId, status)) {
+    if (const auto entry = requireRunningEntry(jobId, status)) {
         auto& observers = entry->observers();
         const auto it = std::find(observers.begin(), observers.end(), observer);
         if (it != observers.end())
@@ -450,9 +450,7 @@ void JobService::sendJobMessageImpl(const std::uint64_t& jobId, const std::uint1
                                     const std::shared_ptr<job::IJobMessagePayload>& payload,
                                     EJobServiceStatus& status)
 {
-    if (!requireRunning(status))
-        return;
-    const auto entry = requireEntry(jobId, status);
+    const auto entry = requireRunningEntry(jobId, status);
     if (!entry)
         return;
     status = eJobServiceStatusOk;
@@ -653,9 +651,7 @@ void JobService::setMaxJobsImpl(const std::uint32_t& limit, EJobServiceStatus& s
 void JobService::syncWithJobStateImpl(const std::uint64_t& jobId, const job::EJobState& state,
                                       JobServiceProxy::SsyncWithJobState& result)
 {
-    if (!requireRunning(result.status))
-        return;
-    const auto entry = requireEntry(jobId, result.status);
+    const auto entry = requireRunningEntry(jobId, result.status);
     if (!entry)
         return;
     if (entry->getState() == state)
