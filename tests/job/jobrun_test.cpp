@@ -74,7 +74,9 @@ TEST(JobRun, RackModeTwoSavesTheJobMetadataAndModeOneDiscards)
         rig.start(methodOf({ProbeStep::pass}), JobUserContext::kRackModeTemporary);
     EXPECT_TRUE(rig.jobs.reaches(temporary, eJobStateRemoved));
     EXPECT_EQ(rig.storedRacks().size(), 1u);
-    EXPECT_EQ(rig.resultService.jobEntryCount(), 0u); // nothing left with the result service
+    // Nothing left with the result service: the discard was asked for before
+    // the job reported Terminated, so it runs before this question.
+    EXPECT_EQ(await(rig.resultProxy->getResultRack(temporary)), nullptr);
 
     const std::uint64_t failed = rig.start(methodOf({ProbeStep::fail}), JobUserContext::kRackModeSaved);
     EXPECT_TRUE(rig.jobs.reaches(failed, eJobStateRemoved));
