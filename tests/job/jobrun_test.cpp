@@ -214,3 +214,56 @@ TEST(JobRun, AStepThatEndsItsOwnJobGivesStatusOne)
     EXPECT_EQ(HookLog::instance().take(), std::vector<std::string>{"onTerminate"});
     EXPECT_EQ(storedJobStatus(rig), "1");
 }
+
+TEST(JobRun, ATerminateEndsTheStartWaitAndTheWaitForLockedResources)
+{
+    JobRunRig rig;
+    HookLog::instance().take();
+    method::Method waiting = methodOf({ProbeStep::pass});
+    waiting.setStartFuture(core::future<bool>()); // never set
+    const std::uint64_t held = rig.start(waiting, 0);
+    EXPECT_TRUE(rig.jobs.reaches(held, eJobStateStarted));
+    EXPECT_EQ(await(rig.jobs.proxy->terminateJob(held)), eJobServiceStatusOk);
+    EXPECT_TRUE(rig.jobs.reaches(held, eJobStateRemoved)); // long before the 30 s
+
+    core::future<bool> go;
+    method::Method released = methodOf({ProbeStep::pass});
+    released.setStartFuture(go);
+    const std::uint64_t started = rig.start(released, 0);
+    EXPECT_TRUE(rig.jobs.reaches(started, eJobStateStarted));
+    go.set(true);
+    EXPECT_TRUE(rig.jobs.reaches(started, eJobStateRemoved));
+    EXPECT_EQ(HookLog::instance().take(),
+              std::vector<std::string>{"execute"}); // the first never ran its steps
+
+    method::Method locked = methodOf({ProbeStep::needsMissingRack});
+    locked.setWaitForResources(true);
+    const std::uint64_t waiter = rig.start(locked, 0);
+    EXPECT_TRUE(rig.jobs.reaches(waiter, eJobStateWaitingForLockedResources));
+    EXPECT_EQ(await(rig.jobs.proxy->terminateJob(waiter)), eJobServiceStatusOk);
+    EXPECT_TRUE(rig.jobs.reaches(waiter, eJobStateRemoved));
+
+    const std::uint64_t refused = rig.start(methodOf({ProbeStep::needsMissingRack}), 0);
+    EXPECT_TRUE(rig.jobs.reaches(refused, eJobStateRemoved));
+    EXPECT_EQ(rig.jobs.plugin.states(refused),
+              (std::vector<EJobState>{eJobStateQueued, eJobStateStartPending, eJobStateAborted,
+                                      eJobStateTerminated, eJobStateRemoved}));
+}
+
+TEST(JobRun, ABlockedJobGoesOnWhenContinued)
+{
+    JobRunRig rig;
+    method::Method method = methodOf({ProbeStep::pass});
+    auto checks = std::make_shared<std::atomic<int>>(0);
+    // The resource-connection check fails once.
+    method.setExternalValidation(
+        [checks](job::JobExecutionContext&, resource::SessionContainer&) { return ++*checks > 1; });
+    const std::uint64_t id = rig.start(method, 0);
+    EXPECT_TRUE(rig.jobs.reaches(id, eJobStateBlockedDueToNotConnectedResources));
+    EXPECT_EQ(await(rig.jobs.proxy->continueBlockedJob(id)), eJobServiceStatusNotDone);
+    EXPECT_TRUE(rig.jobs.reaches(id, eJobStateRemoved));
+    EXPECT_EQ(rig.jobs.plugin.states(id),
+              (std::vector<EJobState>{eJobStateQueued, eJobStateStartPending,
+                                      eJobStateBlockedDueToNotConnectedResources, eJobStateStarted,
+                                      eJobStateTerminated, eJobStateRemoved}));
+}

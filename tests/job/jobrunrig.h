@@ -13,6 +13,8 @@
 #include "resource/ResourceHandlerManager.h"
 #include "resource/ResourceMetaDataList.h"
 #include "resource/ResultResourceHandler.h"
+#include "resource/ResultSessions.h"
+#include "resource/SessionContainer.h"
 #include "resource/component/ResourceService.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
@@ -65,9 +67,10 @@ public:
     {
         pass,
         fail,
-        waitForMessage,  // for a job message, without limit
-        serveInterrupts, // takes signals until Terminate
-        terminateOwnJob, // asks for the end of its job and fails
+        waitForMessage,   // for a job message, without limit
+        serveInterrupts,  // takes signals until Terminate
+        terminateOwnJob,  // asks for the end of its job and fails
+        needsMissingRack, // leases a stored rack that does not exist for the run
     };
 
     explicit ProbeStep(Action a = pass) : MFNode(kType), action(a) {}
@@ -100,6 +103,12 @@ public:
         create = [](std::shared_ptr<MFNode>& step) { step = std::make_shared<ProbeStep>(); };
     }
 
+    bool resolveRuntimeResourcesImpl(job::JobExecutionContext&, resource::SessionContainer& sessions) override
+    {
+        if (action == needsMissingRack)
+            sessions.add(resource::ResultReadSession("no such rack"), true);
+        return true;
+    }
     bool onSuspend(job::JobExecutionContext&) override { return record("onSuspend"); }
     bool onResume(job::JobExecutionContext&) override { return record("onResume"); }
     bool onTerminate(job::JobExecutionContext&) override { return record("onTerminate"); }

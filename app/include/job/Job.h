@@ -7,7 +7,8 @@
 // runs the step tree's hooks, releases the leases and saves or discards the
 // rack. Every failure ends the job in order: a line on "APP", the rack
 // discarded, Started and Terminated reported. Every run ends with a
-// Terminated report.
+// Terminated report. A Terminate ends every wait of the job; one that comes
+// before the steps begin keeps them from running.
 //
 // Rack metadata: "job.id", "job.queue", "job.started_by"; "method.id",
 // "method.type", "method.date", "method.resStatus", "multiHistoryStatus"

@@ -214,7 +214,8 @@ bool Job::runMethod(bool& ok)
         waitFor([&start] { return start.isReady(); }, method::Method::kStartWaitMs, start.rep());
     }
 
-    ok = method->beforeMethodExecuteTree(m_context);
+    // Terminated while it waited for the start: the steps do not begin.
+    ok = !isTerminatePending() && method->beforeMethodExecuteTree(m_context);
     if (ok)
         ok = method->execute(m_context) && method->afterMethodExecuteTree(m_context);
 
