@@ -100,12 +100,12 @@ TEST(LostLineProgram, DeviceStoppedWhileConnectedIsReportedOnceAndConnectedAgain
     }
 }
 
-// A cell that answers "busy", or not at all, fails the connect; the connect
-// is tried again, the failure is reported once, and once the cell answers
-// well it is connected.
+// A cell that answers "busy", with broken frames or not at all, fails the
+// connect; the connect is tried again, the failure is reported once, and
+// once the cell answers well it is connected.
 TEST(LostLineProgram, FailingCellIsConnectedOnceItAnswersWell)
 {
-    for (const char* mode : {"busy", "silent"}) {
+    for (const char* mode : {"busy", "garbled-crc", "silent"}) {
         SCOPED_TRACE(mode);
         testsupport::HostRoots roots;
         GuiRun gui(roots, {}, {{"measurecell-sim", {"--mode", mode}}});
