@@ -5,15 +5,58 @@
 #include <boost/filesystem.hpp>
 #include <boost/property_tree/json_parser.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <exception>
 #include <fstream>
-#include <regex>
+#include <iterator>
+#include <sstream>
 
 namespace sorn::sys::rescue {
 
 namespace {
+
+// The file holds two objects of a few short texts; anything much larger or
+// deeper is no update state. The JSON reader recurses per nesting level (and
+// the tree's destruction too): a deep file would overflow the stack.
+constexpr std::uintmax_t kMaxFileSize = 1 << 20;
+constexpr int kMaxNesting = 16;
+
+// Reads the file when it is small enough and nests no deeper than allowed.
+bool readBounded(const std::string& path, std::string& text)
+{
+    boost::system::error_code error;
+    const auto size = boost::filesystem::file_size(path, error);
+    if (error || size > kMaxFileSize)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (text.size() > kMaxFileSize)
+        return false;
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kMaxNesting)
+                return false;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 std::string utcStamp()
 {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -26,7 +69,10 @@ std::string utcStamp()
 } // namespace
 
 UpdateState::UpdateState()
-    : m_stageNames{{kInit, "init"}, {kValidate, "validate"}, {kInstall, "install"}, {kCompleted, "completed"},
+    : m_stageNames{{kInit, "init"},
+                   {kValidate, "validate"},
+                   {kInstall, "install"},
+                   {kCompleted, "completed"},
                    {kTrigger, "trigger"}}
 {
 }
@@ -39,17 +85,44 @@ std::error_code UpdateState::setStatus(std::int32_t code)
 
 std::error_code UpdateState::setUrl(const std::string& url)
 {
+    // The pattern of RFC 3986 appendix B,
+    //   ^(([^:/?#]+):)?(//([^/?#]*))?([^?#]*)(\?([^#]*))?(#(.*))?
+    // taken apart by hand: a regular-expression matcher recurses once per
+    // character and overflows a thread's stack on a long text.
     m_url = url;
-    static const std::regex kUriPattern("^(([^:/?#]+):)?(//([^/?#]*))?([^?#]*)(\\?([^#]*))?(#(.*))?",
-                                        std::regex::extended);
-    std::smatch match;
-    if (!std::regex_match(url, match, kUriPattern))
+    std::string::size_type pos = 0;
+    const auto schemeEnd = url.find_first_of(":/?#");
+    std::string scheme;
+    if (schemeEnd != std::string::npos && schemeEnd > 0 && url[schemeEnd] == ':') {
+        scheme = url.substr(0, schemeEnd);
+        pos = schemeEnd + 1;
+    }
+    std::string authority;
+    if (url.compare(pos, 2, "//") == 0) {
+        const auto end = std::min(url.find_first_of("/?#", pos + 2), url.size());
+        authority = url.substr(pos + 2, end - pos - 2);
+        pos = end;
+    }
+    const auto pathEnd = std::min(url.find_first_of("?#", pos), url.size());
+    std::string path = url.substr(pos, pathEnd - pos);
+    pos = pathEnd;
+    std::string query;
+    if (pos < url.size() && url[pos] == '?') {
+        const auto end = std::min(url.find('#', pos + 1), url.size());
+        query = url.substr(pos + 1, end - pos - 1);
+        pos = end;
+    }
+    std::string fragment;
+    if (pos < url.size())
+        fragment = url.substr(pos + 1);
+    // The pattern's "." takes no NUL: such a fragment does not match.
+    if (fragment.find('\0') != std::string::npos)
         return setStatus(kUpdateUrlUnparsable);
-    m_scheme = match[2].str();
-    m_authority = match[4].str();
-    m_path = match[5].str();
-    m_query = match[7].str();
-    m_fragment = match[9].str();
+    m_scheme = std::move(scheme);
+    m_authority = std::move(authority);
+    m_path = std::move(path);
+    m_query = std::move(query);
+    m_fragment = std::move(fragment);
     return {};
 }
 
@@ -83,9 +156,13 @@ std::error_code UpdateState::load(const std::string& path)
     const auto status = boost::filesystem::status(path, statusError);
     if (statusError || !boost::filesystem::is_regular_file(status))
         return setStatus(kUpdateInvalidParameter);
+    std::string text;
+    if (!readBounded(path, text))
+        return setStatus(kUpdateInvalidData);
     try {
+        std::istringstream in(text);
         boost::property_tree::ptree read;
-        boost::property_tree::read_json(path, read);
+        boost::property_tree::read_json(in, read);
         m_tree = std::move(read);
     } catch (const std::exception&) {
         return setStatus(kUpdateInvalidData);

@@ -32,6 +32,10 @@ TEST(UpdateStateUrl, SplitsLikeRfc3986)
         {"/media/usb/zorazovedirer.raucb", "", "", "/media/usb/zorazovedirer.raucb", "", ""},
         {"https://host:8080/a/b.raucb?x=1#frag", "https", "host:8080", "/a/b.raucb", "x=1", "frag"},
         {"file:///m/b?q", "file", "", "/m/b", "q", ""},
+        {"a?b?c#d#e", "", "", "a", "b?c", "d#e"},
+        {":x", "", "", ":x", "", ""},
+        {"//h", "", "h", "", "", ""},
+        {"s:#f\n", "s", "", "", "", "f\n"},
     };
     for (const Case& c : cases) {
         UpdateState state;
@@ -43,6 +47,16 @@ TEST(UpdateStateUrl, SplitsLikeRfc3986)
         EXPECT_EQ(state.query(), c.query) << c.url;
         EXPECT_EQ(state.fragment(), c.fragment) << c.url;
     }
+    // A NUL in the fragment does not match the pattern.
+    UpdateState nul;
+    EXPECT_EQ(nul.setUrl(std::string("a#b\0c", 5)).value(), 4);
+
+    // A path longer than any stack frame budget splits too (a pattern
+    // matcher that recursed per character overflowed on it).
+    UpdateState longPath;
+    const std::string path = "/media/usb/" + std::string(300000, 'a') + ".raucb";
+    EXPECT_FALSE(longPath.setUrl("file://" + path));
+    EXPECT_EQ(longPath.path(), path);
 }
 
 TEST(UpdateStateFile, TriggerRequestHasRescueThenUpdateAndIsRewrittenInPlace)
