@@ -8,9 +8,12 @@
 
 #include "FakeSerialDriver.h"
 #include "core/FrameBuffer.h"
+#include "support/PtyFixture.h"
+#include "support/logcapture.h"
 #include "support/simulator.h"
 #include "support/testsupport.h"
 
+#include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -259,4 +262,33 @@ TEST_F(PrinterOverFake, OpeningAnOpenDriverRestartsItsReader)
     std::string line;
     ASSERT_TRUE(reply.get(line, 5000));
     EXPECT_EQ(line, "I2 A \"L-43\"");
+}
+
+// The printer's terminal goes while the line is open: the reader notices it,
+// logs it once and ends instead of polling the dead line; the driver counts
+// as closed, and opening it again once a printer is back works.
+TEST_F(PrinterOverPty, PrinterGoneWhileOpenEndsTheReaderAndReopens)
+{
+    testsupport::ChannelLogCapture capture(core::log::log_channel_DEVICE(), "printer");
+    LinePrinterActiveDriver driver;
+    {
+        devicetest::PtyDevice printer(roots.devRoot(), "ttyUSB0");
+        ASSERT_TRUE(driver.open(registry, "ttyUSB0"));
+        EXPECT_TRUE(driver.isOpen());
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (capture.text().find("serial line ttyUSB0 lost") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(driver.isOpen());
+    EXPECT_FALSE(driver.write("I2\r\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::string log = capture.text();
+    EXPECT_EQ(log.find("lost"), log.rfind("lost")) << log;
+    ASSERT_NE(log.find("serial line ttyUSB0 lost"), std::string::npos) << log;
+
+    SimulatedPrinter printer(roots, {"--model", "L-43"});
+    ASSERT_TRUE(driver.open(registry, "ttyUSB0"));
+    EXPECT_EQ(driver.identifyPrinter(), device::component::eLinePrinterTypeL43);
+    driver.close();
 }

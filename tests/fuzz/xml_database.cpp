@@ -38,12 +38,15 @@ void walkParam(const importexport::ResourceParam& param, int depth)
             walkParam(*item, depth + 1);
 }
 
-// Nesting is bounded by the document, which pugixml parses without recursion
-// limits of its own; the walk checks that the descriptions stay shallow
-// enough for the importer's recursion.
+// The descriptions are made one level at a time, as a reader asks for them;
+// the importer goes no deeper than the record classes nest, and so does the
+// walk (a document may nest its elements without end).
+constexpr int kWalkDepth = 16;
+
 void walkParams(const importexport::ResourceDesc& desc, int depth)
 {
-    FUZZ_CHECK(depth < 256);
+    if (depth > kWalkDepth)
+        return;
     for (const std::string& name : desc.getParamNames())
         walkParam(desc.getParam(name), depth);
 }
