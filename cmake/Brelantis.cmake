@@ -54,3 +54,53 @@ function(brelantis_program name)
   target_link_libraries(${name} PRIVATE brelantis_warnings)
   brelantis_link_areas(${name})
 endfunction()
+
+# brelantis_embed(<target> <resource> <alias>=<file> ...): the files compiled
+# into <target> as the Qt resource <resource>, each at ":/<alias>". Code in a
+# static library registers it once with Q_INIT_RESOURCE(<resource>).
+function(brelantis_embed target resource)
+  set(entries "")
+  foreach(pair ${ARGN})
+    string(FIND "${pair}" "=" split)
+    string(SUBSTRING "${pair}" 0 ${split} alias)
+    math(EXPR start "${split} + 1")
+    string(SUBSTRING "${pair}" ${start} -1 file)
+    string(APPEND entries "    <file alias=\"${alias}\">${file}</file>\n")
+  endforeach()
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${resource}.qrc)
+  file(CONFIGURE OUTPUT ${qrc} CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")
+  qt5_add_resources(rcc_src ${qrc})
+  set_source_files_properties(${rcc_src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_AUTOGEN ON)
+  target_sources(${target} PRIVATE ${rcc_src})
+endfunction()
+
+# brelantis_qml_resources(<target>): every file below qml/ (pages, modules and
+# their qmldir files, scripts, images) compiled into <target> as the resource
+# "brelantis_qml", at the path it has below qml/: qml/main.qml is
+# "qrc:/main.qml", qml/ORV/Popups/qmldir "qrc:/ORV/Popups/qmldir". The
+# translation sources in qml/translations/ are left out (see
+# brelantis_translations).
+function(brelantis_qml_resources target)
+  set(root ${CMAKE_SOURCE_DIR}/qml)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*)
+  list(FILTER files EXCLUDE REGEX "^translations/|(^|/)\\.")
+  list(TRANSFORM files REPLACE "^(.+)$" "\\1=${root}/\\1")
+  brelantis_embed(${target} brelantis_qml ${files})
+endfunction()
+
+# brelantis_translations(<target>): the catalogue sources
+# qml/translations/yex_<code>.ts, compiled by lrelease into the build folder and
+# embedded in <target> as ":/yex_<code>.qm" (resource "brelantis_translations").
+function(brelantis_translations target)
+  file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/qml/translations/*.ts)
+  set(qm_dir ${CMAKE_CURRENT_BINARY_DIR}/translations)
+  file(MAKE_DIRECTORY ${qm_dir})
+  set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${qm_dir})
+  qt5_add_translation(qm_files ${ts_files} OPTIONS -silent)
+  set(entries "")
+  foreach(qm ${qm_files})
+    get_filename_component(name ${qm} NAME)
+    list(APPEND entries "${name}=${qm}")
+  endforeach()
+  brelantis_embed(${target} brelantis_translations ${entries})
+endfunction()

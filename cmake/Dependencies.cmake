@@ -1,6 +1,6 @@
 # Every external library, found once; areas link brelantis::deps.
 find_package(Threads REQUIRED)
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Qml Quick Svg QuickControls2)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Qml Quick Svg QuickControls2 QuickTest Test LinguistTools)
 find_package(Boost 1.74 REQUIRED COMPONENTS filesystem system)
 find_package(SQLite3 REQUIRED)
 find_package(Protobuf REQUIRED)

@@ -4,6 +4,7 @@
 #include "hmi/HmiComponent.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/InteractionController.h"
+#include "hmi/ProjectHmiPlugin.h"
 #include "job/Job.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
@@ -13,8 +14,13 @@
 #include "methods/MethodHelper.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "setup/RunMode.h"
+#include "setup/SystemInfo.h"
+#include "setup/component/SetupDelegatePluginProxyProvider.h"
+#include "support/logcapture.h"
+#include "support/qmlrig.h"
+#include "translator/UVTranslator.h"
 
-#include <QCoreApplication>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -38,11 +44,26 @@ void recordBeep(job::JobExecutionContext&, int pattern)
     g_beeps.push_back(pattern);
 }
 
-// Starts the HMI component as the life-cycle walk does.
-hmi::InteractionController* startedController(hmi::component::HmiProxy& proxy)
+// Starts the HMI component with the application's plug-in as the life-cycle
+// walk does.
+hmi::InteractionController* startedController(hmi::component::HmiComponent& component,
+                                              hmi::component::ProjectHmiPlugin& plugin,
+                                              hmi::component::HmiProxy& proxy)
 {
+    component.addPlugin(&plugin);
     proxy.systemStartInProgress();
     return proxy.getInteractionController();
+}
+
+// The OK/Cancel popup the normal level shows now.
+model::OkCancelPopupInteractionModel* shownPopup(QSignalSpy& normalLevel)
+{
+    if (normalLevel.isEmpty())
+        return nullptr;
+    auto* ctx = qobject_cast<context::InteractionContext*>(
+        normalLevel.last().at(1).value<QJSValue>().property("context").toQObject());
+    return ctx != nullptr ? qobject_cast<model::OkCancelPopupInteractionModel*>(ctx->interactionModel())
+                          : nullptr;
 }
 
 // A job wired as the job service wires it: the HMI proxy and the interaction
@@ -51,9 +72,7 @@ struct WiredJob
 {
     WiredJob()
     {
-        int argc = 0;
-        if (QCoreApplication::instance() == nullptr)
-            app = std::make_unique<QCoreApplication>(argc, nullptr);
+        setup::SystemInfo::instance()->m_errorStop = false;
         service.attachPlugin(&presenter);
         scheduler.start();
         proxies.setHmiProxy(hmi);
@@ -67,32 +86,31 @@ struct WiredJob
     {
         scheduler.stop();
         MethodHelper::setBeepOutput(nullptr);
+        hmi->systemShutdown();
+        hmiComponent.removePlugin(&plugin);
+        setup::SystemInfo::instance()->m_errorStop = false;
     }
 
-    std::unique_ptr<QCoreApplication> app;
+    QGuiApplication& app = testsupport::guiApplication();
     hmi::component::HmiComponent hmiComponent;
+    hmi::component::ProjectHmiPlugin plugin{nullptr};
     std::shared_ptr<hmi::component::HmiProxy> hmi = std::make_shared<hmi::component::HmiProxy>(&hmiComponent);
-    hmi::InteractionController& controller = *startedController(*hmi);
-    // Closes the screen's popups when the interaction service cancels all.
+    hmi::InteractionController& controller = *startedController(hmiComponent, plugin, *hmi);
+    QSignalSpy normalLevel{&controller, &hmi::InteractionController::showNormalPrioInteraction};
+    // Counts the interaction service's cancels; the controller hears of them
+    // from error handling itself.
     class Presenter : public interaction::component::IInteractionServicePlugin
     {
     public:
         explicit Presenter(WiredJob& owner) : m_owner(owner) {}
         void serviceStarted() override {}
         void serviceStopping() override {}
-        bool showInteraction(const std::shared_ptr<interaction::AbstractInteraction>&) override
-        {
-            return false;
-        }
+        bool showInteraction(const std::shared_ptr<interaction::AbstractInteraction>&) override { return false; }
         std::int32_t hideInteraction(const std::shared_ptr<interaction::AbstractInteraction>&) override
         {
             return 0;
         }
-        void hideAllInteractions() override
-        {
-            ++m_owner.cancels;
-            Q_EMIT m_owner.controller.cancelAllInteractions();
-        }
+        void hideAllInteractions() override { ++m_owner.cancels; }
 
     private:
         WiredJob& m_owner;
@@ -118,6 +136,7 @@ struct WiredJob
 
 TEST(ErrorInteractions, PopupTextByPopupClass)
 {
+    translator::UVTranslator ui(false);
     struct Case
     {
         uint32_t group;
@@ -144,7 +163,7 @@ TEST(ErrorInteractions, NoPopupLeavesEverythingAsItWas)
     WiredJob job;
     ErrorInteractions::showErrorPopup(job.hmi, error(19));
     ErrorInteractions::showErrorPopup(job.ctx, error(40));
-    EXPECT_EQ(job.controller.activeCount(), 0u);
+    EXPECT_FALSE(job.controller.hasInteractions());
     EXPECT_FALSE(ErrorInteractions::errorStopped());
 }
 
@@ -152,29 +171,31 @@ TEST(ErrorInteractions, StepErrorClosesPopupsBeepsAndShowsTheErrorPopup)
 {
     WiredJob job;
     ErrorInteractions::installErrorReactions();
-    model::OkCancelPopupInteractionModel* shown = nullptr;
-    QObject::connect(&job.controller, &hmi::InteractionController::interactionStarted,
-                     [&shown](int, model::AbstractInteractionModel* m) {
-                         shown = static_cast<model::OkCancelPopupInteractionModel*>(m);
-                     });
+    // A question of the screen is open when the error comes.
+    ErrorInteractions::showPopup(job.hmi, "Question", "Go on?", 20);
+    ASSERT_TRUE(testsupport::waitUntil([&job] { return shownPopup(job.normalLevel) != nullptr; }));
+    model::OkCancelPopupInteractionModel* question = shownPopup(job.normalLevel);
+    QSignalSpy questionAnswer(question, &model::OkCancelPopupInteractionModel::interaction_response);
 
     errorhandling::ErrorHandler handler;
     EXPECT_EQ(handler.handleError(job.ctx, error(13, 4), true), errorhandling::eErrorType_HARDWARE);
     EXPECT_EQ(g_beeps, std::vector<int>{3});
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->kind(), model::OkCancelPopupInteractionModel::kKindErrorNoButton);
-    EXPECT_EQ(shown->titleText(), QStringLiteral("vuviz_popInfo_1000_hardware_error"));
-    EXPECT_EQ(job.controller.activeCount(), 1u);
     EXPECT_TRUE(ErrorInteractions::errorStopped());
 
-    // The cancel went to the interaction service's thread and from there,
-    // queued, to the controller.
-    for (int i = 0; i < 500 && job.controller.activeCount() != 0; ++i) {
-        QCoreApplication::processEvents();
-        core::thread::sleep(10);
-    }
-    EXPECT_EQ(job.cancels.load(), 1);
-    EXPECT_EQ(job.controller.activeCount(), 0u);
+    // The question is closed without a decision; the error popup stays.
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return shownPopup(job.normalLevel) != question && shownPopup(job.normalLevel) != nullptr; }));
+    EXPECT_EQ(questionAnswer.count(), 1);
+    EXPECT_EQ(questionAnswer.at(0).at(0).toInt(), 0);
+    model::OkCancelPopupInteractionModel* shown = shownPopup(job.normalLevel);
+    EXPECT_EQ(shown->kind(), model::OkCancelPopupInteractionModel::kKindErrorNoButton);
+    EXPECT_EQ(shown->titleText(), QStringLiteral("Hardware error"));
+    EXPECT_EQ(shown->message(),
+              QStringLiteral("Hardware error 13. Restart the instrument. If the problem persists, "
+                             "contact service."));
+    ASSERT_TRUE(testsupport::waitUntil([&job] { return job.cancels.load() == 1; }));
+    testsupport::settle();
+    EXPECT_TRUE(job.controller.hasInteractions());
 
     // A user stop from the screen: closed popups, no beep, abort.
     g_beeps.clear();
@@ -198,7 +219,7 @@ TEST(ErrorInteractions, ScreenErrorWithDisabledControllerShowsNothing)
     EXPECT_EQ(handler.handleError(job.hmi, error(7), true), errorhandling::eErrorType_HARDWARE);
     EXPECT_EQ(cancelSignals, 1);
     EXPECT_TRUE(g_beeps.empty());
-    EXPECT_EQ(job.controller.activeCount(), 0u);
+    EXPECT_FALSE(job.controller.hasInteractions());
     EXPECT_TRUE(ErrorInteractions::errorStopped());
 }
 
@@ -213,4 +234,58 @@ TEST(MethodHelper, BeepOnStaysSilentInRemoteMode)
     MethodHelper::BeepOn(job.ctx, 1);
     g_ApplicationMode = saved;
     EXPECT_EQ(g_beeps, std::vector<int>{2});
+}
+
+TEST(ErrorInteractions, TheLogGoesOnAfterTheErrorPopup)
+{
+    WiredJob job;
+    testsupport::ChannelLogCapture capture(core::log::log_channel_ALWAYS(), "errorpopup");
+    ErrorInteractions::showErrorPopup(job.hmi, error(7, 3));
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "written after the popup");
+    core::log::logger_manager::instance()->shutdown(false); // the test waits for the writer
+    const std::string text = capture.text();
+    EXPECT_NE(text.find("ErrorInteractions::showErrorPopup (LINE: 110), Error code: 7, subCode: 3"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("written after the popup"), std::string::npos) << text;
+    EXPECT_TRUE(ErrorInteractions::errorStopped());
+}
+
+TEST(ErrorInteractions, OneAssertionPopupPerFileAndLineWhileItIsOpen)
+{
+    // Before start-up there is no provider: nothing is shown.
+    ErrorInteractions::onCoreAssert("early.cpp", 1);
+
+    WiredJob job;
+    setup::component::SetupDelegatePluginProxyProvider provider(nullptr);
+    provider.setHmiProxy(job.hmi);
+    setup::SystemInfo::instance()->setProxyProviderForTesting(&provider);
+    EXPECT_FALSE(job.controller.hasInteractions());
+
+    ErrorInteractions::onCoreAssert("a.cpp", 12);
+    ErrorInteractions::onCoreAssert("a.cpp", 12); // queued: no second popup
+    ErrorInteractions::onCoreAssert("b.cpp", 12);
+    ASSERT_TRUE(testsupport::waitUntil([&job] { return shownPopup(job.normalLevel) != nullptr; }));
+    model::OkCancelPopupInteractionModel* first = shownPopup(job.normalLevel);
+    EXPECT_EQ(first->titleText(), QStringLiteral("ASSERT FAIL"));
+    EXPECT_EQ(first->message(), QStringLiteral("a.cpp line: 12"));
+    EXPECT_EQ(first->kind(), model::OkCancelPopupInteractionModel::kKindErrorOk);
+    ErrorInteractions::onCoreAssert("a.cpp", 12); // shown: no second popup
+
+    // OK closes it; the next one of the level is the other file's.
+    auto* firstContext = qobject_cast<context::InteractionContext*>(first->parent());
+    firstContext->signal(model::GenericPopupInteractionModel::Button1);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownPopup(job.normalLevel) != first; }));
+    model::OkCancelPopupInteractionModel* second = shownPopup(job.normalLevel);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->message(), QStringLiteral("b.cpp line: 12"));
+
+    // Once answered, the same place may show its popup again.
+    ErrorInteractions::onCoreAssert("a.cpp", 12);
+    qobject_cast<context::InteractionContext*>(second->parent())
+        ->signal(model::GenericPopupInteractionModel::Escape);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownPopup(job.normalLevel) != second; }));
+    ASSERT_NE(shownPopup(job.normalLevel), nullptr);
+    EXPECT_EQ(shownPopup(job.normalLevel)->message(), QStringLiteral("a.cpp line: 12"));
+    setup::SystemInfo::instance()->setProxyProviderForTesting(nullptr);
 }

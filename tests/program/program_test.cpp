@@ -42,6 +42,11 @@ TEST(Program, FirstStartPreparesTheDataRootAndEndsInOrderOnSigterm)
     GuiRun gui(roots);
     ASSERT_TRUE(gui.started());
     ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+    // The user interface came up in English, without a QML warning.
+    EXPECT_NE(gui.output().find("HmiComponent::initQml English loaded"), std::string::npos) << gui.output();
+    EXPECT_NE(gui.output().find("HmiComponent::initQml qrc:/main.qml loaded"), std::string::npos);
+    EXPECT_EQ(gui.output().find("QmlQt..Warning: qrc:/"), std::string::npos) << gui.output();
+    EXPECT_EQ(gui.output().find("QmlQt..Critical"), std::string::npos) << gui.output();
 
     for (const char* folder : {"logs", "kovadirect", "service/export", "service/import", "service/log",
                                "database", "backup", "uvspec/watertest", "uvspec/watertest_differetiation"})

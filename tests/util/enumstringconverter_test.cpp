@@ -1,5 +1,5 @@
-// Display texts of enumeration values. No translation catalogue is loaded in
-// the tests, so a translated text shows as its key.
+// Display texts of enumeration values. Unless a test loads one, no
+// translation catalogue is loaded, so a translated text shows as its key.
 
 #include "translator/UVTranslator.h"
 #include "util/EnumStringConverter.h"
@@ -90,6 +90,18 @@ TEST(EnumStringConverter, TablesListOnlyTheirValues)
     EXPECT_EQ(c.getBoolOnOffStr(true), QStringLiteral("On"));
     EXPECT_EQ(c.getBoolOnOffStr(false), QStringLiteral("Off"));
     EXPECT_EQ(c.getBoolYesNoStr(true), QStringLiteral("vuviz_common_boolean_yes_text"));
+}
+
+TEST(EnumStringConverter, TranslatedTextsFollowTheUserInterfaceTranslator)
+{
+    EnumStringConverter c;
+    EXPECT_EQ(c.getEPathLengthTypeStr(1), QStringLiteral("vuviz_ePathLengthType_FixedStr"));
+    EXPECT_EQ(c.getEIlluminantStr(1), QStringLiteral("D65"));
+    translator::UVTranslator ui(false);
+    ASSERT_TRUE(ui.loadLanguage(translator::TranslatorBase::ELanguage::kEnglish));
+    EXPECT_EQ(c.getEPathLengthTypeStr(1), QStringLiteral("Fixed"));
+    EXPECT_EQ(c.getBoolYesNoStr(false), QStringLiteral("No"));
+    EXPECT_EQ(c.getEUnitStr(2), QStringLiteral("%T"));
 }
 
 TEST(EnumStringConverter, ConversionsFromSeveralThreads)

@@ -1,18 +1,70 @@
 #pragma once
-// Base of every screen context object. A job started from a screen keeps a
-// guarded pointer to it (job::OmsJobUserContext), which empties when the
-// screen goes away.
+// Base of every screen context: the native half of a screen whose page
+// (qmlPage) the home page's page host shows with the context as the page's
+// "context" property.
+//
+// A new context has no parent and belongs to the screen that made it. Pushed
+// on the context manager's stack it gets the manager as parent and JavaScript
+// ownership; leaving the stack removes the parent (at once, or when the last
+// reference taken by addReference is released) so that the QML engine
+// deletes it once no page refers to it. A context without a page is deleted
+// by the manager when it leaves the stack. Contexts live in the GUI thread.
 
 #include <QObject>
+#include <QString>
+
+namespace hmi {
+class ContextManager;
+namespace component {
+class HmiProxyProvider;
+}
+} // namespace hmi
 
 namespace context {
+
+class AbstractEvent;
 
 class ContextBase : public QObject
 {
     Q_OBJECT
 public:
-    explicit ContextBase(QObject* parent = nullptr);
+    // Logs "Create context" with the page name.
+    ContextBase(const QString& qmlPage, hmi::ContextManager* contextManager);
+    // Logs "Destroy context" with the page name.
     ~ContextBase() override;
+
+    const QString& qmlPage() const { return m_qmlPage; }
+    hmi::ContextManager* contextManager() const { return m_contextManager; }
+    // The HMI proxy provider of the manager: the road to the HMI proxy and
+    // the interaction controller.
+    hmi::component::HmiProxyProvider* getHmiProxyProvider() const;
+
+    // Pops the top context of the manager's stack, whichever it is; true
+    // while contexts remain.
+    Q_INVOKABLE virtual bool pop();
+    // Called by the manager right after the push and right before the
+    // context leaves the stack (pop, replace or reset).
+    virtual void onContextPush() {}
+    virtual void onContextPop() {}
+    virtual bool waitForPendingAsyncWork() { return false; }
+    virtual void addReference();
+    virtual void releaseReference();
+    // An event offered by the manager; true when handled.
+    virtual bool handleEvent(AbstractEvent* event) { return false; }
+    // Pushes the context on the manager's stack; a null context is ignored.
+    virtual void pushChildContext(ContextBase* context);
+    // Replaces the top context by the given one; a null context is ignored.
+    virtual void replaceWith(ContextBase* context);
+
+    // Called by the manager when the context leaves the stack.
+    void releaseOnPop();
+    int referenceCount() const { return m_referenceCount; }
+
+private:
+    const QString m_qmlPage;
+    hmi::ContextManager* m_contextManager; // not owned
+    int m_referenceCount = 0;
+    bool m_releasePending = false;
 };
 
 } // namespace context

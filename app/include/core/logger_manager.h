@@ -67,6 +67,9 @@ public:
     void start(const std::string& base);
     void stop();
     void shutdown(bool stop);
+    // Hands the lines queued so far to the writing thread without waiting
+    // for them; logging goes on.
+    void flush();
     void setLogFileBase(const std::string& base);
     void reopenLogFile();
     void closeLogFile();

@@ -1,12 +1,16 @@
 #pragma once
-// The error popup: the last stage of error handling.
+// Popups of failures: the error popup, the last stage of error handling, and
+// the popup of a failed core assertion.
 //
 // A record whose error type calls for it (hardware error, internal software
 // error, warning) and whose group has a popup class shows a popup without
 // buttons: the hardware-error or system-error title, the group number and the
-// handling advice. Before the popup starts, the log's queued writing is
-// stopped (later lines go to the log file directly) and the error-stop flag
-// is set; the instrument has to be restarted.
+// handling advice; the error-stop flag of the system information is set and
+// the instrument has to be restarted. The log keeps running (its queued lines
+// are handed to the writer at once) and no calling thread is paused.
+//
+// A failed assertion shows an "ASSERT FAIL" popup naming the file and line,
+// once per file and line while that popup is queued or shown.
 
 #include "errorhandling/ErrInfo.h"
 
@@ -26,21 +30,25 @@ class ErrorInteractions
 public:
     static void showErrorPopup(const std::shared_ptr<hmi::component::HmiProxy>& hmi,
                                const errorhandling::ErrInfo& err);
-    // The HMI proxy is the third proxy of the job's set.
+    // The HMI proxy is the one of the job's proxy set.
     static void showErrorPopup(job::JobExecutionContext& ctx, const errorhandling::ErrInfo& err);
 
-    // Starts an OK/Cancel popup of the kind without waiting for its answer.
+    // Starts an OK/Cancel popup of the kind without waiting for its answer; a
+    // refused popup is dropped.
     static void showPopup(const std::shared_ptr<hmi::component::HmiProxy>& hmi, const QString& title,
                           const QString& message, uint32_t kind);
+
+    // The core assertion's hook (file and line of the failed assertion).
+    static void onCoreAssert(const char* file, int line);
 
     // Title and text of the error popup; empty when the record shows none.
     static QString errorPopupTitle(const errorhandling::ErrInfo& err);
     static QString errorPopupText(const errorhandling::ErrInfo& err);
 
-    // Set by the first error popup, never cleared; the PC command set reads it.
+    // The error-stop flag of the system information.
     static bool errorStopped();
 
     // Makes error handling close popups, beep and show error popups through
-    // this layer. Idempotent.
+    // this layer, and failed assertions show their popup. Idempotent.
     static void installErrorReactions();
 };

@@ -1,19 +1,41 @@
 #pragma once
-// The application's HMI plug-in: gives the screens their proxy provider.
+// The application's HMI plug-in: the screens' proxy provider, the fonts, the
+// translators and text objects that QML reads ("_uvtr", "_enumtr",
+// "_nonuvtr") and the factories of the application's popups.
 
 #include "hmi/IProjectHmiPlugin.h"
 
+#include <memory>
+
+namespace util {
+class EnumStringConverter;
+class NonTranslationStr;
+} // namespace util
+
 namespace hmi::component {
+
+class ProjectHmiPluginProxyProvider;
 
 class ProjectHmiPlugin : public IProjectHmiPlugin
 {
 public:
-    explicit ProjectHmiPlugin(ProjectHmiPluginProxyProvider* provider) : m_provider(provider) {}
+    explicit ProjectHmiPlugin(ProjectHmiPluginProxyProvider* provider);
+    ~ProjectHmiPlugin() override;
 
-    ProjectHmiPluginProxyProvider* getProxyProvider() const override { return m_provider; }
+    coreex::CProxyProvider* getProjectProxyProvider() const override;
+    // Adds the Noto fonts of the resources (a font that is not there is
+    // skipped) and makes them the application font, Latin first, then CJK and
+    // Thai.
+    void loadApplicationFont() override;
+    void initProjectSpecificHmi(QQmlApplicationEngine* engine, ContextManager* contextManager,
+                                HamburgerMenuManager* hamburgerMenuManager,
+                                CompoundControllerBase* compoundController) override;
+    void deinitProjectSpecificHmi() override {}
 
 private:
     ProjectHmiPluginProxyProvider* m_provider; // not owned
+    std::unique_ptr<util::EnumStringConverter> m_enumTexts;
+    std::unique_ptr<util::NonTranslationStr> m_fixedTexts;
 };
 
 } // namespace hmi::component

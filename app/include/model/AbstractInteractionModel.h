@@ -1,6 +1,7 @@
 #pragma once
 // Base of every interaction model: the question a popup, keyboard or picker
-// asks, and the answer it collects.
+// asks, and the answer it collects. The interaction controller
+// (hmi::InteractionController) owns a started model through its context.
 
 #include <QObject>
 
@@ -8,6 +9,7 @@
 
 namespace model {
 
+// The nine interaction levels; also their stacking order on screen.
 enum EInteractionPriority : int32_t
 {
     kNormal = 200,
@@ -19,7 +21,15 @@ enum EInteractionPriority : int32_t
     kLockVisible = 500,
     kAboveLockVisible = 600,
     kCritical = 700,
+    kfirst = kNormal,
+    kLast = kCritical,
 };
+
+// True for the nine levels above.
+bool isInteractionPriority(int32_t priority);
+// The next lower level: 700 gives 600 ... 300 gives 200; 200 and every value
+// that is not a level give themselves.
+int32_t nextLowerPriority(int32_t priority);
 
 class AbstractInteractionModel : public QObject
 {
@@ -31,16 +41,19 @@ public:
 
     int32_t priority() const { return m_priority; }
     void setPriority(int32_t priority) { m_priority = priority; }
-    // Seconds on screen before the interaction is answered with a time-out; 0: none.
+    // Seconds on screen before the interaction is answered with a time-out
+    // (signal 1); 0: none.
     int64_t timeout() const { return m_timeout; }
     void setTimeout(int64_t seconds) { m_timeout = seconds; }
 
     virtual int32_t interactionType() const = 0;
-    // Turns a page signal into the model's result; true when the interaction
-    // is complete.
+    // Turns a page signal (0 error or cancel, 1 time-out, 10 and up the
+    // page's own) into the model's result and delivers it; true when the
+    // interaction is complete.
     virtual bool handleSignal(int32_t signalId) = 0;
 
 Q_SIGNALS:
+    // The page reports that it is displayed.
     void interactionShow();
 
 private:
@@ -49,3 +62,5 @@ private:
 };
 
 } // namespace model
+
+Q_DECLARE_METATYPE(model::EInteractionPriority)

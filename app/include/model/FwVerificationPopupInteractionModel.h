@@ -1,24 +1,24 @@
 #pragma once
-// The firmware-update popup's model. On its worker thread "Update Service" it
-// asks the RAUC update service whether the bundle on the USB stick is one for
-// this instrument, arms the update (update state file written, rescue slot
-// marked active; every step checked), then clears the user data when the user
-// asked for it, records the running version and quits the application so that
-// the main routine reboots into the rescue system. Any failure before the
-// update is armed ends in the failed state with nothing wiped and no reboot.
+// The firmware-update popup's model ("qrc:/Popups/FwVerificationPopup.qml").
+// On a worker thread "Update Service" it asks the RAUC update service whether
+// the bundle on the USB stick is one for this instrument, arms the update
+// (update state file written, rescue slot marked active; every step
+// checked), then clears the user data when the user asked for it, records the
+// running version and quits the application so that the main routine reboots
+// into the rescue system. Any failure before the update is armed ends in the
+// failed state with nothing wiped and no reboot.
+//
+// The worker owns its state: the model reads it and hears of changes in the
+// GUI thread. stop() and the destructor only ask the worker to end (it ends
+// before it arms the update when asked in time) and never wait for it; a
+// worker still running when the model goes is joined on a thread of its own.
 
-#include "core/future.h"
-#include "core/runnable.h"
-#include "core/thread.h"
-#include "model/AbstractInteractionModel.h"
+#include "model/GenericPopupInteractionModel.h"
 
 #include <QString>
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace hmi::component {
@@ -40,10 +40,10 @@ public:
     virtual bool setUpgradeEntry(std::uint32_t upgradeType) = 0;
 };
 
-class FwVerificationPopupInteractionModel : public AbstractInteractionModel, public core::runnable
+class FwVerificationPopupInteractionModel : public GenericPopupInteractionModel
 {
     Q_OBJECT
-    Q_PROPERTY(QString message READ message CONSTANT)
+    Q_PROPERTY(QString titleText READ titleText CONSTANT)
     Q_PROPERTY(bool isOKButtonVisible READ isOKButtonVisible NOTIFY isVerificationSuccessChanged)
     Q_PROPERTY(bool isVerificationSuccess READ isVerificationSuccess NOTIFY isVerificationSuccessChanged)
     Q_PROPERTY(
@@ -82,37 +82,40 @@ public:
                                         const QString& title, const QString& message);
     ~FwVerificationPopupInteractionModel() override;
 
-    QString message() const { return m_message; }
-    bool isOKButtonVisible() const { return !m_success; }
-    bool isVerificationSuccess() const { return m_success; }
-    bool isVerificationCompleted() const { return m_completed; }
-    double verificationProgress() const { return m_progress; }
+    QString titleText() const { return m_title; }
+    bool isOKButtonVisible() const { return !isVerificationSuccess(); }
+    bool isVerificationSuccess() const;
+    bool isVerificationCompleted() const;
+    double verificationProgress() const;
     QString updateTabIcon() const;
     QString updateTabText() const;
 
+    core::future<EFwVerificationPopupResult> result() const { return m_result; }
     int32_t interactionType() const override { return kInteractionType; }
-    // Answers with the result future's value (0 while it holds none).
+    // The popup has nothing to decide: every signal reports 0.
     bool handleSignal(int32_t signalId) override;
 
-    // Thread body: 1 when the bundle was rejected or the update could not be
-    // armed, 0 when the update was triggered.
-    int32_t run() override;
-    bool validateFirmwareImage(const std::string& path);
-    void setVerificationFailed();
-    void clearUserData();
-    bool removeDirectoryRecursively(const QString& path);
-    // RAUC's progress messages: one log line each; a new message adds 0.125.
+    // The worker's body, run in the calling thread: 1 when the bundle was
+    // rejected or the update could not be armed (or a stop came first), 0
+    // when the update was triggered.
+    int32_t run();
+    // A progress message of the bundle check: one log line each; a message
+    // other than the last adds 0.125.
     void onProgress(std::int32_t percentage, const std::string& message, std::int32_t depth);
 
     // The time between the success state and the quit (1000 ms).
-    void setQuitDelayMs(std::uint32_t ms) { m_quitDelayMs = ms; }
+    void setQuitDelayMs(std::uint32_t ms);
+
+    struct Task;
 
 public Q_SLOTS:
+    // Called by the page when it is made: resets the state and starts the
+    // worker.
     void start();
+    // Called by the page when it goes: asks the worker to end; returns at once.
     void stop();
 
 Q_SIGNALS:
-    void interaction_response(int result);
     void isVerificationSuccessChanged();
     void isVerificationCompletedChanged();
     void isVerificationProgressChanged();
@@ -120,25 +123,11 @@ Q_SIGNALS:
     void updateTabTextChanged();
 
 private:
-    // Writes the update state file and marks the rescue slot; false (logged)
-    // at the first step that fails.
-    bool armUpdate(const std::string& bundlePath);
+    void announce(unsigned changes);
 
-    core::thread m_thread;
-    std::string m_bundleFileName = "zorazovedirer.raucb";
-    std::string m_expectedCompatible = "KovaPlusVUVIZ";
-    std::shared_ptr<IFirmwareUpdateEeprom> m_eeprom;
+    QString m_title;
+    std::shared_ptr<Task> m_task;
     core::future<EFwVerificationPopupResult> m_result;
-    std::atomic<double> m_progress{0.0};
-    std::string m_lastProgressMessage;
-    std::mutex m_progressMutex;
-    std::condition_variable m_progressSeen;
-    std::atomic<bool> m_success{true};
-    std::atomic<bool> m_completed{false};
-    bool m_keepUserData;
-    std::atomic<bool> m_stopRequested{false};
-    QString m_message;
-    std::uint32_t m_quitDelayMs = 1000;
 };
 
 } // namespace model

@@ -116,6 +116,17 @@ public:
     std::int64_t daysRemainingBeforeExpiry() const;
     std::int64_t daysRemainingBeforeExpiry(const core::datetime& now) const;
 
+    // The provider handed to start(); null before it and after stop().
+    component::SetupDelegatePluginProxyProvider* proxyProvider() const { return m_provider; }
+    void setProxyProviderForTesting(component::SetupDelegatePluginProxyProvider* provider)
+    {
+        m_provider = provider;
+    }
+
+    // Set by the first hardware or system error popup, never cleared; the PC
+    // command set reads it.
+    std::atomic<bool> m_errorStop{false};
+
     void setPowerOffIgnored(std::uint16_t value) { m_powerOffIgnored = value; }
     std::uint16_t getPowerOffIgnored() const { return m_powerOffIgnored; }
 

@@ -3,12 +3,18 @@
 //
 // The catalogue is a Qt QM file in the program's resources (":/<prefix>_<code>.qm").
 // It is never installed into the application; lookups go through translate()
-// only. A key without a translation stands for itself.
+// only, so qsTr() in QML keeps its source text. A key without a translation
+// stands for itself.
+//
+// Lookups may come from any thread; the mutex guards the catalogue during a
+// lookup and while a newly loaded catalogue replaces the old one.
 
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QTranslator>
+
+#include <memory>
 
 namespace translator {
 
@@ -41,11 +47,13 @@ public:
 
     // kind false: the user-interface instance; true: the second instance.
     explicit TranslatorBase(bool kind);
+    ~TranslatorBase() override;
 
     bool kind() const { return m_kind; }
 
-    // Loads the catalogue of the language; false when there is none (the
-    // previous catalogue is gone all the same).
+    // Loads the catalogue of the language and calls onLanguageLoaded(); false
+    // when the language has no catalogue. A failed load keeps the catalogue
+    // loaded before, so the screen never falls back to raw keys.
     bool loadLanguage(ELanguage language);
 
     // The key's text in the loaded catalogue, or the key itself (UTF-8). With
@@ -62,7 +70,7 @@ protected:
 
 private:
     mutable QMutex m_mutex;
-    QTranslator m_translator;
+    std::unique_ptr<QTranslator> m_translator; // empty until the first successful load
     bool m_kind;
 };
 

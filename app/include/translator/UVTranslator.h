@@ -1,6 +1,13 @@
 #pragma once
 // The program's translator: catalogues "yex_<code>.qm".
 //
+// One getter per translation key, declared by the key table
+// UVTranslatorKeys.def; QML reaches the user-interface instance as "_uvtr".
+// Getters are plain lookups and may be called from any thread. Every
+// property notifies translationsChanged, so a QML binding to a property
+// follows a language switch at once; a binding that calls a getter is
+// evaluated when its page is made.
+//
 // Two instances exist while the user interface runs, one per kind; each
 // constructor makes itself the instance of its kind. The kind-false instance
 // also translates the texts of the error records.
@@ -18,19 +25,52 @@ public:
 
     // The instance of the kind, or null.
     static UVTranslator* instance(bool kind);
+    // The user-interface instance; before it exists (and after it is gone) a
+    // translator without catalogue, whose getters answer their keys.
+    static const UVTranslator& current();
 
-    // The name of an unknown result state ("vuviz_eResultType_UnknownStr").
-    QString getEResultType_UnknownStr() const { return translate("vuviz_eResultType_UnknownStr"); }
-    QString getBoolYesStr() const { return translate("vuviz_common_boolean_yes_text"); }
-    QString getBoolNoStr() const { return translate("vuviz_common_boolean_no_text"); }
-    QString getEColorScale_astmStr() const { return translate("vuviz_eColorScale_astmStr"); }
+#define UV_GETTER_INVOKABLE Q_INVOKABLE
+#define UV_GETTER_PROPERTY
+#define UV_GETTER_HIDDEN
+#define UV_KEY(getter, key, visibility, english)                                                             \
+    UV_GETTER_##visibility QString getter() const                                                            \
+    {                                                                                                        \
+        return translate(key);                                                                               \
+    }
+#define UV_FORWARD(getter, target, visibility)                                                               \
+    UV_GETTER_##visibility QString getter() const                                                            \
+    {                                                                                                        \
+        return target();                                                                                     \
+    }
+#define UV_PROPERTY(name, getter) Q_PROPERTY(QString name READ getter NOTIFY translationsChanged)
+#define UV_CATALOGUE_KEY(key, english)
+#include "translator/UVTranslatorKeys.def"
+#undef UV_CATALOGUE_KEY
+#undef UV_PROPERTY
+#undef UV_FORWARD
+#undef UV_KEY
+#undef UV_GETTER_HIDDEN
+#undef UV_GETTER_PROPERTY
+#undef UV_GETTER_INVOKABLE
 
 Q_SIGNALS:
     void translationsChanged();
 
 protected:
+    struct Detached
+    {
+    };
+    // A translator that is no instance of its kind.
+    UVTranslator(bool kind, Detached);
+
     void onLanguageLoaded() override;
-    const char* filePrefix() const override { return "yex"; }
+    const char* filePrefix() const override
+    {
+        return "yex";
+    }
+
+private:
+    bool m_instance = true;
 };
 
 } // namespace translator

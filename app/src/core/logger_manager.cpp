@@ -349,6 +349,17 @@ void logger_manager::stop()
     m_queuedFlag = false;
 }
 
+void logger_manager::flush()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_queued || m_current == 0)
+        return;
+    m_queue[m_queue[0] == 0 ? 0 : 1] = m_current;
+    m_current = 0;
+    m_drained = false;
+    m_wake.notify_all();
+}
+
 void logger_manager::shutdown(bool stopLogging)
 {
     if (!stopLogging) {

@@ -2,7 +2,7 @@
 
 #include "core/log.h"
 #include "core/logger_manager.h"
-#include "core/thread.h"
+#include "core/report_assertion.h"
 #include "errorhandling/ErrorReactions.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/InteractionController.h"
@@ -11,20 +11,25 @@
 #include "job/interaction/InteractionServiceProxy.h"
 #include "methods/MethodHelper.h"
 #include "model/OkCancelPopupInteractionModel.h"
+#include "setup/SystemInfo.h"
+#include "setup/component/SetupDelegatePluginProxyProvider.h"
 #include "translator/UVTranslator.h"
 
-#include <atomic>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace error_interactions_detail {
 
-std::atomic<bool> g_errorStopped{false};
-
-QString translated(const char* key)
+QString translated(QString (translator::UVTranslator::*getter)() const)
 {
-    if (translator::UVTranslator* tr = translator::UVTranslator::instance(false))
-        return tr->translate(key);
-    return QString::fromUtf8(key);
+    return (translator::UVTranslator::current().*getter)();
 }
+
+// The assertion popups now queued or shown, by file and line.
+std::mutex g_assertMutex;
+std::set<std::pair<std::string, int>> g_assertPopups;
 
 // What error handling asks of the layers above it, done through the job's
 // proxies, the buzzer and the error popup.
@@ -33,8 +38,15 @@ class Reactions : public errorhandling::ErrorReactions
 public:
     void cancelJobInteractions(job::JobExecutionContext& ctx) override
     {
+        // Straight to the controller, so that the request is queued before
+        // the error popup that follows it and closes only what was there.
         const job::JobServiceProxies* proxies = ctx.getServiceProxies();
-        if (const auto proxy = proxies != nullptr ? proxies->getInteractionServiceProxy() : nullptr)
+        if (proxies == nullptr)
+            return;
+        if (const auto& hmi = proxies->getHmiProxy())
+            if (hmi::InteractionController* controller = hmi->getInteractionController())
+                Q_EMIT controller->cancelAllInteractions();
+        if (const auto proxy = proxies->getInteractionServiceProxy())
             proxy->cancelAllInteractions(); // posted; the answer is not waited for
     }
 
@@ -76,11 +88,12 @@ void ErrorInteractions::installErrorReactions()
 {
     static error_interactions_detail::Reactions reactions;
     errorhandling::setErrorReactions(&reactions);
+    core::setAssertionHandler(&ErrorInteractions::onCoreAssert);
 }
 
 bool ErrorInteractions::errorStopped()
 {
-    return error_interactions_detail::g_errorStopped.load();
+    return setup::SystemInfo::instance()->m_errorStop.load();
 }
 
 QString ErrorInteractions::errorPopupTitle(const errorhandling::ErrInfo& err)
@@ -90,9 +103,9 @@ QString ErrorInteractions::errorPopupTitle(const errorhandling::ErrInfo& err)
         return QString();
     switch (err.getPopupClass()) {
     case errorhandling::ePopupClass_hardware:
-        return error_interactions_detail::translated("vuviz_popInfo_1000_hardware_error");
+        return error_interactions_detail::translated(&translator::UVTranslator::getHardwareErr);
     case errorhandling::ePopupClass_system:
-        return error_interactions_detail::translated("vuviz_popInfo_1103_system_error");
+        return error_interactions_detail::translated(&translator::UVTranslator::getSystemErr);
     default:
         return QString();
     }
@@ -104,7 +117,7 @@ QString ErrorInteractions::errorPopupText(const errorhandling::ErrInfo& err)
     if (title.isEmpty())
         return QString();
     return title + QLatin1Char(' ') + QString::number(err.getGroup()) + QLatin1Char('.') +
-           error_interactions_detail::translated("vuviz_popInfo_1104_error_handling_info");
+           error_interactions_detail::translated(&translator::UVTranslator::getErrorHandlingInfo);
 }
 
 void ErrorInteractions::showErrorPopup(const std::shared_ptr<hmi::component::HmiProxy>& hmi,
@@ -115,11 +128,11 @@ void ErrorInteractions::showErrorPopup(const std::shared_ptr<hmi::component::Hmi
         return;
     const QString text = errorPopupText(err);
     CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                   "ErrorInteractions::%s (LINE: %d), Error code: %d, subCode: %d", "showErrorPopup",
-                   __LINE__, err.getGroup(), err.getSub());
-    core::thread::sleep(1);
-    core::log::logger_manager::instance()->shutdown(true);
-    error_interactions_detail::g_errorStopped.store(true);
+                   "ErrorInteractions::%s (LINE: %d), Error code: %d, subCode: %d", "showErrorPopup", 110,
+                   err.getGroup(), err.getSub());
+    // What led here reaches the log file; the log goes on.
+    core::log::logger_manager::instance()->flush();
+    setup::SystemInfo::instance()->m_errorStop.store(true);
     showPopup(hmi, title, text, model::OkCancelPopupInteractionModel::kKindErrorNoButton);
 }
 
@@ -132,11 +145,38 @@ void ErrorInteractions::showErrorPopup(job::JobExecutionContext& ctx, const erro
 void ErrorInteractions::showPopup(const std::shared_ptr<hmi::component::HmiProxy>& hmi, const QString& title,
                                   const QString& message, uint32_t kind)
 {
-    auto* popup = new model::OkCancelPopupInteractionModel(kind, title, message);
-    hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr;
-    if (controller == nullptr) {
-        delete popup;
+    std::unique_ptr<model::AbstractInteractionModel> popup =
+        std::make_unique<model::OkCancelPopupInteractionModel>(kind, title, message);
+    if (hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr)
+        controller->startInteraction(popup, false);
+}
+
+void ErrorInteractions::onCoreAssert(const char* file, int line)
+{
+    setup::component::SetupDelegatePluginProxyProvider* provider =
+        setup::SystemInfo::instance()->proxyProvider();
+    if (provider == nullptr || file == nullptr)
         return;
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "ErrorInteractions::onCoreAssert %s line: %d", file, line);
+    const std::pair<std::string, int> place(file, line);
+    {
+        std::lock_guard<std::mutex> lock(error_interactions_detail::g_assertMutex);
+        if (!error_interactions_detail::g_assertPopups.insert(place).second)
+            return; // its popup is still there
     }
-    controller->startInteraction(popup, false); // a refused model is destroyed there
+    auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(
+        model::OkCancelPopupInteractionModel::kKindErrorOk, QStringLiteral("ASSERT FAIL"),
+        QString::fromUtf8(file) + QStringLiteral(" line: ") + QString::number(line));
+    // The answer (also a cancel) ends the popup.
+    QObject::connect(popup.get(), &model::OkCancelPopupInteractionModel::interaction_response, [place](int) {
+        std::lock_guard<std::mutex> lock(error_interactions_detail::g_assertMutex);
+        error_interactions_detail::g_assertPopups.erase(place);
+    });
+    std::unique_ptr<model::AbstractInteractionModel> started = std::move(popup);
+    const std::shared_ptr<hmi::component::HmiProxy> hmi = provider->getHmiProxy();
+    hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr;
+    if (controller == nullptr || controller->startInteraction(started, false) < 0) {
+        std::lock_guard<std::mutex> lock(error_interactions_detail::g_assertMutex);
+        error_interactions_detail::g_assertPopups.erase(place);
+    }
 }

@@ -1,24 +1,165 @@
 #include "hmi/HmiComponent.h"
 
+#include "context/AbstractEvent.h"
+#include "core/log.h"
+#include "hmi/CompoundControllerBase.h"
+#include "hmi/ContextManager.h"
+#include "hmi/HamburgerMenuManager.h"
 #include "hmi/HmiProxy.h"
+#include "hmi/HmiProxyProvider.h"
+#include "hmi/IProjectHmiPlugin.h"
 #include "hmi/InteractionController.h"
+#include "hmi/QmlTypes.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
 
 namespace hmi::component {
 
-HmiComponent::~HmiComponent() = default;
+HmiComponent::HmiComponent(HmiProxyProvider* hmiProxyProvider)
+    : coreex::CPassiveComponent(hmiProxyProvider), m_hmiProxyProvider(hmiProxyProvider)
+{
+}
+
+HmiComponent::~HmiComponent()
+{
+    m_engine.reset();
+    m_compoundController.reset();
+    m_interactionController.reset();
+    m_hamburgerMenuManager.reset();
+    m_contextManager.reset();
+}
+
+template <typename Visit> void HmiComponent::forEachPlugin(Visit visit)
+{
+    for (coreex::CComponentPlugin* plugin : plugins())
+        if (auto* hmiPlugin = dynamic_cast<IProjectHmiPlugin*>(plugin))
+            if (visit(*hmiPlugin))
+                return;
+}
 
 void HmiComponent::systemStartInProgressImpl(bool& ok)
 {
-    if (!m_interactionController)
-        m_interactionController = std::make_unique<InteractionController>();
-    m_interactionController->setEnabled(true);
+    createHmi();
+    initQml();
+    if (m_interactionController)
+        m_interactionController->setEnabled(true);
     ok = true;
 }
 
 void HmiComponent::systemShutdownImpl(bool& ok)
 {
-    m_interactionController.reset();
+    shutdownHmi();
+    destroyHmi();
     ok = true;
+}
+
+void HmiComponent::createHmi()
+{
+    if (m_hmiCreated)
+        return;
+    coreex::CProxyProvider* projectProvider = nullptr;
+    forEachPlugin([&projectProvider](IProjectHmiPlugin& plugin) {
+        projectProvider = plugin.getProjectProxyProvider();
+        return projectProvider != nullptr;
+    });
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_contextManager = std::make_unique<ContextManager>(m_engine.get(), m_hmiProxyProvider, projectProvider);
+    m_hamburgerMenuManager = std::make_unique<HamburgerMenuManager>();
+    m_interactionController = std::make_unique<InteractionController>(m_engine.get());
+    forEachPlugin([this](IProjectHmiPlugin& plugin) {
+        m_compoundController = plugin.createCompoundController(m_contextManager.get());
+        return m_compoundController != nullptr;
+    });
+    m_hmiCreated = true;
+}
+
+void HmiComponent::initQml()
+{
+    if (!m_hmiCreated || m_qmlInitialized)
+        return;
+    forEachPlugin([](IProjectHmiPlugin& plugin) {
+        plugin.loadApplicationFont();
+        return false;
+    });
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->clear();
+    registerCoreQmlTypes();
+    qRegisterMetaType<std::shared_ptr<context::AbstractEvent>>("std::shared_ptr<context::AbstractEvent>");
+    QQmlContext* root = m_engine->rootContext();
+    if (m_compoundController) {
+        root->setContextProperty("_compoundController", m_compoundController.get());
+        qApp->installEventFilter(m_compoundController.get());
+    }
+    root->setContextProperty("_interactionController", m_interactionController.get());
+    root->setContextProperty("_hamburgerManager", m_hamburgerMenuManager.get());
+    root->setContextProperty("_contextManager", m_contextManager.get());
+    initQmlResources();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    forEachPlugin([this](IProjectHmiPlugin& plugin) {
+        plugin.initProjectSpecificHmi(m_engine.get(), m_contextManager.get(), m_hamburgerMenuManager.get(),
+                                      m_compoundController.get());
+        return false;
+    });
+    const bool english =
+        m_translatorManager.loadLanguage(translator::TranslatorBase::ELanguage::kEnglish, false) &&
+        m_translatorManager.loadLanguage(translator::TranslatorBase::ELanguage::kEnglish, true);
+    CORE_LOG(HMI, core::log::kLevelLifecycle, "HmiComponent::initQml English %s",
+             english ? "loaded" : "not loaded");
+
+    const QUrl mainUrl = m_mainUrl;
+    QObject::connect(
+        m_engine.get(), &QQmlApplicationEngine::objectCreated, qApp,
+        [mainUrl](QObject* object, const QUrl& url) {
+            if (object == nullptr && url == mainUrl) {
+                CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HmiComponent: %s did not load",
+                               qPrintable(url.toString()));
+                QCoreApplication::exit(-1);
+            }
+        },
+        Qt::QueuedConnection);
+    m_engine->load(mainUrl);
+    CORE_LOG(HMI, core::log::kLevelLifecycle, "HmiComponent::initQml %s %s", qPrintable(mainUrl.toString()),
+             m_engine->rootObjects().isEmpty() ? "did not load" : "loaded");
+    m_qmlInitialized = true;
+}
+
+void HmiComponent::shutdownHmi()
+{
+    if (!m_qmlInitialized)
+        return;
+    if (m_compoundController)
+        m_compoundController->prepareShutdown();
+    forEachPlugin([](IProjectHmiPlugin& plugin) {
+        plugin.prepareHmiShutdown();
+        return false;
+    });
+}
+
+void HmiComponent::destroyHmi()
+{
+    if (!m_qmlInitialized)
+        return;
+    forEachPlugin([](IProjectHmiPlugin& plugin) {
+        plugin.deinitProjectSpecificHmi();
+        return false;
+    });
+    if (m_compoundController)
+        qApp->removeEventFilter(m_compoundController.get());
+    m_contextManager.reset();
+    m_hamburgerMenuManager.reset();
+    m_interactionController.reset();
+    m_compoundController.reset();
+    m_engine.reset();
+    m_qmlInitialized = false;
+    m_hmiCreated = false;
+}
+
+void HmiComponent::controlClicked()
+{
+    forEachPlugin([](IProjectHmiPlugin& plugin) { return plugin.controlClicked(); });
 }
 
 HmiProxy::HmiProxy(HmiComponent* component) : coreex::CPassiveProxy(component), m_hmi(component) {}
@@ -26,6 +167,17 @@ HmiProxy::HmiProxy(HmiComponent* component) : coreex::CPassiveProxy(component), 
 InteractionController* HmiProxy::getInteractionController() const
 {
     return m_hmi != nullptr ? m_hmi->getInteractionController() : nullptr;
+}
+
+ContextManager* HmiProxy::getContextManager() const
+{
+    return m_hmi != nullptr ? m_hmi->getContextManager() : nullptr;
+}
+
+void HmiProxy::controlClicked()
+{
+    if (m_hmi != nullptr)
+        m_hmi->controlClicked();
 }
 
 } // namespace hmi::component

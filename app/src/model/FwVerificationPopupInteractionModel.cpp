@@ -2,6 +2,8 @@
 
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/runnable.h"
+#include "core/thread.h"
 #include "model/FirmwareUpdateEeprom.h"
 #include "setup/SystemInfo.h"
 #include "sorn/sys/rescue/RaucAdapter.h"
@@ -14,10 +16,15 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <functional>
 #include <iomanip>
 #include <iostream>
+#include <mutex>
+#include <thread>
 
 namespace model {
 
@@ -36,6 +43,63 @@ std::string translatedUnknownUpdateError()
     (sorn::sys::rescue::setUnknownTextSource(&translatedUnknownUpdateError), true);
 } // namespace fwupdate_detail
 
+// The worker and the state it owns; the model holds it through a shared
+// pointer, and so does a joiner when the model goes before the worker ends.
+struct FwVerificationPopupInteractionModel::Task : public core::runnable
+{
+    enum Change : unsigned
+    {
+        kSuccess = 1,
+        kCompleted = 2,
+        kProgress = 4,
+        kTabIcon = 8,
+        kTabText = 16,
+        kState = kSuccess | kCompleted | kProgress | kTabIcon | kTabText,
+    };
+
+    Task(std::shared_ptr<IFirmwareUpdateEeprom> eepromAccess, bool keep)
+        : core::runnable("Update Service"), eeprom(std::move(eepromAccess)), keepUserData(keep)
+    {
+    }
+
+    int32_t run() override;
+    bool validateFirmwareImage(const std::string& path);
+    void setVerificationFailed();
+    bool armUpdate(const std::string& bundlePath);
+    void clearUserData();
+    bool removeDirectoryRecursively(const QString& path);
+    void onProgress(std::int32_t percentage, const std::string& message, std::int32_t depth);
+
+    // Tells the model, if it is still there, what changed.
+    void changed(unsigned changes)
+    {
+        std::lock_guard<std::mutex> lock(notifyMutex);
+        if (notify)
+            notify(changes);
+    }
+    void setNotify(std::function<void(unsigned)> function)
+    {
+        std::lock_guard<std::mutex> lock(notifyMutex);
+        notify = std::move(function);
+    }
+
+    core::thread thread;
+    const std::string bundleFileName = "zorazovedirer.raucb";
+    const std::string expectedCompatible = "KovaPlusVUVIZ";
+    const std::shared_ptr<IFirmwareUpdateEeprom> eeprom;
+    const bool keepUserData;
+    std::atomic<std::uint32_t> quitDelayMs{1000};
+    std::atomic<double> progress{0.0};
+    std::atomic<bool> success{true};
+    std::atomic<bool> completed{false};
+    std::atomic<bool> stopRequested{false};
+    std::mutex progressMutex;
+    std::condition_variable progressSeen;
+    std::string lastProgressMessage;
+    std::mutex notifyMutex;
+    std::function<void(unsigned)> notify;
+};
+
 FwVerificationPopupInteractionModel::FwVerificationPopupInteractionModel(
     hmi::component::ProjectHmiPluginProxyProvider* provider, bool keepUserData, const QString& title,
     const QString& message)
@@ -47,84 +111,129 @@ FwVerificationPopupInteractionModel::FwVerificationPopupInteractionModel(
 FwVerificationPopupInteractionModel::FwVerificationPopupInteractionModel(
     std::shared_ptr<IFirmwareUpdateEeprom> eeprom, bool keepUserData, const QString& title,
     const QString& message)
-    : core::runnable("Update Service"), m_eeprom(std::move(eeprom)), m_keepUserData(keepUserData),
-      m_message(message)
+    : GenericPopupInteractionModel(message), m_title(title),
+      m_task(std::make_shared<Task>(std::move(eeprom), keepUserData))
 {
-    setPriority(kInteractionType);
+    // The worker's changes reach the page in the GUI thread; a call still
+    // queued when the model goes is dropped with it.
+    m_task->setNotify([this](unsigned changes) {
+        QMetaObject::invokeMethod(
+            this, [this, changes] { announce(changes); }, Qt::QueuedConnection);
+    });
 }
 
 FwVerificationPopupInteractionModel::~FwVerificationPopupInteractionModel()
 {
-    m_thread.join(-1);
+    m_task->setNotify(nullptr);
+    m_task->stopRequested = true;
+    if (m_task->thread.getState() == core::thread::running)
+        std::thread([task = m_task] { task->thread.join(-1); }).detach();
+}
+
+bool FwVerificationPopupInteractionModel::isVerificationSuccess() const
+{
+    return m_task->success;
+}
+
+bool FwVerificationPopupInteractionModel::isVerificationCompleted() const
+{
+    return m_task->completed;
+}
+
+double FwVerificationPopupInteractionModel::verificationProgress() const
+{
+    return m_task->progress;
 }
 
 QString FwVerificationPopupInteractionModel::updateTabIcon() const
 {
-    if (!m_completed)
+    if (!m_task->completed)
         return "qrc:///icons/busy_indicator_re.png";
-    return m_success ? "qrc:///icons/accept_re.png" : "qrc:///icons/popup_error.png";
+    return m_task->success ? "qrc:///icons/accept_re.png" : "qrc:///icons/popup_error.png";
 }
 
 QString FwVerificationPopupInteractionModel::updateTabText() const
 {
-    if (!m_completed)
-        return tr("vuviz_info_validation_in_progress_title");
-    return m_success ? tr("vuviz_info_validation_success_title") : tr("vuviz_info_validation_fail_title");
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    if (!m_task->completed)
+        return tr.getInfoValidationInProgressStr();
+    return m_task->success ? tr.getInfoValidationSuccessStr() : tr.getInfoValidationFailTitleStr();
 }
 
 bool FwVerificationPopupInteractionModel::handleSignal(int32_t)
 {
-    EFwVerificationPopupResult answer = Error;
-    if (m_result.isReady())
-        answer = m_result.get();
-    Q_EMIT interaction_response(answer);
-    return true;
+    return deliver(m_result, Error);
+}
+
+void FwVerificationPopupInteractionModel::announce(unsigned changes)
+{
+    if (changes & Task::kCompleted)
+        Q_EMIT isVerificationCompletedChanged();
+    if (changes & Task::kSuccess)
+        Q_EMIT isVerificationSuccessChanged();
+    if (changes & Task::kProgress)
+        Q_EMIT isVerificationProgressChanged();
+    if (changes & Task::kTabText)
+        Q_EMIT updateTabTextChanged();
+    if (changes & Task::kTabIcon)
+        Q_EMIT updateTabIconChanged();
 }
 
 void FwVerificationPopupInteractionModel::start()
 {
-    m_success = true;
-    m_completed = false;
-    m_progress = 0.0;
-    Q_EMIT isVerificationCompletedChanged();
-    Q_EMIT isVerificationSuccessChanged();
-    Q_EMIT isVerificationProgressChanged();
-    Q_EMIT updateTabTextChanged();
-    Q_EMIT updateTabIconChanged();
-    m_stopRequested = false;
-    m_thread.start(this);
+    m_task->success = true;
+    m_task->completed = false;
+    m_task->progress = 0.0;
+    announce(Task::kState);
+    m_task->stopRequested = false;
+    m_task->thread.start(m_task.get());
 }
 
 void FwVerificationPopupInteractionModel::stop()
 {
-    m_stopRequested = true;
-    m_thread.join(-1);
+    m_task->stopRequested = true;
+}
+
+int32_t FwVerificationPopupInteractionModel::run()
+{
+    return m_task->run();
 }
 
 void FwVerificationPopupInteractionModel::onProgress(std::int32_t percentage, const std::string& message,
                                                      std::int32_t depth)
+{
+    m_task->onProgress(percentage, message, depth);
+}
+
+void FwVerificationPopupInteractionModel::setQuitDelayMs(std::uint32_t ms)
+{
+    m_task->quitDelayMs = ms;
+}
+
+void FwVerificationPopupInteractionModel::Task::onProgress(std::int32_t percentage,
+                                                           const std::string& message, std::int32_t depth)
 {
     const int indent = (depth - 1) * 2;
     std::clog << std::right << std::setw(indent > 0 ? indent : 0) << "|" << std::left
               << std::setw(64 - indent) << message << std::right << std::setw(4) << percentage << "%"
               << std::endl;
     {
-        std::lock_guard<std::mutex> lock(m_progressMutex);
-        if (message == m_lastProgressMessage)
+        std::lock_guard<std::mutex> lock(progressMutex);
+        if (message == lastProgressMessage)
             return;
-        m_lastProgressMessage = message;
-        m_progress = m_progress + 0.125;
+        lastProgressMessage = message;
+        progress = progress + 0.125;
     }
-    m_progressSeen.notify_all();
-    Q_EMIT isVerificationProgressChanged();
+    progressSeen.notify_all();
+    changed(kProgress);
 }
 
-bool FwVerificationPopupInteractionModel::validateFirmwareImage(const std::string& path)
+bool FwVerificationPopupInteractionModel::Task::validateFirmwareImage(const std::string& path)
 {
     std::string compatible;
     try {
         auto rauc = sorn::sys::rescue::createRaucAdapter();
-        boost::signals2::scoped_connection progress =
+        boost::signals2::scoped_connection progressConnection =
             rauc->progress.connect([this](std::int32_t percentage, const std::string& message,
                                           std::int32_t depth) { onProgress(percentage, message, depth); });
         auto call = rauc->proxy().createMethodCall(sorn::sys::rescue::kRaucInstallerInterface, "Info");
@@ -138,34 +247,30 @@ bool FwVerificationPopupInteractionModel::validateFirmwareImage(const std::strin
             rauc->proxy().getProperty("Progress").onInterface(sorn::sys::rescue::kRaucInstallerInterface);
         const std::string lastMessage =
             last.get<sdbus::Struct<std::int32_t, std::string, std::int32_t>>().get<1>();
-        std::unique_lock<std::mutex> lock(m_progressMutex);
-        m_progressSeen.wait_for(lock, std::chrono::seconds(5),
-                                [&] { return lastMessage.empty() || m_lastProgressMessage == lastMessage; });
+        std::unique_lock<std::mutex> lock(progressMutex);
+        progressSeen.wait_for(lock, std::chrono::seconds(5),
+                              [&] { return lastMessage.empty() || lastProgressMessage == lastMessage; });
     } catch (const sdbus::Error& error) {
         std::clog << "rauc info error message: " << error.getMessage();
         compatible.clear();
     }
-    if (compatible != m_expectedCompatible) {
+    if (compatible != expectedCompatible) {
         setVerificationFailed();
         return false;
     }
     return true;
 }
 
-void FwVerificationPopupInteractionModel::setVerificationFailed()
+void FwVerificationPopupInteractionModel::Task::setVerificationFailed()
 {
-    m_progress = 1.0;
-    m_completed = true;
-    m_success = false;
+    progress = 1.0;
+    completed = true;
+    success = false;
     setup::SystemInfo::instance()->setPowerOffIgnored(0);
-    Q_EMIT isVerificationProgressChanged();
-    Q_EMIT isVerificationCompletedChanged();
-    Q_EMIT isVerificationSuccessChanged();
-    Q_EMIT updateTabTextChanged();
-    Q_EMIT updateTabIconChanged();
+    changed(kState);
 }
 
-bool FwVerificationPopupInteractionModel::armUpdate(const std::string& bundlePath)
+bool FwVerificationPopupInteractionModel::Task::armUpdate(const std::string& bundlePath)
 {
     sorn::sys::rescue::UpdateState state;
     state.stage = sorn::sys::rescue::UpdateState::kTrigger;
@@ -196,28 +301,30 @@ bool FwVerificationPopupInteractionModel::armUpdate(const std::string& bundlePat
     return true;
 }
 
-int32_t FwVerificationPopupInteractionModel::run()
+int32_t FwVerificationPopupInteractionModel::Task::run()
 {
-    m_completed = false;
-    m_success = true;
-    const std::string path = setup::SystemInfo::instance()->getRootPath() + m_bundleFileName;
+    completed = false;
+    success = true;
+    const std::string path = setup::SystemInfo::instance()->getRootPath() + bundleFileName;
     CORE_LOG(HMI, core::log::kLevelAny, "FwVerificationPopupInteractionContext::%s(%d)The update path: %s",
              "run", 224, path.c_str());
     if (!validateFirmwareImage(path))
         return 1;
+    // The popup went while the bundle was checked: nothing is armed.
+    if (stopRequested) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "Verify raucb thread is terminated");
+        return 1;
+    }
     // Nothing is wiped before the rescue system is sure to take the update.
     if (!armUpdate(path)) {
         setVerificationFailed();
         return 1;
     }
-    if (!m_keepUserData)
+    if (!keepUserData)
         clearUserData();
 
-    m_completed = true;
-    Q_EMIT isVerificationCompletedChanged();
-    Q_EMIT isVerificationSuccessChanged();
-    Q_EMIT updateTabTextChanged();
-    Q_EMIT updateTabIconChanged();
+    completed = true;
+    changed(kCompleted | kSuccess | kTabText | kTabIcon);
 
     {
         QSettings config(QString::fromStdString(core::platform::dataPath("config.ini")),
@@ -225,21 +332,21 @@ int32_t FwVerificationPopupInteractionModel::run()
         config.setValue("Version/PreInstrumentFW", QString::fromStdString(g_InstrumentFirmwareVersion));
         config.sync();
     }
-    if (m_eeprom && !m_eeprom->setUpgradeEntry(1))
+    if (eeprom && !eeprom->setUpgradeEntry(1))
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
                        "FwVerificationPopupInteractionContext::%s(%d)write upgrade date failed!", "run", 266);
     ::setenv("REBOOT", "true", 1);
     g_SystemShuttingDown = true;
-    core::thread::sleep(m_quitDelayMs);
+    core::thread::sleep(quitDelayMs);
     if (auto* app = QCoreApplication::instance())
         QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
     CORE_LOG(ALWAYS, core::log::kLevelAny, "Verify raucb thread is terminated");
     return 0;
 }
 
-void FwVerificationPopupInteractionModel::clearUserData()
+void FwVerificationPopupInteractionModel::Task::clearUserData()
 {
-    if (!m_eeprom || !m_eeprom->requestFactoryReset())
+    if (!eeprom || !eeprom->requestFactoryReset())
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
                        "FwVerificationPopupInteractionContext::%s(%d)factory reset flag not written.",
                        "clearUserData", 300);
@@ -259,7 +366,7 @@ void FwVerificationPopupInteractionModel::clearUserData()
     }
 }
 
-bool FwVerificationPopupInteractionModel::removeDirectoryRecursively(const QString& path)
+bool FwVerificationPopupInteractionModel::Task::removeDirectoryRecursively(const QString& path)
 {
     if (path.isEmpty())
         return false;

@@ -3,9 +3,22 @@
 #include <QLocale>
 #include <QMutexLocker>
 
+// The catalogues are compiled into the translator library; a static library
+// needs the resource registered by hand.
+static void initCatalogueResources()
+{
+    Q_INIT_RESOURCE(brelantis_translations);
+}
+
 namespace translator {
 
-TranslatorBase::TranslatorBase(bool kind) : QObject(nullptr), m_kind(kind) {}
+TranslatorBase::TranslatorBase(bool kind) : QObject(nullptr), m_kind(kind)
+{
+    static const bool registered = (initCatalogueResources(), true);
+    Q_UNUSED(registered)
+}
+
+TranslatorBase::~TranslatorBase() = default;
 
 QString TranslatorBase::languageCode(ELanguage language)
 {
@@ -21,14 +34,16 @@ bool TranslatorBase::loadLanguage(ELanguage language)
 {
     const QString file =
         QStringLiteral(":/") + QString::fromLatin1(filePrefix()) + QLatin1Char('_') + languageCode(language);
-    bool loaded = false;
+    // Loaded aside, so that a failure leaves the current catalogue in place.
+    auto loaded = std::make_unique<QTranslator>();
+    if (!loaded->load(file))
+        return false;
     {
         QMutexLocker lock(&m_mutex);
-        loaded = m_translator.load(file);
+        m_translator.swap(loaded);
     }
-    if (loaded)
-        onLanguageLoaded();
-    return loaded;
+    onLanguageLoaded();
+    return true;
 }
 
 QString TranslatorBase::translate(const char* key, int n) const
@@ -38,7 +53,8 @@ QString TranslatorBase::translate(const char* key, int n) const
     QString text;
     {
         QMutexLocker lock(&m_mutex);
-        text = m_translator.translate(nullptr, key, nullptr, n);
+        if (m_translator)
+            text = m_translator->translate(nullptr, key, nullptr, n);
     }
     if (text.isNull())
         text = QString::fromUtf8(key);

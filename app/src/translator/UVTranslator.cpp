@@ -27,9 +27,21 @@ UVTranslator::UVTranslator(bool kind) : TranslatorBase(kind)
         errorhandling::setTranslateFunction(&uv_translator_detail::translateErrorKey);
 }
 
+UVTranslator::UVTranslator(bool kind, Detached) : TranslatorBase(kind), m_instance(false) {}
+
 UVTranslator::~UVTranslator()
 {
-    uv_translator_detail::g_instances[kind() ? 1 : 0].store(nullptr);
+    if (m_instance)
+        uv_translator_detail::g_instances[kind() ? 1 : 0].store(nullptr);
+}
+
+const UVTranslator& UVTranslator::current()
+{
+    if (const UVTranslator* ui = instance(false))
+        return *ui;
+    // Made on first use and kept for the process.
+    static const UVTranslator* const keys = new UVTranslator(false, Detached{});
+    return *keys;
 }
 
 UVTranslator* UVTranslator::instance(bool kind)

@@ -1,6 +1,7 @@
 #include "util/EnumStringConverter.h"
 
 #include "translator/UVTranslator.h"
+#include "util/NonTranslationStr.h"
 
 #include <QMutexLocker>
 
@@ -10,28 +11,38 @@ namespace util {
 
 namespace enumtext_detail {
 
+using translator::UVTranslator;
+using util::NonTranslationStr;
+
 std::atomic<EnumStringConverter*> g_converter{nullptr};
 
-// One value of an enumeration: its translation key, or a fixed text.
+// The getter of a translated text (T) or of a fixed text (F).
+struct Text
+{
+    QString (UVTranslator::*translated)() const;
+    QString (*fixed)();
+};
+constexpr Text T(QString (UVTranslator::*getter)() const)
+{
+    return {getter, nullptr};
+}
+constexpr Text F(QString (*getter)())
+{
+    return {nullptr, getter};
+}
+
+// One value of an enumeration and its text.
 struct EnumText
 {
     int value;
-    const char* text;
-    bool translated;
+    Text text;
 };
-
-constexpr bool Key = true;
-constexpr bool Fixed = false;
 
 QString textOf(const EnumText& entry)
 {
-    if (!entry.translated)
-        return QString::fromUtf8(entry.text);
-    // Without a translator the key stands for itself, as it does for a key
-    // the loaded catalogue lacks.
-    if (translator::UVTranslator* tr = translator::UVTranslator::instance(false))
-        return tr->translate(entry.text);
-    return QString::fromUtf8(entry.text);
+    if (entry.text.fixed != nullptr)
+        return entry.text.fixed();
+    return (UVTranslator::current().*entry.text.translated)();
 }
 
 template <std::size_t N> QString lookup(const EnumText (&table)[N], int value)
@@ -46,247 +57,281 @@ template <std::size_t N> QString lookup(const EnumText (&table)[N], int value)
 // The tables, named after their conversion.
 
 constexpr EnumText getEAnalysisTypeStr[] = {
-    {0, "vuviz_eAnalysisType_undefinedStr", Key},    {1, "vuviz_eAnalysisType_photometricStr", Key},
-    {2, "vuviz_eAnalysisType_scanStr", Key},         {3, "vuviz_eAnalysisType_quantificationStr", Key},
-    {4, "vuviz_eAnalysisType_colorStr", Key},        {5, "vuviz_eAnalysisType_tervalinStr", Key},
-    {6, "vuviz_eAnalysisType_performanceStr", Key},  {7, "vuviz_eAnalysisType_performanceStr", Key},
-    {8, "vuviz_eAnalysisType_performanceStr", Key},  {9, "vuviz_eAnalysisType_favoritesStr", Key},
-    {10, "vuviz_eAnalysisType_performanceStr", Key}, {11, "vuviz_eAnalysisType_performanceStr", Key},
-    {12, "vuviz_eAnalysisType_performanceStr", Key}, {13, "vuviz_eAnalysisType_performanceStr", Key},
+    {0, T(&UVTranslator::getEAnalysisType_UndefinedStr)},
+    {1, T(&UVTranslator::getEAnalysisType_PhotometricStr)},
+    {2, T(&UVTranslator::getEAnalysisType_ScanStr)},
+    {3, T(&UVTranslator::getEAnalysisType_QuantificationStr)},
+    {4, T(&UVTranslator::getEAnalysisType_ColorStr)},
+    {5, T(&UVTranslator::getEAnalysisType_TervalinStr)},
+    {6, T(&UVTranslator::getEAnalysisType_PerformanceStr)},
+    {7, T(&UVTranslator::getEAnalysisType_PerformanceStr)},
+    {8, T(&UVTranslator::getEAnalysisType_PerformanceStr)},
+    {9, T(&UVTranslator::getEAnalysisType_FavoritesStr)},
+    {10, T(&UVTranslator::getEAnalysisType_PerformanceStr)},
+    {11, T(&UVTranslator::getEAnalysisType_PerformanceStr)},
+    {12, T(&UVTranslator::getEAnalysisType_PerformanceStr)},
+    {13, T(&UVTranslator::getEAnalysisType_PerformanceStr)},
 };
 
 constexpr EnumText getEInstrumentTypeStr[] = {
-    {0, "vuviz_eInstrumentType_UndefinedStr", Key},
-    {1, "vuviz_eInstrumentType_VISStr", Key},
-    {2, "vuviz_eInstrumentType_UVStr", Key},
+    {0, T(&UVTranslator::getEInstrumentType_UndefinedStr)},
+    {1, T(&UVTranslator::getEInstrumentType_VISStr)},
+    {2, T(&UVTranslator::getEInstrumentType_UVStr)},
 };
 
 constexpr EnumText getEUnitStr[] = {
-    {0, "noUnit", Fixed},
-    {1, "vuviz_eUnit_absorbanceStr", Key},
-    {2, "vuviz_eUnit_transmittanceStr", Key},
-    {3, "vuviz_eUnit_bothStr", Key},
-    {4, "vuviz_eUnit_gStr", Key},
-    {5, "vuviz_eUnit_nmStr", Key},
-    {6, "vuviz_eUnit_mmStr", Key},
-    {7, "vuviz_eUnit_inchStr", Key},
-    {8, "vuviz_eUnit_cmStr", Key},
+    {0, F(&NonTranslationStr::getEUnit_noUnitStr)},
+    {1, T(&UVTranslator::getEUnit_absorbanceStr)},
+    {2, T(&UVTranslator::getEUnit_transmittanceStr)},
+    {3, T(&UVTranslator::getEUnit_bothStr)},
+    {4, T(&UVTranslator::getEUnit_gStr)},
+    {5, T(&UVTranslator::getEUnit_nmStr)},
+    {6, T(&UVTranslator::getEUnit_mmStr)},
+    {7, T(&UVTranslator::getEUnit_inchStr)},
+    {8, T(&UVTranslator::getEUnit_cmStr)},
 };
 
 constexpr EnumText getEPathLengthTypeStr[] = {
-    {0, "vuviz_ePathLengthType_AutoStr", Key},
-    {1, "vuviz_ePathLengthType_FixedStr", Key},
+    {0, T(&UVTranslator::getEPathLengthType_AutoStr)},
+    {1, T(&UVTranslator::getEPathLengthType_FixedStr)},
 };
 
 constexpr EnumText getECuvettePositionStr[] = {
-    {0, "vuviz_eCuvettePosition_noneStr", Key},
-    {1, "10.0 mm", Fixed},
-    {2, "Ø16.0 mm", Fixed},
-    {3, "13.0 mm", Fixed},
-    {4, "20.0 mm", Fixed},
-    {5, "30.0 mm", Fixed},
-    {6, "40.0 mm", Fixed},
-    {7, "1.0 inch", Fixed},
-    {8, "50.0 mm", Fixed},
-    {9, "0.1 mm", Fixed},
-    {10, "0.2 mm", Fixed},
-    {11, "0.5 mm", Fixed},
-    {12, "1.0 mm", Fixed},
-    {13, "2.0 mm", Fixed},
-    {14, "5.0 mm", Fixed},
-};
-
-constexpr EnumText getECuvettePositionHolderStr[] = {
-    {0, "vuviz_eCuvettePosition_noneStr", Key},
-    {1, "10.0 mm", Fixed},
-    {2, "Ø16.0 mm", Fixed},
-    {3, "13.0 mm", Fixed},
-    {4, "20.0 mm", Fixed},
-    {5, "30.0 mm", Fixed},
-    {6, "40.0 mm", Fixed},
-    {7, "1.0 inch", Fixed},
-    {8, "50.0 mm", Fixed},
-    {9, "10.0 mm", Fixed},
-    {10, "10.0 mm", Fixed},
-    {11, "10.0 mm", Fixed},
-    {12, "10.0 mm", Fixed},
-    {13, "10.0 mm", Fixed},
-    {14, "10.0 mm", Fixed},
+    {0, T(&UVTranslator::geteCuvettePosition_noneStr)},
+    {1, F(&NonTranslationStr::geteCuvettePosition_10mmStr)},
+    {2, F(&NonTranslationStr::geteCuvettePosition_16mmStr)},
+    {3, F(&NonTranslationStr::geteCuvettePosition_13mmStr)},
+    {4, F(&NonTranslationStr::geteCuvettePosition_20mmStr)},
+    {5, F(&NonTranslationStr::geteCuvettePosition_30mmStr)},
+    {6, F(&NonTranslationStr::geteCuvettePosition_40mmStr)},
+    {7, F(&NonTranslationStr::geteCuvettePosition_1inchStr)},
+    {8, F(&NonTranslationStr::geteCuvettePosition_50mmStr)},
+    {9, F(&NonTranslationStr::geteCuvettePosition_01mmStr)},
+    {10, F(&NonTranslationStr::geteCuvettePosition_02mmStr)},
+    {11, F(&NonTranslationStr::geteCuvettePosition_05mmStr)},
+    {12, F(&NonTranslationStr::geteCuvettePosition_1mmStr)},
+    {13, F(&NonTranslationStr::geteCuvettePosition_2mmStr)},
+    {14, F(&NonTranslationStr::geteCuvettePosition_5mmStr)},
 };
 
 constexpr EnumText getEColorScaleStr[] = {
-    {0, "vuviz_eColorScale_noneStr", Key},         {1, "vuviz_eColorScale_avStr", Key},
-    {2, "vuviz_eColorScale_asbcStr", Key},         {3, "vuviz_eColorScale_astmStr", Key},
-    {4, "vuviz_eColorScale_chromaticityStr", Key}, {5, "vuviz_eColorScale_ciecolordiffStr", Key},
-    {6, "vuviz_eColorScale_cielabStr", Key},       {7, "vuviz_eColorScale_cieluvStr", Key},
-    {8, "vuviz_eColorScale_color410Str", Key},     {9, "vuviz_eColorScale_color7887Str", Key},
-    {10, "vuviz_eColorScale_ebcStr", Key},         {11, "vuviz_eColorScale_gardner", Key},
-    {12, "vuviz_eColorScale_gloriesStr", Key},     {13, "vuviz_eColorScale_hazenStr", Key},
-    {14, "vuviz_eColorScale_hessives", Key},       {15, "vuviz_eColorScale_iodineStr", Key},
-    {16, "vuviz_eColorScale_oivwine", Key},        {17, "vuviz_eColorScale_sacu254corrStr", Key},
-    {18, "vuviz_eColorScale_sacu254Str", Key},     {19, "vuviz_eColorScale_saca254Str", Key},
-    {20, "vuviz_eColorScale_saca436Str", Key},     {21, "vuviz_eColorScale_saybolt", Key},
-    {22, "vuviz_eColorScale_sugar137Str", Key},    {23, "vuviz_eColorScale_sugar2310Str", Key},
-    {24, "vuviz_eColorScale_sugar239Str", Key},    {25, "vuviz_eColorScale_sugar1238Str", Key},
-    {26, "vuviz_eColorScale_tvStr", Key},          {27, "vuviz_eColorScale_txtytzStr", Key},
-    {28, "vuviz_eColorScale_uvabs254Str", Key},    {29, "vuviz_eColorScale_orgconst", Key},
-    {30, "vuviz_eColorScale_yellownessStr", Key},
+    {0, T(&UVTranslator::getEColorScale_noneStr)},
+    {1, T(&UVTranslator::getEColorScale_avStr)},
+    {2, T(&UVTranslator::getEColorScale_asbcStr)},
+    {3, T(&UVTranslator::getEColorScale_astmStr)},
+    {4, T(&UVTranslator::getEColorScale_chromaticityStr)},
+    {5, T(&UVTranslator::getEColorScale_ciecolordiffStr)},
+    {6, T(&UVTranslator::getEColorScale_cielabStr)},
+    {7, T(&UVTranslator::getEColorScale_cieluvStr)},
+    {8, T(&UVTranslator::getEColorScale_color410Str)},
+    {9, T(&UVTranslator::getEColorScale_color7887Str)},
+    {10, T(&UVTranslator::getEColorScale_ebcStr)},
+    {11, T(&UVTranslator::getEColorScale_gardnerStr)},
+    {12, T(&UVTranslator::getEColorScale_gloriesStr)},
+    {13, T(&UVTranslator::getEColorScale_hazenStr)},
+    {14, T(&UVTranslator::getEColorScale_hessivesStr)},
+    {15, T(&UVTranslator::getEColorScale_iodineStr)},
+    {16, T(&UVTranslator::getEColorScale_oivwineStr)},
+    {17, T(&UVTranslator::getEColorScale_sacu254corrStr)},
+    {18, T(&UVTranslator::getEColorScale_sacu254Str)},
+    {19, T(&UVTranslator::getEColorScale_saca254Str)},
+    {20, T(&UVTranslator::getEColorScale_saca436Str)},
+    {21, T(&UVTranslator::getEColorScale_sayboltStr)},
+    {22, T(&UVTranslator::getEColorScale_sugar137Str)},
+    {23, T(&UVTranslator::getEColorScale_sugar2310Str)},
+    {24, T(&UVTranslator::getEColorScale_sugar239Str)},
+    {25, T(&UVTranslator::getEColorScale_sugar91238Str)},
+    {26, T(&UVTranslator::getEColorScale_tvStr)},
+    {27, T(&UVTranslator::getEColorScale_txtytzStr)},
+    {28, T(&UVTranslator::getEColorScale_uvabs254Str)},
+    {29, T(&UVTranslator::getEColorScale_orgconstStr)},
+    {30, T(&UVTranslator::getEColorScale_yellownessStr)},
 };
 
 constexpr EnumText getELanguageStr[] = {
-    {0, "English", Fixed},           {1, "中文", Fixed},     {2, "Deutsch", Fixed}, {3, "Español", Fixed},
-    {4, "Français", Fixed},          {5, "Italiano", Fixed}, {6, "日本語", Fixed},  {7, "Português", Fixed},
-    {8, "ภาษาไทย", Fixed},           {9, "Türkçe", Fixed},   {10, "한국어", Fixed}, {11, "Polski", Fixed},
-    {12, "Bahasa Indonesia", Fixed}, {13, "Русский", Fixed}, {14, "Empty", Fixed},
+    {0, F(&NonTranslationStr::getELanguage_EnglishStr)},
+    {1, F(&NonTranslationStr::getELanguage_ChineseStr)},
+    {2, F(&NonTranslationStr::getELanguage_GermanStr)},
+    {3, F(&NonTranslationStr::getELanguage_SpanishStr)},
+    {4, F(&NonTranslationStr::getELanguage_FrenchStr)},
+    {5, F(&NonTranslationStr::getELanguage_ItalianStr)},
+    {6, F(&NonTranslationStr::getELanguage_JapaneseStr)},
+    {7, F(&NonTranslationStr::getELanguage_PortugueseStr)},
+    {8, F(&NonTranslationStr::getELanguage_ThaiStr)},
+    {9, F(&NonTranslationStr::getELanguage_TurkishStr)},
+    {10, F(&NonTranslationStr::getELanguage_KoreanStr)},
+    {11, F(&NonTranslationStr::getELanguage_PolishStr)},
+    {12, F(&NonTranslationStr::getELanguage_BahasaStr)},
+    {13, F(&NonTranslationStr::getELanguage_RussianStr)},
+    {14, F(&NonTranslationStr::getELanguage_EmptyStr)},
 };
 
 constexpr EnumText getEResultStr[] = {
-    {0, "vuviz_eResultType_UnknownStr", Key},
-    {1, "vuviz_eResultType_OKStr", Key},
-    {2, "OUT_RANGE", Fixed},
-    {3, "RESULT_LOWER_LIMIT", Fixed},
-    {4, "RESULT_UPPER_LIMIT", Fixed},
-    {5, "TEMPERATURE_LOWER_LIMIT", Fixed},
-    {6, "TEMPERATURE_UPPER_LIMIT", Fixed},
-    {7, "ERROR", Fixed},
+    {0, T(&UVTranslator::getEResultType_UnknownStr)},
+    {1, T(&UVTranslator::getEResultType_OKStr)},
+    {2, F(&NonTranslationStr::getEResult_OutRangeStr)},
+    {3, F(&NonTranslationStr::getEResult_ResultLowerLimitStr)},
+    {4, F(&NonTranslationStr::getEResult_ResultUpperLimitStr)},
+    {5, F(&NonTranslationStr::getEResult_TemperatureLowerLimitStr)},
+    {6, F(&NonTranslationStr::getEResult_TemperatureUpperLimitStr)},
+    {7, F(&NonTranslationStr::getEResult_ErrorStr)},
 };
 
-constexpr EnumText getEDateFormatStr[] = {{0, "EUR", Fixed}, {1, "US", Fixed}, {2, "YearFirst", Fixed}};
+constexpr EnumText getEDateFormatStr[] = {{0, F(&NonTranslationStr::getEDateFormat_EURStr)},
+                                          {1, F(&NonTranslationStr::getEDateFormat_USStr)},
+                                          {2, F(&NonTranslationStr::getEDateFormat_YearFirstStr)}};
 
 constexpr EnumText getETimeFormatStr[] = {
-    {0, "vuviz_eTimeFormat_24hStr", Key},
-    {1, "vuviz_eTimeFormat_AmPmStr", Key},
+    {0, T(&UVTranslator::getETimeFormat_24hStr)},
+    {1, T(&UVTranslator::getETimeFormat_AmPmStr)},
 };
 
 constexpr EnumText getEFileFormatStr[] = {
-    {0, "vuviz_eTimeFormat_NoneStr", Key},
-    {1, "vuviz_eFileFormat_PDFStr", Key},
-    {2, "vuviz_eFileFormat_CSVStr", Key},
+    {0, T(&UVTranslator::getEFileFormat_NoneStr)},
+    {1, T(&UVTranslator::getEFileFormat_PDFStr)},
+    {2, T(&UVTranslator::getEFileFormat_CSVStr)},
 };
 
 constexpr EnumText getEFirmwareUpdateTypeStr[] = {
-    {0, "vuviz_eFirmwareUpdateType_InstrumentStr", Key},
-    {1, "vuviz_eFirmwareUpdateType_OpticalUnitStr", Key},
-    {2, "vuviz_eFirmwareUpdateType_TervalinStr", Key},
+    {0, T(&UVTranslator::getEFirmwareUpdateType_InstrumentStr)},
+    {1, T(&UVTranslator::getEFirmwareUpdateType_OpticalUnitStr)},
+    {2, T(&UVTranslator::getEFirmwareUpdateType_TervalinStr)},
 };
 
 constexpr EnumText getEGUIDEPopupTypeStr[] = {
-    {0, "vuviz_eGUIDEPopupType_InfoStr", Key},
-    {1, "vuviz_eGUIDEPopupType_WarningStr", Key},
-    {2, "vuviz_eGUIDEPopupType_ErrorStr", Key},
+    {0, T(&UVTranslator::getEGUIDEPopupType_InfoStr)},
+    {1, T(&UVTranslator::getEGUIDEPopupType_WarningStr)},
+    {2, T(&UVTranslator::getEGUIDEPopupType_ErrorStr)},
 };
 
 constexpr EnumText getEMemoryCopyActionStr[] = {
-    {0, "vuviz_eMemoryCopyAction_ImportStr", Key},
-    {1, "vuviz_eMemoryCopyAction_ExportStr", Key},
+    {0, T(&UVTranslator::getEMemoryCopyAction_ImportStr)},
+    {1, T(&UVTranslator::getEMemoryCopyAction_ExportStr)},
 };
 
 constexpr EnumText getEImportExportStr[] = {
-    {0, "vuviz_eImportExport_ExportStr", Key},
-    {1, "vuviz_eImportExport_ImportStr", Key},
+    {0, T(&UVTranslator::getEImportExport_ExportStr)},
+    {1, T(&UVTranslator::getEImportExport_ImportStr)},
 };
 
-// The export choices read the printout keys.
 constexpr EnumText getEPrintoutTypeStr[] = {
-    {0, "vuviz_eMemoryCopyAction_NoStr", Key},
-    {1, "vuviz_eMemoryCopyAction_ShortStr", Key},
-    {2, "vuviz_eMemoryCopyAction_LongStr", Key},
+    {0, T(&UVTranslator::getEPrintoutType_NoStr)},
+    {1, T(&UVTranslator::getEPrintoutType_ShortStr)},
+    {2, T(&UVTranslator::getEPrintoutType_LongStr)},
+};
+
+constexpr EnumText getEExportToUSBTypeStr[] = {
+    {0, T(&UVTranslator::getEExportToUSBType_NoStr)},
+    {1, T(&UVTranslator::getEExportToUSBType_ShortStr)},
+    {2, T(&UVTranslator::getEExportToUSBType_LongStr)},
 };
 
 constexpr EnumText getESampleIDTypeStr[] = {
-    {0, "vuviz_eSampleIDType_NoneStr", Key},
-    {1, "vuviz_eSampleIDType_FixedStr", Key},
-    {2, "vuviz_eSampleIDType_VariableStr", Key},
+    {0, T(&UVTranslator::getESampleIDType_NoneStr)},
+    {1, T(&UVTranslator::getESampleIDType_FixedStr)},
+    {2, T(&UVTranslator::getESampleIDType_VariableStr)},
 };
 
 constexpr EnumText getESampleSizeEntryTypeStr[] = {
-    {0, "vuviz_eSampleSizeEntryType_FixedStr", Key},
-    {1, "vuviz_eSampleSizeEntryType_VariableStr", Key},
+    {0, T(&UVTranslator::getESampleSizeEntryType_FixedStr)},
+    {1, T(&UVTranslator::getESampleSizeEntryType_VariableStr)},
 };
 
 constexpr EnumText getECalibrationModeStr[] = {
-    {0, "vuviz_eCalibrationMode_LinearStr", Key},
-    {1, "Segment", Fixed},
+    {0, T(&UVTranslator::getECalibrationMode_LinearStr)},
+    {1, F(&NonTranslationStr::getECalibrationMode_SegmentStr)},
 };
 
-constexpr EnumText getETemperatureTypeStr[] = {{0, "Centigrade", Fixed}, {1, "degree_fahrenheit", Fixed}};
+constexpr EnumText getETemperatureTypeStr[] = {{0, F(&NonTranslationStr::getETemperatureType_CentigradeStr)},
+                                               {1, F(&NonTranslationStr::getETemperatureType_FahrenheitStr)}};
 
 constexpr EnumText getEMeasurementStatusStr[] = {
-    {0, "vuviz_eMeasurementStatus_StartStr", Key},
-    {1, "vuviz_eMeasurementStatus_StopStr", Key},
-    {2, "vuviz_eMeasurementStatus_ErrorStr", Key},
-    {3, "vuviz_eMeasurementStatus_DoneStr", Key},
+    {0, T(&UVTranslator::getEMeasurementStatus_StartStr)},
+    {1, T(&UVTranslator::getEMeasurementStatus_StopStr)},
+    {2, T(&UVTranslator::getEMeasurementStatus_ErrorStr)},
+    {3, T(&UVTranslator::getEMeasurementStatus_DoneStr)},
 };
 
 constexpr EnumText getEFontStyleStr[] = {
-    {0, "vuviz_eFontStyle_InvalidStr", Key},
-    {1, "vuviz_eFontStyle_NormalStr", Key},
-    {2, "Bold", Fixed},
-    {3, "Italic", Fixed},
+    {0, T(&UVTranslator::getEFontStyle_InvalidStr)},
+    {1, T(&UVTranslator::getEFontStyle_NormalStr)},
+    {2, F(&NonTranslationStr::getEFontStyle_BoldStr)},
+    {3, F(&NonTranslationStr::getEFontStyle_ItalicStr)},
 };
 
-constexpr EnumText getEDecimalsStr[] = {
-    {0, "0", Fixed}, {1, "1", Fixed}, {2, "2", Fixed}, {3, "3", Fixed}, {4, "4", Fixed}};
+constexpr EnumText getEDecimalsStr[] = {{0, F(&NonTranslationStr::getEDecimals_0Str)},
+                                        {1, F(&NonTranslationStr::getEDecimals_1Str)},
+                                        {2, F(&NonTranslationStr::getEDecimals_2Str)},
+                                        {3, F(&NonTranslationStr::getEDecimals_3Str)},
+                                        {4, F(&NonTranslationStr::getEDecimals_4Str)}};
 
 // 0 (none), 2 and 4 (the in-between speeds) have no text.
 constexpr EnumText getEScanSpeedStr[] = {
-    {1, "vuviz_eScanSpeed_HighStr", Key},
-    {3, "vuviz_eScanSpeed_MediumStr", Key},
-    {5, "vuviz_eScanSpeed_LowStr", Key},
+    {1, T(&UVTranslator::getEScanSpeed_HighStr)},
+    {3, T(&UVTranslator::getEScanSpeed_MediumStr)},
+    {5, T(&UVTranslator::getEScanSpeed_LowStr)},
 };
 
 constexpr EnumText getEPeakValleyTypeStr[] = {
-    {0, "vuviz_ePeakValleyType_NoStr", Key},
-    {1, "vuviz_ePeakValleyType_PeakStr", Key},
-    {2, "vuviz_ePeakValleyType_ValleyStr", Key},
-    {3, "vuviz_ePeakValleyType_BothStr", Key},
+    {0, T(&UVTranslator::getEPeakValleyType_NoStr)},
+    {1, T(&UVTranslator::getEPeakValleyType_PeakStr)},
+    {2, T(&UVTranslator::getEPeakValleyType_ValleyStr)},
+    {3, T(&UVTranslator::getEPeakValleyType_BothStr)},
 };
 
 constexpr EnumText getESensitivityStr[] = {
-    {0, "vuviz_eSensitivity_LowStr", Key},
-    {1, "vuviz_eSensitivity_HighStr", Key},
-    {2, "vuviz_eSensitivity_OwnStr", Key},
+    {0, T(&UVTranslator::getESensitivity_LowStr)},
+    {1, T(&UVTranslator::getESensitivity_HighStr)},
+    {2, T(&UVTranslator::getESensitivity_OwnStr)},
 };
 
 constexpr EnumText getEEventWaitResultStr[] = {
-    {1, "vuviz_eEventWaitResult_OkStr", Key},
-    {2, "vuviz_eEventWaitResult_TimeoutStr", Key},
-    {3, "vuviz_eEventWaitResult_ErrorStr", Key},
+    {1, T(&UVTranslator::getEEventWaitResult_OkStr)},
+    {2, T(&UVTranslator::getEEventWaitResult_TimeoutStr)},
+    {3, T(&UVTranslator::getEEventWaitResult_ErrorStr)},
 };
 
 constexpr EnumText getESampleResultStatusStr[] = {
-    {0, "vuviz_eSampleResultStatus_OKStr", Key},
-    {1, "vuviz_eSampleResultStatus_ExcludedStr", Key},
-    {2, "vuviz_eSampleResultStatus_ErrorStr", Key},
-    {3, "NotDone", Fixed},
+    {0, T(&UVTranslator::getESampleResultStatus_OKStr)},
+    {1, T(&UVTranslator::getESampleResultStatus_ExcludedStr)},
+    {2, T(&UVTranslator::getESampleResultStatus_ErrorStr)},
+    {3, F(&NonTranslationStr::getESampleResultStatus_NotDoneStr)},
 };
 
 constexpr EnumText getECalculationTypeStr[] = {
-    {0, "vuviz_eCalculationType_noneStr", Key},
-    {1, "vuviz_eCalculationType_formulaStr", Key},
-    {2, "vuviz_eCalculationType_curveStr", Key},
+    {0, T(&UVTranslator::getECalculationType_noneStr)},
+    {1, T(&UVTranslator::getECalculationType_formulaStr)},
+    {2, T(&UVTranslator::getECalculationType_curveStr)},
 };
 
 constexpr EnumText getECurveTypeStr[] = {
-    {0, "vuviz_eCurveType_linearStr", Key},
-    {1, "vuviz_eCurveType_quadraticStr", Key},
-    {2, "vuviz_eCurveType_cubicStr", Key},
+    {0, T(&UVTranslator::getECurveType_linearStr)},
+    {1, T(&UVTranslator::getECurveType_quadraticStr)},
+    {2, T(&UVTranslator::getECurveType_cubicStr)},
 };
 
 constexpr EnumText getEResultNumStr[] = {
-    {0, "vuviz_eResultNum_noneStr", Key}, {1, "1", Fixed}, {2, "2", Fixed}, {3, "3", Fixed}, {4, "4", Fixed},
+    {0, T(&UVTranslator::getEResultNum_noneStr)},   {1, F(&NonTranslationStr::getEResultNum_1Str)},
+    {2, F(&NonTranslationStr::getEResultNum_2Str)}, {3, F(&NonTranslationStr::getEResultNum_3Str)},
+    {4, F(&NonTranslationStr::getEResultNum_4Str)},
 };
 
-constexpr EnumText getEAuxValueStr[] = {{0, "0", Fixed}, {1, "1", Fixed}, {2, "2", Fixed}, {3, "3", Fixed}};
+constexpr EnumText getEAuxValueStr[] = {{0, F(&NonTranslationStr::getEAuxValue_0Str)},
+                                        {1, F(&NonTranslationStr::getEAuxValue_1Str)},
+                                        {2, F(&NonTranslationStr::getEAuxValue_2Str)},
+                                        {3, F(&NonTranslationStr::getEAuxValue_3Str)}};
 
-constexpr EnumText getEIlluminantStr[] = {{0, "A", Fixed}, {1, "D65", Fixed}, {2, "C", Fixed}};
+constexpr EnumText getEIlluminantStr[] = {{0, F(&NonTranslationStr::getEIlluminant_AStr)},
+                                          {1, F(&NonTranslationStr::getEIlluminant_D65Str)},
+                                          {2, F(&NonTranslationStr::getEIlluminant_CStr)}};
 
-constexpr EnumText getEObserverStr[] = {{0, "2°", Fixed}, {1, "10°", Fixed}};
+constexpr EnumText getEObserverStr[] = {{0, F(&NonTranslationStr::getEObserver_2Str)},
+                                        {1, F(&NonTranslationStr::getEObserver_10Str)}};
 
-constexpr EnumText kYesNo[] = {{0, "vuviz_common_boolean_no_text", Key},
-                               {1, "vuviz_common_boolean_yes_text", Key}};
+constexpr EnumText kYesNo[] = {{0, T(&UVTranslator::getBoolNoStr)}, {1, T(&UVTranslator::getBoolYesStr)}};
 
-constexpr EnumText kOnOff[] = {{0, "Off", Fixed}, {1, "On", Fixed}};
+constexpr EnumText kOnOff[] = {{0, F(&NonTranslationStr::getBoolOffStr)},
+                               {1, F(&NonTranslationStr::getBoolOnStr)}};
 
 } // namespace enumtext_detail
 
@@ -319,7 +364,6 @@ ENUMTEXT_CONVERSION(getEInstrumentTypeStr)
 ENUMTEXT_CONVERSION(getEUnitStr)
 ENUMTEXT_CONVERSION(getEPathLengthTypeStr)
 ENUMTEXT_CONVERSION(getECuvettePositionStr)
-ENUMTEXT_CONVERSION(getECuvettePositionHolderStr)
 ENUMTEXT_CONVERSION(getEColorScaleStr)
 ENUMTEXT_CONVERSION(getELanguageStr)
 ENUMTEXT_CONVERSION(getEResultStr)
@@ -331,6 +375,7 @@ ENUMTEXT_CONVERSION(getEGUIDEPopupTypeStr)
 ENUMTEXT_CONVERSION(getEMemoryCopyActionStr)
 ENUMTEXT_CONVERSION(getEImportExportStr)
 ENUMTEXT_CONVERSION(getEPrintoutTypeStr)
+ENUMTEXT_CONVERSION(getEExportToUSBTypeStr)
 ENUMTEXT_CONVERSION(getESampleIDTypeStr)
 ENUMTEXT_CONVERSION(getESampleSizeEntryTypeStr)
 ENUMTEXT_CONVERSION(getECalibrationModeStr)
@@ -352,10 +397,10 @@ ENUMTEXT_CONVERSION(getEObserverStr)
 
 #undef ENUMTEXT_CONVERSION
 
-QString EnumStringConverter::getEExportToUSBTypeStr(int value)
+// The short path lengths (0.1 to 5 mm, values 9 to 14) sit in the 10 mm holder.
+QString EnumStringConverter::getECuvettePositionHolderStr(int value)
 {
-    QMutexLocker lock(&m_mutex);
-    return enumtext_detail::lookup(enumtext_detail::getEPrintoutTypeStr, value);
+    return getECuvettePositionStr(value >= 9 && value <= 14 ? 1 : value);
 }
 
 QString EnumStringConverter::getBoolYesNoStr(bool value)

@@ -1,0 +1,146 @@
+#include "hmi/ContextManager.h"
+
+#include "context/ContextBase.h"
+#include "context/FlyinContextBase.h"
+#include "hmi/HmiProxy.h"
+#include "hmi/HmiProxyProvider.h"
+#include "hmi/ProjectHmiPluginProxyProvider.h"
+
+#include <QQmlEngine>
+
+namespace hmi {
+
+ContextManager::ContextManager(QQmlApplicationEngine* engine, component::HmiProxyProvider* hmiProxyProvider,
+                               coreex::CProxyProvider* projectProxyProvider)
+    : QObject(nullptr), m_engine(engine), m_hmiProxyProvider(hmiProxyProvider),
+      m_projectProxyProvider(projectProxyProvider)
+{
+    static const int registered =
+        qRegisterMetaType<std::shared_ptr<context::AbstractEvent>>("std::shared_ptr<context::AbstractEvent>");
+    Q_UNUSED(registered)
+    connect(this, &ContextManager::processEvent, this, &ContextManager::processEventInternal,
+            Qt::QueuedConnection);
+}
+
+ContextManager::~ContextManager() = default;
+
+void ContextManager::enter(context::ContextBase* context)
+{
+    m_stack.push_back(context);
+    context->onContextPush();
+    context->setParent(this);
+    QQmlEngine::setObjectOwnership(context, QQmlEngine::JavaScriptOwnership);
+}
+
+bool ContextManager::leaveTop(bool announcePage)
+{
+    context::ContextBase* top = m_stack.back();
+    top->onContextPop();
+    top->releaseOnPop();
+    // The page goes (or the context) while it is still the top of the stack.
+    const bool hasPage = !top->qmlPage().isEmpty();
+    if (!hasPage)
+        delete top;
+    else if (announcePage)
+        Q_EMIT popPage();
+    m_stack.pop_back();
+    return hasPage;
+}
+
+void ContextManager::pushContext(context::ContextBase* context)
+{
+    if (context == nullptr)
+        return;
+    enter(context);
+    Q_EMIT pushPage(context->qmlPage(), context);
+}
+
+bool ContextManager::popContext(context::ContextBase* expectedTop)
+{
+    if (m_stack.empty())
+        return false;
+    if (expectedTop != nullptr && expectedTop != m_stack.back())
+        return true;
+    leaveTop(true);
+    return !m_stack.empty();
+}
+
+void ContextManager::replaceContext(context::ContextBase* context)
+{
+    if (context == nullptr)
+        return;
+    const bool replacedPage = !m_stack.empty() && leaveTop(false);
+    enter(context);
+    if (replacedPage)
+        Q_EMIT replacePage(context->qmlPage(), context);
+    else
+        Q_EMIT pushPage(context->qmlPage(), context);
+}
+
+void ContextManager::resetContextStack()
+{
+    while (!m_stack.empty())
+        leaveTop(false);
+}
+
+component::ProjectHmiPluginProxyProvider* ContextManager::getProxyProvider() const
+{
+    return dynamic_cast<component::ProjectHmiPluginProxyProvider*>(m_projectProxyProvider);
+}
+
+QString ContextManager::currentPageName() const
+{
+    return m_stack.empty() ? QStringLiteral("Home.qml") : m_stack.back()->qmlPage();
+}
+
+void ContextManager::addFlyinContext(context::FlyinContextBase* flyin)
+{
+    m_flyins.push_back(flyin);
+}
+
+void ContextManager::setMainXPos(int x)
+{
+    if (m_mainXPos == x)
+        return;
+    m_mainXPos = x;
+    Q_EMIT mainXPosChanged();
+}
+
+void ContextManager::setMainYPos(int y)
+{
+    if (m_mainYPos == y)
+        return;
+    m_mainYPos = y;
+    Q_EMIT mainYPosChanged();
+}
+
+bool ContextManager::waitForPendingAsyncWork()
+{
+    return !m_stack.empty() && m_stack.back()->waitForPendingAsyncWork();
+}
+
+void ContextManager::closing()
+{
+    Q_EMIT mainWindowClosing();
+}
+
+void ContextManager::controlClicked()
+{
+    if (m_hmiProxyProvider == nullptr)
+        return;
+    if (const std::shared_ptr<component::HmiProxy> proxy = m_hmiProxyProvider->getHmiProxy())
+        proxy->controlClicked();
+}
+
+void ContextManager::processEventInternal(std::shared_ptr<context::AbstractEvent> event)
+{
+    if (event) {
+        for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it)
+            if ((*it)->handleEvent(event.get()))
+                break;
+    }
+    for (context::FlyinContextBase* flyin : m_flyins)
+        flyin->handleEvent(event.get());
+}
+
+} // namespace hmi

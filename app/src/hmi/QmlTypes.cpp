@@ -1,0 +1,54 @@
+#include "hmi/QmlTypes.h"
+
+#include "context/ContextBase.h"
+#include "context/InteractionContext.h"
+#include "hmi/ContextManager.h"
+#include "hmi/HamburgerMenuModel.h"
+#include "hmi/InteractionController.h"
+#include "hmi/chart/ChartTypes.h"
+#include "model/AbstractInteractionModel.h"
+#include "model/DateTimePickerModel.h"
+#include "model/GenericPopupInteractionModel.h"
+
+#include <QtQml>
+
+// Resources compiled into static libraries are registered by hand.
+static void initBrelantisQmlResource()
+{
+    Q_INIT_RESOURCE(brelantis_qml);
+}
+
+namespace hmi {
+
+namespace qmltypes_detail {
+constexpr char kModule[] = "ORV.Core";
+constexpr char kFromCpp[] = "Can only be created from C++";
+constexpr char kGlobal[] = "global object";
+} // namespace qmltypes_detail
+
+void registerCoreQmlTypes()
+{
+    using namespace qmltypes_detail;
+    qmlRegisterUncreatableType<HamburgerMenuModel>(kModule, 1, 0, "HamburgerMenuModel", kFromCpp);
+    qmlRegisterUncreatableType<context::ContextBase>(kModule, 1, 0, "ContextBase", kGlobal);
+    qmlRegisterUncreatableType<ContextManager>(kModule, 1, 0, "ContextManager", kGlobal);
+    qmlRegisterUncreatableType<InteractionController>(kModule, 1, 0, "InteractionController", kGlobal);
+    qmlRegisterUncreatableType<context::InteractionContext>(kModule, 1, 0, "AbstractInteractionContext",
+                                                            kFromCpp);
+    qmlRegisterUncreatableType<model::AbstractInteractionModel>(kModule, 1, 0, "AbstractInteractionModel",
+                                                                kFromCpp);
+    qmlRegisterUncreatableType<model::GenericPopupInteractionModel>(kModule, 1, 0,
+                                                                    "GenericPopupInteractionModel", kFromCpp);
+    qmlRegisterUncreatableType<model::DateTimePickerModel>(kModule, 1, 0, "DateTimePickerModel", kFromCpp);
+    // The list, table, parameter and keyboard types of the module register
+    // here as they come.
+    chart::registerChartTypes();
+}
+
+void initQmlResources()
+{
+    static const bool registered = (initBrelantisQmlResource(), true);
+    Q_UNUSED(registered)
+}
+
+} // namespace hmi

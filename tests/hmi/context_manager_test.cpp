@@ -1,0 +1,240 @@
+// The screen stack: contexts, their pages and their lifetime, and events from
+// other threads.
+
+#include "context/AbstractEvent.h"
+#include "context/ContextBase.h"
+#include "context/FlyinContextBase.h"
+#include "hmi/ContextManager.h"
+#include "support/logcapture.h"
+#include "support/qmlrig.h"
+
+#include <QPointer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class TestContext : public context::ContextBase
+{
+public:
+    TestContext(const QString& page, hmi::ContextManager* manager, Log* log, bool handles = false)
+        : ContextBase(page, manager), m_log(log), m_handles(handles)
+    {
+    }
+    void onContextPush() override { m_log->push_back("push " + qmlPage().toStdString()); }
+    void onContextPop() override { m_log->push_back("pop " + qmlPage().toStdString()); }
+    bool handleEvent(context::AbstractEvent* event) override
+    {
+        m_log->push_back("event " + qmlPage().toStdString() + " " + std::to_string(event->getEventType()));
+        return m_handles;
+    }
+
+private:
+    Log* m_log;
+    bool m_handles;
+};
+
+class Flyin : public context::FlyinContextBase
+{
+public:
+    Flyin(hmi::ContextManager* manager, Log* log) : FlyinContextBase(manager, nullptr), m_log(log) {}
+    bool handleEvent(context::AbstractEvent* event) override
+    {
+        m_log->push_back(event != nullptr ? "flyin " + std::to_string(event->getEventType()) : "flyin null");
+        return true;
+    }
+
+private:
+    Log* m_log;
+};
+
+struct ContextManagerTest : ::testing::Test
+{
+    ContextManagerTest()
+    {
+        QObject::connect(&manager, &hmi::ContextManager::pushPage,
+                         [this](const QString& page, context::ContextBase*) {
+                             log.push_back("pushPage " + page.toStdString());
+                         });
+        QObject::connect(&manager, &hmi::ContextManager::replacePage,
+                         [this](const QString& page, context::ContextBase*) {
+                             log.push_back("replacePage " + page.toStdString());
+                         });
+        QObject::connect(&manager, &hmi::ContextManager::popPage, [this] { log.push_back("popPage"); });
+    }
+    TestContext* make(const char* page, bool handles = false)
+    {
+        return new TestContext(QString::fromLatin1(page), &manager, &log, handles);
+    }
+
+    QGuiApplication& app = testsupport::guiApplication();
+    hmi::ContextManager manager{nullptr, nullptr, nullptr};
+    Log log;
+};
+
+} // namespace
+
+TEST_F(ContextManagerTest, PushAndPopAnnouncePagesInOrder)
+{
+    EXPECT_EQ(manager.currentPageName(), QStringLiteral("Home.qml"));
+    TestContext* a = make("A.qml");
+    TestContext* b = make("B.qml");
+    manager.pushContext(a);
+    manager.pushContext(b);
+    EXPECT_EQ(a->parent(), &manager);
+    EXPECT_EQ(manager.currentPageName(), QStringLiteral("B.qml"));
+    EXPECT_TRUE(manager.popContext(nullptr));
+    EXPECT_FALSE(manager.popContext(nullptr));
+    EXPECT_FALSE(manager.popContext(nullptr));
+    EXPECT_EQ(log, (Log{"push A.qml", "pushPage A.qml", "push B.qml", "pushPage B.qml", "pop B.qml",
+                        "popPage", "pop A.qml", "popPage"}));
+    // Off the stack with a page: no parent, left to the QML engine.
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), nullptr);
+    delete a;
+    delete b;
+}
+
+TEST_F(ContextManagerTest, PopOnlyTheExpectedTop)
+{
+    TestContext* a = make("A.qml");
+    TestContext* b = make("B.qml");
+    manager.pushContext(a);
+    manager.pushContext(b);
+    log.clear();
+    EXPECT_TRUE(manager.popContext(a)); // not the top: nothing happens
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(manager.popContext(b));
+    EXPECT_EQ(log, (Log{"pop B.qml", "popPage"}));
+    delete b;
+}
+
+TEST_F(ContextManagerTest, ContextWithoutPageIsDeletedWhenItLeaves)
+{
+    QPointer<TestContext> pageless = make("");
+    manager.pushContext(pageless);
+    EXPECT_EQ(manager.currentPageName(), QString());
+    log.clear();
+    EXPECT_FALSE(manager.popContext(nullptr));
+    EXPECT_TRUE(pageless.isNull());
+    EXPECT_EQ(log, (Log{"pop "}));
+}
+
+TEST_F(ContextManagerTest, ReplaceAnnouncesWhatThePageHostMustDo)
+{
+    manager.replaceContext(nullptr);
+    TestContext* a = make("A.qml");
+    manager.replaceContext(a); // empty stack: a push
+    QPointer<TestContext> pageless = make("");
+    manager.replaceContext(pageless);
+    EXPECT_EQ(a->parent(), nullptr);
+    TestContext* c = make("C.qml");
+    manager.replaceContext(c); // the replaced one had no page: a push
+    TestContext* d = make("D.qml");
+    manager.replaceContext(d);
+    EXPECT_TRUE(pageless.isNull());
+    EXPECT_EQ(manager.getContextStack(), std::vector<context::ContextBase*>{d});
+    EXPECT_EQ(log, (Log{"push A.qml", "pushPage A.qml", "pop A.qml", "push ", "replacePage ", "pop ",
+                        "push C.qml", "pushPage C.qml", "pop C.qml", "push D.qml", "replacePage D.qml"}));
+    manager.pushContext(nullptr);
+    EXPECT_EQ(manager.getContextStack().size(), 1u);
+    delete a;
+    delete c;
+}
+
+TEST_F(ContextManagerTest, ResetPopsEveryContextTopFirstWithoutPageSignals)
+{
+    TestContext* a = make("A.qml");
+    TestContext* b = make("B.qml");
+    QPointer<TestContext> c = make("");
+    for (TestContext* ctx : {a, b, c.data()})
+        manager.pushContext(ctx);
+    log.clear();
+    manager.resetContextStack();
+    EXPECT_EQ(log, (Log{"pop ", "pop B.qml", "pop A.qml"}));
+    EXPECT_TRUE(c.isNull());
+    EXPECT_EQ(manager.currentPageName(), QStringLiteral("Home.qml"));
+    delete a;
+    delete b;
+}
+
+TEST_F(ContextManagerTest, ReferencesKeepTheParentUntilTheLastRelease)
+{
+    TestContext* a = make("A.qml");
+    a->addReference();
+    a->releaseReference(); // no pending release: only the count drops
+    EXPECT_EQ(a->referenceCount(), 0);
+    manager.pushContext(a);
+    a->addReference();
+    manager.popContext(nullptr);
+    EXPECT_EQ(a->parent(), &manager);
+    a->releaseReference();
+    EXPECT_EQ(a->parent(), nullptr);
+    delete a;
+}
+
+TEST_F(ContextManagerTest, StackShortcutsOfTheContext)
+{
+    TestContext* a = make("A.qml");
+    manager.pushContext(a);
+    a->pushChildContext(nullptr);
+    a->replaceWith(nullptr);
+    TestContext* b = make("B.qml");
+    a->pushChildContext(b);
+    EXPECT_EQ(manager.getContextStack().size(), 2u);
+    EXPECT_TRUE(b->pop());
+    EXPECT_FALSE(a->pop());
+    delete a;
+    delete b;
+}
+
+TEST_F(ContextManagerTest, ContextsLogTheirCreationAndDestruction)
+{
+    const std::string text =
+        testsupport::stdoutLogOf(core::log::log_channel_HMI(), [this] { delete make("Log.qml"); });
+    EXPECT_EQ(text, "Create context Log.qml\nDestroy context Log.qml\n");
+}
+
+TEST_F(ContextManagerTest, EventsFromAnotherThreadReachTheContextsInTheGuiThread)
+{
+    Log flyinLog;
+    Flyin flyin(&manager, &flyinLog);
+    manager.addFlyinContext(&flyin);
+    TestContext* a = make("A.qml", true);
+    TestContext* b = make("B.qml");
+    manager.pushContext(a);
+    manager.pushContext(b);
+    log.clear();
+    QThread* guiThread = QThread::currentThread();
+    QThread* handledIn = nullptr;
+    QObject::connect(
+        &manager, &hmi::ContextManager::processEvent, &manager,
+        [&handledIn](std::shared_ptr<context::AbstractEvent>) { handledIn = QThread::currentThread(); });
+    std::thread poster([this] {
+        Q_EMIT manager.processEvent(std::make_shared<context::abstractevent>(7));
+        Q_EMIT manager.processEvent(nullptr);
+    });
+    poster.join();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return flyinLog.size() == 2; }));
+    // Top down until one handles it; a null event only reaches the fly-ins.
+    EXPECT_EQ(log, (Log{"event B.qml 7", "event A.qml 7"}));
+    EXPECT_EQ(flyinLog, (Log{"flyin 7", "flyin null"}));
+    EXPECT_EQ(handledIn, guiThread);
+}
+
+TEST_F(ContextManagerTest, PositionsAnnounceOnlyChanges)
+{
+    int changes = 0;
+    QObject::connect(&manager, &hmi::ContextManager::mainXPosChanged, [&changes] { ++changes; });
+    EXPECT_EQ(manager.mainXPos(), -1);
+    manager.setMainXPos(5);
+    manager.setMainXPos(5);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(manager.waitForPendingAsyncWork());
+}

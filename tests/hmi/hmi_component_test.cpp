@@ -1,0 +1,230 @@
+// The HMI component's life cycle, its plug-ins and the QML it loads.
+
+#include "hmi/ContextManager.h"
+#include "hmi/HmiComponent.h"
+#include "hmi/HmiProxy.h"
+#include "hmi/HmiProxyProvider.h"
+#include "hmi/IProjectHmiPlugin.h"
+#include "hmi/InteractionController.h"
+#include "hmi/ProjectHmiPlugin.h"
+#include "hmi/ProjectHmiPluginProxyProvider.h"
+#include "support/qmlrig.h"
+#include "support/testsupport.h"
+#include "translator/UVTranslator.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using hmi::component::HmiComponent;
+using hmi::component::HmiProxy;
+
+namespace {
+
+// A plug-in that records what the component asks of it.
+class RecordingPlugin : public hmi::component::IProjectHmiPlugin
+{
+public:
+    RecordingPlugin(std::string name, std::vector<std::string>* log,
+                    coreex::CProxyProvider* provider = nullptr, bool takesClicks = false)
+        : m_name(std::move(name)), m_log(log), m_provider(provider), m_takesClicks(takesClicks)
+    {
+    }
+    coreex::CProxyProvider* getProjectProxyProvider() const override
+    {
+        m_log->push_back(m_name + " provider");
+        return m_provider;
+    }
+    void loadApplicationFont() override { m_log->push_back(m_name + " fonts"); }
+    void initProjectSpecificHmi(QQmlApplicationEngine*, hmi::ContextManager*, hmi::HamburgerMenuManager*,
+                                hmi::CompoundControllerBase*) override
+    {
+        m_log->push_back(m_name + " init");
+    }
+    void prepareHmiShutdown() override { m_log->push_back(m_name + " prepare"); }
+    void deinitProjectSpecificHmi() override { m_log->push_back(m_name + " deinit"); }
+    bool controlClicked() override
+    {
+        m_log->push_back(m_name + " click");
+        return m_takesClicks;
+    }
+
+private:
+    std::string m_name;
+    std::vector<std::string>* m_log;
+    coreex::CProxyProvider* m_provider;
+    bool m_takesClicks;
+};
+
+QUrl writeQml(const testsupport::TempDir& dir, const std::string& name, const std::string& text)
+{
+    testsupport::writeFile(dir.file(name), text);
+    return QUrl::fromLocalFile(QString::fromStdString(dir.file(name)));
+}
+
+// Collects the QML warnings while it lives.
+class QmlWarnings
+{
+public:
+    QmlWarnings() { s_current = this, m_previous = qInstallMessageHandler(&QmlWarnings::handle); }
+    ~QmlWarnings()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    std::vector<std::string> lines;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg && s_current != nullptr)
+            s_current->lines.push_back(text.toStdString());
+    }
+    static inline QmlWarnings* s_current = nullptr;
+    QtMessageHandler m_previous;
+};
+
+} // namespace
+
+TEST(HmiComponent, LifeCycleBuildsOnceAndTearsDownInOrder)
+{
+    testsupport::guiApplication();
+    std::vector<std::string> log;
+    hmi::component::ProjectHmiPluginProxyProvider project(nullptr);
+    hmi::component::HmiProxyProvider provider(nullptr);
+    EXPECT_EQ(provider.getHmiProxy(), nullptr);
+    HmiComponent component(&provider);
+    auto proxy = std::make_shared<HmiProxy>(&component);
+    provider.setHmiProxy(proxy);
+    RecordingPlugin first("first", &log);
+    RecordingPlugin second("second", &log, &project, true);
+    RecordingPlugin third("third", &log);
+    for (RecordingPlugin* plugin : {&first, &second, &third})
+        component.addPlugin(plugin);
+
+    testsupport::TempDir dir;
+    component.setMainUrlForTesting(writeQml(dir, "main.qml", "import QtQuick 2.12\nItem {}\n"));
+    bool ok = false;
+    component.systemShutdownImpl(ok); // before any start: nothing to do
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(proxy->getInteractionController(), nullptr);
+
+    EXPECT_TRUE(proxy->systemStartInProgress().get());
+    ASSERT_NE(proxy->getInteractionController(), nullptr);
+    EXPECT_TRUE(proxy->getInteractionController()->isEnabled());
+    // The first provider answered is taken; the later plug-ins are not asked.
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"first provider", "second provider", "first fonts", "second fonts",
+                                        "third fonts", "first init", "second init", "third init"}));
+    EXPECT_EQ(proxy->getContextManager()->getProxyProvider(), &project);
+    EXPECT_EQ(proxy->getContextManager()->getHmiProxyProvider(), &provider);
+
+    // A second start builds nothing new but enables the controller again.
+    QQmlApplicationEngine* engine = component.engine();
+    proxy->getInteractionController()->setEnabled(false);
+    log.clear();
+    EXPECT_TRUE(proxy->systemStartInProgress().get());
+    EXPECT_EQ(component.engine(), engine);
+    EXPECT_TRUE(proxy->getInteractionController()->isEnabled());
+    EXPECT_TRUE(log.empty());
+
+    // A click goes to the plug-ins until one takes it.
+    proxy->getContextManager()->controlClicked();
+    EXPECT_EQ(log, (std::vector<std::string>{"first click", "second click"}));
+
+    log.clear();
+    EXPECT_TRUE(proxy->systemShutdown().get());
+    EXPECT_EQ(log, (std::vector<std::string>{"first prepare", "second prepare", "third prepare",
+                                             "first deinit", "second deinit", "third deinit"}));
+    EXPECT_EQ(proxy->getInteractionController(), nullptr);
+    EXPECT_EQ(proxy->getContextManager(), nullptr);
+
+    provider.releaseProxies();
+    EXPECT_EQ(provider.getHmiProxy(), nullptr);
+    EXPECT_NE(proxy, nullptr); // handed out before: still valid
+}
+
+TEST(HmiComponent, MainPageLoadsWithEnglishAndTheNativeTypes)
+{
+    testsupport::guiApplication();
+    testsupport::TempDir dir;
+    // The page reads a translated text when it is made, and tries to create
+    // types that QML may not create.
+    const QUrl main = writeQml(dir, "main.qml",
+                               "import QtQuick 2.12\n"
+                               "import ORV.Core 1.0\n"
+                               "Item {\n"
+                               "  objectName: 'page'\n"
+                               "  property string measurement: _uvtr.getMeasurementStr()\n"
+                               "  property string title: _nonuvtr.getAppTitle()\n"
+                               "}\n");
+    hmi::component::HmiProxyProvider provider(nullptr);
+    HmiComponent component(&provider);
+    hmi::component::ProjectHmiPlugin plugin(nullptr);
+    component.addPlugin(&plugin);
+    component.setMainUrlForTesting(main);
+    auto proxy = std::make_shared<HmiProxy>(&component);
+    proxy->systemStartInProgress();
+    ASSERT_EQ(component.engine()->rootObjects().size(), 1);
+    QObject* page = component.engine()->rootObjects().first();
+    EXPECT_EQ(page->property("measurement").toString(), QStringLiteral("Measurement"));
+    EXPECT_EQ(page->property("title").toString(), QStringLiteral("KovaPlus UV/VIS Demo"));
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"ContextManager", "global object"},
+        {"InteractionController", "global object"},
+        {"ContextBase", "global object"},
+        {"HamburgerMenuModel", "Can only be created from C++"},
+        {"AbstractInteractionModel", "Can only be created from C++"},
+    };
+    for (const auto& [type, reason] : refused) {
+        QQmlComponent creator(component.engine());
+        creator.setData(QByteArray("import ORV.Core 1.0\n") + type + " {}\n", QUrl("qrc:/refused.qml"));
+        EXPECT_TRUE(creator.isError()) << type;
+        EXPECT_NE(creator.errorString().indexOf(reason), -1) << creator.errorString().toStdString();
+    }
+    proxy->systemShutdown();
+    component.removePlugin(&plugin);
+}
+
+TEST(HmiComponent, TheApplicationsMainPageLoadsWithoutWarnings)
+{
+    testsupport::guiApplication();
+    QmlWarnings warnings;
+    hmi::component::HmiProxyProvider provider(nullptr);
+    HmiComponent component(&provider);
+    hmi::component::ProjectHmiPlugin plugin(nullptr);
+    component.addPlugin(&plugin);
+    auto proxy = std::make_shared<HmiProxy>(&component);
+    proxy->systemStartInProgress();
+    testsupport::settle();
+    ASSERT_EQ(component.engine()->rootObjects().size(), 1);
+    auto* window = qobject_cast<QQuickWindow*>(component.engine()->rootObjects().first());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), QSize(480, 272));
+    EXPECT_EQ(window->title(), QStringLiteral("KovaPlus UV/VIS Demo"));
+    EXPECT_NE(testsupport::findObject(window, "interactionLayer200"), nullptr);
+    EXPECT_NE(testsupport::findObject(window, "interactionLayer700"), nullptr);
+    proxy->systemShutdown();
+    component.removePlugin(&plugin);
+    EXPECT_EQ(warnings.lines, std::vector<std::string>{});
+}
+
+TEST(HmiComponent, AMainPageThatDoesNotLoadEndsTheEventLoopWithMinusOne)
+{
+    testsupport::guiApplication();
+    testsupport::TempDir dir;
+    hmi::component::HmiProxyProvider provider(nullptr);
+    HmiComponent component(&provider);
+    component.setMainUrlForTesting(writeQml(dir, "main.qml", "import QtQuick 2.12\nItem { broken: }\n"));
+    auto proxy = std::make_shared<HmiProxy>(&component);
+    EXPECT_TRUE(proxy->systemStartInProgress().get());
+    // A guard ends a loop that the failure did not end.
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), -1);
+    EXPECT_TRUE(proxy->systemShutdown().get());
+}

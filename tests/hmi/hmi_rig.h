@@ -1,0 +1,104 @@
+#pragma once
+// The user interface as the program runs it: the HMI component with the
+// application's plug-in, started, its window of 480 x 272 and its
+// interaction controller; helpers to find, grab and tap what it shows.
+
+#include "hmi/HmiComponent.h"
+#include "hmi/HmiProxy.h"
+#include "hmi/HmiProxyProvider.h"
+#include "hmi/InteractionController.h"
+#include "hmi/ProjectHmiPlugin.h"
+#include "support/qmlrig.h"
+
+#include <QQmlApplicationEngine>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace hmitest {
+
+class HmiRig
+{
+public:
+    HmiRig()
+    {
+        m_component.addPlugin(&m_plugin);
+        m_provider.setHmiProxy(m_proxy);
+        m_proxy->systemStartInProgress();
+        testsupport::settle();
+    }
+    ~HmiRig()
+    {
+        m_proxy->systemShutdown();
+        m_component.removePlugin(&m_plugin);
+    }
+
+    hmi::InteractionController& controller() { return *m_proxy->getInteractionController(); }
+    QQuickWindow* window() const
+    {
+        const auto roots = m_component.engine()->rootObjects();
+        return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    }
+
+    // Starts the model; -1 when refused.
+    int32_t start(std::unique_ptr<model::AbstractInteractionModel> model, bool managed = false)
+    {
+        return controller().startInteraction(model, managed);
+    }
+
+    // The shown item or popup of that name, after the scene has settled.
+    QObject* waitFor(const char* objectName)
+    {
+        QObject* found = nullptr;
+        testsupport::waitUntil([&] {
+            found = find(objectName);
+            return found != nullptr && isShown(found);
+        });
+        testsupport::settle();
+        return found;
+    }
+    QObject* find(const char* objectName) const
+    {
+        QObject* found = testsupport::findObject(window(), objectName);
+        if (found == nullptr && window() != nullptr)
+            // Popups show their content in the window's overlay.
+            found = testsupport::findObject(window()->contentItem(), objectName);
+        return found;
+    }
+
+    void screenshot(const std::string& name)
+    {
+        // Let the popup's opening transitions end.
+        QTest::qWait(50);
+        EXPECT_TRUE(testsupport::saveWindowScreenshot(window(), "hmi", name)) << name;
+    }
+
+    // Taps the middle of a visible item.
+    void tap(const char* objectName)
+    {
+        auto* item = qobject_cast<QQuickItem*>(find(objectName));
+        ASSERT_NE(item, nullptr) << objectName;
+        ASSERT_TRUE(item->isVisible()) << objectName;
+        testsupport::tapItem(window(), item);
+    }
+
+private:
+    static bool isShown(QObject* object)
+    {
+        const QVariant opened = object->property("opened");
+        if (opened.isValid())
+            return opened.toBool();
+        return object->property("visible").toBool();
+    }
+
+    QGuiApplication& m_app = testsupport::guiApplication();
+    hmi::component::HmiProxyProvider m_provider{nullptr};
+    hmi::component::HmiComponent m_component{&m_provider};
+    hmi::component::ProjectHmiPlugin m_plugin{nullptr};
+    std::shared_ptr<hmi::component::HmiProxy> m_proxy =
+        std::make_shared<hmi::component::HmiProxy>(&m_component);
+};
+
+} // namespace hmitest

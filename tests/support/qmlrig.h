@@ -1,0 +1,100 @@
+#pragma once
+// Helpers of the tests that run real Qt Quick scenes: waits that process
+// events until a condition holds, window grabs saved as PNG under the build
+// folder's screenshots/<family>/, objects found by name.
+
+#include "support/screenshots.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTest>
+
+#include <string>
+
+namespace testsupport {
+
+// Processes events until the condition holds; generous, the machine may be
+// busy. Answers the condition.
+template <typename Condition> bool waitUntil(Condition condition, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Lets queued calls and pending scene changes run.
+inline void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Taps the middle of the item as a finger would: press and release. The
+// scene is laid out first (positioners place their items when the window
+// renders), so that the tap lands where a person sees the item.
+inline void tapItem(QQuickWindow* window, QQuickItem* item)
+{
+    window->grabWindow();
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, centre, window->mapToGlobal(centre.toPoint()), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    }
+    settle();
+}
+
+// Renders the window and saves what it shows as
+// <screenshots>/<family>/<name>.png; false when no picture came.
+inline bool saveWindowScreenshot(QQuickWindow* window, const std::string& family, const std::string& name)
+{
+    if (window == nullptr || !QTest::qWaitForWindowExposed(window))
+        return false;
+    // The offscreen platform keeps the picture in its backing store, which
+    // the screen hands out.
+    window->grabWindow();
+    QImage image = window->screen()->grabWindow(window->winId()).toImage();
+    if (image.isNull())
+        image = window->grabWindow();
+    return saveScreenshot(image, family, name + ".png");
+}
+
+// The first object below the root with the object name; an item must be on
+// screen (in a window and visible), so that one a view is about to drop does
+// not count.
+template <typename T = QObject> T* findObject(QObject* root, const QString& objectName)
+{
+    if (root == nullptr)
+        return nullptr;
+    auto shown = [](QObject* object) {
+        auto* item = qobject_cast<QQuickItem*>(object);
+        return item == nullptr || (item->window() != nullptr && item->isVisible());
+    };
+    if (root->objectName() == objectName && shown(root))
+        if (auto* found = qobject_cast<T*>(root))
+            return found;
+    for (T* found : root->findChildren<T*>(objectName))
+        if (shown(found))
+            return found;
+    // The items of a window hang below its content item, and items that a
+    // repeater or loader made below their visual parent only.
+    if (auto* window = qobject_cast<QQuickWindow*>(root))
+        return findObject<T>(window->contentItem(), objectName);
+    if (auto* item = qobject_cast<QQuickItem*>(root))
+        for (QQuickItem* child : item->childItems())
+            if (T* found = findObject<T>(child, objectName))
+                return found;
+    return nullptr;
+}
+
+} // namespace testsupport
