@@ -8,11 +8,15 @@
 #include "model/OkCancelPopupInteractionModel.h"
 #include "model/WaitingPopupInteractionModel.h"
 #include "support/qmlrig.h"
+#include "support/testsupport.h"
 #include "translator/UVTranslator.h"
 
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 using model::GenericPopupInteractionModel;
@@ -260,4 +264,41 @@ TEST(DateTimePicker, EverySignalEndsItWithTheCurrentValue)
         EXPECT_EQ(result.result, signal);
         EXPECT_EQ(result.datetime, proposed);
     }
+}
+
+namespace {
+
+// EEPROM operations that are never reached here.
+class NoEeprom : public model::IFirmwareUpdateEeprom
+{
+public:
+    bool requestFactoryReset() override { return false; }
+    bool setUpgradeEntry(std::uint32_t) override { return false; }
+};
+
+} // namespace
+
+TEST(FwVerificationPopup, GoingAwayNeverWaitsForTheWorker)
+{
+    testsupport::guiApplication();
+    testsupport::TempDir dir;
+    // An update service that takes the connection and never answers: the
+    // worker stays in its bundle check until the service goes.
+    QLocalServer silentService;
+    ASSERT_TRUE(silentService.listen(QString::fromStdString(dir.file("bus"))));
+    ::setenv("BRELANTIS_SYSTEM_BUS_ADDRESS", ("unix:path=" + dir.file("bus")).c_str(), 1);
+
+    auto popup = std::make_unique<model::FwVerificationPopupInteractionModel>(std::make_shared<NoEeprom>(),
+                                                                              true, "Update", "m");
+    popup->start();
+    ASSERT_TRUE(silentService.waitForNewConnection(30000));
+    QLocalSocket* worker = silentService.nextPendingConnection();
+    ASSERT_NE(worker, nullptr);
+    popup->stop();
+    popup.reset(); // returns while the worker still waits for the service
+    EXPECT_EQ(worker->state(), QLocalSocket::ConnectedState);
+    ::unsetenv("BRELANTIS_SYSTEM_BUS_ADDRESS");
+    // The service goes; the worker ends by itself, nothing armed.
+    worker->disconnectFromServer();
+    silentService.close();
 }
