@@ -4,6 +4,8 @@
 #include "context/AbstractEvent.h"
 #include "context/ContextBase.h"
 #include "context/FlyinContextBase.h"
+#include "context/HeskContextBase.h"
+#include "context/HeskContextInterface.h"
 #include "hmi/ContextManager.h"
 #include "support/logcapture.h"
 #include "support/qmlrig.h"
@@ -237,4 +239,68 @@ TEST_F(ContextManagerTest, PositionsAnnounceOnlyChanges)
     manager.setMainXPos(5);
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(manager.waitForPendingAsyncWork());
+}
+
+namespace {
+
+// A remote-mode screen that records what reaches its handlers, and where.
+class HeskScreen : public context::HeskContextBase
+{
+public:
+    using HeskContextBase::HeskContextBase;
+    void handleState(QString state) override
+    {
+        note("state " + state, [&] { m_state = state; });
+    }
+    void handleValue(long value) override
+    {
+        note("value " + QString::number(value), [&] { m_value = value; });
+    }
+    void handleProgress(QString progress) override
+    {
+        note("progress " + progress, [] {});
+    }
+    void handleUser(QString user) override
+    {
+        note("user " + user, [] {});
+    }
+
+    Log log;
+    std::vector<QThread*> threads;
+
+private:
+    template <typename Store> void note(const QString& item, Store store)
+    {
+        store();
+        log.push_back(item.toStdString());
+        threads.push_back(QThread::currentThread());
+    }
+};
+
+} // namespace
+
+TEST_F(ContextManagerTest, RemoteModeItemsReachTheScreenInTheGuiThread)
+{
+    HeskScreen screen("Remote.qml", &manager);
+    auto* link = new context::HeskContextInterface(nullptr, &screen);
+    // From the GUI thread the handler runs at once.
+    Q_EMIT link->setState("connected");
+    EXPECT_EQ(screen.log, (Log{"state connected"}));
+    EXPECT_EQ(link->getState(), "connected");
+
+    std::thread remote([link] {
+        Q_EMIT link->setValue(42);
+        Q_EMIT link->setProgress("3/7");
+        Q_EMIT link->setUser("service");
+    });
+    remote.join();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen.log.size() == 4; }));
+    EXPECT_EQ(screen.log, (Log{"state connected", "value 42", "progress 3/7", "user service"}));
+    EXPECT_EQ(screen.getValue(), 42);
+    for (QThread* thread : screen.threads)
+        EXPECT_EQ(thread, QThread::currentThread());
+
+    // Gone, the interface delivers nothing more; without a context it has no state.
+    delete link;
+    EXPECT_EQ(context::HeskContextInterface(nullptr, nullptr).getState(), QString());
 }

@@ -40,7 +40,7 @@ TEST(JobStarter, StartsAJobInQueueZeroWithTheScreenAndTheCallersMetadata)
     rig.service.attachPlugin(&capture);
     rig.start();
     AlwaysLog log;
-    auto screen = std::make_unique<context::ContextBase>(QString(), nullptr);
+    auto screen = std::make_unique<context::ContextBase>();
     coreex::MetaData metadata;
     metadata.setValue("analysis.type", "9");
     metadata.setValue("method.title", "Iron");

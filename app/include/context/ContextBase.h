@@ -28,8 +28,9 @@ class ContextBase : public QObject
 {
     Q_OBJECT
 public:
-    // Logs "Create context" with the page name.
-    ContextBase(const QString& qmlPage, hmi::ContextManager* contextManager);
+    // Logs "Create context" with the page name. Without page and manager it
+    // is a bare screen that jobs can point to and that no stack holds.
+    explicit ContextBase(const QString& qmlPage = QString(), hmi::ContextManager* contextManager = nullptr);
     // Logs "Destroy context" with the page name.
     ~ContextBase() override;
 
