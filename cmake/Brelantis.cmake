@@ -55,12 +55,15 @@ function(brelantis_program name)
   brelantis_link_areas(${name})
 endfunction()
 
-# brelantis_embed(<target> <resource> <alias>=<file> ...): the files compiled
-# into <target> as the Qt resource <resource>, each at ":/<alias>". Code in a
-# static library registers it once with Q_INIT_RESOURCE(<resource>).
+# brelantis_embed(<target> <resource> [BIG] <alias>=<file> ...): the files
+# compiled into <target> as the Qt resource <resource>, each at ":/<alias>".
+# Code in a static library registers it once with Q_INIT_RESOURCE(<resource>).
+# BIG writes the data straight into an object file instead of a C++ array (for
+# files of megabytes, such as fonts).
 function(brelantis_embed target resource)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "BIG" "" "")
   set(entries "")
-  foreach(pair ${ARGN})
+  foreach(pair ${arg_UNPARSED_ARGUMENTS})
     string(FIND "${pair}" "=" split)
     string(SUBSTRING "${pair}" 0 ${split} alias)
     math(EXPR start "${split} + 1")
@@ -69,9 +72,37 @@ function(brelantis_embed target resource)
   endforeach()
   set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${resource}.qrc)
   file(CONFIGURE OUTPUT ${qrc} CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")
+  if(arg_BIG)
+    qt5_add_big_resources(rcc_obj ${qrc})
+    target_sources(${target} PRIVATE ${rcc_obj})
+    return()
+  endif()
   qt5_add_resources(rcc_src ${qrc})
   set_source_files_properties(${rcc_src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_AUTOGEN ON)
   target_sources(${target} PRIVATE ${rcc_src})
+endfunction()
+
+# brelantis_fonts(<target>): the user interface's fonts, from the Debian
+# packages fonts-noto-core and fonts-noto-cjk, embedded in <target> as the
+# resource "brelantis_fonts": ":/NotoSansDisplay-Regular.ttf" (the plug-in
+# interface's default), ":/NotoSans-Regular.ttf", ":/NotoSansThai-Regular.ttf"
+# and ":/NotoSansCJKsc-Regular.otf" (the CJK collection, whose simplified
+# Chinese face serves Chinese, Japanese and Korean).
+function(brelantis_fonts target)
+  set(entries "")
+  foreach(font NotoSansDisplay-Regular.ttf NotoSans-Regular.ttf NotoSansThai-Regular.ttf
+               NotoSansCJKsc-Regular.otf=NotoSansCJK-Regular.ttc)
+    string(REPLACE "=" ";" names "${font}")
+    list(GET names 0 alias)
+    list(GET names -1 file)
+    find_file(font_${alias} ${file} PATHS /usr/share/fonts/truetype/noto /usr/share/fonts/opentype/noto
+              NO_DEFAULT_PATH)
+    if(NOT font_${alias})
+      message(FATAL_ERROR "${file} not found: install fonts-noto-core and fonts-noto-cjk (scripts/setup)")
+    endif()
+    list(APPEND entries "${alias}=${font_${alias}}")
+  endforeach()
+  brelantis_embed(${target} brelantis_fonts BIG ${entries})
 endfunction()
 
 # brelantis_qml_resources(<target>): every file below qml/ (pages, modules and

@@ -12,6 +12,7 @@
 #include "support/testsupport.h"
 #include "translator/UVTranslator.h"
 
+#include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QTimer>
@@ -227,4 +228,41 @@ TEST(HmiComponent, AMainPageThatDoesNotLoadEndsTheEventLoopWithMinusOne)
     QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), -1);
     EXPECT_TRUE(proxy->systemShutdown().get());
+}
+
+TEST(HmiComponent, FontsComeFromTheProgramsResources)
+{
+    testsupport::guiApplication();
+    const QFont before = QGuiApplication::font();
+    struct DefaultFonts : hmi::component::IProjectHmiPlugin
+    {
+        void initProjectSpecificHmi(QQmlApplicationEngine*, hmi::ContextManager*, hmi::HamburgerMenuManager*,
+                                    hmi::CompoundControllerBase*) override
+        {
+        }
+        void deinitProjectSpecificHmi() override {}
+    } defaults;
+    defaults.loadApplicationFont(); // stops the process when the font is missing
+    EXPECT_EQ(QGuiApplication::font().family(), QStringLiteral("Noto Sans Display"));
+    hmi::component::ProjectHmiPlugin plugin(nullptr);
+    plugin.loadApplicationFont();
+    EXPECT_EQ(QGuiApplication::font().family(),
+              QStringLiteral("Noto Sans, Noto Sans CJK SC, Noto Sans Thai"));
+    QGuiApplication::setFont(before);
+
+    // The resources themselves hold the faces, whatever the host has installed.
+    const struct
+    {
+        const char* file;
+        const char* family;
+    } fonts[] = {{":/NotoSansDisplay-Regular.ttf", "Noto Sans Display"},
+                 {":/NotoSans-Regular.ttf", "Noto Sans"},
+                 {":/NotoSansThai-Regular.ttf", "Noto Sans Thai"},
+                 {":/NotoSansCJKsc-Regular.otf", "Noto Sans CJK SC"}};
+    for (const auto& font : fonts) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(font.file));
+        ASSERT_NE(id, -1) << font.file;
+        EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(QString::fromLatin1(font.family)))
+            << font.file << ": " << QFontDatabase::applicationFontFamilies(id).join(", ").toStdString();
+    }
 }

@@ -43,6 +43,11 @@ public:
     virtual void deinitProjectSpecificHmi() = 0;
     // True when the plug-in handled the click; later plug-ins are not asked.
     virtual bool controlClicked() { return false; }
+
+protected:
+    // Adds a font of the program's resources (":/<name>") to the application
+    // font database; the database's id, -1 when it refuses the font.
+    static int addResourceFont(const char* name);
 };
 
 } // namespace hmi::component

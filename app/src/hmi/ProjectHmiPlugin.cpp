@@ -14,7 +14,6 @@
 #include "util/NonTranslationStr.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -42,9 +41,9 @@ coreex::CProxyProvider* ProjectHmiPlugin::getProjectProxyProvider() const
 
 void ProjectHmiPlugin::loadApplicationFont()
 {
-    for (const char* font : {":/NotoSans-Regular.ttf", ":/NotoSans-SemiCondensed.ttf",
-                             ":/NotoSansCJKsc-Regular.otf", ":/NotoSansThai-Regular.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    for (const char* font : {"NotoSans-Regular.ttf", "NotoSans-SemiCondensed.ttf",
+                             "NotoSansCJKsc-Regular.otf", "NotoSansThai-Regular.ttf"})
+        addResourceFont(font);
     QGuiApplication::setFont(QFont(QStringLiteral("Noto Sans, Noto Sans CJK SC, Noto Sans Thai")));
 }
 
