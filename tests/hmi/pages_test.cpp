@@ -106,6 +106,11 @@ TEST(Pages, KitPopupShowsTheLanguageNamesInTheirOwnScripts)
     EXPECT_EQ(rig.find("genericPopupMessage")->property("text").toString(),
               names.join(QStringLiteral(" · ")));
     EXPECT_EQ(rig.find("genericPopupButton2"), nullptr); // one button: the rest of the row is empty
+    // The kit's style is made for larger screens: a smaller message font shows all fourteen names.
+    QObject* style = rig.find("genericPopupPage")->property("style").value<QObject*>();
+    ASSERT_NE(style, nullptr);
+    style->setProperty("messageFontSize", 18);
+    testsupport::settle();
     rig.screenshot("LanguageNames");
     rig.tap("genericPopupButton1");
     ASSERT_TRUE(testsupport::waitUntil([&response] { return response.count() == 1; }));
