@@ -81,6 +81,7 @@ struct WiredJob
         ctx.setServiceProxies(&proxies);
         g_beeps.clear();
         MethodHelper::setBeepOutput(&recordBeep);
+        setup::SystemInfo::instance()->m_audioSignal = true;
     }
     ~WiredJob()
     {
@@ -89,6 +90,7 @@ struct WiredJob
         hmi->systemShutdown();
         hmiComponent.removePlugin(&plugin);
         setup::SystemInfo::instance()->m_errorStop = false;
+        setup::SystemInfo::instance()->m_audioSignal = false;
     }
 
     QGuiApplication& app = testsupport::guiApplication();

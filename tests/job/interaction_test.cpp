@@ -1,5 +1,5 @@
 // The interaction service with a test presenter, through its proxies.
-#include "jobrig.h"
+#include "support/job_rig.h"
 
 #include "core/mfcall_scheduler.h"
 #include "job/interaction/IInteractionServicePlugin.h"

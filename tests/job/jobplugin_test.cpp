@@ -1,6 +1,6 @@
 // The job-service plug-in: the jobs' proxy set, the job states for the
 // screens and the pruning of the stored result history.
-#include "jobrunrig.h"
+#include "support/job_run_rig.h"
 
 #include "coreex/TimerService.h"
 #include "coreex/TimerServiceProxy.h"

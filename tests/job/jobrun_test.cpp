@@ -1,6 +1,6 @@
 // Jobs of the system's job type running test steps on the queues' job
 // threads, with a real result service and store.
-#include "jobrunrig.h"
+#include "support/job_run_rig.h"
 
 #include "job/Job.h"
 #include "job/OmsJobUserContext.h"

@@ -1,5 +1,5 @@
 // The job service through its proxies, with scripted test jobs.
-#include "jobrig.h"
+#include "support/job_rig.h"
 
 #include "job/component/JobListEntry.h"
 

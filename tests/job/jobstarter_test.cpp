@@ -1,5 +1,5 @@
 // The job starter that the screens use.
-#include "jobrig.h"
+#include "support/job_rig.h"
 
 #include "context/ContextBase.h"
 #include "job/AbstractJob.h"

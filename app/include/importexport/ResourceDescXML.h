@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <memory>
 
 namespace method {
@@ -90,8 +91,10 @@ public:
     std::string getSubtype() const override { return std::string(); }
 
     // The step with its child steps, through the step factory; empty when the
-    // factory cannot make this step. Child steps it cannot make are left out.
-    std::shared_ptr<method::MFNode> createMF() const;
+    // factory cannot make this step. Child steps it cannot make are left out,
+    // and so are steps nested deeper than method::MFNode::kMaxDepth (depth is
+    // the level of this element, 1 for a method's own step).
+    std::shared_ptr<method::MFNode> createMF(std::uint32_t depth = 1) const;
 };
 
 } // namespace importexport

@@ -12,6 +12,8 @@
 //   child count   u32
 //   parameters    as writeParameters() writes them
 //   children      child count subtrees in this same form
+// Reading refuses steps nested deeper than kMaxDepth below the method and a
+// child count that the bytes left cannot hold.
 //
 // A tree has no lock; one thread works on a tree at a time.
 //
@@ -45,6 +47,12 @@ class MFNode
 public:
     // Fills the pointer with a new default-constructed step of one class.
     using CreateFn = void (*)(std::shared_ptr<MFNode>& step);
+
+    // Levels of steps below a method that a stored or imported tree may have.
+    static constexpr std::uint32_t kMaxDepth = 16;
+    // The least number of bytes a stored subtree takes: type id, the empty
+    // name (its length word and NUL) and the child count.
+    static constexpr std::uint32_t kMinStoredStep = 2 + 5 + 4;
 
     explicit MFNode(std::int16_t type);
     virtual ~MFNode();
@@ -127,6 +135,11 @@ public:
     // Deep copy through the step factory; empty when any node of the subtree
     // has a type id without create function.
     std::shared_ptr<MFNode> clone() const;
+    // Takes over a node of the same type id: its name, its parameters and its
+    // children (the same child objects, now parented here; other keeps them
+    // in its list too). False, nothing changed, for an empty pointer or
+    // another type id.
+    bool assign(const std::shared_ptr<MFNode>& other);
 
     // Every node's fillMetaData, children first.
     void fillMetaDataTree(coreex::MetaData& metadata) const;
@@ -134,16 +147,17 @@ public:
     // One step subtree in the stored form; false at the first failing write.
     static bool serializeTree(const MFNode& step, core::bytebuffer& buffer);
     // Reads one subtree, creating each step through the step factory; false
-    // (step untouched) when a read fails, a type id has no create function
-    // or the steps nest deeper than kMaxTreeDepth (no method does; a damaged
-    // blob could nest them until the reading recursion overflows the stack).
-    static constexpr std::uint32_t kMaxTreeDepth = 32;
-    static bool deserializeTree(std::shared_ptr<MFNode>& step, core::bytebuffer& buffer);
+    // (step untouched) when a read fails, a type id has no create function,
+    // the subtree nests deeper than kMaxDepth (depth is the level of the step
+    // read, 1 for a method's own steps) or a child count cannot fit.
+    static bool deserializeTree(std::shared_ptr<MFNode>& step, core::bytebuffer& buffer,
+                                std::uint32_t depth = 1);
+    // Whether count stored subtrees can follow in the bytes left.
+    static bool childCountFits(std::uint32_t count, const core::bytebuffer& buffer);
 
 protected:
     // The node's own before-function, execute and after-function hooks.
     bool executeOwnHooks(job::JobExecutionContext& ctx);
-    static bool deserializeTree(std::shared_ptr<MFNode>& step, core::bytebuffer& buffer, std::uint32_t depth);
 
     // Copies name and parameters and clones the children of other into this
     // node; false when a child cannot be cloned.

@@ -1,18 +1,33 @@
 #pragma once
-// Helpers the method steps share around their measurements, and the EEPROM
-// access the rest of the system goes through.
+// Helpers the method steps, the screens, the reports and the PC link share:
+// results of the running job's current sample, steps of a method and their
+// records, numbers and scales, names, cuvette and blank checks, settings,
+// EEPROM access, beeps. Static functions; the two process-wide values they
+// keep are atomic.
+//
+// Result functions take the running job's execution context and work on the
+// current sample's slot: the slot of the job's own rack (the one registered
+// under the empty name) named after the sample at the context's index. Every
+// call that reaches it, reading ones included, creates the slot when missing.
+// Groups are addressed by name; unit is the 16-bit unit code, clear a mask of
+// flag bits that a writer clears after storing (0 clears nothing).
 
 #include "core/datetime.h"
 #include "core/decfloat.h"
 #include "errorhandling/ErrInfo.h"
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace job {
 class JobExecutionContext;
+}
+namespace job::component {
+class JobServiceProxy;
 }
 namespace device::component {
 struct EepromData;
@@ -23,16 +38,196 @@ class ResourceServiceProxy;
 namespace setup {
 struct ServiceHistoryItem;
 }
+namespace errorhandling {
+class ErrorHandler;
+}
+namespace method {
+class MFNode;
+}
+
+class MFSampleRecord;
+class MFCalculationRecord;
+class MFBlankRecord;
+class MFScanRecord;
+class MFQuantificationRecord;
+class MFColorRecord;
+class MFTervalinRecord;
+class MFTervalinDiffRecord;
+class MFPeakValleyRecord;
+class MFWavePathRecord;
+class MFPerformanceTestRecord;
+class MFServiceRecord;
+class MFOperationUSBARecord;
+class MFOperationQrReaderRecord;
+class MFOperationLidRecord;
+class MFOperationCuvetteRecord;
+class MFServiceDiagnosisRecord;
+class MFServiceInstrumentHistoryRecord;
 
 class MethodHelper
 {
 public:
-    // Beep patterns of the buzzer, 0 to 4.
-    static constexpr int kBeepPatternCount = 5;
+    // Results of the current sample ----------------------------------------
 
-    // Sounds the buzzer with the numbered pattern. Silent while the remote
-    // service runs (application mode 2) and for patterns outside 0 to 4.
-    static void BeepOn(job::JobExecutionContext& ctx, int pattern);
+    // The first result's integer (low 32 bits); false, value unchanged, when
+    // there is no slot, group or result.
+    static bool getResultInt(job::JobExecutionContext& ctx, const std::string& name, int& value);
+    // value is NaN first; true with the first result's decimal.
+    static bool getResultDecimal(job::JobExecutionContext& ctx, const std::string& name, decfloat& value);
+    // As getResultDecimal; on success also the group's unit code.
+    static bool getResultDecimalAndUnit(job::JobExecutionContext& ctx, const std::string& name,
+                                        decfloat& value, std::uint16_t& unit);
+    // The first result's text (the decimal notation of a number).
+    static bool getResultText(job::JobExecutionContext& ctx, const std::string& name, std::string& text);
+    // A list group's decimal at index and its unit; false, value untouched,
+    // for another kind of group or an index past the end.
+    static bool getResultDecimalAt(job::JobExecutionContext& ctx, const std::string& name,
+                                   std::uint32_t index, decfloat& value, std::uint16_t& unit);
+    // A list group's values appended oldest first, and its unit; false (both
+    // untouched) for a missing or empty group or another kind.
+    static bool getResultIntVector(job::JobExecutionContext& ctx, const std::string& name,
+                                   std::vector<int>& values, std::uint16_t& unit);
+    static bool getResultDecimalVector(job::JobExecutionContext& ctx, const std::string& name,
+                                       std::vector<decfloat>& values, std::uint16_t& unit);
+    static bool getResultVector(job::JobExecutionContext& ctx, const std::string& name,
+                                std::vector<std::string>& values, std::uint16_t& unit);
+
+    // The same from a named slot of the job's rack (not created when missing).
+    static bool getSlotResultText(job::JobExecutionContext& ctx, const std::string& slot,
+                                  const std::string& name, std::string& text);
+    static bool getSlotResultDecimal(job::JobExecutionContext& ctx, const std::string& slot,
+                                     const std::string& name, decfloat& value);
+    static bool getSlotResultDecimalAndUnit(job::JobExecutionContext& ctx, const std::string& slot,
+                                            const std::string& name, decfloat& value, std::uint16_t& unit);
+
+    // Single values, replacing the group's value; nothing is stored when the
+    // name holds a group of another type or kind. addResultText stores a
+    // decimal, addResultValue a text; the integer writers set unit 0.
+    static void addResultText(job::JobExecutionContext& ctx, const std::string& name, const decfloat& value,
+                              std::uint16_t unit, std::uint16_t clear);
+    static void addResultValue(job::JobExecutionContext& ctx, const std::string& name,
+                               const std::string& text, std::uint16_t unit, std::uint16_t clear);
+    static void addResultInt(job::JobExecutionContext& ctx, const std::string& name, int value,
+                             std::uint16_t clear);
+    // Lists: the group (flag bit 0 set) holds exactly the given values, in
+    // order (for decimals the finite ones); an empty list empties it. False
+    // without a slot or for a group of another type or kind.
+    static bool addResultStringList(job::JobExecutionContext& ctx, const std::string& name,
+                                    const std::vector<std::string>& values, std::uint16_t unit,
+                                    std::uint16_t clear);
+    static bool addResultIntList(job::JobExecutionContext& ctx, const std::string& name,
+                                 const std::vector<int>& values, std::uint16_t unit, std::uint16_t clear);
+    static bool addResultDecimalList(job::JobExecutionContext& ctx, const std::string& name,
+                                     const std::vector<decfloat>& values, std::uint16_t unit,
+                                     std::uint16_t clear);
+    // True when a group of the name was removed.
+    static bool removeResult(job::JobExecutionContext& ctx, const std::string& name);
+
+    // Single values in a named slot of the job's rack (created when missing).
+    static void addSlotResultInt(job::JobExecutionContext& ctx, const std::string& slot,
+                                 const std::string& name, int value, std::uint16_t clear);
+    static void addSlotResultDecimal(job::JobExecutionContext& ctx, const std::string& slot,
+                                     const std::string& name, const decfloat& value, std::uint16_t unit,
+                                     std::uint16_t clear);
+    static void addSlotResultString(job::JobExecutionContext& ctx, const std::string& slot,
+                                    const std::string& name, const std::string& text, std::uint16_t unit,
+                                    std::uint16_t clear);
+
+    // The group "DP" keeps a count in its capacity (0 becomes 1) and a flag in
+    // bit 0; it never holds results.
+    static bool setDP(job::JobExecutionContext& ctx, std::uint32_t count, bool flag);
+    static std::uint32_t getDP(job::JobExecutionContext& ctx);
+    static std::uint32_t getDPResultCount(job::JobExecutionContext& ctx);
+
+    // Steps of a method -------------------------------------------------------
+    // method is any node of the tree; the search covers the direct children
+    // of its root, in order, and takes the first step of the type.
+
+    // The index of the step, and the step; -1 and step unchanged when none.
+    static int findMFByType(const method::MFNode& method, int type, std::shared_ptr<method::MFNode>& step);
+    // Among the direct children of parent of the type, the 1-based position
+    // of the child at childIndex; 1 + their number when that child is not of
+    // the type or past the end.
+    static int getStepOrdinal(const method::MFNode& parent, int type, int childIndex);
+
+    // The title step's error handler; null without a title step.
+    static errorhandling::ErrorHandler* getErrorHandler(const method::MFNode& method);
+    // m_analysisType of the title record; 0 without a title step.
+    static int getAnalysisType(const method::MFNode& method);
+    // Title fields; false, output unchanged, without a title step or with
+    // analysis type 0.
+    static bool getMethodTitle(const method::MFNode& method, std::string& title);
+    static bool getMethodId(const method::MFNode& method, std::string& id);
+    static bool getMethodModifiedTime(const method::MFNode& method, core::datetime& time);
+    static bool isStatisticsEnabled(const method::MFNode& method);
+    static int getPrintoutType(const method::MFNode& method);
+    // 2 with a report step, 0 without.
+    static int getReportKind(const method::MFNode& method);
+    static int getExportToUSBType(const method::MFNode& method);
+    static bool isExportToEDEnabled(const method::MFNode& method);
+    static int getCalculationType(const method::MFNode& method);
+    static int getCurveType(const method::MFNode& method);
+    // Sample fields: true when the method has a sample step; the size, id and
+    // id type are copied only when the analysis type is set (size NaN first).
+    static bool getSampleSizeEntryType(const method::MFNode& method, std::int32_t& type);
+    static bool getSampleSizeEntryTypeShort(const method::MFNode& method, std::int16_t& type);
+    static bool getSampleSize(const method::MFNode& method, decfloat& size);
+    static bool getSampleId(const method::MFNode& method, std::string& id);
+    static bool getSampleIdType(const method::MFNode& method, std::int32_t& type);
+
+    // Copies of the first step's record; false, record unchanged, without one.
+    static bool getSampleRecord(const method::MFNode& method, MFSampleRecord& record);
+    static bool getCalculationRecord(const method::MFNode& method, MFCalculationRecord& record);
+    static bool getBlankRecord(const method::MFNode& method, MFBlankRecord& record);
+    static bool getScanRecord(const method::MFNode& method, MFScanRecord& record);
+    static bool getQuantificationRecord(const method::MFNode& method, MFQuantificationRecord& record);
+    static bool getColorRecord(const method::MFNode& method, MFColorRecord& record);
+    static bool getTervalinRecord(const method::MFNode& method, MFTervalinRecord& record);
+    static bool getTervalinDiffRecord(const method::MFNode& method, MFTervalinDiffRecord& record);
+    static bool getPeakValleyRecord(const method::MFNode& method, MFPeakValleyRecord& record);
+    static bool getWavePathRecord(const method::MFNode& method, MFWavePathRecord& record);
+    static bool getPerformanceTestRecord(const method::MFNode& method, MFPerformanceTestRecord& record);
+    static bool getServiceRecord(const method::MFNode& method, MFServiceRecord& record);
+    static bool getOperationUSBARecord(const method::MFNode& method, MFOperationUSBARecord& record);
+    static bool getOperationQrReaderRecord(const method::MFNode& method, MFOperationQrReaderRecord& record);
+    static bool getOperationLidRecord(const method::MFNode& method, MFOperationLidRecord& record);
+    static bool getOperationCuvetteRecord(const method::MFNode& method, MFOperationCuvetteRecord& record);
+    static bool getServiceDiagnosisRecord(const method::MFNode& method, MFServiceDiagnosisRecord& record);
+    static bool getServiceInstrumentHistoryRecord(const method::MFNode& method,
+                                                  MFServiceInstrumentHistoryRecord& record);
+
+    // The measurement a colour scale needs: 1 fixed wavelengths, 2 a
+    // spectrum, 0 none.
+    static int getMeasurementTypeOfColorScale(int colorScale);
+    static int getColorScaleMeasurementType(int colorScale);
+    // Measurements per sample: 1 for the analysis types 1, 2, 3, 5, 6, 7, 11
+    // and 12; for 4 (colour) 3 with scale 1, 2 with scale 5, else 1; 0 otherwise.
+    static int getMeasurementCount(int analysisType, int colorScale);
+    // False for every method.
+    static bool hasExtraSummarySlot(const method::MFNode& method);
+
+    // Shared values and the job queue ----------------------------------------
+
+    // The cuvette position remembered for the blank check; a stored 1 or 9
+    // to 14 reads as 1 (and 1 is stored).
+    static int getCuvettePosUsedForBlankCheck();
+    static void setCuvettePosUsedForBlankCheck(int position);
+    // The running number of the history result being exported (0 when none).
+    static int getHistoryExportIndex();
+    static void setHistoryExportIndex(int index);
+    // Closes every open popup through the HMI's interaction controller.
+    static void cancelAllInteractions(job::JobExecutionContext& ctx);
+    // The front job of queue 0, asked of the job service for at most 1 s; 0
+    // when none (or no answer).
+    static std::uint64_t getRunningJobId(const std::shared_ptr<job::component::JobServiceProxy>& proxy);
+    // When the job is the running one: suspends queue 0 (or resumes the job)
+    // without waiting, and answers true.
+    static bool suspendQueueOfJob(std::shared_ptr<job::component::JobServiceProxy> proxy,
+                                  std::uint64_t jobId);
+    static bool resumeJobIfRunning(std::shared_ptr<job::component::JobServiceProxy> proxy,
+                                   std::uint64_t jobId);
+
+    // Numbers -----------------------------------------------------------------
 
     // Step codes name the step of a value's last shown digit: 1 0.0001,
     // 2 0.001, 3 0.01, 4 0.1, 5 1, 6 2, 7 5, 8 10, 9 0.2, 10 0.02, 11 0.5,
@@ -48,20 +243,34 @@ public:
     // step's decimals; another code, NaN and infinities leave it unchanged.
     static void roundToStep(decfloat& value, int code);
 
+    // Names -------------------------------------------------------------------
+
     // A sample id for samples the user did not name: "SampleID" followed by a
     // random number, month, day, a random number, hour, minute, second and a
     // random number, in decimal without separators. Safe from any thread.
     static std::string generateSampleId();
 
-    // The buzzer output that BeepOn drives; installed by the device layer.
+    // Beeps -------------------------------------------------------------------
+
+    // Beep patterns of the buzzer, 0 to 4.
+    static constexpr int kBeepPatternCount = 5;
+
+    // Sounds the buzzer with the numbered pattern through a "BUZZER" lease of
+    // the context's resource service, without waiting for it. Silent, without
+    // a lease, while the audio signal is off or the remote service runs
+    // (application mode 2); a pattern outside 0 to 4 sounds nothing.
+    static void BeepOn(job::JobExecutionContext& ctx, int pattern);
+
+    // An output that BeepOn drives in place of the buzzer (tests); null: the
+    // buzzer.
     using BeepOutput = void (*)(job::JobExecutionContext& ctx, int pattern);
     static void setBeepOutput(BeepOutput output);
 
-    // EEPROM access. Each call leases "RES_EEPROM" with an execute session for
-    // the one operation, waits for the EEPROM component's answer without a
-    // time limit and releases the lease. A lease held elsewhere is refused at
-    // once (no waiting); the EEPROM is then not touched and outputs stay as
-    // they were.
+    // EEPROM ------------------------------------------------------------------
+    // Each call leases "RES_EEPROM" with an execute session for the one
+    // operation, waits for the EEPROM component's answer without a time limit
+    // and releases the lease. A lease held elsewhere is refused at once (no
+    // waiting); the EEPROM is then not touched and outputs stay as they were.
     using ResourceServiceProxyPtr = std::shared_ptr<resource::component::ResourceServiceProxy>;
 
     // The identity record. data receives the component's answer even when that
@@ -72,11 +281,26 @@ public:
     // Writes the whole identity record. Refused lease: group 18, sub code 84.
     static errorhandling::ErrInfo setEepromData(const ResourceServiceProxyPtr& proxy,
                                                 const device::component::EepromData& data);
+    // Resets the identity record. Refused lease: group 18, sub code 535.
+    static errorhandling::ErrInfo resetEepromData(const ResourceServiceProxyPtr& proxy);
     // The service history, oldest first; false (entries unchanged) when the
     // lease is refused or the read fails.
     static bool getServiceHistoryEepromData(const ResourceServiceProxyPtr& proxy,
                                             std::list<setup::ServiceHistoryItem>& entries);
+    static bool setServiceHistoryEepromData(const ResourceServiceProxyPtr& proxy,
+                                            const std::list<setup::ServiceHistoryItem>& entries);
+    static bool resetServiceHistoryEepromData(const ResourceServiceProxyPtr& proxy);
     // The initial date; false (date unchanged) when the lease is refused or no
     // valid date is stored.
     static bool getInitialDateEepromData(const ResourceServiceProxyPtr& proxy, core::datetime& date);
+    // Keeps the date as the system information's initial date (flag set),
+    // whatever the EEPROM answers, then writes it.
+    static bool setInitialDateEepromData(const ResourceServiceProxyPtr& proxy, const core::datetime& date);
+    static bool resetInitialDateEepromData(const ResourceServiceProxyPtr& proxy);
+    // The EDID block and the read's error record. Refused lease: group 18,
+    // sub code 9 (data unchanged); for the write, sub code 10.
+    using EdidBlock = std::array<std::uint8_t, 256>;
+    static errorhandling::ErrInfo getEdidEepromData(const ResourceServiceProxyPtr& proxy, EdidBlock& data);
+    static errorhandling::ErrInfo setEdidEepromData(const ResourceServiceProxyPtr& proxy,
+                                                    const EdidBlock& data);
 };

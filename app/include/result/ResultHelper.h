@@ -13,6 +13,7 @@
 #include "core/decfloat.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,11 +66,22 @@ public:
     // group of the name has another type or kind.
     bool setResultStrings(const std::string& slot, const std::string& group,
                           const std::vector<std::string>& values, std::uint16_t unit);
+    // The same for integers and for decimals; decimals that are NaN or
+    // infinite are left out, so the group holds exactly the finite ones.
+    bool setResultIntegers(const std::string& slot, const std::string& group,
+                           const std::vector<std::int64_t>& values, std::uint16_t unit);
+    bool setResultDecimals(const std::string& slot, const std::string& group,
+                           const std::vector<decfloat>& values, std::uint16_t unit);
     // Appends the text of every result of a vector group, oldest first, and
     // gives its unit code. False, both unchanged, for a missing or empty group
     // or one of another kind.
     bool getResultStrings(const std::string& slot, const std::string& group, std::vector<std::string>& values,
                           std::uint16_t& unit) const;
+    // The same with every result's integer (cut to 32 bits) or decimal.
+    bool getResultIntegers(const std::string& slot, const std::string& group, std::vector<int>& values,
+                           std::uint16_t& unit) const;
+    bool getResultDecimals(const std::string& slot, const std::string& group, std::vector<decfloat>& values,
+                           std::uint16_t& unit) const;
 
     // "-" for a NaN or infinite value, else its decimal text.
     static std::string decimalText(const decfloat& value);
@@ -104,6 +116,12 @@ public:
 
 private:
     ResultGroup* findGroup(const std::string& slot, const std::string& group) const;
+    // The list writers' common part: count values, the i-th added by add.
+    bool writeList(const std::string& slot, const std::string& group, std::uint16_t resultType,
+                   std::uint16_t unit, std::size_t count,
+                   const std::function<bool(ResultGroup&, std::size_t)>& add);
+    bool readList(const std::string& slot, const std::string& group, std::uint16_t& unit,
+                  const std::function<void(const AbstractResult&)>& take) const;
     AbstractResult* firstResult(const std::string& slot, const std::string& group) const;
 
     ResultRack* m_rack;

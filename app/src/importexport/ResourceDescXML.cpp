@@ -153,8 +153,10 @@ resource::Session* ResourceDescXMLMethod::createDelSession() const
 
 // Steps ----------------------------------------------------------------------
 
-std::shared_ptr<method::MFNode> ResourceDescXMLMF::createMF() const
+std::shared_ptr<method::MFNode> ResourceDescXMLMF::createMF(std::uint32_t depth) const
 {
+    if (depth > method::MFNode::kMaxDepth)
+        return nullptr;
     std::shared_ptr<method::MFNode> node = MFFactory::instance()->createMF(*this);
     if (!node)
         return nullptr;
@@ -163,7 +165,7 @@ std::shared_ptr<method::MFNode> ResourceDescXMLMF::createMF() const
         container = m_element;
     const char* childName = container.child("mf") ? "mf" : "sf";
     for (const pugi::xml_node& child : container.children(childName)) {
-        std::shared_ptr<method::MFNode> childNode = ResourceDescXMLMF(child).createMF();
+        std::shared_ptr<method::MFNode> childNode = ResourceDescXMLMF(child).createMF(depth + 1);
         if (childNode)
             node->addChild(childNode);
     }

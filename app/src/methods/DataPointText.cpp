@@ -45,7 +45,8 @@ std::optional<DataPoint> parse(const std::string& text)
 
 std::string write(const DataPoint& point)
 {
-    return point.concentration + ",," + (point.readings.empty() ? std::string(kNoReadings) : textlist::join(point.readings));
+    return point.concentration + ",," +
+           (point.readings.empty() ? std::string(kNoReadings) : textlist::join(point.readings));
 }
 
 } // namespace datapointtext

@@ -102,6 +102,21 @@ std::shared_ptr<MFNode> MFNode::clone() const
     return copy;
 }
 
+bool MFNode::assign(const std::shared_ptr<MFNode>& other)
+{
+    if (!other || other->m_type != m_type)
+        return false;
+    if (other.get() == this)
+        return true;
+    std::vector<std::shared_ptr<MFNode>> children = other->m_children;
+    m_children.clear();
+    for (auto& child : children)
+        addChild(child);
+    m_name = other->m_name;
+    assignParameters(*other);
+    return true;
+}
+
 void MFNode::fillMetaDataTree(coreex::MetaData& metadata) const
 {
     for (const auto& child : m_children)
@@ -241,25 +256,24 @@ bool MFNode::serializeTree(const MFNode& step, core::bytebuffer& buffer)
     return true;
 }
 
-bool MFNode::deserializeTree(std::shared_ptr<MFNode>& step, core::bytebuffer& buffer)
+bool MFNode::childCountFits(std::uint32_t count, const core::bytebuffer& buffer)
 {
-    return deserializeTree(step, buffer, 1);
+    return count <= buffer.remaining() / kMinStoredStep;
 }
 
 bool MFNode::deserializeTree(std::shared_ptr<MFNode>& step, core::bytebuffer& buffer, std::uint32_t depth)
 {
-    if (depth > kMaxTreeDepth)
-        return false;
     std::int16_t type = 0;
     std::string name;
     std::uint32_t count = 0;
-    if (!buffer.readLE(type) || !core::deserialize(name, buffer) || !buffer.readLE(count))
+    if (depth > kMaxDepth || !buffer.readLE(type) || !core::deserialize(name, buffer) ||
+        !buffer.readLE(count))
         return false;
     std::shared_ptr<MFNode> node;
     if (!MFFactory::getInstance().create(type, node) || !node)
         return false;
     node->setName(name);
-    if (!node->readParameters(buffer))
+    if (!node->readParameters(buffer) || !childCountFits(count, buffer))
         return false;
     for (std::uint32_t i = 0; i < count; ++i) {
         std::shared_ptr<MFNode> child;

@@ -1,9 +1,13 @@
 #include "methods/MethodHelper.h"
 
 #include "core/log.h"
+#include "device/component/BuzzerProxy.h"
+#include "device/component/BuzzerVDD.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/EEPROMProxy.h"
 #include "device/component/PeripheralUcVDD.h"
+#include "job/JobExecutionContext.h"
+#include "job/JobServiceProxies.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
 
@@ -31,12 +35,25 @@ void MethodHelper::setBeepOutput(BeepOutput output)
 
 void MethodHelper::BeepOn(job::JobExecutionContext& ctx, int pattern)
 {
-    if (pattern < 0 || pattern >= kBeepPatternCount)
+    if (!setup::SystemInfo::instance()->m_audioSignal ||
+        g_ApplicationMode == method_helper_detail::kApplicationModeRemoteService)
         return;
-    if (g_ApplicationMode == method_helper_detail::kApplicationModeRemoteService)
+    if (BeepOutput output = method_helper_detail::g_beepOutput.load()) {
+        if (pattern >= 0 && pattern < kBeepPatternCount)
+            output(ctx, pattern);
         return;
-    if (BeepOutput output = method_helper_detail::g_beepOutput.load())
-        output(ctx, pattern);
+    }
+    job::JobServiceProxies* proxies = ctx.getServiceProxies();
+    const auto resources = proxies != nullptr ? proxies->getResourceServiceProxy() : nullptr;
+    device::component::DeviceLease<resource::BuzzerProxy_ExecuteSession> lease(
+        resources.get(), device::component::BuzzerVDD::kResourceName);
+    if (!lease.isActive()) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "MethodHelper::BeepOn request buzzer_session failed");
+        return;
+    }
+    if (const device::component::BeepPattern* beep = device::component::beepPattern(pattern))
+        lease.proxy()->beep(beep->onMs, beep->offMs, beep->count,
+                            beep->volume); // played on the buzzer's thread
 }
 
 namespace method_helper_detail {
@@ -86,86 +103,173 @@ namespace method_helper_detail {
 
 using EepromLease = device::component::DeviceLease<resource::EEPROMProxy_ExecuteSession>;
 
+// Runs the operation on the EEPROM's proxy under a lease of "RES_EEPROM"; false
+// (operation not run) when the lease is refused.
+template <typename Operation>
+bool withEeprom(const MethodHelper::ResourceServiceProxyPtr& proxy, Operation&& operation)
+{
+    EepromLease lease(proxy.get(), device::component::PeripheralUcVDD::kResourceName);
+    if (!lease.isActive())
+        return false;
+    operation(*lease.proxy());
+    return true;
+}
+
+// The frame of the history and date functions: the answer of the operation,
+// false with "MethodHelper::<function>(<line>)<text>" on ALWAYS when the lease
+// is refused (refusedLine) or the operation fails (failedLine).
+template <typename Operation>
+bool eepromFlag(const MethodHelper::ResourceServiceProxyPtr& proxy, const char* function, int refusedLine,
+                int failedLine, const char* failure, Operation&& operation)
+{
+    bool ok = false;
+    if (!withEeprom(proxy, [&](device::component::EEPROMProxy& eeprom) { ok = operation(eeprom); })) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "MethodHelper::%s(%d)eepromExecSession is not Active!",
+                       function, refusedLine);
+        return false;
+    }
+    if (!ok)
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "MethodHelper::%s(%d)%s", function, failedLine,
+                       failure);
+    return ok;
+}
+
+// The frame of the functions that answer an error record: the operation's
+// record, or group 18 with the sub code when the lease is refused; the error
+// lines given (null: none) go to ALWAYS for a refused lease and a failure.
+template <typename Operation>
+errorhandling::ErrInfo eepromRecord(const MethodHelper::ResourceServiceProxyPtr& proxy,
+                                    std::uint16_t refusedSub, const char* refusedLine, const char* failedLine,
+                                    Operation&& operation, bool* leased = nullptr)
+{
+    errorhandling::ErrInfo result;
+    const bool active =
+        withEeprom(proxy, [&](device::component::EEPROMProxy& eeprom) { result = operation(eeprom); });
+    if (leased != nullptr)
+        *leased = active;
+    if (!active)
+        result.SetErrInfo(errorhandling::errEeprom, refusedSub);
+    const char* line = !active ? refusedLine : result.isError() ? failedLine : nullptr;
+    if (line != nullptr)
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "%s", line);
+    return result;
+}
+
 } // namespace method_helper_detail
+
+using method_helper_detail::eepromFlag;
+using method_helper_detail::eepromRecord;
 
 errorhandling::ErrInfo MethodHelper::getEepromData(const ResourceServiceProxyPtr& proxy,
                                                    device::component::EepromData& data)
 {
-    errorhandling::ErrInfo result;
-    method_helper_detail::EepromLease lease(proxy.get(), device::component::PeripheralUcVDD::kResourceName);
-    if (!lease.isActive()) {
-        result.SetErrInfo(errorhandling::errEeprom, 563);
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                       "MethodHelper::getEepromData eErrorCodeE018_EepromError 564\n");
-        return result;
-    }
-    const auto answer = lease.proxy()->getEepromData().get();
-    data = answer.eepromData;
-    result = answer.errInfo;
-    if (result.isError())
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                       "MethodHelper::getEepromData eErrorCodeE018_EepromError 558\n");
-    return result;
+    return eepromRecord(proxy, 563, "MethodHelper::getEepromData eErrorCodeE018_EepromError 564\n",
+                        "MethodHelper::getEepromData eErrorCodeE018_EepromError 558\n",
+                        [&](device::component::EEPROMProxy& eeprom) {
+                            const auto answer = eeprom.getEepromData().get();
+                            data = answer.eepromData;
+                            return answer.errInfo;
+                        });
 }
 
 errorhandling::ErrInfo MethodHelper::setEepromData(const ResourceServiceProxyPtr& proxy,
                                                    const device::component::EepromData& data)
 {
-    errorhandling::ErrInfo result;
-    method_helper_detail::EepromLease lease(proxy.get(), device::component::PeripheralUcVDD::kResourceName);
-    qDebug("--MethodHelper::setEepromData eepromExecSession.isActive()=%s",
-           lease.isActive() ? "true" : "false");
-    if (!lease.isActive()) {
-        result.SetErrInfo(errorhandling::errEeprom, 84);
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                       "MethodHelper::setEepromData error: eErrorCodeE018_EepromError, 284");
-        return result;
-    }
-    result = lease.proxy()->setEepromData(data).get();
-    if (result.isError())
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "MethodHelper::setEepromData error");
+    bool leased = false;
+    const errorhandling::ErrInfo result = eepromRecord(
+        proxy, 84, "MethodHelper::setEepromData error: eErrorCodeE018_EepromError, 284",
+        "MethodHelper::setEepromData error",
+        [&](device::component::EEPROMProxy& eeprom) { return eeprom.setEepromData(data).get(); }, &leased);
+    qDebug("--MethodHelper::setEepromData eepromExecSession.isActive()=%s", leased ? "true" : "false");
     return result;
+}
+
+errorhandling::ErrInfo MethodHelper::resetEepromData(const ResourceServiceProxyPtr& proxy)
+{
+    return eepromRecord(
+        proxy, 535, "MethodHelper::resetEepromData eErrorCodeE018_EepromError 535\n",
+        "MethodHelper::resetEepromData eErrorCodeE018_EepromError 530\n",
+        [](device::component::EEPROMProxy& eeprom) { return eeprom.resetEepromData().get(); });
 }
 
 bool MethodHelper::getServiceHistoryEepromData(const ResourceServiceProxyPtr& proxy,
                                                std::list<setup::ServiceHistoryItem>& entries)
 {
-    method_helper_detail::EepromLease lease(proxy.get(), device::component::PeripheralUcVDD::kResourceName);
-    if (!lease.isActive()) {
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "MethodHelper::%s(%d)eepromExecSession is not Active!",
-                       "getServiceHistoryEepromData", 660);
-        return false;
-    }
     std::vector<device::component::ServiceHistoryEntry> read;
-    bool ok = false;
-    lease.proxy()->readServiceHistory(read, ok);
-    if (!ok) {
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "MethodHelper::%s(%d)read history data error.",
-                       "getServiceHistoryEepromData", 668);
+    if (!eepromFlag(proxy, "getServiceHistoryEepromData", 660, 668, "read history data error.",
+                    [&](device::component::EEPROMProxy& eeprom) {
+                        bool ok = false;
+                        eeprom.readServiceHistory(read, ok);
+                        return ok;
+                    }))
         return false;
-    }
     entries.clear();
     for (auto& entry : read)
         entries.push_back(setup::ServiceHistoryItem{std::move(entry.text), entry.date});
     return true;
 }
 
+bool MethodHelper::setServiceHistoryEepromData(const ResourceServiceProxyPtr& proxy,
+                                               const std::list<setup::ServiceHistoryItem>& entries)
+{
+    std::vector<device::component::ServiceHistoryEntry> written;
+    for (const auto& entry : entries)
+        written.push_back(device::component::ServiceHistoryEntry{entry.text, entry.date});
+    return eepromFlag(
+        proxy, "setServiceHistoryEepromData", 678, 687, "write history data error.",
+        [&](device::component::EEPROMProxy& eeprom) { return eeprom.writeServiceHistory(written).get(); });
+}
+
+bool MethodHelper::resetServiceHistoryEepromData(const ResourceServiceProxyPtr& proxy)
+{
+    return eepromFlag(
+        proxy, "resetServiceHistoryEepromData", 697, 707, "reset history data error.",
+        [](device::component::EEPROMProxy& eeprom) { return eeprom.resetServiceHistoryData().get(); });
+}
+
 bool MethodHelper::getInitialDateEepromData(const ResourceServiceProxyPtr& proxy, core::datetime& date)
 {
-    method_helper_detail::EepromLease lease(proxy.get(), device::component::PeripheralUcVDD::kResourceName);
-    if (!lease.isActive()) {
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "MethodHelper::%s(%d)eepromExecSession is not Active!",
-                       "getInitialDateEepromData", 717);
-        return false;
-    }
     core::datetime read(date);
-    bool ok = false;
-    lease.proxy()->readInitialDate(read, ok);
-    if (!ok) {
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "MethodHelper::%s(%d)read initial date failed!",
-                       "getInitialDateEepromData", 724);
+    if (!eepromFlag(proxy, "getInitialDateEepromData", 717, 724, "read initial date failed!",
+                    [&](device::component::EEPROMProxy& eeprom) {
+                        bool ok = false;
+                        eeprom.readInitialDate(read, ok);
+                        return ok;
+                    }))
         return false;
-    }
     date = read;
     return true;
+}
+
+bool MethodHelper::setInitialDateEepromData(const ResourceServiceProxyPtr& proxy, const core::datetime& date)
+{
+    setup::SystemInfo* info = setup::SystemInfo::instance();
+    info->m_initialDate = date;
+    info->m_initialDateEnabled = true;
+    return eepromFlag(
+        proxy, "setInitialDateEepromData", 738, 746, "write initial date failed!",
+        [&](device::component::EEPROMProxy& eeprom) { return eeprom.writeInitialDate(date).get(); });
+}
+
+bool MethodHelper::resetInitialDateEepromData(const ResourceServiceProxyPtr& proxy)
+{
+    return eepromFlag(proxy, "resetInitialDateEepromData", 756, 765, "reset initial date failed!",
+                      [](device::component::EEPROMProxy& eeprom) { return eeprom.resetInitialDate().get(); });
+}
+
+errorhandling::ErrInfo MethodHelper::getEdidEepromData(const ResourceServiceProxyPtr& proxy, EdidBlock& data)
+{
+    return eepromRecord(proxy, 9, nullptr, nullptr, [&](device::component::EEPROMProxy& eeprom) {
+        const auto answer = eeprom.getEdidData().get();
+        data = answer.edidData;
+        return answer.errInfo;
+    });
+}
+
+errorhandling::ErrInfo MethodHelper::setEdidEepromData(const ResourceServiceProxyPtr& proxy,
+                                                       const EdidBlock& data)
+{
+    return eepromRecord(proxy, 10, nullptr, nullptr, [&](device::component::EEPROMProxy& eeprom) {
+        return eeprom.setEdidData(data).get();
+    });
 }

@@ -1,5 +1,7 @@
 #include "methods/SavedBlanks.h"
 
+#include "methods/MethodHelper.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -79,28 +81,6 @@ void appendRangeItems(std::vector<std::string>& items, const MFWavePathRecord& w
     items.push_back(wavePath.m_step.toString());
 }
 
-// The colour scales whose values depend on the scan settings.
-bool colourScaleUsesScan(int32_t scale)
-{
-    switch (scale) {
-    case eColorScale_astm:
-    case eColorScale_chromaticity:
-    case eColorScale_ciecolordiff:
-    case eColorScale_cielab:
-    case eColorScale_cieluv:
-    case eColorScale_gardner:
-    case eColorScale_hazen:
-    case eColorScale_oivwine:
-    case eColorScale_saybolt:
-    case eColorScale_tv:
-    case eColorScale_txtytz:
-    case eColorScale_yellowness:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 int slotOfCuvettePosition(int32_t cuvettePosition)
@@ -169,7 +149,7 @@ std::string validationText(const ValidationInputs& inputs)
         appendRangeItems(items, wavePath);
         break;
     case eAnalysisTypeid_AnalysisType_Color:
-        if (colourScaleUsesScan(inputs.colorScale)) {
+        if (MethodHelper::getMeasurementTypeOfColorScale(inputs.colorScale) == 2) {
             items.push_back(std::to_string(inputs.scanSpeed));
             appendRangeItems(items, wavePath);
         }

@@ -28,7 +28,7 @@ bool MethodResourceHandler::deserializeMethod(method::Method& method, core::byte
 {
     method.removeChildren();
     std::uint32_t count = 0;
-    if (!buffer.readLE(count)) {
+    if (!buffer.readLE(count) || !method::MFNode::childCountFits(count, buffer)) {
         method.removeChildren();
         return false;
     }

@@ -9,6 +9,7 @@
 #include "util/calc/Statistics.h"
 
 #include <cstdio>
+#include <functional>
 #include <pugixml.hpp>
 
 namespace result {
@@ -167,36 +168,87 @@ bool ResultHelper::setResultString(const std::string& slot, const std::string& g
 bool ResultHelper::setResultStrings(const std::string& slot, const std::string& group,
                                     const std::vector<std::string>& values, std::uint16_t unit)
 {
+    return writeList(
+        slot, group, eResultTypeString, unit, values.size(),
+        [&values](ResultGroup& target, std::size_t i) { return target.addString(values[i], true); });
+}
+
+bool ResultHelper::setResultIntegers(const std::string& slot, const std::string& group,
+                                     const std::vector<std::int64_t>& values, std::uint16_t unit)
+{
+    return writeList(
+        slot, group, eResultTypeInteger, unit, values.size(),
+        [&values](ResultGroup& target, std::size_t i) { return target.addInteger(values[i], true); });
+}
+
+bool ResultHelper::setResultDecimals(const std::string& slot, const std::string& group,
+                                     const std::vector<decfloat>& values, std::uint16_t unit)
+{
+    std::vector<const decfloat*> finite;
+    for (const decfloat& value : values)
+        if (!value.isSpecial())
+            finite.push_back(&value);
+    return writeList(
+        slot, group, eResultTypeDecimal, unit, finite.size(),
+        [&finite](ResultGroup& target, std::size_t i) { return target.addDecimal(*finite[i], true); });
+}
+
+bool ResultHelper::writeList(const std::string& slot, const std::string& group, std::uint16_t resultType,
+                             std::uint16_t unit, std::size_t count,
+                             const std::function<bool(ResultGroup&, std::size_t)>& add)
+{
     if (m_rack == nullptr)
         return false;
     ResultSlot* owner = m_rack->createSlot(slot);
-    ResultGroup* target = owner->createGroup(group, eResultTypeString, eResultGroupVector);
+    ResultGroup* target = owner->createGroup(group, resultType, eResultGroupVector);
     if (target == nullptr)
         return false;
-    // The capacity drops the old texts as the new ones come; with no new
-    // text the group is made anew.
-    if (values.empty() && target->getResultCount() > 0) {
+    // The capacity drops the old values as the new ones come; with no new
+    // value the group is made anew.
+    if (count == 0 && target->getResultCount() > 0) {
         owner->removeGroup(group);
-        target = owner->createGroup(group, eResultTypeString, eResultGroupVector);
+        target = owner->createGroup(group, resultType, eResultGroupVector);
     }
     target->setFlag(1, true);
     target->setUnit(unit);
-    target->setCapacity(values.empty() ? 1 : static_cast<std::uint32_t>(values.size()));
+    target->setCapacity(count == 0 ? 1 : static_cast<std::uint32_t>(count));
     bool ok = true;
-    for (const std::string& value : values)
-        ok &= target->addString(value, true);
+    for (std::size_t i = 0; i < count; ++i)
+        ok &= add(*target, i);
     return ok;
 }
 
 bool ResultHelper::getResultStrings(const std::string& slot, const std::string& group,
                                     std::vector<std::string>& values, std::uint16_t& unit) const
 {
+    return readList(slot, group, unit,
+                    [&values](const AbstractResult& r) { values.push_back(r.getString()); });
+}
+
+bool ResultHelper::getResultIntegers(const std::string& slot, const std::string& group,
+                                     std::vector<int>& values, std::uint16_t& unit) const
+{
+    return readList(slot, group, unit, [&values](const AbstractResult& r) {
+        values.push_back(static_cast<int>(r.getInteger()));
+    });
+}
+
+bool ResultHelper::getResultDecimals(const std::string& slot, const std::string& group,
+                                     std::vector<decfloat>& values, std::uint16_t& unit) const
+{
+    return readList(slot, group, unit,
+                    [&values](const AbstractResult& r) { values.push_back(r.getDecimal()); });
+}
+
+bool ResultHelper::readList(const std::string& slot, const std::string& group, std::uint16_t& unit,
+                            const std::function<void(const AbstractResult&)>& take) const
+{
     ResultGroup* found = findGroup(slot, group);
     std::vector<AbstractResult*> results;
     if (found == nullptr || found->getKind() != eResultGroupVector || !found->getResults(results))
         return false;
     for (const AbstractResult* result : results)
-        values.push_back(result->getString());
+        take(*result);
     unit = found->getUnit();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "device/component/DeviceProxyHandlers.h"
 #include "device/component/MeasureCellProxy.h"
 #include "importexport/RecordTypeTable.h"
+#include "methods/MFStepClasses.h"
 #include "resource/MethodResourceHandler.h"
 #include "resource/ResourceHandlerManager.h"
 #include "resource/ResultResourceHandler.h"
@@ -51,8 +52,9 @@ bool registerAll()
     ok &= registerHandler<resource::MeasureCellProxy_ResourceHandler>();
     ok &= device::component::registerDeviceProxyHandlers(device::component::DeviceHandlerGroup::afterCell);
     // The record factory's callbacks (its registrar is built with its unit;
-    // referring to it links that unit in); the method-step factory joins here.
+    // referring to it links that unit in), then the method-step callbacks.
     ok &= importexport::recordFactoryRegistrar() != nullptr;
+    ok &= method::stepExchangeRegistrar() != nullptr;
     ok &= registerHandler<resource::AdjustmentRecord_ResourceHandler>();
     // Methods (3, 3) and result racks (4, 4); these handlers keep their own
     // registration flags.

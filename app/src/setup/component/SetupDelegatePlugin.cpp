@@ -16,6 +16,7 @@
 #include "device/component/UsbgadgetHidDriverLinux.h"
 #include "errorhandling/ErrorHandler.h"
 #include "methods/MFFactory.h"
+#include "methods/MFStepClasses.h"
 #include "resource/AbstractResourceHandler_ObjectStorage.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
@@ -155,7 +156,7 @@ bool SetupDelegatePlugin::systemStarting()
         return false;
     CORE_LOG(APP, core::log::kLevelFlow,
              "SetupDelegatePlugin::systemStarting() register method functions to the MFFactory");
-    // The method-step classes register here once they exist.
+    method::registerStepClasses();
     if (!initPersistence())
         return false;
     if (alwaysOn())

@@ -6,8 +6,10 @@
 #include "core/mfcall_scheduler.h"
 #include "job/AbstractJob.h"
 #include "job/IJobStateObserver.h"
+#include "job/JobExecutionContext.h"
 #include "job/JobExecutionTarget.h"
 #include "job/JobFactory.h"
+#include "job/JobServiceProxies.h"
 #include "job/JobUserContext.h"
 #include "job/component/IJobServicePlugin.h"
 #include "job/component/JobService.h"
@@ -147,7 +149,13 @@ inline void runUntilTerminate(ScriptedJob& job)
 class RecordingPlugin : public job::component::IJobServicePlugin
 {
 public:
-    bool prepareJob(job::AbstractJob&) override { return !reject; }
+    // Hands each job the proxy set, when one is given.
+    bool prepareJob(job::AbstractJob& job) override
+    {
+        if (job::JobExecutionContext* context = proxies != nullptr ? job.getExecutionContext() : nullptr)
+            context->setServiceProxies(proxies);
+        return !reject;
+    }
     void onJobStatusChanged(const job::component::JobStatusEvent& event) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -190,6 +198,7 @@ public:
     }
 
     std::atomic<bool> reject{false};
+    job::JobServiceProxies* proxies = nullptr;
 
 private:
     std::mutex m_mutex;

@@ -2,7 +2,7 @@
 // Jobs of the system's own job type running test steps: the job service with
 // the resource service on a temporary database and the result service.
 
-#include "jobrig.h"
+#include "support/job_rig.h"
 
 #include "core/serialize.h"
 #include "job/JobExecutionContext.h"
@@ -192,6 +192,10 @@ public:
         EXPECT_TRUE(await(resultProxy->systemStartInProgress()));
         jobs.provider.setResourceServiceProxy(resources);
         jobs.provider.setResultServiceProxy(resultProxy);
+        proxies.setResourceServiceProxy(resources);
+        proxies.setResultServiceProxy(resultProxy);
+        proxies.setJobServiceProxy(jobs.proxy);
+        jobs.plugin.proxies = &proxies;
         jobs.start();
     }
     ~JobRunRig()
@@ -202,10 +206,10 @@ public:
     }
 
     // Starts the method as a screen does; the job id.
-    std::uint64_t start(const method::Method& method, int rackMode)
+    std::uint64_t start(const method::Method& method, int rackMode, context::ContextBase* screen = nullptr)
     {
         coreex::MetaData metadata;
-        return job::JobStarter(jobs.proxy).start(method, 1, metadata, rackMode, nullptr);
+        return job::JobStarter(jobs.proxy).start(method, 1, metadata, rackMode, screen);
     }
 
     // Metadata of every stored result rack.
@@ -231,6 +235,8 @@ public:
     std::shared_ptr<result::component::ResultServiceInternalProxy> resultInternal =
         std::make_shared<result::component::ResultServiceInternalProxy>(&resultScheduler, &resultService);
     ServiceRig jobs;
+    // The jobs' proxy set: resource, result and job service.
+    job::JobServiceProxies proxies;
 };
 
 } // namespace jobtest

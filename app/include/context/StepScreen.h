@@ -1,0 +1,54 @@
+#pragma once
+// The seam between method steps and the screen their job reports to.
+//
+// A step makes its adaptor with makeAdaptor: the receiver is the starting
+// screen of the job's user context (job::OmsJobUserContext), or null for a
+// job that has none (started by the PC) or whose screen has gone; the adaptor
+// is made in either case, so a step reports without checking, and reports to
+// nobody when there is no screen.
+//
+// A screen that also derives from StepScreen is told of every adaptor made
+// for it, in the step's thread, before the step first reports through it.
+// Screen values that steps read (the flags of the measuring screens) are added
+// here as virtual getters with neutral defaults, so that a stand-in screen can
+// answer them.
+
+#include "context/ContextBase.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace job {
+class JobExecutionContext;
+}
+
+namespace context {
+
+class CContext;
+
+class StepScreen
+{
+public:
+    virtual ~StepScreen() = default;
+
+    // An adaptor for this screen was made by a step of the job.
+    virtual void adaptorCreated(CContext& adaptor, std::uint64_t jobId) {}
+};
+
+// The job's starting screen, or null.
+ContextBase* receivingScreen(const job::JobExecutionContext& ctx);
+// The job's id, 0 without a job.
+std::uint64_t jobIdOf(const job::JobExecutionContext& ctx);
+
+// A new adaptor of class Adaptor (constructor: parent, receiving screen) for
+// the job's screen, owned by the shared pointer.
+template <typename Adaptor> std::shared_ptr<Adaptor> makeAdaptor(const job::JobExecutionContext& ctx)
+{
+    ContextBase* screen = receivingScreen(ctx);
+    std::shared_ptr<Adaptor> adaptor(new Adaptor(nullptr, screen));
+    if (auto* seam = dynamic_cast<StepScreen*>(screen))
+        seam->adaptorCreated(*adaptor, jobIdOf(ctx));
+    return adaptor;
+}
+
+} // namespace context

@@ -1,0 +1,23 @@
+#pragma once
+// Method step 1. Opens the per-sample block: the steps from here to the
+// end-of-method step run once per sample. Holds the method's error handler,
+// which every step of the method reaches through MethodHelper::getErrorHandler.
+
+#include "errorhandling/ErrorHandler.h"
+#include "methods/MFStep.h"
+#include "methods/MFTitleRecord.h"
+
+namespace method {
+
+class MF_Title : public MFStep<MF_Title, MFTitleRecord, 1>
+{
+public:
+    bool isBlockStart() const override { return true; }
+
+    errorhandling::ErrorHandler& getErrorHandler() { return m_errorHandler; }
+
+private:
+    errorhandling::ErrorHandler m_errorHandler;
+};
+
+} // namespace method

@@ -1,0 +1,23 @@
+#include "context/StepScreen.h"
+
+#include "job/AbstractJob.h"
+#include "job/JobExecutionContext.h"
+#include "job/OmsJobUserContext.h"
+
+namespace context {
+
+ContextBase* receivingScreen(const job::JobExecutionContext& ctx)
+{
+    const job::AbstractJob* owner = ctx.getJob();
+    if (owner == nullptr)
+        return nullptr;
+    const auto* user = dynamic_cast<const job::OmsJobUserContext*>(owner->getUserContext());
+    return user != nullptr ? user->getContext() : nullptr;
+}
+
+std::uint64_t jobIdOf(const job::JobExecutionContext& ctx)
+{
+    return ctx.getJob() != nullptr ? ctx.getJob()->getJobId() : 0;
+}
+
+} // namespace context
