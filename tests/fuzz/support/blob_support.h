@@ -7,7 +7,7 @@
 #include "core/bytebuffer.h"
 #include "coreex/abstractrecord.h"
 #include "methods/MFFactory.h"
-#include "methods/MFStepRecordTypes.h"
+#include "methods/MFStepClasses.h"
 #include "result/DecfloatResult.h"
 #include "result/IntegerResult.h"
 #include "result/ResultFactory.h"
@@ -91,44 +91,11 @@ void checkRewriteIsStable(const T& first, const Read& read, const Write& write)
                       "written\n" + hexOf(written) + "\nrewritten\n" + hexOf(rewritten));
 }
 
-// A method step whose parameters are one of the step record classes, with
-// type ids 1 to 30 in the order of method::stepRecordTypes(): the stored
-// form the method steps write, until the steps themselves register.
-template <std::size_t Index> class RecordStep : public method::MFNode, public method::iMFFactoryElement
-{
-public:
-    static constexpr std::int16_t kType = static_cast<std::int16_t>(Index + 1);
-    RecordStep() : MFNode(kType), m_record(method::stepRecordTypes()[Index]->create()) {}
-
-    bool writeParameters(core::bytebuffer& buffer) const override
-    {
-        return coreex::writeRecord(*m_record, buffer);
-    }
-    bool readParameters(core::bytebuffer& buffer) override { return coreex::readRecord(*m_record, buffer); }
-    void assignParameters(const MFNode& other) override
-    {
-        coreex::assignRecord(*m_record, *static_cast<const RecordStep&>(other).m_record);
-    }
-    void getFactoryInfo(std::int16_t& type, CreateFn& create) const override
-    {
-        type = kType;
-        create = [](std::shared_ptr<MFNode>& step) { step = std::make_shared<RecordStep>(); };
-    }
-
-private:
-    std::unique_ptr<coreex::abstractrecord> m_record;
-};
-
-template <std::size_t... Index> void registerRecordSteps(std::index_sequence<Index...>)
-{
-    (method::MFFactory::getInstance().registerElement(RecordStep<Index>()), ...);
-}
-
 // The step, sample and result creators that the readers of methods and
 // result racks look up.
 inline bool registerCreators()
 {
-    registerRecordSteps(std::make_index_sequence<30>());
+    method::registerStepClasses();
     sample::SampleFactory::getInstance().registerCreator(sample::Sample::kType, &sample::Sample::create);
     auto& results = result::ResultFactory::getInstance();
     results.registerCreator(result::eResultTypeDecimal, &result::DecfloatResult::create);
