@@ -52,7 +52,8 @@ private:
 };
 
 ScreenStandIn::ScreenStandIn(std::shared_ptr<job::component::JobServiceProxy> jobs)
-    : m_jobs(std::move(jobs)), m_timer([this] { runTimer(); })
+    : ContextBase(QStringLiteral("ScreenStandIn"), nullptr), m_jobs(std::move(jobs)),
+      m_timer([this] { runTimer(); })
 {
 }
 
