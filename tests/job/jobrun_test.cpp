@@ -148,9 +148,11 @@ TEST(JobRun, ShutdownEndsAJobWaitingForAMessageWithoutWaitingOut)
 TEST(JobRun, AJobIgnoringTerminateHoldsShutdownForFiveSecondsAndIsNamed)
 {
     AppLog log;
-    ServiceRig rig;
+    // The futures outlive the rig: the job thread still reads them while the
+    // rig shuts down.
     core::future<bool> release;
     core::future<bool> keepRelease = release;
+    ServiceRig rig;
     rig.script = [&](ScriptedJob& job) {
         job.signalStarted();
         bool ignored = false;

@@ -253,9 +253,11 @@ TEST(JobService, UndeliverableMessagesComeBackAsErrorReplies)
 
 TEST(JobService, AFullMessageQueueRefusesAndLogs)
 {
-    ServiceRig rig;
+    // The futures outlive the rig: the job thread still reads them while the
+    // test ends.
     core::future<bool> release;
     core::future<bool> keepRelease = release;
+    ServiceRig rig;
     rig.script = [&](ScriptedJob& job) {
         job.signalStarted();
         bool go = false;
@@ -280,9 +282,9 @@ TEST(JobService, AFullMessageQueueRefusesAndLogs)
 
 TEST(JobService, TheJobsOwnReportsWaitForRoom)
 {
-    ServiceRig rig;
     core::future<bool> go, reported, release;
     core::future<bool> keepGo = go, keepReported = reported, keepRelease = release;
+    ServiceRig rig;
     rig.script = [&](ScriptedJob& job) {
         job.signalStarted();
         bool ignored = false;
