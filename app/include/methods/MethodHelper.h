@@ -16,6 +16,10 @@
 #include "core/decfloat.h"
 #include "errorhandling/ErrInfo.h"
 
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
 #include <array>
 #include <cstdint>
 #include <list>
@@ -40,6 +44,9 @@ struct ServiceHistoryItem;
 }
 namespace errorhandling {
 class ErrorHandler;
+}
+namespace result {
+class ResultRack;
 }
 namespace method {
 class MFNode;
@@ -242,6 +249,37 @@ public:
     // Rounds the value half even to a multiple of the code's step, with the
     // step's decimals; another code, NaN and infinities leave it unchanged.
     static void roundToStep(decfloat& value, int code);
+    // Days of the month (1 to 12) of the Gregorian year; 0 for another month.
+    static int getDaysOfMonth(int year, int month);
+    // A wavelength in nanometres to the nearest half, one decimal: the
+    // hundredths 0-24 go down, 25-74 to .5, 75-99 up.
+    static void roundToHalf(decfloat& value);
+    // Clamps to the shown range: absorbance (unit 1) -3 to 5, transmittance
+    // (unit 2) 0.001 to 100000; other units and NaN unchanged.
+    static void limitToUnitRange(decfloat& value, int unit);
+    // The photometric accuracy test's tolerance at the level, which is first
+    // rounded in place to 4 decimals: below 0.6 0.0020, below 2.1 0.0050, up
+    // to 2.5999 (and NaN) 0.0100, above 0.
+    static decfloat getPhotometricTolerance(decfloat& level);
+    // A negative zero becomes a plain zero.
+    static void clearNegativeZero(decfloat& value);
+    // Removes every c from the text; answers how many.
+    static unsigned removeChar(std::string& text, char c);
+
+    // Peaks and valleys of a spectrum -------------------------------------------
+    // Points are (wavelength, value) in scan order. p sets the window half
+    // width w (1 <= p <= 10: floor(8 + 6(p - 2)p + 0.5), else 40), t the level
+    // in percent of the span above the smallest value that a peak must reach.
+    // Found points are appended, in scan order; valleys keep their values.
+    static void findPeaks(const std::vector<QPointF>& points, std::vector<QPointF>& peaks, bool unused,
+                          double p, double t);
+    static void findValleys(const std::vector<QPointF>& points, std::vector<QPointF>& valleys, bool unused,
+                            double p, double t);
+    // The first point with the largest (smallest) value; (0, 0) for no points.
+    static void getMaxPoint(const std::vector<QPointF>& points, QPointF& point);
+    static void getMinPoint(const std::vector<QPointF>& points, QPointF& point);
+    static bool lessByY(const QPointF& a, const QPointF& b) { return a.y() < b.y(); }
+    static QVector<QPointF> toPointVector(const std::vector<QPointF>& points);
 
     // Names -------------------------------------------------------------------
 
@@ -249,6 +287,23 @@ public:
     // random number, month, day, a random number, hour, minute, second and a
     // random number, in decimal without separators. Safe from any thread.
     static std::string generateSampleId();
+    // The translated title of a coded test's analyte key ("$Eisen"); empty
+    // for a key not in the table (keys compare exactly).
+    static QString getAnalyteTitle(const std::string& key);
+    // The fixed English name of the analysis type; the name stays as it was
+    // for a type without one (0, 9, above 13). Always true.
+    static bool getAnalysisTypeName(int analysisType, std::string& name);
+    // The export path of the rack's result, without extension: the export
+    // folder, then "<type>_<sample id>_<title>_<YYYY-MM-DD_hh_mm_ss>" of now
+    // (local time). The sample id and title (for a coded test kit the
+    // analyte title and the article number) lose the characters \ / : * ? "
+    // < > |. False, path unchanged, when the folder cannot be made.
+    static bool getExportFileName(const result::ResultRack& rack, std::string& path);
+    static bool getExportFileName(const result::ResultRack& rack, std::string& path,
+                                  const core::datetime& now);
+    // The same for a result exported from the history:
+    // "<history export index>_History_<type>_<sample id>_<title>".
+    static bool getHistoryExportFileName(const result::ResultRack& rack, std::string& path);
 
     // Beeps -------------------------------------------------------------------
 

@@ -85,6 +85,8 @@ public:
     std::string getQuantificationExportPath() const;
     std::string getColorExportPath() const;
     std::string getTestKitExportPath() const;
+    // The folder of exported analysis results: the root, "/", "KovaPlusVUVIZ/".
+    std::string getExportPath() const;
     std::string getInstrumentFolderPath() const;
     std::string getLogExportPath() const;
     std::string getAllMethodsExportFile() const;

@@ -4,7 +4,11 @@
 
 #include "util/calc/Statistics.h"
 
+#include <QDebug>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace method_helper_detail {
 
@@ -94,4 +98,78 @@ void MethodHelper::roundToStep(decfloat& value, int code)
     default:
         break;
     }
+}
+
+int MethodHelper::getDaysOfMonth(int year, int month)
+{
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    qDebug() << "!!!!!!!!!!!!!!!!!!!!!year is : " << year;
+    qDebug() << "!!!!!!!!!!!!!!!!!!!!!month is : " << month;
+    if (month < 1 || month > 12)
+        return 0;
+    if (month == 2 && core::datetime::isLeapYear(year))
+        return 29;
+    return kDays[month - 1];
+}
+
+void MethodHelper::roundToHalf(decfloat& value)
+{
+    if (value.isSpecial())
+        return;
+    const auto hundredths = static_cast<std::int32_t>(value.toDouble() * 100);
+    const std::int32_t whole = hundredths / 100, rest = hundredths - 100 * whole;
+    std::int32_t rounded = 100 * whole + 100;
+    if (rest >= 0 && rest <= 24)
+        rounded = 100 * whole;
+    else if (rest >= 25 && rest <= 74)
+        rounded = 100 * whole + 50;
+    value = decfloat(static_cast<int>(rounded)) / decfloat(100);
+    value.rescale(-1);
+}
+
+void MethodHelper::limitToUnitRange(decfloat& value, int unit)
+{
+    if (value.isNaN())
+        return;
+    decfloat low, high;
+    if (unit == 1) {
+        low = decfloat(-3);
+        high = decfloat(5);
+    } else if (unit == 2) {
+        low = decfloat("0.001");
+        high = decfloat(100000);
+    } else {
+        return;
+    }
+    if (value < low)
+        value = low;
+    else if (high < value)
+        value = high;
+}
+
+decfloat MethodHelper::getPhotometricTolerance(decfloat& level)
+{
+    level.rescale(-4);
+    if (level.isNaN())
+        return decfloat("0.0100");
+    if (level < decfloat("0.6"))
+        return decfloat("0.0020");
+    if (level < decfloat("2.1"))
+        return decfloat("0.0050");
+    if (level <= decfloat("2.5999"))
+        return decfloat("0.0100");
+    return decfloat(0);
+}
+
+void MethodHelper::clearNegativeZero(decfloat& value)
+{
+    if (value.isZero() && value.isNegative())
+        value = value * decfloat(-1);
+}
+
+unsigned MethodHelper::removeChar(std::string& text, char c)
+{
+    const auto before = text.size();
+    text.erase(std::remove(text.begin(), text.end(), c), text.end());
+    return static_cast<unsigned>(before - text.size());
 }

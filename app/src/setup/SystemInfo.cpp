@@ -328,6 +328,10 @@ std::string SystemInfo::getRootPath() const
 {
     return withRoot("");
 }
+std::string SystemInfo::getExportPath() const
+{
+    return withRoot("KovaPlusVUVIZ/");
+}
 std::string SystemInfo::getPhotometricExportPath() const
 {
     return withRoot("Photometric/");
