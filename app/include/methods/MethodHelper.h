@@ -35,7 +35,8 @@ class JobServiceProxy;
 }
 namespace device::component {
 struct EepromData;
-}
+class MeasureCellProxy;
+} // namespace device::component
 namespace resource::component {
 class ResourceServiceProxy;
 }
@@ -55,6 +56,7 @@ class MFNode;
 class MFSampleRecord;
 class MFCalculationRecord;
 class MFBlankRecord;
+class MFOpticalPathRecord;
 class MFScanRecord;
 class MFQuantificationRecord;
 class MFColorRecord;
@@ -186,6 +188,9 @@ public:
     static bool getSampleRecord(const method::MFNode& method, MFSampleRecord& record);
     static bool getCalculationRecord(const method::MFNode& method, MFCalculationRecord& record);
     static bool getBlankRecord(const method::MFNode& method, MFBlankRecord& record);
+    // The first optical-path step's record (logged); false, record unchanged,
+    // without one.
+    static bool getOpticalPathRecord(const method::MFNode& method, MFOpticalPathRecord& record);
     static bool getScanRecord(const method::MFNode& method, MFScanRecord& record);
     static bool getQuantificationRecord(const method::MFNode& method, MFQuantificationRecord& record);
     static bool getColorRecord(const method::MFNode& method, MFColorRecord& record);
@@ -218,6 +223,33 @@ public:
     // The cuvette position remembered for the blank check; a stored 1 or 9
     // to 14 reads as 1 (and 1 is stored).
     static int getCuvettePosUsedForBlankCheck();
+    // Cuvette and blank checks -----------------------------------------------
+    // The cell is asked in the caller's thread through the proxy of its
+    // execute session on "RES_MEASURECELL".
+
+    // The holder position as the cell reports it; the answer's status.
+    static bool getCuvette(device::component::MeasureCellProxy& proxy, std::uint8_t& position);
+    // Asks for the position until the cell answers: at once, then after
+    // sleeping 100, 200 ... 1600 ms. False only when all 17 queries failed.
+    static bool isRsctResponseCorrectly(device::component::MeasureCellProxy& proxy);
+    // The cell reports a position, and it is that of the method's
+    // optical-path step.
+    static bool checkCuvettePosDuringMeasurement(const method::MFNode& method,
+                                                 device::component::MeasureCellProxy& proxy);
+    // The saved blank of the position remembered for the blank check (1 to 8;
+    // the short path lengths use 1). Another position: logged, outputs unchanged.
+    static void getBlankByOpticalpath(device::component::MeasureCellProxy& proxy, const MFBlankRecord& blank,
+                                      const MFOpticalPathRecord& path, std::string& content,
+                                      std::string& savedTime);
+    // Clears, in memory, the fixed path length's blank (path length type
+    // fixed) or the blank of the holder position 1 to 8 the cell reports.
+    static void clearBlankByOpticalpath(device::component::MeasureCellProxy& proxy, MFBlankRecord& blank,
+                                        const MFOpticalPathRecord& path);
+    // Appends the wavelengths (nm) in tenths of a nanometre, then sorts the
+    // whole list ascending.
+    static void getSortedWavelengths(const std::vector<decfloat>& wavelengths,
+                                     std::vector<std::uint32_t>& tenths);
+
     static void setCuvettePosUsedForBlankCheck(int position);
     // The running number of the history result being exported (0 when none).
     static int getHistoryExportIndex();

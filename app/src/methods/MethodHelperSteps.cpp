@@ -3,6 +3,8 @@
 
 #include "methods/MethodHelper.h"
 
+#include "core/log.h"
+
 #include "methods/MF_Blank.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_Color.h"
@@ -11,6 +13,7 @@
 #include "methods/MF_OperationLid.h"
 #include "methods/MF_OperationQrReader.h"
 #include "methods/MF_OperationUsbA.h"
+#include "methods/MF_OpticalPath.h"
 #include "methods/MF_PeakValley.h"
 #include "methods/MF_PerformanceTest.h"
 #include "methods/MF_Quantification.h"
@@ -231,6 +234,15 @@ bool MethodHelper::getSampleIdType(const method::MFNode& method, std::int32_t& t
 METHOD_HELPER_RECORD_GETTER(getSampleRecord, MF_Sample)
 METHOD_HELPER_RECORD_GETTER(getCalculationRecord, MF_Calculation)
 METHOD_HELPER_RECORD_GETTER(getBlankRecord, MF_Blank)
+
+bool MethodHelper::getOpticalPathRecord(const method::MFNode& method, MFOpticalPathRecord& record)
+{
+    if (!method_helper_detail::copyRecord<method::MF_OpticalPath>(method, record))
+        return false;
+    CORE_LOG(ALWAYS, core::log::kLevelEvent, "getOpticalPathRecord pNode:%p, recPos:%d",
+             static_cast<const void*>(&method), int(record.m_cuvettePosition));
+    return true;
+}
 METHOD_HELPER_RECORD_GETTER(getScanRecord, MF_Scan)
 METHOD_HELPER_RECORD_GETTER(getQuantificationRecord, MF_Quantification)
 METHOD_HELPER_RECORD_GETTER(getColorRecord, MF_Color)
