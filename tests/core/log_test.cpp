@@ -8,13 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <dirent.h>
 #include <functional>
 #include <netinet/in.h>
 #include <poll.h>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using core::log::channel;
@@ -360,6 +364,35 @@ TEST_F(LogFileFixture, DirectFileIsEmptiedPastFiveMebibytes)
     manager->shutdown(true);
     ch->log("dropped");
     EXPECT_EQ(readFile(base + ".log"), std::string(logger_manager::kTruncatedNotice) + "next\n");
+}
+
+TEST_F(LogFileFixture, DirectLinesOfConcurrentThreadsAreAllWrittenWhole)
+{
+    auto ch = makeChannel("MT", 0x000FFFFF, core::log::kSinkFile, 0);
+    manager->setLogFileBase(base);
+    constexpr int kThreads = 4, kLines = 200;
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            ++ready;
+            while (ready.load() < kThreads) {
+            }
+            for (int i = 0; i < kLines; ++i)
+                ch->log(("thread " + std::to_string(t) + " line " + std::to_string(i)).c_str());
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+
+    std::multiset<std::string> expected, written;
+    for (int t = 0; t < kThreads; ++t)
+        for (int i = 0; i < kLines; ++i)
+            expected.insert("thread " + std::to_string(t) + " line " + std::to_string(i));
+    std::istringstream file(readFile(base + ".log"));
+    for (std::string line; std::getline(file, line);)
+        written.insert(line);
+    EXPECT_EQ(written, expected); // no line lost, none cut into another
 }
 
 TEST_F(LogFileFixture, LoggerThreadIsNamed)

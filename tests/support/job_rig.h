@@ -40,9 +40,7 @@ template <typename T> T await(const core::future<T>& future, std::uint32_t ms = 
     return value;
 }
 
-// What a channel writes while the object lives, taken from standard output:
-// several threads log at once here, and the log file's direct writer drops a
-// line that meets another one.
+// What a channel writes while the object lives, taken from standard output.
 class LogCapture
 {
 public:

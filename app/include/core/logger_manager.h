@@ -5,11 +5,12 @@
 // file (0x04), a UDP datagram per line (0x08) and a datagram to a syslog
 // target on port 514 (0x10).
 //
-// The log file is written directly by the logging thread until start() turns
-// on queued mode: lines are then copied into one of two 8192-byte buffers and
-// the "Logger" thread writes full buffers. Files are named <base>.log,
-// <base>2.log, <base>3.log and rotated when the file is opened and when the
-// next buffer would take it past 5 MiB.
+// The log file is written directly by the logging thread, one whole line at
+// a time under the manager's lock, until start() turns on queued mode: lines
+// are then copied into one of two 8192-byte buffers and the "Logger" thread
+// writes full buffers. Files are named <base>.log, <base>2.log, <base>3.log
+// and rotated when the file is opened and when the next buffer would take it
+// past 5 MiB.
 //
 // Lock order: the manager's mutex is a leaf lock; nothing else is locked
 // while it is held.

@@ -461,11 +461,9 @@ void logger_manager::openLogFileLocked()
 
 void logger_manager::writeDirect(channel& ch, const std::string& line)
 {
-    std::unique_lock<std::mutex> lock(m_mutex, std::try_to_lock);
-    if (!lock.owns_lock()) {
-        m_lost = true;
-        return;
-    }
+    // Waits for a line that another thread is writing: lines are written one
+    // after the other and none is dropped for a busy lock.
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (ch.testAndSetSyncMarker())
         m_forcedSyncs = 5;
     if (m_fd < 0) {
