@@ -11,6 +11,7 @@
 #include <atomic>
 #include <dirent.h>
 #include <functional>
+#include <map>
 #include <netinet/in.h>
 #include <poll.h>
 #include <regex>
@@ -295,6 +296,38 @@ TEST_F(LogFileFixture, QueuedLinesReachTheFileAtAFlushAndLostLinesAreNoticed)
     EXPECT_EQ(readFile(base + ".log"),
               std::string("first\nsecond\n") + logger_manager::kLostNotice + "after\ndirect\n");
     EXPECT_EQ(manager->currentLogFile(), base + ".log");
+}
+
+// Direct lines open the file of the base set then; start() moves the queued
+// lines to its own base, and keeps a file that already is its base's.
+TEST_F(LogFileFixture, StartWritesQueuedLinesToItsBase)
+{
+    const std::string early = folder + "early";
+    struct Case
+    {
+        std::string directBase;
+        std::map<std::string, std::string> files; // after the flush
+    } const cases[] = {
+        {early, {{early + ".log", "direct\n"}, {base + ".log", "queued\n"}}},
+        // The first case's file moved once, when the direct line opened the file.
+        {base, {{base + ".log", "direct\nqueued\n"}, {base + "2.log", "queued\n"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.directBase);
+        auto own = std::make_shared<logger_manager>();
+        channel ch("S", 0x000FFFFF, own);
+        ch.setSinkMask(core::log::kSinkFile);
+        ch.setPrefixBits(0);
+        own->setLogFileBase(c.directBase);
+        ch.log("direct");
+        own->start(base);
+        ch.log("queued");
+        own->shutdown(false);
+        for (const auto& [path, text] : c.files)
+            EXPECT_EQ(readFile(path), text) << path;
+        EXPECT_EQ(own->currentLogFile(), base + ".log");
+        own->stop();
+    }
 }
 
 TEST_F(LogFileFixture, OpeningRotatesGenerations)

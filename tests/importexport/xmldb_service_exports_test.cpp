@@ -231,7 +231,6 @@ TEST_F(XmldbServiceExports, LoggingGoesOnAfterTheLogCopy)
     const auto logger = core::log::logger_manager::instance();
     logger->start(roots.dataRoot() + "logs/KovaUV_VIS");
     ASSERT_TRUE(logger->isQueued());
-    logger->reopenLogFile(); // earlier tests may have opened a file of their own
     CORE_LOG(ALWAYS, core::log::kLevelAny, "line before the copy");
     bool ok = false;
     importExport.exportLogFiles(ok);

@@ -8,9 +8,9 @@
 // The log file is written directly by the logging thread, one whole line at
 // a time under the manager's lock, until start() turns on queued mode: lines
 // are then copied into one of two 8192-byte buffers and the "Logger" thread
-// writes full buffers. Files are named <base>.log, <base>2.log, <base>3.log
-// and rotated when the file is opened and when the next buffer would take it
-// past 5 MiB.
+// writes full buffers to the file of start()'s base. Files are named
+// <base>.log, <base>2.log, <base>3.log and rotated when the file is opened
+// and when the next buffer would take it past 5 MiB.
 //
 // Lock order: the manager's mutex is a leaf lock; nothing else is locked
 // while it is held.
@@ -118,6 +118,7 @@ private:
     void appendQueued(channel& ch, const std::string& line);
     void writeDirect(channel& ch, const std::string& line);
     // Caller holds m_mutex.
+    std::string logFilePathLocked() const;
     void openLogFileLocked();
     void closeLogFileLocked();
     bool bufferEmptyLocked(int number) const;

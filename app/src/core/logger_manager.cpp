@@ -324,6 +324,10 @@ void logger_manager::start(const std::string& base)
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_queued && !m_stop.load()) {
             m_fileBase = base;
+            // A file that direct lines opened under another base is closed:
+            // the thread opens the new base's file for its first buffer.
+            if (m_fd >= 0 && m_currentPath != logFilePathLocked())
+                closeLogFileLocked();
             m_buffer[1].assign(kBufferSize, '\0');
             m_buffer[2].assign(kBufferSize, '\0');
             m_fill[1] = m_fill[2] = 0;
@@ -433,9 +437,14 @@ void logger_manager::closeLogFileLocked()
     m_fd = -1;
 }
 
+std::string logger_manager::logFilePathLocked() const
+{
+    return (m_fileBase.empty() ? detail_logger::executablePath() : m_fileBase) + ".log";
+}
+
 void logger_manager::openLogFileLocked()
 {
-    const std::string path = (m_fileBase.empty() ? detail_logger::executablePath() : m_fileBase) + ".log";
+    const std::string path = logFilePathLocked();
     closeLogFileLocked();
     if (detail_logger::isRegularFile(path)) {
         const std::string path2 = detail_logger::replaceAll(path, ".log", "2.log");
