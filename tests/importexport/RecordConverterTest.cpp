@@ -46,6 +46,17 @@ std::shared_ptr<importexport::ResourceDesc> exportAny(const coreex::abstractreco
     return importexport::exportRecordTree(record);
 }
 
+// Puts the process-wide record factory back as the program registered it,
+// for the tests that run after this one in the same process.
+class RecordFactoryRestore
+{
+public:
+    ~RecordFactoryRestore() { *importexport::RecordFactory::instance() = m_saved; }
+
+private:
+    importexport::RecordFactory m_saved = *importexport::RecordFactory::instance();
+};
+
 class RecordConverterTest : public ::testing::Test
 {
 protected:
@@ -54,7 +65,8 @@ protected:
         importexport::RecordFactory::instance()->registerCallbacks(nullptr, nullptr, &importByTypeName,
                                                                    &exportAny);
     }
-    void TearDown() override { importexport::RecordFactory::destroyInstance(); }
+
+    RecordFactoryRestore restore;
 };
 
 std::shared_ptr<ResourceParam> item(std::shared_ptr<importexport::ResourceDesc> record)
@@ -140,6 +152,7 @@ TEST_F(RecordConverterTest, StringFieldsTakeTheTextFormAndEnumerationsCarryNames
 
 TEST(RecordConverterWithoutFactory, NestedPartsExportWithoutDescriptionAndImportNothing)
 {
+    RecordFactoryRestore restore;
     importexport::RecordFactory::destroyInstance();
     EXPECT_EQ(importexport::RecordFactory::instance()->exportRecord(ChartSectionRecord()), nullptr);
     ConverterTestRecord record;
@@ -149,5 +162,4 @@ TEST(RecordConverterWithoutFactory, NestedPartsExportWithoutDescriptionAndImport
     ASSERT_EQ(desc->getParam("chart_section_list").getItems().size(), 1u);
     auto back = ConverterTestRecord_Converter().importRecord(*desc);
     EXPECT_TRUE(back->chart_section_list.empty());
-    importexport::RecordFactory::destroyInstance();
 }
