@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
+#include <thread>
 
 using namespace jobtest;
 using namespace job;
@@ -145,35 +147,48 @@ TEST(JobRun, ShutdownEndsAJobWaitingForAMessageWithoutWaitingOut)
     EXPECT_EQ(log.text().find("not terminated"), std::string::npos) << log.text();
 }
 
-TEST(JobRun, AJobIgnoringTerminateHoldsShutdownForFiveSecondsAndIsNamed)
+TEST(JobRun, AJobIgnoringTerminateHoldsShutdownForFiveSecondsIsNamedAndLeftRunning)
 {
     AppLog log;
-    // The futures outlive the rig: the job thread still reads them while the
-    // rig shuts down.
-    core::future<bool> release;
-    core::future<bool> keepRelease = release;
-    ServiceRig rig;
-    rig.script = [&](ScriptedJob& job) {
+    core::future<bool> release, returned;
+    auto rig = std::make_unique<ServiceRig>();
+    rig->script = [release, returned](ScriptedJob& job) mutable {
         job.signalStarted();
         bool ignored = false;
         release.get(ignored, AbstractJob::kNoLimit);
+        // Back after the service has gone: what it reports reaches nobody.
+        job.signalTerminated();
+        job.sendJobMessage(0, 1, nullptr);
+        job.setPriority(1);
+        returned.set(true);
     };
-    rig.start();
-    const std::uint64_t stuck = rig.createOk(0), queued = rig.createOk(0);
-    EXPECT_TRUE(rig.reaches(stuck, eJobStateStarted));
+    rig->start();
+    const std::uint64_t stuck = rig->createOk(0), queued = rig->createOk(0);
+    EXPECT_TRUE(rig->reaches(stuck, eJobStateStarted));
     const auto begin = std::chrono::steady_clock::now();
-    EXPECT_TRUE(await(rig.proxy->systemShutdownInProgress()));
+    EXPECT_TRUE(await(rig->proxy->systemShutdownInProgress()));
     const auto held = std::chrono::steady_clock::now() - begin;
     EXPECT_GE(held, std::chrono::milliseconds(4500));
-    EXPECT_TRUE(await(rig.proxy->systemShutdown()));
+    EXPECT_TRUE(await(rig->proxy->systemShutdown()));
     const std::string text = log.text();
     EXPECT_NE(text.find("job" + std::to_string(queued) + ": found queuing => DEQUEUING."), std::string::npos);
     EXPECT_NE(
         text.find("JobService::systemShutdownImpl(): job" + std::to_string(stuck) + ": not terminated!"),
         std::string::npos)
         << text;
-    EXPECT_FALSE(rig.job(queued)->ran());
-    keepRelease.set(true);
+    EXPECT_FALSE(rig->job(queued)->ran());
+
+    // The service and its scheduler end without the job, which runs on.
+    core::future<bool> destroyed;
+    std::thread ending([&rig, destroyed]() mutable {
+        rig.reset();
+        destroyed.set(true);
+    });
+    bool done = false;
+    EXPECT_TRUE(destroyed.get(done, kWait)) << "the service's end waits for the job";
+    release.set(true);
+    ending.join();
+    EXPECT_TRUE(returned.get(done, kWait)); // on objects still alive (the sanitizer watches)
 }
 
 TEST(JobRun, EarlyRefusalsStillEndWithTerminated)

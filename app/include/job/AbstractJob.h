@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace job::component {
 class JobServiceProxyProvider;
@@ -120,8 +121,14 @@ public:
     // run() so that no queue stays blocked.
     void reportTerminatedIfMissing();
 
+    // Cuts the job off from a job service that gave up on it (the service may
+    // be destroyed while the job still runs): waits for a request that the job
+    // is posting, then the job's reports, messages and priority requests reach
+    // no service, and getProxyProvider() hands out no proxy.
+    void detachFromService();
+
 protected:
-    component::JobServiceProxyProvider* getProxyProvider() const { return m_provider; }
+    component::JobServiceProxyProvider* getProxyProvider() const { return m_provider.load(); }
     const std::shared_ptr<IJobExecutionTarget>& getTarget() const { return m_target; }
 
 private:
@@ -136,7 +143,9 @@ private:
     std::uint16_t m_jobType;
     std::shared_ptr<IJobExecutionTarget> m_target;
     std::shared_ptr<JobUserContext> m_userContext;
-    component::JobServiceProxyProvider* m_provider = nullptr; // not owned
+    // Not owned; a provider without proxies until setup() and after detachFromService().
+    std::atomic<component::JobServiceProxyProvider*> m_provider;
+    std::mutex m_providerMutex; // held while a request is posted through m_provider
     core::future_waiter m_waiter;
     std::atomic<bool> m_terminatedReported{false};
     std::atomic<std::uint32_t> m_ownTerminates{0};

@@ -30,6 +30,15 @@ template <typename T> core::reset_future_rep<T>* queueRep(const core::future<T>&
     return static_cast<core::reset_future_rep<T>*>(queue.rep());
 }
 
+// The provider of a job without a service: it holds no proxy. Never
+// destroyed, since a job that its service left behind may use it until the
+// process ends.
+component::JobServiceProxyProvider* noService()
+{
+    static auto* const none = new component::JobServiceProxyProvider(nullptr);
+    return none;
+}
+
 } // namespace abstractjob_detail
 
 using abstractjob_detail::queueRep;
@@ -39,16 +48,14 @@ AbstractJob::AbstractJob(std::uint64_t jobId, std::uint16_t jobType)
       m_signalsIn(abstractjob_detail::makeQueue<EJobSignal>()),
       m_signalsOut(abstractjob_detail::makeQueue<EJobSignal>()),
       m_messagesIn(abstractjob_detail::makeQueue<JobMessage>()),
-      m_messagesOut(abstractjob_detail::makeQueue<JobMessage>()), m_jobId(jobId), m_jobType(jobType)
+      m_messagesOut(abstractjob_detail::makeQueue<JobMessage>()), m_jobId(jobId), m_jobType(jobType),
+      m_provider(abstractjob_detail::noService())
 {
     m_waiter.attach(m_signalsIn);
     m_waiter.attach(m_messagesIn);
 }
 
-AbstractJob::~AbstractJob()
-{
-    m_provider = nullptr;
-}
+AbstractJob::~AbstractJob() = default;
 
 void AbstractJob::setup(const std::shared_ptr<IJobExecutionTarget>& target,
                         const std::shared_ptr<JobUserContext>& userContext,
@@ -56,7 +63,14 @@ void AbstractJob::setup(const std::shared_ptr<IJobExecutionTarget>& target,
 {
     m_target = target;
     m_userContext = userContext;
-    m_provider = provider;
+    std::lock_guard<std::mutex> lock(m_providerMutex);
+    m_provider = provider != nullptr ? provider : abstractjob_detail::noService();
+}
+
+void AbstractJob::detachFromService()
+{
+    std::lock_guard<std::mutex> lock(m_providerMutex);
+    m_provider = abstractjob_detail::noService();
 }
 
 core::reset_future_rep<EJobSignal>* AbstractJob::signalsInRep() const
@@ -79,10 +93,14 @@ void AbstractJob::signalJobService(EJobSignal signal, bool wait)
     } else if (signal == eJobSignalTerminate) {
         ++m_ownTerminates; // it comes back through the incoming queue
     }
-    const auto internal = m_provider != nullptr ? m_provider->getJobServiceInternalProxy() : nullptr;
-    if (!internal)
-        return;
-    core::future<long> done = internal->processPendingJobSignal(m_jobId);
+    core::future<long> done;
+    {
+        std::lock_guard<std::mutex> lock(m_providerMutex);
+        const auto internal = m_provider.load()->getJobServiceInternalProxy();
+        if (!internal)
+            return;
+        done = internal->processPendingJobSignal(m_jobId);
+    }
     if (wait) {
         long ignored = 0;
         done.get(ignored, kNoLimit);
@@ -96,7 +114,8 @@ void AbstractJob::sendJobMessage(std::uint64_t receiver, std::uint16_t messageId
         CORE_LOG_ERROR(APP, core::log::kLevelError,
                        "AbstractJob::sendJobMessage(): %s: message %u to %llu not queued!", getName().c_str(),
                        unsigned(messageId), static_cast<unsigned long long>(receiver));
-    if (const auto internal = m_provider != nullptr ? m_provider->getJobServiceInternalProxy() : nullptr)
+    std::lock_guard<std::mutex> lock(m_providerMutex);
+    if (const auto internal = m_provider.load()->getJobServiceInternalProxy())
         internal->dispatchPendingJobMessages(m_jobId);
 }
 
@@ -120,7 +139,8 @@ bool AbstractJob::peekJobMessage(JobMessage& message) const
 
 bool AbstractJob::setPriority(std::uint16_t priority)
 {
-    if (const auto jobs = m_provider != nullptr ? m_provider->getJobServiceProxy() : nullptr)
+    std::lock_guard<std::mutex> lock(m_providerMutex);
+    if (const auto jobs = m_provider.load()->getJobServiceProxy())
         jobs->setPriority(m_jobId, priority);
     return true;
 }

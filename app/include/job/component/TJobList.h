@@ -32,7 +32,8 @@ public:
     static constexpr job::EJobQueueState kReleaseWaiters = static_cast<job::EJobQueueState>(5);
 
     TJobList(JobService* owner, std::uint16_t queueId);
-    // Drops entries and waiters, then stops the thread (waiting for a running job).
+    // Drops entries and waiters, then stops the thread (waiting for a running
+    // job, unless it is one given up on).
     ~TJobList();
 
     TJobList(const TJobList&) = delete;
@@ -51,7 +52,9 @@ public:
     void getJobIds(std::vector<std::uint64_t>& ids) const;
 
     void runEntry(const JobListEntry& entry);
-    bool setPriority(std::int32_t priority) { return m_runner.setPriority(priority); }
+    // The service waits no longer for the entry's job (shutdown).
+    void giveUp(const JobListEntry& entry);
+    bool setPriority(std::int32_t priority) { return m_runner->setPriority(priority); }
 
     // Completes the waiters for the new state (every waiter for state 5),
     // stores it and tells the owner's plug-ins and observers.
@@ -75,7 +78,7 @@ public:
     void setEditing(bool editing) { m_editing = editing; }
 
 private:
-    JobThreadRunner m_runner;
+    std::unique_ptr<JobThreadRunner> m_runner = std::make_unique<JobThreadRunner>();
     std::uint16_t m_queueId;
     JobService* m_owner; // not owned
     job::EJobQueueState m_state = job::eJobQueueStateRunning;

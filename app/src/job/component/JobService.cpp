@@ -43,7 +43,7 @@ JobService::JobService(JobServiceProxyProvider* provider)
 
 JobService::~JobService()
 {
-    m_queues.clear(); // each queue waits for the job its thread runs
+    m_queues.clear(); // each queue waits for the job its thread runs, unless given up at shutdown
 }
 
 // Life cycle
@@ -108,11 +108,14 @@ void JobService::systemShutdownImpl(bool& ok)
     ok = true;
     if (m_runState != eRunStateChanging)
         return;
-    for (const auto& queue : m_queues)
-        for (const auto& entry : queue->entries())
+    for (const auto& queue : m_queues) {
+        for (const auto& entry : queue->entries()) {
             CORE_LOG_ERROR(APP, core::log::kLevelError,
                            "JobService::systemShutdownImpl(): %s: not terminated!",
                            entry->getJob()->getName().c_str());
+            queue->giveUp(*entry);
+        }
+    }
     m_runState = eRunStateStopped;
 }
 

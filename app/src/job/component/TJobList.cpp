@@ -13,6 +13,7 @@ TJobList::~TJobList()
 {
     m_entries.clear();
     m_waiters.clear();
+    JobThreadRunner::release(std::move(m_runner));
 }
 
 std::shared_ptr<JobListEntry> TJobList::front() const
@@ -50,7 +51,12 @@ void TJobList::getJobIds(std::vector<std::uint64_t>& ids) const
 
 void TJobList::runEntry(const JobListEntry& entry)
 {
-    m_runner.assign(entry.getJob());
+    m_runner->assign(entry.getJob());
+}
+
+void TJobList::giveUp(const JobListEntry& entry)
+{
+    m_runner->giveUp(entry.getJob());
 }
 
 void TJobList::setState(job::EJobQueueState state)
