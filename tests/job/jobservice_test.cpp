@@ -221,9 +221,11 @@ TEST(JobService, QueuedJobsMoveAndTheRunningOneStays)
 
 TEST(JobService, UndeliverableMessagesComeBackAsErrorReplies)
 {
-    ServiceRig rig;
+    // The futures outlive the rig: the job thread still sets them while the
+    // test ends.
     core::future<JobMessage> bounced, replied;
     core::future<JobMessage> keepBounced = bounced, keepReplied = replied;
+    ServiceRig rig;
     rig.script = [&](ScriptedJob& job) {
         job.signalStarted();
         JobMessage message;
