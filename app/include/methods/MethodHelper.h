@@ -76,6 +76,8 @@ class MFServiceInstrumentHistoryRecord;
 class MethodHelper
 {
 public:
+    using ResourceServiceProxyPtr = std::shared_ptr<resource::component::ResourceServiceProxy>;
+
     // Results of the current sample ----------------------------------------
 
     // The first result's integer (low 32 bits); false, value unchanged, when
@@ -353,12 +355,40 @@ public:
     using BeepOutput = void (*)(job::JobExecutionContext& ctx, int pattern);
     static void setBeepOutput(BeepOutput output);
 
+    // Settings and latest methods ---------------------------------------------
+    // Each call opens its own session on the record and releases it; a record
+    // held elsewhere gives the neutral answer (0, false, no change).
+
+    static int getLanguage(const ResourceServiceProxyPtr& proxy);
+    // The latest method of the type ("LatestMethodsId"): its number minus the
+    // type's base (100 photometric, 200 scan, 300 quantification, 400 colour,
+    // 500 coded test kits); a field without a leading number counts as 0.
+    static int getPhotometricLatestMethodIndex(const ResourceServiceProxyPtr& proxy);
+    static int getScanLatestMethodIndex(const ResourceServiceProxyPtr& proxy);
+    static int getQuantificationLatestMethodIndex(const ResourceServiceProxyPtr& proxy);
+    static int getColorLatestMethodIndex(const ResourceServiceProxyPtr& proxy);
+    static int getSpectroLatestMethodIndex(const ResourceServiceProxyPtr& proxy);
+    // Stores the method id as the type's latest; false when the record could
+    // not be opened for editing.
+    static bool setPhotometricLatestMethodId(const ResourceServiceProxyPtr& proxy,
+                                             const std::string& methodId);
+    static bool setScanLatestMethodId(const ResourceServiceProxyPtr& proxy, const std::string& methodId);
+    static bool setQuantificationLatestMethodId(const ResourceServiceProxyPtr& proxy,
+                                                const std::string& methodId);
+    static bool setColorLatestMethodId(const ResourceServiceProxyPtr& proxy, const std::string& methodId);
+    // The number of the first user method (101-120, 201-220, 301-320,
+    // 401-420, in this order) whose title carries the barcode; an empty
+    // barcode never matches. methodId is written only on a match.
+    static bool loadMethod(const ResourceServiceProxyPtr& proxy, const std::string& barcode, int& methodId);
+    // Keeps a finite value as the general settings' blank value; the record
+    // is committed either way.
+    static void setGeneralSettingsBlankValue(job::JobExecutionContext& ctx, const decfloat& value);
+
     // EEPROM ------------------------------------------------------------------
     // Each call leases "RES_EEPROM" with an execute session for the one
     // operation, waits for the EEPROM component's answer without a time limit
     // and releases the lease. A lease held elsewhere is refused at once (no
     // waiting); the EEPROM is then not touched and outputs stay as they were.
-    using ResourceServiceProxyPtr = std::shared_ptr<resource::component::ResourceServiceProxy>;
 
     // The identity record. data receives the component's answer even when that
     // carries an error, so look at the result first. Refused lease: group 18,
