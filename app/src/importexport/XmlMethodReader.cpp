@@ -1,10 +1,9 @@
 #include "importexport/XmlMethodReader.h"
 
 #include "importexport/FileSafety.h"
+#include "util/fieldtext.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 namespace importexport {
@@ -109,10 +108,7 @@ bool XmlMethodReader::readStepParam(const std::string& path, const std::string& 
     std::string text;
     if (!xmlmethodreader_detail::readFromFile(path, type, name, text))
         return false;
-    errno = 0;
-    char* end = nullptr;
-    const long number = std::strtol(text.c_str(), &end, 10);
-    value = end == text.c_str() || errno == ERANGE || number < INT_MIN || number > INT_MAX ? 0 : int(number);
+    value = static_cast<int>(util::leadingInteger(text, INT32_MIN, INT32_MAX));
     return true;
 }
 

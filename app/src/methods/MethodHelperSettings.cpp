@@ -11,10 +11,9 @@
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "resource/settings/LanguageSettingsRecord.h"
 #include "resource/settings/LatestMethodsIdRecord.h"
+#include "util/fieldtext.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <cstdint>
 
 namespace method_helper_detail {
 
@@ -22,12 +21,7 @@ namespace method_helper_detail {
 // without one or out of the 32-bit range.
 int leadingNumber(const std::string& text)
 {
-    errno = 0;
-    char* end = nullptr;
-    const long number = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || errno == ERANGE || number < INT_MIN || number > INT_MAX)
-        return 0;
-    return static_cast<int>(number);
+    return static_cast<int>(util::leadingInteger(text, INT32_MIN, INT32_MAX));
 }
 
 using LatestField = std::string LatestMethodsIdRecord::*;
