@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace qdhesk3::transport;
@@ -203,6 +206,30 @@ TEST(Framing, ANoisyLineEndsTheReadAfterABoundedNumberOfBytes)
     EXPECT_EQ(SerialTransport::kMaxBytesPerRead, reader.pos);
     EXPECT_TRUE(SerialTransport::readTelegramFrom(reader, payload));
     EXPECT_EQ(bytes({3}), payload);
+}
+
+TEST(Framing, ASlowNoisyLineEndsTheReadAfterABoundedTime)
+{
+    // A byte of noise every 2 ms never completes a frame and never times a
+    // read out.
+    struct SlowNoise : Reader
+    {
+        std::size_t bytes = 0;
+        bool read(std::uint8_t* buffer, std::size_t n) override
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::fill(buffer, buffer + n, 0x55);
+            bytes += n;
+            return true;
+        }
+    } line;
+    std::string payload;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(SerialTransport::readTelegramFrom(line, payload));
+    const auto spent = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(spent, SerialTransport::kMaxReadTime);
+    EXPECT_LT(spent, SerialTransport::kMaxReadTime + std::chrono::seconds(5));
+    EXPECT_LT(line.bytes, SerialTransport::kMaxBytesPerRead);
 }
 
 namespace {

@@ -20,7 +20,9 @@ bool SerialTransport::writeTelegram(const std::string& payload)
 bool SerialTransport::readTelegramFrom(Reader& reader, std::string& payload)
 {
     CobsFrameDecoder decoder;
-    for (std::size_t seen = 0; seen < kMaxBytesPerRead; ++seen) {
+    const auto deadline = std::chrono::steady_clock::now() + kMaxReadTime;
+    for (std::size_t seen = 0; seen < kMaxBytesPerRead && std::chrono::steady_clock::now() < deadline;
+         ++seen) {
         std::uint8_t byte = 0;
         if (!reader.read(&byte, 1))
             return false;

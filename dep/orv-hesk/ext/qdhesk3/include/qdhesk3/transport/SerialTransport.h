@@ -8,6 +8,7 @@
 #include "qdhesk3/transport/ComReader.h"
 #include "qdhesk3/transport/ComWriter.h"
 
+#include <chrono>
 #include <cstddef>
 
 namespace device {
@@ -19,11 +20,13 @@ namespace qdhesk3::transport {
 class SerialTransport : public AbstractTransport
 {
 public:
-    // A readTelegram that meets this many bytes without finding a frame
-    // gives up and reports no telegram, so that a line full of noise cannot
-    // keep the RPC loop from its idle work and from stopping. Two frames of
-    // the largest size fit.
+    // A readTelegram that meets this many bytes, or spends this long,
+    // without finding a frame gives up and reports no telegram, so that a
+    // line full of noise cannot keep the RPC loop from its idle work and from
+    // stopping. Two frames of the largest size fit; at 115200 baud one takes
+    // about half a second.
     static constexpr std::size_t kMaxBytesPerRead = 2 * (6144 + 2);
+    static constexpr std::chrono::milliseconds kMaxReadTime{3000};
 
     // The driver is not owned and must outlive the transport.
     explicit SerialTransport(device::AbstractSerialDriver& driver) : m_writer(driver), m_reader(driver) {}
