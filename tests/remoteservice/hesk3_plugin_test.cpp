@@ -3,11 +3,17 @@
 // file of the session proof.
 
 #include "context/HeskContextManager.h"
+#include "context/ServiceEvent.h"
 #include "core/platform.h"
+#include "hmi/ContextManager.h"
+#include "hmi/HmiComponent.h"
+#include "hmi/HmiProxy.h"
+#include "hmi/HmiProxyProvider.h"
 #include "remoteservice/hesk3/HeskServiceDelegate.h"
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"
 #include "setup/StartupFiles.h"
+#include "support/screenshots.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +130,39 @@ TEST_F(Plugin, HooksWithoutProxiesNeitherCrashNorSucceedFalsely)
     std::vector<std::string> names = {"kept"};
     EXPECT_TRUE(bare.getListOfProperties(names));
     EXPECT_EQ("kept", names.front());
+}
+
+TEST_F(Plugin, OnlyASessionClosedOutsideServiceModeAsksTheHomeScreenToStopServiceMode)
+{
+    testsupport::guiApplication();
+    hmi::component::HmiProxyProvider hmiProvider(nullptr);
+    hmi::component::HmiComponent hmiComponent(&hmiProvider);
+    const auto hmiProxy = std::make_shared<hmi::component::HmiProxy>(&hmiComponent);
+    provider.setHmiProxy(hmiProxy);
+    plugin.onStateChanged(2, 1); // the user interface is not up: nothing to tell
+
+    testsupport::TempDir dir;
+    const std::string main = dir.path() + "main.qml";
+    ASSERT_TRUE(testsupport::writeFile(main, "import QtQuick 2.12\nItem {}\n"));
+    hmiComponent.setMainUrlForTesting(QUrl::fromLocalFile(QString::fromStdString(main)));
+    ASSERT_TRUE(hmiProxy->systemStartInProgress().get());
+    std::vector<std::string> events;
+    QObject::connect(hmiProxy->getContextManager(), &hmi::ContextManager::processEvent,
+                     [&events](std::shared_ptr<context::AbstractEvent> event) {
+                         const auto* service = dynamic_cast<const context::ServiceEvent*>(event.get());
+                         ASSERT_NE(service, nullptr);
+                         events.push_back(std::to_string(service->getEventType()) + "'" +
+                                          service->getEventText() + "'");
+                     });
+
+    const std::pair<int, int> quiet[] = {{3, 1}, {4, 1}, {0, 1}, {1, 2}, {2, 3}, {2, 0}, {2, 2}};
+    for (const auto& change : quiet)
+        plugin.onStateChanged(change.first, change.second);
+    EXPECT_TRUE(events.empty());
+    plugin.onStateChanged(2, 1);
+    EXPECT_EQ(std::vector<std::string>{"2''"}, events);
+
+    hmiProxy->systemShutdown();
 }
 
 TEST(Hesk3Settings, TheProofConstantIsAHexValueOfTheDataRootsSettingsFile)

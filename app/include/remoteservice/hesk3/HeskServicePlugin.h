@@ -4,7 +4,8 @@
 // request thread, one request at a time, and take their proxies from the
 // provider when they need them; a missing proxy skips the step or fails the
 // hook. The screens of service mode are found through
-// context::HeskContextManager.
+// context::HeskContextManager; they are asked to leave service mode or open
+// a method's screen with a context::ServiceEvent.
 //
 // Method runs, the property table and file-transfer progress are not built
 // yet: their hooks refuse (false), list nothing or accept the transfer.
@@ -60,6 +61,9 @@ Q_SIGNALS:
     void leaveServiceSignal();
 
 private:
+    // Posts a context::ServiceEvent to the screens (queued into the GUI
+    // thread); false while the user interface is not up.
+    bool postServiceEvent(std::int32_t type, const std::string& text);
     // Removes the regular files directly inside a service folder.
     void cleanFolder(qdhesk3::EFilesystem filesystem);
 

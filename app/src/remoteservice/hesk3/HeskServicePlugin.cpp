@@ -1,13 +1,17 @@
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 
 #include "context/HeskContextManager.h"
+#include "context/ServiceEvent.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "hmi/ContextManager.h"
+#include "hmi/HmiProxy.h"
 #include "remoteservice/hesk3/HeskFileTable.h"
 #include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"
 #include "util/SharedConstants.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace hesk3::component {
 
@@ -40,6 +44,23 @@ void HeskServicePlugin::onStateChanged(std::int32_t oldState, std::int32_t newSt
              oldState);
     CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d) new_state:%d", __func__, __LINE__,
              newState);
+    // A session closed outside service mode: the home screen leaves it.
+    if (oldState == qdhesk3::MGetServiceStateResponse::kSessionContext &&
+        newState == qdhesk3::MGetServiceStateResponse::kEnabled)
+        postServiceEvent(context::ServiceEvent::kStopService, std::string());
+}
+
+bool HeskServicePlugin::postServiceEvent(std::int32_t type, const std::string& text)
+{
+    const auto hmiProxy = m_provider != nullptr ? m_provider->getHmiProxy() : nullptr;
+    hmi::ContextManager* screens = hmiProxy ? hmiProxy->getContextManager() : nullptr;
+    if (screens == nullptr) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d) no screens for service event %d",
+                 __func__, __LINE__, type);
+        return false;
+    }
+    Q_EMIT screens->processEvent(std::make_shared<context::ServiceEvent>(type, text));
+    return true;
 }
 
 bool HeskServicePlugin::onEnterService(const std::string& userName)
