@@ -3,6 +3,8 @@
 // (steps by their record type name, sub-steps nested in "sf-list"). A tree
 // that imports exports to a document that imports again, and from then on
 // export and import keep it equal: the same stored blob and document text.
+// The one-parameter reads and writes of the method step reader run over the
+// same documents, in memory and from a file.
 
 #include "support/blob_support.h"
 #include "support/fuzz_support.h"
@@ -13,6 +15,7 @@
 #include "importexport/RecordFactory.h"
 #include "importexport/RecordTypeTable.h"
 #include "importexport/ResourceDescXML.h"
+#include "importexport/XmlMethodReader.h"
 #include "methods/MFStepClasses.h"
 #include "methods/Method.h"
 #include "resource/MethodResourceHandler.h"
@@ -69,6 +72,38 @@ std::unique_ptr<resource::Session> exportAndImport(const method::Method& method,
     return session;
 }
 
+// Every parameter of the steps of the types the program looks up: read and
+// set (a set text reads back); the first one also read from the file.
+void readAndSetStepParams(pugi::xml_document& document, const std::string& path)
+{
+    using importexport::XmlMethodReader;
+    static const char* const kTypes[] = {"MFTitleRecord", "MFWavePathRecord", "MFSampleRecord",
+                                         "MFBlankRecord"};
+    for (const char* type : kTypes) {
+        pugi::xml_node step = XmlMethodReader::findStepElement(document.document_element(), type);
+        const std::string firstName = step.child("param-list").child("param").attribute("name").value();
+        // Later steps of the type; a search may end on an element that is no step.
+        for (int steps = 0; step && steps < 16; ++steps) {
+            for (const pugi::xml_node& param : step.child("param-list").children("param")) {
+                const std::string name = param.attribute("name").value();
+                std::string text;
+                XmlMethodReader::findParamText(step, name, text);
+                if (XmlMethodReader::setParamText(step, name, "set 1.5")) {
+                    FUZZ_CHECK(XmlMethodReader::findParamText(step, name, text));
+                    FUZZ_CHECK_SAYING(text == "set 1.5", text);
+                }
+            }
+            step = XmlMethodReader::findStepElement(step, type);
+        }
+        std::string text;
+        int number = 0;
+        decfloat value;
+        XmlMethodReader::readStepParam(path, type, firstName, text);
+        XmlMethodReader::readStepParam(path, type, firstName, number);
+        XmlMethodReader::readStepParam(path, type, firstName, value);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -99,5 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK_SAYING(thrice != nullptr, thirdText);
         FUZZ_CHECK_SAYING(secondText == thirdText, secondText + "\n" + thirdText);
     }
+    const fuzzsupport::MemoryFile file(data, size);
+    readAndSetStepParams(input, file.path());
     return 0;
 }
