@@ -87,18 +87,6 @@ TEST_F(XmldbComponent, WithoutResourceServiceNothingIsStored)
     EXPECT_FALSE(ok);
 }
 
-TEST_F(XmldbComponent, OperationsOfLaterWorkAnswerNotAvailable)
-{
-    bool ok = true;
-    importExport.exportKovaDirectAllMethods(ok);
-    EXPECT_FALSE(ok);
-    importexport::ImportResult result;
-    importExport.importMethodFile(result, "x.xml");
-    EXPECT_NE(result.state, 0);
-    EXPECT_NE(importExport.importKovaDirectAllMethods().state, 0);
-    EXPECT_FALSE(importExport.exportMethodToUsbStick("101"));
-}
-
 TEST_F(XmldbComponent, DestructionDropsTheMethodFactories)
 {
     importexport::MFFactory::instance();

@@ -13,6 +13,9 @@ class MF_Title : public MFStep<MF_Title, MFTitleRecord, 1>
 {
 public:
     bool isBlockStart() const override { return true; }
+    // "PK" and "method.id": method_id, so the id is the stored name;
+    // "method.type": the analysis type; "method.resStatus": 2.
+    void fillMetaData(coreex::MetaData& metadata) const override;
 
     errorhandling::ErrorHandler& getErrorHandler() { return m_errorHandler; }
 

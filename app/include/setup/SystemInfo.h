@@ -206,6 +206,11 @@ struct InstrumentIdentity
     std::string serialNumber;
     std::string firmwareVersion;
     std::string extra;
+    // The instrument's wavelength range in tenths of a nanometre, both ends
+    // included. The lower end is 3300 on the VIS edition and 1900 on the UV
+    // edition; until the instrument's data set them, the VIS range holds.
+    std::uint32_t wavelengthUpperLimit = 11000;
+    std::uint32_t wavelengthLowerLimit = 3300;
 };
 
 // Written by the HMI plug-in when the user interface is set up.

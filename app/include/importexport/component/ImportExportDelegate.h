@@ -9,10 +9,10 @@
 // is mounted (the stick root is then "/"): false, an import result with
 // state 3, or "absent".
 //
-// Built here: the import of the factory databases (setupDB, setupServiceDB,
-// addChangedDB), the service exports and the log copy, the memory copy test
-// and the settings record reset. The method file operations answer "not
-// available" (false, or an import result with state 3) and log so.
+// Method files carry names from outside: a method name that would become
+// part of a file name on the stick is refused when it holds "/", "\\" or a
+// control character, or is "." or "..". Files read from outside above the
+// input size bound are refused before parsing (FileSafety.h).
 
 #include "coreex/CPassiveComponent.h"
 #include "importexport/DBImporter.h"
@@ -90,6 +90,11 @@ public:
     static void addExportInfo(importexport::ExporterToXML& exporter);
     // Flushes the file systems (after writes to a USB stick).
     static void syncFileSystem();
+    // Whether every method of the file fits the VIS edition: each wavelength
+    // of its wave-path step within the instrument's range ("m_wavelength1"
+    // only when present), and a colour method (id 401 to 420) with a colour
+    // scale that needs no UV light. False for a file without methods.
+    static bool checkMethodForVisEdition(const std::string& path);
 
     // Deletes every stored record of the general, USB stick, peripherals,
     // language, instrument type and spectro settings in one batch of delete
@@ -104,6 +109,12 @@ private:
     // no "app-version" accepted. True when the state is 0.
     bool importInstallationDatabase(DBImporter& importer, const char* relativeName);
     static void notAvailable(const char* operation);
+    // All stored methods whose "method.id" is selected into one sealed
+    // document; false, nothing written, without methods or when one cannot
+    // be read.
+    void exportAllMethods(const std::string& path, bool (*selected)(const std::string& id), bool& ok);
+    // Imports a method file: "app-version" at most 3, checksum required.
+    ImportResult importMethods(const std::string& path, bool overwrite);
     std::shared_ptr<resource::component::ResourceServiceProxy> resourceService() const;
     // The mounted stick's root ("<mount point>/"), or false when there is no
     // stick: the root "/", a relative root, one with a ".." part, or one that

@@ -6,13 +6,18 @@
 #include "core/log.h"
 #include "core/logger_manager.h"
 #include "core/platform.h"
+#include "coreex/xml_checksum.h"
 #include "device/component/InstrumentDeviceInfo.h"
 #include "importexport/ExporterToXML.h"
 #include "importexport/FactoryDatabases.h"
+#include "importexport/FavoriteXml.h"
 #include "importexport/FileSafety.h"
 #include "importexport/MFFactory.h"
 #include "importexport/XMLMethodFactory.h"
+#include "importexport/XmlMethodReader.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
+#include "methods/MethodHelper.h"
+#include "resource/MethodSessions.h"
 #include "resource/ResourceMetaDataList.h"
 #include "resource/SessionContainer.h"
 #include "resource/component/ResourceServiceProxy.h"
@@ -27,8 +32,17 @@
 #include "util/KeyTexts.h"
 #include "util/SharedConstants.h"
 #include "util/Spreadsheet.h"
+#include "util/fieldtext.h"
 
 #include <fmt/printf.h>
+
+#include <cctype>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -289,61 +303,473 @@ void ImportExportDelegate::probeGeneralSettings()
     service->releaseSession(session);
 }
 
-// Operations that come with their own issues -----------------------------------
+// Method files ----------------------------------------------------------------
 
-void ImportExportDelegate::importAllMethodsFromUsbStickImpl(ImportResult& result)
+namespace importexportdelegate_detail {
+
+constexpr char kExchangeAllMethods[] = "kovadirect/export_all_methods.xml";
+constexpr char kExchangeAllMethodsTemporary[] = "kovadirect/import_all_methods_temp.xml";
+constexpr char kExchangeSingleMethod[] = "kovadirect/siglemethod.xml";
+constexpr char kExchangeSingleMethodTemporary[] = "kovadirect/import_single_methods_temp.xml";
+constexpr char kFavoritesFile[] = "favorites/favorites.xml";
+
+bool isVisEdition()
 {
-    notAvailable(__func__);
-    result = ImportResult();
-    result.state = ImportResult::kUnreadable;
+    return device::component::g_instrumentDeviceInfo.instrumentType() == 1;
 }
 
-void ImportExportDelegate::exportAllMethodsToUsbStickImpl(bool& ok)
+// A method name that may become part of a file name on the stick: no path
+// separator, no control character, not "." or "..".
+bool acceptableMethodName(const std::string& name)
 {
-    notAvailable(__func__);
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+bool refuseMethodName(const std::string& name)
+{
+    if (acceptableMethodName(name))
+        return false;
+    CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                   "ImportExportDelegate: method name '%s' refused for a file name", name.c_str());
+    return true;
+}
+
+// A method id from the PC software: one to nine decimal digits.
+bool isDecimalId(const std::string& id)
+{
+    if (id.empty() || id.size() > 9)
+        return false;
+    for (const char c : id)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// Adds the method; false when the writer could only put a comment in its
+// place.
+bool addMethodElement(importexport::ExporterToXML& exporter, const method::MFNode& method)
+{
+    exporter.addMethod(method, "");
+    return exporter.getResourcesNode().last_child().type() == pugi::node_element;
+}
+
+// Replaces every "{0}" of the template by the name, scanning on after each
+// inserted name.
+std::string expandTemplate(std::string text, const std::string& name)
+{
+    static constexpr char kPlaceholder[] = "{0}";
+    for (std::size_t at = text.find(kPlaceholder); at != std::string::npos;
+         at = text.find(kPlaceholder, at + name.size()))
+        text.replace(at, sizeof kPlaceholder - 1, name);
+    return text;
+}
+
+// Folder on the stick and type word of an analysis type; false for a type
+// without one.
+bool typeFolder(int analysisType, std::string& folder, std::string& word)
+{
+    static constexpr const char* kFolders[][2] = {{"Photometric/", "Photometric"},
+                                                  {"Scan/", "Scan"},
+                                                  {"Quantification/", "Quantification"},
+                                                  {"Color/", "Color"},
+                                                  {"TerValin/", "Tervalin"}};
+    if (analysisType < 1 || analysisType > 5)
+        return false;
+    folder = kFolders[analysisType - 1][0];
+    word = kFolders[analysisType - 1][1];
+    return true;
+}
+
+// The title without the characters that no file name on the stick may hold.
+std::string cleanedTitle(const std::string& title)
+{
+    std::string cleaned;
+    for (const char c : title)
+        if (std::strchr("\\/:*?\"<>|", c) == nullptr)
+            cleaned += c;
+    return cleaned;
+}
+
+// Takes the document's "checksum" (empty when there is none) off its root and
+// computes the checksum of the rest.
+void takeChecksum(pugi::xml_document& document, std::string& stored, std::string& computed)
+{
+    pugi::xml_node root = document.child("orv-db");
+    stored = root.attribute("checksum").value();
+    root.remove_attribute("checksum");
+    coreex::xml_checksum checksum;
+    checksum.update(document);
+    computed = checksum.hexdigest();
+}
+
+// Loads an exchange file; a file that does not parse gives the empty document.
+void loadExchangeFile(pugi::xml_document& document, const std::string& path)
+{
+    if (!loadBoundedXml(document, path, pugi::parse_default))
+        document.reset();
+}
+
+// Writes the adapted document indented with tabs, reads it back and seals it
+// with a new checksum in the same file.
+void writeSealed(const pugi::xml_document& document, const std::string& path)
+{
+    if (!document.save_file(path.c_str(), "\t", pugi::format_indent, pugi::encoding_auto))
+        return;
+    pugi::xml_document again;
+    if (!loadBoundedXml(again, path, pugi::parse_default) || !coreex::xml_checksum::seal(again))
+        return;
+    again.save_file(path.c_str(), "\t", pugi::format_indent, pugi::encoding_auto);
+}
+
+// The "param" of that name in the step's parameter list, or null.
+pugi::xml_node stepParam(const pugi::xml_node& step, const char* name)
+{
+    return step.child("param-list").find_child_by_attribute("param", "name", name);
+}
+
+// Sets a parameter's text, also when it had none.
+void setParamValue(pugi::xml_node param, const std::string& text)
+{
+    if (!param)
+        return;
+    pugi::xml_node content = param.first_child();
+    if (!content)
+        content = param.append_child(pugi::node_pcdata);
+    content.set_value(text.c_str());
+}
+
+// The blank step asks for a new blank and holds no blank values: its first
+// parameter "m_remeasureBlank" becomes "true", every later one empty.
+void requestNewBlank(const pugi::xml_node& method)
+{
+    const pugi::xml_node blank = XmlMethodReader::findStepElement(method, "MFBlankRecord");
+    if (!blank)
+        return;
+    setParamValue(stepParam(blank, "m_remeasureBlank"), "true");
+    const pugi::xml_node first = blank.child("param-list").first_child();
+    for (pugi::xml_node param = first.next_sibling(); param; param = param.next_sibling())
+        if (pugi::xml_node content = param.first_child(); content && content.type() == pugi::node_pcdata)
+            content.set_value("");
+}
+
+// The wavelength in nanometres, times ten and rounded, within the
+// instrument's range.
+bool fitsWavelengthRange(const std::string& text)
+{
+    const decfloat tenths = decfloat(text) * decfloat(10);
+    const auto value = static_cast<std::uint32_t>(tenths.toInt());
+    return value >= g_instrumentIdentity.wavelengthLowerLimit &&
+           value <= g_instrumentIdentity.wavelengthUpperLimit;
+}
+
+// A parameter's text as an integer, as std::stoi reads it; 0 for no number.
+int parameterInt(const std::string& text)
+{
+    return static_cast<int>(util::leadingInteger(text, INT_MIN, INT_MAX));
+}
+
+// One method element of a document against the VIS edition.
+bool methodFitsVisEdition(const pugi::xml_node& method)
+{
+    std::string text;
+    auto read = [&](const char* type, const char* name) {
+        const pugi::xml_node step = XmlMethodReader::findStepElement(method, type);
+        return step && XmlMethodReader::findParamText(step, name, text);
+    };
+    if (read("MFWavePathRecord", "m_wavelength1") && !fitsWavelengthRange(text))
+        return false;
+    for (const char* name : {"m_wavelength2", "m_wavelength3", "m_wavelength4", "m_wavelength5",
+                             "m_maxWavelength", "m_minWavelength", "m_lamdaCorrect", "m_lamdaMeasure"})
+        if (!read("MFWavePathRecord", name) || !fitsWavelengthRange(text))
+            return false;
+    if (!read("MFTitleRecord", "method_id"))
+        return false;
+    const int id = parameterInt(text);
+    if (id < 401 || id > 420)
+        return true;
+    if (!read("MFColorRecord", "m_colorScale"))
+        return false;
+    const int scale = parameterInt(text);
+    return scale != 18 && scale != 19 && scale != 28 && scale != 29;
+}
+
+// Collects the names of the methods an import stored.
+class StoredMethods : public importexport::ImporterCallback
+{
+public:
+    void resourceAdded(const resource::ResourceKey& key) override { names.insert(key.name); }
+    void resourceKept(const resource::ResourceKey&) override {}
+    void resourceReplaced(const resource::ResourceKey& key) override { names.insert(key.name); }
+    void resourceRemoved(const resource::ResourceKey&) override {}
+    bool stopImport(const ImportResult&, const resource::ResourceKey&) override { return false; }
+
+    std::set<std::string> names;
+};
+
+} // namespace importexportdelegate_detail
+
+using namespace importexportdelegate_detail;
+
+void ImportExportDelegate::exportAllMethods(const std::string& path, bool (*selected)(const std::string& id),
+                                            bool& ok)
+{
     ok = false;
+    const std::shared_ptr<resource::component::ResourceServiceProxy> service = resourceService();
+    if (!service)
+        return;
+    resource::ResourceMetaDataList list;
+    service->getResources(list, resource::ResourceType(resource::MethodResource::kClass,
+                                                       resource::MethodResource::kDefaultType, 0));
+    if (list.size() == 0)
+        return;
+    importexport::Exporter exporter(path, 3);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        std::string id;
+        if (const std::shared_ptr<coreex::MetaData> metadata = list.getMetaData(i))
+            metadata->getValue("method.id", id);
+        if (!selected(id))
+            continue;
+        resource::MethodReadSession session(id);
+        service->requestSession(session);
+        const bool granted = session.isActive();
+        if (granted)
+            exporter.addMethod(session.getMethod(), "");
+        service->releaseSession(session);
+        if (!granted)
+            return;
+    }
+    addExportInfo(exporter);
+    ok = exporter.finish(true);
 }
 
 void ImportExportDelegate::exportKovaDirectAllMethodsImpl(bool& ok)
 {
-    notAvailable(__func__);
+    exportAllMethods(
+        core::platform::dataPath(kExchangeAllMethods),
+        [](const std::string& id) { return !id.empty() && id[0] >= '1' && id[0] <= '4'; }, ok);
+}
+
+void ImportExportDelegate::exportAllMethodsToUsbStickImpl(bool& ok)
+{
     ok = false;
+    std::string root;
+    if (!stickRoot(root))
+        return;
+    exportAllMethods(
+        root + "export_all_methods.xml",
+        [](const std::string& id) {
+            return !(id.size() >= 2 && id[0] == 'M' && std::isdigit(static_cast<unsigned char>(id[1])));
+        },
+        ok);
+    syncFileSystem();
 }
 
-void ImportExportDelegate::importMethodFileImpl(ImportResult& result, const std::string& /*path*/)
+void ImportExportDelegate::exportMethodDocumentImpl(std::string& document, const std::string& methodName,
+                                                    bool& ok)
 {
-    notAvailable(__func__);
-    result = ImportResult();
-    result.state = ImportResult::kUnreadable;
+    ok = false;
+    std::string root;
+    const std::shared_ptr<resource::component::ResourceServiceProxy> service = resourceService();
+    if (refuseMethodName(methodName) || !stickRoot(root) || !service)
+        return;
+    resource::MethodReadSession session(methodName);
+    service->requestSession(session);
+    if (session.isActive()) {
+        importexport::Exporter exporter(expandTemplate(root + "export_method_{0}.xml", methodName), 3);
+        if (addMethodElement(exporter, session.getMethod())) {
+            addExportInfo(exporter);
+            ok = exporter.finish(true);
+            exporter.toString(document);
+            syncFileSystem();
+        }
+    }
+    service->releaseSession(session);
 }
 
-void ImportExportDelegate::importKovaDirectSingleMethodImpl(ImportResult& result,
-                                                            const std::string& /*methodId*/)
+bool ImportExportDelegate::exportMethodToUsbStickImpl(const std::string& methodName)
 {
-    notAvailable(__func__);
-    result = ImportResult();
-    result.state = ImportResult::kUnreadable;
+    std::string root;
+    const std::shared_ptr<resource::component::ResourceServiceProxy> service = resourceService();
+    if (refuseMethodName(methodName) || !stickRoot(root) || !service)
+        return false;
+    // Opened for editing, so no one changes it meanwhile; never committed.
+    resource::MethodEditSession session(methodName);
+    service->requestSession(session);
+    bool result = false;
+    std::string folder;
+    std::string word;
+    if (session.isActive() && typeFolder(MethodHelper::getAnalysisType(session.getMethod()), folder, word)) {
+        std::string title;
+        MethodHelper::getMethodTitle(session.getMethod(), title);
+        const core::datetime now(true);
+        const std::string name =
+            fmt::sprintf("%s_%s_%s_%02d-%02d-%04d %02d-%02d-%02d.xml", word, cleanedTitle(title), methodName,
+                         now.day(), now.month(), now.year(), now.hour(), now.minute(), now.second());
+        std::error_code error;
+        std::filesystem::create_directories(root + folder, error);
+        if (std::filesystem::is_directory(root + folder, error)) {
+            importexport::Exporter exporter(root + folder + name, 3);
+            result = addMethodElement(exporter, session.getMethod());
+            addExportInfo(exporter);
+            if (result)
+                result = exporter.finish(true);
+            syncFileSystem();
+        }
+    }
+    service->releaseSession(session);
+    return result;
+}
+
+bool ImportExportDelegate::checkMethodForVisEdition(const std::string& path)
+{
+    pugi::xml_document document;
+    if (!loadBoundedXml(document, path, pugi::parse_default))
+        return false;
+    bool anyMethod = false;
+    for (const pugi::xml_node& method : document.first_child().child("resources").children("method")) {
+        if (!methodFitsVisEdition(method))
+            return false;
+        anyMethod = true;
+    }
+    return anyMethod;
+}
+
+ImportResult ImportExportDelegate::importMethods(const std::string& path, bool overwrite)
+{
+    DBImporter importer(resourceService());
+    importer.setCallback(this);
+    importer.setVersionCheck(3, 2);
+    return importer.import(path, overwrite, true);
+}
+
+void ImportExportDelegate::importMethodFileImpl(ImportResult& result, const std::string& path)
+{
+    if (isVisEdition() && !checkMethodForVisEdition(path)) {
+        result.state = ImportResult::kResourceFailed;
+        return;
+    }
+    result = importMethods(path, true);
+}
+
+void ImportExportDelegate::importAllMethodsFromUsbStickImpl(ImportResult& result)
+{
+    std::string root;
+    if (!stickRoot(root)) {
+        result.state = ImportResult::kUnreadable;
+        return;
+    }
+    result = importMethods(root + "export_all_methods.xml", false);
+}
+
+void ImportExportDelegate::importKovaDirectSingleMethodImpl(ImportResult& result, const std::string& methodId)
+{
+    if (!isDecimalId(methodId)) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                       "ImportExportDelegate::importKovaDirectSingleMethodImpl method id '%s' refused",
+                       methodId.c_str());
+        result.state = ImportResult::kResourceFailed;
+        return;
+    }
+    pugi::xml_document document;
+    loadExchangeFile(document, core::platform::dataPath(kExchangeSingleMethod));
+    std::string stored;
+    std::string computed;
+    takeChecksum(document, stored, computed);
+    if (stored != computed) {
+        result.state = ImportResult::kResourceFailed;
+        return;
+    }
+    if (const pugi::xml_node title =
+            XmlMethodReader::findStepElement(document.child("orv-db"), "MFTitleRecord")) {
+        // The barcode stays with the method that already carries it.
+        const pugi::xml_node barcode = stepParam(title, "m_methodBarcodeStr");
+        int owner = 0;
+        if (barcode.first_child() &&
+            MethodHelper::loadMethod(resourceService(), barcode.first_child().value(), owner) &&
+            owner != std::stoi(methodId))
+            barcode.first_child().set_value("");
+        setParamValue(stepParam(title, "method_id"), methodId);
+    }
+    requestNewBlank(document.child("orv-db").child("resources").child("method"));
+
+    const std::string temporary = core::platform::dataPath(kExchangeSingleMethodTemporary);
+    writeSealed(document, temporary);
+    if (isVisEdition() && !checkMethodForVisEdition(temporary)) {
+        result.state = ImportResult::kResourceFailed;
+        return;
+    }
+    result = importMethods(temporary, true);
+    ::unlink(temporary.c_str());
 }
 
 ImportResult ImportExportDelegate::importKovaDirectAllMethodsImpl()
 {
-    notAvailable(__func__);
+    const std::string exchange = core::platform::dataPath(kExchangeAllMethods);
+    pugi::xml_document document;
+    loadExchangeFile(document, exchange);
+    std::string stored;
+    std::string computed;
+    takeChecksum(document, stored, computed);
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "ImportExportDelegate::importKovaDirectAllMethodsImpl...............file md5 %s \n",
+             stored.c_str());
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "ImportExportDelegate::importKovaDirectAllMethodsImpl...............calculate md5 %s \n",
+             computed.c_str());
     ImportResult result;
-    result.state = ImportResult::kUnreadable;
+    if (stored != computed) {
+        result.state = ImportResult::kChecksum;
+        return result;
+    }
+    const pugi::xml_node root = document.child("orv-db");
+    const std::string edition = root.attribute("InstrumentType").value();
+    if (edition != editionName(1) && edition == editionName(2) && isVisEdition()) {
+        result.state = ImportResult::kResourceFailed;
+        return result;
+    }
+
+    // Each method asks for a new blank; the favourites take the titles of the
+    // methods that are stored.
+    std::vector<std::pair<std::string, std::string>> titles;
+    for (const pugi::xml_node& method : root.child("resources").children("method")) {
+        std::string id;
+        std::string title;
+        const pugi::xml_node step = XmlMethodReader::findStepElement(method, "MFTitleRecord");
+        if (step) {
+            XmlMethodReader::findParamText(step, "method_id", id);
+            XmlMethodReader::findParamText(step, "m_method_title", title);
+        }
+        titles.emplace_back(id, title);
+        requestNewBlank(method);
+    }
+
+    const std::string temporary = core::platform::dataPath(kExchangeAllMethodsTemporary);
+    writeSealed(document, temporary);
+    DBImporter importer(resourceService());
+    StoredMethods storedMethods;
+    importer.setCallback(&storedMethods);
+    importer.setVersionCheck(3, 2);
+    result = importer.import(temporary, true, true);
+    ::unlink(temporary.c_str());
+    ::unlink(exchange.c_str());
+
+    if (!storedMethods.names.empty()) {
+        FavoriteXml favorites(core::platform::dataPath(kFavoritesFile));
+        if (favorites.load()) {
+            for (const auto& [id, title] : titles)
+                if (storedMethods.names.count(id) != 0)
+                    favorites.updateFavorite(id, title);
+            favorites.save(true);
+        }
+    }
     return result;
-}
-
-bool ImportExportDelegate::exportMethodToUsbStickImpl(const std::string& /*methodName*/)
-{
-    notAvailable(__func__);
-    return false;
-}
-
-void ImportExportDelegate::exportMethodDocumentImpl(std::string& /*document*/,
-                                                    const std::string& /*methodName*/, bool& ok)
-{
-    notAvailable(__func__);
-    ok = false;
 }
 
 void ImportExportDelegate::databaseCompatibilityImpl(int /*instrumentType*/, bool& ok)

@@ -1,0 +1,91 @@
+// Method files and test-kit definitions as the import/export component reads
+// them from the stick, the PC software's exchange folder and the test-kit
+// folders: the step reader in its three forms, the VIS edition check, the
+// PC software's single-method and all-methods files adapted, sealed and
+// handed to an importer without a store, and both test-kit readers.
+//
+// Checked besides "no crash": an all-methods file that passed its checks
+// leaves neither the exchange file nor the temporary file behind.
+
+#include "support/fuzz_support.h"
+
+#include "core/decfloat.h"
+#include "device/component/InstrumentDeviceInfo.h"
+#include "importexport/WatertestMethodLookup.h"
+#include "importexport/XmlMethodReader.h"
+#include "importexport/component/ImportExportDelegate.h"
+#include "importexport/component/ImportExportProxyProxyProvider.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// A data root of the process's own, removed at exit.
+struct DataRoot
+{
+    DataRoot()
+    {
+        char pattern[] = "/tmp/fuzz-method-files-XXXXXX";
+        if (::mkdtemp(pattern) == nullptr)
+            std::abort();
+        path = std::string(pattern) + "/";
+        ::setenv("BRELANTIS_DATA_ROOT", path.c_str(), 1);
+        std::filesystem::create_directories(path + "kovadirect");
+    }
+    ~DataRoot()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    std::string path;
+};
+
+void writeInput(const std::string& path, const std::uint8_t* data, std::size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static DataRoot root;
+    static importexport::component::ImportExportProxyProxyProvider provider{nullptr};
+    static importexport::component::ImportExportDelegate delegate{&provider};
+
+    const fuzzsupport::MemoryFile file(data, size);
+    std::string text;
+    int number = 0;
+    decfloat value;
+    importexport::XmlMethodReader::readStepParam(file.path(), "MFTitleRecord", "method_id", text);
+    importexport::XmlMethodReader::readStepParam(file.path(), "MFColorRecord", "m_colorScale", number);
+    importexport::XmlMethodReader::readStepParam(file.path(), "MFWavePathRecord", "m_wavelength2", value);
+
+    device::component::IOpticalUnit::SdeviceInfo vis;
+    vis._instrumentType = 1;
+    device::component::g_instrumentDeviceInfo.set(vis);
+    importexport::component::ImportExportDelegate::checkMethodForVisEdition(file.path());
+
+    importexport::ImportResult result;
+    writeInput(root.path + "kovadirect/siglemethod.xml", data, size);
+    delegate.importKovaDirectSingleMethodImpl(result, "105");
+
+    const std::string exchange = root.path + "kovadirect/export_all_methods.xml";
+    writeInput(exchange, data, size);
+    result = delegate.importKovaDirectAllMethodsImpl();
+    if (result.state != importexport::ImportResult::kChecksum &&
+        result.state != importexport::ImportResult::kResourceFailed) {
+        FUZZ_CHECK(!std::filesystem::exists(exchange));
+        FUZZ_CHECK(!std::filesystem::exists(root.path + "kovadirect/import_all_methods_temp.xml"));
+    }
+
+    WatertestMethodLookup lookup;
+    const QString path = QString::fromStdString(file.path());
+    lookup.readRangesByEntityNo(QStringLiteral("12345"), path, false);
+    lookup.readRangesByArticleNo(QStringLiteral("4711"), path, true);
+    return 0;
+}
