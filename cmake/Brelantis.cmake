@@ -135,3 +135,23 @@ function(brelantis_translations target)
   endforeach()
   brelantis_embed(${target} brelantis_translations ${entries})
 endfunction()
+
+# brelantis_icons(<target>): the images of the user interface, drawn at build
+# time by tools/icon-gen from the SVG glyphs in resources/icons/glyphs/ as
+# resources/icons/manifest.txt names them, embedded in <target> as the
+# resource "brelantis_icons": every image at ":/icons/<file>" and the style
+# singleton `Images` at ":/Style/Images.qml".
+function(brelantis_icons target)
+  set(src ${CMAKE_SOURCE_DIR}/resources/icons)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/icons)
+  file(GLOB glyphs CONFIGURE_DEPENDS ${src}/glyphs/*.svg)
+  add_custom_command(
+    OUTPUT ${out}/brelantis_icons.cpp
+    COMMAND icon-gen ${src}/manifest.txt ${src}/glyphs ${out}
+    COMMAND Qt5::rcc -name brelantis_icons -o ${out}/brelantis_icons.cpp ${out}/icons.qrc
+    DEPENDS icon-gen ${src}/manifest.txt ${glyphs}
+    COMMENT "Drawing the icons"
+    VERBATIM)
+  set_source_files_properties(${out}/brelantis_icons.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_AUTOGEN ON)
+  target_sources(${target} PRIVATE ${out}/brelantis_icons.cpp)
+endfunction()

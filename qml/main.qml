@@ -1,21 +1,38 @@
 import QtQuick 2.12
-import QtQuick.Window 2.12
+import QtQuick.Controls 2.12
+import "Style"
 import "Main"
 
-// The instrument's window: a fixed 480 x 272 screen with the interaction
-// layers above its content.
-Window {
+// The instrument's window: a fixed 480 x 272 screen holding the home page
+// (the page host of the screen stack) under the interaction layers.
+ApplicationWindow {
     id: mainWindow
     objectName: "mainWindow"
-    width: 480
-    height: 272
+    x: 10
+    y: 100
+    visible: true
+    width: Layouts.viewWidth
+    height: Layouts.viewHeight
     minimumWidth: width
     maximumWidth: width
     minimumHeight: height
     maximumHeight: height
-    visible: true
     title: _nonuvtr.getAppTitle()
-    color: "#ffffff"
+    color: Colors.backgroundColor
+
+    Item {
+        id: content
+        objectName: "mainContent"
+        anchors.fill: parent
+
+        // The home page comes with the home screens; until they are there
+        // the window shows its background only.
+        Component.onCompleted: {
+            const home = Qt.createComponent("Context/Home.qml")
+            if (home.status === Component.Ready)
+                home.createObject(content, { "objectName": "home" })
+        }
+    }
 
     InteractionLayers {
         anchors.fill: parent

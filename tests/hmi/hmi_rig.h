@@ -36,6 +36,7 @@ public:
     }
 
     hmi::InteractionController& controller() { return *m_proxy->getInteractionController(); }
+    QQmlApplicationEngine* engine() const { return m_component.engine(); }
     QQuickWindow* window() const
     {
         const auto roots = m_component.engine()->rootObjects();

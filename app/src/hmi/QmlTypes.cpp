@@ -9,6 +9,14 @@
 #include "model/AbstractInteractionModel.h"
 #include "model/DateTimePickerModel.h"
 #include "model/GenericPopupInteractionModel.h"
+#include "model/KeyboardInteractionModel.h"
+#include "model/ParameterButtonModel.h"
+#include "model/ParameterCheckBoxModel.h"
+#include "model/ParameterComboBoxModel.h"
+#include "model/ParameterDataFieldModel.h"
+#include "model/ParameterListModel.h"
+#include "model/TabButtonModel.h"
+#include "model/TableModel.h"
 
 #include <QtQml>
 
@@ -16,6 +24,7 @@
 static void initBrelantisQmlResource()
 {
     Q_INIT_RESOURCE(brelantis_qml);
+    Q_INIT_RESOURCE(brelantis_icons);
 }
 
 namespace hmi {
@@ -40,8 +49,19 @@ void registerCoreQmlTypes()
     qmlRegisterUncreatableType<model::GenericPopupInteractionModel>(kModule, 1, 0,
                                                                     "GenericPopupInteractionModel", kFromCpp);
     qmlRegisterUncreatableType<model::DateTimePickerModel>(kModule, 1, 0, "DateTimePickerModel", kFromCpp);
-    // The list, table, parameter and keyboard types of the module register
-    // here as they come.
+    qmlRegisterUncreatableType<model::TableModel>(kModule, 1, 0, "TableModel", kFromCpp);
+    qmlRegisterUncreatableType<model::RowPropertiesModel>(kModule, 1, 0, "RowPropertiesModel", kFromCpp);
+    qmlRegisterType<model::TabButtonModel>(kModule, 1, 0, "TabButtonModel");
+    qmlRegisterType<model::TabButtonEntry>(kModule, 1, 0, "TabButtonEntry");
+    qmlRegisterType<model::ParameterListModel>(kModule, 1, 0, "ParameterListModel");
+    qmlRegisterType<model::ParameterCheckBoxModel>(kModule, 1, 0, "ParameterCheckBoxModel");
+    qmlRegisterType<model::ParameterComboBoxModel>(kModule, 1, 0, "ParameterComboBoxModel");
+    qmlRegisterType<model::ParameterComboBoxDataModel>(kModule, 1, 0, "ParameterComboBoxDataModel");
+    qmlRegisterType<model::ParameterComboBoxDataItemModel>(kModule, 1, 0, "ParameterComboBoxDataItemModel");
+    qmlRegisterType<model::ParameterDataFieldModel>(kModule, 1, 0, "ParameterDataFieldModel");
+    qmlRegisterType<model::ParameterButtonModel>(kModule, 1, 0, "ParameterButtonModel");
+    qmlRegisterUncreatableType<model::KeyboardInteractionModel>(kModule, 1, 0, "KeyboardInteractionModel",
+                                                                kFromCpp);
     chart::registerChartTypes();
 }
 
