@@ -115,8 +115,14 @@ function(brelantis_qml_resources target)
   set(root ${CMAKE_SOURCE_DIR}/qml)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*)
   list(FILTER files EXCLUDE REGEX "^translations/|(^|/)\\.")
-  list(TRANSFORM files REPLACE "^(.+)$" "\\1=${root}/\\1")
-  brelantis_embed(${target} brelantis_qml ${files})
+  # Screen pages lie in one folder per family, Context/<family>/, and appear
+  # flat as "qrc:/Context/<page>.qml", so that bare page names resolve.
+  set(entries "")
+  foreach(file ${files})
+    string(REGEX REPLACE "^Context/[^/]+/([^/]+)$" "Context/\\1" alias "${file}")
+    list(APPEND entries "${alias}=${root}/${file}")
+  endforeach()
+  brelantis_embed(${target} brelantis_qml ${entries})
 endfunction()
 
 # brelantis_translations(<target>): the catalogue sources

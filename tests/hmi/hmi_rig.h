@@ -9,6 +9,7 @@
 #include "hmi/InteractionController.h"
 #include "hmi/ProjectHmiPlugin.h"
 #include "support/qmlrig.h"
+#include "translator/UVTranslator.h"
 
 #include <QQmlApplicationEngine>
 #include <QTest>
@@ -18,6 +19,18 @@
 #include <string>
 
 namespace hmitest {
+
+// The user-interface translator that can switch to the tests' own catalogue
+// (":/tst_de.qm"), whose texts differ from the English ones.
+class TestCatalogueTranslator : public translator::UVTranslator
+{
+public:
+    TestCatalogueTranslator() : UVTranslator(false) {}
+    const char* prefix = "yex";
+
+protected:
+    const char* filePrefix() const override { return prefix; }
+};
 
 class HmiRig
 {
@@ -69,11 +82,11 @@ public:
         return found;
     }
 
-    void screenshot(const std::string& name)
+    void screenshot(const std::string& name, const std::string& family = "hmi")
     {
         // Let the popup's opening transitions end.
         QTest::qWait(50);
-        EXPECT_TRUE(testsupport::saveWindowScreenshot(window(), "hmi", name)) << name;
+        EXPECT_TRUE(testsupport::saveWindowScreenshot(window(), family, name)) << name;
     }
 
     // Taps the middle of a visible item.

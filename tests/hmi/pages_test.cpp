@@ -119,24 +119,12 @@ TEST(Pages, KitPopupShowsTheLanguageNamesInTheirOwnScripts)
 
 namespace {
 
-// The user-interface translator that can switch to the tests' own catalogue
-// (":/tst_de.qm"), whose texts differ from the English ones.
-class TestCatalogueTranslator : public translator::UVTranslator
-{
-public:
-    TestCatalogueTranslator() : UVTranslator(false) {}
-    const char* prefix = "yex";
-
-protected:
-    const char* filePrefix() const override { return prefix; }
-};
-
 } // namespace
 
 TEST(Pages, ALanguageSwitchReachesPropertyBindingsAtOnceAndGetterCallsOnTheNextPage)
 {
     testsupport::guiApplication();
-    TestCatalogueTranslator ui;
+    hmitest::TestCatalogueTranslator ui;
     util::EnumStringConverter enumTexts;
     ASSERT_TRUE(ui.loadLanguage(translator::TranslatorBase::ELanguage::kEnglish));
     QQmlApplicationEngine engine;

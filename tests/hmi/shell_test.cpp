@@ -4,14 +4,18 @@
 #include "hmi/QmlTypes.h"
 #include "hmi_rig.h"
 #include "support/testsupport.h"
+#include "util/NonTranslationStr.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -157,4 +161,32 @@ TEST(Shell, EveryStyleSingletonLoadsWithoutWarnings)
     EXPECT_EQ(styles->property("otherRowHeight").toInt(), 44);
     EXPECT_EQ(styles->property("actionButtonWidth").toInt(), 95);
     EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+TEST(Shell, AnOpenOptionListFollowsALanguageSwitch)
+{
+    testsupport::guiApplication();
+    hmi::initQmlResources();
+    hmitest::TestCatalogueTranslator ui;
+    util::NonTranslationStr fixedTexts;
+    ASSERT_TRUE(ui.loadLanguage(translator::TranslatorBase::ELanguage::kEnglish));
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.rootContext()->setContextProperty("_uvtr", &ui);
+    engine.rootContext()->setContextProperty("_nonuvtr", &fixedTexts);
+    engine.loadData("import QtQuick 2.12\nimport \"qrc:/Style\"\n"
+                    "ListView { model: ListModels.sampleIDListModel; delegate: Text { text: value } }\n",
+                    QUrl(QStringLiteral("qrc:/options_test.qml")));
+    ASSERT_EQ(engine.rootObjects().size(), 1);
+    auto* list = engine.rootObjects().first()->property("model").value<QAbstractItemModel*>();
+    ASSERT_NE(list, nullptr);
+    const int value = list->roleNames().key("value");
+    ASSERT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(list->index(1, 0).data(value).toString(), "Fixed");
+    QSignalSpy reset(list, &QAbstractItemModel::modelReset);
+
+    ui.prefix = "tst";
+    ASSERT_TRUE(ui.loadLanguage(translator::TranslatorBase::ELanguage::kGerman));
+    EXPECT_EQ(list->index(1, 0).data(value).toString(), "Fest");
+    EXPECT_EQ(reset.count(), 0); // the rows stayed, their texts changed
 }

@@ -4,6 +4,10 @@
   <context>
     <name></name>
     <message>
+      <source>vuviz_eSampleIDType_FixedStr</source>
+      <translation>Fest</translation>
+    </message>
+    <message>
       <source>vuviz_measurement_text</source>
       <translation>Messung</translation>
     </message>

@@ -1,0 +1,309 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import ORV.Core 1.0
+import ORV.Controls 1.0 as Kit
+
+// The application's list over a model::ListModel (or its sorted proxy):
+// columns in percent of the parent's width, row looks by the row's state and
+// style, type, start, status and USB icons asked of the model per row, edit
+// icons, touch and dragging. It changes no rows itself: the screen answers
+// the signals.
+Item {
+    id: list
+    enum EditModeState {
+        Disabled = 0,
+        Enabled = 1,
+        Editing = 2
+    }
+
+    property bool rowDisabled: false
+    property bool usbIconVisible: false
+    property bool longPressable: false
+    property int rowHeight: listStyle.rowHeight
+    readonly property int rowManipulationIconsSpacing: 10
+    property var listModel
+    property bool rowSplitLineVisible: false
+    property int editMode: List.EditModeState.Disabled
+    property var columnWidths: [100]
+    property int scrollEdgeSize: 6
+    property ListStyle listStyle: ListStyle {}
+    property bool listInteractive: false
+    readonly property alias view: view
+
+    signal longClick(int index)
+    signal addClicked(int index)
+    signal deleteClicked(int index)
+    signal dragEntered(int from, int to)
+    signal shortClick(int index)
+
+    readonly property bool modelSortable: listModel ? listModel.sortable === true : false
+    property int heldRow: -1
+
+    function ask(name, row, otherwise) {
+        return listModel && typeof listModel[name] === "function" ? listModel[name](row) : otherwise
+    }
+
+    ListView {
+        id: view
+        objectName: "listView"
+        anchors.fill: parent
+        clip: true
+        model: list.listModel
+        interactive: list.editMode !== List.EditModeState.Editing
+        ScrollBar.vertical: ScrollBarCustom {
+            width: 20
+            scrollBarStyle: list.listStyle.scrollBarStyle
+            qdInteractive: list.listInteractive
+        }
+
+        delegate: Rectangle {
+            id: row
+            objectName: "row" + index
+            readonly property var props: model.rowState
+            readonly property int rowStateValue: props ? props.state : RowPropertiesModel.Regular
+            readonly property int rowStyleValue: props ? props.style : RowPropertiesModel.Normal
+            readonly property var cells: model.object
+            readonly property bool dragged: list.heldRow === index
+            readonly property string stateName: list.rowDisabled ? "Disabled"
+                : rowStateValue === RowPropertiesModel.Disabled ? "Disabled"
+                : rowStateValue === RowPropertiesModel.Pressed ? "Pressed"
+                : rowStateValue === RowPropertiesModel.Longpressed ? "LongPressed" : "Regular"
+            readonly property string textStateName: list.rowDisabled ? "Disabled"
+                : rowStateValue === RowPropertiesModel.Regular
+                  ? (rowStyleValue === RowPropertiesModel.Highlighted1 ? "Highlighted1"
+                     : rowStyleValue === RowPropertiesModel.Highlighted2 ? "Highlighted2" : "Regular")
+                : rowStateValue === RowPropertiesModel.Disabled ? "Disabled"
+                : rowStateValue === RowPropertiesModel.Pressed || rowStateValue === RowPropertiesModel.Longpressed
+                  ? "Pressed" : "Regular"
+            readonly property int typeIcon: list.usbIconVisible ? -1 : list.ask("isRowLeftIconShowByType", index, -1)
+            readonly property bool startIcon: !list.usbIconVisible && list.ask("isRowRightIconShowStart", index, false)
+            readonly property int statusDot: list.ask("isRowRightIconShowByStatus", index, -1)
+
+            width: view.width
+            height: list.rowHeight
+            radius: 2
+            opacity: dragged ? 0.75 : 1
+            gradient: list.listStyle["rowBackgroundGradient" + stateName]
+
+            Image {
+                id: typeImage
+                objectName: "typeIcon"
+                readonly property var names: ["", "app_photometricIcon", "app_scanIcon", "app_quantificationIcon",
+                                              "app_colorIcon", "app_tervalinIcon"]
+                readonly property string suffix: row.rowStateValue === RowPropertiesModel.Regular ? "_re"
+                                                 : row.rowStateValue === RowPropertiesModel.Pressed ? "_pr" : ""
+                visible: row.typeIcon >= 1 && row.typeIcon <= 5 && suffix !== ""
+                x: list.listStyle.listManipulationIconsLeftMargin
+                anchors.verticalCenter: parent.verticalCenter
+                width: list.rowHeight / 2
+                height: width
+                source: visible ? list.listStyle[names[row.typeIcon] + suffix] : ""
+            }
+
+            Row {
+                anchors.fill: parent
+                Repeater {
+                    model: list.columnWidths
+                    Item {
+                        readonly property bool first: index === 0
+                        readonly property bool last: index === list.columnWidths.length - 1
+                        width: (list.parent ? list.parent.width : list.width) * modelData / 100
+                        height: row.height
+                        Text {
+                            objectName: "cell" + index
+                            anchors.fill: parent
+                            anchors.leftMargin: list.listStyle.cellTextLeftPadding
+                                                + (parent.first && typeImage.visible ? typeImage.x + typeImage.width : 0)
+                            anchors.rightMargin: list.listStyle.cellTextRightPadding
+                                                 + (parent.last && dot.visible ? dot.width : 0)
+                            text: row.cells && row.cells[index] !== undefined ? row.cells[index] : ""
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            verticalAlignment: Text.AlignVCenter
+                            horizontalAlignment: list.listStyle.listTextAlighRight ? Text.AlignRight : Text.AlignLeft
+                            font.bold: list.listStyle.contentTextBold
+                            font.pixelSize: list.listStyle.rowTextPixelSizeDefault
+                            color: list.listStyle["rowTextColor" + row.textStateName]
+                        }
+                        Rectangle {
+                            visible: list.rowSplitLineVisible
+                            width: 1
+                            height: parent.height
+                            x: parent.last ? parent.width : parent.width - 1
+                            color: list.listStyle["rowSeparationLineColor" + row.stateName]
+                        }
+                    }
+                }
+            }
+
+            Image {
+                objectName: "startIcon"
+                visible: row.startIcon
+                anchors.right: parent.right
+                anchors.rightMargin: list.listStyle.listManipulationIconsRightMargin
+                anchors.verticalCenter: parent.verticalCenter
+                source: !visible ? ""
+                      : list.listStyle.methodListStartIconPrefix + (index + 1)
+                        + (row.rowStateValue === RowPropertiesModel.Pressed ? "_pr.png" : ".png")
+            }
+            Rectangle {
+                id: dot
+                objectName: "statusDot"
+                visible: row.statusDot !== -1
+                width: list.rowHeight / 3
+                height: width
+                radius: width / 2
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                color: row.statusDot === 1 ? "#00b050" : row.statusDot === 2 ? "#ff0000"
+                     : row.statusDot === 3 ? "#0080ff" : "transparent"
+            }
+            Image {
+                objectName: "usbIcon"
+                visible: list.usbIconVisible
+                anchors.right: parent.right
+                anchors.rightMargin: list.listStyle.listManipulationIconsRightMargin
+                anchors.verticalCenter: parent.verticalCenter
+                source: !visible ? "" : list.listStyle.usbImportAndExportMethodListIconPrefix + (index + 1)
+                                        + (row.rowStateValue === RowPropertiesModel.Pressed ? "_icon_pressed.png"
+                                                                                             : "_icon_normal.png")
+            }
+
+            Rectangle {
+                width: parent.width
+                height: row.dragged ? 3 : 1
+                anchors.bottom: parent.bottom
+                color: list.listStyle["rowSeparationLineColor" + row.stateName]
+            }
+            Rectangle {
+                visible: row.dragged
+                width: parent.width
+                height: 3
+                color: list.listStyle["rowSeparationLineColor" + row.stateName]
+            }
+
+            MouseArea {
+                id: touch
+                objectName: "rowTouch"
+                anchors.fill: parent
+                enabled: !list.rowDisabled
+                pressAndHoldInterval: 800
+                property bool longPress: false
+                onPressed: {
+                    longPress = false
+                    if (row.props && row.rowStateValue !== RowPropertiesModel.Disabled
+                            && list.editMode === List.EditModeState.Disabled)
+                        row.props.state = RowPropertiesModel.Pressed
+                }
+                onContainsMouseChanged: {
+                    if (!containsMouse && pressed && row.props && list.editMode === List.EditModeState.Disabled
+                            && row.rowStateValue === RowPropertiesModel.Pressed)
+                        row.props.state = RowPropertiesModel.Regular
+                }
+                onPressAndHold: {
+                    if (list.editMode === List.EditModeState.Disabled && list.longPressable)
+                        longPress = true
+                }
+                onReleased: {
+                    if (longPress) {
+                        longPress = false
+                        list.longClick(index)
+                        return
+                    }
+                    if (row.props && row.rowStateValue !== RowPropertiesModel.Disabled)
+                        row.props.state = RowPropertiesModel.Regular
+                    // A row whose own state is Disabled takes no tap.
+                    if (row.rowStateValue !== RowPropertiesModel.Disabled && containsMouse)
+                        list.shortClick(index)
+                }
+            }
+
+            // Edit icons
+            Kit.ImageClickable {
+                objectName: "addIcon"
+                visible: list.editMode !== List.EditModeState.Disabled && !list.modelSortable
+                         && list.editMode !== List.EditModeState.Editing && list.ask("isRowInsertable", index, false)
+                width: list.rowHeight / 2
+                height: width
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.bottom
+                z: 2
+                sourcePath: list.listStyle.listAddIcon
+                onClicked: {
+                    list.editMode = List.EditModeState.Disabled
+                    list.addClicked(index + 1)
+                }
+            }
+            Kit.ImageClickable {
+                objectName: "deleteIcon"
+                visible: list.editMode !== List.EditModeState.Disabled && list.ask("isRowDeletable", index, false)
+                width: list.rowHeight / 2
+                height: width
+                x: list.listStyle.listManipulationIconsLeftMargin
+                anchors.verticalCenter: parent.verticalCenter
+                z: 2
+                sourcePath: list.listStyle.listDeleteIcon
+                onClicked: {
+                    list.editMode = List.EditModeState.Disabled
+                    list.deleteClicked(index)
+                }
+            }
+            Image {
+                id: dragIcon
+                objectName: "dragIcon"
+                visible: list.editMode !== List.EditModeState.Disabled
+                         && ((!list.modelSortable && list.ask("isRowDraggable", index, false)) || row.dragged)
+                width: list.rowHeight / 2
+                height: width
+                anchors.right: parent.right
+                anchors.rightMargin: width + list.rowManipulationIconsSpacing
+                anchors.verticalCenter: parent.verticalCenter
+                z: 2
+                source: list.listStyle.listDragAndDropIcon
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: dragIcon.visible
+                    onPressed: {
+                        list.editMode = List.EditModeState.Editing
+                        list.heldRow = index
+                    }
+                    onPositionChanged: list.dragTo(index, mapToItem(view.contentItem, mouse.x, mouse.y).y)
+                    onReleased: {
+                        list.editMode = List.EditModeState.Enabled
+                        list.heldRow = -1
+                    }
+                }
+            }
+        }
+    }
+
+    Timer {
+        id: edgeScroll
+        property int direction: 0
+        interval: 16
+        repeat: true
+        running: direction !== 0 && list.heldRow >= 0
+        onTriggered: view.contentY = Math.max(0, Math.min(view.contentHeight - view.height,
+                                                          view.contentY + direction * 16))
+    }
+
+    // The row moves under the finger at content position y: the destination
+    // is the row under it, or the one after in its lower half; no move onto
+    // itself or its lower neighbour.
+    function dragTo(source, y) {
+        const inView = y - view.contentY
+        edgeScroll.direction = inView < scrollEdgeSize ? -1 : (inView > view.height - scrollEdgeSize ? 1 : 0)
+        const target = view.indexAt(10, y)
+        if (target < 0)
+            return
+        const within = y - target * rowHeight
+        if (within < 10 || within > rowHeight - 10)
+            return
+        const destination = within > rowHeight / 2 ? target + 1 : target
+        if (destination === source || destination === source + 1)
+            return
+        dragEntered(source, destination)
+        view.positionViewAtIndex(Math.min(destination, view.count - 1), ListView.Contain)
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import "../Style"
+
+// One tab of the parameter and measurement tab rows: as wide as its text
+// plus 28, taller when checked, on the action-button gradients.
+TabButton {
+    id: tab
+    property Gradient disabledGradient: Colors.gradientActionButtonBackground_dc
+    width: label.implicitWidth + 28
+    height: checked ? 39 : 34
+    // Bottom-aligned in the 39-pixel row.
+    y: 39 - height
+    contentItem: Text {
+        id: label
+        text: tab.text
+        font.bold: true
+        font.pixelSize: Fonts.standardSize
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: !tab.enabled ? Colors.greyLightPositiveDisabled
+             : tab.pressed && !tab.checked ? Colors.neutralLightNegative : Colors.blueDarkPositive
+    }
+    background: Rectangle {
+        radius: 3
+        border.color: "#8C9ECE"
+        gradient: !tab.enabled ? tab.disabledGradient
+                : tab.checked ? Colors.gradientActionButtonBackground_se
+                : tab.pressed ? Colors.gradientActionButtonBackground_pr : Colors.gradientActionButtonBackground_re
+    }
+}

@@ -1,0 +1,145 @@
+import QtQuick 2.12
+import QtTest 1.2
+import ORV.Core 1.0
+
+// The application keyboard page: what a key inserts under each keyboard's
+// rules, the layouts, and what accepting hands to the model.
+Item {
+    id: root
+    width: 480
+    height: 272
+
+    Component {
+        id: modelStub
+        QtObject {
+            property int keyboardType: KeyboardInteractionModel.KeyboardType_Text
+            property string title: "Title"
+            property string value: ""
+            property int pressedSampleButton: 0
+            property int minLength: -1
+            property int maxLength: -1
+            property string minValue: ""
+            property string maxValue: ""
+            property int digits: 0
+            property bool passwordMode: false
+            property bool fullscreen: true
+            property bool cancelAllowed: true
+            property bool multiLine: false
+            property bool infiniteEnabled: false
+            property bool cancelShowPop: false
+            property bool showNP: false
+            property bool showChemkeyboard: true
+            property bool specialForInputArticleNumber: false
+            property int z: 200
+        }
+    }
+    Component {
+        id: contextStub
+        QtObject {
+            property var interactionModel
+            property var answers: []
+            property int validations: 0
+            function validNumber() { return !isNaN(Number(interactionModel.value)) }
+            function validate() { ++validations; return true }
+            function keyDisabled(key) { return false }
+            function signal(id) { answers = answers.concat([id]) }
+            function cancelShowPop(show) { return false }
+        }
+    }
+
+    property var keyboard: null
+
+    // A keyboard page over a model with these settings.
+    function open(settings) {
+        if (keyboard)
+            keyboard.destroy()
+        const model = modelStub.createObject(root, settings)
+        const context = contextStub.createObject(root, { "interactionModel": model })
+        keyboard = Qt.createComponent("qrc:/Keyboards/BrelantisKeyboard.qml").createObject(root, { "context": context })
+        return keyboard
+    }
+
+    TestCase {
+        name: "BrelantisKeyboard"
+        when: windowShown
+
+        function typeAt(position, keys) {
+            keyboard.input.cursorPosition = position
+            keyboard.input.deselect()
+            for (const key of keys)
+                keyboard.insert(key)
+            return keyboard.input.text
+        }
+
+        function test_numberInsertRules_data() {
+            const number = KeyboardInteractionModel.KeyboardType_Number
+            return [
+                { tag: "third decimal refused", type: number, digits: 2, value: "12.34", at: 5, keys: ["5"], text: "12.34" },
+                { tag: "digit before the point", type: number, digits: 2, value: "12.34", at: 2, keys: ["5"], text: "125.34" },
+                { tag: "second point refused", type: number, digits: 2, value: "1.2", at: 3, keys: ["."], text: "1.2" },
+                { tag: "sign on zero", type: number, digits: 1, value: "0.0", at: 0, keys: ["±"], text: "0.0" },
+                { tag: "sign on 5", type: number, digits: 1, value: "5", at: 1, keys: ["±"], text: "-5" },
+                { tag: "sign on -5", type: number, digits: 1, value: "-5", at: 2, keys: ["±"], text: "5" },
+                { tag: "infinite replaced", type: number, infinite: true, value: "∞", at: 1, keys: ["7"], text: "7" },
+                { tag: "article number of six", type: number, article: true, value: "123456", at: 6, keys: ["7"], text: "123456" },
+                { tag: "text at its maximum", type: KeyboardInteractionModel.KeyboardType_Text, maxLength: 3, value: "abc", at: 3, keys: ["d"], text: "abc" },
+                { tag: "text without maximum", type: KeyboardInteractionModel.KeyboardType_Text, maxLength: -1, value: "", at: 0, keys: ["d"], text: "" },
+                { tag: "formula without limit", type: KeyboardInteractionModel.KeyboardType_Formula, maxLength: 3, value: "abc", at: 3, keys: ["d"], text: "abcd" }
+            ]
+        }
+        function test_numberInsertRules(data) {
+            open({ "keyboardType": data.type, "digits": data.digits || 0, "value": data.value,
+                   "infiniteEnabled": data.infinite === true, "specialForInputArticleNumber": data.article === true,
+                   "maxLength": data.maxLength === undefined ? 20 : data.maxLength })
+            compare(typeAt(data.at, data.keys), data.text)
+        }
+
+        function test_acceptHandsTheTextOver() {
+            open({ "keyboardType": KeyboardInteractionModel.KeyboardType_Number, "infiniteEnabled": true, "value": "3" })
+            keyboard.input.text = "∞"
+            keyboard.accept(0)
+            compare(keyboard.interaction_model.value, "-1")
+            compare(keyboard.context.answers, [KeyboardInteractionModel.KeyboardResult_Ok])
+
+            open({ "multiLine": true, "value": "a\nb", "maxLength": 20 })
+            compare(keyboard.input.text, "a¶b")
+            keyboard.accept(0)
+            compare(keyboard.interaction_model.value, "a\nb")
+
+            open({ "keyboardType": KeyboardInteractionModel.KeyboardType_Number, "specialForInputArticleNumber": true,
+                   "value": "12" })
+            keyboard.accept(0)
+            compare(keyboard.context.validations, 0)
+            compare(keyboard.context.answers.length, 1)
+        }
+
+        function test_layouts() {
+            open({ "passwordMode": true, "value": "secret", "maxLength": 20 })
+            compare(keyboard.input.text, "")
+            typeAt(0, ["x", "y"])
+            compare(keyboard.input.displayText, "**")
+
+            open({ "value": "Sample", "maxLength": 20 })
+            tryCompare(keyboard, "opened", true)
+            compare(keyboard.activeKeyboard, 0)
+            keyboard.switchLetters() // lower case
+            compare(keyboard.shiftActive, true)
+            keyboard.switchLetters() // numbers
+            compare(keyboard.activeKeyboard, 2)
+            keyboard.switchFromNumbers() // special characters
+            compare(keyboard.activeKeyboard, 1)
+            compare(findChild(keyboard.contentItem, "key_x²") !== null, true)
+
+            open({ "keyboardType": KeyboardInteractionModel.KeyboardType_Number, "digits": 0, "value": "42" })
+            tryCompare(keyboard, "opened", true)
+            compare(keyboard.activeKeyboard, 3)
+            compare(findChild(keyboard.contentItem, "key_dot").key, "")
+            compare(findChild(keyboard.contentItem, "signKey").key, "")
+
+            // A number-or-formula value that is no number opens as a formula.
+            open({ "keyboardType": KeyboardInteractionModel.KeyboardType_NumberFormula_Number, "value": "A1*2" })
+            compare(keyboard.keyboardType, KeyboardInteractionModel.KeyboardType_NumberFormula_Formula)
+            compare(findChild(keyboard.contentItem, "numberSwitch").visible, false)
+        }
+    }
+}
