@@ -383,3 +383,16 @@ TEST(BrelantisKeyboardModel, ScannedTextsReachTheOpenKeyboardWhileItLives)
     delete gone;
     field.setBarcodInputValue("2");
 }
+
+TEST(BoundField, DecimalLimitsAreWrittenInDecimalsNotThroughDouble)
+{
+    model::BoundField field;
+    field.kind = model::BoundField::DecFloatEntry;
+    field.minValue = decfloat("0");
+    field.maxValue = decfloat("2.675"); // 2.67499... as a double
+    field.digits = 2;
+    KeyboardInteractionModel keyboard("Limit", "", true);
+    field.configureKeyboard(keyboard, false, nullptr, {});
+    EXPECT_EQ(keyboard.minValue(), "0.00");
+    EXPECT_EQ(keyboard.maxValue(), "2.68");
+}

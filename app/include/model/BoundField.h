@@ -73,14 +73,14 @@ public:
                kind == NumberFormulaEntry;
     }
     // The display text of the bound value ("∞" for -1 where infinite is
-    // enabled); decimals as their decimal text, or printed through double
-    // with the field's digits when printedDecimals is set.
+    // enabled); decimals as their decimal text, or written with exactly the
+    // field's digits when printedDecimals is set.
     QString display(bool printedDecimals) const;
     // The display after the text was written: the password rule, "∞" for
     // "-1" where infinite is enabled, else the text.
     QString displayAfterEdit(const QString& value) const;
-    // The field's keyboard: kind, lengths or limits (exact decimal texts, or
-    // printed with the digits), the formula kinds' proposals and selection
+    // The field's keyboard: kind, lengths or limits (their decimal texts, or
+    // written with the digits), the formula kinds' proposals and selection
     // lists, and the validator.
     void configureKeyboard(KeyboardInteractionModel& keyboard, bool exactLimits, TableModel* proposals,
                            const std::vector<std::pair<QString, KeyboardValueSelectionModel*>>& lists) const;

@@ -15,10 +15,14 @@ QString BoundField::textDisplay(const QString& value) const
 }
 
 namespace {
-// A decimal printed with exactly digits decimals, through double.
+
+// A decimal written with exactly digits decimals, in decimal arithmetic (not
+// rounded through double).
 QString printed(const decfloat& value, int digits)
 {
-    return QString::number(value.toDouble(), 'f', std::max(digits, 0));
+    if (value.isSpecial())
+        return QString::fromStdString(value.toString());
+    return QString::fromStdString(rescaled(value, -std::max(digits, 0)).toString());
 }
 } // namespace
 
