@@ -5,12 +5,13 @@
 
 #include "support/periph_rig.h"
 
-#include "support/PtyFixture.h"
 #include "core/log.h"
 #include "coreex/CPassiveComponent.h"
 #include "coreex/CPassiveProxy.h"
 #include "coreex/CServiceHandlerImpl.h"
 #include "device/component/UsbgadgetVDD.h"
+#include "setup/RunMode.h"
+#include "support/PtyFixture.h"
 #include "support/logcapture.h"
 
 #include <filesystem>
@@ -25,10 +26,7 @@ namespace {
 struct Splitting
 {
     std::vector<std::string> pieces;
-    std::string line;
-    std::string telegram;
-    int lines;
-    int telegrams;
+    std::vector<std::string> inputs;
 };
 
 // Registers the drivers in its own start step, as the setup delegate does.
@@ -125,11 +123,14 @@ TEST_F(PeriphRig, GadgetTakesDriversRegisteredLaterInTheStartWalk)
             return open;
         }));
         pc.send("GETSNR 7\r\n");
-        std::string line;
+        PcInputKind kind = PcInputKind::None;
         EXPECT_TRUE(eventually([&] {
-            proxy->getUSBCommandStr(line);
-            return line == "GETSNR 7";
+            proxy->nextInput(kind);
+            return kind == PcInputKind::Line;
         }));
+        std::string field;
+        proxy->getUSBCommandStr(field);
+        EXPECT_EQ(field, "GETSNR");
     }
     EXPECT_TRUE(handler.shutdown());
     handler.setImpl(nullptr);
@@ -177,54 +178,93 @@ TEST_F(PeriphRig, GadgetRetriesAFailingLineOnlyWhenSomethingChanged)
     ASSERT_TRUE(passed(life.systemShutdown()));
 }
 
+// The inputs a port without a command set behind it keeps, oldest first.
+static std::vector<std::string> queued(UsbgadgetVDD& gadget)
+{
+    std::vector<std::string> inputs;
+    std::string bytes;
+    for (PcInputKind kind; (kind = gadget.takeInput(bytes)) != PcInputKind::None;)
+        inputs.push_back((kind == PcInputKind::Telegram ? "T:" : "L:") + bytes);
+    return inputs;
+}
+
 TEST_F(PeriphRig, GadgetInputSplitsIntoCommandLinesAndTelegrams)
 {
     const std::string telegram("\0\x04"
                                "ABC\x02"
                                "D\0",
                                8);
+    const std::string shortFrame("\0abc\0", 5);
     const Splitting cases[] = {
-        {{"GETSNR 1\r\n"}, "GETSNR 1", "", 1, 0},
-        {{"GET", "SNR\r", "\n"}, "GETSNR", "", 1, 0},
-        {{std::string("\0\0@ABCD<5>\n", 11)}, "@ABCD<5>", "", 1, 0},
-        {{"ONE\nTWO\n"}, "TWO", "", 2, 0},
-        {{"NOEND"}, "", "", 0, 0},
-        {{telegram}, "", telegram, 0, 1},
-        {{telegram.substr(0, 3), telegram.substr(3)}, "", telegram, 0, 1},
-        {{telegram + "PING\n"}, "PING", telegram, 1, 1},
-        {{std::string("\0\0\0", 3)}, "", "", 0, 0}, // too short for a telegram yet
+        {{"GETSNR 1\r\n"}, {"L:GETSNR 1"}},
+        {{"GET", "SNR\r", "\n"}, {"L:GETSNR"}},
+        {{std::string("\0\0@ABCD<5>\n", 11)}, {"L:@ABCD<5>"}},
+        {{"ONE\nTWO\n"}, {"L:ONE", "L:TWO"}},
+        {{"NOEND"}, {}},
+        {{telegram}, {"T:" + telegram}},
+        {{telegram.substr(0, 3), telegram.substr(3)}, {"T:" + telegram}},
+        {{telegram + "PING\n" + telegram}, {"T:" + telegram, "L:PING", "T:" + telegram}},
+        {{std::string("\0\0\0", 3)}, {}}, // too short for a telegram yet
+        // A 5-byte frame is no telegram; text cut short by 0x00 is dropped.
+        {{shortFrame, telegram}, {"T:" + telegram}},
+        {{"AB" + telegram}, {"T:" + telegram}},
+        // HID reports padded with zeros.
+        {{"CN\n" + std::string(61, '\0'), std::string(5, '\0') + "I3\n" + std::string(56, '\0')},
+         {"L:CN", "L:I3"}},
     };
     for (const Splitting& c : cases) {
-        SCOPED_TRACE(c.line + "|" + std::to_string(c.pieces.size()));
+        SCOPED_TRACE(std::to_string(c.pieces.size()) + " pieces, first " +
+                     std::to_string(c.pieces[0].size()));
         UsbgadgetVDD gadget(nullptr);
-        int lines = 0;
-        int telegrams = 0;
-        QObject::connect(&gadget, &UsbgadgetVDD::DataFrameCompletedReceived, [&] { ++lines; });
-        QObject::connect(&gadget, &UsbgadgetVDD::HeskDataFrameCompletedReceived, [&] { ++telegrams; });
+        int announced = 0;
+        QObject::connect(&gadget, &UsbgadgetVDD::DataFrameCompletedReceived, [&] { ++announced; });
+        QObject::connect(&gadget, &UsbgadgetVDD::HeskDataFrameCompletedReceived, [&] { ++announced; });
         for (const std::string& piece : c.pieces)
             gadget.receive(piece);
-        EXPECT_EQ(c.line, gadget.lastCommandLine());
-        EXPECT_EQ(c.telegram, gadget.lastTelegram());
-        EXPECT_EQ(c.lines, lines);
-        EXPECT_EQ(c.telegrams, telegrams);
+        EXPECT_EQ(announced > 0, !c.inputs.empty());
+        EXPECT_EQ(queued(gadget), c.inputs);
     }
 
-    // In direct PC mode a telegram-like input is text.
-    UsbgadgetVDD::setTelegramsAsText(true);
+    // While the PC software is connected a telegram-like input is text.
+    g_ApplicationMode = 3;
     UsbgadgetVDD gadget(nullptr);
     gadget.receive(std::string("\0\0\0\0\0\0GETX\n", 11));
-    UsbgadgetVDD::setTelegramsAsText(false);
-    EXPECT_EQ("GETX", gadget.lastCommandLine());
-    EXPECT_EQ("", gadget.lastTelegram());
+    g_ApplicationMode = 0;
+    EXPECT_EQ(queued(gadget), std::vector<std::string>({"L:GETX"}));
+}
 
-    std::string command;
-    std::string content;
-    UsbgadgetDelegate::splitCommand("@ABCD<12>", command, content);
-    EXPECT_EQ("@ABCD", command);
-    EXPECT_EQ("<12>", content);
-    UsbgadgetDelegate::splitCommand("SETSNR 1234567890", command, content);
-    EXPECT_EQ("SETSNR", command);
-    EXPECT_EQ("1234567890", content);
+// At most 64 inputs wait; the rest stays unsplit until there is room, and a
+// unit over 1 MiB is dropped through its own end.
+TEST_F(PeriphRig, GadgetQueueIsBoundedAndDropsOversizedUnits)
+{
+    testsupport::ChannelLogCapture capture(core::log::log_channel_DEVICE(), "queue");
+    UsbgadgetVDD gadget(nullptr);
+    std::string lines;
+    for (int i = 0; i < 70; ++i)
+        lines += "L" + std::to_string(i) + "\n";
+    gadget.receive(lines);
+    EXPECT_EQ(gadget.pendingInputs(), UsbgadgetVDD::kMaxPendingInputs);
+    std::string bytes;
+    for (int i = 0; i < 70; ++i) {
+        ASSERT_EQ(gadget.takeInput(bytes), PcInputKind::Line) << i;
+        EXPECT_EQ(bytes, "L" + std::to_string(i));
+        gadget.receive(std::string()); // room again: what waits is split
+    }
+
+    const std::string big(UsbgadgetVDD::kMaxInputSize + 1, 'x');
+    for (std::size_t at = 0; at < big.size(); at += 4096)
+        gadget.receive(big.substr(at, 4096));
+    gadget.receive("still the big one\nNEXT\n");
+    gadget.receive(std::string("\0", 1) + big);
+    gadget.receive(std::string("more\n\0", 6) + "AFTER\n");
+    EXPECT_EQ(queued(gadget), std::vector<std::string>({"L:NEXT", "L:AFTER"}));
+    const std::string log = capture.text();
+    const auto once = [&](const std::string& text) {
+        const auto at = log.find(text);
+        return at != std::string::npos && log.find(text, at + 1) == std::string::npos;
+    };
+    EXPECT_TRUE(once("line over 1048576 bytes dropped")) << log;
+    EXPECT_TRUE(once("telegram over 1048576 bytes dropped")) << log;
 }
 
 TEST_F(PeriphRig, GadgetCarriesCommandsAndRepliesOverItsLine)
@@ -246,11 +286,15 @@ TEST_F(PeriphRig, GadgetCarriesCommandsAndRepliesOverItsLine)
     }));
 
     pc.send("GETSNR 7\r\n");
-    std::string line;
+    PcInputKind kind = PcInputKind::None;
     ASSERT_TRUE(eventually([&] {
-        proxy->getUSBCommandStr(line);
-        return line == "GETSNR 7";
+        proxy->nextInput(kind);
+        return kind == PcInputKind::Line;
     }));
+    PcCommand command;
+    proxy->readKDCommand(command);
+    EXPECT_EQ(command.m_id, 0);
+    EXPECT_EQ(command.m_content, "7");
     errorhandling::ErrInfo err;
     std::string reply(1500, 'x');
     reply += "\r\n";

@@ -1,6 +1,7 @@
 // The USB device port of the running program and the PC side of its line.
-#include "support/PtyFixture.h"
 #include "gui_run.h"
+#include "support/PtyFixture.h"
+#include "support/hesk3_peer.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -71,4 +72,47 @@ TEST(PcLineProgram, PortWaitsQuietlyForALineThatAppearsLater)
     const auto first = output.find(waiting);
     EXPECT_EQ(output.find(waiting, first + 1), std::string::npos) << output;
     EXPECT_EQ(output.find("SerialDriverLinux::open() failed ttyGadget"), std::string::npos) << output;
+}
+
+// A test PC speaks the PC-software command set with the running program.
+TEST(PcLineProgram, PcSoftwareCommandsAreAnswered)
+{
+    testsupport::HostRoots roots;
+    devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget");
+    GuiRun gui(roots);
+    ASSERT_TRUE(gui.started());
+    ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+    ASSERT_TRUE(within(30000, [&] { return programmedRaw(pc); }));
+
+    const auto reply = [&](const std::string& line, std::size_t size) {
+        pc.send(line + "\r\n");
+        return pc.receive(size, 20000);
+    };
+    // Until the home screen has shown its content the connect answer is the
+    // bare code, which still admits the identification commands.
+    EXPECT_EQ(reply("CN", 4), "CN\r\n");
+    EXPECT_EQ(reply("I3", 13), "I3 A 1.1.04\r\n");
+    pc.send("I7\r\nM23\r\n");
+    EXPECT_EQ(pc.receive(10, 20000), "I7 A 3\r\n\r\n");
+    EXPECT_NE(gui.terminate(), -1) << gui.output();
+}
+
+// A test PC opens a remote-protocol session with the running program over the
+// same line: the first telegram opens remote service, which reads it from the
+// PC link and answers through it.
+TEST(PcLineProgram, RemoteSessionOverTheUsbLine)
+{
+    testsupport::HostRoots roots;
+    devicetest::PtyDevice line(roots.devRoot(), "ttyGadget");
+    GuiRun gui(roots);
+    ASSERT_TRUE(gui.started());
+    ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+    ASSERT_TRUE(within(30000, [&] { return programmedRaw(line); }));
+
+    // The proof constant the program copies from resources/config/hesk3.ini.
+    testsupport::Hesk3Peer pc = testsupport::Hesk3Peer::overPty(line, 0x4B3E91D7);
+    EXPECT_TRUE(pc.openSession()) << gui.output();
+    // The session goes on: a second request is answered too.
+    EXPECT_EQ(pc.serviceState(), qdhesk3::MGetServiceStateResponse::kSessionContext);
+    EXPECT_NE(gui.terminate(), -1) << gui.output();
 }

@@ -58,4 +58,18 @@ public:
     static bool isNormalAnalysisType(std::int32_t type);
     static bool isPerformanceTestType(std::int32_t type);
     static bool isServiceAnalysisType(std::int32_t type);
+
+    // Sounds one of the five beep patterns (device::component::beepPattern)
+    // on "BUZZER", leased for the beep; silent while the audio signal is off
+    // or the remote service runs (application mode 2). A refused lease is
+    // logged.
+    static void BeepON(const ResourceServiceProxyPtr& proxy, std::int32_t pattern);
+    // The beep itself, without the checks; a refused lease is logged as the
+    // caller's.
+    static void playBeep(const ResourceServiceProxyPtr& proxy, std::int32_t pattern, const char* caller);
+    // Sets the system clock, then the hardware clock from it ("hwclock -w
+    // --adjfile /tmp/adjtime"); false when either fails (the hardware clock
+    // is not touched when the system clock was not set). Outside the target
+    // build both are withheld and count as done.
+    static bool setHardwareClock(const core::datetime& value);
 };

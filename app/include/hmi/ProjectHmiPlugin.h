@@ -30,7 +30,7 @@ public:
     void initProjectSpecificHmi(QQmlApplicationEngine* engine, ContextManager* contextManager,
                                 HamburgerMenuManager* hamburgerMenuManager,
                                 CompoundControllerBase* compoundController) override;
-    void deinitProjectSpecificHmi() override {}
+    void deinitProjectSpecificHmi() override;
 
 private:
     ProjectHmiPluginProxyProvider* m_provider; // not owned

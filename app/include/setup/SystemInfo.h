@@ -164,6 +164,24 @@ public:
     // The last job state the job service plug-in reported (job::EJobState).
     std::atomic<std::uint32_t> m_jobState{0};
 
+    // State the PC link's commands test and set (1 or 0).
+    // Until the home screen first shows its content.
+    std::atomic<std::uint8_t> m_isStartupPending{1};
+    // The home screen shows its lamp warm-up tip (VIS).
+    std::atomic<std::uint8_t> m_isWarmup{0};
+    // The welcome popup of the first start is open.
+    std::atomic<std::uint8_t> m_isWelcomePopupOpen{0};
+    // The settings screen exports the system information to a stick.
+    std::atomic<std::uint8_t> m_isUsbExportRunning{0};
+    // An error popup has been shown; never cleared while the program runs.
+    std::atomic<std::uint8_t> m_isCriticalError{0};
+    // The PC software has connected (CN); cleared by CNQ and cable changes.
+    std::atomic<std::uint8_t> m_isKovaDirectConnected{0};
+    // The screen is locked for the PC (LK); cleared by LKQ, CNQ, unplugging.
+    std::atomic<std::uint8_t> m_isPcLocked{0};
+    // 1 while the firmware-update screen runs an update.
+    std::atomic<std::uint16_t> m_isFirmwareUpdating{0};
+
     // The flags as start() leaves them: the first true, the others false.
     void resetScreenFlags();
 
@@ -237,3 +255,11 @@ extern std::string g_InstrumentSerialNumber;
 extern std::string g_InstrumentFirmwareVersion;
 extern std::string g_OpticalUnitSerialNumber;
 extern std::string g_OpticalUnitFirmwareVersion;
+// 1 while the screens ignore touches; the PC link's CN sets 0.
+extern std::atomic<std::uint8_t> g_AllClicksDisabled;
+// 1 while the home screen's main page is shown.
+extern std::atomic<std::uint8_t> g_HomeMainScreenVisible;
+// Operating mode: 0 routine, 1 expert (initial).
+inline constexpr std::int32_t eRoutineMode = 0;
+inline constexpr std::int32_t eExpertMode = 1;
+extern std::atomic<std::int32_t> g_UserMode;

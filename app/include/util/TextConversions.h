@@ -3,7 +3,23 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <string>
 
 // The text as UTF-8 bytes; never fails.
 std::string toStdString(const QString& text);
+
+// Marks a NUL-terminated text in place of a length.
+inline constexpr std::uint32_t kNoLength = 0xFFFFFFFFu;
+
+// UTF-8 bytes of the given length (NULs included), or up to the first NUL
+// for kNoLength; a null pointer gives the empty text.
+QString toQString(const char* text, std::uint32_t length = kNoLength);
+// A wide text of 4-byte characters.
+QString toQString(const std::wstring& text);
+// One wide character per code point (a surrogate pair gives one).
+std::wstring toStdWString(const QString& text);
+
+// The text before the first "," of fields, which keeps what follows the
+// comma; without a comma the whole text, fields unchanged.
+std::string splitFirstField(std::string& fields);

@@ -2,9 +2,12 @@
 
 #include "core/log.h"
 #include "core/util/Process.h"
+#include "device/component/BuzzerProxy.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/EEPROMProxy.h"
 #include "device/component/PeripheralUcVDD.h"
+#include "setup/RunMode.h"
+#include "setup/SystemInfo.h"
 
 #include <cmath>
 
@@ -41,6 +44,31 @@ std::int64_t ContextHelper::daysBetweenDates(const core::datetime& from, const c
 {
     return contexthelper_detail::daysFromCivil(to.year(), to.month(), to.day()) -
            contexthelper_detail::daysFromCivil(from.year(), from.month(), from.day());
+}
+
+void ContextHelper::BeepON(const ResourceServiceProxyPtr& proxy, std::int32_t pattern)
+{
+    if (setup::SystemInfo::instance()->m_audioSignal && g_ApplicationMode != 2)
+        playBeep(proxy, pattern, "ContextHelper::BeepON");
+}
+
+void ContextHelper::playBeep(const ResourceServiceProxyPtr& proxy, std::int32_t pattern, const char* caller)
+{
+    device::component::DeviceLease<resource::BuzzerProxy_ExecuteSession> lease(proxy.get(), "BUZZER");
+    if (!lease.isActive()) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "%s request buzzer_session failed", caller);
+    } else if (const device::component::BeepPattern* beep = device::component::beepPattern(pattern)) {
+        if (const auto buzzer = lease.proxy())
+            buzzer->beep(beep->onMs, beep->offMs, beep->count, beep->volume);
+    }
+}
+
+bool ContextHelper::setHardwareClock(const core::datetime& value)
+{
+    if (!value.setSystemTime())
+        return false;
+    std::string output;
+    return core::util::Process::execute("hwclock", "-w --adjfile /tmp/adjtime", output) == 0;
 }
 
 errorhandling::ErrInfo ContextHelper::setBacklightLevel(std::uint32_t level)

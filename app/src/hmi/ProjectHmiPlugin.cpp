@@ -1,6 +1,7 @@
 #include "hmi/ProjectHmiPlugin.h"
 
 #include "context/PopupInteractionContexts.h"
+#include "hmi/ContextManager.h"
 #include "hmi/InteractionController.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "model/FormatSettingsPopupInteractionModel.h"
@@ -8,6 +9,7 @@
 #include "model/ImportAndExportPopupInteractionModel.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "model/WaitingPopupInteractionModel.h"
+#include "remoteservice/CommandSet.h"
 #include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
 #include "util/EnumStringConverter.h"
@@ -39,6 +41,12 @@ coreex::CProxyProvider* ProjectHmiPlugin::getProjectProxyProvider() const
     return m_provider;
 }
 
+void ProjectHmiPlugin::deinitProjectSpecificHmi()
+{
+    if (remoteservice::CommandSet* link = g_CommandSet)
+        link->setContextManager(nullptr);
+}
+
 void ProjectHmiPlugin::loadApplicationFont()
 {
     for (const char* font : {"NotoSans-Regular.ttf", "NotoSans-SemiCondensed.ttf",
@@ -47,9 +55,23 @@ void ProjectHmiPlugin::loadApplicationFont()
     QGuiApplication::setFont(QFont(QStringLiteral("Noto Sans, Noto Sans CJK SC, Noto Sans Thai")));
 }
 
-void ProjectHmiPlugin::initProjectSpecificHmi(QQmlApplicationEngine* engine, ContextManager*,
+void ProjectHmiPlugin::initProjectSpecificHmi(QQmlApplicationEngine* engine, ContextManager* contextManager,
                                               HamburgerMenuManager*, CompoundControllerBase*)
 {
+    if (remoteservice::CommandSet* link = g_CommandSet) {
+        // The PC link posts its events to the screens from now on, and the
+        // first remote-protocol telegram of a session opens remote service.
+        link->setContextManager(contextManager);
+        QObject::connect(
+            link, &remoteservice::CommandSet::isFirstHeskCommand, contextManager,
+            [this, link] {
+                bool started = false;
+                if (const auto remote = m_provider->getRemoteServiceProxy())
+                    remote->startService(started);
+                link->setFirstHeskCommandFlag(started ? 0 : 1);
+            },
+            Qt::QueuedConnection);
+    }
     using namespace project_hmi_plugin_detail;
     qmlRegisterUncreatableType<translator::UVTranslator>("Test.Core", 1, 0, "UVTranslator", "global object");
     translator::TranslatorManager* translators = translator::TranslatorManager::instance();

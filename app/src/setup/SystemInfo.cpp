@@ -32,6 +32,9 @@ std::int32_t g_InstrumentType = 0;
 std::atomic<std::int32_t> g_JobActivity{1};
 std::atomic<bool> g_SystemShuttingDown{false};
 std::string g_InstrumentSerialNumber;
+std::atomic<std::uint8_t> g_AllClicksDisabled{0};
+std::atomic<std::uint8_t> g_HomeMainScreenVisible{0};
+std::atomic<std::int32_t> g_UserMode{eExpertMode};
 std::string g_InstrumentFirmwareVersion;
 std::string g_OpticalUnitSerialNumber;
 std::string g_OpticalUnitFirmwareVersion;
@@ -292,16 +295,8 @@ void SystemInfo::powerOffSequence()
 
 void SystemInfo::BeepON(std::int32_t pattern)
 {
-    if (!m_audioSignal)
-        return;
-    const auto resources = systeminfo_detail::resourceService(m_provider);
-    device::component::DeviceLease<resource::BuzzerProxy_ExecuteSession> lease(resources.get(), "BUZZER");
-    if (!lease.isActive()) {
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "SystemInfo::BeepON request buzzer_session failed");
-    } else if (const device::component::BeepPattern* beep = device::component::beepPattern(pattern)) {
-        if (const auto buzzer = lease.proxy())
-            buzzer->beep(beep->onMs, beep->offMs, beep->count, beep->volume);
-    }
+    if (m_audioSignal)
+        ContextHelper::playBeep(systeminfo_detail::resourceService(m_provider), pattern, "SystemInfo::BeepON");
 }
 
 void SystemInfo::resetScreenFlags()

@@ -3,13 +3,28 @@
 // "DeviceUsbGadget", class 1, type 2049). Buffer, flush and line-parameter
 // operations are queued; the open state, raw transfers, command fetching and
 // replies are direct calls in the caller's thread.
+//
+// Received command lines and telegrams wait in the port's queue in arrival
+// order. The holder of the lease takes the oldest with nextInput(); the read
+// operations then look at that one input until the next nextInput().
 
 #include "device/component/DeviceProxy.h"
 #include "resource/ProxyFamily.h"
+#include "util/FICommand.h"
+#include "util/PcCommand.h"
+
+#include <mutex>
 
 namespace device::component {
 
 class UsbgadgetVDD;
+
+enum class PcInputKind
+{
+    None,
+    Line,
+    Telegram,
+};
 
 class UsbgadgetDelegate : public device::TrivialDeviceDelegate
 {
@@ -33,20 +48,23 @@ public:
     void flushIOBuffersImpl(bool& result);
     void readImpl(void* buffer, std::uint32_t& length, bool& ok);
     void writeImpl(const void* const& data, std::uint32_t& length, bool& ok);
-    // The last command line; its command field and content are kept.
+    // Takes the oldest waiting input as the current one; None (the current
+    // one cleared) when nothing waits.
+    void nextInputImpl(PcInputKind& kind);
+    // The current line's command field ("@ABCD" of "@ABCD<1>", "CN" of "CN").
     void getUSBCommandStrImpl(std::string& command);
+    // The current line parsed as a PC-software or final-inspection command.
+    void readKDCommandImpl(PcCommand& command);
+    void readFICommandImpl(FICommand& command);
+    // The current telegram, binary.
     void readHESKCommandImpl(std::string& telegram);
     void sendStringImpl(std::string& reply, errorhandling::ErrInfo& err);
 
-    // "@ABCD<x>" -> "@ABCD" and "<x>"; "GETSNR 1" -> "GETSNR" and "1".
-    static void splitCommand(const std::string& line, std::string& command, std::string& content);
-    const std::string& commandField() const { return m_command; }
-    const std::string& commandContent() const { return m_content; }
-
 private:
     UsbgadgetVDD* m_component; // not owned
-    std::string m_command;
-    std::string m_content;
+    std::mutex m_mutex;
+    std::string m_line;
+    std::string m_telegram;
 };
 
 namespace UsbgadgetProxy_namespace {
@@ -112,10 +130,26 @@ public:
         if (direct(__func__))
             m_delegate->writeImpl(data, length, ok);
     }
+    void nextInput(PcInputKind& kind)
+    {
+        kind = PcInputKind::None;
+        if (direct(__func__))
+            m_delegate->nextInputImpl(kind);
+    }
     void getUSBCommandStr(std::string& command)
     {
         if (direct(__func__))
             m_delegate->getUSBCommandStrImpl(command);
+    }
+    void readKDCommand(PcCommand& command)
+    {
+        if (direct(__func__))
+            m_delegate->readKDCommandImpl(command);
+    }
+    void readFICommand(FICommand& command)
+    {
+        if (direct(__func__))
+            m_delegate->readFICommandImpl(command);
     }
     void readHESKCommand(std::string& telegram)
     {

@@ -5,14 +5,24 @@
 // has started.
 //
 // Its receiving thread ("UsbgadgetVDD") reads the link in chunks of up to
-// 1024 bytes and splits the input:
+// 1024 bytes and splits the input into a queue of at most 64 inputs:
 // - input of at least 6 bytes whose first byte is 0x00 is a remote-protocol
-//   telegram, complete at the next 0x00 byte: kept as the last telegram and
-//   announced with HeskDataFrameCompletedReceived (unless telegrams are
-//   taken as text, see setTelegramsAsText);
+//   telegram, complete at the next 0x00 byte (unless the PC software is
+//   connected, application mode 3: then all input is text); a shorter frame
+//   is dropped, unless it is empty or holds a LF (zero-padded text);
 // - other input is text: leading 0x00 bytes are dropped, a line ends at LF
-//   (a CR before it is dropped) and each complete line becomes the last
-//   command line, announced with DataFrameCompletedReceived.
+//   (a CR before it is dropped); text cut short by a 0x00 byte is dropped.
+// A line or telegram of more than 1 MiB is dropped through its own end (its
+// LF, its closing 0x00) and logged once. While the queue is full the link is
+// not read, so the PC's bytes wait.
+//
+// The oldest waiting input is announced (DataFrameCompletedReceived for a
+// line, HeskDataFrameCompletedReceived for a telegram) on the receiving
+// thread, which runs the PC link's command set (remoteservice::CommandSet,
+// built here, g_CommandSet) directly. An input that is not taken (the port's
+// lease is held elsewhere) is announced again on the next receive period, so
+// each is served once and in order.
+//
 // While the USB device controller is not configured the gadget is closed
 // and the input dropped (updateUsbGadgetState(false)); when it is configured
 // again the gadget opens (updateUsbGadgetState(true)). A host without a
@@ -36,11 +46,16 @@
 #include <QObject>
 
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <sys/types.h>
+
+namespace remoteservice {
+class CommandSet;
+}
 
 namespace device::component {
 
@@ -50,6 +65,8 @@ class UsbgadgetVDD : public QObject, public coreex::CActiveComponent
 public:
     static constexpr const char* kResourceName = "DeviceUsbGadget";
     static constexpr std::uint32_t kPacketSize = 512;
+    static constexpr std::size_t kMaxPendingInputs = 64;
+    static constexpr std::size_t kMaxInputSize = 1024 * 1024;
 
     explicit UsbgadgetVDD(UsbgadgetVDDProxyProvider* provider);
     ~UsbgadgetVDD() override;
@@ -61,15 +78,15 @@ public:
     // Sends the text in packets under the send mutex; false when the driver
     // did not take all of it.
     bool sendString(const std::string& text);
-    std::string lastCommandLine() const;
-    std::string lastTelegram() const;
+    // Takes the oldest waiting input; None when nothing waits.
+    PcInputKind takeInput(std::string& bytes);
+    std::size_t pendingInputs() const;
+    remoteservice::CommandSet* commandSet() const { return m_commandSet.get(); }
     std::shared_ptr<AbstractSerialDriver> serialDriver() const { return m_serial; }
     std::shared_ptr<UsbgadgetHidDriverLinux> hidDriver() const { return m_hid; }
 
-    // Set while the application takes every input as text (direct PC mode).
-    static void setTelegramsAsText(bool text) { s_telegramsAsText = text; }
-
-    // Splits received bytes (the receiving thread's work; public for tests).
+    // Splits received bytes into the queue, then announces what waits (the
+    // receiving thread's work; public for tests).
     void receive(const std::string& bytes);
 
 Q_SIGNALS:
@@ -102,6 +119,32 @@ private:
     void closeLink();
     void receiveStep();
     static bool controllerConfigured();
+    // Under m_mutex: moves complete inputs from m_input into the queue.
+    enum class Split
+    {
+        Queued,   // a unit went into the queue (or a short telegram was dropped)
+        Wait,     // the unit at the front is not complete yet
+        NotThere, // no unit of this kind at the front
+    };
+    void splitInput();
+    void consumeInput(std::size_t count);
+    std::size_t findEnd(PcInputKind kind);
+    Split splitTelegram();
+    Split splitLine();
+    void announcePending();
+    static constexpr char kTextEnds[] = {'\n', '\0'};
+
+    struct Input
+    {
+        PcInputKind kind;
+        std::string bytes;
+    };
+    enum class Discard
+    {
+        None,
+        Line,
+        Telegram,
+    };
 
     UsbgadgetVDDProxyProvider* m_provider;
     UsbgadgetDelegate m_delegate;
@@ -111,13 +154,18 @@ private:
     mutable std::mutex m_mutex;
     std::mutex m_sendMutex;
     std::string m_input;
-    std::string m_lastLine;
-    std::string m_lastTelegram;
+    // m_input holds no end of its first unit (of this kind) before m_scanned.
+    std::size_t m_scanned = 0;
+    PcInputKind m_scanKind = PcInputKind::None;
+    std::deque<Input> m_pending;
+    std::uint64_t m_taken = 0;
+    Discard m_discard = Discard::None;
     std::atomic<bool> m_linkOpen{false};
     // Receiving thread only: the line failed to open, and its node then.
     bool m_lineFailed = false;
     std::optional<LineNode> m_failedNode;
-    static std::atomic<bool> s_telegramsAsText;
+    // Last member: built when the rest is, gone before it.
+    std::unique_ptr<remoteservice::CommandSet> m_commandSet;
 };
 
 } // namespace device::component

@@ -51,10 +51,12 @@ public:
 
     void importAllMethodsFromUsbStickImpl(ImportResult& result);
     void exportAllMethodsToUsbStickImpl(bool& ok);
-    void exportKovaDirectAllMethodsImpl(bool& ok);
+    // The PC link's exchange of all methods ("kovadirect/export_all_methods.xml");
+    // virtual so that the PC link's tests can stand in for them.
+    virtual void exportKovaDirectAllMethodsImpl(bool& ok);
     void importMethodFileImpl(ImportResult& result, const std::string& path);
     void importKovaDirectSingleMethodImpl(ImportResult& result, const std::string& methodId);
-    ImportResult importKovaDirectAllMethodsImpl();
+    virtual ImportResult importKovaDirectAllMethodsImpl();
     bool exportMethodToUsbStickImpl(const std::string& methodName);
     void exportMethodDocumentImpl(std::string& document, const std::string& methodName, bool& ok);
     // Writes the queued log lines out, then copies every regular file of the

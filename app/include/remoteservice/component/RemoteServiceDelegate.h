@@ -1,12 +1,18 @@
 #pragma once
 // The remote service: a passive component that opens the remote-protocol
 // service on the port "SerialHesk3Port" and carries the protocol's bytes
-// over the PC link. Until the PC link's command set is in place no bytes
-// can be carried: writes and reads answer false.
+// over the PC link (RemoteServiceAdapter, from the system's start on; before
+// it writes and reads answer false). Its operations run in the caller's
+// thread and take no lock of their own.
 
 #include "coreex/CPassiveComponent.h"
 
 #include <cstdint>
+#include <memory>
+
+namespace remoteservice {
+class RemoteServiceAdapter;
+}
 
 namespace remoteservice::component {
 
@@ -18,7 +24,10 @@ public:
     static constexpr const char* kPortKey = "SerialHesk3Port";
 
     explicit RemoteServiceDelegate(RemoteServiceProxyProvider* provider);
+    ~RemoteServiceDelegate() override;
 
+    // Makes the adapter.
+    void systemStartedImpl(bool& ok) override;
     // Closes the remote-protocol service.
     void systemShutdownInProgressImpl(bool& ok) override;
 
@@ -35,6 +44,7 @@ public:
 private:
     RemoteServiceProxyProvider* m_provider; // not owned
     bool m_started = false;
+    std::shared_ptr<RemoteServiceAdapter> m_adapter;
 };
 
 } // namespace remoteservice::component

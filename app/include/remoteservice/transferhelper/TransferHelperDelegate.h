@@ -1,9 +1,12 @@
 #pragma once
 // The result-telegram sender: an active component on
 // "TransferHelperScheduler" that sends analysis, end-of-series and
-// home-results telegrams to the PC over the USB device port. Until the PC
-// link is in place no port can be leased, so every telegram is answered
-// with the "port not available" record (group 35, sub code 18).
+// home-results telegrams to the PC over the USB device port: "SM ", the
+// telegram (TelegramBuilder) and CR LF, under a lease on "DeviceUsbGadget".
+// A lease held elsewhere (the PC link answering a command) is not waited
+// for: group 35, sub code 18 (analysis), 19 (home results) or 20 (end of
+// series). A port without a link to a PC drops the telegram without error;
+// a send cut short is group 7, sub code 72. No state is kept between calls.
 
 #include "coreex/CActiveComponent.h"
 #include "errorhandling/ErrInfo.h"
@@ -24,6 +27,8 @@ class TransferHelperDelegate : public coreex::CActiveComponent
 public:
     static constexpr std::uint32_t kErrorGroup = 35;
     static constexpr std::uint16_t kErrorPortNotActive = 18;
+    static constexpr std::uint16_t kErrorHomeResultsPortNotActive = 19;
+    static constexpr std::uint16_t kErrorEndOfSeriesPortNotActive = 20;
 
     explicit TransferHelperDelegate(TransferHelperProxyProvider* provider);
 
@@ -36,6 +41,9 @@ public:
                                      errorhandling::ErrInfo& error);
 
 private:
+    // Leases the port, builds with build(text) and sends.
+    template <typename Build> void send(std::uint16_t subCode, errorhandling::ErrInfo& error, Build build);
+
     TransferHelperProxyProvider* m_provider; // not owned
 };
 

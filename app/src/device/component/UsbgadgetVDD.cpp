@@ -4,6 +4,8 @@
 #include "core/platform.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/PeripheralDrivers.h"
+#include "remoteservice/CommandSet.h"
+#include "setup/RunMode.h"
 #include "util/SharedConstants.h"
 
 #include <fstream>
@@ -12,8 +14,6 @@
 #include <usbg/usbg.h>
 
 namespace device::component {
-
-std::atomic<bool> UsbgadgetVDD::s_telegramsAsText{false};
 
 namespace usbgadget_detail {
 
@@ -119,30 +119,41 @@ void UsbgadgetDelegate::writeImpl(const void* const& data, std::uint32_t& length
     ok = written > 0;
 }
 
-void UsbgadgetDelegate::splitCommand(const std::string& line, std::string& command, std::string& content)
+void UsbgadgetDelegate::nextInputImpl(PcInputKind& kind)
 {
-    if (!line.empty() && line[0] == '@') {
-        command = line.substr(0, 5);
-        content = line.size() > 5 ? line.substr(5) : std::string();
-        return;
-    }
-    const auto blank = line.find(' ');
-    command = line.substr(0, blank);
-    content = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+    std::string bytes;
+    kind = m_component->takeInput(bytes);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_line.clear();
+    m_telegram.clear();
+    if (kind == PcInputKind::Line)
+        m_line = std::move(bytes);
+    else if (kind == PcInputKind::Telegram)
+        m_telegram = std::move(bytes);
 }
 
 void UsbgadgetDelegate::getUSBCommandStrImpl(std::string& command)
 {
-    CORE_LOG(DEVICE, core::log::kLevelAny,
-             "--------------enter UsbgadgetDelegate::getUSBCommandStrImpl-----");
-    command = m_component->lastCommandLine();
-    splitCommand(command, m_command, m_content);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    command = util::pcCommandField(m_line);
+}
+
+void UsbgadgetDelegate::readKDCommandImpl(PcCommand& command)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    command = parsePcCommand(m_line);
+}
+
+void UsbgadgetDelegate::readFICommandImpl(FICommand& command)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    command = parseFICommand(m_line);
 }
 
 void UsbgadgetDelegate::readHESKCommandImpl(std::string& telegram)
 {
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "UsbgadgetDelegate::readHESKCommandImpl()");
-    telegram = m_component->lastTelegram();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    telegram = m_telegram;
 }
 
 void UsbgadgetDelegate::sendStringImpl(std::string& reply, errorhandling::ErrInfo& err)
@@ -153,14 +164,28 @@ void UsbgadgetDelegate::sendStringImpl(std::string& reply, errorhandling::ErrInf
 
 UsbgadgetVDD::UsbgadgetVDD(UsbgadgetVDDProxyProvider* provider)
     : coreex::CActiveComponent(provider), m_provider(provider), m_delegate(this),
-      m_receiver("UsbgadgetVDD", 20, [this] { receiveStep(); })
+      m_receiver("UsbgadgetVDD", 20, [this] { receiveStep(); }),
+      m_commandSet(std::make_unique<remoteservice::CommandSet>(provider))
 {
+    g_CommandSet = m_commandSet.get();
+    // Direct: the command set runs on the receiving thread, never on the GUI
+    // thread, one input at a time.
+    connect(this, &UsbgadgetVDD::DataFrameCompletedReceived, m_commandSet.get(),
+            &remoteservice::CommandSet::DataReceived, Qt::DirectConnection);
+    connect(this, &UsbgadgetVDD::HeskDataFrameCompletedReceived, m_commandSet.get(),
+            &remoteservice::CommandSet::HeskDataReceived, Qt::DirectConnection);
+    connect(
+        this, &UsbgadgetVDD::updateUsbGadgetState, m_commandSet.get(),
+        [set = m_commandSet.get()](bool connected) { set->updateUsbGadgetState(connected ? 1 : 0); },
+        Qt::DirectConnection);
 }
 
 UsbgadgetVDD::~UsbgadgetVDD()
 {
     m_receiver.stop();
     closeLink();
+    remoteservice::CommandSet* ours = m_commandSet.get();
+    g_CommandSet.compare_exchange_strong(ours, nullptr);
 }
 
 bool UsbgadgetVDD::controllerConfigured()
@@ -280,8 +305,11 @@ void UsbgadgetVDD::closeLink()
     if (m_hid)
         m_hid->close();
     {
+        // The PC is gone: what it sent is not answered to the next one.
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_input.clear();
+        consumeInput(m_input.size());
+        m_pending.clear();
+        m_discard = Discard::None;
     }
     Q_EMIT updateUsbGadgetState(false);
 }
@@ -295,8 +323,10 @@ void UsbgadgetVDD::receiveStep()
     }
     if (!m_linkOpen && !openLink())
         return;
+    // What waits first: inputs not taken yet, input not split for want of room.
+    receive(std::string());
     char buffer[1024];
-    for (;;) {
+    while (pendingInputs() < kMaxPendingInputs) {
         std::uint32_t got = 0;
         if (m_serial)
             m_serial->read(buffer, sizeof buffer, got);
@@ -310,56 +340,163 @@ void UsbgadgetVDD::receiveStep()
 
 void UsbgadgetVDD::receive(const std::string& bytes)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_input += bytes;
-    for (;;) {
-        if (m_input.empty())
-            break;
-        if (m_input[0] == '\0' && !s_telegramsAsText) {
-            if (m_input.size() < 6)
-                break;
-            const auto end = m_input.find('\0', 1);
-            if (end == std::string::npos)
-                break;
-            if (end + 1 >= 6) {
-                m_lastTelegram = m_input.substr(0, end + 1);
-                m_input.erase(0, end + 1);
-                lock.unlock();
-                Q_EMIT HeskDataFrameCompletedReceived();
-                lock.lock();
-                continue;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_input += bytes;
+        splitInput();
+    }
+    announcePending();
+}
+
+void UsbgadgetVDD::splitInput()
+{
+    while (m_pending.size() < kMaxPendingInputs && !m_input.empty()) {
+        if (m_discard != Discard::None) {
+            const auto end = m_input.find(m_discard == Discard::Line ? '\n' : '\0');
+            if (end == std::string::npos) {
+                consumeInput(m_input.size());
+                return;
             }
+            consumeInput(end + 1);
+            m_discard = Discard::None;
+            continue;
         }
-        const auto text = m_input.find_first_not_of('\0');
-        if (text == std::string::npos) {
-            m_input.clear();
-            break;
+        // Telegrams are text while the PC software is connected.
+        if (m_input[0] == '\0' && g_ApplicationMode != 3) {
+            if (m_input.size() < 6)
+                return; // more may be on its way
+            const Split telegram = splitTelegram();
+            if (telegram == Split::Queued)
+                continue;
+            if (telegram == Split::Wait)
+                return;
+            // An empty frame or one holding a line end: the 0x00 bytes are
+            // trimmed off the text (zero-padded reports).
         }
-        m_input.erase(0, text);
-        const auto lf = m_input.find('\n');
-        if (lf == std::string::npos)
-            break;
-        std::string line = m_input.substr(0, lf);
-        m_input.erase(0, lf + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        m_lastLine = line;
-        lock.unlock();
-        Q_EMIT DataFrameCompletedReceived();
-        lock.lock();
+        if (splitLine() == Split::Wait)
+            return;
     }
 }
 
-std::string UsbgadgetVDD::lastCommandLine() const
+void UsbgadgetVDD::consumeInput(std::size_t count)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_lastLine;
+    m_input.erase(0, count);
+    m_scanned = 0;
 }
 
-std::string UsbgadgetVDD::lastTelegram() const
+// Where the unit at the front ends: its closing 0x00 (telegram), or its LF
+// or a 0x00 that cuts it short (text). The search goes on from where the
+// last one for the same unit stopped, so that a long unit arriving in small
+// pieces is not searched from its start again and again.
+std::size_t UsbgadgetVDD::findEnd(PcInputKind kind)
+{
+    if (m_scanKind != kind)
+        m_scanned = 0;
+    m_scanKind = kind;
+    const std::size_t from = kind == PcInputKind::Telegram ? std::max<std::size_t>(1, m_scanned) : m_scanned;
+    const std::size_t end =
+        kind == PcInputKind::Telegram ? m_input.find('\0', from) : m_input.find_first_of(kTextEnds, from, 2);
+    m_scanned = end == std::string::npos ? m_input.size() : end;
+    return end;
+}
+
+UsbgadgetVDD::Split UsbgadgetVDD::splitTelegram()
+{
+    const auto end = findEnd(PcInputKind::Telegram);
+    if (end == std::string::npos) {
+        if (m_input.size() > kMaxInputSize) {
+            CORE_LOG_ERROR(DEVICE, core::log::kLevelError,
+                           "UsbgadgetVDD::%s() telegram over %zu bytes dropped", __func__, kMaxInputSize);
+            consumeInput(m_input.size());
+            m_discard = Discard::Telegram;
+        }
+        return Split::Wait;
+    }
+    if (end + 1 < 6) {
+        if (end == 1 || m_input.find('\n') < end)
+            return Split::NotThere;
+        // Too short for a telegram: dropped with both its 0x00 bytes.
+        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "UsbgadgetVDD::%s() %zu-byte telegram dropped",
+                       __func__, end + 1);
+        consumeInput(end + 1);
+        return Split::Queued;
+    }
+    m_pending.push_back({PcInputKind::Telegram, m_input.substr(0, end + 1)});
+    consumeInput(end + 1);
+    return Split::Queued;
+}
+
+UsbgadgetVDD::Split UsbgadgetVDD::splitLine()
+{
+    const auto text = m_input.find_first_not_of('\0');
+    if (text == std::string::npos) {
+        consumeInput(m_input.size());
+        return Split::Wait;
+    }
+    if (text > 0)
+        consumeInput(text);
+    const auto end = findEnd(PcInputKind::Line);
+    if (end == std::string::npos) {
+        if (m_input.size() > kMaxInputSize) {
+            CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "UsbgadgetVDD::%s() line over %zu bytes dropped",
+                           __func__, kMaxInputSize);
+            consumeInput(m_input.size());
+            m_discard = Discard::Line;
+        }
+        return Split::Wait;
+    }
+    if (m_input[end] == '\0') {
+        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "UsbgadgetVDD::%s() text cut short by 0x00 dropped",
+                       __func__);
+        consumeInput(end);
+        return Split::NotThere;
+    }
+    std::string line = m_input.substr(0, end);
+    consumeInput(end + 1);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    m_pending.push_back({PcInputKind::Line, std::move(line)});
+    return Split::Queued;
+}
+
+void UsbgadgetVDD::announcePending()
+{
+    for (;;) {
+        PcInputKind kind;
+        std::uint64_t taken;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_pending.empty())
+                return;
+            kind = m_pending.front().kind;
+            taken = m_taken;
+        }
+        if (kind == PcInputKind::Telegram)
+            Q_EMIT HeskDataFrameCompletedReceived();
+        else
+            Q_EMIT DataFrameCompletedReceived();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_taken == taken)
+            return; // not taken: announced again on the next period
+    }
+}
+
+PcInputKind UsbgadgetVDD::takeInput(std::string& bytes)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_lastTelegram;
+    if (m_pending.empty())
+        return PcInputKind::None;
+    Input input = std::move(m_pending.front());
+    m_pending.pop_front();
+    ++m_taken;
+    bytes = std::move(input.bytes);
+    return input.kind;
+}
+
+std::size_t UsbgadgetVDD::pendingInputs() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pending.size();
 }
 
 bool UsbgadgetVDD::sendString(const std::string& text)

@@ -1,0 +1,89 @@
+#pragma once
+// What the command groups of PcKovaDirect share.
+
+#include "core/platform.h"
+#include "resource/component/ResourceServiceProxy.h"
+#include "setup/SystemInfo.h"
+#include "util/SharedConstants.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace remoteservice::pckovadirect_detail {
+
+// Application modes (g_ApplicationMode) and instrument states
+// (g_JobActivity) the commands test.
+inline constexpr std::int32_t kModeNormal = 0;
+inline constexpr std::int32_t kModeProduction = 1;
+inline constexpr std::int32_t kModeKovaDirect = 3;
+inline constexpr std::int32_t kModeWelcome = 5;
+inline constexpr std::int32_t kModeInitial = 6;
+inline constexpr std::int32_t kIdle = 1;
+inline constexpr std::int32_t kBusy = 2;
+
+inline setup::SystemInfo& info()
+{
+    return *setup::SystemInfo::instance();
+}
+
+// The reply code of an id; empty for an id without a row.
+inline std::string replyCode(std::int32_t id)
+{
+    const char* code = util::pccmd::codeOf(id);
+    return code != nullptr ? code : std::string();
+}
+
+// Refusal of a command that needs an idle instrument: busy (a job runs or a
+// firmware update) or any other state.
+inline std::int32_t busyOrWrongState()
+{
+    return g_JobActivity == kBusy || info().m_isFirmwareUpdating == 1 ? 3 : 4;
+}
+
+// The decimal number at the start of a field (white space and a sign
+// skipped, reading stops at the first other character); false when there is
+// no digit or the number does not fit 32 bits.
+bool leadingNumber(const std::string& text, std::int32_t& value);
+
+inline std::string favouritesFile()
+{
+    return core::platform::dataPath("favorites/favorites.xml");
+}
+inline std::string favouritesTemporaryFile()
+{
+    return core::platform::dataPath("favorites") + "/temp_favorites.xml";
+}
+inline std::string exchangeFile()
+{
+    return core::platform::dataPath("kovadirect/export_all_methods.xml");
+}
+
+// A settings record leased for one command.
+template <typename Session> class SettingsLease
+{
+public:
+    SettingsLease(std::shared_ptr<resource::component::ResourceServiceProxy> resources, const char* name)
+        : m_resources(std::move(resources)), m_session(name)
+    {
+        if (m_resources)
+            m_resources->requestSession(m_session);
+    }
+    ~SettingsLease()
+    {
+        if (m_resources)
+            m_resources->releaseSession(m_session);
+    }
+    SettingsLease(const SettingsLease&) = delete;
+    SettingsLease& operator=(const SettingsLease&) = delete;
+
+    bool isActive() const { return m_resources && m_session.isActive(); }
+    auto& record() { return m_session.getRecord(); }
+    bool commit() { return m_session.commit(); }
+
+private:
+    std::shared_ptr<resource::component::ResourceServiceProxy> m_resources;
+    Session m_session;
+};
+
+} // namespace remoteservice::pckovadirect_detail

@@ -1,0 +1,270 @@
+#pragma once
+// The PC link on a desk: the USB device port on a pseudo-terminal
+// ("ttyGadget") whose master side plays the PC, the interpreter the port
+// builds, a store with the settings and methods, a screen navigator whose
+// events are recorded, and a stand-in for the home screen's reaction to the
+// connect command (PC-software mode on "CN A", off when the link drops).
+
+#include "core/platform.h"
+#include "core/runnable.h"
+#include "core/thread.h"
+#include "coreex/abstractrecord.h"
+#include "device/component/UsbgadgetVDD.h"
+#include "hmi/ContextManager.h"
+#include "hmi/ProjectHmiPluginProxyProvider.h"
+#include "importexport/component/ImportExportDelegate.h"
+#include "importexport/component/ImportExportProxy.h"
+#include "importexport/component/ImportExportProxyProxyProvider.h"
+#include "methods/MFEndOfMethodRecord.h"
+#include "methods/MFFactory.h"
+#include "methods/MFTitleRecord.h"
+#include "methods/Method.h"
+#include "remoteservice/CommandSet.h"
+#include "resource/MethodResourceHandler.h"
+#include "resource/MethodSessions.h"
+#include "resource/objectstorage/objectstorageapp_sqlite.h"
+#include "resource/objectstorage/objectstoragemanager.h"
+#include "resource/settings/GeneralSettingsRecord.h"
+#include "resource/settings/ServiceSettingRecord.h"
+#include "setup/RunMode.h"
+#include "setup/SystemInfo.h"
+#include "support/PtyFixture.h"
+#include "support/periph_rig.h"
+#include "support/titled_method.h"
+#include "support/settingshandlers.h"
+
+#include <mutex>
+#include <vector>
+
+namespace pclinktest {
+
+using testsupport::makeMethod;
+using testsupport::StepFactoryScope;
+
+// Runs the body on a core thread of that name, as the remote protocol's
+// threads call the PC link (leases carry the thread's name as their owner).
+inline void runOnThread(const std::string& name, const std::function<void()>& body)
+{
+    struct Body : core::runnable
+    {
+        Body(const std::string& n, const std::function<void()>& b) : core::runnable(n), body(b) {}
+        std::int32_t run() override
+        {
+            body();
+            return 0;
+        }
+        const std::function<void()>& body;
+    } task(name, body);
+    core::thread thread(&task);
+    thread.start();
+    thread.join();
+}
+
+// The method exchange of the import/export component with outcomes a test
+// chooses; off, the component's own operations answer.
+class ImportExportStandIn : public importexport::component::ImportExportDelegate
+{
+public:
+    using ImportExportDelegate::ImportExportDelegate;
+
+    void exportKovaDirectAllMethodsImpl(bool& ok) override
+    {
+        if (!active)
+            return ImportExportDelegate::exportKovaDirectAllMethodsImpl(ok);
+        ok = exportOk;
+        if (ok)
+            testsupport::writeFile(core::platform::dataPath("kovadirect/export_all_methods.xml"), exported);
+    }
+    importexport::ImportResult importKovaDirectAllMethodsImpl() override
+    {
+        if (!active)
+            return ImportExportDelegate::importKovaDirectAllMethodsImpl();
+        imported = testsupport::readFile(core::platform::dataPath("kovadirect/export_all_methods.xml"));
+        importexport::ImportResult result;
+        result.state = importState;
+        return result;
+    }
+
+    bool active = false;
+    bool exportOk = true;
+    std::string exported;
+    std::int32_t importState = 0;
+    std::string imported;
+};
+
+struct PcLinkRig : periphtest::PeriphRig
+{
+    std::unique_ptr<devicetest::PtyDevice> pc;
+    std::unique_ptr<device::component::UsbgadgetVDDProxyProvider> gadgetProvider;
+    std::unique_ptr<device::component::UsbgadgetVDD> gadget;
+    std::unique_ptr<device::component::UsbgadgetVDDLifeCycleProxy> gadgetLife;
+    importexport::component::ImportExportProxyProxyProvider importExportProvider{&handler};
+    ImportExportStandIn importExport{&importExportProvider};
+    hmi::component::ProjectHmiPluginProxyProvider projectProvider{&handler};
+    hmi::ContextManager navigator{nullptr, nullptr, &projectProvider};
+    std::mutex eventMutex;
+    std::vector<int> postedEvents;
+    std::string received;
+    std::optional<StepFactoryScope> steps;
+
+    void SetUp() override
+    {
+        PeriphRig::SetUp();
+        ASSERT_TRUE(objectstorage::objectstoragemanager::registerStorage(
+            new objectstorage::objectstorageapp_sqlite(roots.dataRoot() + "database.sqlite", 1)));
+        testsupport::registerSettingsHandlers();
+        ASSERT_TRUE(resource::MethodResourceHandler::registerHandler());
+        steps.emplace();
+        addRecord<resource::GeneralSettingsRecord_AddSession>();
+        addRecord<resource::ServiceSettingRecord_AddSession>();
+        resetLinkState();
+
+        importExportProvider.setResourceServiceProxy(serviceProxy);
+        projectProvider.setResourceServiceProxy(serviceProxy);
+        projectProvider.setImportExportProxy(
+            std::make_shared<importexport::component::ImportExportProxy>(&importExport));
+        QObject::connect(
+            &navigator, &hmi::ContextManager::processEvent, &navigator,
+            [this](std::shared_ptr<context::AbstractEvent> event) {
+                std::lock_guard<std::mutex> lock(eventMutex);
+                postedEvents.push_back(event->getEventType());
+            },
+            Qt::DirectConnection);
+
+        pc = std::make_unique<devicetest::PtyDevice>(roots.devRoot(), "ttyGadget");
+        registerDrivers();
+        gadgetProvider = provider<device::component::UsbgadgetVDDProxyProvider>();
+        gadget = std::make_unique<device::component::UsbgadgetVDD>(gadgetProvider.get());
+        gadgetLife = std::make_unique<device::component::UsbgadgetVDDLifeCycleProxy>(
+            scheduler("USBgadgetDriverManagerScheduler"), gadget.get());
+        ASSERT_TRUE(passed(gadgetLife->systemStartInProgress()));
+        ASSERT_TRUE(passed(gadgetLife->systemStarted()));
+        link().setContextManager(&navigator);
+        // The home screen's answer to the connect command.
+        QObject::connect(
+            &link().pcKovaDirect(), &remoteservice::PcKovaDirect::updateKovaDirectState, &link(),
+            [](int state) { g_ApplicationMode = state == 1 ? 3 : g_ApplicationMode.load(); },
+            Qt::DirectConnection);
+        ASSERT_TRUE(periphtest::eventually(
+            [&] { return gadget->serialDriver() && gadget->serialDriver()->isOpen(); }));
+    }
+    void TearDown() override
+    {
+        if (gadgetLife)
+            passed(gadgetLife->systemShutdown());
+        gadgetLife.reset();
+        gadget.reset();
+        steps.reset();
+        objectstorage::objectstoragemanager::destroyInstance();
+        resetLinkState();
+        PeriphRig::TearDown();
+    }
+
+    static void resetLinkState()
+    {
+        setup::SystemInfo& info = *setup::SystemInfo::instance();
+        info.m_isStartupPending = 0;
+        info.m_isWarmup = 0;
+        info.m_isWelcomePopupOpen = 0;
+        info.m_isUsbExportRunning = 0;
+        info.m_isCriticalError = 0;
+        info.m_isKovaDirectConnected = 0;
+        info.m_isPcLocked = 0;
+        info.m_isFirmwareUpdating = 0;
+        info.m_audioSignal = false;
+        g_ApplicationMode = 0;
+        g_JobActivity = 1;
+        g_UserMode = eExpertMode;
+        g_HomeMainScreenVisible = 1;
+        g_SystemShuttingDown = false;
+    }
+
+    // A record stored under its default name.
+    template <typename AddSession> void addRecord()
+    {
+        AddSession add;
+        serviceProxy->requestSession(add);
+        ASSERT_TRUE(add.isActive() && add.commit());
+        serviceProxy->releaseSession(add);
+    }
+    void addMethod(const method::Method& m)
+    {
+        resource::MethodAddSession add;
+        serviceProxy->requestSession(add);
+        ASSERT_TRUE(add.isActive());
+        add.getMethod() = m;
+        ASSERT_TRUE(add.commit());
+        serviceProxy->releaseSession(add);
+    }
+    template <typename EditSession, typename Change> void editRecord(const std::string& name, Change change)
+    {
+        EditSession edit(name);
+        serviceProxy->requestSession(edit);
+        ASSERT_TRUE(edit.isActive()) << name;
+        change(edit.getRecord());
+        ASSERT_TRUE(edit.commit());
+        serviceProxy->releaseSession(edit);
+    }
+    GeneralSettingsRecord generalSettings()
+    {
+        resource::GeneralSettingsRecord_EditSession edit("GeneralSettings");
+        serviceProxy->requestSession(edit);
+        EXPECT_TRUE(edit.isActive());
+        GeneralSettingsRecord record = edit.getRecord();
+        serviceProxy->releaseSession(edit);
+        return record;
+    }
+
+    remoteservice::CommandSet& link() { return *gadget->commandSet(); }
+
+    std::vector<int> events()
+    {
+        std::lock_guard<std::mutex> lock(eventMutex);
+        return postedEvents;
+    }
+
+    // The next reply line from the instrument, its CR LF included; empty when
+    // none comes in time.
+    std::string readLine(int timeoutMs = 20000)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            const auto end = received.find("\r\n");
+            if (end != std::string::npos) {
+                std::string line = received.substr(0, end + 2);
+                received.erase(0, end + 2);
+                return line;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  deadline - std::chrono::steady_clock::now())
+                                  .count();
+            if (left <= 0)
+                return std::string();
+            received += pc->receive(1 << 16, static_cast<int>(std::min<long>(left, 200)));
+        }
+    }
+    // Sends one command line and returns its reply without CR LF ("<none>"
+    // when no line came).
+    std::string ask(const std::string& line)
+    {
+        pc->send(line + "\r\n");
+        const std::string reply = readLine();
+        return reply.size() >= 2 ? reply.substr(0, reply.size() - 2) : "<none>";
+    }
+    // The line gets no reply: the next one the PC sees is that of M23, which
+    // is always answered with an empty line, behind it.
+    bool unanswered(const std::string& line)
+    {
+        pc->send(line + "\r\n" + "M23\r\n");
+        return readLine() == "\r\n";
+    }
+
+    void connectPc() { ASSERT_EQ(ask("CN"), "CN A"); }
+    void lockPc()
+    {
+        connectPc();
+        ASSERT_EQ(ask("LK"), "LK A");
+    }
+};
+
+} // namespace pclinktest

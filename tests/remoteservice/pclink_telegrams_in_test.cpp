@@ -1,0 +1,137 @@
+// Remote-protocol telegrams over the PC link: buffered by the interpreter,
+// read by the remote-protocol port driver in exact counts through the remote
+// service, answers sent to the PC as given.
+
+#include "pclink_rig.h"
+
+#include "device/SerialDriverHesk3.h"
+#include "remoteservice/component/RemoteServiceDelegate.h"
+#include "remoteservice/component/RemoteServiceProxy.h"
+#include "setup/component/SetupDelegatePluginProxyProvider.h"
+
+#include <atomic>
+
+using pclinktest::PcLinkRig;
+
+namespace {
+
+// The remote-protocol port driver as the remote protocol's transport uses it.
+struct Hesk3Path
+{
+    remoteservice::component::RemoteServiceDelegate remote{nullptr};
+    setup::component::SetupDelegatePluginProxyProvider provider{nullptr};
+    device::SerialDriverHesk3 port{"Hesk3", &provider};
+
+    Hesk3Path()
+    {
+        provider.setRemoteServiceProxy(
+            std::make_shared<remoteservice::component::RemoteServiceProxy>(&remote));
+        bool ok = false;
+        remote.systemStartedImpl(ok);
+        port.setCommTimeouts(100, 0, 100, 0);
+    }
+    std::string read(std::uint32_t count)
+    {
+        std::string bytes(count, '\0');
+        std::uint32_t got = 0;
+        if (!port.read(bytes.data(), count, got) || got != count)
+            return "<none>";
+        return bytes;
+    }
+};
+
+} // namespace
+
+TEST_F(PcLinkRig, TelegramsAreBufferedAndReadInExactCounts)
+{
+    std::atomic<int> first{0};
+    QObject::connect(
+        &link(), &remoteservice::CommandSet::isFirstHeskCommand, &link(), [&] { ++first; },
+        Qt::DirectConnection);
+    Hesk3Path path;
+
+    // Too short: dropped, nothing buffered, nothing raised.
+    pc->send(std::string("\0\x11\x12\x13\0", 5));
+    const std::string telegram("\0\x01\x02\x03\x04\0", 6);
+    pc->send(telegram);
+    EXPECT_EQ(path.read(6), telegram);
+    // Raised once the telegram is in place.
+    EXPECT_TRUE(periphtest::eventually([&] { return first == 1; }));
+    EXPECT_EQ(path.read(1), "<none>"); // all read
+    EXPECT_EQ(link().getFirstHeskCommandFlag(), 0);
+
+    // Only the first of a session raises the signal, until the flag is set again.
+    const std::string longer("\0\x21\x22\x23\x24\x25\x26\x27\0", 9);
+    pc->send(longer);
+    EXPECT_EQ(path.read(4), longer.substr(0, 4));
+    EXPECT_EQ(path.read(6), "<none>"); // one more than is left: nothing taken
+    EXPECT_EQ(path.read(5), longer.substr(4));
+    EXPECT_EQ(first, 1);
+    link().setFirstHeskCommandFlag(1);
+    pc->send(telegram);
+    EXPECT_EQ(path.read(6), telegram);
+    EXPECT_TRUE(periphtest::eventually([&] { return first == 2; }));
+
+    // A command line empties the buffer.
+    pc->send(longer);
+    EXPECT_EQ(path.read(1), longer.substr(0, 1));
+    EXPECT_TRUE(unanswered("XYZ"));
+    EXPECT_EQ(path.read(1), "<none>");
+
+    std::uint8_t buffer[4];
+    const std::int32_t negative = -1;
+    EXPECT_FALSE(link().readHeskData(buffer, &negative));
+}
+
+TEST_F(PcLinkRig, TelegramAnswersReachThePcAsGiven)
+{
+    Hesk3Path path;
+    const std::string answer("\0\x05\x0a\x0d\x00\x7f\0", 7);
+    std::uint32_t written = 0;
+    ASSERT_TRUE(path.port.write(answer.data(), static_cast<std::uint32_t>(answer.size()), written));
+    EXPECT_EQ(written, answer.size());
+    EXPECT_EQ(pc->receive(answer.size()), answer);
+
+    // A long frame goes out in pieces of 8192 bytes, all of it.
+    std::string frame(20000, '\x55');
+    frame.front() = frame.back() = '\0';
+    ASSERT_TRUE(path.port.write(frame.data(), static_cast<std::uint32_t>(frame.size()), written));
+    EXPECT_EQ(pc->receive(frame.size(), 20000), frame);
+
+    const std::int32_t none = 0;
+    EXPECT_FALSE(link().writeHeskData(reinterpret_cast<const std::uint8_t*>("x"), &none));
+    {
+        // The port leased by another user (the result telegram sender).
+        device::component::DeviceLease<resource::UsbgadgetProxy_ExecuteSession> held(serviceProxy.get(),
+                                                                                     "DeviceUsbGadget");
+        ASSERT_TRUE(held.isActive());
+        const std::int32_t one = 1;
+        bool sent = true;
+        pclinktest::runOnThread("HeskRpc", [&] {
+            sent = link().writeHeskData(reinterpret_cast<const std::uint8_t*>("x"), &one);
+        });
+        EXPECT_FALSE(sent);
+    }
+}
+
+TEST(RemoteService, CarriesBytesOnlyOnceStartedAndAlwaysReportsAStart)
+{
+    remoteservice::component::RemoteServiceDelegate remote(nullptr);
+    remoteservice::component::RemoteServiceProxy proxy(&remote);
+    const std::uint8_t byte = 1;
+    bool ok = true;
+    proxy.writeData(&byte, 1, ok);
+    EXPECT_FALSE(ok); // before the system has started
+    bool started = false;
+    remote.systemStartedImpl(started);
+    EXPECT_TRUE(started);
+    // Without an interpreter nothing can be carried.
+    remoteservice::CommandSet* saved = g_CommandSet.exchange(nullptr);
+    proxy.writeData(&byte, 1, ok);
+    EXPECT_FALSE(ok);
+    g_CommandSet = saved;
+    // No remote-protocol service to open: logged, reported started anyway.
+    ok = false;
+    proxy.startService(ok);
+    EXPECT_TRUE(ok);
+}

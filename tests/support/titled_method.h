@@ -1,0 +1,41 @@
+#pragma once
+// Methods for tests: a title step that names the method (and an end step
+// when statistics is given), with the step classes in the step factory.
+
+#include "methods/MFFactory.h"
+#include "methods/MFStepClasses.h"
+#include "methods/MF_EndOfMethod.h"
+#include "methods/MF_Title.h"
+#include "methods/Method.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace testsupport {
+
+inline method::Method makeMethod(const std::string& id, const std::string& title, int analysisType,
+                                 std::optional<bool> statistics = std::nullopt)
+{
+    method::Method m;
+    auto step = std::make_shared<method::MF_Title>();
+    step->getRecord().method_id = id;
+    step->getRecord().m_method_title = title;
+    step->getRecord().m_analysisType = static_cast<EAnalysisType>(analysisType);
+    m.addChild(step);
+    if (statistics) {
+        auto end = std::make_shared<method::MF_EndOfMethod>();
+        end->getRecord().m_statistics = *statistics;
+        m.addChild(end);
+    }
+    return m;
+}
+
+// The step classes in the step factory for one test.
+struct StepFactoryScope
+{
+    StepFactoryScope() { method::registerStepClasses(); }
+    ~StepFactoryScope() { method::MFFactory::destroyInstance(); }
+};
+
+} // namespace testsupport
