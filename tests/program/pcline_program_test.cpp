@@ -36,6 +36,12 @@ bool programmedRaw(const devicetest::PtyDevice& pc)
     return ::tcgetattr(pc.master(), &tio) == 0 && (tio.c_lflag & ICANON) == 0;
 }
 
+// The program is up and has opened the PC's line.
+bool upWithLine(GuiRun& gui, const devicetest::PtyDevice& pc)
+{
+    return gui.started() && gui.waitForOutput(kReady) && within(30000, [&] { return programmedRaw(pc); });
+}
+
 } // namespace
 
 TEST(PcLineProgram, PortOpensALinePresentAtStart)
@@ -44,9 +50,7 @@ TEST(PcLineProgram, PortOpensALinePresentAtStart)
     devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget");
     ASSERT_FALSE(programmedRaw(pc));
     GuiRun gui(roots);
-    ASSERT_TRUE(gui.started());
-    ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
-    EXPECT_TRUE(within(30000, [&] { return programmedRaw(pc); }));
+    EXPECT_TRUE(upWithLine(gui, pc)) << gui.output();
     EXPECT_NE(gui.terminate(), -1) << gui.output();
 }
 
@@ -80,9 +84,7 @@ TEST(PcLineProgram, PcSoftwareCommandsAreAnswered)
     testsupport::HostRoots roots;
     devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget");
     GuiRun gui(roots);
-    ASSERT_TRUE(gui.started());
-    ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
-    ASSERT_TRUE(within(30000, [&] { return programmedRaw(pc); }));
+    ASSERT_TRUE(upWithLine(gui, pc)) << gui.output();
 
     const auto reply = [&](const std::string& line, std::size_t size) {
         pc.send(line + "\r\n");
@@ -105,9 +107,7 @@ TEST(PcLineProgram, RemoteSessionOverTheUsbLine)
     testsupport::HostRoots roots;
     devicetest::PtyDevice line(roots.devRoot(), "ttyGadget");
     GuiRun gui(roots);
-    ASSERT_TRUE(gui.started());
-    ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
-    ASSERT_TRUE(within(30000, [&] { return programmedRaw(line); }));
+    ASSERT_TRUE(upWithLine(gui, line)) << gui.output();
 
     // The proof constant the program copies from resources/config/hesk3.ini.
     testsupport::Hesk3Peer pc = testsupport::Hesk3Peer::overPty(line, 0x4B3E91D7);

@@ -296,7 +296,8 @@ void SystemInfo::powerOffSequence()
 void SystemInfo::BeepON(std::int32_t pattern)
 {
     if (m_audioSignal)
-        ContextHelper::playBeep(systeminfo_detail::resourceService(m_provider), pattern, "SystemInfo::BeepON");
+        ContextHelper::playBeep(systeminfo_detail::resourceService(m_provider), pattern,
+                                "SystemInfo::BeepON");
 }
 
 void SystemInfo::resetScreenFlags()
