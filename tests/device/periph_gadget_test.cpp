@@ -265,6 +265,13 @@ TEST_F(PeriphRig, GadgetQueueIsBoundedAndDropsOversizedUnits)
     };
     EXPECT_TRUE(once("line over 1048576 bytes dropped")) << log;
     EXPECT_TRUE(once("telegram over 1048576 bytes dropped")) << log;
+
+    // Units over the bound that arrive whole, their end included.
+    const std::string small("\0small\0", 7);
+    gadget.receive(big + "\nNEXT\n" + std::string(1, '\0') + big + std::string(1, '\0') + small);
+    const std::vector<std::string> whole = queued(gadget);
+    EXPECT_TRUE(whole == std::vector<std::string>({"L:NEXT", "T:" + small}))
+        << whole.size() << " inputs, the first of " << (whole.empty() ? 0 : whole[0].size()) << " bytes";
 }
 
 TEST_F(PeriphRig, GadgetCarriesCommandsAndRepliesOverItsLine)

@@ -412,6 +412,13 @@ UsbgadgetVDD::Split UsbgadgetVDD::splitTelegram()
         }
         return Split::Wait;
     }
+    if (end + 1 > kMaxInputSize) {
+        // Arrived whole in one read: dropped as well.
+        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "UsbgadgetVDD::%s() telegram over %zu bytes dropped",
+                       __func__, kMaxInputSize);
+        consumeInput(end + 1);
+        return Split::Queued;
+    }
     if (end + 1 < 6) {
         if (end == 1 || m_input.find('\n') < end)
             return Split::NotThere;
@@ -449,6 +456,12 @@ UsbgadgetVDD::Split UsbgadgetVDD::splitLine()
         CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "UsbgadgetVDD::%s() text cut short by 0x00 dropped",
                        __func__);
         consumeInput(end);
+        return Split::NotThere;
+    }
+    if (end > kMaxInputSize) {
+        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "UsbgadgetVDD::%s() line over %zu bytes dropped",
+                       __func__, kMaxInputSize);
+        consumeInput(end + 1);
         return Split::NotThere;
     }
     std::string line = m_input.substr(0, end);
