@@ -110,46 +110,14 @@ protected:
         g_terminates = 0;
     }
 
-    // Starts the method on n samples S1 ... Sn with the screen (may be null).
     std::uint64_t startOn(const method::Method& method, int n, context::ContextBase* screen)
     {
-        sample::SampleList samples;
-        for (int i = 1; i <= n; ++i)
-            samples.addSample(std::make_unique<sample::Sample>("S" + std::to_string(i)));
-        auto target = std::make_shared<job::JobExecutionTarget>(method, samples);
-        auto user = std::make_shared<job::OmsJobUserContext>(0, "test", job::JobUserContext::kRackModeSaved,
-                                                             coreex::MetaData(), screen, screen == nullptr);
-        const auto created = await(rig.jobs.proxy->createJob(0, target, user));
-        EXPECT_EQ(created.status, job::component::eJobServiceStatusOk);
-        return created.jobId;
+        return rig.startOn(method, n, screen);
     }
-
-    // The saved rack's value texts of the group in each slot (no slots: in
-    // the slot of every sample of the rack), and its status.
     std::vector<std::string> savedValues(std::vector<std::string> slots, const std::string& group,
                                          std::string* status = nullptr)
     {
-        const auto racks = rig.storedRacks();
-        EXPECT_EQ(racks.size(), 1u);
-        std::string name;
-        if (racks.empty() || !racks[0].getValue("PK", name))
-            return {};
-        if (status != nullptr)
-            racks[0].getValue("job.status", *status);
-        resource::ResultReadSession session(name);
-        rig.resources->requestSession(session);
-        EXPECT_TRUE(session.isActive());
-        std::vector<std::string> values;
-        if (!session.isActive())
-            return values;
-        result::ResultRack& rack = session.getResultRack();
-        for (std::uint32_t i = 0; slots.empty() && i < rack.getSamples().getSampleCount(); ++i)
-            slots.push_back(rack.getSamples().getSample(i)->getName());
-        result::ResultHelper helper(&rack);
-        for (const std::string& slot : slots)
-            values.push_back(helper.getResultText(slot, group));
-        rig.resources->releaseSession(session);
-        return values;
+        return rig.savedValues(std::move(slots), group, status);
     }
 
     int argc = 0;

@@ -7,6 +7,7 @@
 #include "core/serialize.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobStarter.h"
+#include "job/OmsJobUserContext.h"
 #include "methods/MFFactory.h"
 #include "methods/Method.h"
 #include "resource/MethodResourceHandler.h"
@@ -20,12 +21,16 @@
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
 #include "result/ResultFactory.h"
+#include "result/ResultHelper.h"
+#include "result/ResultRack.h"
 #include "result/component/ResultService.h"
 #include "result/component/ResultServiceProxyProvider.h"
 #include "result/sample/Sample.h"
 #include "result/sample/SampleFactory.h"
 #include "support/testsupport.h"
 
+#include <algorithm>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -210,6 +215,69 @@ public:
     {
         coreex::MetaData metadata;
         return job::JobStarter(jobs.proxy).start(method, 1, metadata, rackMode, screen);
+    }
+
+    // Starts the method on n samples S1 ... Sn with the screen (may be null)
+    // as the job's user context, in a saved rack; the job id.
+    std::uint64_t startOn(const method::Method& method, int n, context::ContextBase* screen)
+    {
+        sample::SampleList samples;
+        for (int i = 1; i <= n; ++i)
+            samples.addSample(std::make_unique<sample::Sample>("S" + std::to_string(i)));
+        auto target = std::make_shared<job::JobExecutionTarget>(method, samples);
+        auto user = std::make_shared<job::OmsJobUserContext>(0, "test", job::JobUserContext::kRackModeSaved,
+                                                             coreex::MetaData(), screen, screen == nullptr);
+        const auto created = await(jobs.proxy->createJob(0, target, user));
+        EXPECT_EQ(created.status, job::component::eJobServiceStatusOk);
+        return created.jobId;
+    }
+
+    // Opens the stored rack of the job (jobId 0: the only stored rack) for
+    // reading and hands it to look; its job status in status. False when
+    // there is no such rack or it cannot be read.
+    bool withSavedRack(const std::function<void(result::ResultRack&)>& look, std::string* status = nullptr,
+                       std::uint64_t jobId = 0)
+    {
+        auto racks = storedRacks();
+        if (jobId != 0)
+            racks.erase(std::remove_if(racks.begin(), racks.end(),
+                                       [&](const coreex::MetaData& rack) {
+                                           std::string id;
+                                           return !rack.getValue("job.id", id) || id != std::to_string(jobId);
+                                       }),
+                        racks.end());
+        EXPECT_EQ(racks.size(), 1u);
+        std::string name;
+        if (racks.size() != 1 || !racks[0].getValue("PK", name))
+            return false;
+        if (status != nullptr)
+            racks[0].getValue("job.status", *status);
+        resource::ResultReadSession session(name);
+        resources->requestSession(session);
+        EXPECT_TRUE(session.isActive());
+        if (!session.isActive())
+            return false;
+        look(session.getResultRack());
+        resources->releaseSession(session);
+        return true;
+    }
+
+    // The saved rack's value texts of the group in each slot (no slots: in
+    // the slot of every sample of the rack), and its job status.
+    std::vector<std::string> savedValues(std::vector<std::string> slots, const std::string& group,
+                                         std::string* status = nullptr, std::uint64_t jobId = 0)
+    {
+        std::vector<std::string> values;
+        withSavedRack(
+            [&](result::ResultRack& rack) {
+                for (std::uint32_t i = 0; slots.empty() && i < rack.getSamples().getSampleCount(); ++i)
+                    slots.push_back(rack.getSamples().getSample(i)->getName());
+                result::ResultHelper helper(&rack);
+                for (const std::string& slot : slots)
+                    values.push_back(helper.getResultText(slot, group));
+            },
+            status, jobId);
+        return values;
     }
 
     // Metadata of every stored result rack.

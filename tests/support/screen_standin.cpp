@@ -74,6 +74,12 @@ void ScreenStandIn::onSignal(const std::string& signal, std::uint16_t messageId,
     m_rules.push_back(Rule{signal, delayMs, messageId, std::move(payload)});
 }
 
+void ScreenStandIn::onSignalCall(const std::string& signal, std::function<void()> action)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.emplace_back(signal, std::move(action));
+}
+
 void ScreenStandIn::after(std::uint32_t delayMs, std::uint16_t messageId,
                           std::shared_ptr<job::IJobMessagePayload> payload)
 {
@@ -137,14 +143,20 @@ void ScreenStandIn::adaptorCreated(context::CContext& adaptor, std::uint64_t job
 
 void ScreenStandIn::record(const std::string& signal, const QVariantList& args)
 {
+    std::vector<std::function<void()>> actions;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_raised.push_back(Raised{signal, args});
         for (const Rule& rule : m_rules)
             if (rule.signal == signal)
                 schedule(rule.delayMs, rule.messageId, rule.payload);
+        for (const auto& [name, action] : m_calls)
+            if (name == signal)
+                actions.push_back(action);
     }
     m_changed.notify_all();
+    for (const auto& action : actions)
+        action();
 }
 
 void ScreenStandIn::schedule(std::uint32_t delayMs, std::uint16_t messageId,

@@ -16,6 +16,7 @@
 
 #include <QVariantList>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -47,6 +48,9 @@ public:
     // Sends the message, delayMs after the signal, each time the signal is raised.
     void onSignal(const std::string& signal, std::uint16_t messageId,
                   std::shared_ptr<job::IJobMessagePayload> payload = nullptr, std::uint32_t delayMs = 0);
+    // Calls the action in the raising thread, before the signal returns, each
+    // time the signal is raised (what a screen's direct reaction would do).
+    void onSignalCall(const std::string& signal, std::function<void()> action);
     // Sends the message once, delayMs after the first adaptor was made.
     void after(std::uint32_t delayMs, std::uint16_t messageId,
                std::shared_ptr<job::IJobMessagePayload> payload = nullptr);
@@ -62,6 +66,15 @@ public:
                        std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
 
     void adaptorCreated(context::CContext& adaptor, std::uint64_t jobId) override;
+
+    // The measuring screens' flags that adaptors copy when they are made
+    // (false until set).
+    void setCurveParamMeasure(bool on) { m_curveParamMeasure = on; }
+    void setBlankSRMeasure(bool on) { m_blankSRMeasure = on; }
+    void setSpectroBMeasure(bool on) { m_spectroBMeasure = on; }
+    bool curveParamMeasure() const override { return m_curveParamMeasure; }
+    bool blankSRMeasure() const override { return m_blankSRMeasure; }
+    bool spectroBMeasure() const override { return m_spectroBMeasure; }
 
 private:
     class Recorder;
@@ -92,11 +105,15 @@ private:
     std::vector<Raised> m_raised;
     std::vector<Rule> m_rules;
     std::vector<Rule> m_onceRules;
+    std::vector<std::pair<std::string, std::function<void()>>> m_calls;
     std::vector<Pending> m_pending;
     std::vector<std::unique_ptr<Recorder>> m_recorders;
     std::uint64_t m_jobId = 0;
     bool m_stopping = false;
     std::thread m_timer;
+    std::atomic<bool> m_curveParamMeasure{false};
+    std::atomic<bool> m_blankSRMeasure{false};
+    std::atomic<bool> m_spectroBMeasure{false};
 };
 
 } // namespace testsupport

@@ -33,7 +33,18 @@ public:
 
     // An adaptor for this screen was made by a step of the job.
     virtual void adaptorCreated(CContext& adaptor, std::uint64_t jobId) {}
+
+    // Flags of the measuring screens that adaptors copy when they are made.
+    // The quantification screen measures the standards of a curve:
+    virtual bool curveParamMeasure() const { return false; }
+    // The coded-test screen measures a sample or reagent blank:
+    virtual bool blankSRMeasure() const { return false; }
+    // The coded-test screen runs the second measurement of a differential kit:
+    virtual bool spectroBMeasure() const { return false; }
 };
+
+// The screen's flags, or the neutral answers when it has none.
+const StepScreen& stepScreenOf(const ContextBase* screen);
 
 // The job's starting screen, or null.
 ContextBase* receivingScreen(const job::JobExecutionContext& ctx);

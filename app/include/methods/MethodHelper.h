@@ -25,6 +25,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace job {
@@ -314,6 +315,8 @@ public:
     static void getMinPoint(const std::vector<QPointF>& points, QPointF& point);
     static bool lessByY(const QPointF& a, const QPointF& b) { return a.y() < b.y(); }
     static QVector<QPointF> toPointVector(const std::vector<QPointF>& points);
+    // The (x, y) pairs as points, in order.
+    static QVector<QPointF> toPointVector(const std::vector<std::pair<double, double>>& pairs);
 
     // Names -------------------------------------------------------------------
 

@@ -15,6 +15,13 @@ ContextBase* receivingScreen(const job::JobExecutionContext& ctx)
     return user != nullptr ? user->getContext() : nullptr;
 }
 
+const StepScreen& stepScreenOf(const ContextBase* screen)
+{
+    static const StepScreen neutral;
+    const auto* flags = dynamic_cast<const StepScreen*>(screen);
+    return flags != nullptr ? *flags : neutral;
+}
+
 std::uint64_t jobIdOf(const job::JobExecutionContext& ctx)
 {
     return ctx.getJob() != nullptr ? ctx.getJob()->getJobId() : 0;

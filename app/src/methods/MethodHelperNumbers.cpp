@@ -173,3 +173,12 @@ unsigned MethodHelper::removeChar(std::string& text, char c)
     text.erase(std::remove(text.begin(), text.end(), c), text.end());
     return static_cast<unsigned>(before - text.size());
 }
+
+QVector<QPointF> MethodHelper::toPointVector(const std::vector<std::pair<double, double>>& pairs)
+{
+    QVector<QPointF> points;
+    points.reserve(int(pairs.size()));
+    for (const auto& [x, y] : pairs)
+        points.append(QPointF(x, y));
+    return points;
+}

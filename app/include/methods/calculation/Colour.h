@@ -1,0 +1,58 @@
+#pragma once
+// Colour methods: the evaluation of a sample's colour scale, the colour
+// verdict and the rows of the colour online screen.
+//
+// The calculation step calls these for analysis type 4. Per sample, in
+// executeImpl: calColourScaleResults, or calAllColorScaleResults when
+// runsIlluminantC2Pass says so, then checkColorResultLimits and the verdict;
+// in afterMethodFunctionExecuteImpl: outputColourResults, whose rows the step
+// hands to the colour screen's adaptor.
+
+#include "context/ResultOverride.h"
+#include "methods/MFColorRecord.h"
+#include "methods/MFOpticalPathRecord.h"
+#include "methods/MFWavePathRecord.h"
+#include "methods/calculation/ScreenReport.h"
+
+namespace method {
+namespace calculation {
+
+class SampleResults;
+
+struct ColourInputs
+{
+    // The sample's "ColorScale" (EColorScale; also the scale whose results
+    // are rounded for display), "Illuminant" (EIlluminant) and "Observer"
+    // (EObserver).
+    int colourScale = 0;
+    int illuminant = 0;
+    int observer = 0;
+    // Copies of the method's colour, wave-path and optical-path records
+    // (defaults when it has none).
+    MFColorRecord colour;
+    MFWavePathRecord wavePath;
+    MFOpticalPathRecord opticalPath;
+    context::ResultOverride::Snapshot resultOverride;
+};
+
+// Whether the nine scales built on the tristimulus values are evaluated in
+// one pass in place of the scale's own evaluation: for the scales 3, 4, 6,
+// 7, 11, 13, 21, 26 and 30 under illuminant C (2) and the 2° observer (0).
+bool runsIlluminantC2Pass(int colourScale, int illuminant, int observer);
+
+// The evaluation of inputs.colourScale; scale 0 and values above 30 evaluate
+// nothing.
+void calColourScaleResults(const ColourInputs& inputs, SampleResults& results);
+// The illuminant-C/2° pass: tristimulus values, chromaticity, CIELAB,
+// CIELUV, yellowness, Hazen, ASTM, Gardner and Saybolt.
+void calAllColorScaleResults(const ColourInputs& inputs, SampleResults& results);
+// pass becomes true when every result the scale is judged by is within its
+// limits, false otherwise; a scale outside 1 to 30 leaves it unchanged.
+void checkColorResultLimits(int colourScale, const SampleResults& results, bool& pass);
+// The output builder of the scale: rewrites the stored texts with their
+// shown values and puts the screen's rows into screen.results (scale 0 and
+// values above 30: nothing).
+void outputColourResults(int colourScale, SampleResults& results, ScreenReport& screen);
+
+} // namespace calculation
+} // namespace method

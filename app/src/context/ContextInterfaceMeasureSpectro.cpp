@@ -1,0 +1,13 @@
+#include "context/ContextInterfaceMeasureSpectro.h"
+
+#include "context/StepScreen.h"
+
+namespace context {
+
+ContextInterfaceMeasureSpectro::ContextInterfaceMeasureSpectro(QObject* parent, ContextBase* receiver)
+    : CContext(parent, receiver), m_blankSRMeasure(stepScreenOf(receiver).blankSRMeasure()),
+      m_spectroBMeasure(stepScreenOf(receiver).spectroBMeasure())
+{
+}
+
+} // namespace context

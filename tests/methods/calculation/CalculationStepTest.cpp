@@ -1,0 +1,431 @@
+// The calculation step in running jobs: a test step puts a sample's measured
+// values into its results, the calculation step evaluates them by the
+// method's analysis type and reports to the recording stand-in screen.
+
+#include "errorhandling/ErrorHandler.h"
+#include "methods/MFStepClasses.h"
+#include "methods/MF_Calculation.h"
+#include "methods/MF_EndOfMethod.h"
+#include "methods/MF_OpticalPath.h"
+#include "methods/MF_Quantification.h"
+#include "methods/MF_Tervalin.h"
+#include "methods/MF_Title.h"
+#include "methods/MethodHelper.h"
+#include "methods/calculation/Colour.h"
+#include "methods/calculation/SampleResults.h"
+#include "resource/MethodSessions.h"
+#include "support/job_run_rig.h"
+#include "support/screen_standin.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+
+using namespace jobtest;
+using method::calculation::SampleResults;
+
+namespace {
+
+// The text the saved rack gives for a missing result.
+const char* const kMissing = "-";
+
+// What the measurement steps would have stored, per sample (index from 0).
+std::function<void(SampleResults&, std::uint32_t)> g_measured;
+std::atomic<errorhandling::ErrorHandler*> g_errors{nullptr};
+
+// Stands in for the measurement steps before the calculation step.
+class MeasuredValuesStep : public method::MFNode, public method::iMFFactoryElement
+{
+public:
+    static constexpr std::int16_t kType = 124;
+
+    MeasuredValuesStep() : MFNode(kType) {}
+
+    void getFactoryInfo(std::int16_t& type, CreateFn& create) const override
+    {
+        type = kType;
+        create = [](std::shared_ptr<MFNode>& step) { step = std::make_shared<MeasuredValuesStep>(); };
+    }
+    bool executeImpl(job::JobExecutionContext& ctx) override
+    {
+        g_errors = MethodHelper::getErrorHandler(*this);
+        SampleResults results(*ctx.getResultRack(std::string()), ctx.getResultSlot(std::string())->getName());
+        if (g_measured)
+            g_measured(results, ctx.getCurrentSampleIndex());
+        return true;
+    }
+};
+
+// Gives a stored method its key.
+class MethodKeyStep : public method::MFNode, public method::iMFFactoryElement
+{
+public:
+    static constexpr std::int16_t kType = 125;
+    static constexpr const char* kId = "Q-1";
+
+    MethodKeyStep() : MFNode(kType) {}
+
+    void getFactoryInfo(std::int16_t& type, CreateFn& create) const override
+    {
+        type = kType;
+        create = [](std::shared_ptr<MFNode>& step) { step = std::make_shared<MethodKeyStep>(); };
+    }
+    void fillMetaData(coreex::MetaData& metadata) const override
+    {
+        metadata.setValue("PK", kId);
+        metadata.setValue("method.id", kId);
+    }
+};
+
+errorhandling::ErrInfo hardwareError()
+{
+    errorhandling::ErrInfo err;
+    err.SetErrInfo(13, 1);
+    return err;
+}
+
+// Title of the analysis type, the given steps, the measured values, the
+// calculation step (a default one when none is given) and the end of the
+// method.
+method::Method calculationMethod(int analysisType, std::vector<std::shared_ptr<method::MFNode>> steps = {},
+                                 std::shared_ptr<method::MF_Calculation> calculation = nullptr,
+                                 const std::string& id = "C-1")
+{
+    method::Method method;
+    auto title = std::make_shared<method::MF_Title>();
+    title->getRecord().method_id = id;
+    title->getRecord().m_analysisType = static_cast<EAnalysisType>(analysisType);
+    method.addChild(title);
+    for (auto& step : steps)
+        method.addChild(step);
+    method.addChild(std::make_shared<MeasuredValuesStep>());
+    method.addChild(calculation ? calculation : std::make_shared<method::MF_Calculation>());
+    method.addChild(std::make_shared<method::MF_EndOfMethod>());
+    return method;
+}
+
+std::shared_ptr<method::MF_Calculation> formulaCalculation()
+{
+    auto step = std::make_shared<method::MF_Calculation>();
+    step->getRecord().m_calculationType = eCalculationType_formula;
+    return step;
+}
+
+void formulaSample(SampleResults& results, const char* absorbance)
+{
+    results.setDecimal("OpticalPath_Cal", decfloat(10));
+    results.setInt("Unit", 1);
+    results.setTexts("AbsorbanceResults", {absorbance});
+    results.setInt("ResultNum", 1);
+    results.setText("Formula1", "A1*4");
+    results.setText("Result1Name", "R1");
+    results.setText("Result1Unit", "u");
+    results.setInt("Decimalplaces1", 3);
+    results.setInt("Result1Limits", 1);
+    results.setDecimal("Lowerlimit1", decfloat(0));
+    results.setDecimal("Upperlimit1", decfloat(1));
+}
+
+// Iron: c = 2.5·A in a 10 mm cuvette, 0.1 to 2 mg/l.
+std::vector<std::shared_ptr<method::MFNode>> ironKit()
+{
+    auto kit = std::make_shared<method::MF_Tervalin>();
+    MFTervalinRecord& record = kit->getRecord();
+    record.m_calCoeffs = "0,2.5";
+    record.m_pathLengths = "10";
+    record.m_precisions = "2";
+    record.m_rangeLows = "0.1";
+    record.m_rangeHighs = "2";
+    record.m_displayLows = "10";
+    record.m_displayHighs = "10";
+    record.m_citations = "Fe";
+    record.m_resultsUnit = "mg/l";
+    record.m_resultsValue = "1";
+    record.m_useDefaultRB = true;
+    record.m_rbValue = decfloat("0.0");
+    auto path = std::make_shared<method::MF_OpticalPath>();
+    path->getRecord().m_currentPathLength = decfloat(10);
+    path->getRecord().m_referencePathLength = decfloat(10);
+    return {kit, path};
+}
+
+void kitSample(SampleResults& results, const char* absorbance)
+{
+    results.setTexts("AbsorbanceResults", {absorbance});
+}
+
+class CalculationStep : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        method::registerStepClasses();
+        method::MFFactory::getInstance().registerElement(MeasuredValuesStep());
+        method::MFFactory::getInstance().registerElement(MethodKeyStep());
+        g_measured = nullptr;
+        g_errors = nullptr;
+    }
+    void TearDown() override { g_measured = nullptr; }
+
+    // Runs the method on n samples to its end with the screen; the job status.
+    std::string run(const method::Method& method, testsupport::ScreenStandIn& screen, int n = 1)
+    {
+        m_job = rig.startOn(method, n, &screen);
+        EXPECT_TRUE(rig.jobs.reaches(m_job, job::eJobStateRemoved));
+        std::string status;
+        rig.withSavedRack([](result::ResultRack&) {}, &status, m_job);
+        return status;
+    }
+
+    std::string saved(const std::string& group, const std::string& slot = "S1")
+    {
+        const auto values = rig.savedValues({slot}, group, nullptr, m_job);
+        return values.empty() ? std::string() : values.front();
+    }
+
+    int argc = 0;
+    QCoreApplication app{argc, nullptr};
+    JobRunRig rig;
+    std::uint64_t m_job = 0;
+};
+
+} // namespace
+
+TEST_F(CalculationStep, EvaluatesByTheAnalysisType)
+{
+    const struct
+    {
+        const char* name;
+        int type;
+        std::vector<std::shared_ptr<method::MFNode>> steps;
+        std::function<void(SampleResults&, std::uint32_t)> measured;
+        std::vector<std::string> signals;
+        const char* result;
+        const char* value;
+    } cases[] = {
+        {"photometric: nothing to evaluate", 1, {}, nullptr, {}, "MultiHistoryStatus", kMissing},
+        {"scan: nothing to evaluate", 2, {}, nullptr, {}, "MultiHistoryStatus", kMissing},
+        {"favourites: nothing to evaluate", 9, {}, nullptr, {}, "MultiHistoryStatus", kMissing},
+        {"quantification by formula",
+         3,
+         {},
+         [](SampleResults& r, std::uint32_t) { formulaSample(r, "0.200"); },
+         {"signal_results"},
+         "Result1Value",
+         "0.800 [u] [OK]"},
+        {"colour scale 26 without limits is done",
+         4,
+         {},
+         [](SampleResults& r, std::uint32_t) {
+             r.setInt("ColorScale", eColorScale_tv);
+             r.setInt("ResultLimits", 0);
+         },
+         {},
+         "MultiHistoryStatus",
+         "DONE"},
+        {"colour scale 6 without limits passes",
+         4,
+         {},
+         [](SampleResults& r, std::uint32_t) {
+             r.setInt("ColorScale", eColorScale_cielab);
+             r.setInt("ResultLimits", 0);
+         },
+         {},
+         "MultiHistoryStatus",
+         "PASS"},
+        {"colour without a scale passes", 4, {}, nullptr, {}, "MultiHistoryStatus", "PASS"},
+        {"coded test kit",
+         5,
+         ironKit(),
+         [](SampleResults& r, std::uint32_t) { kitSample(r, "0.200"); },
+         {"signal_results", "singal_SpectroBMeasure"},
+         "MultiHistoryStatus",
+         "PASS"},
+        {"wavelength accuracy",
+         6,
+         {},
+         nullptr,
+         {"setPeaks", "signal_results"},
+         "MultiHistoryStatus",
+         kMissing},
+        {"photometric accuracy", 7, {}, nullptr, {"signal_results"}, "MultiHistoryStatus", kMissing},
+        {"stray light", 12, {}, nullptr, {"signal_results"}, "MultiHistoryStatus", kMissing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_measured = c.measured;
+        testsupport::ScreenStandIn screen(rig.jobs.proxy);
+        EXPECT_EQ(
+            run(calculationMethod(c.type, c.steps, c.type == 3 ? formulaCalculation() : nullptr), screen),
+            "0");
+        EXPECT_EQ(screen.signalNames(), c.signals);
+        EXPECT_EQ(saved(c.result), c.value);
+    }
+}
+
+TEST_F(CalculationStep, ScreenHearsTheRowsOfQuantificationAndKits)
+{
+    g_measured = [](SampleResults& r, std::uint32_t) { formulaSample(r, "0.200"); };
+    testsupport::ScreenStandIn quantification(rig.jobs.proxy);
+    run(calculationMethod(3, {}, formulaCalculation()), quantification);
+    ASSERT_EQ(quantification.raised().size(), 1u);
+    EXPECT_EQ(quantification.raised()[0].args.at(0).value<QVector<QString>>(),
+              QVector<QString>{"R1,0.800,u"});
+
+    g_measured = [](SampleResults& r, std::uint32_t) { kitSample(r, "0.200"); };
+    testsupport::ScreenStandIn kit(rig.jobs.proxy);
+    run(calculationMethod(5, ironKit()), kit);
+    const auto raised = kit.raised();
+    ASSERT_EQ(raised.size(), 2u);
+    EXPECT_EQ(raised[0].args.at(0).value<QVector<QString>>(), QVector<QString>{"Fe,0.500"});
+    // The screen is to ask for sample B.
+    EXPECT_TRUE(raised[1].args.at(0).toBool());
+    EXPECT_EQ(saved("CitationValues"), "0.500");
+
+    // A second run of a kit that is not differential evaluates nothing.
+    testsupport::ScreenStandIn second(rig.jobs.proxy);
+    second.setSpectroBMeasure(true);
+    EXPECT_EQ(run(calculationMethod(5, ironKit()), second), "0");
+    EXPECT_TRUE(second.signalNames().empty());
+    EXPECT_EQ(saved("CitationValues"), kMissing);
+}
+
+TEST_F(CalculationStep, AnErrorTellsTheScreenOfTheAnalysisTypeAndEndsTheRun)
+{
+    const struct
+    {
+        int type;
+        std::vector<std::string> signals;
+        bool flag;
+    } cases[] = {
+        {1, {"signal_analysis_finished"}, true},
+        {2, {"signal_analysis_finished"}, false},
+        {3, {"signal_analysis_finished"}, false},
+        {4, {"signal_analysis_finished"}, true},
+        {5, {"signal_analysis_finished"}, true},
+        // Performance tests through the adaptor the step holds for the sample.
+        {6, {"signal_analysis_finished"}, false},
+        {13, {"signal_analysis_finished"}, false},
+        {18, {"signal_analysis_finished"}, true},
+        {19, {"signal_analysis_finished"}, true},
+        {0, {}, false},
+        {9, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        g_measured = [](SampleResults& r, std::uint32_t) {
+            kitSample(r, "0.200");
+            g_errors.load()->handleError(std::shared_ptr<hmi::component::HmiProxy>(), hardwareError(), false);
+        };
+        testsupport::ScreenStandIn screen(rig.jobs.proxy);
+        EXPECT_EQ(run(calculationMethod(c.type, c.type == 5 ? ironKit() : decltype(ironKit()){}), screen),
+                  "1");
+        ASSERT_EQ(screen.signalNames(), c.signals);
+        if (!c.signals.empty()) {
+            EXPECT_EQ(screen.raised().back().args.at(0).toBool(), c.flag);
+        }
+        EXPECT_EQ(saved("MultiHistoryStatus"), kMissing);
+    }
+
+    // First reported after the evaluation: the output is not made and the
+    // flag is false.
+    g_measured = [](SampleResults& r, std::uint32_t) { kitSample(r, "0.200"); };
+    testsupport::ScreenStandIn screen(rig.jobs.proxy);
+    screen.onSignalCall("signal_results", [] {
+        g_errors.load()->handleError(std::shared_ptr<hmi::component::HmiProxy>(), hardwareError(), false);
+    });
+    EXPECT_EQ(run(calculationMethod(5, ironKit()), screen), "1");
+    EXPECT_EQ(screen.signalNames(), (std::vector<std::string>{"signal_results", "singal_SpectroBMeasure",
+                                                              "signal_analysis_finished"}));
+    EXPECT_FALSE(screen.raised().back().args.at(0).toBool());
+}
+
+TEST_F(CalculationStep, EachSampleIsJudgedOnItsOwn)
+{
+    // Above the kit's range (5 mg/l), then inside it: a failed sample does
+    // not fail the next one.
+    g_measured = [](SampleResults& r, std::uint32_t sample) {
+        kitSample(r, sample == 0 ? "2.000" : "0.200");
+    };
+    testsupport::ScreenStandIn kit(rig.jobs.proxy);
+    EXPECT_EQ(run(calculationMethod(5, ironKit()), kit, 2), "0");
+    EXPECT_EQ(saved("MultiHistoryStatus", "S1"), "FAIL");
+    EXPECT_EQ(saved("MultiHistoryStatus", "S2"), "PASS");
+
+    g_measured = [](SampleResults& r, std::uint32_t sample) {
+        formulaSample(r, sample == 0 ? "0.500" : "0.200");
+    };
+    testsupport::ScreenStandIn quantification(rig.jobs.proxy);
+    EXPECT_EQ(run(calculationMethod(3, {}, formulaCalculation()), quantification, 2), "0");
+    EXPECT_EQ(saved("Result1Value", "S1"), "2.000 [u] [HI]");
+    EXPECT_EQ(saved("MultiHistoryStatus", "S1"), "FAIL");
+    EXPECT_EQ(saved("MultiHistoryStatus", "S2"), "PASS");
+}
+
+TEST_F(CalculationStep, CalibrationCurveAndTheStoredMethodOnTheRack)
+{
+    // The stored method of the same id carries the calculation record the
+    // rack is to keep.
+    {
+        resource::MethodAddSession add;
+        rig.resources->requestSession(add);
+        ASSERT_TRUE(add.isActive());
+        add.getMethod().addChild(std::make_shared<MethodKeyStep>());
+        auto stored = std::make_shared<method::MF_Calculation>();
+        stored->getRecord().m_a = decfloat(7);
+        add.getMethod().addChild(stored);
+        ASSERT_TRUE(add.commit());
+        rig.resources->releaseSession(add);
+    }
+    auto curve = std::make_shared<method::MF_Calculation>();
+    curve->getRecord().m_calculationType = eCalculationType_curve;
+    curve->getRecord().m_curveType = eCurveType_linear;
+    auto standards = std::make_shared<method::MF_Quantification>();
+    standards->getRecord().m_datapoint_1 = "0,0.000";
+    standards->getRecord().m_datapoint_2 = "5,0.500";
+    standards->getRecord().m_datapoint_3 = "10,1.000";
+    g_measured = [](SampleResults& r, std::uint32_t) {
+        r.setDecimal("OpticalPath_Cal", decfloat(10));
+        r.setInt("Unit", 1);
+        r.setTexts("AbsorbanceResults", {"0.300"});
+        r.setText("CurveName", "Iron");
+        r.setText("CurveUnit", "mg/l");
+        r.setInt("ResultLimits", 0);
+    };
+    testsupport::ScreenStandIn screen(rig.jobs.proxy);
+    EXPECT_EQ(run(calculationMethod(3, {standards}, curve, MethodKeyStep::kId), screen), "0");
+    EXPECT_EQ(saved("Formula"), "c(A)=1.000E+01A+0.000");
+    EXPECT_EQ(saved("CurveValue"), "3.0 [mg/l] [OK]");
+    ASSERT_EQ(screen.signalNames(), std::vector<std::string>{"signal_results"});
+    EXPECT_EQ(screen.raised()[0].args.at(0).value<QVector<QString>>(), QVector<QString>{"Iron,3.0,mg/l"});
+    rig.withSavedRack(
+        [](result::ResultRack& rack) {
+            MFCalculationRecord record;
+            ASSERT_TRUE(MethodHelper::getCalculationRecord(rack.getMethod(), record));
+            EXPECT_EQ(record.m_a.toString(), "7");
+        },
+        nullptr, m_job);
+
+    // While the screen measures the standards the run ends after them.
+    testsupport::ScreenStandIn standardsScreen(rig.jobs.proxy);
+    standardsScreen.setCurveParamMeasure(true);
+    EXPECT_EQ(run(calculationMethod(3, {standards}, curve, MethodKeyStep::kId), standardsScreen), "1");
+    ASSERT_EQ(standardsScreen.signalNames(), std::vector<std::string>{"signal_analysis_finished"});
+    EXPECT_FALSE(standardsScreen.raised()[0].args.at(0).toBool());
+    EXPECT_EQ(saved("CurveValue"), kMissing);
+}
+
+TEST(IlluminantC2Pass, NineScalesUnderIlluminantCAndTheTwoDegreeObserver)
+{
+    for (int scale = 0; scale <= 31; ++scale) {
+        const bool nine = scale == 3 || scale == 4 || scale == 6 || scale == 7 || scale == 11 ||
+                          scale == 13 || scale == 21 || scale == 26 || scale == 30;
+        EXPECT_EQ(method::calculation::runsIlluminantC2Pass(scale, eIlluminant_C, eObserver_2), nine)
+            << scale;
+        EXPECT_FALSE(method::calculation::runsIlluminantC2Pass(scale, eIlluminant_C, eObserver_10)) << scale;
+        EXPECT_FALSE(method::calculation::runsIlluminantC2Pass(scale, eIlluminant_D65, eObserver_2)) << scale;
+    }
+}
