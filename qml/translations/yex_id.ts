@@ -3851,8 +3851,8 @@ Max.value:%3</translation>
       <translation type="unfinished">Calibration uncertainty</translation>
     </message>
     <message>
-      <source>vuviz_instrument_specification_label</source>
-      <translation type="unfinished">Instrument specification</translation>
+      <source>vuviz_instrument_tolerance_label</source>
+      <translation type="unfinished">Instrument tolerance</translation>
     </message>
     <message>
       <source>vuviz_ref_abs_label</source>
