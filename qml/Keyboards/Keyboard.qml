@@ -289,32 +289,33 @@ Popup {
                 visible: keyboard.activeKeyboard === Keyboard.Keyboards.Numeric
                          || keyboard.activeKeyboard === Keyboard.Keyboards.IntNumeric
                 spacing: 4
-                Grid {
-                    columns: 2
-                    spacing: 4
-                    KeyboardKey {
-                        visible: keyboard.textType
-                        width: 44
-                        height: keyboard.keyHeight
-                        key: ""
-                        contentIcon: "qrc:///icons/keyboard_space_re"
-                        icon: "qrc:///icons/Key_Bright_Single"
-                        onKeyPressed: keyboard.insert(" ")
-                    }
-                    Repeater {
-                        model: keyboard.keys.numericBracketArea
-                        KeyboardKey {
-                            width: 44
-                            height: keyboard.keyHeight
-                            key: keyboard.textType ? modelData : ""
-                            icon: keyboard.textType ? "qrc:///icons/Key_Bright_Single" : ""
-                            enabled: !(keyboard.context && keyboard.context.keyDisabled(modelData))
-                            onKeyPressed: keyboard.insert(selectedKey)
-                        }
-                    }
-                }
+                // The small keys, then the sign or switch key two columns wide below them.
                 Column {
                     spacing: 4
+                    Grid {
+                        columns: 2
+                        spacing: 4
+                        KeyboardKey {
+                            visible: keyboard.textType
+                            width: 44
+                            height: keyboard.keyHeight
+                            key: ""
+                            contentIcon: "qrc:///icons/keyboard_space_re"
+                            icon: "qrc:///icons/Key_Bright_Single"
+                            onKeyPressed: keyboard.insert(" ")
+                        }
+                        Repeater {
+                            model: keyboard.keys.numericBracketArea
+                            KeyboardKey {
+                                width: 44
+                                height: keyboard.keyHeight
+                                key: keyboard.textType ? modelData : ""
+                                icon: keyboard.textType ? "qrc:///icons/Key_Bright_Single" : ""
+                                enabled: !(keyboard.context && keyboard.context.keyDisabled(modelData))
+                                onKeyPressed: keyboard.insert(selectedKey)
+                            }
+                        }
+                    }
                     KeyboardKey {
                         objectName: "signKey"
                         visible: keyboard.keyboardType === KeyboardInteractionModel.KeyboardType_Number

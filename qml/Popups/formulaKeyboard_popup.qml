@@ -102,7 +102,7 @@ Popup {
                             ["+-*/^", "operatorsBtnEnable", 2], ["()xyz", "AuxBtnEnable", 3]]
                     ImageTextButton {
                         objectName: "group" + modelData[2]
-                        width: 160
+                        width: 92
                         height: 60
                         vertical: false
                         text: modelData[0]
