@@ -198,7 +198,10 @@ Item {
                                 text: model.title
                                 color: control.menuStyle.entryTextColor
                                 font.pixelSize: control.menuStyle.entryFontSize
-                                wrapMode: Text.Wrap
+                                // Words break between words only; a long word shrinks to fit.
+                                wrapMode: Text.WordWrap
+                                fontSizeMode: Text.Fit
+                                minimumPixelSize: 12
                                 elide: Text.ElideRight
                                 verticalAlignment: Text.AlignVCenter
                             }
