@@ -2,11 +2,19 @@
 // table once. The pass reads each colour file once (the table dominates),
 // converts the sample's 471 transmittance texts and runs the nine spectral
 // scales on them; the goal is to stay within 3x of the table read alone
-// (pugixml parse plus the decimal conversion of its 4,239 numbers).
+// (pugixml parse plus the decimal conversion of its 4,239 numbers). The
+// calculation step's pass does the same through a sample's results: reading
+// the texts, storing every scale's marked texts.
 #include "util/color/ColorScales.h"
+#include "methods/MFEnums.h"
+#include "methods/calculation/Colour.h"
+#include "methods/calculation/SampleResults.h"
+#include "result/ResultRack.h"
 #include "util/color/AbsorbanceScales.h"
 #include "util/color/ColorStandardFiles.h"
 #include "util/color/Tristimulus.h"
+
+#include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,9 +72,32 @@ void BM_IlluminantCPassOfOneSample(benchmark::State& state)
     }
 }
 
+void BM_CalculationStepIlluminantCPass(benchmark::State& state)
+{
+    method::calculation::ColourInputs inputs;
+    inputs.colourScale = eColorScale_gardner;
+    inputs.illuminant = eIlluminant_C;
+    inputs.observer = eObserver_2;
+    inputs.wavePath.m_minWavelength = decfloat(360);
+    inputs.wavePath.m_maxWavelength = decfloat(830);
+    inputs.wavePath.m_step = decfloat(1);
+    inputs.opticalPath.m_currentPathLength = decfloat(10);
+    result::ResultRack rack("bench");
+    method::calculation::SampleResults results(rack, "S1");
+    results.setTexts("TransmittanceResults", sampleTexts());
+    for (auto _ : state)
+        method::calculation::calAllColorScaleResults(inputs, results);
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadTristimulusTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IlluminantCPassOfOneSample)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalculationStepIlluminantCPass)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return benchsupport::RatioReporter::runAndPrint(argc, argv, "BM_CalculationStepIlluminantCPass",
+                                                    "BM_ReadTristimulusTable",
+                                                    "C/2° pass of the calculation step / table read", 3.0);
+}

@@ -10,6 +10,7 @@
 #include "methods/MF_Quantification.h"
 #include "methods/MF_Tervalin.h"
 #include "methods/MF_Title.h"
+#include "methods/MF_WavePath.h"
 #include "methods/MethodHelper.h"
 #include "methods/calculation/Colour.h"
 #include "methods/calculation/SampleResults.h"
@@ -129,6 +130,17 @@ void formulaSample(SampleResults& results, const char* absorbance)
     results.setDecimal("Upperlimit1", decfloat(1));
 }
 
+// A colour sample that transmits all light on the method's grid (points
+// wavelengths; the default wave path has 400 to 500 nm in 1 nm steps).
+void clearSample(SampleResults& results, int scale, int illuminant, std::size_t points = 101)
+{
+    results.setInt("ColorScale", scale);
+    results.setInt("Illuminant", illuminant);
+    results.setInt("Observer", eObserver_2);
+    results.setInt("ResultLimits", 0);
+    results.setTexts("TransmittanceResults", std::vector<std::string>(points, "100"));
+}
+
 // Iron: c = 2.5·A in a 10 mm cuvette, 0.1 to 2 mg/l.
 std::vector<std::shared_ptr<method::MFNode>> ironKit()
 {
@@ -219,23 +231,24 @@ TEST_F(CalculationStep, EvaluatesByTheAnalysisType)
         {"colour scale 26 without limits is done",
          4,
          {},
-         [](SampleResults& r, std::uint32_t) {
-             r.setInt("ColorScale", eColorScale_tv);
-             r.setInt("ResultLimits", 0);
-         },
-         {},
+         [](SampleResults& r, std::uint32_t) { clearSample(r, eColorScale_tv, eIlluminant_D65); },
+         {"signal_results"},
          "MultiHistoryStatus",
          "DONE"},
         {"colour scale 6 without limits passes",
          4,
          {},
-         [](SampleResults& r, std::uint32_t) {
-             r.setInt("ColorScale", eColorScale_cielab);
-             r.setInt("ResultLimits", 0);
-         },
-         {},
+         [](SampleResults& r, std::uint32_t) { clearSample(r, eColorScale_cielab, eIlluminant_D65); },
+         {"signal_results"},
          "MultiHistoryStatus",
          "PASS"},
+        {"colour without a spectrum fails",
+         4,
+         {},
+         [](SampleResults& r, std::uint32_t) { r.setInt("ColorScale", eColorScale_tv); },
+         {"signal_results"},
+         "MultiHistoryStatus",
+         "FAIL"},
         {"colour without a scale passes", 4, {}, nullptr, {}, "MultiHistoryStatus", "PASS"},
         {"coded test kit",
          5,
@@ -416,6 +429,46 @@ TEST_F(CalculationStep, CalibrationCurveAndTheStoredMethodOnTheRack)
     ASSERT_EQ(standardsScreen.signalNames(), std::vector<std::string>{"signal_analysis_finished"});
     EXPECT_FALSE(standardsScreen.raised()[0].args.at(0).toBool());
     EXPECT_EQ(saved("CurveValue"), kMissing);
+}
+
+TEST_F(CalculationStep, ColourSampleOfTristimulusValues)
+{
+    // 380 to 780 nm in 5 nm steps; limits 0 to 150 for X, Y and Z (and, as
+    // pair 1, for every other scale of the sample).
+    auto grid = std::make_shared<method::MF_WavePath>();
+    grid->getRecord().m_minWavelength = decfloat(380);
+    grid->getRecord().m_maxWavelength = decfloat(780);
+    grid->getRecord().m_step = decfloat(5);
+    for (const int illuminant : {eIlluminant_C, eIlluminant_D65}) {
+        SCOPED_TRACE(illuminant);
+        g_measured = [illuminant](SampleResults& r, std::uint32_t) {
+            clearSample(r, eColorScale_tv, illuminant, 81);
+            r.setInt("ResultLimits", 1);
+            for (const char* pair : {"1", "2", "3"}) {
+                r.setDecimal(std::string("Lowerlimit") + pair, decfloat(0));
+                r.setDecimal(std::string("Upperlimit") + pair, decfloat(150));
+            }
+        };
+        testsupport::ScreenStandIn screen(rig.jobs.proxy);
+        EXPECT_EQ(run(calculationMethod(4, {grid}), screen), "0");
+        EXPECT_EQ(saved("TristimulusY"), "100.000 [] [OK]");
+        ASSERT_EQ(screen.signalNames(), std::vector<std::string>{"signal_results"});
+        const auto rows = screen.raised()[0].args.at(0).value<QVector<QString>>();
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_EQ(rows[1], "Y,100.000 ,Green");
+        // Under C/2° the nine spectral scales are evaluated; the white lies
+        // below the first Gardner standard, which the verdict of the
+        // tristimulus values does not look at.
+        const std::string gardner = saved("Gardner");
+        if (illuminant == eIlluminant_C) {
+            EXPECT_EQ(gardner.substr(gardner.size() - 4), "[LO]");
+            EXPECT_NE(saved("Yellowness"), kMissing);
+        } else {
+            EXPECT_EQ(gardner, kMissing);
+            EXPECT_EQ(saved("Yellowness"), kMissing);
+        }
+        EXPECT_EQ(saved("MultiHistoryStatus"), "PASS");
+    }
 }
 
 TEST(IlluminantC2Pass, NineScalesUnderIlluminantCAndTheTwoDegreeObserver)

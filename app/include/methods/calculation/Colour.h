@@ -13,6 +13,9 @@
 #include "methods/MFOpticalPathRecord.h"
 #include "methods/MFWavePathRecord.h"
 #include "methods/calculation/ScreenReport.h"
+#include "util/color/ColorStandardFiles.h"
+
+#include <string>
 
 namespace method {
 namespace calculation {
@@ -23,16 +26,21 @@ struct ColourInputs
 {
     // The sample's "ColorScale" (EColorScale; also the scale whose results
     // are rounded for display), "Illuminant" (EIlluminant) and "Observer"
-    // (EObserver).
+    // (EObserver). The illuminant and observer serve the sums, the white
+    // point and the yellowness coefficients alike; a value outside the
+    // enumeration (-1: the sample lacks it) makes the spectral values NaN.
     int colourScale = 0;
-    int illuminant = 0;
-    int observer = 0;
+    int illuminant = -1;
+    int observer = -1;
     // Copies of the method's colour, wave-path and optical-path records
     // (defaults when it has none).
     MFColorRecord colour;
     MFWavePathRecord wavePath;
     MFOpticalPathRecord opticalPath;
     context::ResultOverride::Snapshot resultOverride;
+    // Where "tristimulus.xml", "cielabluv.xml" and "gardner.xml" lie; each is
+    // read at most once per evaluation.
+    std::string standardsFolder = util::color::colorStandardFolder();
 };
 
 // Whether the nine scales built on the tristimulus values are evaluated in
@@ -46,8 +54,9 @@ void calColourScaleResults(const ColourInputs& inputs, SampleResults& results);
 // The illuminant-C/2° pass: tristimulus values, chromaticity, CIELAB,
 // CIELUV, yellowness, Hazen, ASTM, Gardner and Saybolt.
 void calAllColorScaleResults(const ColourInputs& inputs, SampleResults& results);
-// pass becomes true when every result the scale is judged by is within its
-// limits, false otherwise; a scale outside 1 to 30 leaves it unchanged.
+// pass becomes true when the text of every result the scale is judged by
+// (its first entry for a list) ends with the mark "[OK]", false otherwise; a
+// scale outside 1 to 30 leaves it unchanged.
 void checkColorResultLimits(int colourScale, const SampleResults& results, bool& pass);
 // The output builder of the scale: rewrites the stored texts with their
 // shown values and puts the screen's rows into screen.results (scale 0 and

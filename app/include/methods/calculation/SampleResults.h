@@ -38,13 +38,17 @@ public:
     // Appends the text of every value of a list result; false, texts
     // unchanged, when the result is missing, empty or not a list.
     bool getTexts(const std::string& name, std::vector<std::string>& texts) const;
+    // The same with every value's decimal.
+    bool getDecimals(const std::string& name, std::vector<decfloat>& values) const;
 
     void setInt(const std::string& name, int value);
     void setDecimal(const std::string& name, const decfloat& value);
     void setText(const std::string& name, const std::string& text);
-    // The list result then holds exactly these texts; false when a result of
-    // the name has another kind.
-    bool setTexts(const std::string& name, const std::vector<std::string>& texts);
+    // The list result then holds exactly these texts (decimals: the finite
+    // ones), with the unit code; false when a result of the name has another
+    // kind.
+    bool setTexts(const std::string& name, const std::vector<std::string>& texts, std::uint16_t unit = 0);
+    bool setDecimals(const std::string& name, const std::vector<decfloat>& values, std::uint16_t unit);
 
 private:
     result::ResultHelper m_helper;

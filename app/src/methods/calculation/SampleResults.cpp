@@ -24,6 +24,12 @@ bool SampleResults::getTexts(const std::string& name, std::vector<std::string>& 
     return m_helper.getResultStrings(m_slot, name, texts, unit);
 }
 
+bool SampleResults::getDecimals(const std::string& name, std::vector<decfloat>& values) const
+{
+    std::uint16_t unit = 0;
+    return m_helper.getResultDecimals(m_slot, name, values, unit);
+}
+
 void SampleResults::setInt(const std::string& name, int value)
 {
     m_helper.setResultInteger(m_slot, name, value);
@@ -39,9 +45,16 @@ void SampleResults::setText(const std::string& name, const std::string& text)
     m_helper.setResultString(m_slot, name, text, 0);
 }
 
-bool SampleResults::setTexts(const std::string& name, const std::vector<std::string>& texts)
+bool SampleResults::setTexts(const std::string& name, const std::vector<std::string>& texts,
+                             std::uint16_t unit)
 {
-    return m_helper.setResultStrings(m_slot, name, texts, 0);
+    return m_helper.setResultStrings(m_slot, name, texts, unit);
+}
+
+bool SampleResults::setDecimals(const std::string& name, const std::vector<decfloat>& values,
+                                std::uint16_t unit)
+{
+    return m_helper.setResultDecimals(m_slot, name, values, unit);
 }
 
 } // namespace calculation
