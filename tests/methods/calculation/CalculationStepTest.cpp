@@ -469,6 +469,11 @@ TEST_F(CalculationStep, ColourSampleOfTristimulusValues)
         }
         EXPECT_EQ(saved("MultiHistoryStatus"), "PASS");
     }
+
+    // A job without a screen: the shown values are written back all the same.
+    m_job = rig.startOn(calculationMethod(4, {grid}), 1, nullptr);
+    EXPECT_TRUE(rig.jobs.reaches(m_job, job::eJobStateRemoved));
+    EXPECT_EQ(saved("TristimulusY"), "100.000 [] [OK]");
 }
 
 TEST(IlluminantC2Pass, NineScalesUnderIlluminantCAndTheTwoDegreeObserver)

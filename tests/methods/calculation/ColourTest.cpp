@@ -373,6 +373,24 @@ TEST_F(Colour, TristimulusValuesOfAFlatSpectrumAreTheWhiteOfTheGrid)
     EXPECT_GT(decimalsOf(first("TristimulusX")), 3);
 }
 
+TEST_F(Colour, ResultOverrideOfTheSpectralScales)
+{
+    spectrum(repeated("100", 81));
+    in.resultOverride.enabled = true;
+    in.resultOverride.texts = {"50", "1", "2", "3", "12.345", "0"};
+    // The override need not be consistent: C*ab 3 although a* 1 and b* 2.
+    evaluate(eColorScale_cielab);
+    EXPECT_EQ(first("ColorLserise"), "50.00 [u] [OK]");
+    EXPECT_EQ(first("Colora"), "1.0 [u] [OK]");
+    EXPECT_EQ(first("Cab"), "3.00 [u] [OK]");
+    evaluate(eColorScale_oivwine);
+    EXPECT_EQ(text("ColorHab10"), "12.34 [u] [OK]");
+    // Every stage on the way takes its override texts.
+    evaluate(eColorScale_gardner);
+    EXPECT_EQ(text("ChromaticityX"), "50 [u] [OK]");
+    EXPECT_EQ(text("Gardner"), "50.0 [u] [OK]");
+}
+
 TEST_F(Colour, PathLengthOfTheSpectra)
 {
     const auto percent = [](double b) {
@@ -492,6 +510,12 @@ TEST_F(Colour, SayboltIsAtMostThirtyAndTheVerdictReadsTheMarkAtTheEnd)
     calAllColorScaleResults(in, results());
     EXPECT_EQ(text("ColorS"), "30 [u] [OK]");
     EXPECT_TRUE(verdict(eColorScale_saybolt, false));
+    // Its limits run downwards: the lower limit is the larger number.
+    results().setInt("ResultLimits", 1);
+    results().setDecimal("Lowerlimit1", decfloat(25));
+    results().setDecimal("Upperlimit1", decfloat(10));
+    calAllColorScaleResults(in, results());
+    EXPECT_EQ(text("ColorS"), "30 [u] [LO]");
 
     const struct
     {
