@@ -48,6 +48,12 @@ TEST_F(EepromRig, IdentityRecordRoundTripsThroughTheHelpers)
     EepromData back;
     EXPECT_TRUE(MethodHelper::getEepromData(serviceProxy, back).isOK());
     EXPECT_EQ(record, back);
+
+    // A reset clears the record on the chip.
+    EXPECT_TRUE(MethodHelper::resetEepromData(serviceProxy).isOK());
+    EepromData cleared;
+    MethodHelper::getEepromData(serviceProxy, cleared);
+    EXPECT_NE(record, cleared);
 }
 
 TEST_F(EepromRig, InitialDateAndServiceHistoryAreReadThroughTheHelpers)
@@ -119,14 +125,25 @@ TEST_F(EepromRig, ARefusedLeaseLeavesTheEepromAndTheOutputsAlone)
     core::datetime date = at(1000);
     std::list<setup::ServiceHistoryItem> history{{"kept", at(1)}};
     std::uint32_t type = 9;
+    MethodHelper::EdidBlock edid;
+    edid.fill(0x5A);
     const std::string log = testsupport::stdoutLogOf(
         core::log::log_channel_ALWAYS(),
         [&] {
             EXPECT_TRUE(
                 MethodHelper::getEepromData(serviceProxy, data).equals(errorhandling::errEeprom, 563));
             EXPECT_TRUE(MethodHelper::setEepromData(serviceProxy, data).equals(errorhandling::errEeprom, 84));
+            EXPECT_TRUE(MethodHelper::resetEepromData(serviceProxy).equals(errorhandling::errEeprom, 535));
+            EXPECT_TRUE(
+                MethodHelper::getEdidEepromData(serviceProxy, edid).equals(errorhandling::errEeprom, 9));
+            EXPECT_TRUE(
+                MethodHelper::setEdidEepromData(serviceProxy, edid).equals(errorhandling::errEeprom, 10));
             EXPECT_FALSE(MethodHelper::getInitialDateEepromData(serviceProxy, date));
+            EXPECT_FALSE(MethodHelper::setInitialDateEepromData(serviceProxy, at(2000)));
+            EXPECT_FALSE(MethodHelper::resetInitialDateEepromData(serviceProxy));
             EXPECT_FALSE(MethodHelper::getServiceHistoryEepromData(serviceProxy, history));
+            EXPECT_FALSE(MethodHelper::setServiceHistoryEepromData(serviceProxy, history));
+            EXPECT_FALSE(MethodHelper::resetServiceHistoryEepromData(serviceProxy));
             EXPECT_FALSE(ContextHelper::getUpgradeDateEepromData(serviceProxy, type));
             EXPECT_FALSE(ContextHelper::setUpgradeDateEepromData(serviceProxy, 1));
             EXPECT_FALSE(ContextHelper::resetUpgradeDateEepromData(serviceProxy));
@@ -138,12 +155,18 @@ TEST_F(EepromRig, ARefusedLeaseLeavesTheEepromAndTheOutputsAlone)
     EXPECT_EQ(1000, date.seconds());
     ASSERT_EQ(1u, history.size());
     EXPECT_EQ(9u, type);
+    EXPECT_EQ(std::string(256, 0x5A), std::string(edid.begin(), edid.end()));
     EXPECT_EQ(chipBefore, testsupport::readFile(eepromPath()));
     for (const char* line :
          {"MethodHelper::getEepromData eErrorCodeE018_EepromError 564",
           "MethodHelper::setEepromData error: eErrorCodeE018_EepromError, 284",
+          "MethodHelper::resetEepromData eErrorCodeE018_EepromError 535",
           "MethodHelper::getInitialDateEepromData(717)eepromExecSession is not Active!",
+          "MethodHelper::setInitialDateEepromData(738)eepromExecSession is not Active!",
+          "MethodHelper::resetInitialDateEepromData(756)eepromExecSession is not Active!",
           "MethodHelper::getServiceHistoryEepromData(660)eepromExecSession is not Active!",
+          "MethodHelper::setServiceHistoryEepromData(678)eepromExecSession is not Active!",
+          "MethodHelper::resetServiceHistoryEepromData(697)eepromExecSession is not Active!",
           "ContextHelper::getUpgradeDateEepromData(", "ContextHelper::setUpgradeDateEepromData(",
           "ContextHelper::resetUpgradeDateEepromData("})
         EXPECT_NE(std::string::npos, log.find(line)) << line << "\n" << log;
@@ -151,5 +174,5 @@ TEST_F(EepromRig, ARefusedLeaseLeavesTheEepromAndTheOutputsAlone)
     for (std::size_t p = log.find("eepromExecSession is not Active!"); p != std::string::npos;
          p = log.find("eepromExecSession is not Active!", p + 1))
         ++notActive;
-    EXPECT_EQ(5u, notActive) << log;
+    EXPECT_EQ(9u, notActive) << log;
 }

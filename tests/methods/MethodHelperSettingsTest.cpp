@@ -1,7 +1,10 @@
 // MethodHelper's settings functions over a real store: the latest method of
 // each type, the barcode search of user methods, the language and the
-// neutral answers while a record is held elsewhere.
+// neutral answers while a record is held elsewhere, the blank value kept
+// from a job.
 
+#include "job/JobExecutionContext.h"
+#include "job/JobServiceProxies.h"
 #include "methods/MFStepClasses.h"
 #include "methods/MF_Title.h"
 #include "methods/MethodHelper.h"
@@ -138,4 +141,42 @@ TEST_F(MethodHelperSettings, BarcodeSearchAndLanguage)
     service.releaseSession(edit);
     EXPECT_EQ(MethodHelper::getLanguage(proxy), 3);
     EXPECT_EQ(MethodHelper::getLanguage(nullptr), 0);
+}
+
+TEST_F(MethodHelperSettings, BlankValueOfTheGeneralSettingsKeepsOnlyFiniteValues)
+{
+    ASSERT_TRUE(addDefault<resource::GeneralSettingsRecord_AddSession>());
+    job::JobServiceProxies proxies;
+    proxies.setResourceServiceProxy(proxy);
+    job::JobExecutionContext ctx;
+    ctx.setServiceProxies(&proxies);
+    const auto stored = [&] {
+        resource::GeneralSettingsRecord_ReadSession read("GeneralSettings");
+        service.requestSession(read);
+        EXPECT_TRUE(read.isActive());
+        const decfloat value = read.getRecord().m_blankValue;
+        service.releaseSession(read);
+        return value.toString();
+    };
+
+    MethodHelper::setGeneralSettingsBlankValue(ctx, decfloat("0.125"));
+    EXPECT_EQ(stored(), "0.125");
+    for (const char* special : {"NaN", "Infinity", "-Infinity"}) {
+        MethodHelper::setGeneralSettingsBlankValue(ctx, decfloat(special));
+        EXPECT_EQ(stored(), "0.125") << special;
+    }
+
+    // Held by a screen for editing: left as it is.
+    resource::GeneralSettingsRecord_EditSession held("GeneralSettings");
+    held.setOwner("settings screen");
+    service.requestSession(held);
+    ASSERT_TRUE(held.isActive());
+    MethodHelper::setGeneralSettingsBlankValue(ctx, decfloat("0.5"));
+    service.releaseSession(held);
+    EXPECT_EQ(stored(), "0.125");
+
+    // Without a resource service in the job's set nothing happens.
+    job::JobExecutionContext bare;
+    MethodHelper::setGeneralSettingsBlankValue(bare, decfloat("0.5"));
+    EXPECT_EQ(stored(), "0.125");
 }

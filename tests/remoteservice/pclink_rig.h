@@ -20,6 +20,9 @@
 #include "methods/MFTitleRecord.h"
 #include "methods/Method.h"
 #include "remoteservice/CommandSet.h"
+#include "remoteservice/transferhelper/TransferHelperDelegate.h"
+#include "remoteservice/transferhelper/TransferHelperProxy.h"
+#include "remoteservice/transferhelper/TransferHelperProxyProvider.h"
 #include "resource/MethodResourceHandler.h"
 #include "resource/MethodSessions.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
@@ -30,8 +33,8 @@
 #include "setup/SystemInfo.h"
 #include "support/PtyFixture.h"
 #include "support/periph_rig.h"
-#include "support/titled_method.h"
 #include "support/settingshandlers.h"
+#include "support/titled_method.h"
 
 #include <mutex>
 #include <vector>
@@ -90,6 +93,23 @@ public:
     std::string exported;
     std::int32_t importState = 0;
     std::string imported;
+};
+
+// The result-telegram sender on its own scheduler, as the program runs it.
+struct TelegramSender
+{
+    core::mfcall_scheduler scheduler{"TransferHelper_Scheduler"};
+    transferhelper::component::TransferHelperProxyProvider provider{nullptr};
+    transferhelper::component::TransferHelperDelegate delegate{&provider};
+    std::shared_ptr<transferhelper::component::TransferHelperProxy> proxy =
+        std::make_shared<transferhelper::component::TransferHelperProxy>(&scheduler, &delegate);
+
+    explicit TelegramSender(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources)
+    {
+        provider.setResourceServiceProxy(resources);
+        scheduler.start();
+    }
+    ~TelegramSender() { scheduler.stop(); }
 };
 
 struct PcLinkRig : periphtest::PeriphRig

@@ -172,26 +172,16 @@ TEST_F(TelegramBuilder, MethodUnlessOmitted)
 
 namespace {
 
-// The sender on its own scheduler, as the program runs it.
-struct Sender
+// The sender with the analysis telegram of a list of slots, the method left out.
+struct Sender : pclinktest::TelegramSender
 {
-    core::mfcall_scheduler scheduler{"TransferHelper_Scheduler"};
-    transferhelper::component::TransferHelperProxyProvider provider{nullptr};
-    transferhelper::component::TransferHelperDelegate delegate{&provider};
-    transferhelper::component::TransferHelperProxy proxy{&scheduler, &delegate};
-
-    explicit Sender(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources)
-    {
-        provider.setResourceServiceProxy(resources);
-        scheduler.start();
-    }
-    ~Sender() { scheduler.stop(); }
+    using TelegramSender::TelegramSender;
 
     errorhandling::ErrInfo analysis(result::ResultRack* rack, const std::vector<std::string>& slots)
     {
         bool omit = true;
         errorhandling::ErrInfo error;
-        EXPECT_TRUE(proxy.sendAnalysisTelegram(rack, slots, omit).get(error, 30000));
+        EXPECT_TRUE(proxy->sendAnalysisTelegram(rack, slots, omit).get(error, 30000));
         return error;
     }
 };
@@ -222,10 +212,10 @@ TEST_F(PcLinkRig, ResultTelegramsGoToThePcAsSmMessages)
         ASSERT_TRUE(held.isActive());
         EXPECT_TRUE(sender.analysis(&rack, {"A&B"}).equals(35, 18));
         errorhandling::ErrInfo error;
-        ASSERT_TRUE(sender.proxy.sendEndOfSeriesTelegram(&rack, {"A&B"}).get(error, 30000));
+        ASSERT_TRUE(sender.proxy->sendEndOfSeriesTelegram(&rack, {"A&B"}).get(error, 30000));
         EXPECT_TRUE(error.equals(35, 20));
         transferhelper::component::TransferHelperProxy::SsendHomeResultsTelegram home;
-        ASSERT_TRUE(sender.proxy.sendHomeResultsTelegram(&rack).get(home, 30000));
+        ASSERT_TRUE(sender.proxy->sendHomeResultsTelegram(&rack).get(home, 30000));
         EXPECT_TRUE(home.err.equals(35, 19));
     }
 

@@ -8,6 +8,7 @@
 #include "job/JobExecutionContext.h"
 #include "job/JobStarter.h"
 #include "job/OmsJobUserContext.h"
+#include "job/component/JobServicePlugin.h"
 #include "methods/MFFactory.h"
 #include "methods/Method.h"
 #include "resource/MethodResourceHandler.h"
@@ -30,8 +31,10 @@
 #include "support/testsupport.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -183,6 +186,65 @@ public:
 
 private:
     testsupport::TempDir m_dir;
+};
+
+// A store of result racks described by their metadata.
+class HistoryStore
+{
+public:
+    // Stores a rack under the name with status, analysis type and date.
+    void add(const std::string& name, int type, const std::string& date, int status = 0)
+    {
+        resource::ResultAddSession session;
+        resources->requestSession(session);
+        ASSERT_TRUE(session.isActive());
+        result::ResultRack& rack =
+            static_cast<resource::ResultResource&>(session.getResource()).getResultRack();
+        rack.setName(name);
+        rack.getMetaData().setIntValue("method.resStatus", status);
+        rack.getMetaData().setIntValue("method.type", type);
+        rack.getMetaData().setValue("method.date", date);
+        ASSERT_TRUE(session.commit());
+        resources->releaseSession(session);
+    }
+    // n normal (or performance) results, one a minute from 2023-01-09 08:00.
+    void addSeries(const std::string& prefix, int type, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            add(prefix + std::to_string(i), type, minute(i));
+    }
+    static std::string minute(int i)
+    {
+        char date[32];
+        std::snprintf(date, sizeof date, "2023-01-09 %02d:%02d:00", 8 + i / 60, i % 60);
+        return date;
+    }
+    std::set<std::string> names()
+    {
+        resource::ResourceMetaDataList list;
+        resources->getResources(list, resource::ResourceType(4, 4));
+        std::set<std::string> names;
+        for (const auto& entry : list.entries()) {
+            std::string name;
+            entry.metadata->getValue("PK", name);
+            names.insert(name);
+        }
+        return names;
+    }
+    void prune() { job::component::JobServicePlugin::pruneResultHistory(resources); }
+    // A lease of someone else on the rack, which a deletion cannot take.
+    resource::ResultDelSession hold(const std::string& name)
+    {
+        resource::ResultDelSession session(name, false);
+        session.setOwner("screen");
+        resources->requestSession(session);
+        return session;
+    }
+
+    TemporaryStore store;
+    resource::component::ResourceService service;
+    std::shared_ptr<resource::component::ResourceServiceProxy> resources =
+        std::make_shared<resource::component::ResourceServiceProxy>(&service);
 };
 
 class JobRunRig

@@ -2,8 +2,8 @@
 // Helpers the method steps, the screens, the reports and the PC link share:
 // results of the running job's current sample, steps of a method and their
 // records, numbers and scales, names, cuvette and blank checks, settings,
-// EEPROM access, beeps. Static functions; the two process-wide values they
-// keep are atomic.
+// EEPROM access, beeps, printing, result history and telegrams to the PC.
+// Static functions; the two process-wide values they keep are atomic.
 //
 // Result functions take the running job's execution context and work on the
 // current sample's slot: the slot of the job's own rack (the one registered
@@ -357,6 +357,34 @@ public:
     // buzzer.
     using BeepOutput = void (*)(job::JobExecutionContext& ctx, int pattern);
     static void setBeepOutput(BeepOutput output);
+
+    // Printing and result history ----------------------------------------------
+
+    // Prints the closing printout of a series on the line printer: leases
+    // "Line_Printer", opens the printer, has the print and export service
+    // print the job's own rack (waiting without a time limit), closes the
+    // printer and answers the service's error record. Without a printer, with
+    // the printer leased elsewhere or without the job's own rack, nothing is
+    // printed and no error is answered.
+    static errorhandling::ErrInfo printAnalysisFinalizeMultiDetermination(job::JobExecutionContext& ctx);
+    // Runs the result-history pruning pass of the job service plug-in over the
+    // stored result racks; false, nothing pruned, when the job has no own rack.
+    static bool deleteRedundancyHistory(job::JobExecutionContext& ctx);
+
+    // Telegrams to the PC --------------------------------------------------------
+    // The job's own rack goes to the PC link's result-telegram sender. With
+    // wait the job thread waits for the send without a time limit and a
+    // failure is logged with its group; either way the answer carries no
+    // error, so a method never stops because the PC missed a telegram.
+    // Without the rack, the current sample or the sender nothing is sent.
+
+    // The current sample's slot; withoutMethod 0 adds the rack's method to the
+    // telegram. The step and the statistics switch do not change what is sent.
+    static errorhandling::ErrInfo sendAnalysisToPC(job::JobExecutionContext& ctx, const method::MFNode* step,
+                                                   bool statisticsEnabled, bool wait,
+                                                   std::uint8_t withoutMethod);
+    // The slots of every sample in list order, then "Statistics".
+    static errorhandling::ErrInfo sendEndOfSeriesToPC(job::JobExecutionContext& ctx, bool wait);
 
     // Settings and latest methods ---------------------------------------------
     // Each call opens its own session on the record and releases it; a record

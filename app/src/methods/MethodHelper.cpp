@@ -5,9 +5,12 @@
 #include "device/component/BuzzerVDD.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/EEPROMProxy.h"
+#include "device/component/LinePrinterVDD.h"
 #include "device/component/PeripheralUcVDD.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
+#include "job/component/JobServicePlugin.h"
+#include "result/protocolservice/ProtocolServiceProxy.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
 
@@ -54,6 +57,35 @@ void MethodHelper::BeepOn(job::JobExecutionContext& ctx, int pattern)
     if (const device::component::BeepPattern* beep = device::component::beepPattern(pattern))
         lease.proxy()->beep(beep->onMs, beep->offMs, beep->count,
                             beep->volume); // played on the buzzer's thread
+}
+
+errorhandling::ErrInfo MethodHelper::printAnalysisFinalizeMultiDetermination(job::JobExecutionContext& ctx)
+{
+    errorhandling::ErrInfo result;
+    job::JobServiceProxies* proxies = ctx.getServiceProxies();
+    const auto resources = proxies != nullptr ? proxies->getResourceServiceProxy() : nullptr;
+    const auto protocol = proxies != nullptr ? proxies->getProtocolServiceProxy() : nullptr;
+    device::component::DeviceLease<resource::LinePrinterProxy_ExecuteSession> lease(
+        resources.get(), device::component::LinePrinterVDD::kResourceName);
+    if (!lease.isActive() || !protocol)
+        return result;
+    const auto printer = lease.proxy();
+    printer->open(); // queued ahead of the printout on the printer's thread
+    result =
+        protocol->printAnalysisFinalizeMultiDetermination(ctx.getResultRack(std::string()), lease.session())
+            .get();
+    printer->close();
+    return result;
+}
+
+bool MethodHelper::deleteRedundancyHistory(job::JobExecutionContext& ctx)
+{
+    if (ctx.getResultRack(std::string()) == nullptr)
+        return false;
+    job::JobServiceProxies* proxies = ctx.getServiceProxies();
+    job::component::JobServicePlugin::pruneResultHistory(
+        proxies != nullptr ? proxies->getResourceServiceProxy() : nullptr);
+    return true;
 }
 
 namespace method_helper_detail {
