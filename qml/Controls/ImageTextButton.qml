@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import ORV.Controls 1.0
+import ORV.Controls 1.0 as Kit
 import "../Style"
 
 // The application's image-text button: margins and font from its style, the
@@ -20,10 +21,7 @@ BaseButton {
             visible: button.icon !== ""
             x: button.style ? button.style.iconLeftMargin : 0
             y: button.style ? button.style.iconTopMargin : 0
-            source: button.icon === "" ? ""
-                  : button.icon + (button.enabled ? (button.pressed ? Constants.iconPressedSufix
-                                                                    : Constants.iconRegularSufix)
-                                                  : Constants.iconDisabledSufix)
+            source: Kit.Constants.iconSource(button.icon, button.enabled, button.pressed, button.checked)
         }
         Image {
             anchors.centerIn: parent

@@ -56,34 +56,27 @@ Item {
             qdInteractive: list.listInteractive
         }
 
-        delegate: Rectangle {
+        delegate: Kit.RowBackground {
             id: row
             objectName: "row" + index
             readonly property var props: model.rowState
             readonly property int rowStateValue: props ? props.state : RowPropertiesModel.Regular
-            readonly property int rowStyleValue: props ? props.style : RowPropertiesModel.Normal
             readonly property var cells: model.object
             readonly property bool dragged: list.heldRow === index
-            readonly property string stateName: list.rowDisabled ? "Disabled"
-                : rowStateValue === RowPropertiesModel.Disabled ? "Disabled"
-                : rowStateValue === RowPropertiesModel.Pressed ? "Pressed"
-                : rowStateValue === RowPropertiesModel.Longpressed ? "LongPressed" : "Regular"
-            readonly property string textStateName: list.rowDisabled ? "Disabled"
-                : rowStateValue === RowPropertiesModel.Regular
-                  ? (rowStyleValue === RowPropertiesModel.Highlighted1 ? "Highlighted1"
-                     : rowStyleValue === RowPropertiesModel.Highlighted2 ? "Highlighted2" : "Regular")
-                : rowStateValue === RowPropertiesModel.Disabled ? "Disabled"
-                : rowStateValue === RowPropertiesModel.Pressed || rowStateValue === RowPropertiesModel.Longpressed
-                  ? "Pressed" : "Regular"
             readonly property int typeIcon: list.usbIconVisible ? -1 : list.ask("isRowLeftIconShowByType", index, -1)
             readonly property bool startIcon: !list.usbIconVisible && list.ask("isRowRightIconShowStart", index, false)
             readonly property int statusDot: list.ask("isRowRightIconShowByStatus", index, -1)
 
+            colours: list.listStyle
+            rowState: rowStateValue
+            rowStyle: props ? props.style : RowPropertiesModel.Normal
+            forceDisabled: list.rowDisabled
+            backgroundFollowsStyle: false
+            lineWeight: dragged ? 3 : 1
             width: view.width
             height: list.rowHeight
             radius: 2
             opacity: dragged ? 0.75 : 1
-            gradient: list.listStyle["rowBackgroundGradient" + stateName]
 
             Image {
                 id: typeImage
@@ -123,14 +116,14 @@ Item {
                             horizontalAlignment: list.listStyle.listTextAlighRight ? Text.AlignRight : Text.AlignLeft
                             font.bold: list.listStyle.contentTextBold
                             font.pixelSize: list.listStyle.rowTextPixelSizeDefault
-                            color: list.listStyle["rowTextColor" + row.textStateName]
+                            color: row.textColor
                         }
                         Rectangle {
                             visible: list.rowSplitLineVisible
                             width: 1
                             height: parent.height
                             x: parent.last ? parent.width : parent.width - 1
-                            color: list.listStyle["rowSeparationLineColor" + row.stateName]
+                            color: row.lineColor
                         }
                     }
                 }
@@ -171,16 +164,10 @@ Item {
             }
 
             Rectangle {
-                width: parent.width
-                height: row.dragged ? 3 : 1
-                anchors.bottom: parent.bottom
-                color: list.listStyle["rowSeparationLineColor" + row.stateName]
-            }
-            Rectangle {
                 visible: row.dragged
                 width: parent.width
                 height: 3
-                color: list.listStyle["rowSeparationLineColor" + row.stateName]
+                color: row.lineColor
             }
 
             MouseArea {

@@ -1,26 +1,9 @@
 import QtQuick 2.12
+import ORV.Controls 1.0 as Kit
 
-// Look of the application's List: row gradients, separation lines and text
-// colours per row state, sizes and the row icons.
-QtObject {
-    property Gradient rowBackgroundGradientRegular
-    property Gradient rowBackgroundGradientPressed
-    property Gradient rowBackgroundGradientLongPressed
-    property Gradient rowBackgroundGradientDisabled
-    property Gradient rowBackgroundGradientHighlighted1
-    property Gradient rowBackgroundGradientHighlighted2
-    property color rowSeparationLineColorRegular
-    property color rowSeparationLineColorPressed
-    property color rowSeparationLineColorLongPressed
-    property color rowSeparationLineColorDisabled
-    property color rowSeparationLineColorHighlighted1
-    property color rowSeparationLineColorHighlighted2
-    property color rowTextColorRegular
-    property color rowTextColorPressed
-    property color rowTextColorLongPressed
-    property color rowTextColorDisabled
-    property color rowTextColorHighlighted1
-    property color rowTextColorHighlighted2
+// Look of the application's List: the kit's row looks per state, sizes and
+// the row icons.
+Kit.RowColours {
     property int cellTextLeftPadding: 9
     property int cellTextRightPadding: 10
     property int rowHeight: 70

@@ -1,10 +1,10 @@
 import QtQuick 2.12
+import ORV.Controls 1.0 as Kit
 
-QtObject {
-    property color barColorRegular: "#00008B"
-    property color barColorPressed: "#00008B"
-    property int interactiveWidth: 4
-    property int nonInteractiveWidth: 3
-    property int padding: 0
-    property bool interactive: false
+// The application's scroll bar look: a thinner, darker blue handle.
+Kit.ScrollBarCustomStyle {
+    barColorRegular: "#00008B"
+    barColorPressed: "#00008B"
+    interactiveWidth: 4
+    nonInteractiveWidth: 3
 }

@@ -2,8 +2,15 @@ pragma Singleton
 import QtQuick 2.12
 import ORV.Popups 1.0
 
-// The two popup styles of the pages.
+// The two popup styles of the pages, and the measures of the generic popup's
+// action bar: its width and the widths of one, two or three buttons.
 QtObject {
+    readonly property int actionBarWidth: 408
+    readonly property var actionButtonWidths: [408, 203, 135]
+    readonly property int buttonSpacing: 1
+    readonly property int messageTopMargin: 5
+    readonly property int titleIconTopMargin: 16
+
     readonly property PopupStyle genericPopupStyle: PopupStyle {
         width: 480
         height: 272

@@ -12,6 +12,8 @@
 #include "translator/UVTranslator.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -89,6 +91,14 @@ public:
         EXPECT_TRUE(testsupport::saveWindowScreenshot(window(), family, name)) << name;
     }
 
+    // Presses and releases a key on the active window.
+    void key(Qt::Key key)
+    {
+        window()->requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window()));
+        QTest::keyClick(window(), key);
+    }
+
     // Taps the middle of a visible item.
     void tap(const char* objectName)
     {
@@ -113,6 +123,26 @@ private:
     hmi::component::ProjectHmiPlugin m_plugin{nullptr};
     std::shared_ptr<hmi::component::HmiProxy> m_proxy =
         std::make_shared<hmi::component::HmiProxy>(&m_component);
+};
+
+// An item made from QML text, on the rig's window until it goes.
+class ShownItem
+{
+public:
+    ShownItem(HmiRig& rig, const QByteArray& qml)
+    {
+        QQmlComponent component(rig.engine());
+        component.setData(qml, QUrl(QStringLiteral("qrc:/shown_item.qml")));
+        m_item.reset(qobject_cast<QQuickItem*>(component.create(rig.engine()->rootContext())));
+        EXPECT_NE(m_item, nullptr) << component.errorString().toStdString();
+        if (m_item != nullptr)
+            m_item->setParentItem(rig.window()->contentItem());
+        testsupport::settle();
+    }
+    QQuickItem* item() const { return m_item.get(); }
+
+private:
+    std::unique_ptr<QQuickItem> m_item;
 };
 
 } // namespace hmitest

@@ -7,7 +7,6 @@
 #include "hmi_rig.h"
 #include "model/BrelantisKeyboardInteractionModel.h"
 
-#include <QQmlComponent>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -33,26 +32,16 @@ const char* const kScreen = R"(
     })";
 
 // The page below the qml, on the window until it goes.
-class Shown
+class Shown : public hmitest::ShownItem
 {
 public:
     Shown(hmitest::HmiRig& rig, const QByteArray& body)
+        : ShownItem(rig, "import QtQuick 2.12\nimport \"qrc:/Controls\"\nimport \"qrc:/Style\"\n"
+                         "Rectangle { width: 480; height: 272; color: Colors.backgroundColor\n" +
+                             QByteArray(kScreen) + "\n" + body + "\n}\n")
     {
-        QQmlComponent component(rig.engine());
-        component.setData("import QtQuick 2.12\nimport \"qrc:/Controls\"\nimport \"qrc:/Style\"\n"
-                          "Rectangle { width: 480; height: 272; color: Colors.backgroundColor\n" +
-                              QByteArray(kScreen) + "\n" + body + "\n}\n",
-                          QUrl(QStringLiteral("qrc:/templates_test.qml")));
-        m_page.reset(qobject_cast<QQuickItem*>(component.create(rig.engine()->rootContext())));
-        EXPECT_NE(m_page, nullptr) << component.errorString().toStdString();
-        if (m_page != nullptr)
-            m_page->setParentItem(rig.window()->contentItem());
-        testsupport::settle();
     }
-    QQuickItem* page() const { return m_page.get(); }
-
-private:
-    std::unique_ptr<QQuickItem> m_page;
+    QQuickItem* page() const { return item(); }
 };
 
 const char* const kThirteenRows = R"(

@@ -1,0 +1,87 @@
+import QtQuick 2.12
+
+// The column header of a list or table: one button per column with the
+// model's header text, enabled only when the model sorts; the sorted column
+// shows the order's arrow. A tap on the sorted column toggles the order, on
+// another column sorts by it.
+Item {
+    id: header
+    property var contentModel
+    property var columnWidths: [100]
+    // The width the percentages refer to.
+    property real baseWidth: width
+    property var headerStyle: ListTableHeaderStyle {}
+    property bool rowSplitLineVisible: false
+    readonly property bool sortable: contentModel ? contentModel.sortable === true : false
+    // Elide at the right (true) or at the left.
+    readonly property bool elideRight: headerStyle.headerTextAlighRight !== undefined ? headerStyle.headerTextAlighRight
+                                                                                       : true
+    readonly property color splitLineColor: headerStyle.headerTitleSeparationLineColor !== undefined
+                                            ? headerStyle.headerTitleSeparationLineColor
+                                            : headerStyle.headerSeparationLineColor
+
+    height: headerStyle.headerHeight
+    clip: true
+
+    Row {
+        anchors.fill: parent
+        Repeater {
+            model: header.columnWidths
+            Rectangle {
+                id: column
+                objectName: "headerColumn" + index
+                readonly property bool indicated: header.sortable && header.contentModel.sortColumn === index
+                width: Math.max(1, header.baseWidth * modelData / 100)
+                height: header.height
+                color: header.headerStyle.headerColor
+                enabled: header.sortable
+                Text {
+                    objectName: "headerText" + index
+                    anchors.fill: parent
+                    anchors.leftMargin: header.headerStyle.headerTextLeftPadding
+                    anchors.rightMargin: column.indicated ? indicator.width + header.headerStyle.iconRightMargin : 0
+                    text: header.contentModel && header.contentModel.headerData
+                          ? header.contentModel.headerData(index, Qt.Horizontal) : ""
+                    color: header.headerStyle.headerTextColor
+                    font.pixelSize: header.headerStyle.headerTextFontPixelSize
+                    horizontalAlignment: header.headerStyle.headerTextHorizontalAlignment
+                    verticalAlignment: Text.AlignVCenter
+                    elide: header.elideRight ? Text.ElideRight : Text.ElideLeft
+                }
+                Image {
+                    id: indicator
+                    objectName: "sortIndicator"
+                    visible: column.indicated
+                    anchors.right: parent.right
+                    anchors.rightMargin: header.headerStyle.iconRightMargin
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: header.contentModel && header.contentModel.sortOrder === Qt.AscendingOrder
+                            ? header.headerStyle.iconAscendingOrder : header.headerStyle.iconDescendingOrder
+                }
+                Rectangle {
+                    visible: header.rowSplitLineVisible
+                    width: 1
+                    height: parent.height
+                    anchors.left: parent.right
+                    color: header.splitLineColor
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: column.enabled
+                    onClicked: {
+                        if (header.contentModel.sortColumn === index)
+                            header.contentModel.toggleSortOrder()
+                        else
+                            header.contentModel.setSortColumn(index)
+                    }
+                }
+            }
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: header.headerStyle.headerSeparationLineColor
+    }
+}

@@ -1,0 +1,163 @@
+import QtQuick 2.12
+import "../Style"
+import "../Controls"
+
+// The OK/Cancel popup: its kind chose the icon, the buttons and the layout.
+// The message in three wrapped lines (five for long messages, one above a
+// button stack); the stacks of the measure, concentration-range and
+// sample-factor questions; "Continue anyway" above the action bar; the
+// action bar with the kind's buttons side by side.
+//
+// The warm-up tip counts down 20 minutes once the home screen shows it and
+// then answers with its third button.
+PopupFrame {
+    id: page
+    objectName: "okCancelPopup"
+
+    readonly property var m: interactionModel
+    readonly property bool compactTitle: m ? (m.spectroSelectConcentrationRange || m.specialPopUpForMeasure) : false
+    readonly property bool oneLineMessage: m ? (m.colorSampleFactorListVisible || compactTitle) : false
+    readonly property var actionButtons: {
+        const list = []
+        if (!m)
+            return list
+        const texts = [m.button1Text, m.button2Text, m.button3Text]
+        const shown = [m.button1Visible, m.button2Visible, m.button3Visible]
+        for (let i = 0; i < 3; ++i)
+            if (shown[i])
+                list.push({ name: "okCancelButton" + (i + 1), text: texts[i], signalId: 10 + i })
+        return list
+    }
+    readonly property var stackChoices: {
+        if (!m)
+            return []
+        const cancel = _uvtr.getPopupCancelButtonText()
+        if (m.specialPopUpForMeasure)
+            return [{ name: "measureAndOverwriteButton", text: _uvtr.getMeasureAndOverWriteStr(), signalId: 11 },
+                    { name: "measureAndMeanButton", text: _uvtr.getMeasureAndCalculateMeanStr(), signalId: 12 },
+                    { name: "stackCancelButton", text: cancel, signalId: 10 }]
+        if (m.spectroSelectConcentrationRange)
+            return [{ name: "range1Button", text: m.spectroCRange1Text, signalId: 11 },
+                    { name: "range2Button", text: m.spectroCRange2Text, signalId: 12 },
+                    { name: "stackCancelButton", text: cancel, signalId: 10 }]
+        if (m.colorSampleFactorListVisible)
+            return [{ name: "sampleFactor1Button", text: m.sampleFactor1Text, signalId: 11 },
+                    { name: "sampleFactor2Button", text: m.sampleFactor2Text, signalId: 12 },
+                    { name: "sampleFactor3Button", text: m.sampleFactor3Text, signalId: 10 }]
+        return []
+    }
+
+    // The message; the warm-up countdown writes its own.
+    property string messageText: m ? m.message : ""
+
+    titleIconSource: m ? m.titleIconSource : ""
+    titleHeight: compactTitle ? 36 : 72
+
+    // Warm-up countdown, in seconds left.
+    readonly property int warmUpSeconds: 20 * 60
+    property int secondsLeft: warmUpSeconds
+    readonly property var homeContext: typeof _homecxt !== "undefined" ? _homecxt : null
+    function startWarmUp() {
+        if (!m || !m.specialForVISWarmUp || warmUp.running)
+            return
+        secondsLeft = warmUpSeconds
+        warmUp.start()
+    }
+    function warmUpTick() {
+        if (secondsLeft <= 0)
+            return
+        --secondsLeft
+        const two = function (n) { return (n < 10 ? "0" : "") + n }
+        messageText = _uvtr.getPopupSkipWarmUpText().arg(two(Math.floor(secondsLeft / 60))).arg(two(secondsLeft % 60))
+        if (secondsLeft === 0) {
+            warmUp.stop()
+            answer(12)
+        }
+    }
+    Timer {
+        id: warmUp
+        objectName: "warmUpTimer"
+        interval: 1000
+        repeat: true
+        onTriggered: page.warmUpTick()
+    }
+    Connections {
+        target: page.homeContext
+        ignoreUnknownSignals: true
+        function onIsKVISMachineSpecialTipVisibleChanged() {
+            if (page.homeContext.isKVISMachineSpecialTipVisible)
+                page.startWarmUp()
+        }
+    }
+    Component.onCompleted: if (homeContext && homeContext.isKVISMachineSpecialTipVisible) startWarmUp()
+
+    Column {
+        anchors.fill: parent
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        spacing: 6
+
+        Text {
+            id: message
+            objectName: "okCancelMessage"
+            width: parent.width
+            text: page.messageText
+            color: Colors.blueMediumPositive
+            font.pixelSize: Fonts.standardSize
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: page.oneLineMessage && !(page.m && page.m.specialForFiveLineText) ? Text.NoWrap : Text.WordWrap
+            maximumLineCount: page.m && page.m.specialForFiveLineText ? 5 : page.oneLineMessage ? 1 : 3
+            elide: Text.ElideRight
+        }
+        Image {
+            objectName: "okCancelOnlineHelp"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: page.m ? page.m.onlineHelpIconVisible : false
+            source: Images.onlineHelp_Button_normal
+        }
+        ChoiceButtons {
+            objectName: "okCancelStack"
+            width: parent.width
+            visible: page.stackChoices.length > 0
+            buttonHeight: 36
+            spacing: 4
+            choices: page.stackChoices
+            onChosen: page.answer(signalId)
+        }
+    }
+
+    Column {
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Popups.actionBarWidth
+        spacing: 6
+        PopUpTextButton {
+            objectName: "continueAnywayButton"
+            width: parent.width
+            height: Popups.genericPopupStyle.footerHeight
+            visible: page.m ? page.m.bContinueAnywayBtnVisible : false
+            text: _uvtr.getConnectAnywayButtonStr()
+            borderColor: "#ACB6E0"
+            borderWidth: 1
+            onClicked: page.answer(12)
+        }
+        Row {
+            objectName: "okCancelActionBar"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: page.actionButtons.length > 0
+            spacing: Popups.buttonSpacing
+            Repeater {
+                model: page.actionButtons
+                PopUpTextButton {
+                    objectName: modelData.name
+                    width: Popups.actionButtonWidths[page.actionButtons.length - 1]
+                    height: Popups.genericPopupStyle.footerHeight
+                    text: modelData.text
+                    borderColor: "#ACB6E0"
+                    borderWidth: 1
+                    onClicked: page.answer(modelData.signalId)
+                }
+            }
+        }
+    }
+}
