@@ -7,7 +7,9 @@ import "../Style"
 // per-state colours and gradients set on the button itself.
 BaseButton {
     id: button
-    property ImageTextButtonStyle style
+    // An application ImageTextButtonStyle (the kit's type of that name would
+    // shadow it here).
+    property QtObject style
     property string text
     property string icon
     property string contentIcon

@@ -107,7 +107,10 @@ struct WiredJob
         explicit Presenter(WiredJob& owner) : m_owner(owner) {}
         void serviceStarted() override {}
         void serviceStopping() override {}
-        bool showInteraction(const std::shared_ptr<interaction::AbstractInteraction>&) override { return false; }
+        bool showInteraction(const std::shared_ptr<interaction::AbstractInteraction>&) override
+        {
+            return false;
+        }
         std::int32_t hideInteraction(const std::shared_ptr<interaction::AbstractInteraction>&) override
         {
             return 0;

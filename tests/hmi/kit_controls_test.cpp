@@ -5,11 +5,11 @@
 
 #include "hmi_rig.h"
 #include "model/KeyboardValueSelectionModel.h"
-#include "model/ListModel.h"
 #include "model/ParameterButtonModel.h"
 #include "model/ParameterCheckBoxModel.h"
 #include "model/ParameterListModel.h"
 #include "model/RowPropertiesModel.h"
+#include "text_rows.h"
 
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -22,45 +22,6 @@ using hmitest::ShownItem;
 using model::RowPropertiesModel;
 
 namespace {
-
-// Samples of a result list: three columns; even rows may go, every row may
-// move, rows may be added.
-class Samples : public model::ListModel
-{
-public:
-    Samples() : ListModel(nullptr, 5) { setHeader({"Sample", "Value", "Unit"}, {36, 32, 32}); }
-    QList<QStringList> rows{{"Sample 1", "12.45", "mg/l"},
-                            {"Sample 2", "8.02", "mg/l"},
-                            {"Sample 3", "0.51", "mg/l"},
-                            {"Sample 4", "33.9", "mg/l"},
-                            {"Sample 5", "7.77", "mg/l"}};
-
-    bool isRowInsertable(int) override { return true; }
-    bool isRowDeletable(int index) override { return index % 2 == 0; }
-    bool isRowDraggable(int) override { return true; }
-    QVariant rowData(int row, int role) const override
-    {
-        if (row >= rows.size())
-            return {};
-        return role == ObjectRole ? QVariant(rows[row]) : QVariant(rows[row].first());
-    }
-    bool insertRowData(const QString& value, int to) override
-    {
-        rows.insert(to, {value});
-        return true;
-    }
-    bool removeRowData(int from) override
-    {
-        rows.removeAt(from);
-        return true;
-    }
-    bool moveRowData(int from, int to) override
-    {
-        rows.move(from, to > from ? to - 1 : to);
-        return true;
-    }
-    bool isRowMoveAllowed(int, int, bool) override { return true; }
-};
 
 // The kit's list in a look the screens would give it.
 const char* const kList = R"(
@@ -114,7 +75,11 @@ QQuickItem* part(QQuickItem* item, const char* name)
 TEST(KitControls, ListShowsColumnsTakesTapsAndOffersEditIcons)
 {
     HmiRig rig;
-    Samples samples;
+    hmitest::TextRows samples({"Sample", "Value", "Unit"}, {{"Sample 1", "12.45", "mg/l"},
+                                                            {"Sample 2", "8.02", "mg/l"},
+                                                            {"Sample 3", "0.51", "mg/l"},
+                                                            {"Sample 4", "33.9", "mg/l"},
+                                                            {"Sample 5", "7.77", "mg/l"}});
     samples.setRowState(2, RowPropertiesModel::Disabled);
     samples.setRowStyle(3, RowPropertiesModel::Highlighted1);
     rig.engine()->rootContext()->setContextProperty("_samples", &samples);

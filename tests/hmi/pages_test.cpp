@@ -3,6 +3,7 @@
 // screenshots under screenshots/hmi/; the language switch of QML bindings.
 
 #include "context/AbstractDateTimePickerContext.h"
+#include "context/DateTimePickerContext.h"
 #include "context/GenericPopupInteractionContext.h"
 #include "hmi_rig.h"
 #include "model/DateTimePickerModel.h"
@@ -84,6 +85,39 @@ TEST(Pages, DateTimePickerWithATestContext)
     const auto result = response.at(0).at(0).value<model::DateTimePickerModel::DatetimeResult>();
     EXPECT_EQ(result.result, model::DateTimePickerModel::DatetimeResult_Ok);
     EXPECT_EQ(result.datetime, QDateTime(QDate(2024, 2, 29), QTime(1, 5, 9)));
+}
+
+TEST(Pages, ThePickerOfTheKeyboardFieldsSpeaksTheUsersLanguage)
+{
+    testsupport::guiApplication();
+    hmitest::TestCatalogueTranslator ui;
+    ASSERT_TRUE(ui.loadLanguage(translator::TranslatorBase::ELanguage::kEnglish));
+    auto english = context::DateTimePickerContext::decorationOf(ui);
+    EXPECT_EQ(english.okButtonText, "OK");
+    EXPECT_EQ(english.cancelButtonText, "Cancel");
+    ASSERT_EQ(english.monthModel.size(), 12);
+    EXPECT_EQ(english.monthModel.front(), "January");
+    EXPECT_EQ(english.monthModel.back(), "December");
+    EXPECT_EQ(english.amPmModel.size(), 2);
+    ui.prefix = "tst";
+    ASSERT_TRUE(ui.loadLanguage(translator::TranslatorBase::ELanguage::kGerman));
+    EXPECT_EQ(context::DateTimePickerContext::decorationOf(ui).monthModel.at(2), QString::fromUtf8("März"));
+
+    // On the kit's page, through the controller.
+    HmiRig rig;
+    translator::UVTranslator texts(false);
+    ASSERT_TRUE(texts.loadLanguage(translator::TranslatorBase::ELanguage::kEnglish));
+    rig.controller().registerInteraction(model::DateTimePickerModel::kInteractionType,
+                                         [&texts] { return new context::DateTimePickerContext(texts); });
+    auto picker = std::make_unique<model::DateTimePickerModel>(
+        "Expiry date", QDateTime(QDate(2025, 3, 14), QTime(8, 0)),
+        model::DateTimePickerModel::PickerType_DateOnly, model::DateTimePickerModel::TimeFormat_24h);
+    QSignalSpy response(picker.get(), &model::DateTimePickerModel::datetimeResponse);
+    ASSERT_GE(rig.start(std::move(picker)), 0);
+    ASSERT_NE(rig.waitFor("dateTimePicker"), nullptr);
+    rig.screenshot("DateTimePicker-keyboardField");
+    rig.tap("dateTimePickerOk");
+    ASSERT_TRUE(testsupport::waitUntil([&response] { return response.count() == 1; }));
 }
 
 TEST(Pages, KitPopupShowsTheLanguageNamesInTheirOwnScripts)

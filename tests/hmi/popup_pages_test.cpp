@@ -204,17 +204,8 @@ TEST(PopupPages, ReportFormatAndImportExportChoices)
     }
 }
 
-namespace {
-
-// EEPROM operations that the failing or waiting check never reaches.
-class NoEeprom : public model::IFirmwareUpdateEeprom
-{
-public:
-    bool requestFactoryReset() override { return false; }
-    bool setUpgradeEntry(std::uint32_t) override { return false; }
-};
-
-} // namespace
+// The check fails or waits before it would reach the EEPROM: no provider.
+hmi::component::ProjectHmiPluginProxyProvider* const kNoProvider = nullptr;
 
 TEST(PopupPages, FirmwareVerificationInProgressAndFailed)
 {
@@ -226,8 +217,8 @@ TEST(PopupPages, FirmwareVerificationInProgressAndFailed)
         QLocalServer silentService;
         ASSERT_TRUE(silentService.listen(QString::fromStdString(dir.file("bus"))));
         ::setenv("BRELANTIS_SYSTEM_BUS_ADDRESS", ("unix:path=" + dir.file("bus")).c_str(), 1);
-        auto popup = std::make_unique<model::FwVerificationPopupInteractionModel>(
-            std::make_shared<NoEeprom>(), true, "Firmware update", "");
+        auto popup = std::make_unique<model::FwVerificationPopupInteractionModel>(kNoProvider, true,
+                                                                                  "Firmware update", "");
         model::FwVerificationPopupInteractionModel* verification = popup.get();
         show(rig, std::move(popup), "verificationProgressBar");
         ASSERT_TRUE(silentService.waitForNewConnection(30000));
@@ -244,8 +235,8 @@ TEST(PopupPages, FirmwareVerificationInProgressAndFailed)
     {
         // No update service at all: the check fails at once.
         ::setenv("BRELANTIS_SYSTEM_BUS_ADDRESS", ("unix:path=" + dir.file("nobus")).c_str(), 1);
-        auto popup = std::make_unique<model::FwVerificationPopupInteractionModel>(
-            std::make_shared<NoEeprom>(), true, "Firmware update", "");
+        auto popup = std::make_unique<model::FwVerificationPopupInteractionModel>(kNoProvider, true,
+                                                                                  "Firmware update", "");
         Answers answers(popup.get());
         show(rig, std::move(popup), "verificationOkButton");
         EXPECT_EQ(rig.find("verificationProgressFill")->property("width").toDouble(),

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -104,8 +105,13 @@ TEST(Shell, EveryImagesPropertyLoadsAndEveryNameThePagesUseExists)
         const QString name = QString::fromLatin1(meta->property(i).name());
         names.insert(name);
         const QString url = images->property(meta->property(i).name()).toString();
-        ASSERT_TRUE(url.startsWith("qrc:///icons/")) << name.toStdString();
-        EXPECT_FALSE(QImage(":" + url.mid(6)).isNull()) << name.toStdString() << " " << url.toStdString();
+        const bool animated = url.startsWith("qrc:///animatedImages/");
+        ASSERT_TRUE(animated || url.startsWith("qrc:///icons/")) << name.toStdString();
+        QImageReader reader(":" + url.mid(6));
+        EXPECT_FALSE(reader.read().isNull()) << name.toStdString() << " " << url.toStdString();
+        if (animated) { // a GIF that turns in several frames
+            EXPECT_GT(reader.imageCount(), 1) << name.toStdString();
+        }
     }
     EXPECT_GT(names.size(), 100u);
 
@@ -163,17 +169,29 @@ TEST(Shell, EveryStyleSingletonLoadsWithoutWarnings)
     EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
+namespace {
+
+// An engine with the program's resources and the two text sources the
+// style singletons read.
+void withTexts(QQmlApplicationEngine& engine, translator::UVTranslator& ui,
+               util::NonTranslationStr& fixedTexts)
+{
+    hmi::initQmlResources();
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.rootContext()->setContextProperty("_uvtr", &ui);
+    engine.rootContext()->setContextProperty("_nonuvtr", &fixedTexts);
+}
+
+} // namespace
+
 TEST(Shell, AnOpenOptionListFollowsALanguageSwitch)
 {
     testsupport::guiApplication();
-    hmi::initQmlResources();
     hmitest::TestCatalogueTranslator ui;
     util::NonTranslationStr fixedTexts;
     ASSERT_TRUE(ui.loadLanguage(translator::TranslatorBase::ELanguage::kEnglish));
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.rootContext()->setContextProperty("_uvtr", &ui);
-    engine.rootContext()->setContextProperty("_nonuvtr", &fixedTexts);
+    withTexts(engine, ui, fixedTexts);
     engine.loadData("import QtQuick 2.12\nimport \"qrc:/Style\"\n"
                     "ListView { model: ListModels.sampleIDListModel; delegate: Text { text: value } }\n",
                     QUrl(QStringLiteral("qrc:/options_test.qml")));
@@ -190,3 +208,128 @@ TEST(Shell, AnOpenOptionListFollowsALanguageSwitch)
     EXPECT_EQ(list->index(1, 0).data(value).toString(), "Fest");
     EXPECT_EQ(reset.count(), 0); // the rows stayed, their texts changed
 }
+
+TEST(Shell, EveryOptionListHasItsRowsAndNoEmptyText)
+{
+    testsupport::guiApplication();
+    translator::UVTranslator ui(false);
+    util::NonTranslationStr fixedTexts;
+    ASSERT_TRUE(ui.loadLanguage(translator::TranslatorBase::ELanguage::kEnglish));
+    QQmlApplicationEngine engine;
+    withTexts(engine, ui, fixedTexts);
+    engine.loadData("import QtQuick 2.12\nimport \"qrc:/Style\"\n"
+                    "QtObject {\n"
+                    "  function texts(name) {\n"
+                    "    const list = ListModels[name]; const out = []\n"
+                    "    for (let i = 0; list && i < list.count; ++i) out.push(String(list.get(i).value))\n"
+                    "    return out\n"
+                    "  }\n"
+                    "}\n",
+                    QUrl(QStringLiteral("qrc:/options_count_test.qml")));
+    ASSERT_EQ(engine.rootObjects().size(), 1);
+    QObject* lists = engine.rootObjects().first();
+    const std::pair<const char*, int> expected[] = {
+        {"exportToUsbListModel", 3},
+        {"printOutListModel", 3},
+        {"sampleIDListModel", 3},
+        {"photometricUnitListModel", 3},
+        {"waveLengthsListModel", 5},
+        {"decimalsAListModel", 5},
+        {"decimalsTListModel", 3},
+        {"pathLengthListModel", 2},
+        {"pathLengthFixedListModel", 13},
+        {"colorScaleListModelForEV", 25},
+        {"colorScaleListModelForEUV", 30},
+        {"weightListModel", 3},
+        {"illuminantListModel", 3},
+        {"yellownessIlluminantListModel", 2},
+        {"observerListModel", 2},
+        {"stepSizeListModel", 3},
+        {"colorWavelengthRangeListModel", 2},
+        {"colorUnitListModel", 3},
+        {"scanSpeedListModel", 3},
+        {"step_nmListModel", 5},
+        {"scanUnitListModel", 2},
+        {"peaksValleysListModel", 4},
+        {"sensitivityListModel", 3},
+        {"quantificationCalibListModel", 2},
+        {"curveTypeListModel", 3},
+        {"dateFormatListModel", 3},
+        {"timeFormatListModel", 2},
+        {"lampSleepListModel", 5},
+        {"performanceTestNoiseListModel", 2},
+        {"performanceTestDriftListModel", 2},
+        {"selectLanguageListModel", 14},
+        {"selectVISAdjustmentListModel", 2},
+        {"selectUVAdjustmentListModel", 1},
+        {"fwUpdateWithSpectroListModel", 3},
+        {"fwUpdateWithoutSpectroListModel", 2},
+        {"performanceTestWavelengthEUVListModel", 3},
+        {"performanceTestWavelengthCommonListModel", 1},
+    };
+    for (const auto& [name, count] : expected) {
+        QVariant texts;
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(lists, "texts", Q_RETURN_ARG(QVariant, texts), Q_ARG(QVariant, name)));
+        const QStringList shown = texts.toStringList();
+        EXPECT_EQ(shown.size(), count) << name;
+        for (const QString& text : shown)
+            EXPECT_FALSE(text.isEmpty() || text == "undefined") << name;
+        EXPECT_EQ(shown.size(), QSet<QString>(shown.begin(), shown.end()).size()) << name << ": texts repeat";
+    }
+}
+
+namespace {
+
+// What the control panel calls, recorded.
+class ControlPanelStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int instrumentType MEMBER instrumentType CONSTANT)
+    Q_PROPERTY(int pathLength MEMBER pathLength CONSTANT)
+public:
+    int instrumentType = 0;
+    int pathLength = 1;
+    QStringList calls;
+    Q_INVOKABLE void setLidCloseStatus(bool on) { calls << QString("lid %1").arg(on); }
+    Q_INVOKABLE void setInstrumentType(int type) { calls << QString("type %1").arg(type); }
+    Q_INVOKABLE void setPathLength(int index) { calls << QString("path %1").arg(index); }
+    Q_INVOKABLE void setResult3(const QString& text) { calls << "result3 " + text; }
+};
+
+} // namespace
+
+TEST(Shell, TheControlPanelSetsStatesThroughItsContext)
+{
+    testsupport::guiApplication();
+    hmi::initQmlResources();
+    ControlPanelStandIn control;
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.rootContext()->setContextProperty("_control_panel_context", &control);
+    engine.load(QUrl(QStringLiteral("qrc:/maincontrol.qml")));
+    ASSERT_EQ(engine.rootObjects().size(), 1);
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->title(), "Control Panel");
+    EXPECT_EQ(window->geometry(), QRect(490, 100, 690, 272));
+    // The panel starts on the context's values.
+    EXPECT_EQ(testsupport::findObject(window, "instrumentType")->property("currentIndex").toInt(), 0);
+    QObject* path = testsupport::findObject(window, "pathLength");
+    EXPECT_EQ(path->property("currentIndex").toInt(), 1);
+    EXPECT_FALSE(path->property("enabled").toBool());
+    control.calls.clear();
+
+    QObject* lid = testsupport::findObject(window, "lidStatus");
+    lid->setProperty("checked", true);
+    QMetaObject::invokeMethod(lid, "toggled");
+    EXPECT_TRUE(path->property("enabled").toBool()); // an open lid lets the path length be set
+    path->setProperty("currentIndex", 4);
+    QObject* result3 = testsupport::findObject(window, "result3");
+    result3->setProperty("text", "0.25");
+    QMetaObject::invokeMethod(result3, "editingFinished");
+    EXPECT_EQ(control.calls, QStringList({"lid 1", "path 4", "result3 0.25"}));
+    EXPECT_TRUE(testsupport::saveWindowScreenshot(window, "shell", "maincontrol"));
+}
+
+#include "shell_test.moc"

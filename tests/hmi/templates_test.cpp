@@ -2,10 +2,17 @@
 // window: each drawn over a screen context that offers what it reads, saved
 // as a picture, and the keyboards opened through the interaction controller.
 
+#include "context/AbstractKeyboardInteractionContext.h"
 #include "context/BrelantisKeyboardContext.h"
 #include "context/FormulaKeyboard_PopupContext.h"
 #include "hmi_rig.h"
 #include "model/BrelantisKeyboardInteractionModel.h"
+#include "model/ChartModel.h"
+#include "model/KeyboardInteractionModel.h"
+#include "text_rows.h"
+
+#include <QQmlContext>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +36,48 @@ const char* const kScreen = R"(
         property string waveLength1Value: "546 nm"
         property string waveLength1_Blank_Value: "0.012"
         property bool isWaittingShow: false
+        readonly property var rows: typeof _rows !== "undefined" ? _rows : null
+        property var resModel: rows
+        property var listModel: rows
+        property var referenceModel: rows
+        property var model: rows
+        property var listAllDataChart_model: rows
+        property var listPeakAndValleyChart_model: rows
+        property var resultModel: rows
+        property var overallStatusModel: typeof _status !== "undefined" ? _status : null
+        property var chartModel: typeof _chart !== "undefined" ? _chart : null
+        function getIsBlankMeasurementStopped() { return false }
+        function getIsMeasurementStopped() { return true }
+        property string colorScale: _uvtr.getEColorScale_avStr()
+        property bool isResAVFilterVisible: true
+        property string resAVFilterText: "AV filter: results above 2.0 are not reliable."
+        property int columnNums: 3
+        property string differentiationValue: _uvtr.getBoolYesStr()
+        property string absorbanceValue: "0.512 / 0.498"
+        property string lotIdValue: "A1234"
+        property string sampeIdValue: "Well 7"
+        property int analysisType: 10
+        property string wavelength1DisplayValue: "340 nm"
+        property string wavelength2DisplayValue: "546 nm"
+        property bool wavelength2DisplayValueVisible: true
+        property bool isAbsorbanceVisible: true
+        property bool isTransmVisible: false
+        property string limitValue: "0.002"
+        property string resultValue: "0.0013"
+        property string statusValue: "Passed"
+        property bool isMeasurementStop: false
+        property bool isExpertMode: true
+        property string citationValue: "NO3-N"
+        property string citationListStr: "NO3-N,NO3"
+        property string unitValue: "mg/l"
+        property string unitListStr: "mg/l,mmol/l"
+        property bool isTurbidityCorrectionValueVisible: true
+        property string turbidityCorrectionValue: _uvtr.getBoolNoStr()
+        property bool isDifferentiationValueVisible: false
+        property string dilutionValue: _uvtr.getBoolYesStr()
+        property string dilutionFactorValue: "1:10"
+        property string printOutValue: ""
+        property string exportToUsbValue: ""
     })";
 
 // The page below the qml, on the window until it goes.
@@ -56,6 +105,26 @@ const char* const kThirteenRows = R"(
             return rows
         }
     })";
+
+// An absorbance curve from 400 to 700 nm in the chart's "Analog" data set.
+void drawScan(model::ChartModel& chart)
+{
+    {
+        auto locked = chart.lockChart();
+        const auto analog = locked->findDataSet("Analog");
+        ASSERT_NE(analog, nullptr);
+        // What the scan screen's model sets: its wavelength range, absorbance 0 to 2.
+        analog->setWorldPort(qdchart::WorldPort{400.0, 0.0, 700.0, 2.0});
+        std::vector<qdchart::WorldPoint> curve;
+        for (int nm = 400; nm <= 700; nm += 5)
+            curve.push_back({double(nm), 1.0 + 0.8 * std::sin((nm - 400) / 40.0)});
+        analog->setChartObject(5, std::make_unique<qdchart::ChartPolyline>(
+                                      curve, std::make_unique<qdchart::Pen>(
+                                                 qdchart::Pen{0, 2, qdchart::QdColor(10, 30, 69, 255)})));
+    }
+    Q_EMIT chart.signalUpdateView();
+    testsupport::settle();
+}
 
 } // namespace
 
@@ -109,13 +178,35 @@ TEST(Templates, ParameterGridChoiceListAndMeasurementFrame)
 TEST(Templates, ResultPanels)
 {
     hmitest::HmiRig rig;
-    for (const char* panel : {"ResultsSingleList", "ResultsMulityList", "ColorResultsSingleScreen",
-                              "SingleBlank", "MulityBlank", "PerformanceReferenceScreen"}) {
+    hmitest::TextRows rows({"Sample", "Value", "Unit", "Status"}, {{"Sample 1", "12.45", "mg/l", "Passed"},
+                                                                   {"Sample 2", "8.02", "mg/l", "Passed"},
+                                                                   {"Sample 3", "0.51", "mg/l", "Failed"},
+                                                                   {"Sample 4", "33.9", "mg/l", "Passed"},
+                                                                   {"Sample 5", "7.77", "mg/l", "Passed"}});
+    hmitest::TextRows status({"Overall", "Status"}, {{"Overall status", "Passed"}});
+    model::ChartModel chart;
+    QQmlContext* root = rig.engine()->rootContext();
+    root->setContextProperty("_rows", &rows);
+    root->setContextProperty("_status", &status);
+    root->setContextProperty("_chart", &chart);
+    for (const char* panel :
+         {"ResultsSingleList", "ResultsMulityList", "ColorResultsSingleScreen", "SingleBlank", "MulityBlank",
+          "PerformanceReferenceScreen", "ColorResultsMulityList", "ScanBlank", "ScanAdjustment", "ScanTable",
+          "ScanPeakAndValley", "OnlinePerformancePhotoMultiResults", "OnlinePerformanceScanMultiResults",
+          "OnlinePerformanceSingleMeasurement", "OnlineSpectroReagentMulityMeasurement",
+          "OnlineSpectroStartAMulityMeasurement", "SpectroPromptSettings_DT_AfterAMeasurement"}) {
         Shown shown(rig, QByteArray("OnlineScreenTabBar { tabListModel: [\"Result\", \"Blank\"] }\n") +
-                             panel + " { x: 0; y: 45; width: 390; height: 180 }");
+                             panel + " { objectName: \"panel\"; x: 0; y: 45; width: 390; height: 180 }");
         ASSERT_NE(shown.page(), nullptr) << panel;
+        if (std::string(panel).rfind("Scan", 0) == 0 && std::string(panel) != "ScanTable" &&
+            std::string(panel) != "ScanPeakAndValley") {
+            drawScan(chart);
+        }
         rig.screenshot(panel, "panels");
     }
+    root->setContextProperty("_rows", nullptr);
+    root->setContextProperty("_status", nullptr);
+    root->setContextProperty("_chart", nullptr);
 }
 
 TEST(Templates, KeyboardsOpenThroughTheController)
@@ -166,4 +257,50 @@ TEST(Templates, KeyboardsOpenThroughTheController)
     ASSERT_NE(text_, nullptr);
     rig.screenshot("formulaKeyboard_popup", "keyboards");
     EXPECT_TRUE(rig.find("group0")->property("enabled").toBool());
+}
+
+TEST(Templates, TheKitsKeyboardTypesChecksAndAnswers)
+{
+    hmitest::HmiRig rig;
+    rig.controller().registerInteraction(model::KeyboardInteractionModel::kInteractionType, [] {
+        return new context::KeyboardInteractionContext(QStringLiteral("qrc:/Context/Keyboard_App.qml"));
+    });
+    std::vector<model::KeyboardInteractionModel::KeyboardResult> answers;
+    auto listen = [&answers](model::KeyboardInteractionModel* keyboard) {
+        QObject::connect(keyboard, &model::KeyboardInteractionModel::keyboardResponse,
+                         [&answers](model::KeyboardInteractionModel::KeyboardResult& result) {
+                             answers.push_back(result);
+                         });
+    };
+
+    auto text = std::make_unique<model::KeyboardInteractionModel>("Operator", "", true);
+    text->setTextKeyboard(1, 12, false, false);
+    text->setDisabledKeys({"X"});
+    listen(text.get());
+    ASSERT_GE(rig.start(std::move(text)), 0);
+    ASSERT_NE(rig.waitFor("kitKeyboardInput"), nullptr);
+    EXPECT_FALSE(rig.find("key_X")->property("enabled").toBool()); // a disabled key
+    rig.screenshot("KitKeyboard-text", "keyboards");
+    rig.tap("shiftKey");
+    rig.tap("key_A");
+    rig.tap("key_B");
+    EXPECT_EQ(rig.find("kitKeyboardInput")->property("text").toString(), "Ab"); // shift for one letter
+    rig.tap("kitKeyboardOk");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return answers.size() == 1; }));
+    EXPECT_EQ(answers[0].result, model::KeyboardInteractionModel::KeyboardResult_Ok);
+    EXPECT_EQ(answers[0].value, "Ab");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig.find("kitKeyboardInput") == nullptr; }));
+
+    auto number = std::make_unique<model::KeyboardInteractionModel>("Lower limit [mg/l]", "", true);
+    number->setNumberKeyboard("-5", "50", 2, false);
+    listen(number.get());
+    ASSERT_GE(rig.start(std::move(number)), 0);
+    ASSERT_NE(rig.waitFor("kitKeyboardInput"), nullptr);
+    rig.screenshot("KitKeyboard-number", "keyboards");
+    for (const char* key : {"key_1", "key_dot", "key_2", "key_5", "key_7", "key_sign"})
+        rig.tap(key);
+    EXPECT_EQ(rig.find("kitKeyboardInput")->property("text").toString(), "-1.25"); // no third decimal
+    rig.tap("kitKeyboardOk");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers[1].value, "-1.25");
 }

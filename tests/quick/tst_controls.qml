@@ -50,6 +50,22 @@ Item {
         bTimerEnable: true
     }
 
+    ImageTextButton {
+        id: kitButton
+        x: 300
+        y: 200
+        width: 120
+        height: 60
+        text: "Start"
+        icon: "qrc:///icons/drilldown_listitem"
+        style: ImageTextButtonStyle {
+            backgroundGradient_re: Colors.gradientActionButtonBackground_re
+            backgroundGradient_dc: Colors.gradientActionButtonBackground_dc
+            textColor_re: "blue"
+            textColor_dc: "gray"
+        }
+    }
+
     SignalSpy { id: clicked; target: base; signalName: "clicked" }
     SignalSpy { id: longClicked; target: base; signalName: "longClicked" }
     SignalSpy { id: longpress; target: base; signalName: "longpressOccured" }
@@ -132,6 +148,18 @@ Item {
             compare(base.backgroundGradient, Colors["gradientActionButtonBackground" + data.gradient])
             if (data.text)
                 verify(Qt.colorEqual(base.textColor, data.text))
+        }
+
+        function test_kitImageTextButtonTakesItsLooksFromItsStyle() {
+            compare(kitButton.backgroundGradient, Colors.gradientActionButtonBackground_re)
+            verify(kitButton.iconSource.endsWith("_re.png"))
+            kitButton.checked = true
+            verify(kitButton.iconSource.endsWith("_pr.png")) // checked shows the pressed icon
+            kitButton.enabled = false
+            compare(kitButton.backgroundGradient, Colors.gradientActionButtonBackground_dc)
+            verify(Qt.colorEqual(kitButton.textColor, "gray"))
+            verify(kitButton.iconSource.endsWith("_di.png"))
+            verify(kitButton.imageVerticalLayout.status === Image.Ready)
         }
 
         function test_pictureButtonDelaysItsClickAndRelease() {

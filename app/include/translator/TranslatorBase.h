@@ -61,6 +61,9 @@ public:
     // null text.
     QString translate(const char* key, int n = -1) const;
 
+    // The language of the loaded catalogue (English before the first load).
+    ELanguage language() const;
+
     // The two-letter code of a language; empty outside the table.
     static QString languageCode(ELanguage language);
 
@@ -71,6 +74,7 @@ protected:
 private:
     mutable QMutex m_mutex;
     std::unique_ptr<QTranslator> m_translator; // empty until the first successful load
+    ELanguage m_language = ELanguage::kEnglish;
     bool m_kind;
 };
 

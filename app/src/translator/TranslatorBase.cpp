@@ -41,9 +41,16 @@ bool TranslatorBase::loadLanguage(ELanguage language)
     {
         QMutexLocker lock(&m_mutex);
         m_translator.swap(loaded);
+        m_language = language;
     }
     onLanguageLoaded();
     return true;
+}
+
+TranslatorBase::ELanguage TranslatorBase::language() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_language;
 }
 
 QString TranslatorBase::translate(const char* key, int n) const

@@ -1,0 +1,46 @@
+import QtQuick 2.12
+import "../Style"
+
+// What the list panels share: the application's header over its list, one
+// model, one set of column widths.
+Item {
+    id: panel
+    property var model: null
+    property var columnWidths: [100]
+    property int headerHeight: 35
+    // Where the header's top lies (negative: above the panel's top).
+    property int headerTop: 0
+    property var headerStyle: ListTableHeaders.listTableHeaderStyle
+    property var listStyle: Lists.otherStyle
+    property bool splitLines: false
+    property bool rowsDisabled: false
+    property bool touchable: true
+    property bool interactiveScrollBar: false
+    readonly property alias list: list
+
+    ListTableHeader {
+        id: header
+        objectName: "panelHeader"
+        anchors.topMargin: panel.headerTop
+        height: panel.headerHeight
+        headerModel: panel.columnWidths
+        rowSplitLineVisible: panel.splitLines
+        contentModel: panel.model
+        headerStyle: panel.headerStyle
+    }
+    List {
+        id: list
+        objectName: "panelList"
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        columnWidths: panel.columnWidths
+        rowSplitLineVisible: panel.splitLines
+        listModel: panel.model
+        listStyle: panel.listStyle
+        rowDisabled: panel.rowsDisabled
+        listInteractive: panel.interactiveScrollBar
+        enabled: panel.touchable
+    }
+}

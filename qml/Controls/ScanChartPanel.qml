@@ -1,0 +1,41 @@
+import QtQuick 2.12
+import ORV.Core 1.0
+import "../Style"
+
+// What the scan chart panels share: the screen's chart with one data set
+// "Analog", the wavelength label at its lower right and, after a stop, the
+// stopped note across it.
+Item {
+    id: panel
+    readonly property var screen: typeof context !== "undefined" ? context : null
+    property bool stopped: false
+
+    Chart {
+        id: chart
+        objectName: "scanChart"
+        anchors.fill: parent
+        anchors.leftMargin: 5
+        anchors.rightMargin: 5
+        anchors.topMargin: 15
+        color: "transparent"
+        model: panel.screen ? panel.screen.chartModel : null
+        dataset: [ DataSet { name: "Analog" } ]
+    }
+    Text {
+        anchors.right: chart.right
+        anchors.bottom: chart.bottom
+        text: _uvtr.getLamdaStr()
+        color: Colors.greyMediumPositiveDisabled
+        font.pixelSize: Fonts.labelRegularSize
+    }
+    Text {
+        objectName: "scanStopped"
+        visible: panel.stopped
+        anchors.horizontalCenter: chart.horizontalCenter
+        y: chart.y + 55
+        text: _uvtr.getEResultType_STOPPEDStr()
+        color: Colors.blueDarkPositive
+        font.bold: true
+        font.pixelSize: Fonts.valueRegularSize
+    }
+}

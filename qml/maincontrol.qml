@@ -1,0 +1,111 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtQuick.Layouts 1.12
+import "Style"
+
+// The control panel: a window beside the main view whose switches, selectors
+// and fields set instrument states and inputs by hand through
+// "_control_panel_context". No page of the program loads it.
+ApplicationWindow {
+    id: panel
+    objectName: "controlPanel"
+    x: 10 + Layouts.viewWidth
+    y: 100
+    width: Layouts.viewWidth + 210
+    height: Layouts.viewHeight
+    visible: true
+    title: "Control Panel"
+
+    readonly property var control: typeof _control_panel_context !== "undefined" ? _control_panel_context : null
+    function call(name, argument) {
+        if (control && typeof control[name] === "function")
+            control[name](argument)
+    }
+
+    font.pixelSize: 14
+    GridLayout {
+        anchors.fill: parent
+        anchors.margins: 6
+        columns: 2
+        rowSpacing: 0
+        columnSpacing: 12
+        ColumnLayout {
+            spacing: 0
+            Layout.alignment: Qt.AlignTop
+            // Open / Close switches.
+            Repeater {
+                model: [["Set Lid Status", "setLidCloseStatus", "lidStatus"],
+                        ["Set in_BCR Status", "setInnerBarcodeRDActive", "innerReaderStatus"],
+                        ["Set USB Stick Status", "setUsbMemoryStickStatus", "usbStickStatus"],
+                        ["Set Printer Status", "setLinePrintStatus", "printerStatus"],
+                        ["Set Lamp Reset", "setLampReset", "lampReset"]]
+                RowLayout {
+                    Label { text: modelData[0]; Layout.preferredWidth: 150 }
+                    Switch {
+                        id: toggle
+                        objectName: modelData[2]
+                        onToggled: {
+                            panel.call(modelData[1], checked)
+                            if (index === 0)
+                                pathLength.enabled = checked
+                        }
+                    }
+                    Label { text: toggle.checked ? "Open" : "Close" }
+                }
+            }
+            RowLayout {
+                Label { text: "Instrument Type"; Layout.preferredWidth: 150 }
+                ComboBox {
+                    objectName: "instrumentType"
+                    model: ["VIS", "UV"]
+                    currentIndex: panel.control ? panel.control.instrumentType : 0
+                    onCurrentIndexChanged: panel.call("setInstrumentType", currentIndex + 1)
+                }
+            }
+            RowLayout {
+                Label { text: "Set Path Length"; Layout.preferredWidth: 150 }
+                ComboBox {
+                    id: pathLength
+                    objectName: "pathLength"
+                    enabled: false
+                    model: ["0", "1", "2", "3", "4", "5", "6", "7", "8"]
+                    currentIndex: panel.control ? panel.control.pathLength : 1
+                    onCurrentIndexChanged: panel.call("setPathLength", currentIndex)
+                }
+            }
+        }
+        ColumnLayout {
+            spacing: 0
+            Layout.alignment: Qt.AlignTop
+            // Fields with a Set button.
+            Repeater {
+                model: [["Set EntityNo", "setBarcodeNumber"], ["Set LotNo (8 char)", "setLotNumber"],
+                        ["Handheld Barcode", "setHandheldBR"]]
+                RowLayout {
+                    Label { text: modelData[0]; Layout.preferredWidth: 150 }
+                    TextField { id: field; Layout.preferredWidth: 130; font.pixelSize: 14 }
+                    Button { text: "Set"; onClicked: panel.call(modelData[1], field.text) }
+                }
+            }
+            RowLayout {
+                Button { text: "PowerOff"; onClicked: panel.call("setPowerStatus", false) }
+                CheckBox { text: "Enable Limits Test"; onToggled: panel.call("setResultEn", checked) }
+            }
+            GridLayout {
+                columns: 4
+                rowSpacing: 0
+                Repeater {
+                    model: 6
+                    RowLayout {
+                        Label { text: "Result " + (index + 1) + " :" }
+                        TextField {
+                            objectName: "result" + (index + 1)
+                            Layout.preferredWidth: 70
+                            onEditingFinished: panel.call("setResult" + (index + 1), text)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

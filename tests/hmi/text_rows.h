@@ -1,0 +1,52 @@
+#pragma once
+// A list model of text rows for pages under test: one text per column and a
+// header; every row may be added, deleted on even positions and moved.
+
+#include "model/ListModel.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace hmitest {
+
+class TextRows : public model::ListModel
+{
+public:
+    TextRows(const QStringList& header, QList<QStringList> rows)
+        : ListModel(nullptr, static_cast<int>(rows.size())), rows(std::move(rows))
+    {
+        std::vector<QString> texts(header.begin(), header.end());
+        setHeader(texts,
+                  std::vector<int>(texts.size(), texts.empty() ? 100 : 100 / static_cast<int>(texts.size())));
+    }
+    QList<QStringList> rows;
+
+    bool isRowInsertable(int) override { return true; }
+    bool isRowDeletable(int index) override { return index % 2 == 0; }
+    bool isRowDraggable(int) override { return true; }
+    QVariant rowData(int row, int role) const override
+    {
+        if (row >= rows.size())
+            return {};
+        return role == ObjectRole ? QVariant(rows[row]) : QVariant(rows[row].first());
+    }
+    bool insertRowData(const QString& value, int to) override
+    {
+        rows.insert(to, {value});
+        return true;
+    }
+    bool removeRowData(int from) override
+    {
+        rows.removeAt(from);
+        return true;
+    }
+    bool moveRowData(int from, int to) override
+    {
+        rows.move(from, to > from ? to - 1 : to);
+        return true;
+    }
+    bool isRowMoveAllowed(int, int, bool) override { return true; }
+};
+
+} // namespace hmitest
