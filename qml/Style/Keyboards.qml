@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.12
+import ORV.Controls 1.0 as KitControls
 import ORV.Keyboards 1.0 as Kit
 import "../Keyboards"
 
@@ -26,5 +27,13 @@ QtObject {
         textInfoFontPixelSize: 16
         previewFontPixelSize: 16
         extendedKeysPixelSize: 20
+        actionBarButtonStyle: KitControls.ImageTextButtonStyle {
+            fontPixelSize: 18
+            horizontalTextAlignmentHorizontalMode: Text.AlignHCenter
+            textColor_re: Colors.actionButtonTextColor_re
+            textColor_pr: Colors.actionButtonTextColor_pr
+            textColor_di: Colors.actionButtonTextColor_di
+            textColor_ck: Colors.actionButtonTextColor_ck
+        }
     }
 }

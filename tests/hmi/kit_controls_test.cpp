@@ -9,7 +9,7 @@
 #include "model/ParameterCheckBoxModel.h"
 #include "model/ParameterListModel.h"
 #include "model/RowPropertiesModel.h"
-#include "text_rows.h"
+#include "support/text_rows.h"
 
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -75,11 +75,11 @@ QQuickItem* part(QQuickItem* item, const char* name)
 TEST(KitControls, ListShowsColumnsTakesTapsAndOffersEditIcons)
 {
     HmiRig rig;
-    hmitest::TextRows samples({"Sample", "Value", "Unit"}, {{"Sample 1", "12.45", "mg/l"},
-                                                            {"Sample 2", "8.02", "mg/l"},
-                                                            {"Sample 3", "0.51", "mg/l"},
-                                                            {"Sample 4", "33.9", "mg/l"},
-                                                            {"Sample 5", "7.77", "mg/l"}});
+    testsupport::TextRows samples({"Sample", "Value", "Unit"}, {{"Sample 1", "12.45", "mg/l"},
+                                                                {"Sample 2", "8.02", "mg/l"},
+                                                                {"Sample 3", "0.51", "mg/l"},
+                                                                {"Sample 4", "33.9", "mg/l"},
+                                                                {"Sample 5", "7.77", "mg/l"}});
     samples.setRowState(2, RowPropertiesModel::Disabled);
     samples.setRowStyle(3, RowPropertiesModel::Highlighted1);
     rig.engine()->rootContext()->setContextProperty("_samples", &samples);

@@ -9,7 +9,7 @@
 #include "model/BrelantisKeyboardInteractionModel.h"
 #include "model/ChartModel.h"
 #include "model/KeyboardInteractionModel.h"
-#include "text_rows.h"
+#include "support/text_rows.h"
 
 #include <QQmlContext>
 #include <cmath>
@@ -178,12 +178,13 @@ TEST(Templates, ParameterGridChoiceListAndMeasurementFrame)
 TEST(Templates, ResultPanels)
 {
     hmitest::HmiRig rig;
-    hmitest::TextRows rows({"Sample", "Value", "Unit", "Status"}, {{"Sample 1", "12.45", "mg/l", "Passed"},
-                                                                   {"Sample 2", "8.02", "mg/l", "Passed"},
-                                                                   {"Sample 3", "0.51", "mg/l", "Failed"},
-                                                                   {"Sample 4", "33.9", "mg/l", "Passed"},
-                                                                   {"Sample 5", "7.77", "mg/l", "Passed"}});
-    hmitest::TextRows status({"Overall", "Status"}, {{"Overall status", "Passed"}});
+    testsupport::TextRows rows({"Sample", "Value", "Unit", "Status"},
+                               {{"Sample 1", "12.45", "mg/l", "Passed"},
+                                {"Sample 2", "8.02", "mg/l", "Passed"},
+                                {"Sample 3", "0.51", "mg/l", "Failed"},
+                                {"Sample 4", "33.9", "mg/l", "Passed"},
+                                {"Sample 5", "7.77", "mg/l", "Passed"}});
+    testsupport::TextRows status({"Overall", "Status"}, {{"Overall status", "Passed"}});
     model::ChartModel chart;
     QQmlContext* root = rig.engine()->rootContext();
     root->setContextProperty("_rows", &rows);

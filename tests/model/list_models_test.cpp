@@ -7,6 +7,7 @@
 #include "model/TabButtonModel.h"
 #include "model/TableSortedModel.h"
 #include "support/testsupport.h"
+#include "support/text_rows.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -17,44 +18,19 @@ namespace {
 using model::RowPropertiesModel;
 
 // A list of names, one column; every change can be refused.
-class Names : public model::ListModel
+class Names : public testsupport::TextRows
 {
 public:
-    explicit Names(QStringList names) : ListModel(nullptr, names.size()), rows(std::move(names))
-    {
-        setHeader({"Name"}, {100});
-    }
-    QStringList rows;
-    bool refuse = false;
+    explicit Names(const QStringList& names) : TextRows({"Name"}, oneColumn(names)) {}
 
-    bool isRowInsertable(int) override { return true; }
-    bool isRowDeletable(int index) override { return index % 2 == 0; }
-    bool isRowDraggable(int) override { return true; }
-    QVariant rowData(int row, int role) const override
+private:
+    static QList<QStringList> oneColumn(const QStringList& names)
     {
-        if (row >= rows.size())
-            return {};
-        return role == ObjectRole ? QVariant(QStringList{rows[row]}) : QVariant(rows[row]);
+        QList<QStringList> rows;
+        for (const QString& name : names)
+            rows.append({name});
+        return rows;
     }
-    bool insertRowData(const QString& value, int to) override
-    {
-        if (!refuse)
-            rows.insert(to, value);
-        return !refuse;
-    }
-    bool removeRowData(int from) override
-    {
-        if (!refuse)
-            rows.removeAt(from);
-        return !refuse;
-    }
-    bool moveRowData(int from, int to) override
-    {
-        if (!refuse)
-            rows.move(from, to > from ? to - 1 : to);
-        return !refuse;
-    }
-    bool isRowMoveAllowed(int, int, bool) override { return true; }
 };
 
 QStringList shown(const QAbstractItemModel& model)
@@ -162,7 +138,7 @@ TEST(ListSortedModel, SortsByTheColumnItHandsToItsSource)
         {
             const QString number = QString::number(10 - row);
             if (role == ColumnRole)
-                return sortColumn() == 0 ? rows[row] : number;
+                return sortColumn() == 0 ? rows[row].first() : number;
             return Names::rowData(row, role);
         }
     };
@@ -189,10 +165,10 @@ TEST(ListSortedModel, SortsByTheColumnItHandsToItsSource)
     sorted.addRow(3, "x"); // no proxy row 3: nothing
     EXPECT_EQ(list.rows.size(), 3);
     sorted.addRow(0, "x"); // before source row 1 (c), then sorted
-    EXPECT_EQ(list.rows, QStringList({"b", "x", "c", "a"}));
+    EXPECT_EQ(list.firstColumn(), QStringList({"b", "x", "c", "a"}));
     EXPECT_TRUE(sorted.isRowDeletable(3)); // proxy row 3 is source row 0
     sorted.removeRow(3);
-    EXPECT_EQ(list.rows, QStringList({"x", "c", "a"}));
+    EXPECT_EQ(list.firstColumn(), QStringList({"x", "c", "a"}));
 }
 
 TEST(TableModel, CellsRolesHeaderAndRowProperties)

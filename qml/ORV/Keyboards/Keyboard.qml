@@ -262,7 +262,8 @@ Popup {
                 target: keyboard
                 context: keyboard.context
                 keyboardStyle: keyboard.keyboardStyle
-                keyWidth: keyboard.keyWidth * 0.82
+                // Eleven keys and the backspace's extra width in the first row.
+                keyWidth: (keyboard.areaWidth - 11 * 4) / 11.3
                 keyHeight: (column.keyAreaHeight - 3 * 4) / 4
             }
             KeyboardNumeric {

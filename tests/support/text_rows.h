@@ -1,6 +1,7 @@
 #pragma once
-// A list model of text rows for pages under test: one text per column and a
-// header; every row may be added, deleted on even positions and moved.
+// A list model of text rows for tests: one text per column and a header;
+// every row may be added, deleted on even positions and moved, and every
+// change can be refused.
 
 #include "model/ListModel.h"
 
@@ -8,7 +9,7 @@
 
 #include <vector>
 
-namespace hmitest {
+namespace testsupport {
 
 class TextRows : public model::ListModel
 {
@@ -21,6 +22,15 @@ public:
                   std::vector<int>(texts.size(), texts.empty() ? 100 : 100 / static_cast<int>(texts.size())));
     }
     QList<QStringList> rows;
+    bool refuse = false;
+
+    QStringList firstColumn() const
+    {
+        QStringList texts;
+        for (const QStringList& row : rows)
+            texts << row.value(0);
+        return texts;
+    }
 
     bool isRowInsertable(int) override { return true; }
     bool isRowDeletable(int index) override { return index % 2 == 0; }
@@ -33,20 +43,23 @@ public:
     }
     bool insertRowData(const QString& value, int to) override
     {
-        rows.insert(to, {value});
-        return true;
+        if (!refuse)
+            rows.insert(to, {value});
+        return !refuse;
     }
     bool removeRowData(int from) override
     {
-        rows.removeAt(from);
-        return true;
+        if (!refuse)
+            rows.removeAt(from);
+        return !refuse;
     }
     bool moveRowData(int from, int to) override
     {
-        rows.move(from, to > from ? to - 1 : to);
-        return true;
+        if (!refuse)
+            rows.move(from, to > from ? to - 1 : to);
+        return !refuse;
     }
     bool isRowMoveAllowed(int, int, bool) override { return true; }
 };
 
-} // namespace hmitest
+} // namespace testsupport
