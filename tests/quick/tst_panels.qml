@@ -22,6 +22,10 @@ Rectangle {
         property string waveLength1Value: "546 nm"
         property bool isLamdaVisible: false
         property string waveLength1_Blank_Value: "0.012"
+        property string colorScale: ""
+        property bool isResAVFilterVisible: false
+        property bool isMeasurementStop: false
+        property int analysisType: 13
     }
 
     Loader {
@@ -65,7 +69,39 @@ Rectangle {
 
         function test_everyPanelLoads_data() {
             return [{ tag: "SingleBlank" }, { tag: "MulityBlank" }, { tag: "ResultsMulityList" },
-                    { tag: "PerformanceReferenceScreen" }]
+                    { tag: "PerformanceReferenceScreen" }, { tag: "ColorResultsMulityList" }, { tag: "ScanTable" },
+                    { tag: "ScanPeakAndValley" }, { tag: "OnlinePerformancePhotoMultiResults" },
+                    { tag: "OnlinePerformanceScanMultiResults" }, { tag: "OnlinePerformanceSingleMeasurement" },
+                    { tag: "OnlineSpectroReagentMulityMeasurement" }, { tag: "OnlineSpectroStartAMulityMeasurement" }]
+        }
+
+        function test_colourListColumnsFollowTheScale_data() {
+            return [
+                { tag: "ASTM", scale: _uvtr.getEColorScale_astmStr(), widths: [50, 50] },
+                { tag: "Color 410", scale: _uvtr.getEColorScale_color410Str(), widths: [50, 50] },
+                { tag: "Anisidine value", scale: _uvtr.getEColorScale_avStr(), widths: [65, 35] },
+                { tag: "Hazen", scale: _uvtr.getEColorScale_hazenStr(), widths: [60, 40] }
+            ]
+        }
+        function test_colourListColumnsFollowTheScale(data) {
+            root.context.colorScale = data.scale
+            const list = findChild(show("ColorResultsMulityList"), "panelList")
+            compare(list.columnWidths, data.widths)
+            root.context.colorScale = ""
+        }
+
+        function test_rowsDrawnDisabledOnlyAfterAStop() {
+            const results = findChild(show("ResultsMulityList"), "panelList")
+            compare(results.rowDisabled, false)
+            root.context.isUserStop = true
+            compare(results.rowDisabled, true)
+            root.context.isUserStop = false
+            const performance = findChild(show("OnlinePerformancePhotoMultiResults"), "panelList")
+            compare(performance.columnWidths, [30, 25, 20, 25]) // coded check standard
+            compare(performance.rowDisabled, false)
+            root.context.isMeasurementStop = true
+            compare(performance.rowDisabled, true)
+            root.context.isMeasurementStop = false
         }
         function test_everyPanelLoads(data) {
             verify(show(data.tag) !== null)

@@ -211,7 +211,8 @@ Item {
                                 anchors.rightMargin: control.menuStyle.subMenuIndicatorRightMargin
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: model.hasChildren
-                                source: visible ? control.menuStyle.subMenuIndicator : ""
+                                // The indicator is named without its state ending.
+                                source: visible ? control.menuStyle.subMenuIndicator + Constants.iconRegularSufix : ""
                             }
                             MouseArea {
                                 id: area
