@@ -285,6 +285,14 @@ int main(int argc, char** argv)
             painter.end();
             pictures.push_back(image);
         }
+        // A picture with nothing drawn is a mistake in the glyph or the line.
+        const QImage& first = pictures.front();
+        bool drawn = false;
+        for (int y = 0; y < first.height() && !drawn; ++y)
+            for (int x = 0; x < first.width() && !drawn; ++x)
+                drawn = qAlpha(first.pixel(x, y)) > 0;
+        if (!drawn)
+            fail("nothing drawn for " + entry.file);
         const QString relative = entry.folder() + "/" + entry.file;
         const QString path = outDir.filePath(relative);
         if (entry.frames > 0)
