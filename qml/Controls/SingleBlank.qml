@@ -6,17 +6,16 @@ Item {
     id: panel
     readonly property var screen: typeof context !== "undefined" ? context : null
     readonly property bool lamda: screen !== null && screen.isLamdaVisible === true
+    readonly property string blank: screen ? screen.waveLength1_Blank_Value : ""
     Rectangle { x: 120; width: 1; height: parent.height; color: "#C9D7ED" }
     Column {
         x: 12
         y: 10
         spacing: 4
-        Text { text: _uvtr.getLamdaStr(); color: Colors.greyMediumPositiveDisabled; font.pixelSize: Fonts.labelRegularSize }
-        Text {
-            text: panel.screen ? panel.screen.waveLength1Value : ""
-            color: Colors.blueDarkPositive
-            font.bold: true
-            font.pixelSize: Fonts.valueRegularSize
+        LabeledValue {
+            width: 100
+            label: _uvtr.getLamdaStr()
+            value: panel.screen ? panel.screen.waveLength1Value : ""
         }
         Text {
             visible: panel.lamda
@@ -29,14 +28,14 @@ Item {
         x: 131
         y: 10
         spacing: 4
-        Text { text: _uvtr.getMeasurementStr(); color: Colors.greyMediumPositiveDisabled; font.pixelSize: Fonts.labelRegularSize }
-        Text {
-            objectName: "blankValue"
-            readonly property string value: panel.screen ? panel.screen.waveLength1_Blank_Value : ""
-            text: value
-            color: value === _uvtr.getEMeasurementStatus_StopStr() ? Colors.greyLightPositiveDisabled : Colors.blueDarkPositive
-            font.bold: true
-            font.pixelSize: Fonts.valueMediumSize
+        LabeledValue {
+            width: panel.width - 131
+            label: _uvtr.getMeasurementStr()
+            value: panel.blank
+            valueObjectName: "blankValue"
+            valueSize: Fonts.valueMediumSize
+            valueColor: panel.blank === _uvtr.getEMeasurementStatus_StopStr() ? Colors.greyLightPositiveDisabled
+                                                                             : Colors.blueDarkPositive
         }
         Text {
             visible: panel.lamda
