@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
 #include <dirent.h>
 #include <functional>
 #include <map>
@@ -54,7 +56,10 @@ struct LogFixture : ::testing::Test
 class LambdaRunnable : public core::runnable
 {
 public:
-    LambdaRunnable(const std::string& name, std::function<void()> body) : core::runnable(name), m_body(std::move(body)) {}
+    LambdaRunnable(const std::string& name, std::function<void()> body)
+        : core::runnable(name), m_body(std::move(body))
+    {
+    }
     int32_t run() override
     {
         m_body();
@@ -67,8 +72,31 @@ private:
 
 off_t fileSize(const std::string& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::stat(path.c_str(), &st) == 0 ? st.st_size : -1;
+}
+
+// A queued flush waits at most a second for the "Logger" thread, which on a
+// loaded machine may write later: what the flush handed over is awaited.
+template <typename Condition> bool writtenSoon(Condition condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+::testing::AssertionResult fileBecomes(const std::string& path, const std::string& text)
+{
+    if (writtenSoon([&] { return readFile(path) == text; }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << path << " holds \"" << readFile(path) << "\" instead of \"" << text << "\"";
 }
 
 } // namespace
@@ -283,12 +311,13 @@ TEST_F(LogFileFixture, QueuedLinesReachTheFileAtAFlushAndLostLinesAreNoticed)
     core::thread::sleep(50);
     EXPECT_EQ(fileSize(base + ".log"), -1); // still in memory
     manager->shutdown(false);
-    EXPECT_EQ(readFile(base + ".log"), "first\nsecond\n");
+    EXPECT_TRUE(fileBecomes(base + ".log", "first\nsecond\n"));
 
     ch->log(std::string(9000, 'x').c_str());
     ch->log("after");
     manager->shutdown(false);
-    EXPECT_EQ(readFile(base + ".log"), std::string("first\nsecond\n") + logger_manager::kLostNotice + "after\n");
+    EXPECT_TRUE(
+        fileBecomes(base + ".log", std::string("first\nsecond\n") + logger_manager::kLostNotice + "after\n"));
 
     // After the stop, lines go to the open file directly.
     manager->shutdown(true);
@@ -324,7 +353,7 @@ TEST_F(LogFileFixture, StartWritesQueuedLinesToItsBase)
         ch.log("queued");
         own->shutdown(false);
         for (const auto& [path, text] : c.files)
-            EXPECT_EQ(readFile(path), text) << path;
+            EXPECT_TRUE(fileBecomes(path, text));
         EXPECT_EQ(own->currentLogFile(), base + ".log");
         own->stop();
     }
@@ -368,10 +397,16 @@ TEST_F(LogFileFixture, QueuedFilesRotateAtFiveMebibytes)
     auto ch = makeChannel("BIG", 0x000FFFFF, core::log::kSinkFile, 0);
     manager->start(base);
     const std::string line(999, 'y');
+    auto written = [&] {
+        return std::max<off_t>(fileSize(base + "2.log"), 0) + std::max<off_t>(fileSize(base + ".log"), 0);
+    };
     for (int i = 0; i < 5600; ++i) {
         ch->log(line.c_str());
-        if (i % 8 == 7)
-            manager->shutdown(false); // drain so that nothing is dropped
+        if (i % 8 == 7) {
+            // Drained before the next lines, so that nothing is dropped.
+            manager->shutdown(false);
+            ASSERT_TRUE(writtenSoon([&] { return written() == (i + 1) * 1000; })) << i;
+        }
     }
     manager->shutdown(true);
     const off_t first = fileSize(base + "2.log");

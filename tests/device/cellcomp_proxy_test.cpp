@@ -84,6 +84,18 @@ TEST(CellComponent, ConnectsAtStartAndMeasuresAbsorbanceAndTransmission)
     EXPECT_TRUE(late._err.isError());
 }
 
+// An identity reply that does not come in time (lost, or late on a busy
+// line) is asked for again within the same connect sequence.
+TEST(CellComponent, UnansweredIdentityRequestIsAskedAgainWithinTheConnect)
+{
+    CellSystem sys("lost-identity");
+    ASSERT_TRUE(sys.connected());
+    const auto codes = sys.codes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "GTMA"), 1);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "CONN"), 1);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "RDVC"), 2);
+}
+
 TEST(CellComponent, ScanBlankAndScanGiveEveryPoint)
 {
     CellSystem sys;
@@ -272,7 +284,9 @@ TEST(CellComponent, UncollectedValuesSurviveARefusedRequest)
     ASSERT_TRUE(sys.connected());
     std::vector<uint32_t> wavelengths;
     std::vector<SwaveBlank> blanks;
-    for (uint32_t w = 4000; w < 6000; w += 50) {
+    // A hundred packages, 2 s of streaming: the refusal below comes while
+    // the measurement runs, also on a loaded machine.
+    for (uint32_t w = 4000; w < 6000; w += 20) {
         wavelengths.push_back(w);
         blanks.push_back({w, "3", "0"});
     }

@@ -70,6 +70,7 @@ bool parseFailureMode(const std::string& name, FailureMode& mode)
         {"busy", FailureMode::Busy},
         {"garbled-crc", FailureMode::GarbledCrc},
         {"stop-mid-stream", FailureMode::StopMidStream},
+        {"lost-identity", FailureMode::LostIdentity},
     };
     auto it = names.find(name);
     if (it == names.end())
@@ -91,6 +92,8 @@ const char* failureModeName(FailureMode mode)
         return "garbled-crc";
     case FailureMode::StopMidStream:
         return "stop-mid-stream";
+    case FailureMode::LostIdentity:
+        return "lost-identity";
     }
     return "normal";
 }
@@ -306,6 +309,10 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
                code == "SSEP" || code == "SBCT" || code == "SSIM") {
         ack(true);
     } else if (code == "RDVC") {
+        const bool first = !m_identityAsked;
+        m_identityAsked = true;
+        if (first && m_mode == FailureMode::LostIdentity)
+            return;
         const std::string device = m_model.uvEdition() ? "UA01" : "VA01";
         frame(code, bracketed(device + ",BRL-OU,2.3.1,HW-B,1024,8,3,20230109,CH1,CH2,SIM,0"), at);
     } else if (code == "RPSN") {

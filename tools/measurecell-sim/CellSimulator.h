@@ -25,6 +25,7 @@ enum class FailureMode
     Busy,          // "busy": refuses every command except stop and cancel with "<0>"
     GarbledCrc,    // "garbled-crc": every reply frame carries a wrong checksum
     StopMidStream, // "stop-mid-stream": answers in several packages stop halfway
+    LostIdentity,  // "lost-identity": the first "RDVC" goes unanswered (a reply lost on a busy line)
 };
 bool parseFailureMode(const std::string& name, FailureMode& mode);
 const char* failureModeName(FailureMode mode);
@@ -86,6 +87,7 @@ private:
 
     // Cell state.
     int m_holderPosition = 1;
+    bool m_identityAsked = false;
     uint32_t m_wavelength = 5460;
     int m_filterPosition = 0;
     unsigned m_gain = 3;

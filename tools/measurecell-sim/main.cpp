@@ -6,7 +6,7 @@
 // it has closed the line for good.
 //
 //   measurecell-sim [--dev-root DIR] [--sysfs-root DIR] [--name ttyCell]
-//                   [--edition uv|vis] [--mode normal|silent|busy|garbled-crc|stop-mid-stream]
+//                   [--edition uv|vis] [--mode normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity]
 //                   [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]
 //
 // While it runs it takes commands from the control file "<dev-root>/<name>.ctl",
@@ -105,9 +105,11 @@ struct Options
 
 void printUsage()
 {
-    std::fprintf(stderr, "usage: measurecell-sim [--dev-root DIR] [--sysfs-root DIR] [--name ttyCell]\n"
-                         "                       [--edition uv|vis] [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]\n"
-                         "                       [--mode normal|silent|busy|garbled-crc|stop-mid-stream]\n");
+    std::fprintf(
+        stderr,
+        "usage: measurecell-sim [--dev-root DIR] [--sysfs-root DIR] [--name ttyCell]\n"
+        "                       [--edition uv|vis] [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]\n"
+        "                       [--mode normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity]\n");
 }
 
 bool parseOptions(int argc, char** argv, Options& o)

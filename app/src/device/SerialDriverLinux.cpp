@@ -8,10 +8,10 @@
 #include <asm/ioctls.h>
 #include <asm/termbits.h>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace device {
@@ -21,12 +21,7 @@ namespace serial_linux_detail {
 // Modem-control loopback bit (asm-generic/termios.h, not includable here).
 constexpr int kTiocmLoop = 0x8000;
 
-std::uint64_t monotonicMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
-}
+using Clock = std::chrono::steady_clock;
 
 std::uint32_t baudRate(std::uint32_t index)
 {
@@ -34,11 +29,15 @@ std::uint32_t baudRate(std::uint32_t index)
     return index < 8 ? rates[index] : 9600;
 }
 
-// The remaining milliseconds of a time-out as poll() takes them.
-int pollTimeout(std::uint64_t total, std::uint64_t elapsed)
+// The time left until the deadline as poll() takes it: whole milliseconds
+// rounded up, so that a time-out never ends early; -1 once it has passed.
+int pollTimeout(Clock::time_point deadline)
 {
-    const std::uint64_t left = total - elapsed;
-    return left > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<int>(left);
+    const auto left = deadline - Clock::now();
+    if (left <= Clock::duration::zero())
+        return -1;
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    return ms > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(ms);
 }
 
 // Errors of a terminal that has gone.
@@ -219,7 +218,7 @@ bool SerialDriverLinux::read(void* buffer, std::uint32_t count, std::uint32_t& g
     if (count == 0)
         return true;
     const std::uint32_t total = m_readTimeoutConstant + m_readTimeoutPerByte * count;
-    const std::uint64_t start = monotonicMs();
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(total);
     auto* bytes = static_cast<unsigned char*>(buffer);
     for (;;) {
         const ssize_t n = ::read(fd, bytes + got, count - got);
@@ -237,13 +236,13 @@ bool SerialDriverLinux::read(void* buffer, std::uint32_t count, std::uint32_t& g
         }
         if (got == count)
             return true;
-        const std::uint64_t elapsed = monotonicMs() - start;
-        if (total != 0 && elapsed >= total)
+        const int wait = total == 0 ? 0 : pollTimeout(deadline);
+        if (wait < 0)
             return got > 0;
         // Without VMIN a read of a hung-up terminal comes back empty at
         // once, like one of a silent line: poll() tells the two apart.
         pollfd pfd{fd, POLLIN, 0};
-        const int ready = ::poll(&pfd, 1, total == 0 ? 0 : pollTimeout(total, elapsed));
+        const int ready = ::poll(&pfd, 1, wait);
         if (n <= 0 && ready > 0 && (pfd.revents & kHangupEvents) != 0) {
             lineHungUp("read");
             return got > 0;
@@ -267,7 +266,7 @@ bool SerialDriverLinux::write(const void* data, std::uint32_t count, std::uint32
     if (count == 0)
         return true;
     const std::uint32_t total = m_writeTimeoutConstant + m_writeTimeoutPerByte * count;
-    const std::uint64_t start = monotonicMs();
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(total);
     const auto* bytes = static_cast<const unsigned char*>(data);
     for (;;) {
         const ssize_t n = ::write(fd, bytes + written, count - written);
@@ -284,11 +283,11 @@ bool SerialDriverLinux::write(const void* data, std::uint32_t count, std::uint32
         }
         if (written == count)
             return true;
-        const std::uint64_t elapsed = monotonicMs() - start;
-        if (elapsed >= total)
+        const int wait = pollTimeout(deadline);
+        if (wait < 0)
             return false;
         pollfd pfd{fd, POLLOUT, 0};
-        if (::poll(&pfd, 1, pollTimeout(total, elapsed)) > 0 && (pfd.revents & kHangupEvents) != 0)
+        if (::poll(&pfd, 1, wait) > 0 && (pfd.revents & kHangupEvents) != 0)
             return lineHungUp("write");
     }
 }

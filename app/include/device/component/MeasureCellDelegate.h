@@ -233,6 +233,8 @@ private:
     bool connectCell();
     // Waits for the outcome of a connect step, ending early on a stop.
     bool waitConnectStep(core::future<errorhandling::ErrInfo> outcome);
+    // Reads the cell's identity, asking again while no reply came in time.
+    bool readDeviceInfo();
     // One look at the line and the connection (the delegate's thread).
     void superviseCell();
     bool stopping() const { return m_stopFuture.isReady(); }

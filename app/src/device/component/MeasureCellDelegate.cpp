@@ -242,6 +242,25 @@ bool MeasureCellDelegate::waitConnectStep(core::future<errorhandling::ErrInfo> o
     return false;
 }
 
+bool MeasureCellDelegate::readDeviceInfo()
+{
+    // One read waits only a moment for the reply; a cell that answers later
+    // (a busy line) is asked again, for as long as the other steps wait.
+    constexpr uint32_t kPauseMs = 100;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kConnectStepMs);
+    for (;;) {
+        bool ok = false;
+        IOpticalUnit::SdeviceInfo info;
+        m_unit->getDeviceInfo(ok, info);
+        if (ok)
+            return true;
+        if (stopping() || std::chrono::steady_clock::now() >= deadline ||
+            (m_component != nullptr && !m_component->checkLine()))
+            return false;
+        core::thread::sleep(kPauseMs);
+    }
+}
+
 bool MeasureCellDelegate::connectCell()
 {
     setState(eMeasureCellStateConnecting);
@@ -250,10 +269,8 @@ bool MeasureCellDelegate::connectCell()
     m_unit->bootloaderack(sent);
     if (sent && waitConnectStep(m_unit->errInfoObtained())) {
         m_unit->connect(sent);
-        if (sent && waitConnectStep(m_unit->errInfoObtained())) {
-            IOpticalUnit::SdeviceInfo info;
-            m_unit->getDeviceInfo(ok, info);
-        }
+        if (sent && waitConnectStep(m_unit->errInfoObtained()))
+            ok = readDeviceInfo();
     }
     if (ok) {
         // Streamed answers are collected in the background from now on.
