@@ -20,8 +20,10 @@
 
 #include <fmt/printf.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -243,8 +245,13 @@ TEST_F(XmldbServiceExports, LoggingGoesOnAfterTheLogCopy)
     const std::string copy = testsupport::readFile(stick + "logfiles/" + *stamps.begin() + "/KovaUV_VIS.log");
     EXPECT_NE(copy.find("line before the copy"), std::string::npos);
     EXPECT_EQ(copy.find("line after the copy"), std::string::npos);
-    const std::string log = testsupport::readFile(roots.dataRoot() + "logs/KovaUV_VIS.log");
-    EXPECT_NE(log.find("line after the copy"), std::string::npos);
+    // The flush waits a second at most; on a loaded machine the line is written later.
+    const std::string logPath = roots.dataRoot() + "logs/KovaUV_VIS.log";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (testsupport::readFile(logPath).find("line after the copy") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_NE(testsupport::readFile(logPath).find("line after the copy"), std::string::npos);
     logger->stop();
 }
 
