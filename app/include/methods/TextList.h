@@ -22,6 +22,10 @@ std::string joinGroups(const std::vector<std::vector<std::string>>& groups, bool
 
 // A decimal number with "." as decimal point (surrounding blanks allowed), or nothing.
 std::optional<double> toNumber(const std::string& text);
+// The number a text begins with, blanks before it skipped, "." as decimal
+// point whatever the process locale: "1.25 abs" gives 1.25, "NaN" and a
+// number beyond the double range NaN, "abc" nothing.
+std::optional<double> leadingNumber(const std::string& text);
 // Every entry read as a number; entries that are no number read as NaN.
 std::vector<double> numbers(const std::string& text, char separator = ',');
 

@@ -58,7 +58,7 @@ PerformanceEvaluation performanceEvaluation(int analysisType)
     case eAnalysisTypeid_AnalysisType_StrayLight:
         return &calculation::calStrayLightResult;
     case eAnalysisTypeid_AnalysisType_TervalinNivora:
-        return &calculation::calTervalinNivoraResult;
+        return &calculation::calCheckStandardResult;
     default:
         return nullptr;
     }

@@ -69,6 +69,22 @@ std::optional<double> toNumber(const std::string& text)
     return value;
 }
 
+std::optional<double> leadingNumber(const std::string& text)
+{
+    size_t begin = text.find_first_not_of(" \t\n\v\f\r");
+    if (begin == std::string::npos)
+        return std::nullopt;
+    if (text[begin] == '+' && begin + 1 < text.size() && text[begin + 1] != '-')
+        ++begin;
+    double value = 0.0;
+    const auto result = std::from_chars(text.data() + begin, text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        return std::nan("");
+    if (result.ec != std::errc())
+        return std::nullopt;
+    return value;
+}
+
 std::vector<double> numbers(const std::string& text, char separator)
 {
     std::vector<double> values;

@@ -7,6 +7,7 @@
 #include "methods/MF_Calculation.h"
 #include "methods/MF_EndOfMethod.h"
 #include "methods/MF_OpticalPath.h"
+#include "methods/MF_PerformanceTest.h"
 #include "methods/MF_Quantification.h"
 #include "methods/MF_Tervalin.h"
 #include "methods/MF_Title.h"
@@ -257,15 +258,10 @@ TEST_F(CalculationStep, EvaluatesByTheAnalysisType)
          {"signal_results", "singal_SpectroBMeasure"},
          "MultiHistoryStatus",
          "PASS"},
-        {"wavelength accuracy",
-         6,
-         {},
-         nullptr,
-         {"setPeaks", "signal_results"},
-         "MultiHistoryStatus",
-         kMissing},
-        {"photometric accuracy", 7, {}, nullptr, {"signal_results"}, "MultiHistoryStatus", kMissing},
-        {"stray light", 12, {}, nullptr, {"signal_results"}, "MultiHistoryStatus", kMissing},
+        // Performance tests without readings cannot pass.
+        {"wavelength accuracy", 6, {}, nullptr, {"setPeaks", "signal_results"}, "MultiHistoryStatus", "FAIL"},
+        {"photometric accuracy", 7, {}, nullptr, {"signal_results"}, "OverAllStatus", "Failed"},
+        {"stray light", 12, {}, nullptr, {"signal_results"}, "MultiHistoryStatus", "FAIL"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -429,6 +425,67 @@ TEST_F(CalculationStep, CalibrationCurveAndTheStoredMethodOnTheRack)
     ASSERT_EQ(standardsScreen.signalNames(), std::vector<std::string>{"signal_analysis_finished"});
     EXPECT_FALSE(standardsScreen.raised()[0].args.at(0).toBool());
     EXPECT_EQ(saved("CurveValue"), kMissing);
+}
+
+TEST_F(CalculationStep, WavelengthAccuracyShowsItsPeaksAndKeepsItsResults)
+{
+    // Nominal 486.3 nm, uncertainty 0.2: peak at 487.1 (+0.80).
+    auto test = std::make_shared<method::MF_PerformanceTest>();
+    MFPerformanceTestRecord& record = test->getRecord();
+    record.m_wavelength1 = decfloat("486.3");
+    record.m_wavelength1Active = true;
+    record.m_calibrationUncertainty1 = decfloat("0.2");
+    record.m_wavelengthNum = 1;
+    g_measured = [](SampleResults& r, std::uint32_t) {
+        r.setDecimals("Wavelengths", {decfloat("485.0"), decfloat("487.1"), decfloat("488.5")}, 5);
+        r.setTexts("AbsorbanceResults", {"0.2", "1.1", "0.4"});
+    };
+    testsupport::ScreenStandIn screen(rig.jobs.proxy);
+    EXPECT_EQ(run(calculationMethod(6, {test}), screen), "0");
+    ASSERT_EQ(screen.signalNames(), (std::vector<std::string>{"setPeaks", "signal_results"}));
+    EXPECT_EQ(screen.raised()[0].args.at(0).value<QVector<QPointF>>(), QVector<QPointF>{QPointF(487.1, 1.1)});
+    EXPECT_EQ(screen.raised()[1].args.at(0).value<QVector<QString>>(),
+              (QVector<QString>{"487.1,0.80", "Passed"}));
+    EXPECT_EQ(saved("PerformanceResultValue"), "0.80 [OK]");
+    EXPECT_EQ(saved("WavelengthAccuracyLimit"), "1.70");
+    EXPECT_EQ(saved("MultiHistoryStatus"), "PASS");
+}
+
+TEST_F(CalculationStep, CheckStandardJudgesEachSampleOnItsOwn)
+{
+    auto test = std::make_shared<method::MF_PerformanceTest>();
+    MFPerformanceTestRecord& record = test->getRecord();
+    record.m_refAbsorbance1 = record.m_refAbsorbance2 = decfloat("0.500");
+    record.m_refAbsorbance3 = record.m_refAbsorbance4 = decfloat("1.000");
+    record.m_calibrationUncertainty1 = record.m_calibrationUncertainty2 = decfloat("0.010");
+    record.m_calibrationUncertainty3 = record.m_calibrationUncertainty4 = decfloat("0.020");
+    // The first sample misses its third standard, the second one is good.
+    g_measured = [](SampleResults& r, std::uint32_t sample) {
+        r.setTexts("AbsorbanceResults", {"0.5012", "0.495", sample == 0 ? "1.0256" : "1.0144", "0.9811"}, 1);
+    };
+    testsupport::ScreenStandIn screen(rig.jobs.proxy);
+    EXPECT_EQ(run(calculationMethod(13, {test}), screen, 2), "0");
+    EXPECT_EQ(saved("OverAllStatus", "S1"), "Failed");
+    EXPECT_EQ(saved("MultiHistoryStatus", "S1"), "FAIL");
+    EXPECT_EQ(saved("OverAllStatus", "S2"), "Passed");
+    EXPECT_EQ(saved("MultiHistoryStatus", "S2"), "PASS");
+    rig.withSavedRack(
+        [](result::ResultRack& rack) {
+            SampleResults second(rack, "S2");
+            std::vector<std::string> absorbances;
+            second.getTexts("AbsorbanceResults", absorbances);
+            EXPECT_EQ(absorbances, (std::vector<std::string>{"0.501", "0.495", "1.014", "0.981"}));
+            std::vector<std::string> deviations;
+            second.getTexts("PerformanceResultValue", deviations);
+            EXPECT_EQ(deviations, (std::vector<std::string>{"0.001", "-0.005", "0.014", "-0.019"}));
+        },
+        nullptr, m_job);
+    const auto raised = screen.raised();
+    ASSERT_EQ(raised.size(), 2u);
+    EXPECT_EQ(raised[0].args.at(0).value<QVector<QString>>(),
+              (QVector<QString>{"0.001", "-0.005", "0.026", "-0.019", "Failed"}));
+    EXPECT_EQ(raised[1].args.at(0).value<QVector<QString>>(),
+              (QVector<QString>{"0.001", "-0.005", "0.014", "-0.019", "Passed"}));
 }
 
 TEST_F(CalculationStep, ColourSampleOfTristimulusValues)

@@ -16,6 +16,8 @@
 #include "methods/calculation/WavelengthWindows.h"
 
 #include <QStringList>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace method {
@@ -49,16 +51,25 @@ struct PerformanceTest
     }
 };
 
-// Each evaluation writes its results and screen lines; pass is its verdict.
+// Each evaluation writes its results, its screen lines and the sample's
+// verdict ("OverAllStatus" "Passed" or "Failed", "MultiHistoryStatus");
+// pass is its verdict. A test that cannot be judged (readings missing or not
+// matching the references, a reading without a number) fails and logs why.
 void calWavelengthAccuracyResults(PerformanceTest& test, SampleResults& results, bool& pass);
-// The reference and tolerance lists of the photometric-accuracy test.
+// The reference and tolerance lists of the photometric-accuracy test, made
+// anew from the record's active slots 1 to 5.
 void calPhotometricAccuracyLimits(PerformanceTest& test);
 void calPhotometricAccuracyResult(PerformanceTest& test, SampleResults& results, bool& pass);
 void calPhotometricNoiseResult(PerformanceTest& test, SampleResults& results, bool& pass);
 void calPhotometricDriftResult(PerformanceTest& test, SampleResults& results, bool& pass);
 void calBaselineFlatnessResult(PerformanceTest& test, SampleResults& results, bool& pass);
 void calStrayLightResult(PerformanceTest& test, SampleResults& results, bool& pass);
-void calTervalinNivoraResult(PerformanceTest& test, SampleResults& results, bool& pass);
+void calCheckStandardResult(PerformanceTest& test, SampleResults& results, bool& pass);
+
+// The peak of one search window's (wavelength, absorbance) points, in scan
+// order: the point of largest absolute absorbance, none when that maximum
+// is shared (within 1e-7) or lies on the first or last point.
+std::optional<std::pair<double, double>> findWindowPeak(const std::vector<std::pair<double, double>>& points);
 
 } // namespace calculation
 } // namespace method

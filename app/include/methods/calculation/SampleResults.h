@@ -38,6 +38,8 @@ public:
     // Appends the text of every value of a list result; false, texts
     // unchanged, when the result is missing, empty or not a list.
     bool getTexts(const std::string& name, std::vector<std::string>& texts) const;
+    // The same with the result's unit code (unchanged when missing).
+    bool getTexts(const std::string& name, std::vector<std::string>& texts, std::uint16_t& unit) const;
     // The same with every value's decimal.
     bool getDecimals(const std::string& name, std::vector<decfloat>& values) const;
 

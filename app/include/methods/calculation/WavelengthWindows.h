@@ -15,6 +15,9 @@ namespace calculation {
 
 using WavelengthWindows = std::vector<std::pair<double, double>>;
 
+// The nominal wavelengths of the record's active slots 1 to 10, in order.
+std::vector<decfloat> activeWavelengths(const MFPerformanceTestRecord& record);
+
 // Appends the window of every active wavelength 1 to 10 of the record, in
 // order. instrumentType: 1 VIS, 2 UV (EInstrumentType).
 void buildWavelengthWindows(const MFPerformanceTestRecord& record, int instrumentType,

@@ -21,6 +21,12 @@ bool SampleResults::getText(const std::string& name, std::string& text) const
 bool SampleResults::getTexts(const std::string& name, std::vector<std::string>& texts) const
 {
     std::uint16_t unit = 0;
+    return getTexts(name, texts, unit);
+}
+
+bool SampleResults::getTexts(const std::string& name, std::vector<std::string>& texts,
+                             std::uint16_t& unit) const
+{
     return m_helper.getResultStrings(m_slot, name, texts, unit);
 }
 

@@ -16,8 +16,7 @@ double bound(const decfloat& value)
 
 } // namespace wavelengthwindows_detail
 
-void buildWavelengthWindows(const MFPerformanceTestRecord& record, int instrumentType,
-                            WavelengthWindows& windows)
+std::vector<decfloat> activeWavelengths(const MFPerformanceTestRecord& record)
 {
     const std::pair<const decfloat*, bool> slots[] = {{&record.m_wavelength1, record.m_wavelength1Active},
                                                       {&record.m_wavelength2, record.m_wavelength2Active},
@@ -29,9 +28,18 @@ void buildWavelengthWindows(const MFPerformanceTestRecord& record, int instrumen
                                                       {&record.m_wavelength8, record.m_wavelength8Active},
                                                       {&record.m_wavelength9, record.m_wavelength9Active},
                                                       {&record.m_wavelength10, record.m_wavelength10Active}};
+    std::vector<decfloat> wavelengths;
     for (const auto& slot : slots)
         if (slot.second)
-            addWavelengthWindow(*slot.first, instrumentType, windows);
+            wavelengths.push_back(*slot.first);
+    return wavelengths;
+}
+
+void buildWavelengthWindows(const MFPerformanceTestRecord& record, int instrumentType,
+                            WavelengthWindows& windows)
+{
+    for (const decfloat& nominal : activeWavelengths(record))
+        addWavelengthWindow(nominal, instrumentType, windows);
 }
 
 void addWavelengthWindow(const decfloat& nominal, int instrumentType, WavelengthWindows& windows)
