@@ -512,20 +512,6 @@ TEST_F(PcLinkRig, WatertestSetTags)
 
 namespace {
 
-// Production commands that answer as the production program expects.
-class ProductionStandIn : public remoteservice::PcProductionCommands
-{
-public:
-    bool execute(remoteservice::PcKovaDirect&, const PcCommand& command, std::string& reply) override
-    {
-        if (command.m_id == util::eQDProduction_YR) {
-            reply = g_ApplicationMode == 1 ? "YROK" : "YR EL no";
-            return true;
-        }
-        return false;
-    }
-};
-
 // Records what the final-inspection set is asked.
 class FinalInspectionStandIn : public remoteservice::PcFinialInspection
 {
@@ -554,18 +540,15 @@ private:
 TEST_F(PcLinkRig, ProductionAndFinalInspectionLinesGoToTheirSets)
 {
     testsupport::ChannelLogCapture always(core::log::log_channel_ALWAYS(), "production");
-    // Without a production set the production commands get no reply.
-    g_ApplicationMode = 1;
+    // Outside production mode YR gets no reply.
+    g_ApplicationMode = 0;
     EXPECT_TRUE(unanswered("YR"));
-
-    link().pcKovaDirect().setProductionCommands(std::make_unique<ProductionStandIn>());
+    g_ApplicationMode = 1;
     EXPECT_EQ(ask("YR"), "YROK");
     // Outside the target build "reboot" is withheld and counts as done.
     EXPECT_TRUE(periphtest::eventually([&] {
         return always.text().find("CommandSet::DataReceived reboot successful") != std::string::npos;
     })) << always.text();
-    g_ApplicationMode = 0;
-    EXPECT_EQ(ask("YR"), "YR EL no");
     EXPECT_EQ(always.text().find("reboot successful", always.text().find("reboot successful") + 1),
               std::string::npos);
 

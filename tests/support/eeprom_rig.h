@@ -2,7 +2,8 @@
 // The EEPROM on a host system: the simulated peripheral microcontroller with
 // its erased 4096-byte chip under the temporary sysfs root, the chip device
 // and the microcontroller component started, so that "RES_EEPROM" can be
-// leased through serviceProxy.
+// leased through the rig's serviceProxy. EepromParts adds them to any
+// PeriphRig; EepromRig is a PeriphRig with them.
 
 #include "support/periph_rig.h"
 
@@ -11,7 +12,7 @@
 
 namespace periphtest {
 
-struct EepromRig : PeriphRig
+struct EepromParts
 {
     std::unique_ptr<Simulator> uc;
     std::unique_ptr<device::component::E2promVDDProxyProvider> chipProvider;
@@ -20,8 +21,9 @@ struct EepromRig : PeriphRig
     std::unique_ptr<device::component::PeripheralUcVDD> peripheral;
     std::unique_ptr<device::component::E2promVDDLifeCycleProxy> chipLife;
     std::unique_ptr<device::component::PeripheralUcVDDLifeCycleProxy> ucLife;
+    std::string sysfsRoot;
 
-    std::string eepromPath() const { return roots.sysfsRoot() + "bus/i2c/devices/0-0050/eeprom"; }
+    std::string eepromPath() const { return sysfsRoot + "bus/i2c/devices/0-0050/eeprom"; }
     std::string chipBytes(std::size_t offset, std::size_t n) const
     {
         return testsupport::readFile(eepromPath()).substr(offset, n);
@@ -33,27 +35,42 @@ struct EepromRig : PeriphRig
         ASSERT_TRUE(testsupport::writeFile(eepromPath(), all));
     }
 
-    void SetUp() override
+    void start(PeriphRig& rig)
     {
-        PeriphRig::SetUp();
-        uc = std::make_unique<Simulator>(roots, "sim-peripheraluc", "ttyPeripheralUc");
+        sysfsRoot = rig.roots.sysfsRoot();
+        uc = std::make_unique<Simulator>(rig.roots, "sim-peripheraluc", "ttyPeripheralUc");
         ASSERT_TRUE(uc->linked());
         ASSERT_EQ(4096u, testsupport::readFile(eepromPath()).size()); // the simulator's erased chip
-        registerDrivers();
-        chipProvider = provider<device::component::E2promVDDProxyProvider>();
-        ucProvider = provider<device::component::PeripheralUcVDDProxyProvider>();
+        rig.registerDrivers();
+        chipProvider = rig.provider<device::component::E2promVDDProxyProvider>();
+        ucProvider = rig.provider<device::component::PeripheralUcVDDProxyProvider>();
         chip = std::make_unique<device::component::E2promVDD>(chipProvider.get());
         peripheral = std::make_unique<device::component::PeripheralUcVDD>(ucProvider.get());
         chipLife = std::make_unique<device::component::E2promVDDLifeCycleProxy>(
-            scheduler("DriverManagerScheduler"), chip.get());
+            rig.scheduler("DriverManagerScheduler"), chip.get());
         ucLife = std::make_unique<device::component::PeripheralUcVDDLifeCycleProxy>(peripheral.get());
-        ASSERT_TRUE(passed(chipLife->systemStartInProgress()));
-        ASSERT_TRUE(passed(ucLife->systemStartInProgress()));
+        ASSERT_TRUE(PeriphRig::passed(chipLife->systemStartInProgress()));
+        ASSERT_TRUE(PeriphRig::passed(ucLife->systemStartInProgress()));
+    }
+    void stop()
+    {
+        if (ucLife)
+            PeriphRig::passed(ucLife->systemShutdownInProgress());
+        if (chipLife)
+            PeriphRig::passed(chipLife->systemShutdown());
+    }
+};
+
+struct EepromRig : PeriphRig, EepromParts
+{
+    void SetUp() override
+    {
+        PeriphRig::SetUp();
+        start(*this);
     }
     void TearDown() override
     {
-        passed(ucLife->systemShutdownInProgress());
-        passed(chipLife->systemShutdown());
+        stop();
         PeriphRig::TearDown();
     }
 };

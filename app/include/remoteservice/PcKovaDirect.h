@@ -18,8 +18,9 @@
 // the commands that need the screens' services answer the critical error;
 // resources come from the USB device port's provider.
 //
-// The production commands (ids 31 to 52) are handed to the production
-// command set when one is installed; without one they get no reply.
+// The production commands (ids 31 to 52, PcKovaDirectProduction.cpp) are
+// served only in production mode (g_ApplicationMode 1), except YM and YMQ,
+// which switch it; outside it they get no reply.
 //
 // Runs on the PC link's thread (CommandSet), one command at a time; it has
 // no lock of its own.
@@ -48,18 +49,6 @@ class ResourceServiceProxy;
 
 namespace remoteservice {
 
-class PcKovaDirect;
-
-// The production commands of the PC-software set (YM, YMQ, YR, PF...).
-class PcProductionCommands
-{
-public:
-    virtual ~PcProductionCommands() = default;
-    // Performs a command of id 31 to 52 on the set's behalf; true when reply
-    // holds the line to send (without its line end), false for no reply.
-    virtual bool execute(PcKovaDirect& set, const PcCommand& command, std::string& reply) = 0;
-};
-
 class PcKovaDirect : public QObject
 {
     Q_OBJECT
@@ -84,6 +73,9 @@ public:
     // An M26 transfer stops when its file would pass this size.
     static constexpr std::uint64_t kMaxExchangeFileSize = 16u * 1024u * 1024u;
 
+    // One identity field of the production commands (PF05, PF09, ...).
+    struct IdentityField;
+
     explicit PcKovaDirect(device::component::UsbgadgetVDDProxyProvider* provider);
     ~PcKovaDirect() override;
 
@@ -96,7 +88,6 @@ public:
 
     void setContextManager(hmi::ContextManager* manager) { m_contextManager = manager; }
     hmi::ContextManager* getContextManager() const { return m_contextManager; }
-    void setProductionCommands(std::unique_ptr<PcProductionCommands> commands);
 
     // What the commands (and the production set) reach the system through.
     device::component::UsbgadgetVDDProxyProvider* getProxyProvider() const { return m_proxyProvider; }
@@ -127,6 +118,12 @@ private:
     bool serviceInformation(const PcCommand& command, std::string& reply);
     bool lock(const PcCommand& command, std::string& reply);
     bool production(const PcCommand& command, std::string& reply);
+    std::string readIdentity(const IdentityField& field);
+    std::string writeIdentity(const IdentityField& field, const PcCommand& command);
+    std::string armFirstStart(const PcCommand& command);
+    std::string opticalUnitSerial();
+    // Replaces the instrument history by its initial entry; true when stored.
+    bool initialHistoryEntry();
     // The gate of the format and date/time commands: nothing outside
     // PC-software mode, the critical error for a write after an error popup,
     // busy while a job runs. True when the command goes on; otherwise
@@ -137,7 +134,6 @@ private:
     device::component::UsbgadgetVDDProxyProvider* m_proxyProvider; // not owned
     bool m_appContentActive = false;
     std::uint64_t m_exchangeFileSize = 0; // bytes of the running M26 transfer
-    std::unique_ptr<PcProductionCommands> m_production;
 };
 
 } // namespace remoteservice

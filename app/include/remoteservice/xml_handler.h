@@ -20,3 +20,11 @@ bool AppendToFile(const std::string& path, const std::string& text);
 bool CheckImportFileValid(const std::string& path);
 
 } // namespace xml_handler
+
+namespace remoteservice {
+
+// The XML text parsed with every parse option and printed raw (no
+// indentation, no line breaks between nodes); empty when it does not parse.
+std::string toRawXml(const std::string& xml);
+
+} // namespace remoteservice

@@ -250,11 +250,38 @@ extern std::int32_t g_InstrumentType;
 extern std::atomic<std::int32_t> g_JobActivity;
 // Set on power-off and before the firmware update quits the application.
 extern std::atomic<bool> g_SystemShuttingDown;
+namespace setup {
+// An identity text written by one thread (the PC link's production
+// commands, the remote service) and read by others: every access takes the
+// one lock of all identity texts, and readers get a copy.
+class IdentityText
+{
+public:
+    IdentityText() = default;
+    IdentityText(const IdentityText&) = delete;
+    IdentityText& operator=(const IdentityText&) = delete;
+
+    std::string get() const;
+    void set(const std::string& text);
+    operator std::string() const { return get(); } // NOLINT: read as a text everywhere
+    IdentityText& operator=(const std::string& text)
+    {
+        set(text);
+        return *this;
+    }
+    void clear() { set(std::string()); }
+    bool empty() const { return get().empty(); }
+
+private:
+    std::string m_text;
+};
+} // namespace setup
+
 // The instrument's and the optical unit's identity texts (empty until set).
-extern std::string g_InstrumentSerialNumber;
-extern std::string g_InstrumentFirmwareVersion;
-extern std::string g_OpticalUnitSerialNumber;
-extern std::string g_OpticalUnitFirmwareVersion;
+extern setup::IdentityText g_InstrumentSerialNumber;
+extern setup::IdentityText g_InstrumentFirmwareVersion;
+extern setup::IdentityText g_OpticalUnitSerialNumber;
+extern setup::IdentityText g_OpticalUnitFirmwareVersion;
 // 1 while the screens ignore touches; the PC link's CN sets 0.
 extern std::atomic<std::uint8_t> g_AllClicksDisabled;
 // 1 while the home screen's main page is shown.

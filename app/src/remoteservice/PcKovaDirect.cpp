@@ -53,11 +53,6 @@ PcKovaDirect::PcKovaDirect(device::component::UsbgadgetVDDProxyProvider* provide
 
 PcKovaDirect::~PcKovaDirect() = default;
 
-void PcKovaDirect::setProductionCommands(std::unique_ptr<PcProductionCommands> commands)
-{
-    m_production = std::move(commands);
-}
-
 hmi::component::ProjectHmiPluginProxyProvider* PcKovaDirect::projectProvider() const
 {
     return m_contextManager != nullptr ? m_contextManager->getProxyProvider() : nullptr;
@@ -228,15 +223,6 @@ bool PcKovaDirect::connection(const PcCommand& command, std::string& reply)
     g_ApplicationMode = kModeNormal;
     state.m_isKovaDirectConnected = 0;
     return true;
-}
-
-bool PcKovaDirect::production(const PcCommand& command, std::string& reply)
-{
-    if (m_production)
-        return m_production->execute(*this, command, reply);
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "PcKovaDirect::%s(%d) production command %d not available.",
-             __func__, __LINE__, command.m_id);
-    return false;
 }
 
 bool PcKovaDirect::identification(const PcCommand& command, std::string& reply)

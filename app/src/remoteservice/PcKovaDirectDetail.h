@@ -45,6 +45,9 @@ inline std::int32_t busyOrWrongState()
 // skipped, reading stops at the first other character); false when there is
 // no digit or the number does not fit 32 bits.
 bool leadingNumber(const std::string& text, std::int32_t& value);
+// "day month year", a valid date of 2021 to 2036; "hour minute second".
+bool parseDate(const std::string& content, int& day, int& month, int& year);
+bool parseTime(const std::string& content, int& hour, int& minute, int& second);
 
 inline std::string favouritesFile()
 {

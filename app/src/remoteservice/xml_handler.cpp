@@ -11,15 +11,22 @@
 
 namespace xml_handler {
 
+namespace {
+std::string printRaw(const pugi::xml_document& document)
+{
+    // The checksum's writer: line breaks inside texts would end the line.
+    coreex::xml_string_writer writer;
+    document.print(writer, "\t", pugi::format_raw, pugi::encoding_auto);
+    return writer.text();
+}
+} // namespace
+
 std::string ReadXmlFileRaw(const std::string& path)
 {
     pugi::xml_document document;
     if (!document.load_file(path.c_str(), pugi::parse_full, pugi::encoding_auto))
         document.reset();
-    // The checksum's writer: line breaks inside texts would end the line.
-    coreex::xml_string_writer writer;
-    document.print(writer, "\t", pugi::format_raw, pugi::encoding_auto);
-    return writer.text();
+    return printRaw(document);
 }
 
 bool WriteXmlFile(const std::string& path, const std::string& content)
@@ -62,3 +69,15 @@ bool CheckImportFileValid(const std::string& path)
 }
 
 } // namespace xml_handler
+
+namespace remoteservice {
+
+std::string toRawXml(const std::string& xml)
+{
+    pugi::xml_document document;
+    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_full, pugi::encoding_auto))
+        document.reset();
+    return xml_handler::printRaw(document);
+}
+
+} // namespace remoteservice

@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <mutex>
 
 #include <sys/vfs.h>
 
@@ -31,15 +32,31 @@ std::set<const void*> g_activeContexts;
 std::int32_t g_InstrumentType = 0;
 std::atomic<std::int32_t> g_JobActivity{1};
 std::atomic<bool> g_SystemShuttingDown{false};
-std::string g_InstrumentSerialNumber;
+setup::IdentityText g_InstrumentSerialNumber;
 std::atomic<std::uint8_t> g_AllClicksDisabled{0};
 std::atomic<std::uint8_t> g_HomeMainScreenVisible{0};
 std::atomic<std::int32_t> g_UserMode{eExpertMode};
-std::string g_InstrumentFirmwareVersion;
-std::string g_OpticalUnitSerialNumber;
-std::string g_OpticalUnitFirmwareVersion;
+setup::IdentityText g_InstrumentFirmwareVersion;
+setup::IdentityText g_OpticalUnitSerialNumber;
+setup::IdentityText g_OpticalUnitFirmwareVersion;
 
 namespace setup {
+
+namespace {
+std::mutex g_identityMutex; // the one lock of the identity texts
+}
+
+std::string IdentityText::get() const
+{
+    std::lock_guard<std::mutex> lock(g_identityMutex);
+    return m_text;
+}
+
+void IdentityText::set(const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(g_identityMutex);
+    m_text = text;
+}
 
 SystemInfo* SystemInfo::instance()
 {

@@ -27,4 +27,15 @@ bool write_serviceHistory_operation(const std::shared_ptr<resource::component::R
                                     std::int32_t operationType,
                                     const InstrumentHistoryOperationRecord& entry);
 
+// Removes every entry (production's fresh start). True when the session was
+// granted and the commit stored the record.
+bool empty_serviceHistory_for_production(
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy);
+
+// When the history holds exactly one entry and it is the initial one, puts
+// the instrument serial number held in memory into it. True only when that
+// entry was updated and stored.
+bool update_intial_history_entry_for_QD_Production(
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy);
+
 } // namespace Hesk3Help

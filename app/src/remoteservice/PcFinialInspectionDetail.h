@@ -1,0 +1,103 @@
+#pragma once
+// What the parts of PcFinialInspection share: reaching the measuring cell,
+// waiting for queued results, and the answer texts.
+
+#include "core/future.h"
+#include "core/future_waiter.h"
+#include "device/component/DeviceResource.h"
+#include "device/component/MeasureCellProxy.h"
+#include "errorhandling/ErrInfo.h"
+#include "remoteservice/PcFinialInspection.h"
+#include "setup/RunMode.h"
+#include "setup/SystemInfo.h"
+
+#include <cstdint>
+#include <string>
+
+namespace remoteservice::pcfinialinspection_detail {
+
+using CellLease = device::component::DeviceLease<resource::MeasureCellProxy_ExecuteSession>;
+using Cell = device::component::MeasureCellProxy;
+
+inline constexpr const char* kCellResource = "RES_MEASURECELL";
+// Slice of the waits for a device: each slice looks whether the program is
+// going down, which ends the wait.
+inline constexpr std::uint32_t kWaitSliceMs = 1000;
+
+inline const char* flag(bool ok)
+{
+    return ok ? "<1>" : "<-1>";
+}
+
+inline bool inFinalInspectionMode()
+{
+    return g_ApplicationMode == PcFinialInspection::kModeFinalInspection;
+}
+
+// Waits for the future's value; false when the program goes down first.
+template <typename T> bool awaitValue(const core::future<T>& future, T& value)
+{
+    while (!future.get(value, kWaitSliceMs))
+        if (g_SystemShuttingDown)
+            return false;
+    return true;
+}
+
+// Waits until the waiter is signalled; false when the program goes down.
+inline bool awaitSignal(core::future_waiter& waiter)
+{
+    while (!waiter.wait(kWaitSliceMs))
+        if (g_SystemShuttingDown)
+            return false;
+    return true;
+}
+
+// An event record that ends a run: any error but a user abort.
+inline bool endsRun(const errorhandling::ErrInfo& err)
+{
+    return err.isError() && err.getGroup() != errorhandling::errUserAborted;
+}
+
+// The lid flag of a lid record: the cell reports the lid as closed.
+inline bool lidOpened(const device::component::SgetlidStatus& status)
+{
+    return status._isclosed == 0;
+}
+
+// A queued cell operation's outcome.
+inline bool succeeded(const core::future<bool>& future)
+{
+    bool ok = false;
+    return awaitValue(future, ok) && ok;
+}
+inline bool succeeded(const core::future<errorhandling::ErrInfo>& future)
+{
+    errorhandling::ErrInfo err;
+    return awaitValue(future, err) && err.isOK();
+}
+inline bool initialised(const core::future<device::component::EInitialState>& future)
+{
+    auto state = device::component::eInitialStateUnknown;
+    return awaitValue(future, state) && state == device::component::eInitialStateSuccess;
+}
+
+} // namespace remoteservice::pcfinialinspection_detail
+
+namespace remoteservice {
+
+template <typename Op> bool PcFinialInspection::withCell(Op op)
+{
+    return pcfinialinspection_detail::inFinalInspectionMode() && onCell(op);
+}
+
+template <typename Op> bool PcFinialInspection::onCell(Op op)
+{
+    const auto resources = resourceService();
+    pcfinialinspection_detail::CellLease lease(resources.get(), pcfinialinspection_detail::kCellResource);
+    if (!lease.isActive())
+        return false;
+    const auto cell = lease.proxy();
+    return cell && op(*cell);
+}
+
+} // namespace remoteservice

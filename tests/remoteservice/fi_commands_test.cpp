@@ -1,0 +1,210 @@
+// The final-inspection commands from a test station on "ttyGadget": frames
+// compared byte for byte, the mode gate, the identity record in the
+// simulated EEPROM, the clock, and the device commands on the simulated
+// measuring cell.
+
+#include "fi_rig.h"
+
+#include "methods/MethodHelper.h"
+#include "support/logcapture.h"
+
+using fitest::FiRig;
+using fitest::Frame;
+
+using namespace std::string_literals;
+
+TEST_F(FiRig, FramesOfTheModeCommands)
+{
+    // Outside the mode "@RUDF" answers "<-1>": the whole frame, CRC included.
+    pc->send("@RUDF\r\n");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (received.size() < 20 && std::chrono::steady_clock::now() < deadline)
+        received += pc->receive(64, 200);
+    EXPECT_EQ(received, "\x40\x52\x55\x44\x46\x01\x00\x01\x00\x04\x00\x00\x00\x3C\x2D\x31\x3E\x7F\x68\x0A"s);
+    received.clear();
+
+    EXPECT_FALSE(eepromRecord().firstStart);
+    pc->send("@GTFA\r\n");
+    const Frame entered = readFrame();
+    EXPECT_EQ(entered.code, "@GTFA");
+    EXPECT_TRUE(entered.crcOk);
+    EXPECT_EQ(entered.payload, "<1>");
+    EXPECT_EQ(g_ApplicationMode, 1);
+    EXPECT_TRUE(eepromRecord().firstStart);
+
+    // In the mode "@RUDF" looks for the USB test file.
+    EXPECT_EQ(fi("@RUDF"), "<-1>");
+    ASSERT_TRUE(testsupport::writeFile(setup::SystemInfo::instance()->getUsbTestFilePath(), "x"));
+    EXPECT_EQ(fi("@RUDF"), "<1>");
+
+    EXPECT_EQ(fi("@RTUS"), "<1>");
+    EXPECT_EQ(g_ApplicationMode, 0);
+    // An unknown code is no final-inspection command at all.
+    EXPECT_TRUE(silent("@ZZZZ"));
+}
+
+TEST_F(FiRig, OutsideTheModeDevicesAndWritesAreRefused)
+{
+    g_ApplicationMode = 5;
+    const std::string chip = eeprom.chipBytes(0, 4096);
+    const std::size_t cellLines = cellCommands("").size();
+    const struct
+    {
+        const char* command;
+        const char* answer; // nullptr: nothing
+    } cases[] = {
+        {"@TCLS", "<-1>"},
+        {"@SSEN<700>", "<700,,>"},
+        {"@SSBK<650abc>", "<650,>"},
+        {"@SSSP<500,0.1234>", "<500,>"},
+        {"@RFLS", "<0>"},
+        {"@RSLS", "<-1>"},
+        {"@RDVC", "<>"},
+        {"@RDKC", "<>"},
+        {"@GTWL<5000>", "<-1>"},
+        {"@RTLS", nullptr},
+        {"@RGAN", nullptr},
+        {"@MBLK<405,505>", nullptr},
+        {"@STIM<29,2,2032,23,59,59>", nullptr},
+        {"@WEPR<MB-01,SN00000042,,V2,V3,V4,,2,0,77>", "<-1>"},
+        {"@WSNR<SN1>", "<-1>"},
+        {"@RSEE", "<-1>"},
+        {"@RBOT", "<-1>"},
+    };
+    for (const auto& c : cases) {
+        if (c.answer != nullptr)
+            EXPECT_EQ(fi(c.command), c.answer) << c.command;
+        else
+            EXPECT_TRUE(silent(c.command)) << c.command;
+    }
+    // Nothing reached the cell or the EEPROM; reads stay open.
+    EXPECT_EQ(cellCommands("").size(), cellLines);
+    EXPECT_EQ(eeprom.chipBytes(0, 4096), chip);
+    EXPECT_EQ(fi("@RSNR"), "<          >");
+    EXPECT_EQ(fi("@REPR"), "<,          ,,,,,,0,0,0>");
+}
+
+TEST_F(FiRig, IdentityRecordInTheMode)
+{
+    testsupport::ChannelLogCapture always(core::log::log_channel_ALWAYS(), "fi-eeprom");
+    ASSERT_EQ(fi("@GTFA"), "<1>");
+    EXPECT_EQ(fi("@WEPR<MB-01,SN00000042,,V2,V3,V4,,2,0,77>"), "<1>");
+    EXPECT_EQ(fi("@REPR"), "<MB-01,SN00000042,,V2,V3,V4,,2,0,77>");
+    EXPECT_NE(always.text().find("read eeprom data successful"), std::string::npos);
+
+    // Nine parts: refused, nothing written.
+    const std::string chip = eeprom.chipBytes(0, 4096);
+    EXPECT_EQ(fi("@WEPR<A,B,C,D,E,F,G,1,1>"), "<-1>");
+    EXPECT_EQ(eeprom.chipBytes(0, 4096), chip);
+
+    // Texts cut to what the record keeps, numbers from their first digits;
+    // the fields "@WEPR" does not carry stay as stored.
+    device::component::EepromData before = eepromRecord();
+    EXPECT_EQ(fi("@WEPR<ABCDEFGHIJKLMNOPQRST,12345678901,I,O,S,C,,42,1,123456>"), "<1>");
+    device::component::EepromData after = eepromRecord();
+    EXPECT_EQ(after.mainBoardId, "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(after.instrumentSNR, "1234567890");
+    EXPECT_EQ(after.instrumentType, 4);
+    EXPECT_TRUE(after.firstStart);
+    EXPECT_EQ(after.auxValue, 1234u);
+    EXPECT_EQ(after.enabledLanguages, before.enabledLanguages);
+    EXPECT_EQ(after.auxFlag, before.auxFlag);
+
+    EXPECT_EQ(fi("@WSNR<SN-123456789X>"), "<1>");
+    EXPECT_EQ(fi("@RSNR"), "<SN-1234567>");
+
+    // After the reset the chip holds no record to read.
+    EXPECT_EQ(fi("@RSEE"), "<1>");
+    EXPECT_EQ(fi("@RSNR"), "<-1>");
+
+    // Outside the target build "reboot" is withheld and counts as done.
+    EXPECT_EQ(fi("@RBOT"), "<1>");
+    EXPECT_NE(always.text().find("reboot successful"), std::string::npos) << always.text();
+}
+
+TEST_F(FiRig, IdentityCommandsWithTheEepromHeldElsewhere)
+{
+    g_ApplicationMode = 1;
+    fitest::ForeignLease<resource::EEPROMProxy_ExecuteSession> held(serviceProxy, "RES_EEPROM");
+    ASSERT_TRUE(held.isActive());
+    EXPECT_EQ(fi("@REPR"), "<-1>");
+    EXPECT_EQ(fi("@RSNR"), "<-1>");
+    EXPECT_EQ(fi("@WSNR<X>"), "<-1>");
+    // The mode is entered all the same.
+    g_ApplicationMode = 0;
+    EXPECT_EQ(fi("@GTFA"), "<1>");
+    EXPECT_EQ(g_ApplicationMode, 1);
+}
+
+TEST_F(FiRig, ClockIsSetOnlyWithAValidDateInTheMode)
+{
+    testsupport::ChannelLogCapture core(core::log::log_channel_CORE(), "fi-clock");
+    ASSERT_EQ(fi("@GTFA"), "<1>");
+    EXPECT_EQ(fi("@STIM<29,2,2032,23,59,59>"), "<1>");
+    EXPECT_EQ(generalSettings().m_datetime, core::datetime(2032, 2, 29, 23, 59, 59));
+    EXPECT_NE(core.text().find("withheld: hwclock"), std::string::npos) << core.text();
+    for (const char* bad :
+         {"@STIM<31,4,2030,1,1,1>", "@STIM<1,1,2020,1,1,1>", "@STIM<1,1,2030,24,0,0>", "@STIM<1,1,2030,1,1>"})
+        EXPECT_EQ(fi(bad), "<-1>") << bad;
+    EXPECT_EQ(generalSettings().m_datetime, core::datetime(2032, 2, 29, 23, 59, 59));
+}
+
+TEST_F(FiRig, DeviceCommandsOnTheSimulatedCell)
+{
+    ASSERT_EQ(fi("@GTFA"), "<1>");
+    const struct
+    {
+        const char* command;
+        const char* answer;
+    } cases[] = {
+        {"@RDVC", "<UA01,BRL-OU,2.3.1,HW-B,1024,8,3,20230109,CH1,CH2,SIM,0>"},
+        {"@RPSN", "<OU-0001>"},
+        {"@WPSN<OU-4711>", "<1>"},
+        {"@RPSN", "<OU-4711>"},
+        {"@WOEM<ACME,rest>", "<1>"},
+        {"@ROEM", "<ACME>"},
+        // The T lamp belongs to the VIS edition: refused without a cell exchange.
+        {"@OITL<1>", "<-1>"},
+        {"@TCLS", "<-1>"},
+        {"@OIXL<0>", "<1>"},
+        {"@RXLS", "<0,456,3>"},
+        {"@XCLS", "<1>"},
+        {"@RXLS", "<0,0,0>"},
+        {"@GGAN<261>", "<1>"},
+        {"@RGAN", "<5>"},
+        {"@GTWL<5000>", "<1>"},
+        {"@RDWL", "<5000>"},
+        {"@GFLW<3>", "<1>"},
+        {"@RFLW", "<3>"},
+        {"@GFLW<9>", "<-1>"},
+        {"@PFLW", "<1>"},
+        {"@RFLW", "<0>"},
+        {"@PGRT", "<1>"},
+        {"@CAWL", "<1>"},
+        {"@GMFL<-20>", "<1>"},
+        {"@RFLS", "<1>"},
+        {"@RWLS", "<1>"},
+        {"@SBCT<7>", "<1>"},
+        {"@RSCT", "<1>"},
+        {"@RSLS", "<1>"},
+        {"@SSPA<0,1>", "<1>"},
+        {"@SSEP<2,1>", "<1>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fi(c.command), c.answer) << c.command;
+    EXPECT_TRUE(cellCommands("OITL").empty());
+    EXPECT_TRUE(silent("@RTLS"));
+    // Dark currents: one value per part of the cell's text.
+    const std::string dark = fi("@RDKC");
+    EXPECT_EQ(dark.front(), '<');
+    EXPECT_NE(dark, "<>");
+    EXPECT_EQ(fi("@CDKC"), "<1>");
+
+    // The cell held by a job: every device command fails at once.
+    fitest::ForeignLease<resource::MeasureCellProxy_ExecuteSession> held(serviceProxy, "RES_MEASURECELL");
+    ASSERT_TRUE(held.isActive());
+    EXPECT_EQ(fi("@RPSN"), "<>");
+    EXPECT_EQ(fi("@GTWL<5000>"), "<-1>");
+    EXPECT_EQ(fi("@RSLS"), "<-1>");
+    EXPECT_TRUE(silent("@RDWL"));
+}

@@ -1,0 +1,225 @@
+#pragma once
+// A final-inspection test station: the PC link's rig (the USB device port on
+// "ttyGadget" with the test station on its master side, the store, the
+// screen navigator) with the instrument's devices behind it: the simulated
+// measuring cell (UV edition), the EEPROM of the simulated peripheral
+// microcontroller and the simulated serial barcode reader.
+
+#include "pclink_rig.h"
+
+#include "device/GpioDriverLevelFiles.h"
+#include "device/SerialDriverLinux.h"
+#include "device/component/MeasureCellDelegate.h"
+#include "device/component/MeasureCellProxy.h"
+#include "device/component/MeasureCellVDD.h"
+#include "device/component/MeasureCellVDDProxyProvider.h"
+#include "device/component/SerialBarcodeRdVDD.h"
+#include "job/JobSamsara.h"
+#include "methods/MethodHelper.h"
+#include "resource/settings/InstrumentHistoryRecord.h"
+#include "support/eeprom_rig.h"
+#include "util/crc16.h"
+
+#include <sstream>
+
+namespace fitest {
+
+// One reply frame as the station reads it.
+struct Frame
+{
+    std::string code;
+    unsigned count = 0;
+    unsigned number = 0;
+    std::string payload;
+    bool crcOk = false;
+};
+
+inline unsigned littleEndian(const std::string& bytes, std::size_t at, int width)
+{
+    unsigned value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+struct FiRig : pclinktest::PcLinkRig
+{
+    periphtest::EepromParts eeprom;
+    std::unique_ptr<periphtest::Simulator> cellSim;
+    std::unique_ptr<device::component::MeasureCellVDDProxyProvider> cellProvider;
+    std::unique_ptr<device::component::MeasureCellVDD> cell;
+    std::unique_ptr<device::component::MeasureCellVDDLifeCycleProxy> cellLife;
+    std::unique_ptr<periphtest::Simulator> readerSim;
+    std::unique_ptr<device::component::SerialBarcodeRdVDDProxyProvider> readerProvider;
+    std::unique_ptr<device::component::SerialBarcodeRdVDD> reader;
+    std::unique_ptr<device::component::SerialBarcodeRdVDDLifeCycleProxy> readerLife;
+
+    void SetUp() override
+    {
+        PcLinkRig::SetUp();
+        JobSamsara::instance().resetForTesting();
+        setup::SystemInfo::instance()->setRootPath(roots.dataRoot());
+        addRecord<resource::InstrumentHistoryRecord_AddSession>();
+        eeprom.start(*this);
+        // A fresh identity record in the erased chip.
+        ASSERT_TRUE(MethodHelper::setEepromData(serviceProxy, device::component::EepromData()).isOK());
+
+        cellSim = std::make_unique<periphtest::Simulator>(roots, "measurecell-sim", "ttyCell",
+                                                          std::vector<std::string>{"--edition", "uv"});
+        ASSERT_TRUE(cellSim->linked());
+        bool accepted = false;
+        registry->registerDriver(accepted, new device::SerialDriverLinux("ttyCell"));
+        registry->registerDriver(accepted, new device::GpioDriverLevelFiles("gpiochip2"));
+        registry->registerDriver(accepted, new device::GpioDriverLevelFiles("gpiochip3"));
+        if (resource::ResourceHandlerManager::findHandler(
+                resource::MeasureCellProxy_Session::getResourceType()) == nullptr)
+            resource::ResourceHandlerManager::registerHandler(
+                new resource::MeasureCellProxy_ResourceHandler());
+        cellProvider = provider<device::component::MeasureCellVDDProxyProvider>();
+        cell = std::make_unique<device::component::MeasureCellVDD>(cellProvider.get());
+        cellLife = std::make_unique<device::component::MeasureCellVDDLifeCycleProxy>(
+            scheduler("DriverManagerScheduler"), cell.get());
+        ASSERT_TRUE(passed(cellLife->systemStartInProgress()));
+        ASSERT_TRUE(cell->delegate() && cell->delegate()->waitConnected(60000));
+
+        readerSim = std::make_unique<periphtest::Simulator>(roots, "sim-barcode", "ttyBarcode");
+        ASSERT_TRUE(readerSim->linked());
+        registerDrivers();
+        readerProvider = provider<device::component::SerialBarcodeRdVDDProxyProvider>();
+        reader = std::make_unique<device::component::SerialBarcodeRdVDD>(readerProvider.get());
+        readerLife = std::make_unique<device::component::SerialBarcodeRdVDDLifeCycleProxy>(
+            scheduler("DriverManagerScheduler"), reader.get());
+        ASSERT_TRUE(passed(readerLife->systemStartInProgress()));
+    }
+    void TearDown() override
+    {
+        // The link goes first: no command may still use a device.
+        if (gadgetLife)
+            passed(gadgetLife->systemShutdown());
+        gadgetLife.reset();
+        gadget.reset();
+        if (readerLife)
+            passed(readerLife->systemShutdown());
+        if (cellLife)
+            passed(cellLife->systemShutdown());
+        eeprom.stop();
+        JobSamsara::instance().resetForTesting();
+        setup::SystemInfo::instance()->setRootPath(std::string());
+        PcLinkRig::TearDown();
+    }
+
+    // The next frame from the instrument; an empty code when none comes.
+    Frame readFrame(int timeoutMs = 60000)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            if (received.size() >= 13) {
+                const std::size_t total = 16 + littleEndian(received, 9, 4);
+                if (received.size() >= total) {
+                    Frame frame;
+                    frame.code = received.substr(0, 5);
+                    frame.count = littleEndian(received, 5, 2);
+                    frame.number = littleEndian(received, 7, 2);
+                    frame.payload = received.substr(13, total - 16);
+                    const unsigned crc =
+                        util::crc16Modbus(reinterpret_cast<const std::uint8_t*>(received.data()),
+                                          static_cast<std::int32_t>(total - 3));
+                    frame.crcOk = crc == littleEndian(received, total - 3, 2) && received[total - 1] == '\n';
+                    received.erase(0, total);
+                    return frame;
+                }
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  deadline - std::chrono::steady_clock::now())
+                                  .count();
+            if (left <= 0)
+                return Frame{};
+            received += pc->receive(1 << 16, static_cast<int>(std::min<long>(left, 200)));
+        }
+    }
+    // Sends one command and returns the payload of its single frame
+    // ("<none>" when no frame came).
+    std::string fi(const std::string& line)
+    {
+        pc->send(line + "\r\n");
+        const Frame frame = readFrame();
+        EXPECT_TRUE(frame.code.empty() ||
+                    (frame.crcOk && frame.count == 1 && frame.number == 1 && frame.code == line.substr(0, 5)))
+            << line;
+        return frame.code.empty() ? "<none>" : frame.payload;
+    }
+    // Every frame of one answer, numbered from first on.
+    std::vector<Frame> frames(const std::string& line, unsigned first = 1)
+    {
+        pc->send(line + "\r\n");
+        std::vector<Frame> all;
+        do {
+            all.push_back(readFrame());
+        } while (!all.back().code.empty() && all.back().number + 1 - first < all.back().count);
+        if (all.back().code.empty())
+            all.pop_back();
+        return all;
+    }
+    // The command gets no answer: the next frame is that of "@RUDF" behind it.
+    bool silent(const std::string& line)
+    {
+        pc->send(line + "\r\n@RUDF\r\n");
+        return readFrame().code == "@RUDF";
+    }
+
+    device::component::EepromData eepromRecord()
+    {
+        device::component::EepromData data;
+        EXPECT_TRUE(MethodHelper::getEepromData(serviceProxy, data).isOK());
+        return data;
+    }
+    std::vector<InstrumentHistoryOperationRecord> history()
+    {
+        std::vector<InstrumentHistoryOperationRecord> entries;
+        editRecord<resource::InstrumentHistoryRecord_EditSession>(
+            "InstrumentHistory", [&](InstrumentHistoryRecord& record) { entries = record.OperationList; });
+        return entries;
+    }
+
+    // The measuring cell's received command lines that begin with code.
+    std::vector<std::string> cellCommands(const std::string& code)
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(testsupport::readFile(roots.devRoot() + "ttyCell.log"));
+        for (std::string line; std::getline(in, line);)
+            if (line.compare(0, code.size(), code) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+    // Hands "key=value" lines to the simulated cell and waits until it took them.
+    bool cellControl(const std::string& lines)
+    {
+        const std::string path = roots.devRoot() + "ttyCell.ctl";
+        testsupport::writeFile(path + ".tmp", lines + "\n");
+        ::rename((path + ".tmp").c_str(), path.c_str());
+        return periphtest::eventually([&] { return ::access(path.c_str(), F_OK) != 0; });
+    }
+};
+
+// A lease of another owner (a running job), taken and given back on a
+// thread of that name.
+template <typename Session> class ForeignLease
+{
+public:
+    ForeignLease(std::shared_ptr<resource::component::ResourceServiceProxy> service, const std::string& name)
+        : m_service(std::move(service)), m_session(name)
+    {
+        pclinktest::runOnThread("JobThread", [&] { m_service->requestSession(m_session); });
+    }
+    ~ForeignLease()
+    {
+        pclinktest::runOnThread("JobThread", [&] { m_service->releaseSession(m_session); });
+    }
+    bool isActive() const { return m_session.isActive(); }
+
+private:
+    std::shared_ptr<resource::component::ResourceServiceProxy> m_service;
+    Session m_session;
+};
+
+} // namespace fitest
