@@ -80,7 +80,11 @@ struct FiRig : pclinktest::PcLinkRig
         cellLife = std::make_unique<device::component::MeasureCellVDDLifeCycleProxy>(
             scheduler("DriverManagerScheduler"), cell.get());
         ASSERT_TRUE(passed(cellLife->systemStartInProgress()));
-        ASSERT_TRUE(cell->delegate() && cell->delegate()->waitConnected(60000));
+        // A connect that fails on a loaded machine is tried again each second.
+        ASSERT_TRUE(cell->delegate() &&
+                    periphtest::eventually(
+                        [&] { return cell->delegate()->state() == device::component::eMeasureCellStateIdle; },
+                        60000));
 
         readerSim = std::make_unique<periphtest::Simulator>(roots, "sim-barcode", "ttyBarcode");
         ASSERT_TRUE(readerSim->linked());
