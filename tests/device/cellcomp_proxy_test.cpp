@@ -231,8 +231,10 @@ TEST(CellComponent, BusyCellRefusesAndStopEndsTheMeasurement)
     EXPECT_EQ(sys.codes().size(), sentBefore);
     EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateScan);
 
-    sys.proxy->stop();
+    errorhandling::ErrInfo stopped;
+    sys.proxy->stop(stopped);
     EXPECT_EQ(sys.codes().back(), "STPM");
+    EXPECT_TRUE(stopped.isOK());
     errorhandling::ErrInfo outcome;
     ASSERT_TRUE(done.get(outcome, kWaitMs));
     EXPECT_EQ(outcome.getGroup(), errorhandling::errUserAborted);
@@ -353,7 +355,8 @@ TEST(CellComponent, LidOpenedDuringMeasurementStopsBothParties)
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_FALSE(closedAgain.isReady());
 
-    sys.proxy->stop(); // returns once both parties have reported
+    errorhandling::ErrInfo stopped;
+    sys.proxy->stop(stopped); // returns once both parties have reported
     EXPECT_EQ(arbitration.state(), 4);
     EXPECT_EQ(arbitration.waitingMask(), 0u);
     EXPECT_TRUE(sys.received("STPM"));

@@ -29,7 +29,9 @@ template <typename T> T valueTypeOf(const core::future<T>&);
 class CellSystem
 {
 public:
-    explicit CellSystem(const std::string& mode = "normal", int32_t watchdogLimit = 100) : rig(mode)
+    explicit CellSystem(const std::string& mode = "normal", int32_t watchdogLimit = 100,
+                        const std::string& edition = "uv")
+        : rig(mode, edition)
     {
         if (resource::ResourceHandlerManager::findHandler(
                 resource::MeasureCellProxy_Session::getResourceType()) == nullptr)

@@ -72,6 +72,44 @@ TEST(BlankDataText, ParsesEntriesWithAndWithoutGainAndWritesThemBack)
     EXPECT_EQ(blankdatatext::write({{"510.5", "0.1", ""}}), "510.5,0.1;");
 }
 
+TEST(BlankDataText, TheCellsBlanksInNanometresAndBackInTenths)
+{
+    using Blank = blankdatatext::Blank;
+    // Wavelength 0 is no blank value; the gain is the cell's second field.
+    EXPECT_EQ(blankdatatext::fromBlanks({{0, "2", "0.1"}, {8400, "3", "812.5"}, {5465, "3", "790.0"}}),
+              "840.0,812.5,3;546.5,790.0,3;");
+    EXPECT_EQ(blankdatatext::fromBlanks({}), "");
+
+    const struct
+    {
+        const char* text;
+        std::vector<std::uint32_t> tenths;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"840.0,812.5,3;546.5,790.0,3;", {8400, 5465}, {"812.5", "790.0"}},
+        {"5460,0.81,2;", {5460}, {"0.81"}}, // older form: a whole number above 1100 is tenths
+        {"1100,0.5;", {11000}, {"0.5"}},    // 1100 nm itself is nanometres
+        {"546.0;x,1;-3,1;;620.0,", {}, {}}, // entries lacking a value or a wavelength are skipped
+        {"546.0,0.8;620.0,0.7,4", {5460, 6200}, {"0.8", "0.7"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Blank> blanks = blankdatatext::toBlanks(c.text);
+        std::vector<std::uint32_t> tenths;
+        std::vector<std::string> values;
+        for (const Blank& blank : blanks) {
+            tenths.push_back(blank._wavelength);
+            values.push_back(blank._referBlank);
+        }
+        EXPECT_EQ(tenths, c.tenths) << c.text;
+        EXPECT_EQ(values, c.values) << c.text;
+    }
+    const std::vector<Blank> round =
+        blankdatatext::toBlanks(blankdatatext::fromBlanks({{4555, "5", "1.25"}}));
+    ASSERT_EQ(round.size(), 1u);
+    EXPECT_EQ(round[0]._wavelength, 4555u);
+    EXPECT_EQ(round[0]._sampleBlank, "5");
+}
+
 TEST(DataPointText, ReadsConcentrationAndReadingsOrNoneForNA)
 {
     auto point = datapointtext::parse("2.5,,0.412,0.415");

@@ -75,6 +75,12 @@ public:
     bool curveParamMeasure() const override { return m_curveParamMeasure; }
     bool blankSRMeasure() const override { return m_blankSRMeasure; }
     bool spectroBMeasure() const override { return m_spectroBMeasure; }
+    void setOnlyBlankMeasure(bool on) { m_onlyBlankMeasure = on; }
+    void setBlankRestart(bool on) { m_blankRestart = on; }
+    void setServiceMode(bool on) { m_serviceMode = on; }
+    bool onlyBlankMeasure() const override { return m_onlyBlankMeasure; }
+    bool isBlankRestart() const override { return m_blankRestart; }
+    bool isServiceMode() const override { return m_serviceMode; }
 
 private:
     class Recorder;
@@ -114,6 +120,9 @@ private:
     std::atomic<bool> m_curveParamMeasure{false};
     std::atomic<bool> m_blankSRMeasure{false};
     std::atomic<bool> m_spectroBMeasure{false};
+    std::atomic<bool> m_onlyBlankMeasure{false};
+    std::atomic<bool> m_blankRestart{false};
+    std::atomic<bool> m_serviceMode{false};
 };
 
 } // namespace testsupport

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace job {
 class JobExecutionContext;
@@ -41,6 +42,12 @@ public:
     virtual bool blankSRMeasure() const { return false; }
     // The coded-test screen runs the second measurement of a differential kit:
     virtual bool spectroBMeasure() const { return false; }
+    // The blank screens: a run that measures the blank only,
+    virtual bool onlyBlankMeasure() const { return false; }
+    // the user asks for a fresh blank,
+    virtual bool isBlankRestart() const { return false; }
+    // the screen runs inside the service menus.
+    virtual bool isServiceMode() const { return false; }
 };
 
 // The screen's flags, or the neutral answers when it has none.
@@ -51,12 +58,13 @@ ContextBase* receivingScreen(const job::JobExecutionContext& ctx);
 // The job's id, 0 without a job.
 std::uint64_t jobIdOf(const job::JobExecutionContext& ctx);
 
-// A new adaptor of class Adaptor (constructor: parent, receiving screen) for
-// the job's screen, owned by the shared pointer.
-template <typename Adaptor> std::shared_ptr<Adaptor> makeAdaptor(const job::JobExecutionContext& ctx)
+// A new adaptor of class Adaptor (constructor: parent, receiving screen, then
+// the further arguments) for the job's screen, owned by the shared pointer.
+template <typename Adaptor, typename... Args>
+std::shared_ptr<Adaptor> makeAdaptor(const job::JobExecutionContext& ctx, Args&&... args)
 {
     ContextBase* screen = receivingScreen(ctx);
-    std::shared_ptr<Adaptor> adaptor(new Adaptor(nullptr, screen));
+    std::shared_ptr<Adaptor> adaptor(new Adaptor(nullptr, screen, std::forward<Args>(args)...));
     if (auto* seam = dynamic_cast<StepScreen*>(screen))
         seam->adaptorCreated(*adaptor, jobIdOf(ctx));
     return adaptor;

@@ -327,3 +327,11 @@ enum EDiagGainDetect : int32_t
     eDiagGainDetect_auto,
 };
 COREEX_ENUM_NAMES(EDiagGainDetect)
+
+// What a blank or a colour scale measures; no record field holds it.
+enum EMeasurementType : int32_t
+{
+    eMeasurementType_None,
+    eMeasurementType_Photo, // a list of wavelengths
+    eMeasurementType_Scan,  // a scanned range
+};

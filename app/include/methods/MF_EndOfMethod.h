@@ -1,6 +1,6 @@
 #pragma once
-// Method step 3. Closes the per-sample block; carries the method's statistics
-// switch.
+// Method step 3. Closes the per-sample block and carries the method's
+// statistics flag (MethodHelper::isStatisticsEnabled).
 
 #include "methods/MFEndOfMethodRecord.h"
 #include "methods/MFStep.h"
@@ -11,6 +11,8 @@ class MF_EndOfMethod : public MFStep<MF_EndOfMethod, MFEndOfMethodRecord, 3>
 {
 public:
     bool isBlockEnd() const override { return true; }
+    // Only logs; true also while the method's error handler holds an error.
+    bool executeImpl(job::JobExecutionContext& ctx) override;
 };
 
 } // namespace method

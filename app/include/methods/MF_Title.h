@@ -1,7 +1,8 @@
 #pragma once
 // Method step 1. Opens the per-sample block: the steps from here to the
 // end-of-method step run once per sample. Holds the method's error handler,
-// which every step of the method reaches through MethodHelper::getErrorHandler.
+// which every step of the method reaches through MethodHelper::getErrorHandler;
+// it is emptied once per run. Writes each sample's header results.
 
 #include "errorhandling/ErrorHandler.h"
 #include "methods/MFStep.h"
@@ -16,6 +17,13 @@ public:
     // "PK" and "method.id": method_id, so the id is the stored name;
     // "method.type": the analysis type; "method.resStatus": 2.
     void fillMetaData(coreex::MetaData& metadata) const override;
+
+    bool beforeMethodExecuteImpl(job::JobExecutionContext& ctx) override;
+    bool beforeMethodFunctionExecuteImpl(job::JobExecutionContext& ctx) override;
+    // The sample's header: analysis type, method id and name, instrument
+    // type, serial number and firmware, operating mode, history and result
+    // status.
+    bool executeImpl(job::JobExecutionContext& ctx) override;
 
     errorhandling::ErrorHandler& getErrorHandler() { return m_errorHandler; }
 

@@ -3,10 +3,12 @@
 #include "core/datetime.h"
 #include "core/log.h"
 #include "coreex/MetaData.h"
+#include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionTarget.h"
 #include "job/JobUserContext.h"
 #include "job/component/JobServiceProxyProvider.h"
 #include "methods/Method.h"
+#include "methods/MethodHelper.h"
 #include "resource/SessionContainer.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "result/LocalTimeStamps.h"
@@ -223,9 +225,15 @@ bool Job::runMethod(bool& ok)
     method->finishTree();
     releaseMethodSession();
 
-    if (isForeignTerminatePending())
+    // An error the method's error handler took counts as a failed step; a
+    // user stop it took, as a Terminate from outside.
+    const errorhandling::ErrorHandler* errors = MethodHelper::getErrorHandler(*method);
+    const bool userStopped = errors != nullptr && !errors->hasError() &&
+                             (errors->getStatus() & errorhandling::ErrorHandler::kStatusUserAbort) != 0;
+    if (isForeignTerminatePending() || (!ok && userStopped))
         m_context.setJobStatus(JobExecutionContext::kJobStatusTerminated);
-    else if (!ok && m_context.getJobStatus() == JobExecutionContext::kJobStatusOk)
+    else if ((!ok || (errors != nullptr && errors->hasError())) &&
+             m_context.getJobStatus() == JobExecutionContext::kJobStatusOk)
         m_context.setJobStatus(JobExecutionContext::kJobStatusFailed);
     if (rackMode != JobUserContext::kRackModeNone && !finishResultRack(true)) {
         CORE_LOG_ERROR(APP, core::log::kLevelError, "Job::run - %s: Couldn't save the ResultRack!",

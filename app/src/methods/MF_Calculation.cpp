@@ -16,6 +16,7 @@
 #include "job/JobServiceProxies.h"
 #include "methods/Method.h"
 #include "methods/MethodHelper.h"
+#include "methods/StepCell.h"
 #include "methods/calculation/Colour.h"
 #include "methods/calculation/Quantification.h"
 #include "methods/calculation/ResultMarks.h"
@@ -312,24 +313,11 @@ void MF_Calculation::calPerformanceTestResults(int analysisType, calculation::Sa
 
 void MF_Calculation::storeMethodOnRack(job::JobExecutionContext& ctx)
 {
-    std::string id;
-    const auto resources =
-        ctx.getServiceProxies() != nullptr ? ctx.getServiceProxies()->getResourceServiceProxy() : nullptr;
-    result::ResultRack* rack = ctx.getResultRack(std::string());
-    if (!MethodHelper::getMethodId(*this, id) || !resources || rack == nullptr)
-        return;
-    resource::MethodReadSession session(id);
-    resources->requestSession(session);
-    if (!session.isActive()) {
-        // The rack keeps the method it has.
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "MF_Calculation: method %s cannot be read\n",
-                       id.c_str());
-        return;
-    }
-    const method::Method stored = session.getMethod();
-    MethodHelper::getCalculationRecord(stored, m_record);
-    rack->setMethod(stored);
-    resources->releaseSession(session);
+    // The rack keeps the method it has when the stored one cannot be read.
+    withStoredMethod(ctx, *this, [this](const Method& stored) {
+        MethodHelper::getCalculationRecord(stored, m_record);
+        return true;
+    });
 }
 
 } // namespace method

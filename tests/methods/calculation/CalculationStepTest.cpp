@@ -33,12 +33,33 @@ namespace {
 
 // The text the saved rack gives for a missing result.
 const char* const kMissing = "-";
+// The title step's history status, left as it is when nothing is evaluated.
+const char* const kTitleStatus = "DONE";
 
 // What the measurement steps would have stored, per sample (index from 0).
 std::function<void(SampleResults&, std::uint32_t)> g_measured;
 std::atomic<errorhandling::ErrorHandler*> g_errors{nullptr};
 
 // Stands in for the measurement steps before the calculation step.
+// The optical-path step as the holder of the kit's path lengths only: these
+// jobs run without a measuring cell, so the path check itself is left out.
+class PathRecordStep : public method::MF_OpticalPath
+{
+public:
+    void getFactoryInfo(std::int16_t& type, CreateFn& create) const override
+    {
+        type = kTypeId;
+        create = [](std::shared_ptr<method::MFNode>& step) { step = std::make_shared<PathRecordStep>(); };
+    }
+    bool resolveRuntimeResourcesImpl(job::JobExecutionContext&, resource::SessionContainer&) override
+    {
+        return true;
+    }
+    bool beforeMethodFunctionExecuteImpl(job::JobExecutionContext&) override { return true; }
+    bool executeImpl(job::JobExecutionContext&) override { return true; }
+    bool afterMethodFunctionExecuteImpl(job::JobExecutionContext&) override { return true; }
+};
+
 class MeasuredValuesStep : public method::MFNode, public method::iMFFactoryElement
 {
 public:
@@ -159,7 +180,7 @@ std::vector<std::shared_ptr<method::MFNode>> ironKit()
     record.m_resultsValue = "1";
     record.m_useDefaultRB = true;
     record.m_rbValue = decfloat("0.0");
-    auto path = std::make_shared<method::MF_OpticalPath>();
+    auto path = std::make_shared<PathRecordStep>();
     path->getRecord().m_currentPathLength = decfloat(10);
     path->getRecord().m_referencePathLength = decfloat(10);
     return {kit, path};
@@ -175,13 +196,19 @@ class CalculationStep : public ::testing::Test
 protected:
     void SetUp() override
     {
+        method::MFFactory::destroyInstance();
+        method::MFFactory::getInstance().registerElement(PathRecordStep()); // before the program's class
         method::registerStepClasses();
         method::MFFactory::getInstance().registerElement(MeasuredValuesStep());
         method::MFFactory::getInstance().registerElement(MethodKeyStep());
         g_measured = nullptr;
         g_errors = nullptr;
     }
-    void TearDown() override { g_measured = nullptr; }
+    void TearDown() override
+    {
+        g_measured = nullptr;
+        method::MFFactory::destroyInstance();
+    }
 
     // Runs the method on n samples to its end with the screen; the job status.
     std::string run(const method::Method& method, testsupport::ScreenStandIn& screen, int n = 1)
@@ -219,9 +246,9 @@ TEST_F(CalculationStep, EvaluatesByTheAnalysisType)
         const char* result;
         const char* value;
     } cases[] = {
-        {"photometric: nothing to evaluate", 1, {}, nullptr, {}, "MultiHistoryStatus", kMissing},
-        {"scan: nothing to evaluate", 2, {}, nullptr, {}, "MultiHistoryStatus", kMissing},
-        {"favourites: nothing to evaluate", 9, {}, nullptr, {}, "MultiHistoryStatus", kMissing},
+        {"photometric: nothing to evaluate", 1, {}, nullptr, {}, "MultiHistoryStatus", kTitleStatus},
+        {"scan: nothing to evaluate", 2, {}, nullptr, {}, "MultiHistoryStatus", kTitleStatus},
+        {"favourites: nothing to evaluate", 9, {}, nullptr, {}, "MultiHistoryStatus", kTitleStatus},
         {"quantification by formula",
          3,
          {},
@@ -336,7 +363,7 @@ TEST_F(CalculationStep, AnErrorTellsTheScreenOfTheAnalysisTypeAndEndsTheRun)
         if (!c.signals.empty()) {
             EXPECT_EQ(screen.raised().back().args.at(0).toBool(), c.flag);
         }
-        EXPECT_EQ(saved("MultiHistoryStatus"), kMissing);
+        EXPECT_EQ(saved("MultiHistoryStatus"), kTitleStatus);
     }
 
     // First reported after the evaluation: the output is not made and the

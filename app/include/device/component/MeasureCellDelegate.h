@@ -191,7 +191,9 @@ public:
     void isDetectlidImpl(const bool& enable, bool& closed);
     void getLidDetectStateImpl(bool& closed);
     void readLidStatusImpl(bool& closed);
-    void stopImpl();
+    // Stops a running operation and waits while the cell is busy; a cell that
+    // refuses to stop is reported in err (errCannotStopMeasure, 127).
+    void stopImpl(errorhandling::ErrInfo& err);
     void stopDataMonitorImpl(bool& ok);
     void startDataMonitorImpl(bool& ok);
     void enableCuvetteMonitorImpl(const bool& on);

@@ -90,7 +90,7 @@ public:
     void isDetectlid(const bool& enable, bool& closed) const { m_delegate->isDetectlidImpl(enable, closed); }
     void getLidDetectState(bool& closed) const { m_delegate->getLidDetectStateImpl(closed); }
     void readLidStatus(bool& closed) const { m_delegate->readLidStatusImpl(closed); }
-    void stop() const { m_delegate->stopImpl(); }
+    void stop(errorhandling::ErrInfo& err) const { m_delegate->stopImpl(err); }
     void stopDataMonitor(bool& ok) const { m_delegate->stopDataMonitorImpl(ok); }
     void startDataMonitor(bool& ok) const { m_delegate->startDataMonitorImpl(ok); }
     void enableCuvetteMonitor(const bool& on) const { m_delegate->enableCuvetteMonitorImpl(on); }

@@ -675,8 +675,9 @@ void MeasureCellDelegate::readLidStatusImpl(bool& closed)
     getLidDetectStateImpl(closed);
 }
 
-void MeasureCellDelegate::stopImpl()
+void MeasureCellDelegate::stopImpl(errorhandling::ErrInfo& err)
 {
+    err.clear();
     core::thread::sleep(200);
     m_unit->enableLidReport(false);
     {
@@ -691,7 +692,7 @@ void MeasureCellDelegate::stopImpl()
                 bool stopped = true;
                 m_unit->stop(stopped);
                 if (!stopped) {
-                    celldelegate_detail::delegateError(errorhandling::errCannotStopMeasure, 127);
+                    err = celldelegate_detail::delegateError(errorhandling::errCannotStopMeasure, 127);
                     setState(eMeasureCellStateError);
                 } else {
                     setState(eMeasureCellStateIdle);

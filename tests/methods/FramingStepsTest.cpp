@@ -1,0 +1,550 @@
+// The framing steps (title, sample, optical path, blank, colour, end of
+// method) and the adjustment step run in jobs against the simulated cell and
+// barcode reader; the recording stand-in plays the screens.
+
+#include "methods/BlankDataText.h"
+#include "methods/JobMessagePayloads.h"
+#include "methods/MF_Adjustment.h"
+#include "methods/MF_Blank.h"
+#include "methods/MF_Color.h"
+#include "methods/MF_EndOfMethod.h"
+#include "methods/MF_OpticalPath.h"
+#include "methods/MF_Sample.h"
+#include "methods/MF_Title.h"
+#include "methods/MF_WavePath.h"
+#include "methods/step_rig.h"
+#include "support/screen_standin.h"
+#include "support/titled_method.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+using steptest::StepRig;
+using testsupport::ScreenStandIn;
+
+namespace {
+
+constexpr std::uint16_t kPathContinue = method::JobMessagePathlengthContinue::kMessageId; // 8111
+constexpr std::uint16_t kPathWrong = 8112;
+constexpr std::uint16_t kBlankStart = method::JobMessageBlankDone::kMessageId; // 8113
+constexpr std::uint16_t kStop = method::JobMessageMeasurementStop::kMessageId; // 8115
+constexpr std::uint16_t kGo = method::JobMessageMeasurementGo::kMessageId;     // 8116
+constexpr std::uint16_t kSampleIdOk = 8121;
+constexpr std::uint16_t kUserStop = 8080;
+constexpr std::uint16_t kGoHome = method::JobMessageUserGoHomeFromOnlineBlank::kMessageId; // 8124
+
+template <typename Step> std::shared_ptr<Step> add(method::Method& m)
+{
+    auto step = std::make_shared<Step>();
+    m.addChild(step);
+    return step;
+}
+
+template <typename Step> Step* stepOf(method::Method& m)
+{
+    std::shared_ptr<method::MFNode> node;
+    return MethodHelper::findMFByType(m, Step::kTypeId, node) >= 0 ? static_cast<Step*>(node.get()) : nullptr;
+}
+
+// The last raised signal of the name, or none.
+QVariantList lastArgs(const ScreenStandIn& screen, const std::string& signal)
+{
+    const auto raised = screen.raised();
+    for (auto it = raised.rbegin(); it != raised.rend(); ++it)
+        if (it->signal == signal)
+            return it->args;
+    return {};
+}
+
+std::size_t countOf(const ScreenStandIn& screen, const std::string& signal)
+{
+    const auto names = screen.signalNames();
+    return static_cast<std::size_t>(std::count(names.begin(), names.end(), signal));
+}
+
+// The user of the blank screens: starts the blank once the screen shows a
+// closed lid, goes on to the sample once the blank is done, accepts the
+// optical path.
+void playBlankScreen(ScreenStandIn& screen)
+{
+    screen.onSignalCall("signal_lid_detected", [&screen] {
+        const QVariantList args = lastArgs(screen, "signal_lid_detected");
+        if (args.value(0).toBool() && args.value(1).toBool())
+            screen.after(0, kBlankStart);
+    });
+    screen.onSignal("signal_blank_analysis_done", kGo);
+    screen.onSignal("signal_cuvette_pos", kPathContinue);
+}
+
+// The blank values the screen received: (signal, value) in order.
+std::vector<std::pair<std::string, std::string>> blankValues(const ScreenStandIn& screen)
+{
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const auto& raised : screen.raised())
+        if (raised.signal.rfind("update_", 0) == 0 && raised.signal.find("Blank_value") != std::string::npos)
+            values.emplace_back(raised.signal, raised.args.value(0).toString().toStdString());
+    return values;
+}
+
+struct Finished
+{
+    bool removed = false;
+    std::string status;
+    std::uint64_t id = 0;
+};
+
+Finished runToEnd(StepRig& rig, const method::Method& m, int samples, ScreenStandIn& screen)
+{
+    const std::uint64_t id = rig.run.startOn(m, samples, &screen);
+    Finished end;
+    end.id = id;
+    end.removed = rig.run.jobs.reaches(id, job::eJobStateRemoved);
+    if (end.removed)
+        rig.run.savedValues({}, "MethodID", &end.status, id);
+    return end;
+}
+
+// The blank record of the method kept with the job's saved rack (jobId 0:
+// the only rack).
+MFBlankRecord savedBlankRecord(StepRig& rig, std::uint64_t jobId = 0)
+{
+    MFBlankRecord record;
+    rig.run.withSavedRack(
+        [&](result::ResultRack& rack) {
+            if (const auto* blank = stepOf<method::MF_Blank>(rack.getMethod()))
+                record = const_cast<method::MF_Blank*>(blank)->getRecord();
+        },
+        nullptr, jobId);
+    return record;
+}
+
+} // namespace
+
+TEST(FramingSteps, TwoSamplesGetHeaderIdentityAndColourResults)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1"));
+    method::Method m = testsupport::makeMethod("401", "Colour W", eAnalysisTypeid_AnalysisType_Color);
+    add<method::MF_Sample>(m)->getRecord().m_sampleIDType = eSampleIDTypeid_SampleIDType_Variable;
+    add<method::MF_OpticalPath>(m)->getRecord().m_cuvettePosition = eCuvettePosition_10mm;
+    add<method::MF_Blank>(m);
+    add<method::MF_Color>(m)->getRecord().m_dilutionfactor = decfloat("0.12345");
+    add<method::MF_EndOfMethod>(m);
+    ASSERT_TRUE(rig.storeMethod(m));
+
+    ScreenStandIn screen(rig.jobs());
+    playBlankScreen(screen);
+    int entered = 0;
+    // The sample screen stores the typed identifier with the method, then confirms it.
+    screen.onSignalCall("signal_set_sampleId_value", [&] {
+        const std::string id = "W-" + std::to_string(++entered);
+        EXPECT_TRUE(rig.editStored("401", [&](method::Method& stored) {
+            stepOf<method::MF_Sample>(stored)->getRecord().m_sampleID = id;
+        }));
+        screen.after(0, kSampleIdOk);
+    });
+    const Finished end = runToEnd(rig, m, 2, screen);
+    ASSERT_TRUE(end.removed);
+    EXPECT_EQ(end.status, "0");
+
+    const std::vector<std::string> both{"S1", "S2"};
+    EXPECT_EQ(rig.run.savedValues(both, "ApplicationCatalog"), (std::vector<std::string>{"4", "4"}));
+    EXPECT_EQ(rig.run.savedValues(both, "MethodName"), (std::vector<std::string>{"Colour W", "Colour W"}));
+    EXPECT_EQ(rig.run.savedValues(both, "SampResStat"), (std::vector<std::string>{"2", "2"}));
+    EXPECT_EQ(rig.run.savedValues(both, "SampleID"), (std::vector<std::string>{"W-1", "W-2"}));
+    EXPECT_EQ(rig.run.savedValues(both, "DilutionFactor"), (std::vector<std::string>{"0.123", "0.123"}));
+    EXPECT_EQ(rig.run.savedValues(both, "OpticalPath"), (std::vector<std::string>{"10.0", "10.0"}));
+    // The colour step's results; "a" only for colour 410, "ColorNormalization" only for a spectrum.
+    rig.run.withSavedRack([&](result::ResultRack& rack) {
+        const result::ResultSlot* slot = rack.getSlot("S2");
+        ASSERT_NE(slot, nullptr);
+        for (const char* name : {"ColorScale", "ColorResultName", "ColorResultUnit", "Norm", "Observer",
+                                 "Illuminant", "RDS", "DilutionFactor", "ResultLimits", "Lowerlimit1",
+                                 "Upperlimit5", "Lowerlimit1_Name", "Upperlimit5_Name"})
+            EXPECT_NE(slot->getGroup(name), nullptr) << name;
+        EXPECT_EQ(slot->getGroup("a"), nullptr);
+        EXPECT_EQ(slot->getGroup("ColorNormalization"), nullptr);
+    });
+    EXPECT_EQ(countOf(screen, "signal_sampleid_done"), 2u);
+    EXPECT_EQ(lastArgs(screen, "signal_sampleid_done").value(0).toString(), "W-2");
+
+    const auto racks = rig.run.storedRacks();
+    ASSERT_EQ(racks.size(), 1u);
+    std::string value;
+    EXPECT_TRUE(racks[0].getValue("method.id", value));
+    EXPECT_EQ(value, "401");
+    EXPECT_TRUE(racks[0].getValue("method.type", value));
+    EXPECT_EQ(value, "4");
+    EXPECT_TRUE(rig.reactions.popups().empty());
+}
+
+TEST(FramingSteps, PhotometricBlankIsMeasuredStoredAndReusedWithoutTheCell)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1"));
+    method::Method m =
+        testsupport::makeMethod("101", "Two wavelengths", eAnalysisTypeid_AnalysisType_Photometric);
+    add<method::MF_OpticalPath>(m)->getRecord().m_cuvettePosition = eCuvettePosition_10mm;
+    MFWavePathRecord& wave = add<method::MF_WavePath>(m)->getRecord();
+    wave.m_wavelengthNum = 2;
+    wave.m_wavelength1 = decfloat("610.0");
+    wave.m_wavelength2 = decfloat("455.5");
+    wave.m_lamdaCorrect = decfloat("840.0");
+    add<method::MF_Blank>(m);
+    add<method::MF_EndOfMethod>(m);
+    ASSERT_TRUE(rig.storeMethod(m));
+
+    ScreenStandIn first(rig.jobs());
+    playBlankScreen(first);
+    Finished end = runToEnd(rig, m, 1, first);
+    ASSERT_TRUE(end.removed);
+    EXPECT_EQ(end.status, "0");
+    const std::vector<std::string> sent = rig.cellCommands("MBLK");
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string& plan = sent[0];
+    ASSERT_NE(plan.find("8400"), std::string::npos) << plan;
+    EXPECT_LT(plan.find("8400"), plan.find("4555")) << plan;
+    EXPECT_LT(plan.find("4555"), plan.find("6100")) << plan;
+    EXPECT_EQ(lastArgs(first, "signal_init_wavelength_value").value(0).value<QVector<int>>(),
+              (QVector<int>{8400, 4555, 6100}));
+    const auto measured = blankValues(first);
+    ASSERT_EQ(measured.size(), 3u);
+    EXPECT_EQ(measured[0].first, "update_lamada_Blank_value");
+    EXPECT_EQ(measured[2].first, "update_wavelength_Blank_value_2");
+
+    // The blank of position 1, in the one form, with its time.
+    MFBlankRecord saved = savedBlankRecord(rig);
+    const std::vector<method::blankdatatext::Blank> entries =
+        method::blankdatatext::toBlanks(saved.m_content_1);
+    ASSERT_EQ(entries.size(), 3u) << saved.m_content_1;
+    EXPECT_EQ(saved.m_content_1.rfind("840.0,", 0), 0u) << saved.m_content_1;
+    EXPECT_EQ(entries[1]._wavelength, 4555u);
+    EXPECT_EQ(entries[1]._referBlank, measured[1].second);
+    EXPECT_FALSE(saved.m_savedTime_1.empty());
+    EXPECT_FALSE(saved.m_remeasureBlank);
+    EXPECT_TRUE(saved.m_content.empty());
+
+    // Standing in for the blank screen: the blank is stored with the method.
+    ASSERT_TRUE(rig.editStored(
+        "101", [&](method::Method& stored) { stepOf<method::MF_Blank>(stored)->getRecord() = saved; }));
+    ScreenStandIn second(rig.jobs());
+    playBlankScreen(second);
+    const Finished again = runToEnd(rig, m, 1, second);
+    ASSERT_TRUE(again.removed);
+    EXPECT_EQ(again.status, "0");
+    EXPECT_EQ(rig.cellCommands("MBLK").size(), 1u) << "the saved blank is reused";
+    EXPECT_EQ(blankValues(second), measured);
+}
+
+TEST(FramingSteps, SpectralBlankCountsItsPointsAndAStreamThatStopsFailsTheJob)
+{
+    const auto scanMethod = [] {
+        method::Method m = testsupport::makeMethod("201", "Scan", eAnalysisTypeid_AnalysisType_Scan);
+        MFWavePathRecord& wave = add<method::MF_WavePath>(m)->getRecord();
+        wave.m_minWavelength = decfloat("450.0");
+        wave.m_maxWavelength = decfloat("550.0");
+        wave.m_step = decfloat("1.0");
+        add<method::MF_Blank>(m);
+        add<method::MF_EndOfMethod>(m);
+        return m;
+    };
+    {
+        StepRig rig;
+        ASSERT_TRUE(rig.ready());
+        ASSERT_TRUE(rig.storeMethod(scanMethod()));
+        ScreenStandIn screen(rig.jobs());
+        playBlankScreen(screen);
+        const Finished end = runToEnd(rig, scanMethod(), 1, screen);
+        ASSERT_TRUE(end.removed);
+        EXPECT_EQ(end.status, "0");
+        EXPECT_EQ(countOf(screen, "updateBlankValueOnGraph"), 101u);
+        EXPECT_EQ(lastArgs(screen, "updateBlankValueOnGraph").value(0).toString(), "550.0");
+        EXPECT_TRUE(
+            lastArgs(screen, "signal_init_wavelength_value").value(0).value<QVector<int>>().isEmpty());
+    }
+    {
+        StepRig rig("stop-mid-stream");
+        ASSERT_TRUE(rig.ready());
+        ASSERT_TRUE(rig.storeMethod(scanMethod()));
+        ScreenStandIn screen(rig.jobs());
+        playBlankScreen(screen);
+        const Finished end = runToEnd(rig, scanMethod(), 1, screen);
+        ASSERT_TRUE(end.removed);
+        EXPECT_NE(end.status, "0");
+        EXPECT_FALSE(rig.reactions.popups().empty());
+        EXPECT_EQ(countOf(screen, "signal_blank_analysis_done"), 0u);
+        EXPECT_EQ(lastArgs(screen, "signal_analysis_finished").value(0).toBool(), true);
+        EXPECT_TRUE(savedBlankRecord(rig).m_remeasureBlank) << "no blank of the failed run is kept";
+    }
+}
+
+TEST(FramingSteps, OpticalPathFollowsTheScreensVerdictAndWritesThePathLength)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1"));
+    method::Method m = testsupport::makeMethod("102", "Inch", eAnalysisTypeid_AnalysisType_Photometric);
+    MFOpticalPathRecord& path = add<method::MF_OpticalPath>(m)->getRecord();
+    path.m_currentPathLength = decfloat("0.50");
+    path.m_opticalPathUnit = eUnitid_Unit_inch;
+    add<method::MF_EndOfMethod>(m);
+    ASSERT_TRUE(rig.storeMethod(m));
+
+    ScreenStandIn screen(rig.jobs());
+    // Wrong path first: the user changes the cuvette, then the path fits.
+    screen.onSignalCall("signal_cuvette_pos", [&] {
+        if (lastArgs(screen, "signal_cuvette_pos").value(1).toBool())
+            screen.after(0, kPathWrong);
+        else
+            screen.after(0, kPathContinue);
+    });
+    const std::uint64_t id = rig.run.startOn(m, 1, &screen);
+    ASSERT_TRUE(screen.waitForSignal("signal_cuvette_pos"));
+    // The user takes a while to change the cuvette; the step watches the holder.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(rig.cellControl("position=4\ncuvette=1"));
+    ASSERT_TRUE(rig.run.jobs.reaches(id, job::eJobStateRemoved));
+    std::string status;
+    rig.run.savedValues({"S1"}, "MethodID", &status);
+    EXPECT_EQ(status, "0");
+    const auto raised = screen.raised();
+    std::vector<std::string> path_signals;
+    for (const auto& r : raised)
+        if (r.signal.find("cuvette") != std::string::npos)
+            path_signals.push_back(r.signal + " " + r.args.value(0).toString().toStdString());
+    EXPECT_EQ(path_signals,
+              (std::vector<std::string>{"signal_cuvette_pos 1", "signal_before_blank_cuvette_pos_changed 4",
+                                        "signal_cuvette_pos 4"}));
+    EXPECT_EQ(rig.run.savedValues({"S1"}, "OpticalPath"), std::vector<std::string>{"0.5"});
+    rig.run.withSavedRack([&](result::ResultRack& rack) {
+        result::ResultHelper helper(&rack);
+        ASSERT_TRUE(rack.getSlot("S1") != nullptr);
+        const auto* group = rack.getSlot("S1")->getGroup("OpticalPath_Cal");
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->getUnit(), eUnitid_Unit_mm);
+        EXPECT_EQ(rack.getSlot("S1")->getGroup("OpticalPath")->getUnit(), eUnitid_Unit_inch);
+        EXPECT_DOUBLE_EQ(std::stod(helper.getResultText("S1", "OpticalPath_Cal")), 12.7);
+    });
+}
+
+TEST(FramingSteps, AdjustmentCalibratesTheEditionsBaselineAndTheDarkCurrent)
+{
+    const struct
+    {
+        const char* edition;
+        std::size_t count;
+        const char* first;
+    } editions[] = {{"uv", 811, "190"}, {"vis", 671, "330"}};
+    for (const auto& edition : editions) {
+        StepRig rig("normal", edition.edition);
+        ASSERT_TRUE(rig.ready());
+        method::Method m =
+            testsupport::makeMethod("SB", "Baseline", eAnalysisTypeid_AnalysisType_Systembaseline);
+        add<method::MF_Adjustment>(m);
+        add<method::MF_EndOfMethod>(m);
+        ScreenStandIn screen(rig.jobs());
+        const Finished end = runToEnd(rig, m, 1, screen);
+        ASSERT_TRUE(end.removed);
+        EXPECT_EQ(end.status, "0") << edition.edition;
+        EXPECT_EQ(rig.run.savedValues({"S1"}, "AdjustMainResult"), std::vector<std::string>{"1"});
+        rig.run.withSavedRack([&](result::ResultRack& rack) {
+            result::ResultHelper helper(&rack);
+            std::vector<std::string> wavelengths, values;
+            std::uint16_t unit = 0;
+            helper.getResultStrings("S1", "AdjustmentWVs", wavelengths, unit);
+            EXPECT_EQ(unit, eUnitid_Unit_nm);
+            helper.getResultStrings("S1", "Systembaseline", values, unit);
+            ASSERT_EQ(wavelengths.size(), edition.count) << edition.edition;
+            EXPECT_EQ(wavelengths.front(), edition.first);
+            EXPECT_EQ(wavelengths.back(), "1000");
+            EXPECT_EQ(values.size(), edition.count);
+        });
+        EXPECT_EQ(countOf(screen, "updateBlankValueOnGraph"), edition.count);
+        EXPECT_EQ(lastArgs(screen, "signal_boolean_result").value(0).toBool(), true);
+        EXPECT_EQ(lastArgs(screen, "signal_results").value(0).value<QVector<QString>>().size(),
+                  static_cast<int>(edition.count));
+    }
+
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    method::Method dark = testsupport::makeMethod("DC", "Dark", eAnalysisTypeid_AnalysisType_Darkcurrent);
+    add<method::MF_Adjustment>(dark);
+    add<method::MF_EndOfMethod>(dark);
+    ScreenStandIn screen(rig.jobs());
+    const Finished end = runToEnd(rig, dark, 1, screen);
+    ASSERT_TRUE(end.removed);
+    EXPECT_EQ(end.status, "0");
+    EXPECT_EQ(rig.run.savedValues({"S1"}, "AdjustMainResult"), std::vector<std::string>{"1"});
+    EXPECT_FALSE(rig.run.savedValues({"S1"}, "Darkcurrent").front().empty());
+
+    // A stop during the calibration: the cell is stopped and nothing is stored.
+    ScreenStandIn stopping(rig.jobs());
+    stopping.onSignal("updateBlankValueOnGraph", kStop);
+    method::Method baseline =
+        testsupport::makeMethod("SB", "Baseline", eAnalysisTypeid_AnalysisType_Systembaseline);
+    add<method::MF_Adjustment>(baseline);
+    add<method::MF_EndOfMethod>(baseline);
+    const std::uint64_t id = rig.run.startOn(baseline, 1, &stopping);
+    ASSERT_TRUE(rig.run.jobs.reaches(id, job::eJobStateRemoved));
+    std::string status;
+    EXPECT_EQ(rig.run.savedValues({"S1"}, "AdjustMainResult", &status, id), std::vector<std::string>{"-"});
+    EXPECT_NE(status, "0");
+    EXPECT_TRUE(rig.cell.received("STPM") || rig.cell.received("CLOP")) << "the calibration is cancelled";
+    EXPECT_EQ(countOf(stopping, "signal_boolean_result"), 0u);
+}
+
+TEST(FramingSteps, StopsWhileTheBlankWaitsAndASilentCell)
+{
+    const auto photometric = [] {
+        method::Method m = testsupport::makeMethod("103", "Photo", eAnalysisTypeid_AnalysisType_Photometric);
+        add<method::MF_Blank>(m);
+        add<method::MF_EndOfMethod>(m);
+        return m;
+    };
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.storeMethod(photometric()));
+    const struct
+    {
+        std::uint16_t message;
+        bool analysisFinished;
+    } stops[] = {{kStop, false}, {kUserStop, true}, {kGoHome, true}};
+    for (const auto& stop : stops) {
+        ScreenStandIn screen(rig.jobs());
+        screen.onSignalCall("signal_lid_detected", [&screen, &stop] {
+            if (lastArgs(screen, "signal_lid_detected").value(1).toBool())
+                screen.after(0, stop.message);
+        });
+        const std::uint64_t id = rig.run.startOn(photometric(), 1, &screen);
+        ASSERT_TRUE(rig.run.jobs.reaches(id, job::eJobStateRemoved)) << stop.message;
+        std::string status;
+        rig.run.savedValues({"S1"}, "MethodID", &status, id);
+        EXPECT_NE(status, "0") << stop.message;
+        EXPECT_EQ(countOf(screen, "signal_analysis_finished"), stop.analysisFinished ? 1u : 0u)
+            << stop.message;
+        EXPECT_TRUE(rig.cellCommands("MBLK").empty()) << stop.message;
+    }
+
+    // The cell stops answering once the blank has started: an error, never a hang.
+    ScreenStandIn screen(rig.jobs());
+    playBlankScreen(screen);
+    screen.onSignalCall("signal_init_wavelength_value", [&] { EXPECT_TRUE(rig.cellControl("mode=silent")); });
+    const std::uint64_t id = rig.run.startOn(photometric(), 1, &screen);
+    ASSERT_TRUE(rig.run.jobs.reaches(id, job::eJobStateRemoved));
+    std::string status;
+    rig.run.savedValues({"S1"}, "MethodID", &status, id);
+    EXPECT_NE(status, "0");
+    EXPECT_FALSE(rig.reactions.popups().empty());
+}
+
+TEST(FramingSteps, OpeningTheLidStopsTheBlankAndClosingItStartsAgainAfterTheCuvetteCheck)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    method::Method m = testsupport::makeMethod("202", "Scan", eAnalysisTypeid_AnalysisType_Scan);
+    MFWavePathRecord& wave = add<method::MF_WavePath>(m)->getRecord();
+    wave.m_minWavelength = decfloat("450.0");
+    wave.m_maxWavelength = decfloat("550.0");
+    add<method::MF_Blank>(m);
+    add<method::MF_EndOfMethod>(m);
+    ASSERT_TRUE(rig.storeMethod(m));
+
+    ScreenStandIn screen(rig.jobs());
+    playBlankScreen(screen);
+    bool opened = false;
+    std::size_t checksBefore = 0;
+    // The user opens the lid at the first value and closes it once the screen shows it open.
+    screen.onSignalCall("updateBlankValueOnGraph", [&] {
+        if (!opened) {
+            opened = true;
+            EXPECT_TRUE(rig.cellControl("lid=0"));
+        }
+    });
+    screen.onSignalCall("signal_lid_detected", [&] {
+        const QVariantList args = lastArgs(screen, "signal_lid_detected");
+        if (!args.value(0).toBool() && !args.value(1).toBool()) {
+            checksBefore = rig.cellCommands("RSCT").size();
+            EXPECT_TRUE(rig.cellControl("lid=1"));
+        }
+    });
+    const Finished end = runToEnd(rig, m, 1, screen);
+    ASSERT_TRUE(end.removed);
+    EXPECT_EQ(end.status, "0");
+    EXPECT_TRUE(rig.cell.received("STPM") || rig.cell.received("CLOP")) << "the cell was stopped";
+    EXPECT_GT(rig.cellCommands("RSCT").size(), checksBefore) << "the cuvette is checked before the restart";
+
+    // Started, opened, closed, the list again, then a whole blank.
+    const auto raised = screen.raised();
+    std::vector<std::string> after;
+    std::size_t valuesSinceRestart = 0;
+    bool seenOpen = false;
+    for (const auto& r : raised) {
+        if (r.signal == "signal_lid_detected" && !r.args.value(1).toBool()) {
+            seenOpen = seenOpen || !r.args.value(0).toBool();
+            after.push_back(r.args.value(0).toBool() ? "closed" : "open");
+        } else if (seenOpen && r.signal == "signal_init_wavelength_value") {
+            after.push_back("list");
+            valuesSinceRestart = 0;
+        } else if (r.signal == "updateBlankValueOnGraph") {
+            ++valuesSinceRestart;
+        }
+    }
+    EXPECT_EQ(after, (std::vector<std::string>{"closed", "open", "closed", "list"}));
+    EXPECT_EQ(valuesSinceRestart, 101u);
+}
+
+TEST(FramingSteps, BlanksThatCannotBeMeasuredAreRefusedAndAnEmptySlotIsMeasured)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    const auto refused = [&](int type, const char* min, const char* max, const char* step) {
+        method::Method m = testsupport::makeMethod("301", "Refused", type);
+        MFWavePathRecord& wave = add<method::MF_WavePath>(m)->getRecord();
+        wave.m_minWavelength = decfloat(min);
+        wave.m_maxWavelength = decfloat(max);
+        wave.m_step = decfloat(step);
+        add<method::MF_Blank>(m);
+        add<method::MF_EndOfMethod>(m);
+        return m;
+    };
+    const struct
+    {
+        method::Method m;
+        const char* what;
+    } cases[] = {
+        {refused(eAnalysisTypeid_AnalysisType_Scan, "400.0", "500.0", "0.0"), "step 0"},
+        {refused(eAnalysisTypeid_AnalysisType_Scan, "500.0", "400.0", "1.0"), "upper end below the lower"},
+        {refused(eAnalysisTypeid_AnalysisType_Favorites, "400.0", "500.0", "1.0"), "no blank for the type"},
+    };
+    for (const auto& c : cases) {
+        ScreenStandIn screen(rig.jobs());
+        const Finished end = runToEnd(rig, c.m, 1, screen);
+        ASSERT_TRUE(end.removed) << c.what;
+        EXPECT_NE(end.status, "0") << c.what;
+        const auto popups = rig.reactions.popups();
+        ASSERT_FALSE(popups.empty()) << c.what;
+        EXPECT_EQ(popups.back().first, errorhandling::errJob) << c.what;
+    }
+    EXPECT_TRUE(rig.cellCommands("SSPA").empty());
+    EXPECT_TRUE(rig.cellCommands("SBLK").empty());
+
+    // A blank marked as saved whose slot is empty is measured after all.
+    ASSERT_TRUE(rig.cellControl("position=2"));
+    method::Method m = testsupport::makeMethod("104", "Photo", eAnalysisTypeid_AnalysisType_Photometric);
+    add<method::MF_OpticalPath>(m)->getRecord().m_cuvettePosition = eCuvettePosition_16mm;
+    add<method::MF_Blank>(m)->getRecord().m_remeasureBlank = false;
+    add<method::MF_EndOfMethod>(m);
+    ASSERT_TRUE(rig.storeMethod(m));
+    ScreenStandIn screen(rig.jobs());
+    screen.onSignal("signal_cuvette_pos", kPathContinue);
+    screen.onSignal("signal_blank_analysis_done", kGo);
+    const Finished end = runToEnd(rig, m, 1, screen);
+    ASSERT_TRUE(end.removed);
+    EXPECT_EQ(end.status, "0");
+    EXPECT_EQ(rig.cellCommands("MBLK").size(), 1u);
+    EXPECT_EQ(method::blankdatatext::toBlanks(savedBlankRecord(rig, end.id).m_content_2).size(), 2u);
+}
