@@ -16,12 +16,14 @@ Simulator::Simulator(const HostRoots& roots, const std::string& program, const s
     std::vector<std::string> argv = {programPath(program), "--dev-root", roots.devRoot(), "--sysfs-root",
                                      roots.sysfsRoot()};
     argv.insert(argv.end(), args.begin(), args.end());
+    // Built before the fork: a child of a process with threads must not
+    // allocate before exec (another thread may hold the allocator's lock).
+    std::vector<char*> cargv;
+    for (auto& a : argv)
+        cargv.push_back(a.data());
+    cargv.push_back(nullptr);
     m_pid = ::fork();
     if (m_pid == 0) {
-        std::vector<char*> cargv;
-        for (auto& a : argv)
-            cargv.push_back(a.data());
-        cargv.push_back(nullptr);
         ::execv(cargv[0], cargv.data());
         ::_exit(127);
     }
