@@ -91,6 +91,12 @@ public:
     void getLidDetectState(bool& closed) const { m_delegate->getLidDetectStateImpl(closed); }
     void readLidStatus(bool& closed) const { m_delegate->readLidStatusImpl(closed); }
     void stop(errorhandling::ErrInfo& err) const { m_delegate->stopImpl(err); }
+    // For a caller that does not look at the stop's outcome.
+    void stop() const
+    {
+        errorhandling::ErrInfo ignored;
+        m_delegate->stopImpl(ignored);
+    }
     void stopDataMonitor(bool& ok) const { m_delegate->stopDataMonitorImpl(ok); }
     void startDataMonitor(bool& ok) const { m_delegate->startDataMonitorImpl(ok); }
     void enableCuvetteMonitor(const bool& on) const { m_delegate->enableCuvetteMonitorImpl(on); }
