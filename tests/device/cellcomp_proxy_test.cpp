@@ -71,7 +71,7 @@ TEST(CellComponent, ConnectsAtStartAndMeasuresAbsorbanceAndTransmission)
         EXPECT_NEAR(std::stod(absorbance[i]._value), modelAbsorbance(wavelengths[i]), 0.005)
             << wavelengths[i];
     }
-    const auto transmission = measurePhotometric(sys, 0, wavelengths, outcome);
+    const auto transmission = measurePhotometric(sys, 2, wavelengths, outcome);
     EXPECT_TRUE(outcome.isOK());
     ASSERT_EQ(transmission.size(), wavelengths.size());
     for (std::size_t i = 0; i < wavelengths.size(); ++i)

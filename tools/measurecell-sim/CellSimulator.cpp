@@ -47,6 +47,15 @@ double decimal(const std::string& text)
     return end == text.c_str() ? 0.0 : value;
 }
 
+// A measured absorbance in the unit the instrument asked for: "2" transmission
+// in percent, "3" both as "absorbance/transmission", any other absorbance.
+std::string inUnit(double absorbance, const std::string& unit)
+{
+    const std::string a = number(absorbance, 4);
+    const std::string t = number(100.0 * std::pow(10.0, -absorbance), 2);
+    return unit == "2" ? t : unit == "3" ? a + "/" + t : a;
+}
+
 std::string bracketed(const std::string& inner)
 {
     return "<" + inner + ">";
@@ -166,6 +175,9 @@ void CellSimulator::cancelOperation()
 std::string CellSimulator::takeDue(int64_t nowMs)
 {
     std::string bytes;
+    // A cell gone silent drops what it was still to send.
+    if (m_mode == FailureMode::Silent)
+        m_out.clear();
     // Answers leave in the order they were queued; a later one never
     // overtakes an earlier one that is still waiting.
     while (!m_out.empty() && m_out.front().due <= nowMs) {
@@ -424,17 +436,14 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
         }
         stream(code, packages, at);
     } else if (code == "MSPL") {
-        // mode, then (wavelength, gain, blank energy) per wavelength; mode 0
-        // answers transmission in percent, any other absorbance.
-        const bool transmission = param(0) == "0";
+        // unit, then (wavelength, gain, blank energy) per wavelength.
+        const std::string unit = param(0);
         std::vector<std::string> packages;
         for (std::size_t i = 1; i + 2 < p.size(); i += 3) {
             const uint32_t wl = u32(p[i]);
             const unsigned gain = std::min<uint32_t>(u32(p[i + 1]), 7);
             const double a = m_model.measuredAbsorbance(wl, gain, decimal(p[i + 2]));
-            packages.push_back(
-                bracketed(std::to_string(wl) + "," +
-                          (transmission ? number(100.0 * std::pow(10.0, -a), 2) : number(a, 4))));
+            packages.push_back(bracketed(std::to_string(wl) + "," + inUnit(a, unit)));
         }
         stream(code, packages, at);
     } else if (code == "MENG") {
@@ -485,7 +494,7 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
                 auto blank = m_scanBlank.find(wl);
                 const double a =
                     m_model.measuredAbsorbance(wl, m_gain, blank == m_scanBlank.end() ? 0.0 : blank->second);
-                points.push_back(std::to_string(wl) + "," + number(a, 4));
+                points.push_back(std::to_string(wl) + "," + inUnit(a, param(4)));
             }
         }
         stream(code == "SBLK" ? "SSBK" : "SSSP", chunked(points, kPointsPerPackage), at);

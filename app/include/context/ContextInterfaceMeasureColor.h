@@ -1,15 +1,15 @@
 #pragma once
 // Step-to-screen adaptor of the colour online screen (its rows arrive through signal_results).
 
-#include "context/CContext.h"
+#include "context/ContextInterfaceMeasureSpectrum.h"
 
 namespace context {
 
-class ContextInterfaceMeasureColor : public CContext
+class ContextInterfaceMeasureColor : public ContextInterfaceMeasureSpectrum
 {
     Q_OBJECT
 public:
-    using CContext::CContext;
+    using ContextInterfaceMeasureSpectrum::ContextInterfaceMeasureSpectrum;
 };
 
 } // namespace context

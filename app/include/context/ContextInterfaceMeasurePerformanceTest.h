@@ -1,14 +1,14 @@
 #pragma once
 // Step-to-screen adaptor of the performance-test online screen.
 
-#include "context/CContext.h"
+#include "context/ContextInterfaceMeasureSpectrum.h"
 
 #include <QPointF>
 #include <QVector>
 
 namespace context {
 
-class ContextInterfaceMeasurePerformanceTest : public CContext
+class ContextInterfaceMeasurePerformanceTest : public ContextInterfaceMeasureSpectrum
 {
     Q_OBJECT
 public:

@@ -1,15 +1,15 @@
 #pragma once
 // Step-to-screen adaptor of the photometric online screen.
 
-#include "context/CContext.h"
+#include "context/ContextInterfaceMeasureValues.h"
 
 namespace context {
 
-class ContextInterfaceMeasurePhoto : public CContext
+class ContextInterfaceMeasurePhoto : public ContextInterfaceMeasureValues
 {
     Q_OBJECT
 public:
-    using CContext::CContext;
+    using ContextInterfaceMeasureValues::ContextInterfaceMeasureValues;
 };
 
 } // namespace context

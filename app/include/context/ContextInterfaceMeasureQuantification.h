@@ -3,11 +3,11 @@
 // screen's curveParamMeasure flag (the screen measures the standards of a
 // calibration curve) when it is made.
 
-#include "context/CContext.h"
+#include "context/ContextInterfaceMeasureValues.h"
 
 namespace context {
 
-class ContextInterfaceMeasureQuantification : public CContext
+class ContextInterfaceMeasureQuantification : public ContextInterfaceMeasureValues
 {
     Q_OBJECT
 public:

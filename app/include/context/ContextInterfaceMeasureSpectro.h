@@ -3,11 +3,11 @@
 // screen's blankSRMeasure (the run measures a sample or reagent blank) and
 // spectroBMeasure (second run of a differential kit) flags when it is made.
 
-#include "context/CContext.h"
+#include "context/ContextInterfaceMeasureValues.h"
 
 namespace context {
 
-class ContextInterfaceMeasureSpectro : public CContext
+class ContextInterfaceMeasureSpectro : public ContextInterfaceMeasureValues
 {
     Q_OBJECT
 public:

@@ -6,7 +6,7 @@ namespace context {
 
 ContextInterfaceMeasurePerformanceTest::ContextInterfaceMeasurePerformanceTest(QObject* parent,
                                                                                ContextBase* receiver)
-    : CContext(parent, receiver)
+    : ContextInterfaceMeasureSpectrum(parent, receiver)
 {
     // Queued to the screen: the argument type must be known by name.
     qRegisterMetaType<QVector<QPointF>>("QVector<QPointF>");

@@ -6,7 +6,8 @@ namespace context {
 
 ContextInterfaceMeasureQuantification::ContextInterfaceMeasureQuantification(QObject* parent,
                                                                              ContextBase* receiver)
-    : CContext(parent, receiver), m_curveParamMeasure(stepScreenOf(receiver).curveParamMeasure())
+    : ContextInterfaceMeasureValues(parent, receiver),
+      m_curveParamMeasure(stepScreenOf(receiver).curveParamMeasure())
 {
 }
 

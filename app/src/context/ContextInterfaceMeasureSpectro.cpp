@@ -5,7 +5,8 @@
 namespace context {
 
 ContextInterfaceMeasureSpectro::ContextInterfaceMeasureSpectro(QObject* parent, ContextBase* receiver)
-    : CContext(parent, receiver), m_blankSRMeasure(stepScreenOf(receiver).blankSRMeasure()),
+    : ContextInterfaceMeasureValues(parent, receiver),
+      m_blankSRMeasure(stepScreenOf(receiver).blankSRMeasure()),
       m_spectroBMeasure(stepScreenOf(receiver).spectroBMeasure())
 {
 }

@@ -145,7 +145,11 @@ public:
     }
     void getCurrentEnergy(std::string& text, bool& ok) const { m_delegate->unit()->getEnergy(text, ok); }
     void sendSBCT(const uint8_t& value, bool& ok) const { m_delegate->unit()->sendSBCT(value, ok); }
-    void sendSSIM(const uint8_t& value, bool& ok) const { m_delegate->unit()->setDynamicIntegral(value, ok); }
+    // The cell's dynamic integration on or off ("SSIM"); ok when the cell took it.
+    void setDynamicIntegral(const bool& on, bool& ok) const
+    {
+        m_delegate->unit()->setDynamicIntegral(on ? 1 : 0, ok);
+    }
 
 private:
     void readText(void (IOpticalUnit::*read)(bool&, std::string&), std::string& text) const

@@ -1,0 +1,169 @@
+#pragma once
+// What the steps that measure a sample share of one measurement run: the
+// futures of the running cell operation, the rule that ends a sample after
+// three incomplete runs in a row, the refusal of a plan the cell could never
+// complete, the end after a cell error, and the value texts of the cell read
+// as decimals.
+//
+//   measuring::RunFutures run;
+//   measuring::IncompleteRuns incomplete;
+//   ... run end, too few values:
+//   if (incomplete.another())
+//       return measuring::endOnCellError(ctx, errors, cell, measuring::IncompleteRuns::error());
+
+#include "core/decfloat.h"
+#include "core/future.h"
+#include "device/component/MeasureCellProxy.h"
+#include "errorhandling/ErrInfo.h"
+#include "methods/StepWait.h"
+
+#include <string>
+
+namespace context {
+class CContext;
+}
+namespace errorhandling {
+class ErrorHandler;
+}
+namespace job {
+class JobExecutionContext;
+}
+
+namespace method {
+
+class StepCell;
+
+namespace measuring {
+
+// The futures of one cell operation: its end and its value batches.
+struct RunFutures
+{
+    core::future<errorhandling::ErrInfo> run;
+    core::future<device::component::MeasureCellProxy::SresultObtained> values;
+
+    // The error the last batch came with (no batch is asked for after it);
+    // once the operation has ended, the cell answers a request for values with
+    // an error, which only says that the values are over.
+    errorhandling::ErrInfo valuesError;
+
+    // The batch's error only says that the operation has ended (its end tells how).
+    bool valuesOver() const { return valuesError.getGroup() == errorhandling::errMeasureCellWrongState; }
+    // Watches a new operation's end and values.
+    void start(StepWait& wait, core::future<errorhandling::ErrInfo> end,
+               core::future<device::component::MeasureCellProxy::SresultObtained> first);
+    // Forgets the running operation: its values and end are not looked at.
+    void abandon(StepWait& wait);
+    // Drops what an abandoned operation still delivered.
+    void drain();
+    // Hands the values of a delivered batch to take (value text and
+    // wavelength) and watches the next batch; false, nothing watched, when
+    // the batch came with an error.
+    template <typename Take>
+    bool takeBatch(StepWait& wait, device::component::MeasureCellProxy& cell, Take take)
+    {
+        device::component::MeasureCellProxy::SresultObtained batch;
+        values.get(batch, StepWait::kNoLimit);
+        wait.unwatch(values);
+        if (!batch._err.isOK() && batch._err.getGroup() != errorhandling::errUserAborted) {
+            valuesError = batch._err;
+            return false;
+        }
+        for (const auto& value : batch._values)
+            take(value);
+        values = cell.resultObtained();
+        wait.watch(values);
+        return true;
+    }
+};
+
+// Replaces a watched future by the next one.
+template <typename T> void rearm(StepWait& wait, core::future<T>& future, core::future<T> next)
+{
+    wait.unwatch(future);
+    future = std::move(next);
+    wait.watch(future);
+}
+
+// Runs that ended without all their values, in a row.
+class IncompleteRuns
+{
+public:
+    static constexpr int kLimit = 3;
+
+    // One more incomplete run; true when it is the third in a row.
+    bool another() { return ++m_count >= kLimit; }
+    void reset() { m_count = 0; }
+    // The sample fails with it (measure time-out, sub code 34).
+    static errorhandling::ErrInfo error();
+
+private:
+    int m_count = 0;
+};
+
+// A plan the cell could never complete (an analysis type the step does not
+// serve, no measurement planned): a job error (43) before the cell is asked,
+// the screen told the analysis ended, the job's end; false.
+bool refuse(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, context::CContext& screen,
+            StepCell& cell, const char* step, int analysisType);
+
+// The run ended with the cell's error: the error to the handler, the full
+// stop sequence; the sample's hook ends with true (later steps see the error).
+bool endOnCellError(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
+                    const errorhandling::ErrInfo& err);
+
+// A stop: from the screen (8115), or (userStop) a user stop or an error of
+// the method, which the screen hears of as a stopped analysis. The stop
+// sequence, the job's end; false.
+bool endOnStop(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
+               context::CContext& screen, bool userStop, const char* step);
+// The cuvette was moved: monitor and lid detection off, the cell stopped, the
+// screen told, the job's end; false.
+bool endOnCuvetteChange(job::JobExecutionContext& ctx, StepCell& cell, context::CContext& screen,
+                        const char* step);
+
+// Nanometres in tenths of a nanometre, rounded half even.
+std::uint32_t tenthsOf(const decfloat& nm);
+
+// The wait of a preparation for the lid to close (the sample's identifier is
+// entered with the lid open): true once it is closed; false, the cell
+// stopped and the job's end asked for, on a stop, a user stop or an error of
+// the method, a cuvette change or the lid's error. Lid detection and the
+// cuvette monitor stay on. The screen may be null.
+bool waitForClosedLid(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
+                      context::CContext* screen, const char* step);
+
+// The check of the settings steps' execute hooks: false when the method holds
+// an error or the user aborted. A pending message is taken only when the
+// error handler acts on it (8080, 8082, 8087); the others stay queued for
+// the measuring steps.
+bool settingsStepGoesOn(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors);
+
+// A value text of the cell as a decimal; not a number (NaN) when it is none.
+decfloat valueOf(const std::string& text);
+
+// How a value text of the cell becomes a result text.
+struct ValueRules
+{
+    int unit = 1;      // EUnit: 1 absorbance, 2 transmission in percent, 3 both ("A/T")
+    int decimalsA = 3; // places of absorbance texts
+    int decimalsT = 2; // places of transmission texts
+    // A measuring wavelength of a corrected plan: the absorbance less, the
+    // transmission relative to, the correction wavelength's (each rounded first).
+    bool correctionStep = false;
+    decfloat absorbanceCorr;
+    decfloat transmittanceCorr;
+};
+struct ConvertedValue
+{
+    std::string absorbance;    // empty for unit 2
+    std::string transmittance; // empty for unit 1
+    std::string result;        // "A", "T" or "A / T"; another unit: the text as it came
+};
+// Corrected, limited to the unit's range (absorbance -3 to 5, transmission
+// 0.001 to 100000) and rounded half even. A text or part that is no number
+// gives "NaN"; a transmission relative to a correction of zero (or NaN) is
+// 100000.
+ConvertedValue convertValue(const ValueRules& rules, const std::string& text);
+
+} // namespace measuring
+} // namespace method

@@ -1,0 +1,261 @@
+#include "methods/MeasuringRun.h"
+
+#include "context/CContext.h"
+#include "core/log.h"
+#include "errorhandling/ErrorHandler.h"
+#include "job/JobExecutionContext.h"
+#include "job/JobMessage.h"
+#include "methods/JobMessagePayloads.h"
+#include "methods/MFEnums.h"
+#include "methods/MethodHelper.h"
+#include "methods/StepCell.h"
+#include "methods/TextList.h"
+
+namespace method {
+namespace measuring {
+
+namespace measuringrun_detail {
+
+constexpr std::uint32_t kDrainMs = 5;
+constexpr std::uint16_t kSubNoPlan = 561;
+
+template <typename T> void drainOne(const core::future<T>& future)
+{
+    if (future.readyAndNotRead()) {
+        T ignored;
+        future.get(ignored, kDrainMs);
+    }
+}
+
+} // namespace measuringrun_detail
+
+void RunFutures::start(StepWait& wait, core::future<errorhandling::ErrInfo> end,
+                       core::future<device::component::MeasureCellProxy::SresultObtained> first)
+{
+    valuesError.clear();
+    rearm(wait, run, std::move(end));
+    rearm(wait, values, std::move(first));
+}
+
+void RunFutures::abandon(StepWait& wait)
+{
+    wait.unwatch(run);
+    wait.unwatch(values);
+    run = {};
+    values = {};
+}
+
+void RunFutures::drain()
+{
+    measuringrun_detail::drainOne(values);
+    measuringrun_detail::drainOne(run);
+}
+
+errorhandling::ErrInfo IncompleteRuns::error()
+{
+    return stepError(errorhandling::errMeasureTimeout, 34);
+}
+
+bool refuse(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, context::CContext& screen,
+            StepCell& cell, const char* step, int analysisType)
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "%s: nothing to measure for analysis type %d\n", step,
+             analysisType);
+    if (errors != nullptr)
+        errors->handleError(ctx, stepError(errorhandling::errJob, measuringrun_detail::kSubNoPlan), true);
+    screen.notifyAnalysisFinished(true);
+    return cell.falseExit(ctx);
+}
+
+bool endOnCellError(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
+                    const errorhandling::ErrInfo& err)
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "measuring run ends with error %u/%u\n", err.getGroup(),
+             static_cast<unsigned>(err.getSub()));
+    if (errors != nullptr)
+        errors->handleError(ctx, err, true);
+    errorhandling::ErrInfo stopped;
+    cell.stopSequence(ctx, errors, stopped);
+    cell.switchOff();
+    return true;
+}
+
+bool endOnStop(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
+               context::CContext& screen, bool userStop, const char* step)
+{
+    errorhandling::ErrInfo err;
+    cell.stopSequence(ctx, errors, err);
+    if (userStop) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "%s::::execute: processInterrupts -> User Stop!\n", step);
+        screen.notifyAnalysisFinished(true);
+    } else {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "%s::execute: JOB_MESSAGE_MEASUREMENT_STOP\n", step);
+    }
+    return cell.falseExit(ctx);
+}
+
+bool endOnCuvetteChange(job::JobExecutionContext& ctx, StepCell& cell, context::CContext& screen,
+                        const char* step)
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "%s cuvettePosChangedFuturet changed\n", step);
+    cell.cuvetteMonitor(false);
+    cell.detectLid(false);
+    errorhandling::ErrInfo ignored;
+    cell.stop(ignored);
+    Q_EMIT screen.signal_cuvette_pos_changed();
+    return cell.falseExit(ctx);
+}
+
+std::uint32_t tenthsOf(const decfloat& nm)
+{
+    std::vector<std::uint32_t> one;
+    MethodHelper::getSortedWavelengths({nm}, one);
+    return one.front();
+}
+
+bool waitForClosedLid(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
+                      context::CContext* screen, const char* step)
+{
+    using Cell = device::component::MeasureCellProxy;
+    // Without a screen the step reports to nobody.
+    context::CContext nobody;
+    if (screen == nullptr)
+        screen = &nobody;
+    screen->notifyLidDetected(false, false);
+    StepWait wait(ctx);
+    core::future<Cell::SgetlidStatus> lidStatus = cell.cell()->getlidStatus();
+    wait.watch(lidStatus);
+    core::future<Cell::ScuvettePosChanged> cuvette = cell.cell()->cuvettePosChanged();
+    cell.cuvetteMonitor(true);
+    wait.watch(cuvette);
+    for (;;) {
+        wait.wait();
+        job::JobMessage message;
+        bool abort = false;
+        if (takeStepMessage(ctx, errors, wait, abort, message)) {
+            const std::uint16_t id = message.getMessageId();
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "%s::beforeMethodFunctionExecuteImpl GOT msg Future:%d",
+                     step, id);
+            if (id == JobMessageMeasurementStop::kMessageId)
+                return endOnStop(ctx, errors, cell, *screen, false, step);
+            if (abort || (errors != nullptr && errors->hasError()))
+                return endOnStop(ctx, errors, cell, *screen, true, step);
+            continue;
+        }
+        if (cuvette.readyAndNotRead())
+            return endOnCuvetteChange(ctx, cell, *screen, step);
+        if (lidStatus.readyAndNotRead()) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "measureProxy.getlidStatus()\n");
+            Cell::SgetlidStatus status;
+            lidStatus.get(status, StepWait::kNoLimit);
+            if (!isIgnorable(status._error)) {
+                CORE_LOG(ALWAYS, core::log::kLevelAny, "error.getErrorCode() error ");
+                endOnCellError(ctx, errors, cell, status._error);
+                return cell.falseExit(ctx);
+            }
+            if (!lid::isOpen(status)) {
+                CORE_LOG(ALWAYS, core::log::kLevelAny,
+                         "%s::beforeMethodFunctionExecuteImpl sgetLidStatus._isclosed\n", step);
+                screen->notifyLidDetected(true, false);
+                return true;
+            }
+            rearm(wait, lidStatus, cell.cell()->getlidStatus());
+        }
+    }
+}
+
+bool settingsStepGoesOn(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors)
+{
+    if (errors == nullptr)
+        return true;
+    if (errors->hasError())
+        return false;
+    job::JobMessage pending;
+    if (ctx.peekJobMessage(pending)) {
+        const std::uint16_t id = pending.getMessageId();
+        if (id == errorhandling::ErrorHandler::kMessageUserStop ||
+            id == errorhandling::ErrorHandler::kMessage8082 ||
+            id == errorhandling::ErrorHandler::kMessage8087)
+            return !errors->handleStepError(ctx);
+    }
+    return (errors->getStatus() & errorhandling::ErrorHandler::kStatusUserAbort) == 0;
+}
+
+decfloat valueOf(const std::string& text)
+{
+    decfloat value;
+    if (!textlist::toNumber(text)) {
+        value.setNaN();
+        return value;
+    }
+    const auto first = text.find_first_not_of(" \t");
+    const auto last = text.find_last_not_of(" \t");
+    return decfloat(text.substr(first, last - first + 1));
+}
+
+namespace measuringrun_detail {
+
+std::string rounded(decfloat value, int decimals, int unit)
+{
+    MethodHelper::limitToUnitRange(value, unit);
+    value.rescale(-decimals);
+    MethodHelper::clearNegativeZero(value);
+    return value.toString();
+}
+
+std::string absorbance(const ValueRules& rules, const std::string& text)
+{
+    decfloat value = valueOf(text);
+    if (rules.correctionStep && !value.isNaN()) {
+        value.rescale(-rules.decimalsA);
+        value -= rules.absorbanceCorr;
+    }
+    return rounded(value, rules.decimalsA, eUnitid_Unit_absorbance);
+}
+
+std::string transmittance(const ValueRules& rules, const std::string& text)
+{
+    decfloat value = valueOf(text);
+    if (rules.correctionStep && !value.isNaN()) {
+        if (rules.transmittanceCorr.isSpecial() || rules.transmittanceCorr.isZero()) {
+            value = decfloat(100000);
+        } else {
+            value.rescale(-rules.decimalsT);
+            value *= decfloat(100);
+            value /= rules.transmittanceCorr;
+        }
+    }
+    return rounded(value, rules.decimalsT, eUnitid_Unit_transmittance);
+}
+
+} // namespace measuringrun_detail
+
+ConvertedValue convertValue(const ValueRules& rules, const std::string& text)
+{
+    ConvertedValue out;
+    switch (rules.unit) {
+    case eUnitid_Unit_absorbance:
+        out.result = out.absorbance = measuringrun_detail::absorbance(rules, text);
+        break;
+    case eUnitid_Unit_transmittance:
+        out.result = out.transmittance = measuringrun_detail::transmittance(rules, text);
+        break;
+    case eUnitid_Unit_both: {
+        // "A/T"; a missing part reads as not a number.
+        const std::size_t bar = text.find('/');
+        const std::string a = text.substr(0, bar);
+        const std::string t = bar == std::string::npos ? std::string() : text.substr(bar + 1);
+        out.absorbance = measuringrun_detail::absorbance(rules, a);
+        out.transmittance = measuringrun_detail::transmittance(rules, t);
+        out.result = out.absorbance + " / " + out.transmittance;
+        break;
+    }
+    default:
+        out.result = text;
+        break;
+    }
+    return out;
+}
+
+} // namespace measuring
+} // namespace method
