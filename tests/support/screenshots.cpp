@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -22,6 +25,27 @@ bool saveScreenshot(const QImage& image, const std::string& family, const std::s
         return true;
     ADD_FAILURE() << "screenshot " << name << ": " << writer.errorString().toStdString();
     return false;
+}
+
+bool saveSvgScreenshot(const std::string& svgPath, const std::string& family, const std::string& base)
+{
+    const QString copy = QString::fromStdString(screenshotPath(family, base + ".svg"));
+    QFile::remove(copy);
+    if (!QFile::copy(QString::fromStdString(svgPath), copy)) {
+        ADD_FAILURE() << "screenshot " << base << ": " << svgPath << " not copied";
+        return false;
+    }
+    QSvgRenderer renderer(copy);
+    if (!renderer.isValid()) {
+        ADD_FAILURE() << "screenshot " << base << ": not a valid SVG";
+        return false;
+    }
+    QImage image(renderer.viewBox().size() * 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return saveScreenshot(image, family, base + ".png");
 }
 
 QGuiApplication& guiApplication()

@@ -13,6 +13,9 @@ namespace testsupport {
 std::string screenshotPath(const std::string& family, const std::string& name);
 // Saves the image as PNG; false when it could not be written.
 bool saveScreenshot(const QImage& image, const std::string& family, const std::string& name);
+// Copies an SVG file as <base>.svg and draws it, at twice its view box on
+// white, into <base>.png; false when either could not be written.
+bool saveSvgScreenshot(const std::string& svgPath, const std::string& family, const std::string& base);
 
 // The process's QGuiApplication, made on first use (fonts and Qt Quick need
 // one). Fails the test when a plain QCoreApplication is already there.

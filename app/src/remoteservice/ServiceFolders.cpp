@@ -35,3 +35,8 @@ void createServiceLogFolder()
 {
     servicefolders_detail::createServiceSubFolder(util::service::kLogFolder);
 }
+
+void createServiceResultsFolder()
+{
+    servicefolders_detail::createServiceSubFolder(util::service::kResultsFolder);
+}

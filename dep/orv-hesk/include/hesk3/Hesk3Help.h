@@ -1,15 +1,28 @@
 #pragma once
+// Helpers of the service screens, the PC link and the remote service.
+//
 // The instrument history ("InstrumentHistory", an InstrumentHistoryRecord in
-// the service database) as the service screens, the PC link and the remote
-// service write it. Every operation runs on the caller's thread and holds its
-// own edit session on the record only for its own duration; a writer that
-// finds the record leased elsewhere fails at once.
+// the service database): every operation runs on the caller's thread and
+// holds its own edit session on the record only for its own duration; a
+// writer that finds the record leased elsewhere fails at once.
+//
+// The service charts: SVG pictures of 400 x 175 of the performance tests,
+// written as "chart-<name>.svg" into the service results folder, which the
+// caller makes sure exists. They draw into a private SVG generator, so any
+// thread may call them.
 
+#include "core/decfloat.h"
+#include "qdchart/WorldPort.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
+namespace qdchart {
+class Chart;
+}
 namespace resource::component {
 class ResourceServiceProxy;
 }
@@ -37,5 +50,38 @@ bool empty_serviceHistory_for_production(
 // entry was updated and stored.
 bool update_intial_history_entry_for_QD_Production(
     const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy);
+
+// Service charts ---------------------------------------------------------------
+
+using ChartPoints = std::vector<qdchart::WorldPoint>;
+
+// Rounds a positive value up to one significant digit, then adds 1e-10
+// (0.0234 gives 0.0300000001, 7 gives 7.0000000001). Zero, negative values
+// and values that are no finite number stay as they are.
+void y_axis_AutoZoom(decfloat& value);
+
+// A deviation chart: the result curve with point markers and two limit lines
+// through the world port. The first scale setting goes to the bottom scale,
+// the second to the left one. The chart name is not used; the file is named
+// after fileName. False when the file could not be written.
+bool exportResultToSVG(const std::string& fileName, const std::string& chartName,
+                       const qdchart::WorldPort& world, const ChartPoints& result,
+                       const ChartPoints& upperLimit, const ChartPoints& lowerLimit, const std::string& xText,
+                       const std::string& yText, int scaleSetting1, int scaleSetting2);
+
+// A single-curve chart; each axis text is drawn only when its flag is set.
+bool exportSpectrumToSVG(const std::string& fileName, const std::string& chartName,
+                         const qdchart::WorldPort& world, const ChartPoints& points, bool showXText,
+                         bool showYText, const std::string& xText, const std::string& yText,
+                         int scaleSetting1, int scaleSetting2);
+
+// Draws the chart into an SVG of view box 400 x 175 and writes it, through a
+// temporary file renamed at the end, as "chart-<name>.svg" in the service
+// results folder: a failed write leaves an older picture whole. False, and
+// logged, when the file could not be written.
+bool writeChartSvgFile(qdchart::Chart& chart, const std::string& name);
+
+// The file a chart of that name is written to.
+std::string chartFilePath(const std::string& name);
 
 } // namespace Hesk3Help
