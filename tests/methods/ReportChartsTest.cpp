@@ -16,12 +16,12 @@
 #include "result/sample/Sample.h"
 #include "result/sample/SampleList.h"
 #include "support/logcapture.h"
+#include "support/qtmessages.h"
 #include "support/screenshots.h"
 #include "support/testsupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -40,34 +40,7 @@ MF_Report::Decimals decimals(std::initializer_list<const char*> texts)
     return values;
 }
 
-// Collects the Qt messages while it lives.
-class QtMessages
-{
-public:
-    QtMessages()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString& text) { s_lines.push_back(text); });
-    }
-    ~QtMessages() { qInstallMessageHandler(m_previous); }
-    QtMessages(const QtMessages&) = delete;
-    QtMessages& operator=(const QtMessages&) = delete;
-
-    // The lines that begin with the prefix, the prefix cut off.
-    QStringList after(const QString& prefix) const
-    {
-        QStringList out;
-        for (const QString& line : s_lines)
-            if (line.startsWith(prefix))
-                out.push_back(line.mid(prefix.size()).trimmed());
-        return out;
-    }
-
-private:
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
+using testsupport::QtMessages;
 
 void activate(MFPerformanceTestRecord& r, int position, const char* wavelength, const char* reference,
               const char* uncertainty)

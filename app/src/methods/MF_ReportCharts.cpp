@@ -31,6 +31,36 @@ void skipped(const char* chart, const char* why)
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Report::%s(%d) chart skipped: %s", chart, __LINE__, why);
 }
 
+// A deviation chart's page and texts.
+struct DeviationChart
+{
+    const char* operation;
+    const char* skipReason;
+    const char* page;
+    const char* yText;
+    int yScaleSetting;
+};
+
+// Deviations at deviationX against the limits at limitX, whose first and
+// last entries set the x range; skipped and logged without limitX.
+void exportDeviationChart(const DeviationChart& chart, const MF_Report::Decimals& limits,
+                          const MF_Report::Decimals& deviations, const MF_Report::Decimals& deviationX,
+                          const MF_Report::Decimals& limitX)
+{
+    qdchart::WorldPort world;
+    if (!MF_Report::calculateWorldPort(world, limits, deviations, limitX)) {
+        skipped(chart.operation, chart.skipReason);
+        return;
+    }
+    MF_Report::ChartPoints result;
+    MF_Report::buildResultPoints(result, deviations, deviationX);
+    MF_Report::ChartPoints lower;
+    MF_Report::ChartPoints upper;
+    MF_Report::buildLimitPoints(lower, upper, limits, limitX);
+    Hesk3Help::exportResultToSVG(chart.page, chart.page, world, result, upper, lower, kWavelengthText,
+                                 chart.yText, 1, chart.yScaleSetting);
+}
+
 } // namespace
 
 void MF_Report::exportServiceCharts(job::JobExecutionContext& ctx, int analysisType)
@@ -87,19 +117,9 @@ void MF_Report::exportWavelengthAccuracyChart(job::JobExecutionContext& ctx)
     limit.rescale(-2);
     const Decimals limits(references.size(), limit);
 
-    qdchart::WorldPort world;
-    if (!calculateWorldPort(world, limits, deviations, references)) {
-        skipped("exportWavelengthAccuracyChart", "no reference wavelength");
-        return;
-    }
-    ChartPoints result;
-    buildResultPoints(result, deviations, detected);
-    ChartPoints lower;
-    ChartPoints upper;
-    buildLimitPoints(lower, upper, limits, references);
-    Hesk3Help::exportResultToSVG(util::service::kChartWavelengthAccuracyResult,
-                                 util::service::kChartWavelengthAccuracyResult, world, result, upper, lower,
-                                 kWavelengthText, "Dev [nm]", 1, 2);
+    exportDeviationChart({"exportWavelengthAccuracyChart", "no reference wavelength",
+                          util::service::kChartWavelengthAccuracyResult, "Dev [nm]", 2},
+                         limits, deviations, detected, references);
 }
 
 void MF_Report::exportPhotometricAccuracyChart(job::JobExecutionContext& ctx)
@@ -120,19 +140,9 @@ void MF_Report::exportPhotometricAccuracyChart(job::JobExecutionContext& ctx)
         deviations.push_back(deviation);
     }
 
-    qdchart::WorldPort world;
-    if (!calculateWorldPort(world, limits, deviations, wavelengths)) {
-        skipped("exportPhotometricAccuracyChart", "no active wavelength");
-        return;
-    }
-    ChartPoints result;
-    buildResultPoints(result, deviations, wavelengths);
-    ChartPoints lower;
-    ChartPoints upper;
-    buildLimitPoints(lower, upper, limits, wavelengths);
-    Hesk3Help::exportResultToSVG(util::service::kChartPhotometricAccuracy,
-                                 util::service::kChartPhotometricAccuracy, world, result, upper, lower,
-                                 kWavelengthText, "Dev [A]", 1, 4);
+    exportDeviationChart({"exportPhotometricAccuracyChart", "no active wavelength",
+                          util::service::kChartPhotometricAccuracy, "Dev [A]", 4},
+                         limits, deviations, wavelengths, wavelengths);
 }
 
 void MF_Report::buildPhotometricAccuracyLists(Decimals& limits, Decimals& references,

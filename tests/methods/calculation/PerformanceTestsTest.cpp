@@ -6,6 +6,7 @@
 #include "SampleTexts.h"
 #include "methods/calculation/SampleResults.h"
 #include "result/ResultRack.h"
+#include "support/qtmessages.h"
 
 #include <QtGlobal>
 
@@ -23,26 +24,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// Collects the Qt messages while it lives.
-class QtMessages
-{
-public:
-    QtMessages()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString& text) { s_lines.push_back(text); });
-    }
-    ~QtMessages() { qInstallMessageHandler(m_previous); }
-    QtMessages(const QtMessages&) = delete;
-    QtMessages& operator=(const QtMessages&) = delete;
-
-    QStringList lines() const { return s_lines; }
-
-private:
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
+using testsupport::QtMessages;
 
 class PerformanceTests : public ::testing::Test
 {

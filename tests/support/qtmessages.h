@@ -1,0 +1,39 @@
+#pragma once
+// Collects the Qt messages (qDebug and the like) while it lives.
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace testsupport {
+
+class QtMessages
+{
+public:
+    QtMessages()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { s_lines.push_back(text); });
+    }
+    ~QtMessages() { qInstallMessageHandler(m_previous); }
+    QtMessages(const QtMessages&) = delete;
+    QtMessages& operator=(const QtMessages&) = delete;
+
+    QStringList lines() const { return s_lines; }
+    // The lines that begin with the prefix, the prefix cut off and trimmed.
+    QStringList after(const QString& prefix) const
+    {
+        QStringList out;
+        for (const QString& line : s_lines)
+            if (line.startsWith(prefix))
+                out.push_back(line.mid(prefix.size()).trimmed());
+        return out;
+    }
+
+private:
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+} // namespace testsupport
