@@ -1,8 +1,10 @@
-// MethodHelper's cuvette and blank checks against the simulated cell, and
-// the wavelength lists.
+// MethodHelper's cuvette and blank checks and the measuring steps' watch of
+// the cuvette and the lid against the simulated cell, and the wavelength
+// lists.
 
 #include "core/log.h"
 #include "device/cellcomp_rig.h"
+#include "job/JobExecutionContext.h"
 #include "methods/MFBlankRecord.h"
 #include "methods/MFOpticalPathRecord.h"
 #include "methods/MFStepClasses.h"
@@ -10,6 +12,8 @@
 #include "methods/MF_Title.h"
 #include "methods/Method.h"
 #include "methods/MethodHelper.h"
+#include "methods/StepCell.h"
+#include "methods/StepWait.h"
 #include "support/logcapture.h"
 
 #include <gtest/gtest.h>
@@ -146,4 +150,44 @@ TEST(CuvetteChecks, ACellThatAnswersAtTheThirdQueryIsACorrectResponse)
     EXPECT_EQ(queries(), before + 3);
     EXPECT_EQ(countOf(logged, "isRsctResponseCorrectly re-get status= 0"), 1u) << logged;
     EXPECT_EQ(countOf(logged, "isRsctResponseCorrectly re-get status= 1"), 1u) << logged;
+}
+
+TEST(CuvetteChecks, TheStepWatchSeesEveryMoveOfTheCuvetteAndTheLid)
+{
+    cellcomp::CellSystem cell;
+    ASSERT_TRUE(cell.connected());
+    job::JobExecutionContext ctx;
+    method::StepCell stepCell(cell.proxy.get());
+    method::StepWait wait(ctx);
+    method::CellEvents events;
+    EXPECT_FALSE(stepCell.detectLid(true));
+    stepCell.watchLidAndCuvette(wait, events);
+    EXPECT_TRUE(stepCell.cuvetteMonitorOn());
+    const auto awaited = [&](const core::future_base& future) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!future.readyAndNotRead() && std::chrono::steady_clock::now() < deadline)
+            wait.wait(1000);
+        return future.readyAndNotRead();
+    };
+
+    // Moved right after the monitor is on.
+    ASSERT_TRUE(cell.rig.control("cuvette=1"));
+    EXPECT_TRUE(awaited(events.cuvette));
+    EXPECT_FALSE(events.lid.readyAndNotRead());
+
+    // The lid opens and, once that was read and the next change watched, closes.
+    ASSERT_TRUE(cell.rig.control("lid=0"));
+    ASSERT_TRUE(awaited(events.lid));
+    device::component::SgetlidStatus status;
+    ASSERT_TRUE(events.lid.get(status, 0));
+    EXPECT_TRUE(method::lid::isOpen(status));
+    stepCell.watchLid(wait, events);
+    ASSERT_TRUE(cell.rig.control("lid=1"));
+    ASSERT_TRUE(awaited(events.lid));
+    ASSERT_TRUE(events.lid.get(status, 0));
+    EXPECT_FALSE(method::lid::isOpen(status));
+
+    EXPECT_TRUE(stepCell.endWithTrue());
+    EXPECT_FALSE(stepCell.cuvetteMonitorOn());
+    EXPECT_FALSE(stepCell.lidDetectionOn());
 }

@@ -3,80 +3,24 @@
 // barcode reader; the recording stand-in plays the screens.
 
 #include "methods/BlankDataText.h"
-#include "methods/JobMessagePayloads.h"
 #include "methods/MF_Adjustment.h"
-#include "methods/MF_Blank.h"
 #include "methods/MF_Color.h"
-#include "methods/MF_EndOfMethod.h"
-#include "methods/MF_OpticalPath.h"
 #include "methods/MF_Sample.h"
 #include "methods/MF_Title.h"
-#include "methods/MF_WavePath.h"
-#include "methods/step_rig.h"
-#include "support/screen_standin.h"
-#include "support/titled_method.h"
+#include "methods/step_play.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <thread>
 
-using steptest::StepRig;
+using namespace steptest;
 using testsupport::ScreenStandIn;
 
 namespace {
 
-constexpr std::uint16_t kPathContinue = method::JobMessagePathlengthContinue::kMessageId; // 8111
 constexpr std::uint16_t kPathWrong = 8112;
-constexpr std::uint16_t kBlankStart = method::JobMessageBlankDone::kMessageId; // 8113
-constexpr std::uint16_t kStop = method::JobMessageMeasurementStop::kMessageId; // 8115
-constexpr std::uint16_t kGo = method::JobMessageMeasurementGo::kMessageId;     // 8116
 constexpr std::uint16_t kSampleIdOk = 8121;
-constexpr std::uint16_t kUserStop = 8080;
-constexpr std::uint16_t kGoHome = method::JobMessageUserGoHomeFromOnlineBlank::kMessageId; // 8124
-
-template <typename Step> std::shared_ptr<Step> add(method::Method& m)
-{
-    auto step = std::make_shared<Step>();
-    m.addChild(step);
-    return step;
-}
-
-template <typename Step> Step* stepOf(method::Method& m)
-{
-    std::shared_ptr<method::MFNode> node;
-    return MethodHelper::findMFByType(m, Step::kTypeId, node) >= 0 ? static_cast<Step*>(node.get()) : nullptr;
-}
-
-// The last raised signal of the name, or none.
-QVariantList lastArgs(const ScreenStandIn& screen, const std::string& signal)
-{
-    const auto raised = screen.raised();
-    for (auto it = raised.rbegin(); it != raised.rend(); ++it)
-        if (it->signal == signal)
-            return it->args;
-    return {};
-}
-
-std::size_t countOf(const ScreenStandIn& screen, const std::string& signal)
-{
-    const auto names = screen.signalNames();
-    return static_cast<std::size_t>(std::count(names.begin(), names.end(), signal));
-}
-
-// The user of the blank screens: starts the blank once the screen shows a
-// closed lid, goes on to the sample once the blank is done, accepts the
-// optical path.
-void playBlankScreen(ScreenStandIn& screen)
-{
-    screen.onSignalCall("signal_lid_detected", [&screen] {
-        const QVariantList args = lastArgs(screen, "signal_lid_detected");
-        if (args.value(0).toBool() && args.value(1).toBool())
-            screen.after(0, kBlankStart);
-    });
-    screen.onSignal("signal_blank_analysis_done", kGo);
-    screen.onSignal("signal_cuvette_pos", kPathContinue);
-}
 
 // The blank values the screen received: (signal, value) in order.
 std::vector<std::pair<std::string, std::string>> blankValues(const ScreenStandIn& screen)
@@ -86,24 +30,6 @@ std::vector<std::pair<std::string, std::string>> blankValues(const ScreenStandIn
         if (raised.signal.rfind("update_", 0) == 0 && raised.signal.find("Blank_value") != std::string::npos)
             values.emplace_back(raised.signal, raised.args.value(0).toString().toStdString());
     return values;
-}
-
-struct Finished
-{
-    bool removed = false;
-    std::string status;
-    std::uint64_t id = 0;
-};
-
-Finished runToEnd(StepRig& rig, const method::Method& m, int samples, ScreenStandIn& screen)
-{
-    const std::uint64_t id = rig.run.startOn(m, samples, &screen);
-    Finished end;
-    end.id = id;
-    end.removed = rig.run.jobs.reaches(id, job::eJobStateRemoved);
-    if (end.removed)
-        rig.run.savedValues({}, "MethodID", &end.status, id);
-    return end;
 }
 
 // The blank record of the method kept with the job's saved rack (jobId 0:

@@ -1,22 +1,19 @@
-// The measuring steps (photometric, scan) measure samples in jobs against the
+// The measuring steps (photometric, scan, coded test) measure samples in jobs against the
 // simulated cell, whose sample has
 // A(nm) = 0.05 + 0.8 e^-((nm-546)/40)^2 + 0.3 e^-((nm-260)/25)^2;
 // the recording stand-in plays the screens. The value rules are checked on
 // their own.
 
-#include "methods/MF_Blank.h"
+#include "methods/MF_Calculation.h"
 #include "methods/MF_Color.h"
-#include "methods/MF_EndOfMethod.h"
-#include "methods/MF_OpticalPath.h"
 #include "methods/MF_PeakValley.h"
 #include "methods/MF_PerformanceTest.h"
 #include "methods/MF_Photometric.h"
+#include "methods/MF_Quantification.h"
 #include "methods/MF_Scan.h"
-#include "methods/MF_WavePath.h"
+#include "methods/MF_Service.h"
 #include "methods/MeasuringRun.h"
 #include "methods/step_play.h"
-#include "result/ResultHelper.h"
-#include "support/titled_method.h"
 
 #include <gtest/gtest.h>
 
@@ -28,39 +25,10 @@ using testsupport::ScreenStandIn;
 
 namespace {
 
-double modelAbsorbance(double nm)
-{
-    const auto band = [&](double centre, double width) {
-        const double d = (nm - centre) / width;
-        return std::exp(-d * d);
-    };
-    return 0.05 + 0.8 * band(546.0, 40.0) + 0.3 * band(260.0, 25.0);
-}
-
 double roundedTo(double value, int places)
 {
     const double scale = std::pow(10.0, places);
     return std::round(value * scale) / scale;
-}
-
-// A method of the analysis type measuring at the wavelengths (nm), the first
-// of them the correction wavelength when correction is given.
-method::Method photometricMethod(const std::string& id, int analysisType, std::vector<std::string> nm,
-                                 const char* correction = nullptr)
-{
-    method::Method m = testsupport::makeMethod(id, "Photometric " + id, analysisType);
-    add<method::MF_OpticalPath>(m)->getRecord().m_cuvettePosition = eCuvettePosition_10mm;
-    MFWavePathRecord& wave = add<method::MF_WavePath>(m)->getRecord();
-    wave.m_wavelengthNum = static_cast<std::int16_t>(nm.size());
-    decfloat* slots[] = {&wave.m_wavelength1, &wave.m_wavelength2, &wave.m_wavelength3, &wave.m_wavelength4,
-                         &wave.m_wavelength5};
-    for (std::size_t i = 0; i < nm.size(); ++i)
-        *slots[i] = decfloat(nm[i]);
-    wave.m_backgroundCorrect = correction != nullptr;
-    if (correction != nullptr)
-        wave.m_lamdaCorrect = decfloat(correction);
-    add<method::MF_Blank>(m);
-    return m;
 }
 
 // A scan method over the range (nm) with a peak and valley search over it.
@@ -79,55 +47,6 @@ method::Method scanMethod(const std::string& id, const char* lower, const char* 
     search.m_maxDetect = decfloat(upper);
     add<method::MF_Scan>(m);
     return m;
-}
-
-// The measuring screen's user: once the blank is done, the measurement goes
-// on (8113); after each finished measurement of a series the next starts (8114).
-void playMeasuringScreen(ScreenStandIn& screen, const std::function<void()>& beforeGo = {})
-{
-    playBlankScreen(screen);
-    screen.onSignalCall("signal_analysis_finished", [&screen, beforeGo] {
-        if (lastArgs(screen, "signal_analysis_finished").value(0).toBool())
-            return;
-        if (beforeGo)
-            beforeGo();
-        screen.after(0, kBlankStart);
-    });
-    screen.onSignal("signal_measurement_finished", kMeasurementStart);
-}
-
-struct Stored
-{
-    std::vector<std::string> values;
-    std::uint16_t unit = 0;
-};
-
-Stored storedList(StepRig& rig, std::uint64_t job, const std::string& key)
-{
-    Stored stored;
-    rig.run.withSavedRack(
-        [&](result::ResultRack& rack) {
-            result::ResultHelper(&rack).getResultStrings("S1", key, stored.values, stored.unit);
-        },
-        nullptr, job);
-    return stored;
-}
-
-struct JobRun
-{
-    std::uint64_t job = 0;
-    std::string status;
-};
-
-JobRun runMethod(StepRig& rig, method::Method m, ScreenStandIn& screen)
-{
-    add<method::MF_EndOfMethod>(m);
-    EXPECT_TRUE(rig.storeMethod(m));
-    JobRun run;
-    run.job = rig.run.startOn(m, 1, &screen);
-    EXPECT_TRUE(rig.run.jobs.reaches(run.job, job::eJobStateRemoved));
-    rig.run.savedValues({"S1"}, "MethodID", &run.status, run.job);
-    return run;
 }
 
 } // namespace
@@ -414,4 +333,273 @@ TEST(ScanStep, RefusesARangeItCannotScan)
     const auto popups = rig.reactions.popups();
     ASSERT_FALSE(popups.empty());
     EXPECT_EQ(popups.back().first, 43u);
+}
+
+namespace {
+
+// The measuring steps in the job tests below, each measuring 546.0 nm (the
+// photometric and coded test corrected at 840.0 nm) or scanning 500.0 to
+// 600.0 nm.
+struct MeasuringStep
+{
+    const char* what;
+    std::function<method::Method(const std::string& id)> method;
+    const char* run;        // the command of its run
+    const char* firstValue; // the signal of the run's first value
+};
+
+std::vector<MeasuringStep> measuringSteps()
+{
+    return {{"photometric",
+             [](const std::string& id) {
+                 method::Method m =
+                     photometricMethod(id, eAnalysisTypeid_AnalysisType_Photometric, {"546.0"}, "840.0");
+                 add<method::MF_Photometric>(m);
+                 return m;
+             },
+             "MSPL", "update_lamada_A_value"},
+            {"scan", [](const std::string& id) { return scanMethod(id, "500.0", "600.0", "1.0"); }, "SSPL",
+             "updateData"},
+            {"coded test", [](const std::string& id) { return codedTestMethod(id); }, "MSPL",
+             "update_lamada_A_value"}};
+}
+
+// The screen's user starts the measurement (8113); from then on the cell
+// holds back all but the first package of a streamed answer for a minute, so
+// that what the test does at the run's first value happens while the run
+// goes on (a stop of the cell drops what it held back).
+void slowOnceMeasuring(StepRig& rig, ScreenStandIn& screen)
+{
+    playMeasuringScreen(screen, [&rig] { EXPECT_TRUE(rig.cellControl("pace=60000")); });
+}
+
+bool sentAfter(const std::vector<std::string>& commands, const std::string& first, const std::string& then)
+{
+    const auto at = std::find_if(commands.begin(), commands.end(),
+                                 [&](const std::string& line) { return line.rfind(first, 0) == 0; });
+    return std::any_of(at, commands.end(), [&](const std::string& line) { return line.rfind(then, 0) == 0; });
+}
+
+} // namespace
+
+TEST(MeasuringSteps, StopsUserStopsAndCuvetteChangesDuringTheRunEndTheJob)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1"));
+    int id = 140;
+    for (const MeasuringStep& step : measuringSteps()) {
+        const struct
+        {
+            const char* what;
+            std::uint16_t message; // 0: the lid is opened and the cuvette moved
+            const char* signal;    // what the screen hears at the end
+            const char* status;    // of the job: 1 failed, 2 stopped by the user
+        } ends[] = {{"8115", kStop, nullptr, "1"},
+                    {"8080", kUserStop, "signal_analysis_finished", "2"},
+                    {"cuvette", 0, "signal_cuvette_pos_changed", "1"}};
+        for (const auto& end : ends) {
+            const std::string what = std::string(step.what) + " " + end.what;
+            ScreenStandIn screen(rig.jobs());
+            slowOnceMeasuring(rig, screen);
+            auto acted = std::make_shared<bool>(false);
+            screen.onSignalCall(step.firstValue, [&, acted] {
+                if (*acted)
+                    return;
+                *acted = true;
+                if (end.message != 0) {
+                    screen.after(0, end.message);
+                } else {
+                    EXPECT_TRUE(rig.cellControl("lid=0"));
+                }
+            });
+            // The cell's stream keeps its line busy: the holder is read once
+            // the run has stopped for the open lid.
+            screen.onSignalCall("signal_lid_detected", [&] {
+                const QVariantList args = lastArgs(screen, "signal_lid_detected");
+                if (end.message == 0 && !args.value(0).toBool() && !args.value(1).toBool()) {
+                    EXPECT_TRUE(rig.cellControl("cuvette=1"));
+                }
+            });
+            const std::size_t stopsBefore = rig.cellCommands("STPM").size();
+            const JobRun run = runMethod(rig, step.method(std::to_string(++id)), screen);
+            EXPECT_TRUE(*acted) << what;
+            EXPECT_EQ(run.status, end.status) << what;
+            EXPECT_GT(rig.cellCommands("STPM").size(), stopsBefore) << what;
+            EXPECT_TRUE(storedList(rig, run.job, "AbsorbanceResults").values.empty()) << what;
+            if (end.signal != nullptr) {
+                EXPECT_GE(countOf(screen, end.signal), 1u) << what;
+            }
+            if (end.message == kUserStop) {
+                EXPECT_TRUE(lastArgs(screen, "signal_analysis_finished").value(0).toBool()) << what;
+            }
+            ASSERT_TRUE(rig.cellControl("pace=20\nlid=1\ncuvette=0"));
+        }
+    }
+}
+
+TEST(MeasuringSteps, OpeningTheLidAbandonsTheRunAndClosingItMeasuresAgain)
+{
+    const double corrected = roundedTo(modelAbsorbance(546.0), 3) - roundedTo(modelAbsorbance(840.0), 3);
+    const struct
+    {
+        MeasuringStep step;
+        double expected;
+        bool scans; // codes read with the lid open go to the screen
+    } cases[] = {{measuringSteps()[0], corrected, false},
+                 {measuringSteps()[2], modelAbsorbance(546.0), true}};
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1"));
+    int id = 144;
+    for (const auto& c : cases) {
+        ScreenStandIn screen(rig.jobs());
+        slowOnceMeasuring(rig, screen);
+        const std::size_t before = rig.cell.rig.commands().size();
+        // The user opens the lid at the first value, (reads a code) and closes it.
+        auto opened = std::make_shared<bool>(false);
+        screen.onSignalCall(c.step.firstValue, [&, opened] {
+            if (!*opened)
+                *opened = rig.cellControl("lid=0");
+        });
+        screen.onSignalCall("signal_lid_detected", [&] {
+            const QVariantList args = lastArgs(screen, "signal_lid_detected");
+            if (args.value(0).toBool() || args.value(1).toBool())
+                return;
+            EXPECT_TRUE(rig.cellControl(c.scans ? "pace=20" : "pace=20\nlid=1"));
+            if (c.scans) {
+                EXPECT_TRUE(rig.scan("LOT-42"));
+            }
+        });
+        screen.onSignalCall("signal_barcodeInfo", [&] { EXPECT_TRUE(rig.cellControl("lid=1")); });
+        const JobRun run = runMethod(rig, c.step.method(std::to_string(++id)), screen);
+        EXPECT_EQ(run.status, "0") << c.step.what;
+        EXPECT_TRUE(rig.reactions.popups().empty()) << c.step.what;
+        const Stored values = storedList(rig, run.job, "AbsorbanceResults");
+        ASSERT_EQ(values.values.size(), 1u) << c.step.what;
+        EXPECT_NEAR(std::stod(values.values[0]), c.expected, 0.002) << c.step.what;
+        const auto all = rig.cell.rig.commands();
+        const std::vector<std::string> commands(all.begin() + std::ptrdiff_t(before), all.end());
+        EXPECT_EQ(std::count_if(commands.begin(), commands.end(),
+                                [](const std::string& line) { return line.rfind("MSPL", 0) == 0; }),
+                  2)
+            << c.step.what;
+        EXPECT_TRUE(sentAfter(commands, "MSPL", "STPM")) << c.step.what;
+        EXPECT_TRUE(sentAfter(commands, "STPM", "RSCT"))
+            << c.step.what << ": the cell is checked before the restart";
+        if (c.scans) {
+            EXPECT_EQ(lastArgs(screen, "signal_barcodeInfo").value(0).toByteArray().trimmed(),
+                      QByteArray("LOT-42"));
+        }
+    }
+}
+
+TEST(MeasuringSteps, ThreeIncompleteRunsInARowFailTheSample)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1"));
+    int id = 150;
+    for (const MeasuringStep& step : measuringSteps()) {
+        ScreenStandIn screen(rig.jobs());
+        playMeasuringScreen(screen, [&] { EXPECT_TRUE(rig.cellControl("mode=short-stream")); });
+        const std::size_t before = rig.cellCommands(step.run).size();
+        const JobRun run = runMethod(rig, step.method(std::to_string(++id)), screen);
+        ASSERT_TRUE(rig.cellControl("mode=normal"));
+        EXPECT_EQ(run.status, "1") << step.what;
+        EXPECT_EQ(rig.cellCommands(step.run).size(), before + 3) << step.what;
+        const auto popups = rig.reactions.popups();
+        ASSERT_FALSE(popups.empty()) << step.what;
+        EXPECT_EQ(popups.back(),
+                  std::make_pair(std::uint32_t(errorhandling::errMeasureTimeout), std::uint16_t(34)))
+            << step.what;
+        EXPECT_TRUE(storedList(rig, run.job, "AbsorbanceResults").values.empty()) << step.what;
+    }
+}
+
+TEST(MeasuringSteps, ServiceModeMeasuresTheServiceSettings)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1"));
+    // Noise in absorbance whatever the unit, at the service record's
+    // wavelength (400.0 nm without a service step); photometric accuracy at
+    // the service step's wavelengths.
+    method::Method noise = photometricMethod("151", eAnalysisTypeid_AnalysisType_PhotometricNoise, {"546.0"});
+    add<method::MF_PerformanceTest>(noise)->getRecord().m_duration = 2;
+    add<method::MF_Photometric>(noise)->getRecord().m_unit = eUnitid_Unit_transmittance;
+    method::Method accuracy =
+        photometricMethod("152", eAnalysisTypeid_AnalysisType_PhotometricAccuracy, {"600.0"});
+    MFServiceRecord& service = add<method::MF_Service>(accuracy)->getRecord();
+    service.m_wavelengthNum = 2;
+    service.m_wavelength1 = decfloat("440.0");
+    service.m_wavelength2 = decfloat("546.0");
+    add<method::MF_Photometric>(accuracy);
+    const struct
+    {
+        method::Method m;
+        const char* command; // the start of every run's command
+        std::size_t results;
+    } cases[] = {{noise, "MSPL<1,4000,", 2}, {accuracy, "MSPL<1,4400,", 2}};
+    for (const auto& c : cases) {
+        ScreenStandIn screen(rig.jobs());
+        screen.setServiceMode(true);
+        playMeasuringScreen(screen);
+        const std::size_t before = rig.cellCommands("MSPL").size();
+        const JobRun run = runMethod(rig, c.m, screen);
+        EXPECT_EQ(run.status, "0") << c.command;
+        EXPECT_EQ(storedList(rig, run.job, "AbsorbanceResults").values.size(), c.results) << c.command;
+        const auto sent = rig.cellCommands("MSPL");
+        ASSERT_GT(sent.size(), before) << c.command;
+        for (std::size_t i = before; i < sent.size(); ++i)
+            EXPECT_EQ(sent[i].rfind(c.command, 0), 0u) << sent[i];
+    }
+}
+
+TEST(MeasuringSteps, QuantificationTakesOnlyTheGoHomeMessage)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1"));
+    const struct
+    {
+        std::uint16_t message; // sent with the blank's end
+        const char* status;
+        std::size_t runs;
+    } cases[] = {{kGoHome, "1", 0}, {kBlankStart, "0", 1}};
+    for (const auto& c : cases) {
+        method::Method m = photometricMethod(std::to_string(c.message),
+                                             eAnalysisTypeid_AnalysisType_Quantification, {"546.0"});
+        add<method::MF_Quantification>(m);
+        add<method::MF_Photometric>(m);
+        add<method::MF_Calculation>(m)->getRecord().m_calculationType = eCalculationType_formula;
+        ScreenStandIn screen(rig.jobs());
+        playBlankScreen(screen);
+        screen.onSignal("signal_blank_analysis_done", c.message);
+        const std::size_t before = rig.cellCommands("MSPL").size();
+        const JobRun run = runMethod(rig, m, screen);
+        EXPECT_EQ(run.status, c.status) << c.message;
+        EXPECT_EQ(rig.cellCommands("MSPL").size(), before + c.runs) << c.message;
+        if (c.message == kGoHome) {
+            EXPECT_TRUE(lastArgs(screen, "signal_analysis_finished").value(0).toBool());
+        }
+    }
+}
+
+TEST(ScanStep, ACellThatGoesSilentBeforeTheScanEndsTheSample)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1"));
+    ScreenStandIn screen(rig.jobs());
+    playMeasuringScreen(screen, [&] { EXPECT_TRUE(rig.cellControl("mode=silent")); });
+    const JobRun run = runMethod(rig, scanMethod("203", "500.0", "600.0", "1.0"), screen);
+    EXPECT_EQ(run.status, "1");
+    EXPECT_FALSE(rig.cellCommands("SSPA").empty());
+    EXPECT_TRUE(rig.cellCommands("SSPL").empty());
+    const auto popups = rig.reactions.popups();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.front(),
+              std::make_pair(std::uint32_t(errorhandling::errMeasureTimeout), std::uint16_t(33)));
+    EXPECT_TRUE(storedList(rig, run.job, "Wavelengths").values.empty());
 }

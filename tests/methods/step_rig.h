@@ -21,6 +21,7 @@
 #include "methods/MFStepClasses.h"
 #include "methods/MethodHelper.h"
 #include "resource/MethodSessions.h"
+#include "resource/settings/SpectroSettingRecord.h"
 #include "setup/SystemInfo.h"
 #include "support/job_run_rig.h"
 #include "support/simulator.h"
@@ -93,6 +94,16 @@ public:
                 resource::SerialBarcodeRdProxy_Session::getResourceType()) == nullptr)
             resource::ResourceHandlerManager::registerHandler(
                 new resource::SerialBarcodeRdProxy_ResourceHandler());
+        // The coded-test settings the factory database holds (the coded-test
+        // step leases them).
+        if (resource::ResourceHandlerManager::findHandler(
+                resource::SpectroSettingRecord_Session::getResourceType()) == nullptr)
+            resource::ResourceHandlerManager::registerHandler(
+                new resource::SpectroSettingRecord_ResourceHandler());
+        resource::SpectroSettingRecord_AddSession spectro;
+        run.resources->requestSession(spectro);
+        spectroStored = spectro.isActive() && spectro.commit();
+        run.resources->releaseSession(spectro);
         readerProvider.setResourceServiceProxy(run.resources);
         readerProvider.setDriverRegistryProxy(cell.rig.registry());
         bool accepted = false;
@@ -114,7 +125,7 @@ public:
         JobSamsara::instance().resetForTesting();
     }
 
-    bool ready() { return cell.connected() && readerStarted; }
+    bool ready() { return cell.connected() && readerStarted && spectroStored; }
     const std::shared_ptr<job::component::JobServiceProxy>& jobs() const { return run.jobs.proxy; }
     // Hands "key=value" lines to the simulated cell (lid=0 opens the lid).
     bool cellControl(const std::string& lines) { return cell.rig.control(lines); }
@@ -169,6 +180,7 @@ public:
     device::component::SerialBarcodeRdVDD reader{&readerProvider};
     device::component::SerialBarcodeRdVDDLifeCycleProxy readerLife{&cell.scheduler, &reader};
     bool readerStarted = false;
+    bool spectroStored = false;
 };
 
 } // namespace steptest

@@ -75,6 +75,8 @@ public:
     bool curveParamMeasure() const override { return m_curveParamMeasure; }
     bool blankSRMeasure() const override { return m_blankSRMeasure; }
     bool spectroBMeasure() const override { return m_spectroBMeasure; }
+    void setStartTab(int tab) { m_startTab = tab; }
+    int currentIndexTabForStartAMeasurement() const override { return m_startTab; }
     void setOnlyBlankMeasure(bool on) { m_onlyBlankMeasure = on; }
     void setBlankRestart(bool on) { m_blankRestart = on; }
     void setServiceMode(bool on) { m_serviceMode = on; }
@@ -120,6 +122,7 @@ private:
     std::atomic<bool> m_curveParamMeasure{false};
     std::atomic<bool> m_blankSRMeasure{false};
     std::atomic<bool> m_spectroBMeasure{false};
+    std::atomic<int> m_startTab{0};
     std::atomic<bool> m_onlyBlankMeasure{false};
     std::atomic<bool> m_blankRestart{false};
     std::atomic<bool> m_serviceMode{false};

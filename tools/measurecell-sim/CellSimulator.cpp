@@ -18,7 +18,6 @@ namespace {
 constexpr int64_t kReplyDelayMs = 10;
 constexpr int64_t kMotorDelayMs = 150;
 constexpr int64_t kPositioningDelayMs = 600;
-constexpr int64_t kPackageSpacingMs = 20;
 constexpr std::size_t kMaxLine = 4096;
 constexpr std::size_t kPointsPerPackage = 10;
 constexpr uint32_t kUpdateMagic = 0x12345678u;
@@ -80,6 +79,7 @@ bool parseFailureMode(const std::string& name, FailureMode& mode)
         {"garbled-crc", FailureMode::GarbledCrc},
         {"stop-mid-stream", FailureMode::StopMidStream},
         {"lost-identity", FailureMode::LostIdentity},
+        {"short-stream", FailureMode::ShortStream},
     };
     auto it = names.find(name);
     if (it == names.end())
@@ -103,6 +103,8 @@ const char* failureModeName(FailureMode mode)
         return "stop-mid-stream";
     case FailureMode::LostIdentity:
         return "lost-identity";
+    case FailureMode::ShortStream:
+        return "short-stream";
     }
     return "normal";
 }
@@ -127,7 +129,9 @@ void CellSimulator::plain(const std::string& text, int64_t due)
 void CellSimulator::stream(const std::string& code, const std::vector<std::string>& payloads, int64_t first,
                            bool work)
 {
-    const std::size_t count = std::min<std::size_t>(payloads.size(), 0xFFFF);
+    std::size_t count = std::min<std::size_t>(payloads.size(), 0xFFFF);
+    if (m_mode == FailureMode::ShortStream && count > 1)
+        --count;
     std::size_t sent = count;
     if (m_mode == FailureMode::StopMidStream)
         sent = count / 2;
@@ -138,7 +142,7 @@ void CellSimulator::stream(const std::string& code, const std::vector<std::strin
             continue;
         if (m_mode == FailureMode::GarbledCrc)
             bytes[bytes.size() - 3] = static_cast<char>(bytes[bytes.size() - 3] ^ 0x55);
-        m_out.push_back({first + static_cast<int64_t>(i) * kPackageSpacingMs, std::move(bytes), work});
+        m_out.push_back({first + static_cast<int64_t>(i) * m_packageSpacingMs, std::move(bytes), work});
     }
 }
 

@@ -26,6 +26,7 @@ enum class FailureMode
     GarbledCrc,    // "garbled-crc": every reply frame carries a wrong checksum
     StopMidStream, // "stop-mid-stream": answers in several packages stop halfway
     LostIdentity,  // "lost-identity": the first "RDVC" goes unanswered (a reply lost on a busy line)
+    ShortStream,   // "short-stream": answers in several packages end complete, one package short
 };
 bool parseFailureMode(const std::string& name, FailureMode& mode);
 const char* failureModeName(FailureMode mode);
@@ -38,6 +39,8 @@ public:
     void setFailureMode(FailureMode mode) { m_mode = mode; }
     FailureMode failureMode() const { return m_mode; }
     void setHolderPosition(int position) { m_holderPosition = position; }
+    // Time between the packages of a streamed answer (a slow cell).
+    void setPackageSpacing(int ms) { m_packageSpacingMs = ms > 0 ? ms : 1; }
 
     // Bytes from the instrument, received at `nowMs`.
     void receive(const std::string& bytes, int64_t nowMs);
@@ -87,6 +90,7 @@ private:
 
     // Cell state.
     int m_holderPosition = 1;
+    int64_t m_packageSpacingMs = 20;
     bool m_identityAsked = false;
     uint32_t m_wavelength = 5460;
     int m_filterPosition = 0;

@@ -6,12 +6,14 @@
 // it has closed the line for good.
 //
 //   measurecell-sim [--dev-root DIR] [--sysfs-root DIR] [--name ttyCell]
-//                   [--edition uv|vis] [--mode normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity]
+//                   [--edition uv|vis]
+//                   [--mode normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream]
 //                   [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]
 //
 // While it runs it takes commands from the control file "<dev-root>/<name>.ctl",
 // one "key=value" per line, and deletes the file once applied:
 //   mode=<failure mode>   lid=0|1   cuvette=0|1   position=<holder position>
+//   pace=<ms between the packages of a streamed answer, 20 at start>
 // It writes a received firmware image to "<dev-root>/<name>.firmware" and
 // every accepted command line to "<dev-root>/<name>.log".
 
@@ -109,7 +111,8 @@ void printUsage()
         stderr,
         "usage: measurecell-sim [--dev-root DIR] [--sysfs-root DIR] [--name ttyCell]\n"
         "                       [--edition uv|vis] [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]\n"
-        "                       [--mode normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity]\n");
+        "                       [--mode "
+        "normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream]\n");
 }
 
 bool parseOptions(int argc, char** argv, Options& o)
@@ -181,6 +184,8 @@ void applyControl(const Options& o, cellsim::CellSimulator& cell)
             writeLevel(o.sysfsRoot, o.cuvetteChip, kCuvetteLine, value == "1");
         else if (key == "position")
             cell.setHolderPosition(std::atoi(value.c_str()));
+        else if (key == "pace")
+            cell.setPackageSpacing(std::atoi(value.c_str()));
     }
     in.close();
     ::unlink(path.c_str());

@@ -42,6 +42,9 @@ public:
     virtual bool blankSRMeasure() const { return false; }
     // The coded-test screen runs the second measurement of a differential kit:
     virtual bool spectroBMeasure() const { return false; }
+    // The coded-test screen's tab that started the measurement (2: the lid
+    // starts each run):
+    virtual int currentIndexTabForStartAMeasurement() const { return 0; }
     // The blank screens: a run that measures the blank only,
     virtual bool onlyBlankMeasure() const { return false; }
     // the user asks for a fresh blank,

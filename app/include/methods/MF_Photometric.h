@@ -61,12 +61,6 @@ public:
     const std::vector<std::string>& results() const { return m_results; }
 
 private:
-    // The wave-path step's wavelengths (count 0 or 1: the first alone).
-    void fillWavelengths();
-    // The wavelengths a quantification's calculation reads.
-    void fillQuantificationWavelengths();
-    // False when the saved blank lacks a wavelength of the plan.
-    bool loadBlanks();
     void startMeasurement(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepWait& wait,
                           measuring::RunFutures& run, bool checkCell);
     // Result texts of the measurements completed so far stay; the others go.
@@ -74,7 +68,6 @@ private:
     bool isComplete() const;
     // The colour scale of a colour method is measured from a spectrum.
     bool skipsSample() const;
-    bool endWithTrue();
 
     std::vector<std::uint32_t> m_wavelengths;
     std::vector<device::component::IOpticalUnit::SwaveBlank> m_blanks;

@@ -18,6 +18,9 @@
 #include "methods/StepWait.h"
 
 #include <string>
+#include <vector>
+
+class MFWavePathRecord;
 
 namespace context {
 class CContext;
@@ -31,6 +34,7 @@ class JobExecutionContext;
 
 namespace method {
 
+class MFNode;
 class StepCell;
 
 namespace measuring {
@@ -75,6 +79,15 @@ struct RunFutures
         return true;
     }
 };
+
+// Drops what an abandoned operation still delivered to the future.
+template <typename T> void drain(const core::future<T>& future)
+{
+    if (future.readyAndNotRead()) {
+        T ignored;
+        future.get(ignored, 5);
+    }
+}
 
 // Replaces a watched future by the next one.
 template <typename T> void rearm(StepWait& wait, core::future<T>& future, core::future<T> next)
@@ -124,6 +137,23 @@ bool endOnCuvetteChange(job::JobExecutionContext& ctx, StepCell& cell, context::
 // Nanometres in tenths of a nanometre, rounded half even.
 std::uint32_t tenthsOf(const decfloat& nm);
 
+// Wavelength plans of the wave-path step, in tenths of a nanometre, ascending.
+// Fixed wavelengths: the first m_wavelengthNum of the five (the first at least).
+std::vector<std::uint32_t> fixedWavelengths(const MFWavePathRecord& wavePath);
+// A quantification's: the curve's measuring wavelength, or a formula's first
+// and active ones; none for another calculation type.
+std::vector<std::uint32_t> quantificationWavelengths(const MFWavePathRecord& wavePath, int calculationType);
+// Puts the correction wavelength in front of the plan.
+void putCorrectionFirst(std::vector<std::uint32_t>& plan, const MFWavePathRecord& wavePath);
+
+// The blank saved for the step's optical path, one per wavelength of the
+// plan, found by its wavelength. A wavelength without one ends the
+// preparation: the screen told the analysis ended, the job's end, false.
+bool loadSavedBlanks(job::JobExecutionContext& ctx, const MFNode& step,
+                     const std::vector<std::uint32_t>& plan,
+                     std::vector<device::component::IOpticalUnit::SwaveBlank>& blanks,
+                     context::CContext& screen, const char* stepName);
+
 // The wait of a preparation for the lid to close (the sample's identifier is
 // entered with the lid open): true once it is closed; false, the cell
 // stopped and the job's end asked for, on a stop, a user stop or an error of
@@ -137,6 +167,11 @@ bool waitForClosedLid(job::JobExecutionContext& ctx, errorhandling::ErrorHandler
 // error handler acts on it (8080, 8082, 8087); the others stay queued for
 // the measuring steps.
 bool settingsStepGoesOn(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors);
+
+// The sample's result texts by unit: "AbsorbanceResults" (unit word 1),
+// "TransmittanceResults" (2) or "BothResults" (0); nothing for no texts or
+// another unit.
+void writeResultTexts(job::JobExecutionContext& ctx, int unit, const std::vector<std::string>& results);
 
 // A value text of the cell as a decimal; not a number (NaN) when it is none.
 decfloat valueOf(const std::string& text);

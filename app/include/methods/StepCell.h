@@ -75,6 +75,13 @@ bool takeStepMessage(job::JobExecutionContext& ctx, errorhandling::ErrorHandler*
 bool withStoredMethod(job::JobExecutionContext& ctx, const MFNode& step,
                       const std::function<bool(const Method&)>& take);
 
+// The lid's changes and the cuvette's moves a measuring step watches.
+struct CellEvents
+{
+    core::future<device::component::SgetlidStatus> lid;
+    core::future<device::component::ScuvettePosChanged> cuvette;
+};
+
 class StepCell
 {
 public:
@@ -92,6 +99,15 @@ public:
     bool detectLid(bool on);
     bool readLidOpen() const;
     void cuvetteMonitor(bool on);
+    // Watches the lid's next change and the cuvette's next move. The cuvette
+    // event is asked for before the monitor is switched on, so that a move at
+    // switch-on is not missed.
+    void watchLidAndCuvette(StepWait& wait, CellEvents& events);
+    // Watches the lid's next change after one was read.
+    void watchLid(StepWait& wait, CellEvents& events);
+    // The end of a measuring hook that goes on with the method: cuvette
+    // monitor and lid detection off; true.
+    bool endWithTrue();
     // The reader's automatic scanning; the reader's answer in err. Without a
     // reader nothing happens and err stays without error.
     void startAutoScan(errorhandling::ErrInfo& err);

@@ -15,6 +15,7 @@
 #include "methods/MFSampleRecord.h"
 #include "methods/MFScanRecord.h"
 #include "methods/MFWavePathRecord.h"
+#include "methods/MeasuringRun.h"
 #include "methods/Method.h"
 #include "methods/MethodHelper.h"
 #include "methods/SavedBlanks.h"
@@ -33,7 +34,6 @@ constexpr std::uint16_t kPathWrong = 8112;
 constexpr int kSiteBlankStart = 17;
 constexpr int kSiteBlankEnd = 18;
 constexpr std::uint32_t kBeforeWaitMs = 300;
-constexpr std::uint32_t kDrainMs = 5;
 constexpr std::uint32_t kPhotometricResultMs = 2000;
 
 std::atomic<int> g_executeCount{0};
@@ -62,34 +62,17 @@ bool isSpectralType(int type)
            type == eAnalysisTypeid_AnalysisType_BaselineFlatness;
 }
 
-std::uint32_t tenths(const decfloat& nm)
-{
-    std::vector<std::uint32_t> one;
-    MethodHelper::getSortedWavelengths({nm}, one);
-    return one.front();
-}
-
 std::vector<int> asInts(const std::vector<std::uint32_t>& values)
 {
     return std::vector<int>(values.begin(), values.end());
-}
-
-// Drops a pending value of an abandoned operation.
-template <typename T> void drain(const core::future<T>& future)
-{
-    if (future.readyAndNotRead()) {
-        T ignored;
-        future.get(ignored, kDrainMs);
-    }
 }
 
 } // namespace mf_blank_detail
 
 struct MF_Blank::Futures
 {
-    core::future<Cell::ScuvettePosChanged> cuvette;
+    CellEvents events;
     StepCell::ScanCode scan;
-    core::future<Cell::SgetlidStatus> lid;
     core::future<bool> singleMode;
     core::future<Cell::SblanksObtained> values;
     core::future<errorhandling::ErrInfo> spectral;
@@ -106,12 +89,6 @@ struct MF_Blank::Futures
         values = {};
         spectral = {};
         photometric = {};
-    }
-    template <typename T> static void rearm(StepWait& wait, core::future<T>& future, core::future<T> next)
-    {
-        wait.unwatch(future);
-        future = std::move(next);
-        wait.watch(future);
     }
 };
 
@@ -174,7 +151,7 @@ std::string MF_Blank::selectTervalinBlank(int position) const
     const std::vector<blankdatatext::Entry> entries =
         blankdatatext::parse(savedblanks::content(m_record, slot));
     const auto find = [&](const decfloat& nm) -> const blankdatatext::Entry* {
-        const std::uint32_t wanted = mf_blank_detail::tenths(nm);
+        const std::uint32_t wanted = measuring::tenthsOf(nm);
         for (const auto& entry : entries)
             if (entry.wavelengthTenths() == wanted)
                 return &entry;
@@ -206,17 +183,10 @@ bool MF_Blank::planWavelengths(int type)
     MethodHelper::getWavePathRecord(*this, wavePath);
     const auto withCorrection = [&](bool correction) {
         if (correction)
-            m_wavelengths.insert(m_wavelengths.begin(), mf_blank_detail::tenths(wavePath.m_lamdaCorrect));
+            measuring::putCorrectionFirst(m_wavelengths, wavePath);
     };
     const auto ruleP = [&] {
-        m_wavelengths.clear();
-        std::vector<decfloat> nm{wavePath.m_wavelength1};
-        const decfloat* more[] = {&wavePath.m_wavelength2, &wavePath.m_wavelength3, &wavePath.m_wavelength4,
-                                  &wavePath.m_wavelength5};
-        for (int i = 0; i < 4; ++i)
-            if (wavePath.m_wavelengthNum > i + 1)
-                nm.push_back(*more[i]);
-        MethodHelper::getSortedWavelengths(nm, m_wavelengths);
+        m_wavelengths = measuring::fixedWavelengths(wavePath);
         withCorrection(wavePath.m_backgroundCorrect);
     };
     const auto range = [&] {
@@ -254,27 +224,11 @@ bool MF_Blank::planWavelengths(int type)
     case eAnalysisTypeid_AnalysisType_TervalinNivora:
         ruleP();
         return true;
-    case eAnalysisTypeid_AnalysisType_Quantification: {
-        m_wavelengths.clear();
-        std::vector<decfloat> nm;
-        const int calculation = MethodHelper::getCalculationType(*this);
-        if (calculation == 2) {
-            nm.push_back(wavePath.m_lamdaMeasure);
-        } else if (calculation == 1) {
-            nm.push_back(wavePath.m_wavelength1);
-            const std::pair<bool, const decfloat*> more[] = {
-                {wavePath.m_wavelength2Active, &wavePath.m_wavelength2},
-                {wavePath.m_wavelength3Active, &wavePath.m_wavelength3},
-                {wavePath.m_wavelength4Active, &wavePath.m_wavelength4},
-                {wavePath.m_wavelength5Active, &wavePath.m_wavelength5}};
-            for (const auto& [active, wavelength] : more)
-                if (active)
-                    nm.push_back(*wavelength);
-        }
-        MethodHelper::getSortedWavelengths(nm, m_wavelengths);
+    case eAnalysisTypeid_AnalysisType_Quantification:
+        m_wavelengths =
+            measuring::quantificationWavelengths(wavePath, MethodHelper::getCalculationType(*this));
         withCorrection(wavePath.m_backgroundCorrect);
-        return !nm.empty();
-    }
+        return !m_wavelengths.empty();
     case eAnalysisTypeid_AnalysisType_Color: {
         MFColorRecord colour;
         MethodHelper::getColorRecord(*this, colour);
@@ -338,11 +292,7 @@ bool MF_Blank::prepareWait(job::JobExecutionContext& ctx, int type)
     const bool codedTest = type == eAnalysisTypeid_AnalysisType_Tervalin;
     StepWait wait(ctx);
     Futures futures;
-    futures.lid = m_cell.cell()->getlidStatus();
-    wait.watch(futures.lid);
-    m_cell.cuvetteMonitor(true);
-    futures.cuvette = m_cell.cell()->cuvettePosChanged();
-    wait.watch(futures.cuvette);
+    m_cell.watchLidAndCuvette(wait, futures.events);
     const auto startScan = [&] {
         if (!m_cell.watchScans(wait, futures.scan))
             CORE_LOG(ALWAYS, core::log::kLevelAny,
@@ -390,7 +340,7 @@ bool MF_Blank::prepareWait(job::JobExecutionContext& ctx, int type)
                 proceed = true;
                 break;
             case mf_blank_detail::kPathWrong:
-                Futures::rearm(wait, futures.cuvette, m_cell.cell()->cuvettePosChanged());
+                measuring::rearm(wait, futures.events.cuvette, m_cell.cell()->cuvettePosChanged());
                 break;
             case JobMessageBlankDone::kMessageId:
                 m_cell.cuvetteMonitor(false);
@@ -406,7 +356,7 @@ bool MF_Blank::prepareWait(job::JobExecutionContext& ctx, int type)
                 break;
             }
         }
-        if (!proceed && futures.cuvette.readyAndNotRead()) {
+        if (!proceed && futures.events.cuvette.readyAndNotRead()) {
             CORE_LOG(ALWAYS, core::log::kLevelAny,
                      "MF_Blank::beforeMethodFunctionExecuteImpl cuvettePosChangedFuturet");
             return endOnCuvetteChange(ctx, wait, futures);
@@ -416,9 +366,9 @@ bool MF_Blank::prepareWait(job::JobExecutionContext& ctx, int type)
                      "MF_Blank::beforeMethodFunctionExecuteImpl barCodeInfofuture");
             m_cell.forwardScan(wait, futures.scan, *m_context);
         }
-        if (!proceed && futures.lid.readyAndNotRead()) {
+        if (!proceed && futures.events.lid.readyAndNotRead()) {
             Cell::SgetlidStatus status;
-            futures.lid.get(status, StepWait::kNoLimit);
+            futures.events.lid.get(status, StepWait::kNoLimit);
             const bool open = lid::isOpen(status);
             CORE_LOG(ALWAYS, core::log::kLevelAny,
                      "MF_Blank::beforeMethodFunctionExecuteImpl getLidFuture _isOpen=%d\n", open);
@@ -433,7 +383,7 @@ bool MF_Blank::prepareWait(job::JobExecutionContext& ctx, int type)
                 if (codedTest)
                     startScan();
                 m_context->notifyLidDetected(false, true);
-                Futures::rearm(wait, futures.lid, m_cell.cell()->getlidStatus());
+                m_cell.watchLid(wait, futures.events);
             }
         }
         if (proceed) {
@@ -511,12 +461,12 @@ void MF_Blank::startBlankMeasurement(job::JobExecutionContext& ctx, errorhandlin
     if (m_measurementType == eMeasurementType_Scan) {
         MFScanRecord scan;
         MethodHelper::getScanRecord(*this, scan);
-        Futures::rearm(wait, futures.singleMode,
-                       m_cell.cell()->singleModeParamSet(static_cast<std::uint32_t>(scan.m_scanSpeed),
-                                                         static_cast<std::uint32_t>(scan.m_unit)));
+        measuring::rearm(wait, futures.singleMode,
+                         m_cell.cell()->singleModeParamSet(static_cast<std::uint32_t>(scan.m_scanSpeed),
+                                                           static_cast<std::uint32_t>(scan.m_unit)));
     } else {
-        Futures::rearm(wait, futures.photometric, m_cell.cell()->calibrateBlank(m_wavelengths));
-        Futures::rearm(wait, futures.values, m_cell.cell()->blanksObtained());
+        measuring::rearm(wait, futures.photometric, m_cell.cell()->calibrateBlank(m_wavelengths));
+        measuring::rearm(wait, futures.values, m_cell.cell()->blanksObtained());
     }
 }
 
@@ -557,11 +507,7 @@ bool MF_Blank::measureBlank(job::JobExecutionContext& ctx, errorhandling::ErrorH
     const bool codedTest = m_analysisType == eAnalysisTypeid_AnalysisType_Tervalin;
     StepWait wait(ctx);
     Futures futures;
-    futures.lid = m_cell.cell()->getlidStatus();
-    wait.watch(futures.lid);
-    m_cell.cuvetteMonitor(true);
-    futures.cuvette = m_cell.cell()->cuvettePosChanged();
-    wait.watch(futures.cuvette);
+    m_cell.watchLidAndCuvette(wait, futures.events);
     const bool lidOpen = m_cell.readLidOpen();
     CORE_LOG(ALWAYS, core::log::kLevelAny, "mf_blank::executeImpl lid status before loop: %d", lidOpen);
     m_blanks.clear();
@@ -640,29 +586,29 @@ bool MF_Blank::measureBlank(job::JobExecutionContext& ctx, errorhandling::ErrorH
                 restart(false);
             }
         }
-        if (futures.cuvette.readyAndNotRead()) {
+        if (futures.events.cuvette.readyAndNotRead()) {
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Blank::executeImpl cuvettePosChangedFuture");
             outcome = Outcome::Stopped;
             return endOnCuvetteChange(ctx, wait, futures);
         }
         if (futures.scan.readyAndNotRead())
             m_cell.forwardScan(wait, futures.scan, *m_context);
-        if (futures.lid.readyAndNotRead()) {
+        if (futures.events.lid.readyAndNotRead()) {
             Cell::SgetlidStatus status;
-            futures.lid.get(status, StepWait::kNoLimit);
+            futures.events.lid.get(status, StepWait::kNoLimit);
             const bool open = lid::isOpen(status);
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Blank::executeImp getLidFuture lidOpen=%d\n", open);
-            Futures::rearm(wait, futures.lid, m_cell.cell()->getlidStatus());
+            m_cell.watchLid(wait, futures.events);
             if (!isIgnorable(status._error)) {
-                wait.unwatch(futures.lid);
+                wait.unwatch(futures.events.lid);
                 CORE_LOG(ALWAYS, core::log::kLevelAny, "error.getErrorCode() error ");
                 return fail(status._error);
             }
             if (!open) {
-                mf_blank_detail::drain(futures.singleMode);
-                mf_blank_detail::drain(futures.values);
-                mf_blank_detail::drain(futures.spectral);
-                mf_blank_detail::drain(futures.photometric);
+                measuring::drain(futures.singleMode);
+                measuring::drain(futures.values);
+                measuring::drain(futures.spectral);
+                measuring::drain(futures.photometric);
                 m_context->notifyLidDetected(true, false);
                 m_blanks.clear();
                 m_context->notifyInitWavelength(mf_blank_detail::asInts(m_wavelengths), m_measurementType,
@@ -688,10 +634,10 @@ bool MF_Blank::measureBlank(job::JobExecutionContext& ctx, errorhandling::ErrorH
                 return fail(stepError(errorhandling::errSendScanBlank, 66));
             MFScanRecord scan;
             MethodHelper::getScanRecord(*this, scan);
-            Futures::rearm(wait, futures.spectral,
-                           m_cell.cell()->scanBlank(m_minWavelength, m_maxWavelength, m_step,
-                                                    static_cast<std::uint32_t>(scan.m_scanSpeed)));
-            Futures::rearm(wait, futures.values, m_cell.cell()->blanksObtained());
+            measuring::rearm(wait, futures.spectral,
+                             m_cell.cell()->scanBlank(m_minWavelength, m_maxWavelength, m_step,
+                                                      static_cast<std::uint32_t>(scan.m_scanSpeed)));
+            measuring::rearm(wait, futures.values, m_cell.cell()->blanksObtained());
         }
         // Values first: a blank's end is judged on all the values before it.
         const auto takeValues = [&] {
@@ -704,7 +650,7 @@ bool MF_Blank::measureBlank(job::JobExecutionContext& ctx, errorhandling::ErrorH
             // No more values once the cell has left the blank (it answers with
             // an error then); the blank's own answer tells how it ended.
             if (isIgnorable(values._err))
-                Futures::rearm(wait, futures.values, m_cell.cell()->blanksObtained());
+                measuring::rearm(wait, futures.values, m_cell.cell()->blanksObtained());
             else
                 wait.unwatch(futures.values);
         };
@@ -859,11 +805,7 @@ bool MF_Blank::backExecuteImpl(job::JobExecutionContext& ctx, errorhandling::Err
 
     StepWait wait(ctx);
     Futures futures;
-    futures.cuvette = m_cell.cell()->cuvettePosChanged();
-    m_cell.cuvetteMonitor(true);
-    wait.watch(futures.cuvette);
-    futures.lid = m_cell.cell()->getlidStatus();
-    wait.watch(futures.lid);
+    m_cell.watchLidAndCuvette(wait, futures.events);
     for (;;) {
         wait.wait();
         job::JobMessage message;
@@ -902,7 +844,7 @@ bool MF_Blank::backExecuteImpl(job::JobExecutionContext& ctx, errorhandling::Err
                 return true;
             }
         }
-        if (futures.cuvette.readyAndNotRead()) {
+        if (futures.events.cuvette.readyAndNotRead()) {
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Blank::backExecuteImpl cuvettePosChangedFuture");
             m_cell.cuvetteMonitor(false);
             m_cell.detectLid(false);
@@ -911,9 +853,9 @@ bool MF_Blank::backExecuteImpl(job::JobExecutionContext& ctx, errorhandling::Err
             cuvetteChanged = true;
             return false;
         }
-        if (futures.lid.readyAndNotRead()) {
+        if (futures.events.lid.readyAndNotRead()) {
             Cell::SgetlidStatus status;
-            futures.lid.get(status, StepWait::kNoLimit);
+            futures.events.lid.get(status, StepWait::kNoLimit);
             const bool open = lid::isOpen(status);
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Blank::backExecuteImpl lidFuture lidIsOpen:%d\n",
                      open);
@@ -935,7 +877,7 @@ bool MF_Blank::backExecuteImpl(job::JobExecutionContext& ctx, errorhandling::Err
             }
             lidOpen = true;
             m_context->notifyLidDetected(false, false);
-            Futures::rearm(wait, futures.lid, m_cell.cell()->getlidStatus());
+            m_cell.watchLid(wait, futures.events);
         }
     }
 }

@@ -79,80 +79,6 @@ bool MF_Photometric::beforeMethodExecuteImpl(job::JobExecutionContext&)
 // ---------------------------------------------------------------------------
 // Preparation
 
-void MF_Photometric::fillWavelengths()
-{
-    m_wavelengths.clear();
-    MFWavePathRecord wavePath;
-    MethodHelper::getWavePathRecord(*this, wavePath);
-    std::vector<decfloat> nm{wavePath.m_wavelength1};
-    const decfloat* more[] = {&wavePath.m_wavelength2, &wavePath.m_wavelength3, &wavePath.m_wavelength4,
-                              &wavePath.m_wavelength5};
-    for (int i = 0; i < 4; ++i)
-        if (wavePath.m_wavelengthNum > i + 1)
-            nm.push_back(*more[i]);
-    MethodHelper::getSortedWavelengths(nm, m_wavelengths);
-    if (wavePath.m_backgroundCorrect)
-        m_wavelengths.insert(m_wavelengths.begin(), measuring::tenthsOf(wavePath.m_lamdaCorrect));
-}
-
-void MF_Photometric::fillQuantificationWavelengths()
-{
-    m_wavelengths.clear();
-    MFWavePathRecord wavePath;
-    MethodHelper::getWavePathRecord(*this, wavePath);
-    std::vector<decfloat> nm;
-    switch (MethodHelper::getCalculationType(*this)) {
-    case eCalculationType_curve:
-        nm.push_back(wavePath.m_lamdaMeasure);
-        break;
-    case eCalculationType_formula: {
-        nm.push_back(wavePath.m_wavelength1);
-        const std::pair<bool, const decfloat*> more[] = {
-            {wavePath.m_wavelength2Active, &wavePath.m_wavelength2},
-            {wavePath.m_wavelength3Active, &wavePath.m_wavelength3},
-            {wavePath.m_wavelength4Active, &wavePath.m_wavelength4},
-            {wavePath.m_wavelength5Active, &wavePath.m_wavelength5}};
-        for (const auto& [active, wavelength] : more)
-            if (active)
-                nm.push_back(*wavelength);
-        break;
-    }
-    default:
-        break;
-    }
-    MethodHelper::getSortedWavelengths(nm, m_wavelengths);
-    if (wavePath.m_backgroundCorrect)
-        m_wavelengths.insert(m_wavelengths.begin(), measuring::tenthsOf(wavePath.m_lamdaCorrect));
-}
-
-bool MF_Photometric::loadBlanks()
-{
-    MFBlankRecord blank;
-    MFOpticalPathRecord path;
-    MethodHelper::getBlankRecord(*this, blank);
-    MethodHelper::getOpticalPathRecord(*this, path);
-    const int slot = savedblanks::stepSlot(path.m_pathLengthType, path.m_cuvettePosition, false);
-    const std::vector<blankdatatext::Blank> saved =
-        slot == savedblanks::kNoSlot ? std::vector<blankdatatext::Blank>()
-                                     : blankdatatext::toBlanks(savedblanks::content(blank, slot));
-    // One blank per wavelength of the plan, found by its wavelength.
-    std::vector<blankdatatext::Blank> blanks;
-    for (const std::uint32_t wavelength : m_wavelengths) {
-        const auto found = std::find_if(saved.begin(), saved.end(), [&](const blankdatatext::Blank& b) {
-            return b._wavelength == wavelength;
-        });
-        if (found == saved.end()) {
-            CORE_LOG(ALWAYS, core::log::kLevelAny,
-                     "MF_Photometric::::beforeExecute: blankcontent is empty,optPath.m_cuvettePosition=%d \n",
-                     static_cast<int>(path.m_cuvettePosition));
-            return false;
-        }
-        blanks.push_back(*found);
-    }
-    m_blanks = std::move(blanks);
-    return true;
-}
-
 bool MF_Photometric::skipsSample() const
 {
     return m_analysisType == eAnalysisTypeid_AnalysisType_Color &&
@@ -183,18 +109,18 @@ bool MF_Photometric::beforeMethodFunctionExecuteImpl(job::JobExecutionContext& c
     MFPerformanceTestRecord test;
     MethodHelper::getPerformanceTestRecord(*this, test);
     bool planned = true;
+    m_wavelengths = measuring::fixedWavelengths(wavePath);
     switch (m_analysisType) {
     case eAnalysisTypeid_AnalysisType_Photometric:
         m_contextInterface = context::makeAdaptor<context::ContextInterfaceMeasurePhoto>(ctx);
-        fillWavelengths();
         break;
     case eAnalysisTypeid_AnalysisType_Quantification:
         m_contextInterface = context::makeAdaptor<context::ContextInterfaceMeasureQuantification>(ctx);
-        fillQuantificationWavelengths();
+        m_wavelengths =
+            measuring::quantificationWavelengths(wavePath, MethodHelper::getCalculationType(*this));
         break;
     case eAnalysisTypeid_AnalysisType_Color:
         m_contextInterface = context::makeAdaptor<context::ContextInterfaceMeasureColor>(ctx);
-        fillWavelengths();
         break;
     case eAnalysisTypeid_AnalysisType_PhotometricAccuracy:
     case eAnalysisTypeid_AnalysisType_StrayLight:
@@ -202,7 +128,6 @@ bool MF_Photometric::beforeMethodFunctionExecuteImpl(job::JobExecutionContext& c
     case eAnalysisTypeid_AnalysisType_PhotometricDrift:
     case eAnalysisTypeid_AnalysisType_TervalinNivora:
         m_contextInterface = context::makeAdaptor<context::ContextInterfaceMeasurePerformanceTest>(ctx);
-        fillWavelengths();
         if (m_analysisType == eAnalysisTypeid_AnalysisType_PhotometricNoise) {
             m_measurementTarget = test.m_duration;
             m_dynamicIntegral = false;
@@ -222,6 +147,8 @@ bool MF_Photometric::beforeMethodFunctionExecuteImpl(job::JobExecutionContext& c
         planned = false;
         break;
     }
+    if (m_backgroundCorrect)
+        measuring::putCorrectionFirst(m_wavelengths, wavePath);
     // A plan without a measuring wavelength, or without a measurement, never completes.
     const std::size_t measuring =
         m_wavelengths.size() - (m_backgroundCorrect && !m_wavelengths.empty() ? 1 : 0);
@@ -230,11 +157,9 @@ bool MF_Photometric::beforeMethodFunctionExecuteImpl(job::JobExecutionContext& c
 
     m_absorbanceCorr = decfloat();
     m_transmittanceCorr = decfloat();
-    if (!loadBlanks()) {
-        m_contextInterface->notifyAnalysisFinished(true);
-        requestTerminate(ctx);
+    if (!measuring::loadSavedBlanks(ctx, *this, m_wavelengths, m_blanks, *m_contextInterface,
+                                    "MF_Photometric"))
         return false;
-    }
 
     m_lidOpenAtStart = m_cell.detectLid(true);
     MFSampleRecord sample;
@@ -297,13 +222,6 @@ bool MF_Photometric::isComplete() const
     return m_results.size() == m_wavelengths.size() - (m_backgroundCorrect ? 1 : 0);
 }
 
-bool MF_Photometric::endWithTrue()
-{
-    m_cell.cuvetteMonitor(false);
-    m_cell.detectLid(false);
-    return true;
-}
-
 bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
 {
     using Cell = device::component::MeasureCellProxy;
@@ -315,11 +233,8 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
     Cell& cell = *m_cell.cell();
     StepWait wait(ctx);
     measuring::RunFutures run;
-    core::future<Cell::SgetlidStatus> lidStatus = cell.getlidStatus();
-    core::future<Cell::ScuvettePosChanged> cuvette = cell.cuvettePosChanged();
-    wait.watch(lidStatus);
-    wait.watch(cuvette);
-    m_cell.cuvetteMonitor(true);
+    CellEvents events;
+    m_cell.watchLidAndCuvette(wait, events);
 
     MFSampleRecord sample;
     MethodHelper::getSampleRecord(*this, sample);
@@ -379,12 +294,12 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
                 }
             }
         }
-        if (cuvette.readyAndNotRead())
+        if (events.cuvette.readyAndNotRead())
             return measuring::endOnCuvetteChange(ctx, m_cell, *m_contextInterface,
                                                  "MF_Photometric::executeImpl");
-        if (lidStatus.readyAndNotRead()) {
+        if (events.lid.readyAndNotRead()) {
             Cell::SgetlidStatus status;
-            lidStatus.get(status, StepWait::kNoLimit);
+            events.lid.get(status, StepWait::kNoLimit);
             const bool open = lid::isOpen(status);
             CORE_LOG(
                 ALWAYS, core::log::kLevelAny,
@@ -420,7 +335,7 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
                 incomplete.reset();
                 newRun(true);
             }
-            measuring::rearm(wait, lidStatus, cell.getlidStatus());
+            m_cell.watchLid(wait, events);
             continue;
         }
         const auto take = [&](const Cell::SwaveValue& value) { addMeasuredValue(index++, value._value); };
@@ -473,7 +388,7 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
                         qDebug("MF_Photometric::executeImpl drift/noise result.size() error.");
                 }
                 m_contextInterface->notifyStopButtonEnable(false);
-                return endWithTrue();
+                return m_cell.endWithTrue();
             }
             const bool perMeasurement = m_analysisType == eAnalysisTypeid_AnalysisType_TervalinNivora ||
                                         m_analysisType == eAnalysisTypeid_AnalysisType_Color;
@@ -538,21 +453,7 @@ bool MF_Photometric::afterMethodFunctionExecuteImpl(job::JobExecutionContext& ct
         MethodHelper::addResultText(ctx, "AbsorbanceCorr", m_absorbanceCorr, 0, 0);
     if (unit == eUnitid_Unit_transmittance || unit == eUnitid_Unit_both)
         MethodHelper::addResultText(ctx, "TransmittanceCorr", m_transmittanceCorr, 0, 0);
-    if (m_results.empty())
-        return true;
-    struct Written
-    {
-        const char* key;
-        std::uint16_t unitWord;
-        const char* failure;
-    };
-    const Written written = unit == eUnitid_Unit_absorbance      ? Written{"AbsorbanceResults", 1, "A"}
-                            : unit == eUnitid_Unit_transmittance ? Written{"TransmittanceResults", 2, "T"}
-                            : unit == eUnitid_Unit_both          ? Written{"BothResults", 0, "Both"}
-                                                                 : Written{nullptr, 0, nullptr};
-    if (written.key != nullptr &&
-        !MethodHelper::addResultStringList(ctx, written.key, m_results, written.unitWord, 0))
-        qDebug("addVectorResult %s critial error", written.failure);
+    measuring::writeResultTexts(ctx, unit, m_results);
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <optional>
 
@@ -35,6 +36,11 @@ namespace mf_scan_detail {
 constexpr int kSiteRunStart = 21;
 constexpr int kSiteRunEnd = 22;
 constexpr std::uint32_t kRunEndMs = 2000;
+// The cell answers the single mode and each blank request within this time.
+constexpr std::chrono::milliseconds kRequestMs{10000};
+constexpr std::uint16_t kSubSingleMode = 67;
+constexpr std::uint16_t kSubBlank = 68;
+constexpr std::uint16_t kSubNoAnswer = 33;
 constexpr std::uint16_t kContinue = JobMessageBlankDone::kMessageId; // 8113
 constexpr std::uint16_t kStart = JobMessageMeasurementStart::kMessageId;
 constexpr std::uint16_t kStop = JobMessageMeasurementStop::kMessageId;
@@ -59,19 +65,46 @@ std::string placesText(double value, int places)
 struct MF_Scan::Futures
 {
     using Cell = device::component::MeasureCellProxy;
-    core::future<Cell::SgetlidStatus> lid;
-    core::future<Cell::ScuvettePosChanged> cuvette;
+    CellEvents events;
     core::future<bool> singleMode;
     core::future<bool> sendBlank;
     measuring::RunFutures run;
     std::size_t blanksSent = 0;
+    // The single mode or a blank request waits for the cell's answer until
+    // then; without it the step ends with the request's error.
+    std::optional<std::chrono::steady_clock::time_point> requestDue;
+    std::uint16_t requestError = 0;
 
+    void request(StepWait& wait, core::future<bool>& future, core::future<bool> next, std::uint16_t error)
+    {
+        measuring::rearm(wait, future, std::move(next));
+        requestDue = std::chrono::steady_clock::now() + mf_scan_detail::kRequestMs;
+        requestError = error;
+    }
+    // How long the step may wait for the next event.
+    std::uint32_t waitLimit() const
+    {
+        if (!requestDue)
+            return StepWait::kNoLimit;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            *requestDue - std::chrono::steady_clock::now());
+        return static_cast<std::uint32_t>(std::max<std::int64_t>(left.count(), 1));
+    }
+    // The request's answer did not come in time: the error it ends with.
+    std::optional<std::uint16_t> requestOverdue() const
+    {
+        if (!requestDue || std::chrono::steady_clock::now() < *requestDue || singleMode.readyAndNotRead() ||
+            sendBlank.readyAndNotRead())
+            return std::nullopt;
+        return requestError;
+    }
     void abandon(StepWait& wait)
     {
         wait.unwatch(singleMode);
         wait.unwatch(sendBlank);
         singleMode = {};
         sendBlank = {};
+        requestDue.reset();
         run.abandon(wait);
     }
 };
@@ -240,9 +273,10 @@ void MF_Scan::startSingleModeParamSet(job::JobExecutionContext& ctx, errorhandli
             errors->handleError(ctx, stepError(errorhandling::errSystem, 996), true);
         return;
     }
-    measuring::rearm(wait, futures.singleMode,
-                     m_cell.cell()->singleModeParamSet(static_cast<std::uint32_t>(m_record.m_scanSpeed),
-                                                       static_cast<std::uint32_t>(m_record.m_unit)));
+    futures.request(wait, futures.singleMode,
+                    m_cell.cell()->singleModeParamSet(static_cast<std::uint32_t>(m_record.m_scanSpeed),
+                                                      static_cast<std::uint32_t>(m_record.m_unit)),
+                    mf_scan_detail::kSubSingleMode);
 }
 
 void MF_Scan::restartMeasurement(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors,
@@ -293,11 +327,9 @@ void MF_Scan::searchPeaksAndValleys()
 
 bool MF_Scan::finish(bool search)
 {
-    m_cell.cuvetteMonitor(false);
-    m_cell.detectLid(false);
     if (search && m_analysisType == eAnalysisTypeid_AnalysisType_Scan)
         searchPeaksAndValleys();
-    return true;
+    return m_cell.endWithTrue();
 }
 
 bool MF_Scan::executeImpl(job::JobExecutionContext& ctx)
@@ -311,11 +343,7 @@ bool MF_Scan::executeImpl(job::JobExecutionContext& ctx)
     Cell& cell = *m_cell.cell();
     StepWait wait(ctx);
     Futures futures;
-    futures.lid = cell.getlidStatus();
-    wait.watch(futures.lid);
-    futures.cuvette = cell.cuvettePosChanged();
-    m_cell.cuvetteMonitor(true);
-    wait.watch(futures.cuvette);
+    m_cell.watchLidAndCuvette(wait, futures.events);
     measuring::IncompleteRuns incomplete;
     const std::size_t points = pointsPerMeasurement();
 
@@ -333,7 +361,7 @@ bool MF_Scan::executeImpl(job::JobExecutionContext& ctx)
     const auto take = [&](const Cell::SwaveValue& value) { addScanPoint(value._wavelength, value._value); };
 
     for (;;) {
-        wait.wait();
+        wait.wait(futures.waitLimit());
         job::JobMessage message;
         bool abort = false;
         while (takeStepMessage(ctx, errors, wait, abort, message)) {
@@ -358,11 +386,11 @@ bool MF_Scan::executeImpl(job::JobExecutionContext& ctx)
                 startSingleModeParamSet(ctx, errors, wait, futures, false);
             }
         }
-        if (futures.cuvette.readyAndNotRead())
+        if (futures.events.cuvette.readyAndNotRead())
             return measuring::endOnCuvetteChange(ctx, m_cell, *m_contextInterface, "MF_Scan::executeImpl");
-        if (futures.lid.readyAndNotRead()) {
+        if (futures.events.lid.readyAndNotRead()) {
             Cell::SgetlidStatus status;
-            futures.lid.get(status, StepWait::kNoLimit);
+            futures.events.lid.get(status, StepWait::kNoLimit);
             const bool open = lid::isOpen(status);
             CORE_LOG(
                 ALWAYS, core::log::kLevelAny,
@@ -383,8 +411,14 @@ bool MF_Scan::executeImpl(job::JobExecutionContext& ctx)
                 incomplete.reset();
                 restartMeasurement(ctx, errors, wait, futures, true);
             }
-            measuring::rearm(wait, futures.lid, cell.getlidStatus());
+            m_cell.watchLid(wait, futures.events);
             continue;
+        }
+        if (const std::optional<std::uint16_t> overdue = futures.requestOverdue()) {
+            // A cell that does not answer has timed out, not refused.
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Scan::executeImpl the cell did not answer %s\n",
+                     *overdue == kSubSingleMode ? "SSPA" : "WBLK");
+            return fail(stepError(errorhandling::errMeasureTimeout, kSubNoAnswer));
         }
         if (futures.singleMode.readyAndNotRead()) {
             bool accepted = false;
@@ -392,11 +426,12 @@ bool MF_Scan::executeImpl(job::JobExecutionContext& ctx)
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Scan::executeImpl singleModeFuture ret=%d\n",
                      accepted);
             wait.unwatch(futures.singleMode);
+            futures.requestDue.reset();
             if (!accepted)
-                return fail(stepError(errorhandling::errSendScanBlank, 67));
+                return fail(stepError(errorhandling::errSendScanBlank, kSubSingleMode));
             std::vector<device::component::IOpticalUnit::SwaveBlank> chunk;
             futures.blanksSent = nextBlankChunk(0, chunk);
-            measuring::rearm(wait, futures.sendBlank, cell.sendscanblank(chunk));
+            futures.request(wait, futures.sendBlank, cell.sendscanblank(chunk), kSubBlank);
         }
         if (futures.sendBlank.readyAndNotRead()) {
             CORE_LOG(ALWAYS, core::log::kLevelAny,
@@ -405,8 +440,9 @@ bool MF_Scan::executeImpl(job::JobExecutionContext& ctx)
             bool taken = false;
             futures.sendBlank.get(taken, StepWait::kNoLimit);
             wait.unwatch(futures.sendBlank);
+            futures.requestDue.reset();
             if (!taken)
-                return fail(stepError(errorhandling::errSendScanBlank, 68));
+                return fail(stepError(errorhandling::errSendScanBlank, kSubBlank));
             if (m_blanks.size() <= futures.blanksSent) {
                 // The scan first, then its values: the cell answers values only while it measures.
                 auto end =
@@ -416,7 +452,7 @@ bool MF_Scan::executeImpl(job::JobExecutionContext& ctx)
             } else {
                 std::vector<device::component::IOpticalUnit::SwaveBlank> chunk;
                 const std::size_t n = nextBlankChunk(futures.blanksSent, chunk);
-                measuring::rearm(wait, futures.sendBlank, cell.sendscanblank(chunk));
+                futures.request(wait, futures.sendBlank, cell.sendscanblank(chunk), kSubBlank);
                 futures.blanksSent += n;
             }
         }

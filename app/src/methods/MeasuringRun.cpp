@@ -5,27 +5,25 @@
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobMessage.h"
+#include "methods/BlankDataText.h"
 #include "methods/JobMessagePayloads.h"
+#include "methods/MFBlankRecord.h"
 #include "methods/MFEnums.h"
+#include "methods/MFOpticalPathRecord.h"
+#include "methods/MFWavePathRecord.h"
 #include "methods/MethodHelper.h"
+#include "methods/SavedBlanks.h"
 #include "methods/StepCell.h"
 #include "methods/TextList.h"
+
+#include <algorithm>
 
 namespace method {
 namespace measuring {
 
 namespace measuringrun_detail {
 
-constexpr std::uint32_t kDrainMs = 5;
 constexpr std::uint16_t kSubNoPlan = 561;
-
-template <typename T> void drainOne(const core::future<T>& future)
-{
-    if (future.readyAndNotRead()) {
-        T ignored;
-        future.get(ignored, kDrainMs);
-    }
-}
 
 } // namespace measuringrun_detail
 
@@ -47,8 +45,8 @@ void RunFutures::abandon(StepWait& wait)
 
 void RunFutures::drain()
 {
-    measuringrun_detail::drainOne(values);
-    measuringrun_detail::drainOne(run);
+    measuring::drain(values);
+    measuring::drain(run);
 }
 
 errorhandling::ErrInfo IncompleteRuns::error()
@@ -113,6 +111,83 @@ std::uint32_t tenthsOf(const decfloat& nm)
     return one.front();
 }
 
+std::vector<std::uint32_t> fixedWavelengths(const MFWavePathRecord& wavePath)
+{
+    std::vector<decfloat> nm{wavePath.m_wavelength1};
+    const decfloat* more[] = {&wavePath.m_wavelength2, &wavePath.m_wavelength3, &wavePath.m_wavelength4,
+                              &wavePath.m_wavelength5};
+    for (int i = 0; i < 4; ++i)
+        if (wavePath.m_wavelengthNum > i + 1)
+            nm.push_back(*more[i]);
+    std::vector<std::uint32_t> plan;
+    MethodHelper::getSortedWavelengths(nm, plan);
+    return plan;
+}
+
+std::vector<std::uint32_t> quantificationWavelengths(const MFWavePathRecord& wavePath, int calculationType)
+{
+    std::vector<decfloat> nm;
+    switch (calculationType) {
+    case eCalculationType_curve:
+        nm.push_back(wavePath.m_lamdaMeasure);
+        break;
+    case eCalculationType_formula: {
+        nm.push_back(wavePath.m_wavelength1);
+        const std::pair<bool, const decfloat*> more[] = {
+            {wavePath.m_wavelength2Active, &wavePath.m_wavelength2},
+            {wavePath.m_wavelength3Active, &wavePath.m_wavelength3},
+            {wavePath.m_wavelength4Active, &wavePath.m_wavelength4},
+            {wavePath.m_wavelength5Active, &wavePath.m_wavelength5}};
+        for (const auto& [active, wavelength] : more)
+            if (active)
+                nm.push_back(*wavelength);
+        break;
+    }
+    default:
+        break;
+    }
+    std::vector<std::uint32_t> plan;
+    MethodHelper::getSortedWavelengths(nm, plan);
+    return plan;
+}
+
+void putCorrectionFirst(std::vector<std::uint32_t>& plan, const MFWavePathRecord& wavePath)
+{
+    plan.insert(plan.begin(), tenthsOf(wavePath.m_lamdaCorrect));
+}
+
+bool loadSavedBlanks(job::JobExecutionContext& ctx, const MFNode& step,
+                     const std::vector<std::uint32_t>& plan,
+                     std::vector<device::component::IOpticalUnit::SwaveBlank>& blanks,
+                     context::CContext& screen, const char* stepName)
+{
+    MFBlankRecord blank;
+    MFOpticalPathRecord path;
+    MethodHelper::getBlankRecord(step, blank);
+    MethodHelper::getOpticalPathRecord(step, path);
+    const int slot = savedblanks::stepSlot(path.m_pathLengthType, path.m_cuvettePosition, false);
+    const std::vector<blankdatatext::Blank> saved =
+        slot == savedblanks::kNoSlot ? std::vector<blankdatatext::Blank>()
+                                     : blankdatatext::toBlanks(savedblanks::content(blank, slot));
+    std::vector<blankdatatext::Blank> found;
+    for (const std::uint32_t wavelength : plan) {
+        const auto it = std::find_if(saved.begin(), saved.end(), [&](const blankdatatext::Blank& b) {
+            return b._wavelength == wavelength;
+        });
+        if (it == saved.end()) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny,
+                     "%s::::beforeExecute: blankcontent is empty,optPath.m_cuvettePosition=%d \n", stepName,
+                     static_cast<int>(path.m_cuvettePosition));
+            screen.notifyAnalysisFinished(true);
+            requestTerminate(ctx);
+            return false;
+        }
+        found.push_back(*it);
+    }
+    blanks = std::move(found);
+    return true;
+}
+
 bool waitForClosedLid(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
                       context::CContext* screen, const char* step)
 {
@@ -123,11 +198,8 @@ bool waitForClosedLid(job::JobExecutionContext& ctx, errorhandling::ErrorHandler
         screen = &nobody;
     screen->notifyLidDetected(false, false);
     StepWait wait(ctx);
-    core::future<Cell::SgetlidStatus> lidStatus = cell.cell()->getlidStatus();
-    wait.watch(lidStatus);
-    core::future<Cell::ScuvettePosChanged> cuvette = cell.cell()->cuvettePosChanged();
-    cell.cuvetteMonitor(true);
-    wait.watch(cuvette);
+    CellEvents events;
+    cell.watchLidAndCuvette(wait, events);
     for (;;) {
         wait.wait();
         job::JobMessage message;
@@ -142,12 +214,12 @@ bool waitForClosedLid(job::JobExecutionContext& ctx, errorhandling::ErrorHandler
                 return endOnStop(ctx, errors, cell, *screen, true, step);
             continue;
         }
-        if (cuvette.readyAndNotRead())
+        if (events.cuvette.readyAndNotRead())
             return endOnCuvetteChange(ctx, cell, *screen, step);
-        if (lidStatus.readyAndNotRead()) {
+        if (events.lid.readyAndNotRead()) {
             CORE_LOG(ALWAYS, core::log::kLevelAny, "measureProxy.getlidStatus()\n");
             Cell::SgetlidStatus status;
-            lidStatus.get(status, StepWait::kNoLimit);
+            events.lid.get(status, StepWait::kNoLimit);
             if (!isIgnorable(status._error)) {
                 CORE_LOG(ALWAYS, core::log::kLevelAny, "error.getErrorCode() error ");
                 endOnCellError(ctx, errors, cell, status._error);
@@ -159,7 +231,7 @@ bool waitForClosedLid(job::JobExecutionContext& ctx, errorhandling::ErrorHandler
                 screen->notifyLidDetected(true, false);
                 return true;
             }
-            rearm(wait, lidStatus, cell.cell()->getlidStatus());
+            cell.watchLid(wait, events);
         }
     }
 }
@@ -179,6 +251,23 @@ bool settingsStepGoesOn(job::JobExecutionContext& ctx, errorhandling::ErrorHandl
             return !errors->handleStepError(ctx);
     }
     return (errors->getStatus() & errorhandling::ErrorHandler::kStatusUserAbort) == 0;
+}
+
+void writeResultTexts(job::JobExecutionContext& ctx, int unit, const std::vector<std::string>& results)
+{
+    struct Written
+    {
+        const char* key;
+        std::uint16_t unitWord;
+    };
+    const Written written = unit == eUnitid_Unit_absorbance      ? Written{"AbsorbanceResults", 1}
+                            : unit == eUnitid_Unit_transmittance ? Written{"TransmittanceResults", 2}
+                            : unit == eUnitid_Unit_both          ? Written{"BothResults", 0}
+                                                                 : Written{nullptr, 0};
+    if (results.empty() || written.key == nullptr)
+        return;
+    if (!MethodHelper::addResultStringList(ctx, written.key, results, written.unitWord, 0))
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "addVectorResult %s critial error\n", written.key);
 }
 
 decfloat valueOf(const std::string& text)

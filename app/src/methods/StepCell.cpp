@@ -125,6 +125,33 @@ void StepCell::cuvetteMonitor(bool on)
     m_cell->enableCuvetteMonitor(on);
 }
 
+void StepCell::watchLidAndCuvette(StepWait& wait, CellEvents& events)
+{
+    if (m_cell == nullptr)
+        return;
+    watchLid(wait, events);
+    wait.unwatch(events.cuvette);
+    events.cuvette = m_cell->cuvettePosChanged();
+    wait.watch(events.cuvette);
+    cuvetteMonitor(true);
+}
+
+void StepCell::watchLid(StepWait& wait, CellEvents& events)
+{
+    if (m_cell == nullptr)
+        return;
+    wait.unwatch(events.lid);
+    events.lid = m_cell->getlidStatus();
+    wait.watch(events.lid);
+}
+
+bool StepCell::endWithTrue()
+{
+    cuvetteMonitor(false);
+    detectLid(false);
+    return true;
+}
+
 void StepCell::startAutoScan(errorhandling::ErrInfo& err)
 {
     err.clear();
