@@ -11,7 +11,7 @@
 #include "job/interaction/InteractionServiceProxy.h"
 #include "remoteservice/transferhelper/TransferHelperProxy.h"
 #include "resource/ResultSessions.h"
-#include "result/protocolservice/ProtocolServiceProxy.h"
+#include "protocolservice/ProtocolServiceProxy.h"
 #include "setup/RunMode.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
 #include "methods/MethodHelper.h"
+#include "protocolservice/ProtocolService.h"
+#include "protocolservice/ProtocolServiceProxy.h"
 #include "result/ResultRack.h"
-#include "result/protocolservice/ProtocolService.h"
-#include "result/protocolservice/ProtocolServiceProxy.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
 #include "support/device_standins.h"
@@ -110,12 +110,10 @@ TEST_F(MethodHelperDevices, ClosingPrintoutOpensAndClosesThePrinterAroundTheServ
     EXPECT_FALSE(MethodHelper::printAnalysisFinalizeMultiDetermination(ctx).isError());
 
     testsupport::StandInLinePrinter printer(*serviceProxy, "Line_Printer");
-    // The service's answer is the helper's (without the report engine the
-    // printout is "not available").
+    // The service's answer is the helper's: a series that printed nothing
+    // has nothing to close.
     const errorhandling::ErrInfo answer = MethodHelper::printAnalysisFinalizeMultiDetermination(ctx);
-    EXPECT_TRUE(answer.equals(protocolservice::component::ProtocolService::kErrorGroup,
-                              protocolservice::component::ProtocolService::kErrorNotAvailable))
-        << answer.getGroup() << "/" << answer.getSub();
+    EXPECT_TRUE(answer.isOK()) << answer.getGroup() << "/" << answer.getSub();
     ASSERT_TRUE(eventually([&] { return printer.slot.calls().size() >= 2; }));
     EXPECT_EQ(printer.slot.calls(), (Calls{"open", "close"}));
     EXPECT_TRUE(leasable<resource::LinePrinterProxy_ExecuteSession>("Line_Printer"));

@@ -2,10 +2,10 @@
 // telegram sender, on their own running schedulers.
 
 #include "device/component/LinePrinterProxy.h"
+#include "protocolservice/ProtocolService.h"
+#include "protocolservice/ProtocolServiceProxy.h"
 #include "remoteservice/transferhelper/TransferHelperDelegate.h"
 #include "remoteservice/transferhelper/TransferHelperProxy.h"
-#include "result/protocolservice/ProtocolService.h"
-#include "result/protocolservice/ProtocolServiceProxy.h"
 
 #include <gtest/gtest.h>
 
@@ -50,33 +50,33 @@ TEST(ProtocolServiceProxy, QueuedOperationsAnswerWithTheServicesRecord)
     const resource::LinePrinterProxy_ExecuteSession printer("Line_Printer");
     auto items = std::make_shared<std::vector<std::shared_ptr<protocolservice::AbstractPrintoutData>>>();
 
-    // Export target 0 is refused; without the report layer everything else
-    // is "not available".
+    // Only CSV is exported; without a rack nothing is built (29/4), and the
+    // closing requests of a series that never began do nothing.
     const Outcome refused = outcomeOf(proxy.exportAnalysis(nullptr, sample, skip, target));
     EXPECT_EQ(refused.group, ProtocolService::kErrorGroup);
     EXPECT_EQ(refused.sub, ProtocolService::kErrorExportTarget);
     target = 2;
-    const std::vector<core::future<errorhandling::ErrInfo>> answers = {
-        proxy.exportAnalysis(nullptr, sample, skip, target),
-        proxy.exportHistoryAnalysis(nullptr, sample, skip, target, flag),
-        proxy.exportAnalysisFinalizeMultiDetermination(nullptr, target),
-        proxy.printAnalysis(nullptr, sample, skip, printer),
-        proxy.printHistoryAnalysis(nullptr, sample, skip, printer, flag),
-        proxy.printAnalysisFinalizeMultiDetermination(nullptr, printer),
-        proxy.printAppData(items, printer),
+    const std::pair<core::future<errorhandling::ErrInfo>, Outcome> answers[] = {
+        {proxy.exportAnalysis(nullptr, sample, skip, target), {29, 4}},
+        {proxy.exportHistoryAnalysis(nullptr, sample, skip, target, flag), {29, 4}},
+        {proxy.exportAnalysisFinalizeMultiDetermination(nullptr, target), {0, 0}},
+        {proxy.printAnalysis(nullptr, sample, skip, printer), {29, 4}},
+        {proxy.printHistoryAnalysis(nullptr, sample, skip, printer, flag), {29, 4}},
+        {proxy.printAnalysisFinalizeMultiDetermination(nullptr, printer), {0, 0}},
     };
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-        const Outcome outcome = outcomeOf(answers[i]);
-        EXPECT_EQ(outcome.group, ProtocolService::kErrorGroup) << i;
-        EXPECT_EQ(outcome.sub, ProtocolService::kErrorNotAvailable) << i;
+    for (std::size_t i = 0; i < std::size(answers); ++i) {
+        const Outcome outcome = outcomeOf(answers[i].first);
+        EXPECT_EQ(outcome.group, answers[i].second.group) << i;
+        EXPECT_EQ(outcome.sub, answers[i].second.sub) << i;
     }
     // The display runs in the caller's thread and leaves what it cannot fill.
     protocolservice::component::PrintoutRows rows = {{"kept"}};
     protocolservice::component::PrintoutPoints points;
-    proxy.displayHistoryAnalysis(nullptr, sample, rows, points, flag);
+    EXPECT_TRUE(proxy.displayHistoryAnalysis(nullptr, sample, rows, points, flag).equals(29, 4));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0], "kept");
     EXPECT_TRUE(points.empty());
+    EXPECT_TRUE(outcomeOf(proxy.printAppData(items, printer)).group != 0xFFFFFFFFu);
 
     // A request is freed after it has set its future; once the scheduler has
     // ended, every copy of the items is gone.

@@ -6,6 +6,8 @@
 #include "core/decfloat.h"
 #include "errorhandling/ErrInfo.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 
@@ -67,6 +69,14 @@ public:
     // The beep itself, without the checks; a refused lease is logged as the
     // caller's.
     static void playBeep(const ResourceServiceProxyPtr& proxy, std::int32_t pattern, const char* caller);
+    // A stored date-time text ("yyyy-MM-dd hh:mm:ss") in the user's date
+    // and time formats of "GeneralSettings"; empty for a text shorter than 19
+    // characters or when the settings cannot be read.
+    static QString readGeneralSettings(const QString& text, const ResourceServiceProxyPtr& proxy);
+    // The translated name of a coded test ("$Ammonium"); empty for an
+    // unknown key.
+    static QString getTestNameTranslation(const std::string& key);
+
     // Sets the system clock, then the hardware clock from it ("hwclock -w
     // --adjfile /tmp/adjtime"); false when either fails (the hardware clock
     // is not touched when the system clock was not set). Outside the target

@@ -9,7 +9,7 @@
 #include "remoteservice/component/RemoteServiceProxy.h"
 #include "remoteservice/hesk3/HeskServiceProxy.h"
 #include "resource/component/ResourceServiceProxy.h"
-#include "result/protocolservice/ProtocolServiceProxy.h"
+#include "protocolservice/ProtocolServiceProxy.h"
 
 namespace hmi::component {
 

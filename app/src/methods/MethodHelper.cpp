@@ -10,7 +10,7 @@
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
 #include "job/component/JobServicePlugin.h"
-#include "result/protocolservice/ProtocolServiceProxy.h"
+#include "protocolservice/ProtocolServiceProxy.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
 

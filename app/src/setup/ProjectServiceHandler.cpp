@@ -237,6 +237,7 @@ void ProjectServiceHandler::handOverProxies()
     m_transferHelperProvider.setResultServiceProxy(m_resultServiceProxy);
     m_protocolServiceProvider.setResourceServiceProxy(resources); // 33
     m_protocolServiceProvider.setResultServiceProxy(m_resultServiceProxy);
+    m_protocolServiceProvider.setInteractionServiceProxy(m_interactionServiceProxy);
     m_importExportProvider.setResourceServiceProxy(resources);  // 34
     m_remoteServiceProvider.setResourceServiceProxy(resources); // 35
     m_remoteServiceProvider.setDriverRegistryProxy(registry);

@@ -10,7 +10,7 @@
 #include "remoteservice/transferhelper/TransferHelperProxy.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "result/component/ResultServiceProxy.h"
-#include "result/protocolservice/ProtocolServiceProxy.h"
+#include "protocolservice/ProtocolServiceProxy.h"
 
 namespace job::component {
 

@@ -1,8 +1,10 @@
 #pragma once
 // Provider of the print and export service (number 33): the resource
-// service proxy (read by the print routines) and the result service proxy.
+// service proxy (language, date format), the interaction service proxy (the
+// export's retry question) and the result service proxy.
 
 #include "coreex/CProxyProvider.h"
+#include "job/interaction/InteractionServiceProxy.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "result/component/ResultServiceProxy.h"
 
@@ -18,6 +20,7 @@ public:
     }
 
     COREEX_PROVIDER_PROXY(ResourceServiceProxy, resource::component::ResourceServiceProxy)
+    COREEX_PROVIDER_PROXY(InteractionServiceProxy, interaction::component::InteractionServiceProxy)
     COREEX_PROVIDER_STORE(ResultServiceProxy, result::component::ResultServiceProxy)
 };
 

@@ -38,7 +38,7 @@ class ProtocolService;
 using LinePrinterSession = resource::ProxyExecuteSession<device::component::LinePrinterProxy>;
 // Ready printout items.
 using PrintoutItems = std::shared_ptr<std::vector<std::shared_ptr<protocolservice::AbstractPrintoutData>>>;
-// One list of texts per printout section.
+// Display rows: one list of cell texts per row.
 using PrintoutRows = std::vector<std::vector<QString>>;
 // Curve points of scan and colour analyses.
 using PrintoutPoints = std::vector<std::pair<double, double>>;
@@ -52,21 +52,23 @@ public:
                                                        bool& skipBuilding, const LinePrinterSession& printer);
     core::future<errorhandling::ErrInfo> printHistoryAnalysis(result::ResultRack* rack,
                                                               std::int32_t& sampleIndex, bool& skipBuilding,
-                                                              const LinePrinterSession& printer, bool& flag);
+                                                              const LinePrinterSession& printer,
+                                                              bool& longForm);
     core::future<errorhandling::ErrInfo>
     printAnalysisFinalizeMultiDetermination(result::ResultRack* rack, const LinePrinterSession& printer);
     core::future<errorhandling::ErrInfo> exportAnalysis(result::ResultRack* rack, std::int32_t& sampleIndex,
                                                         bool& skipBuilding, std::int32_t& target);
     core::future<errorhandling::ErrInfo> exportHistoryAnalysis(result::ResultRack* rack,
                                                                std::int32_t& sampleIndex, bool& skipBuilding,
-                                                               std::int32_t& target, bool& flag);
+                                                               std::int32_t& target, bool& longForm);
     core::future<errorhandling::ErrInfo> exportAnalysisFinalizeMultiDetermination(result::ResultRack* rack,
                                                                                   std::int32_t& target);
     core::future<errorhandling::ErrInfo> printAppData(const PrintoutItems& items,
                                                       const LinePrinterSession& printer);
-    // Direct: fills the rows and points in the caller's thread.
-    void displayHistoryAnalysis(result::ResultRack* rack, std::int32_t& sampleIndex, PrintoutRows& rows,
-                                PrintoutPoints& points, bool& flag);
+    // Direct: fills the rows and points in the caller's thread; 29/4 with
+    // no rows for a null rack or a sample index that addresses no sample.
+    errorhandling::ErrInfo displayHistoryAnalysis(result::ResultRack* rack, std::int32_t& sampleIndex,
+                                                  PrintoutRows& rows, PrintoutPoints& points, bool& longForm);
 
 private:
     ProtocolService* m_service; // not owned

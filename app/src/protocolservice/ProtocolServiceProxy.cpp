@@ -1,8 +1,8 @@
-#include "result/protocolservice/ProtocolServiceProxy.h"
+#include "protocolservice/ProtocolServiceProxy.h"
 
 #include "coreex/MethodRequest.h"
+#include "protocolservice/ProtocolService.h"
 #include "resource/ProxyFamily.h"
-#include "result/protocolservice/ProtocolService.h"
 
 namespace protocolservice::component {
 
@@ -84,10 +84,11 @@ core::future<errorhandling::ErrInfo> ProtocolServiceProxy::printAnalysis(result:
 
 core::future<errorhandling::ErrInfo>
 ProtocolServiceProxy::printHistoryAnalysis(result::ResultRack* rack, std::int32_t& sampleIndex,
-                                           bool& skipBuilding, const LinePrinterSession& printer, bool& flag)
+                                           bool& skipBuilding, const LinePrinterSession& printer,
+                                           bool& longForm)
 {
     return coreex::postRequest<ProtocolServiceProxy_namespace::CprintHistoryAnalysisMethodRequest>(
-        scheduler(), m_service, rack, sampleIndex, skipBuilding, printer, flag);
+        scheduler(), m_service, rack, sampleIndex, skipBuilding, printer, longForm);
 }
 
 core::future<errorhandling::ErrInfo>
@@ -106,10 +107,12 @@ core::future<errorhandling::ErrInfo> ProtocolServiceProxy::printAppData(const Pr
         scheduler(), m_service, items, printer);
 }
 
-void ProtocolServiceProxy::displayHistoryAnalysis(result::ResultRack* rack, std::int32_t& sampleIndex,
-                                                  PrintoutRows& rows, PrintoutPoints& points, bool& flag)
+errorhandling::ErrInfo ProtocolServiceProxy::displayHistoryAnalysis(result::ResultRack* rack,
+                                                                    std::int32_t& sampleIndex,
+                                                                    PrintoutRows& rows,
+                                                                    PrintoutPoints& points, bool& longForm)
 {
-    m_service->displayHistoryAnalysisImpl(rack, sampleIndex, rows, points, flag);
+    return m_service->displayHistoryAnalysisImpl(rack, sampleIndex, rows, points, longForm);
 }
 
 core::future<errorhandling::ErrInfo> ProtocolServiceProxy::exportAnalysis(result::ResultRack* rack,
@@ -123,10 +126,10 @@ core::future<errorhandling::ErrInfo> ProtocolServiceProxy::exportAnalysis(result
 
 core::future<errorhandling::ErrInfo>
 ProtocolServiceProxy::exportHistoryAnalysis(result::ResultRack* rack, std::int32_t& sampleIndex,
-                                            bool& skipBuilding, std::int32_t& target, bool& flag)
+                                            bool& skipBuilding, std::int32_t& target, bool& longForm)
 {
     return coreex::postRequest<ProtocolServiceProxy_namespace::CexportHistoryAnalysisMethodRequest>(
-        scheduler(), m_service, rack, sampleIndex, skipBuilding, target, flag);
+        scheduler(), m_service, rack, sampleIndex, skipBuilding, target, longForm);
 }
 
 core::future<errorhandling::ErrInfo>

@@ -1,0 +1,159 @@
+// CSV export of printouts to the USB stick.
+
+#include "protocolservice/ProtocolService.h"
+
+#include "core/log.h"
+#include "job/interaction/InteractionServiceProxy.h"
+#include "methods/MFNode.h"
+#include "methods/MethodHelper.h"
+#include "protocolservice/ProtocolServiceProxyProvider.h"
+#include "result/ResultRack.h"
+#include "util/Spreadsheet.h"
+
+namespace protocolservice::component {
+
+void ProtocolService::exportRequest(result::ResultRack* rack, std::int32_t sampleIndex,
+                                    std::int32_t fileFormat, const bool* longForm,
+                                    errorhandling::ErrInfo& error)
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "ProtocolService::exportAnalysisImpl\n");
+    // Only CSV is written; any other format is refused before anything is
+    // built, so the series' table stays as it is.
+    if (fileFormat != kFileFormatCsv) {
+        error.SetErrInfo(kErrorGroup, kErrorExportTarget);
+        return;
+    }
+    bool write = false;
+    {
+        std::lock_guard<std::mutex> lock(m_buildMutex);
+        if (rack == nullptr) {
+            error.SetErrInfo(kErrorGroup, kErrorNoSample);
+            return;
+        }
+        // A series starts a new table; an export that starts later gets one.
+        if (sampleIndex == 0 || !m_spreadsheet)
+            m_spreadsheet = std::make_shared<util::Spreadsheet>("", "\t");
+        bool isLong = longForm != nullptr && *longForm;
+        if (longForm == nullptr) {
+            m_exportToUsb = MethodHelper::getExportToUSBType(*rack->getMethod().getRoot());
+            isLong = m_exportToUsb == 2;
+        }
+        if (!buildPrintout(kModeExport, rack, sampleIndex, false, isLong)) {
+            error.SetErrInfo(kErrorGroup, kErrorNoSample);
+            return;
+        }
+        if (longForm == nullptr)
+            addTrailingBlankRows();
+        // With statistics the series' file is written after its fifth sample
+        // (or by the closing export).
+        write = !m_statistics || (sampleIndex == 4 && m_headerBuilt);
+    }
+    if (write)
+        doReportDataExport(rack, error, fileFormat, longForm != nullptr);
+}
+
+void ProtocolService::exportAnalysisImpl(result::ResultRack* rack, std::int32_t sampleIndex, bool,
+                                         std::int32_t fileFormat, errorhandling::ErrInfo& error)
+{
+    exportRequest(rack, sampleIndex, fileFormat, nullptr, error);
+}
+
+void ProtocolService::exportHistoryAnalysisImpl(result::ResultRack* rack, std::int32_t sampleIndex, bool,
+                                                std::int32_t fileFormat, bool longForm,
+                                                errorhandling::ErrInfo& error)
+{
+    exportRequest(rack, sampleIndex, fileFormat, &longForm, error);
+}
+
+void ProtocolService::exportAnalysisFinalizeMultiDeterminationImpl(result::ResultRack* rack,
+                                                                   std::int32_t fileFormat,
+                                                                   errorhandling::ErrInfo& error)
+{
+    if (fileFormat != kFileFormatCsv) {
+        error.SetErrInfo(kErrorGroup, fileFormat == 0 ? kErrorFinalizeNoFileFormat : kErrorExportTarget);
+        return;
+    }
+    bool write = false;
+    {
+        std::lock_guard<std::mutex> lock(m_buildMutex);
+        prepareData(rack, -1, kModeExport);
+        write = m_headerBuilt && m_spreadsheet;
+    }
+    if (write)
+        doReportDataExport(rack, error, fileFormat, false);
+}
+
+void ProtocolService::doReportDataExport(result::ResultRack* rack, errorhandling::ErrInfo& error,
+                                         std::int32_t fileFormat, bool history)
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "ProtocolService::doReportDataExport\n");
+    if (fileFormat == 0) {
+        error.SetErrInfo(kErrorGroup, kErrorNoFileFormat);
+        return;
+    }
+    if (fileFormat != kFileFormatCsv) {
+        error.SetErrInfo(kErrorGroup, kErrorExportTarget);
+        return;
+    }
+    if (!m_spreadsheet)
+        m_spreadsheet = std::make_shared<util::Spreadsheet>("", "\t");
+    util::Spreadsheet& table = *m_spreadsheet;
+    std::string name;
+    while (getReportFileName(error, name, rack, history)) {
+        if (!table.open(name + ".csv")) {
+            error.SetErrInfo(kErrorFileGroup, kErrorFileNotCreated);
+            continue;
+        }
+        table.setSeparator(",");
+        if (!table.write(true))
+            error.SetErrInfo(kErrorFileGroup, kErrorFileNotWritten);
+        table.close();
+        if (error.isOK())
+            return;
+    }
+}
+
+bool ProtocolService::getReportFileName(errorhandling::ErrInfo& error, std::string& name,
+                                        result::ResultRack* rack, bool history)
+{
+    name.clear();
+    if (error.isOK()) {
+        const bool generated =
+            rack != nullptr && (history ? MethodHelper::getHistoryExportFileName(*rack, name)
+                                        : MethodHelper::getExportFileName(*rack, name));
+        if (generated && !name.empty())
+            return true;
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "Error generating the filename: '%s'", name.c_str());
+        name.clear();
+        error.SetErrInfo(kErrorFileGroup, kErrorNoFileName);
+        return false;
+    }
+    if (error.getGroup() == kErrorFileGroup &&
+        (error.getSub() == 1 || error.getSub() == kErrorFileNotCreated)) {
+        // A declined or unanswered question keeps the error: nothing was
+        // written.
+        if (!askRetry())
+            return false;
+        error.clear();
+        return true;
+    }
+    return false;
+}
+
+bool ProtocolService::askRetry()
+{
+    const auto interactions =
+        m_proxyProvider != nullptr ? m_proxyProvider->getInteractionServiceProxy() : nullptr;
+    if (!interactions)
+        return false;
+    auto question = std::make_shared<interaction::LocalInteraction>(kRetryAnswer);
+    core::future<interaction::InteractionResult> answer = interactions->start(question);
+    interaction::InteractionResult result;
+    if (!answer.get(result, kRetryQuestionTimeoutMs)) {
+        interactions->cancel(question, interaction::InteractionResult(0));
+        return false;
+    }
+    return result.getCode() == kRetryAnswer;
+}
+
+} // namespace protocolservice::component
