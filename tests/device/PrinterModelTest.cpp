@@ -82,7 +82,7 @@ TEST(PrinterModels, TextIsConvertedForTheSelectedCodePage)
     const Case cases[] = {
         {'0', "x\u00B2", true, "x\xFD"},      // 437
         {'3', "x\u00B2", true, "x\xB2"},      // 1252
-        {'4', "x\u00B2", false, ""},          // 1251 has no superscript two
+        {'4', "x\u00B2", true, "x?"},         // 1251 has no superscript two
         {'0', "H\u2082O", true, "H\x1bSN2O"}, // subscript through the fallback table
         {'4', "H\u2082O", true, "H\x1bSN2O"},
         {'6', "H\u2082O", true, "H\x1bSN2O"},
@@ -90,9 +90,12 @@ TEST(PrinterModels, TextIsConvertedForTheSelectedCodePage)
         {'3', "\u00FF \u221E \u2075 \u03BB", true, "\xFF \xBB 5 _"},
         {'0', "\u00A0\u00C7", true, "\xFF\x80"},
         {'6', "\u00E9\u20AC", true, "\xC3\xA9\xE2\x82\xAC"}, // UTF-8 passes through
-        {'0', "\u20AC", false, ""},
+        {'0', "\u20AC", true, "?"},
         {'0', "", true, ""},
-        {'3', "ab\xFF" "cd", false, ""}, // ill-formed UTF-8: nothing is printed
+        {'3',
+         "ab\xFF"
+         "cd",
+         false, ""}, // ill-formed UTF-8: nothing is printed
         {'6', "ab\xE2\x82", false, ""},
     };
     for (const Case& c : cases) {
@@ -107,6 +110,21 @@ TEST(PrinterModels, TextIsConvertedForTheSelectedCodePage)
         else
             EXPECT_TRUE(protocol.writes.empty());
     }
+}
+
+TEST(PrinterModels, TheUsbL17RefusesALineItCannotConvert)
+{
+    FakeProtocol protocol;
+    PrinterL17 l17(&protocol);
+    ASSERT_TRUE(l17.setCodePage('3'));
+    protocol.writes.clear();
+    EXPECT_FALSE(l17.printText("x \u2264 1"));
+    EXPECT_TRUE(protocol.writes.empty());
+    PrinterL43 l43(&protocol);
+    ASSERT_TRUE(l43.setCodePage('3'));
+    protocol.writes.clear();
+    EXPECT_TRUE(l43.printText("x \u2264 1"));
+    EXPECT_EQ(protocol.writes, (std::vector<std::string>{"x ? 1", "\r\n"}));
 }
 
 TEST(PrinterModels, CodePageSelection)

@@ -46,7 +46,8 @@ bool ProtocolService::prepareData(result::ResultRack* rack, std::int32_t sampleI
 bool ProtocolService::buildPrintout(std::int32_t mode, result::ResultRack* rack, std::int32_t sampleIndex,
                                     bool skipBuild, bool longForm)
 {
-    if (!prepareData(rack, sampleIndex, mode))
+    // Index -1 belongs to the closing requests, which build nothing.
+    if (!prepareData(rack, sampleIndex, mode) || sampleIndex < 0)
         return false;
     if (skipBuild)
         return true;
@@ -62,7 +63,7 @@ bool ProtocolService::buildPrintout(std::int32_t mode, result::ResultRack* rack,
 bool ProtocolService::buildHistoryPrintout(result::ResultRack* rack, std::int32_t sampleIndex,
                                            PrintoutPoints& points, bool longForm)
 {
-    if (!prepareData(rack, sampleIndex, kModeDisplay))
+    if (!prepareData(rack, sampleIndex, kModeDisplay) || sampleIndex < 0)
         return false;
     addHeader(longForm);
     m_headerBuilt = true;

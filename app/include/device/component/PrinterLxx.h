@@ -30,7 +30,10 @@ class PrinterLxx : public ILinePrinterFunctions
 public:
     static constexpr std::uint32_t kReplyTimeoutMs = 5000;
 
-    explicit PrinterLxx(LinePrinterProtocol* protocol, std::uint32_t lineDelayMs = 100);
+    // replaceUnknown: a character that neither the fallback table nor the
+    // code page has prints as "?"; otherwise the line is refused.
+    explicit PrinterLxx(LinePrinterProtocol* protocol, std::uint32_t lineDelayMs = 100,
+                        bool replaceUnknown = false);
     ~PrinterLxx() override;
 
     bool printText(const std::string& text) override;
@@ -39,8 +42,9 @@ public:
     bool getFirmwareVersion(std::string& version) override;
     bool setCodePage(std::uint32_t selector) override;
 
-    // Code points to printer bytes under the selected code page; false at the
-    // first code point that neither the fallback table nor the code page has.
+    // Code points to printer bytes under the selected code page; a code point
+    // that neither the fallback table nor the code page has becomes "?", or,
+    // without replaceUnknown, makes it false.
     bool convertText(const std::u32string& codePoints, std::string& bytes) const;
     // The raster lines of an image, each ESC "g" <hex digits> CR LF. A pixel
     // is black when the mean of its first three bytes is below 80.
@@ -63,6 +67,7 @@ private:
     bool writeRasterBlock(const std::string& bytes);
 
     std::uint32_t m_lineDelayMs;
+    bool m_replaceUnknown;
     std::map<std::uint32_t, std::string> m_fallbackMap;
     std::uint32_t m_selector = '0';
     std::unique_ptr<unicode_conv> m_converter;

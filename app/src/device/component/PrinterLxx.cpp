@@ -74,9 +74,9 @@ void appendUtf8(std::uint32_t cp, std::string& out)
 
 using namespace printer_model_detail;
 
-PrinterLxx::PrinterLxx(LinePrinterProtocol* protocol, std::uint32_t lineDelayMs)
-    : m_protocol(protocol), m_lineDelayMs(lineDelayMs), m_fallbackMap(buildFallbackMap()),
-      m_converter(new unicode_ibm437())
+PrinterLxx::PrinterLxx(LinePrinterProtocol* protocol, std::uint32_t lineDelayMs, bool replaceUnknown)
+    : m_protocol(protocol), m_lineDelayMs(lineDelayMs), m_replaceUnknown(replaceUnknown),
+      m_fallbackMap(buildFallbackMap()), m_converter(new unicode_ibm437())
 {
 }
 
@@ -92,8 +92,8 @@ bool PrinterLxx::convertText(const std::u32string& codePoints, std::string& byte
         } else if (m_selector == '6') {
             appendUtf8(cp, bytes);
         } else {
-            std::uint8_t byte = 0;
-            if (!m_converter->convert(cp, byte))
+            std::uint8_t byte = '?';
+            if (!m_converter->convert(cp, byte) && !m_replaceUnknown)
                 return false;
             bytes.push_back(static_cast<char>(byte));
         }
