@@ -272,9 +272,10 @@ TEST_F(PrintoutBuild, DisplayRowsOfHeaderAndSections)
     PrintoutPoints points;
     int index = 0;
     ASSERT_TRUE(service.displayHistoryAnalysisImpl(test.get(), index, rows, points, false).isOK());
-    EXPECT_EQ(joined(rows), shortHeader.mid(0, 3).replaceInStrings("Photometric", "Performance test"));
-    // The items stay until the next prepare step.
-    EXPECT_EQ(service.items().size(), 1u);
+    EXPECT_EQ(joined(rows).mid(0, 3), shortHeader.mid(0, 3).replaceInStrings("Photometric", "Performance test"));
+    EXPECT_EQ(joined(rows)[3], "Test media|--"); // the noise printout follows
+    // The items stay until the next prepare step: the header and the noise section.
+    EXPECT_EQ(service.items().size(), 2u);
 }
 
 TEST_F(PrintoutBuild, NestedSectionsAndTitlesInDisplayRows)

@@ -159,6 +159,21 @@ public:
 
     // Printout builders, one per analysis type ------------------------------
     void addPhotometricPrintout(bool longForm);
+    void createScanData(bool longForm, PrintoutPoints& points, bool collectPoints);
+    void addQuantificationPrintout(bool longForm);
+    void addColorPrintout(bool longForm, PrintoutPoints& points, bool collectPoints);
+    void createTervalinData(bool longForm);
+    void createWavelengthAccuracyData(bool longForm);
+    void createPhotometricAccuracyData(bool longForm);
+    void addPhotometricNoisePrintout(bool longForm);
+    void addPhotometricDriftPrintout(bool longForm);
+    void addBaselineFlatnessPrintout(bool longForm);
+    void addStrayLightPrintout(bool longForm);
+    void createCheckStandardData(bool longForm);
+    // The heads of a scan's peak and valley tables: "n.a." when none was
+    // found, else the column names of the unit.
+    void addPeaksSection(bool hasPeaks);
+    void addValleysSection(bool hasValleys);
 
     // State of the last build.
     const PrintoutList& items() const { return m_items; }

@@ -19,6 +19,17 @@ const ProtocolService::PrintoutBuilder* ProtocolService::findBuilder(std::int32_
 {
     static const PrintoutBuilder kBuilders[] = {
         {1, &ProtocolService::addPhotometricPrintout, nullptr},
+        {2, nullptr, &ProtocolService::createScanData},
+        {3, &ProtocolService::addQuantificationPrintout, nullptr},
+        {4, nullptr, &ProtocolService::addColorPrintout},
+        // KIT {5, &ProtocolService::createTervalinData, nullptr},
+        {6, &ProtocolService::createWavelengthAccuracyData, nullptr},
+        {7, &ProtocolService::createPhotometricAccuracyData, nullptr},
+        {8, &ProtocolService::addPhotometricNoisePrintout, nullptr},
+        {10, &ProtocolService::addPhotometricDriftPrintout, nullptr},
+        {11, &ProtocolService::addBaselineFlatnessPrintout, nullptr},
+        {12, &ProtocolService::addStrayLightPrintout, nullptr},
+        {13, &ProtocolService::createCheckStandardData, nullptr},
     };
     for (const PrintoutBuilder& builder : kBuilders)
         if (builder.analysisType == analysisType)

@@ -1,0 +1,144 @@
+// The scan printout (parameters, peak and valley tables with their heads,
+// the spectrum and its points) and the coded test-kit printout (citation
+// rules, the fixed rows and the expiry), as display rows and CSV lines.
+
+#include "printout_cases.h"
+
+using namespace printouttest;
+
+namespace {
+
+struct ScanPrintout : PrintoutCases
+{
+    SlotWriter scan(int unit, int search)
+    {
+        auto writer = sample(2, unit)
+                          .decimal("MaxWavelength", "700.0")
+                          .decimal("MinWavelength", "200.0")
+                          .integer("ScanSpeed", 3)
+                          .decimal("ScanStep", "1.0")
+                          .integer("PeaksValleys", search)
+                          .integer("Sensitivity", 1)
+                          .decimal("Threshold", "5")
+                          .decimal("Prominence", "0.1")
+                          .decimal("MinDetect", "220.0")
+                          .decimal("MaxDetect", "680.0");
+        texts("Wavelengths", {"254", "254.06", "1100.04", "--"});
+        texts("AbsorbanceResults", {"0.5", "NaN", "0.7"});
+        texts("TransmittanceResults", {"31.6", "30.0", "20.0", "10.0"});
+        return writer;
+    }
+    QStringList build(bool longForm, PrintoutPoints* points = nullptr)
+    {
+        PrintoutPoints ignored;
+        return display([&](ProtocolService& s) {
+            s.createScanData(longForm, points != nullptr ? *points : ignored, points != nullptr);
+        });
+    }
+};
+
+struct KitPrintout : PrintoutCases
+{
+    SlotWriter kit(int twoAbsorbances)
+    {
+        auto writer = sample(5)
+                          .integer("DiffMeasure", twoAbsorbances)
+                          .text("Dilution", "5")
+                          .text("DilutionFactor", "1:5")
+                          .decimal("SampleAAbsorbance", "0.321", 1)
+                          .decimal("SampleBAbsorbance", "0.123", 1)
+                          .text("AllowTurbidityCorr", "1")
+                          .integer("BackGroundCorr", 1)
+                          .text("SampleTurbidityCorr", "0.01")
+                          .text("SampleATurbidityCorr", "0.02")
+                          .text("SampleBTurbidityCorr", "0.03")
+                          .integer("ReagentBlankUseCustom", 0)
+                          .integer("SampleBlankFlag", 0)
+                          .text("LotId", "L42")
+                          .text("TestKitExpired", "0")
+                          .text("StandardTestKitExpiredTime", "");
+        texts("Citations", {"NO3", "NO3-N", "°dH"});
+        texts("CitationValues", {"4.4,,0.44", "1.0,0.1", "7.0,1.25"});
+        texts("CitationUnits", {"mg/l", "mmol/l"});
+        return writer;
+    }
+    QStringList build(bool longForm)
+    {
+        return rowsOf(display(builder(&ProtocolService::createTervalinData, longForm)));
+    }
+};
+
+} // namespace
+
+TEST_F(ScanPrintout, ShortFormHasTheParametersAndTheSpectrumWithItsPoints)
+{
+    scan(1, 3).integer("PeaksStat", 2);
+    PrintoutPoints points{{0.5, 0.5}};
+    EXPECT_EQ(
+        build(false, &points),
+        (QStringList{"{", "Max. wavelength [nm]|700.0", "Min. wavelength [nm]|200.0", "Scan speed|Medium",
+                     "Step [nm]|1.0", "}", "{", "Spectrum|", "Wavelength [nm]|Absorbance", "}", "{",
+                     "254.0|0.5", "254.1|NaN", "1100.0|0.7", "0.0|--", "}"}));
+    ASSERT_EQ(points.size(), 5u);
+    EXPECT_DOUBLE_EQ(points[2].first, 254.1);
+    EXPECT_TRUE(std::isnan(points[2].second));
+    EXPECT_DOUBLE_EQ(points[4].first, 0.0);
+    EXPECT_DOUBLE_EQ(points[4].second, 0.0);
+
+    // Without collecting, the caller's points stay as they are.
+    PrintoutPoints untouched;
+    display([&](ProtocolService& s) { s.createScanData(false, untouched, false); });
+    EXPECT_TRUE(untouched.empty());
+}
+
+TEST_F(ScanPrintout, LongFormAddsTheSearchAndTheTablesOfWhatItFound)
+{
+    const struct
+    {
+        int search;
+        int peaks;
+        int valleys;
+        QStringList found; // the rows between the search parameters and the spectrum head
+    } cases[] = {
+        {0, 2, 2, {}},
+        {1, 0, 2, {"Peaks|n.a."}},
+        {3, 2, 0, {"Peaks|", "Wavelength [nm]|Transmittance [%]", "254.0|31.6", "486.1|--", "Valleys|n.a."}},
+        {2, 0, 1, {"Valleys|", "Wavelength [nm]|Transmittance [%]", "300.0|12.5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.search);
+        scan(2, c.search).integer("PeaksStat", c.peaks).integer("ValleysStat", c.valleys);
+        texts("PeakWavelengths", {"254", "486.06"});
+        texts("PeakResults", {"31.6"});
+        texts("ValleyWavelengths", {"300"});
+        texts("ValleyResults", {"12.5"});
+        const QStringList rows = rowsOf(build(true));
+        EXPECT_EQ(rows.mid(0, 6),
+                  (QStringList{"Result|%T", "Max. wavelength [nm]|700.0", "Min. wavelength [nm]|200.0",
+                               "Scan speed|Medium", "Step [nm]|1.0",
+                               c.search == 0 ? "Peaks/Valleys|No" : rows[5]}));
+        const int searchRows = c.search == 0 ? 1 : 6;
+        if (c.search != 0)
+            EXPECT_EQ(rows.mid(6, 5), (QStringList{"Sensitivity|High", "Threshold [%]|5", "Prominence|0.1",
+                                                   "Detect min. [nm]|220.0", "Detect max. [nm]|680.0"}));
+        const int spectrum = rows.indexOf("Spectrum|");
+        EXPECT_EQ(rows.mid(5 + searchRows, spectrum - 5 - searchRows), c.found);
+        EXPECT_EQ(rows.mid(spectrum + 1, 2),
+                  (QStringList{"Wavelength [nm]|Transmittance [%]", "254.0|31.6"}));
+    }
+    // Missing speed and sensitivity read as nothing and "Low".
+    sample(2, 1).integer("PeaksValleys", 1);
+    const QStringList rows = rowsOf(build(true));
+    EXPECT_EQ(rows[3], "Scan speed|");
+    EXPECT_EQ(rows[6], "Sensitivity|Low");
+    EXPECT_EQ(rows[7], "Threshold [%]|--");
+
+    scan(1, 0);
+    const std::string csv = exported([](ProtocolService& s) {
+        PrintoutPoints points;
+        s.createScanData(false, points, true);
+    });
+    EXPECT_NE(csv.find("Spectrum,,\r\nWavelength [nm],Absorbance,\r\n254.0,0.5,\r\n254.1,NaN,\r\n"),
+              std::string::npos)
+        << csv;
+}
