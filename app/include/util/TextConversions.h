@@ -23,3 +23,8 @@ std::wstring toStdWString(const QString& text);
 // The text before the first "," of fields, which keeps what follows the
 // comma; without a comma the whole text, fields unchanged.
 std::string splitFirstField(std::string& fields);
+
+// The whole number a text begins with (leading blanks and a sign allowed,
+// reading stops at the first other character); 0 for a text that begins
+// with none or whose number leaves the 32-bit range.
+int leadingInt(const std::string& text);

@@ -2,26 +2,12 @@
 
 #include "core/log.h"
 #include "coreex/xml_checksum.h"
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include "util/TextConversions.h"
 
 namespace favoritexml_detail {
 
 constexpr char kRoot[] = "Favorites";
 constexpr char kChecksum[] = "checksum";
-
-// std::stoi's reading of a method id, with 0 where it would throw.
-int methodNumber(const std::string& text)
-{
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || errno == ERANGE || value < INT_MIN || value > INT_MAX)
-        return 0;
-    return static_cast<int>(value);
-}
 
 } // namespace favoritexml_detail
 
@@ -109,7 +95,7 @@ void FavoriteXml::renameFavorites(const std::map<int, std::string>& names)
         const FavoriteEntry entry = readSlot(i);
         if (entry.methodId == kEmptyText)
             continue;
-        const auto found = names.find(favoritexml_detail::methodNumber(entry.methodId));
+        const auto found = names.find(leadingInt(entry.methodId));
         if (found != names.end())
             writeSlot(i, entry.methodId, found->second);
     }

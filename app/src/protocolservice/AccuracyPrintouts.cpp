@@ -33,8 +33,7 @@ void ProtocolService::createWavelengthAccuracyData(bool /*longForm*/)
     const PrintoutResults results(m_resultRack, m_sampleName);
     const std::vector<std::string> deviations = results.texts("PerformanceResultValue");
     PrintoutSection section(*this);
-    section.add(texts::tr(&UVTranslator::getReferenceMaterialIdStr), results.text("ReferenceMaterialID"));
-    section.add(texts::tr(&UVTranslator::getCertificationIdStr), results.text("CertificationID"));
+    addReferenceRows(section, results);
     const int count = pointCount(results, 10);
     for (int i = 1; i <= count; ++i) {
         const std::string suffix = " " + std::to_string(i) + " [nm]";
@@ -59,8 +58,7 @@ void ProtocolService::createPhotometricAccuracyData(bool /*longForm*/)
     const std::vector<std::string> measured = results.texts("AbsorbanceResults");
     const std::vector<std::string> tolerances = results.texts("PhotometricAccuracyLimit");
     PrintoutSection section(*this);
-    section.add(texts::tr(&UVTranslator::getReferenceMaterialIdStr), results.text("ReferenceMaterialID"));
-    section.add(texts::tr(&UVTranslator::getCertificationIdStr), results.text("CertificationID"));
+    addReferenceRows(section, results);
     const int count = pointCount(results, 5);
     for (int i = 1; i <= count; ++i) {
         const std::string n = std::to_string(i);

@@ -108,6 +108,14 @@ public:
         row(&UVTranslator::getColorLamdaminStr, text("MinWavelength"));
         row(&UVTranslator::getColorLamdamaxStr, text("MaxWavelength"));
     }
+    // Illuminant and observer, with the wavelength range when asked.
+    void conditions(bool withRange)
+    {
+        illuminant();
+        observerRow();
+        if (withRange)
+            wavelengthRange();
+    }
     void lambdaMeasure() { row(&UVTranslator::getResultLamadaMeasureStr, text("LamdaMeas")); }
     void absorbanceAt(const char* nm, std::size_t i)
     {
@@ -183,11 +191,8 @@ void ColourRows::scaleRows(int scale, bool longForm)
         break;
     case 3: // ASTM color
         row(&UVTranslator::getEColorScale_astmStr, text("ASTM"));
-        if (longForm) {
-            illuminant();
-            observerRow();
-            wavelengthRange();
-        }
+        if (longForm)
+            conditions(true);
         break;
     case 4: // chromaticity
         row(ten ? &UVTranslator::getResultChromaticityX10Str : &UVTranslator::getResultChromaticityXStr,
@@ -196,10 +201,7 @@ void ColourRows::scaleRows(int scale, bool longForm)
             text("ChromaticityY"));
         row(ten ? &UVTranslator::getResultChromaticityZ10Str : &UVTranslator::getResultChromaticityZStr,
             text("ChromaticityZ"));
-        illuminant();
-        observerRow();
-        if (longForm)
-            wavelengthRange();
+        conditions(longForm);
         break;
     case kColourDifference:
         row(fixed(&NonTranslationStr::getDeltaLStarStr, &NonTranslationStr::getDeltaLStar10Str),
@@ -212,10 +214,7 @@ void ColourRows::scaleRows(int scale, bool longForm)
             text("DetaCab"));
         row(fixed(&NonTranslationStr::getDeltaEStarAbStr, &NonTranslationStr::getDeltaEStarAb10Str),
             text("DetaEab"));
-        illuminant();
-        observerRow();
-        if (longForm)
-            wavelengthRange();
+        conditions(longForm);
         break;
     case 6: // CIELAB: the first results of the groups, as stored
         row(fixed(&NonTranslationStr::getLStarStr, &NonTranslationStr::getLStar10Str),
@@ -223,10 +222,7 @@ void ColourRows::scaleRows(int scale, bool longForm)
         row(fixed(&NonTranslationStr::getAStarStr, &NonTranslationStr::getAStar10Str), entryOf("Colora", 0));
         row(fixed(&NonTranslationStr::getBStarStr, &NonTranslationStr::getBStar10Str), entryOf("Colorb", 0));
         row(fixed(&NonTranslationStr::getCStarAbStr, &NonTranslationStr::getCStarAb10Str), entryOf("Cab", 0));
-        illuminant();
-        observerRow();
-        if (longForm)
-            wavelengthRange();
+        conditions(longForm);
         break;
     case 7: // CIELUV
         row(fixed(&NonTranslationStr::getLStarStr, &NonTranslationStr::getLStar10Str), text("ColorL"));
@@ -234,10 +230,7 @@ void ColourRows::scaleRows(int scale, bool longForm)
         row(fixed(&NonTranslationStr::getVStarStr, &NonTranslationStr::getVStar10Str), text("Colorv"));
         row(fixed(&NonTranslationStr::getCStarUvStr, &NonTranslationStr::getCStarUv10Str), text("Cuv"));
         row(fixed(&NonTranslationStr::getSStarUvStr, &NonTranslationStr::getSStarUv10Str), text("Suv"));
-        illuminant();
-        observerRow();
-        if (longForm)
-            wavelengthRange();
+        conditions(longForm);
         break;
     case 8: { // Color 410, in three names of its unit
         const std::string stored = text("Color410");
@@ -363,11 +356,8 @@ void ColourRows::spectrumScaleRows(int scale, bool longForm)
         break;
     case 13: // Hazen
         row(&UVTranslator::get1037HazenAphaPtcoStr, text("Hazen"));
-        if (longForm) {
-            illuminant();
-            observerRow();
-            wavelengthRange();
-        }
+        if (longForm)
+            conditions(true);
         break;
     case 16: // OIV CIELab wine colour, always under the 10° observer
         row(NonTranslationStr::getLStar10Str().toStdString(), entryOf("ColorLserise", 0));
@@ -375,10 +365,7 @@ void ColourRows::spectrumScaleRows(int scale, bool longForm)
         row(NonTranslationStr::getBStar10Str().toStdString(), text("Colorb"));
         row(commaLabel(NonTranslationStr::getCStarAb10Str()), text("Cab"));
         row(commaLabel(NonTranslationStr::getHab10Str()), degreeRule(text("ColorHab10")));
-        illuminant();
-        observerRow();
-        if (longForm)
-            wavelengthRange();
+        conditions(longForm);
         break;
     default:
         break;
@@ -390,11 +377,8 @@ void ColourRows::laterScaleRows(int scale, bool longForm)
     switch (scale) {
     case kSaybolt:
         row(NonTranslationStr::getSStr().toStdString(), text("ColorS"));
-        if (longForm) {
-            illuminant();
-            observerRow();
-            wavelengthRange();
-        }
+        if (longForm)
+            conditions(true);
         break;
     case 22:
     case 23:
@@ -435,11 +419,8 @@ void ColourRows::laterScaleRows(int scale, bool longForm)
         row(NonTranslationStr::getTxStr().toStdString(), text("Tx"));
         row(NonTranslationStr::getTyStr().toStdString(), text("Ty"));
         row(NonTranslationStr::getTzStr().toStdString(), text("Tz"));
-        if (longForm) {
-            illuminant();
-            observerRow();
-            wavelengthRange();
-        }
+        if (longForm)
+            conditions(true);
         break;
     case 28:
     case 29: // UV absorbance at 254 nm, of organic constituents
@@ -455,10 +436,7 @@ void ColourRows::laterScaleRows(int scale, bool longForm)
         break;
     case 30: // yellowness index
         row(&UVTranslator::getResultYellowIndexStr, text("Yellowness"));
-        illuminant();
-        observerRow();
-        if (longForm)
-            wavelengthRange();
+        conditions(longForm);
         break;
     default:
         break;

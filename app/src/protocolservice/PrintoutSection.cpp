@@ -5,23 +5,9 @@
 
 #include <QString>
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-
 namespace protocolservice::component::printout {
 
 using translator::UVTranslator;
-
-int leadingInt(const std::string& text)
-{
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || errno == ERANGE || value < INT_MIN || value > INT_MAX)
-        return 0;
-    return static_cast<int>(value);
-}
 
 double leadingDouble(const std::string& text)
 {
@@ -51,6 +37,12 @@ std::string enumName(QString (util::EnumStringConverter::*name)(int), int value)
 {
     util::EnumStringConverter* converter = util::EnumStringConverter::instance();
     return converter != nullptr ? (converter->*name)(value).toStdString() : std::string();
+}
+
+void addReferenceRows(PrintoutSection& section, const PrintoutResults& results)
+{
+    section.add(texts::tr(&UVTranslator::getReferenceMaterialIdStr), results.text("ReferenceMaterialID"));
+    section.add(texts::tr(&UVTranslator::getCertificationIdStr), results.text("CertificationID"));
 }
 
 std::string commaLabel(const QString& label)

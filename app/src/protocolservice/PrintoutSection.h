@@ -8,6 +8,7 @@
 #include "protocolservice/PrintoutTexts.h"
 #include "protocolservice/ProtocolService.h"
 #include "util/EnumStringConverter.h"
+#include "util/TextConversions.h"
 
 #include <memory>
 #include <string>
@@ -38,9 +39,6 @@ private:
 
 namespace printout {
 
-// The whole number a text begins with (blanks and a sign allowed); 0 for a
-// text that begins with none or whose number leaves the 32-bit range.
-int leadingInt(const std::string& text);
 // The number a text begins with ("NaN" and "inf" included); 0.0 for a text
 // that begins with none.
 double leadingDouble(const std::string& text);
@@ -53,6 +51,8 @@ std::string entry(const std::vector<std::string>& list, std::size_t i);
 std::string statusText(const std::string& stored);
 // A name of util::EnumStringConverter; empty without the converter.
 std::string enumName(QString (util::EnumStringConverter::*name)(int), int value);
+// The rows naming a performance test's reference material and certificate.
+void addReferenceRows(PrintoutSection& section, const PrintoutResults& results);
 // Every "__" of a fixed label becomes ",".
 std::string commaLabel(const QString& label);
 

@@ -32,8 +32,7 @@ void ProtocolService::addStrayLightPrintout(bool /*longForm*/)
 {
     const PrintoutResults results(m_resultRack, m_sampleName);
     PrintoutSection section(*this);
-    section.add(texts::tr(&UVTranslator::getReferenceMaterialIdStr), results.text("ReferenceMaterialID"));
-    section.add(texts::tr(&UVTranslator::getCertificationIdStr), results.text("CertificationID"));
+    addReferenceRows(section, results);
     section.add(texts::tr(&UVTranslator::getWavelengthStr) + " [nm]", results.text("RefWavelength1"));
     // The measured transmittance, whatever unit the run recorded.
     section.add(texts::tr(&UVTranslator::getStrayLightStr) + " [%]",
@@ -72,13 +71,21 @@ void ProtocolService::addBaselineFlatnessPrintout(bool /*longForm*/)
 
 namespace {
 
-// The readings of a noise or drift test as CSV lines numbered from 1.
-template <typename Add> void addReadings(const PrintoutResults& results, bool transmittance, Add add)
+// Export only: the readings of a noise or drift test as CSV lines numbered
+// from 1, the transmittance's " [%]" after the number or the reading.
+void addReadings(PrintoutSection& section, const PrintoutResults& results, std::int32_t mode,
+                 bool transmittance, bool unitAfterNumber)
 {
+    if (mode != ProtocolService::kModeExport)
+        return;
     const std::vector<std::string> readings =
         results.texts(transmittance ? "TransmittanceResults" : "AbsorbanceResults");
-    for (std::size_t n = 0; n < readings.size(); ++n)
-        add(std::to_string(n + 1), readings[n]);
+    const std::string unit = percentIf(transmittance);
+    for (std::size_t n = 0; n < readings.size(); ++n) {
+        const std::string number = std::to_string(n + 1);
+        section.add(unitAfterNumber ? number + unit : number,
+                    unitAfterNumber ? readings[n] : readings[n] + unit);
+    }
 }
 
 } // namespace
@@ -98,11 +105,7 @@ void ProtocolService::addPhotometricNoisePrintout(bool /*longForm*/)
     section.add(texts::tr(&UVTranslator::getStatusStr), statusText(results.text("OverAllStatus")));
     section.close();
 
-    if (m_mode == kModeExport) {
-        addReadings(results, transmittance, [&](const std::string& n, const std::string& reading) {
-            section.add(n, reading + percentIf(transmittance));
-        });
-    }
+    addReadings(section, results, m_mode, transmittance, false);
 }
 
 void ProtocolService::addPhotometricDriftPrintout(bool /*longForm*/)
@@ -122,11 +125,7 @@ void ProtocolService::addPhotometricDriftPrintout(bool /*longForm*/)
     section.add(texts::tr(&UVTranslator::getStatusStr), statusText(results.text("OverAllStatus")));
     section.close();
 
-    if (m_mode == kModeExport) {
-        addReadings(results, transmittance, [&](const std::string& n, const std::string& reading) {
-            section.add(n + percentIf(transmittance), reading);
-        });
-    }
+    addReadings(section, results, m_mode, transmittance, true);
 }
 
 } // namespace protocolservice::component

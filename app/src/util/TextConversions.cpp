@@ -1,5 +1,9 @@
 #include "util/TextConversions.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
 #include <QVector>
 
 std::string toStdString(const QString& text)
@@ -37,4 +41,14 @@ std::string splitFirstField(std::string& fields)
     std::string first = fields.substr(0, comma);
     fields.erase(0, comma + 1);
     return first;
+}
+
+int leadingInt(const std::string& text)
+{
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || errno == ERANGE || value < INT_MIN || value > INT_MAX)
+        return 0;
+    return static_cast<int>(value);
 }
