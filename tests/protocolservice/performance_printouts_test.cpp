@@ -164,12 +164,14 @@ TEST_F(PerformancePrintouts, WavelengthAccuracyPrintsOnePairPerReferencePoint)
         const QStringList rows = rowsOf(display(builder(&ProtocolService::createWavelengthAccuracyData)));
         ASSERT_EQ(rows.size(), 6 + 2 * c.pairs);
         EXPECT_EQ(rows.mid(0, 2), (QStringList{"Reference material ID|Ho", "Certificate ID|C1"}));
-        if (c.pairs >= 2)
+        if (c.pairs >= 2) {
             EXPECT_EQ(rows.mid(2, 4),
                       (QStringList{"Wavelength 1 [nm]|241.0", "Deviation 1 [nm]|0.12 [OK]",
                                    "Wavelength 2 [nm]|242.0", "Deviation 2 [nm]|>2.50 [Not OK]"}));
-        if (c.pairs == 10)
+        }
+        if (c.pairs == 10) {
             EXPECT_EQ(rows[21], "Deviation 10 [nm]|0.12 [OK]");
+        }
         EXPECT_EQ(rows.mid(rows.size() - 4),
                   (QStringList{"Calibration uncertainty [nm]|0.14", "Instrument tolerance [nm]|1.5",
                                "Limit [nm]|± 0.50", "Status|PASSED"}));
@@ -212,11 +214,12 @@ TEST_F(PerformancePrintouts, PhotometricAccuracyPrintsABlockPerFilter)
             rowsOf(display(builder(&ProtocolService::createPhotometricAccuracyData, true)));
         ASSERT_EQ(rows.size(), 3 + 7 * c.blocks);
         EXPECT_EQ(rows.last(), "Status|Failed");
-        if (c.blocks >= 2)
+        if (c.blocks >= 2) {
             EXPECT_EQ(rows.mid(9, 7),
                       (QStringList{"Wavelength 2 [nm]|546.1", "Ref. Abs. 2|0.5002", "Meas. abs. 2|1.0021",
                                    "Deviation 2|0.0123 [Not OK]", "Calibration uncertainty 2|0.0030",
                                    "Instrument tolerance 2|0.0050", "Limit 2|± 0.0090"}));
+        }
     }
 }
 

@@ -56,8 +56,9 @@ struct PrintoutCases : ::testing::Test
         EXPECT_TRUE(service.prepareData(rack.get(), 0, ProtocolService::kModeExport));
         build(service);
         for (const auto& item : service.items()) {
-            if (item->getType() == protocolservice::AbstractPrintoutData::kSection)
+            if (item->getType() == protocolservice::AbstractPrintoutData::kSection) {
                 EXPECT_TRUE(static_cast<const protocolservice::Section&>(*item).m_items.empty());
+            }
         }
         if (!service.spreadsheet())
             return std::string();

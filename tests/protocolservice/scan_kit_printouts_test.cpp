@@ -118,9 +118,10 @@ TEST_F(ScanPrintout, LongFormAddsTheSearchAndTheTablesOfWhatItFound)
                                "Scan speed|Medium", "Step [nm]|1.0",
                                c.search == 0 ? "Peaks/Valleys|No" : rows[5]}));
         const int searchRows = c.search == 0 ? 1 : 6;
-        if (c.search != 0)
+        if (c.search != 0) {
             EXPECT_EQ(rows.mid(6, 5), (QStringList{"Sensitivity|High", "Threshold [%]|5", "Prominence|0.1",
                                                    "Detect min. [nm]|220.0", "Detect max. [nm]|680.0"}));
+        }
         const int spectrum = rows.indexOf("Spectrum|");
         EXPECT_EQ(rows.mid(5 + searchRows, spectrum - 5 - searchRows), c.found);
         EXPECT_EQ(rows.mid(spectrum + 1, 2),
