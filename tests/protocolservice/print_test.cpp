@@ -216,6 +216,12 @@ TEST_F(ProtocolPrint, AUsbL17GetsALineItCannotPrintAsAnImage)
     }
     EXPECT_TRUE(inked) << "the character is drawn";
     EXPECT_EQ(raster[10], "\x1bg");
+
+    // East-Asian text: a taller image in the fixed system font.
+    items->front() = std::make_shared<protocolservice::Value>("\u4E2D\u6587", "");
+    PrinterLease wide(*this);
+    EXPECT_TRUE(answer(proxy->printAppData(items, wide.lease.session())).isOK());
+    EXPECT_EQ(printedLines(wide.received().substr(kCodePage51.size())).size(), 17u);
 }
 
 TEST_F(ProtocolPrint, PrinterFailuresAreReported)

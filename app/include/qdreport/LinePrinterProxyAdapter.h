@@ -55,10 +55,11 @@ public:
     static device::component::LinePrinterFrameBuffer renderLine(const std::string& line, bool wide);
 
 private:
-    // Waits for a printed flag; false (and the adapter silent) without an
-    // answer.
-    bool answered(const core::future<bool>& printed);
-    void refused();
+    // The printed flag of a request; false, and the adapter silent, without
+    // an answer.
+    bool printed(const core::future<bool>& request);
+    // Notes the refusal; false.
+    bool refused();
 
     device::component::ELinePrinterType m_type = device::component::eLinePrinterTypeOther;
     device::component::LinePrinterProxy* m_proxy; // not owned

@@ -100,6 +100,9 @@ void ProtocolService::doReportDataExport(result::ResultRack* rack, errorhandling
     util::Spreadsheet& table = *m_spreadsheet;
     std::string name;
     while (getReportFileName(error, name, rack, history)) {
+        // After "try again" the name is empty: the next round makes a new one.
+        if (name.empty())
+            continue;
         if (!table.open(name + ".csv")) {
             error.SetErrInfo(kErrorFileGroup, kErrorFileNotCreated);
             continue;

@@ -27,55 +27,47 @@ LinePrinterProxyAdapter::LinePrinterProxyAdapter(device::component::LinePrinterP
     m_error.SetErrInfo(errorhandling::errPeripheralIOCTL, 2);
 }
 
-bool LinePrinterProxyAdapter::answered(const core::future<bool>& printed)
+bool LinePrinterProxyAdapter::printed(const core::future<bool>& request)
 {
     bool ok = false;
-    if (printed.get(ok, m_timeoutMs))
-        return true;
+    if (request.get(ok, m_timeoutMs))
+        return ok;
     // The printer is taken as gone: nothing more is sent.
     m_silent = true;
-    if (m_error.isOK() || m_error.getSub() != 2)
+    if (!m_error.equals(errorhandling::errPeripheralIOCTL, 2))
         m_error.SetErrInfo(errorhandling::errPeripheralIOCTL, 2);
     return false;
 }
 
-void LinePrinterProxyAdapter::refused()
+bool LinePrinterProxyAdapter::refused()
 {
     if (m_error.isOK())
         m_error.SetErrInfo(errorhandling::errPeripheralIOCTL, 1);
+    return false;
 }
 
 bool LinePrinterProxyAdapter::printText(const std::string& line)
 {
     if (m_silent)
         return false;
-    const core::future<bool> printed = m_proxy->printText(line);
-    if (!answered(printed))
-        return false;
-    bool ok = false;
-    printed.get(ok, 0);
-    if (ok)
+    if (printed(m_proxy->printText(line)))
         return true;
+    if (m_silent)
+        return false;
     // The USB-L17 refuses characters outside its code page: the line goes
     // as an image instead.
     if (m_type == device::component::eLinePrinterTypeUSBL17)
         return printFramebuffer(renderLine(line, containsWideCharacters(line)));
-    refused();
-    return false;
+    return refused();
 }
 
 bool LinePrinterProxyAdapter::printFramebuffer(const device::component::LinePrinterFrameBuffer& image)
 {
     if (m_silent)
         return false;
-    const core::future<bool> printed = m_proxy->printFramebuffer(image);
-    if (!answered(printed))
-        return false;
-    bool ok = false;
-    printed.get(ok, 0);
-    if (!ok)
-        refused();
-    return ok;
+    if (printed(m_proxy->printFramebuffer(image)))
+        return true;
+    return m_silent ? false : refused();
 }
 
 device::component::LinePrinterFrameBuffer LinePrinterProxyAdapter::renderLine(const std::string& line,
