@@ -3,6 +3,8 @@
 
 #include "printout_rig.h"
 
+#include "qdreport/collecting_adapter.h"
+
 #include "protocolservice/LinePrinterNativeTemplate.h"
 #include "qdreport/DevicePrimitiveLinePrinter.h"
 #include "qdreport/Document.h"
@@ -15,24 +17,9 @@ using namespace protocolservice;
 
 namespace {
 
-struct CollectingAdapter : qdreport::AbstractLinePrinterAdapter
-{
-    std::vector<std::string> lines;
-    bool printText(const std::string& line) override
-    {
-        lines.push_back(line);
-        return true;
-    }
-    bool printFramebuffer(const device::component::LinePrinterFrameBuffer&) override { return true; }
-    device::component::ELinePrinterType getPrinterType() override
-    {
-        return device::component::eLinePrinterTypeL43;
-    }
-};
-
 std::vector<std::string> printed(const PrintoutList& items)
 {
-    CollectingAdapter adapter;
+    reporttest::CollectingAdapter adapter;
     qdreport::DevicePrimitiveLinePrinter printer(&adapter);
     {
         qdreport::Page page(&printer);

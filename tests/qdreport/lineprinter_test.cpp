@@ -1,6 +1,8 @@
 // The line printer's primitives: where texts land in the 24-character lines
 // and what reaches the adapter.
 
+#include "collecting_adapter.h"
+
 #include "qdreport/DevicePrimitiveLinePrinter.h"
 #include "qdreport/LinePrinterProxyAdapter.h"
 #include "qdreport/Printables.h"
@@ -10,28 +12,6 @@
 using qdreport::DevicePrimitiveLinePrinter;
 
 namespace {
-
-// Records every line it is given.
-struct RecordingAdapter : qdreport::AbstractLinePrinterAdapter
-{
-    std::vector<std::string> lines;
-    int images = 0;
-    bool printText(const std::string& line) override
-    {
-        lines.push_back(line);
-        return true;
-    }
-    bool printFramebuffer(const device::component::LinePrinterFrameBuffer&) override
-    {
-        lines.push_back("<image>");
-        ++images;
-        return true;
-    }
-    device::component::ELinePrinterType getPrinterType() override
-    {
-        return device::component::eLinePrinterTypeL43;
-    }
-};
 
 struct Placement
 {
@@ -44,7 +24,7 @@ struct Placement
 // The page's lines after placing the texts in order.
 std::vector<std::string> place(const std::vector<Placement>& texts)
 {
-    RecordingAdapter adapter;
+    reporttest::CollectingAdapter adapter;
     DevicePrimitiveLinePrinter printer(&adapter);
     printer.beginPage();
     for (const Placement& p : texts)
@@ -142,7 +122,7 @@ TEST(LinePrinterPlacement, WideCharactersByDisplayWidth)
 
 TEST(LinePrinterPlacement, PagesAndPrinterAnswers)
 {
-    RecordingAdapter adapter;
+    reporttest::CollectingAdapter adapter;
     DevicePrimitiveLinePrinter printer(&adapter);
     EXPECT_EQ(printer.pageSize().width, 24);
     EXPECT_EQ(printer.pageSize().height, 70);

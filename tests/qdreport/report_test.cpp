@@ -2,6 +2,8 @@
 // the two rendering passes, on a printer that records what it is asked and on
 // the line printer.
 
+#include "collecting_adapter.h"
+
 #include "qdreport/DevicePrimitiveLinePrinter.h"
 #include "qdreport/Document.h"
 #include "qdreport/LinePrinterProxyAdapter.h"
@@ -15,8 +17,9 @@ namespace {
 
 // A character-cell printer that records its calls; texts are one line high
 // and as wide as their bytes.
-struct RecordingPrinter : IDevicePrimitivesPrinter
+struct RecordingPrinter : DevicePrimitiveLinePrinter
 {
+    RecordingPrinter() : DevicePrimitiveLinePrinter(nullptr) {}
     std::vector<std::string> calls;
     int unit = 1;
     qdchart::Extent page{24, 70};
@@ -27,7 +30,6 @@ struct RecordingPrinter : IDevicePrimitivesPrinter
         calls.push_back("line " + std::to_string(x1) + "," + std::to_string(y1) + "-" + std::to_string(x2) +
                         "," + std::to_string(y2));
     }
-    void drawRect(const qdchart::ViewPort&) override {}
     void drawText(const qdchart::ViewPort& box, const std::string& text, int h, int,
                   const qdchart::QdColor&) override
     {
@@ -40,31 +42,15 @@ struct RecordingPrinter : IDevicePrimitivesPrinter
         calls.push_back("wrapped " + text + " @" + std::to_string(box.left) + "," + std::to_string(box.top));
     }
     qdchart::Extent textSize(const std::string&, int width) override { return {width, 2}; }
-    void drawPolylineAntialiased(int, const qdchart::PixelPoint*) override {}
-    void fillEllipse(const qdchart::ViewPort&) override {}
-    void drawPolyline(int, const qdchart::PixelPoint*) override {}
-    qdchart::Extent textExtent(const std::string& text) override
-    {
-        return {static_cast<int>(text.size()), 1};
-    }
-    qdchart::Extent charSize() override { return {1, 1}; }
-    void setPen(const qdchart::Pen&) override {}
-    void getPen(qdchart::Pen&) override {}
-    void setClip(const qdchart::ViewPort&) override {}
-    void resetClip() override {}
     int unitKind() override { return unit; }
-    bool drawFramebuffer(const qdchart::PixelPoint&, const core::FrameBuffer&) override { return true; }
     qdchart::Extent pageSize() override { return page; }
     bool getMargins(int& r, int& l, int& t, int& b) override
     {
         r = l = t = b = margin;
         return true;
     }
-    void setFontName(const std::string&) override {}
     void setFontSize(int size) override { calls.push_back("size " + std::to_string(size)); }
     void setFontStyle(int style) override { calls.push_back("style " + std::to_string(style)); }
-    bool beginDocument() override { return true; }
-    bool endDocument() override { return true; }
     void beginPage() override { calls.push_back("begin"); }
     void endPage() override { calls.push_back("end"); }
 
@@ -75,21 +61,6 @@ struct RecordingPrinter : IDevicePrimitivesPrinter
             if (call.compare(0, prefix.size(), prefix) == 0)
                 out.push_back(call);
         return out;
-    }
-};
-
-struct CollectingAdapter : AbstractLinePrinterAdapter
-{
-    std::vector<std::string> lines;
-    bool printText(const std::string& line) override
-    {
-        lines.push_back(line);
-        return true;
-    }
-    bool printFramebuffer(const device::component::LinePrinterFrameBuffer&) override { return true; }
-    device::component::ELinePrinterType getPrinterType() override
-    {
-        return device::component::eLinePrinterTypeL43;
     }
 };
 
@@ -300,7 +271,7 @@ TEST(ReportPages, ListSectionRepeatsItsLeadingRows)
 
 TEST(ReportPages, TemplateLayoutOnTheLinePrinter)
 {
-    CollectingAdapter adapter;
+    reporttest::CollectingAdapter adapter;
     DevicePrimitiveLinePrinter printer(&adapter);
     Page page(&printer);
     Document document("Chart");

@@ -7,6 +7,18 @@
 
 namespace qdreport {
 
+namespace {
+// The names of the flags set in the value, in the table's order.
+std::string flagNames(int value, std::initializer_list<std::pair<int, const char*>> names)
+{
+    std::string text;
+    for (const auto& [flag, name] : names)
+        if ((value & flag) != 0)
+            text += name;
+    return text;
+}
+} // namespace
+
 void FontStyleAttribute::applyTo(AbstractPage& page) const
 {
     page.setFontStyle(value());
@@ -14,16 +26,12 @@ void FontStyleAttribute::applyTo(AbstractPage& page) const
 
 std::string FontStyleAttribute::toString() const
 {
-    std::string text = "FontStyle:";
     if (value() == FONT_NORMAL)
-        return text + "FONT_NORMAL ";
-    for (const auto& [flag, name] : {std::pair<int, const char*>{FONT_BOLD, "FONT_BOLD "},
-                                     {FONT_ITALIC, "FONT_ITALIC "},
-                                     {FONT_STRIKE, "FONT_STRIKE "},
-                                     {FONT_UNDERLINE, "FONT_UNDERLINE "}})
-        if ((value() & flag) != 0)
-            text += name;
-    return text;
+        return "FontStyle:FONT_NORMAL ";
+    return "FontStyle:" + flagNames(value(), {{FONT_BOLD, "FONT_BOLD "},
+                                              {FONT_ITALIC, "FONT_ITALIC "},
+                                              {FONT_STRIKE, "FONT_STRIKE "},
+                                              {FONT_UNDERLINE, "FONT_UNDERLINE "}});
 }
 
 void TextAlignmentAttribute::applyTo(AbstractPage&) const {}
@@ -84,14 +92,10 @@ void BorderLineAttribute::applyTo(AbstractPage&) const {}
 
 std::string BorderLineAttribute::toString() const
 {
-    std::string text = "BorderLine:";
-    for (const auto& [flag, name] : {std::pair<int, const char*>{LINE_BOTTOM, "LINE_BOTTOM "},
-                                     {LINE_LEFT, "LINE_LEFT "},
-                                     {LINE_RIGHT, "LINE_RIGHT "},
-                                     {LINE_TOP, "LINE_TOP "}})
-        if ((value() & flag) != 0)
-            text += name;
-    return text;
+    return "BorderLine:" + flagNames(value(), {{LINE_BOTTOM, "LINE_BOTTOM "},
+                                               {LINE_LEFT, "LINE_LEFT "},
+                                               {LINE_RIGHT, "LINE_RIGHT "},
+                                               {LINE_TOP, "LINE_TOP "}});
 }
 
 void Attributes::set(std::unique_ptr<AbstractAttribute> attribute)
