@@ -72,10 +72,10 @@ QtObject {
     // Online help
     readonly property int onlineHelpButtonWidth: 70
     readonly property int onlineHelpButtonHeight: 40
-    readonly property int onlineHelpButton_x: 403
-    readonly property int onlineHelpButton_y: 6
+    readonly property int onlineHelpButton_x: 405
+    readonly property int onlineHelpButton_y: 8
     readonly property int onlineHelpBackground_x: 402
-    readonly property int onlineHelpBackground_y: -5
+    readonly property int onlineHelpBackground_y: 3
 
     // Header, footer, title
     readonly property int pageHeaderHeight: 30

@@ -185,6 +185,10 @@ TEST(Templates, ResultPanels)
                                 {"Sample 4", "33.9", "mg/l", "Passed"},
                                 {"Sample 5", "7.77", "mg/l", "Passed"}});
     testsupport::TextRows status({"Overall", "Status"}, {{"Overall status", "Passed"}});
+    // The peak and valley table: number, letter, wavelength, value.
+    testsupport::TextRows peaks(
+        {"No.", "", "nm", "Abs"},
+        {{"1", "V", "501.0", "0.432"}, {"1", "P", "546.0", "0.850"}, {"2", "V", "599.0", "0.465"}});
     model::ChartModel chart;
     QQmlContext* root = rig.engine()->rootContext();
     root->setContextProperty("_rows", &rows);
@@ -196,11 +200,12 @@ TEST(Templates, ResultPanels)
           "ScanPeakAndValley", "OnlinePerformancePhotoMultiResults", "OnlinePerformanceScanMultiResults",
           "OnlinePerformanceSingleMeasurement", "OnlineSpectroReagentMulityMeasurement",
           "OnlineSpectroStartAMulityMeasurement", "SpectroPromptSettings_DT_AfterAMeasurement"}) {
+        const bool peakTable = std::string(panel) == "ScanPeakAndValley";
+        root->setContextProperty("_rows", peakTable ? &peaks : &rows);
         Shown shown(rig, QByteArray("OnlineScreenTabBar { tabListModel: [\"Result\", \"Blank\"] }\n") +
                              panel + " { objectName: \"panel\"; x: 0; y: 45; width: 390; height: 180 }");
         ASSERT_NE(shown.page(), nullptr) << panel;
-        if (std::string(panel).rfind("Scan", 0) == 0 && std::string(panel) != "ScanTable" &&
-            std::string(panel) != "ScanPeakAndValley") {
+        if (std::string(panel).rfind("Scan", 0) == 0 && std::string(panel) != "ScanTable" && !peakTable) {
             drawScan(chart);
         }
         rig.screenshot(panel, "panels");

@@ -37,6 +37,27 @@ std::string single(StepRig& rig, std::uint64_t job, const std::string& key)
 
 } // namespace
 
+TEST(CodedTestSteps, ValueTextsInTheKitsUnitAndDecimals)
+{
+    const struct
+    {
+        EUnit unit;
+        const char* text;
+        const char* result;
+    } cases[] = {{eUnitid_Unit_absorbance, "0.85049", "0.850"},
+                 {eUnitid_Unit_transmittance, "14.125", "14.12"},
+                 {eUnitid_Unit_both, "0.1234/75.02", "0.123/75.02"},
+                 {eUnitid_Unit_both, "0.1234", "0.123/NaN"},
+                 {eUnitid_Unit_absorbance, "E12", "NaN"},
+                 {static_cast<EUnit>(0), "0.5", ""}};
+    for (const auto& c : cases) {
+        method::MF_TervalinPhotometric step;
+        step.getRecord().m_unit = c.unit;
+        step.addMeasuredValue(0, c.text);
+        EXPECT_EQ(step.results(), std::vector<std::string>{c.result}) << c.text;
+    }
+}
+
 TEST(CodedTestSteps, MeasuresTheKitAndPublishesItsSettings)
 {
     StepRig rig;

@@ -15,8 +15,11 @@
 #include "core/future.h"
 #include "device/component/MeasureCellProxy.h"
 #include "errorhandling/ErrInfo.h"
+#include "job/JobMessage.h"
+#include "methods/StepCell.h"
 #include "methods/StepWait.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,34 @@ struct RunFutures
         wait.watch(values);
         return true;
     }
+    // The ended operation's end, read within 2 s (else an error of measure
+    // time-out with the sub code), after the values that came with it to
+    // take; nothing of the operation is watched afterwards.
+    template <typename Take>
+    errorhandling::ErrInfo takeEnd(StepWait& wait, device::component::MeasureCellProxy& cell, Take take,
+                                   std::uint16_t lateSubCode)
+    {
+        constexpr std::uint32_t kEndMs = 2000;
+        errorhandling::ErrInfo end;
+        if (!run.get(end, kEndMs))
+            end.SetErrInfo(errorhandling::errMeasureTimeout, lateSubCode);
+        while (values.readyAndNotRead() && takeBatch(wait, cell, take)) {
+        }
+        wait.unwatch(values);
+        wait.unwatch(run);
+        return end;
+    }
+};
+
+// What a measuring step's execute hook waits on: the step's wait, the run's
+// futures and the lid's and the cuvette's events, watched from the start.
+struct HookWait
+{
+    HookWait(job::JobExecutionContext& ctx, StepCell& cell);
+
+    StepWait wait;
+    RunFutures run;
+    CellEvents events;
 };
 
 // Drops what an abandoned operation still delivered to the future.
@@ -129,6 +160,24 @@ bool endOnCellError(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* 
 // sequence, the job's end; false.
 bool endOnStop(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
                context::CContext& screen, bool userStop, const char* step);
+// The job messages waiting for a measuring hook: a stop (8115) ends the
+// hook as a stop, a user stop or an error of the method as a user stop; take
+// gets the other message ids. The hook's answer once it ends.
+template <typename Take>
+std::optional<bool> serveMessages(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors,
+                                  StepWait& wait, StepCell& cell, context::CContext& screen, const char* step,
+                                  Take take);
+
+// The screen's 8113 (the sample's identifier is in): the screen is told the
+// lid state; with the lid open the cell is stopped (its error to the
+// handler). True when the lid is closed.
+bool lidClosedOnContinue(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
+                         context::CContext& screen, const char* step);
+
+// The hook starts its first run at once when the sample's identifier was
+// entered with the lid open (the preparation waited for the lid to close).
+bool startsAtEntry(const MFNode& step, bool lidOpenAtPreparation);
+
 // The cuvette was moved: monitor and lid detection off, the cell stopped, the
 // screen told, the job's end; false.
 bool endOnCuvetteChange(job::JobExecutionContext& ctx, StepCell& cell, context::CContext& screen,
@@ -168,10 +217,14 @@ bool waitForClosedLid(job::JobExecutionContext& ctx, errorhandling::ErrorHandler
 // the measuring steps.
 bool settingsStepGoesOn(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors);
 
-// The sample's result texts by unit: "AbsorbanceResults" (unit word 1),
-// "TransmittanceResults" (2) or "BothResults" (0); nothing for no texts or
-// another unit.
-void writeResultTexts(job::JobExecutionContext& ctx, int unit, const std::vector<std::string>& results);
+// What an after hook writes of the measurement: "Unit"; unless the run
+// ended with the cell's error (cellFailed), the correction values by unit
+// (the absorbance's under absorbanceCorrKey, "TransmittanceCorr") and the
+// result texts: "AbsorbanceResults" (unit word 1), "TransmittanceResults" (2)
+// or "BothResults" (0), nothing for no texts or another unit.
+void writeMeasured(job::JobExecutionContext& ctx, int unit, bool cellFailed, const char* absorbanceCorrKey,
+                   const decfloat& absorbanceCorr, const decfloat& transmittanceCorr,
+                   const std::vector<std::string>& results);
 
 // A value text of the cell as a decimal; not a number (NaN) when it is none.
 decfloat valueOf(const std::string& text);
@@ -199,6 +252,27 @@ struct ConvertedValue
 // gives "NaN"; a transmission relative to a correction of zero (or NaN) is
 // 100000.
 ConvertedValue convertValue(const ValueRules& rules, const std::string& text);
+
+namespace measuringrun_detail {
+bool takeMessage(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepWait& wait,
+                 std::uint16_t& id, bool& stop, bool& userStop, const char* step);
+} // namespace measuringrun_detail
+
+template <typename Take>
+std::optional<bool> serveMessages(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors,
+                                  StepWait& wait, StepCell& cell, context::CContext& screen, const char* step,
+                                  Take take)
+{
+    std::uint16_t id = 0;
+    bool stop = false;
+    bool userStop = false;
+    while (measuringrun_detail::takeMessage(ctx, errors, wait, id, stop, userStop, step)) {
+        if (stop || userStop)
+            return endOnStop(ctx, errors, cell, screen, userStop, step);
+        take(id);
+    }
+    return std::nullopt;
+}
 
 } // namespace measuring
 } // namespace method

@@ -33,11 +33,11 @@ namespace mf_photometric_detail {
 
 constexpr int kSiteRunStart = 19;
 constexpr int kSiteRunEnd = 20;
-constexpr std::uint32_t kRunEndMs = 2000;
+// The run's end that does not come in time: measure time-out with this sub code.
+constexpr std::uint16_t kLateEndSub = 34;
 constexpr std::uint32_t kFinishedPauseMs = 200;
 constexpr std::uint16_t kContinue = JobMessageBlankDone::kMessageId; // 8113
 constexpr std::uint16_t kStart = JobMessageMeasurementStart::kMessageId;
-constexpr std::uint16_t kStop = JobMessageMeasurementStop::kMessageId;
 constexpr int kCodedCheckTarget = 4;
 
 using Quantity = context::ContextInterfaceMeasureValues::Quantity;
@@ -231,16 +231,10 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
         return true;
     errorhandling::ErrorHandler* errors = MethodHelper::getErrorHandler(*this);
     Cell& cell = *m_cell.cell();
-    StepWait wait(ctx);
-    measuring::RunFutures run;
-    CellEvents events;
-    m_cell.watchLidAndCuvette(wait, events);
-
-    MFSampleRecord sample;
-    MethodHelper::getSampleRecord(*this, sample);
-    if (m_lidOpenAtStart && sample.m_sampleIDType == eSampleIDTypeid_SampleIDType_Variable) {
+    measuring::HookWait hook(ctx, m_cell);
+    if (measuring::startsAtEntry(*this, m_lidOpenAtStart)) {
         m_contextInterface->notifyInitWavelength(asInts(m_wavelengths), 1, false);
-        startMeasurement(ctx, errors, wait, run, false);
+        startMeasurement(ctx, errors, hook.wait, hook.run, false);
     }
     const bool planned =
         isNoiseOrDrift(m_analysisType) || m_analysisType == eAnalysisTypeid_AnalysisType_TervalinNivora;
@@ -248,38 +242,19 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
         planned ? m_measurementTarget : MethodHelper::getMeasurementCount(m_analysisType, m_colorScale);
     std::uint8_t index = 0;
     measuring::IncompleteRuns incomplete;
-    const auto stopCell = [&] {
-        errorhandling::ErrInfo err;
-        m_cell.stop(err);
-        if (err.isError() && errors != nullptr)
-            errors->handleError(ctx, err, true);
-    };
     const auto newRun = [&](bool checkCell) {
-        startMeasurement(ctx, errors, wait, run, checkCell);
+        startMeasurement(ctx, errors, hook.wait, hook.run, checkCell);
         index = 0;
     };
 
     for (;;) {
-        wait.wait();
-        job::JobMessage message;
-        bool abort = false;
-        while (takeStepMessage(ctx, errors, wait, abort, message)) {
-            const std::uint16_t id = message.getMessageId();
-            CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Photometric::executeImpl GOT msg Future:%d\n", id);
-            if (id == kStop)
-                return measuring::endOnStop(ctx, errors, m_cell, *m_contextInterface, false,
-                                            "MF_Photometric");
-            if (abort || (errors != nullptr && errors->hasError()))
-                return measuring::endOnStop(ctx, errors, m_cell, *m_contextInterface, true, "MF_Photometric");
+        hook.wait.wait();
+        const auto onMessage = [&](std::uint16_t id) {
             if (id == kContinue) {
-                const bool open = m_cell.readLidOpen();
-                CORE_LOG(ALWAYS, core::log::kLevelAny,
-                         "MF_Photometric::executeImpl JOB_MESSAGE_CONTINUE_METHOD bHasOpenLid=%d\n", open);
-                m_contextInterface->notifyLidDetected(!open, false);
-                if (open)
-                    stopCell();
-                else if (!m_lidOpenAtStart)
-                    startMeasurement(ctx, errors, wait, run, false);
+                if (measuring::lidClosedOnContinue(ctx, errors, m_cell, *m_contextInterface,
+                                                   "MF_Photometric") &&
+                    !m_lidOpenAtStart)
+                    startMeasurement(ctx, errors, hook.wait, hook.run, false);
             } else if (id == kStart) {
                 if (isNoiseOrDrift(m_analysisType)) {
                     CORE_LOG(
@@ -293,13 +268,16 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
                     newRun(false);
                 }
             }
-        }
-        if (events.cuvette.readyAndNotRead())
+        };
+        if (const std::optional<bool> end = measuring::serveMessages(
+                ctx, errors, hook.wait, m_cell, *m_contextInterface, "MF_Photometric", onMessage))
+            return *end;
+        if (hook.events.cuvette.readyAndNotRead())
             return measuring::endOnCuvetteChange(ctx, m_cell, *m_contextInterface,
                                                  "MF_Photometric::executeImpl");
-        if (events.lid.readyAndNotRead()) {
+        if (hook.events.lid.readyAndNotRead()) {
             Cell::SgetlidStatus status;
-            events.lid.get(status, StepWait::kNoLimit);
+            hook.events.lid.get(status, StepWait::kNoLimit);
             const bool open = lid::isOpen(status);
             CORE_LOG(
                 ALWAYS, core::log::kLevelAny,
@@ -316,14 +294,14 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
                 m_contextInterface->notifyLidDetected(false, false);
                 errorhandling::ErrInfo ignored;
                 m_cell.stop(ignored);
-                run.abandon(wait);
+                hook.run.abandon(hook.wait);
             } else {
                 CORE_LOG(ALWAYS, core::log::kLevelAny,
                          "MF_Photometric::executeImpl getLidFuture close,m_measurementCount=%d,"
                          "m_wavelengths.size=%d,m_results.size=%d\n",
                          m_measurementCount, static_cast<int>(m_wavelengths.size()),
                          static_cast<int>(m_results.size()));
-                run.drain();
+                hook.run.drain();
                 m_contextInterface->notifyLidDetected(true, false);
                 m_contextInterface->notifyInitWavelength(asInts(m_wavelengths), 1, false);
                 if (isNoiseOrDrift(m_analysisType)) {
@@ -335,27 +313,21 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
                 incomplete.reset();
                 newRun(true);
             }
-            m_cell.watchLid(wait, events);
+            m_cell.watchLid(hook.wait, hook.events);
             continue;
         }
         const auto take = [&](const Cell::SwaveValue& value) { addMeasuredValue(index++, value._value); };
-        if (run.values.readyAndNotRead()) {
+        if (hook.run.values.readyAndNotRead()) {
             CORE_LOG(ALWAYS, core::log::kLevelAny,
                      "MF_Photometric::executeImpl resultObtainFuture.readyAndNotRead measurementIndex=%d\n",
                      index);
-            if (!run.takeBatch(wait, cell, take) && !run.valuesOver()) {
+            if (!hook.run.takeBatch(hook.wait, cell, take) && !hook.run.valuesOver()) {
                 m_cellFailed = true;
-                return measuring::endOnCellError(ctx, errors, m_cell, run.valuesError);
+                return measuring::endOnCellError(ctx, errors, m_cell, hook.run.valuesError);
             }
         }
-        if (run.run.readyAndNotRead()) {
-            errorhandling::ErrInfo end;
-            if (!run.run.get(end, kRunEndMs))
-                end = measuring::IncompleteRuns::error();
-            // Values that came with the end belong to the run.
-            while (run.values.readyAndNotRead() && run.takeBatch(wait, cell, take)) {
-            }
-            const errorhandling::ErrInfo& err = end;
+        if (hook.run.run.readyAndNotRead()) {
+            const errorhandling::ErrInfo err = hook.run.takeEnd(hook.wait, cell, take, kLateEndSub);
             if (err.isError()) {
                 CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Photometric::executeImpl()  error.isSet: %u\n",
                          err.getGroup());
@@ -366,7 +338,6 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
                      "MF_Photometric::execute photometricFuture m_results.size=%d, m_measurementCount=%d\n",
                      static_cast<int>(m_results.size()), m_measurementCount);
             jobSamsaraAdventure(kSiteRunEnd);
-            wait.unwatch(run.values);
             if (!isComplete()) {
                 if (incomplete.another()) {
                     m_cellFailed = true;
@@ -445,15 +416,8 @@ bool MF_Photometric::afterMethodFunctionExecuteImpl(job::JobExecutionContext& ct
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Photometric::afterMethodFunctionExecuteImpl\n");
     if (skipsSample())
         return true;
-    const int unit = m_record.m_unit;
-    MethodHelper::addResultInt(ctx, "Unit", unit, 0);
-    if (m_cellFailed)
-        return true;
-    if (unit == eUnitid_Unit_absorbance || unit == eUnitid_Unit_both)
-        MethodHelper::addResultText(ctx, "AbsorbanceCorr", m_absorbanceCorr, 0, 0);
-    if (unit == eUnitid_Unit_transmittance || unit == eUnitid_Unit_both)
-        MethodHelper::addResultText(ctx, "TransmittanceCorr", m_transmittanceCorr, 0, 0);
-    measuring::writeResultTexts(ctx, unit, m_results);
+    measuring::writeMeasured(ctx, m_record.m_unit, m_cellFailed, "AbsorbanceCorr", m_absorbanceCorr,
+                             m_transmittanceCorr, m_results);
     return true;
 }
 

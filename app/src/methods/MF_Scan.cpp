@@ -35,7 +35,8 @@ namespace mf_scan_detail {
 
 constexpr int kSiteRunStart = 21;
 constexpr int kSiteRunEnd = 22;
-constexpr std::uint32_t kRunEndMs = 2000;
+// The scan's end that does not come in time: measure time-out with this sub code.
+constexpr std::uint16_t kLateEndSub = 34;
 // The cell answers the single mode and each blank request within this time.
 constexpr std::chrono::milliseconds kRequestMs{10000};
 constexpr std::uint16_t kSubSingleMode = 67;
@@ -43,7 +44,6 @@ constexpr std::uint16_t kSubBlank = 68;
 constexpr std::uint16_t kSubNoAnswer = 33;
 constexpr std::uint16_t kContinue = JobMessageBlankDone::kMessageId; // 8113
 constexpr std::uint16_t kStart = JobMessageMeasurementStart::kMessageId;
-constexpr std::uint16_t kStop = JobMessageMeasurementStop::kMessageId;
 
 bool isServed(int type)
 {
@@ -347,9 +347,7 @@ bool MF_Scan::executeImpl(job::JobExecutionContext& ctx)
     measuring::IncompleteRuns incomplete;
     const std::size_t points = pointsPerMeasurement();
 
-    MFSampleRecord sample;
-    MethodHelper::getSampleRecord(*this, sample);
-    if (m_lidOpen && sample.m_sampleIDType == eSampleIDTypeid_SampleIDType_Variable) {
+    if (measuring::startsAtEntry(*this, m_lidOpen)) {
         m_contextInterface->notifyInitWavelength(std::vector<int>(m_wavelengths.begin(), m_wavelengths.end()),
                                                  2, false);
         startSingleModeParamSet(ctx, errors, wait, futures, false);
@@ -362,30 +360,15 @@ bool MF_Scan::executeImpl(job::JobExecutionContext& ctx)
 
     for (;;) {
         wait.wait(futures.waitLimit());
-        job::JobMessage message;
-        bool abort = false;
-        while (takeStepMessage(ctx, errors, wait, abort, message)) {
-            const std::uint16_t id = message.getMessageId();
-            CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Scan::executeImpl GOT msg Future:%d\n", id);
-            if (id == kStop)
-                return measuring::endOnStop(ctx, errors, m_cell, *m_contextInterface, false, "MF_Scan");
-            if (abort || (errors != nullptr && errors->hasError()))
-                return measuring::endOnStop(ctx, errors, m_cell, *m_contextInterface, true, "MF_Scan");
-            if (id == kContinue) {
-                const bool open = m_cell.readLidOpen();
-                m_contextInterface->notifyLidDetected(!open, false);
-                if (!open) {
-                    startSingleModeParamSet(ctx, errors, wait, futures, false);
-                } else {
-                    errorhandling::ErrInfo err;
-                    m_cell.stop(err);
-                    if (err.isError() && errors != nullptr)
-                        errors->handleError(ctx, err, true);
-                }
-            } else if (id == kStart) {
+        const auto onMessage = [&](std::uint16_t id) {
+            if ((id == kContinue &&
+                 measuring::lidClosedOnContinue(ctx, errors, m_cell, *m_contextInterface, "MF_Scan")) ||
+                id == kStart)
                 startSingleModeParamSet(ctx, errors, wait, futures, false);
-            }
-        }
+        };
+        if (const std::optional<bool> end = measuring::serveMessages(
+                ctx, errors, wait, m_cell, *m_contextInterface, "MF_Scan", onMessage))
+            return *end;
         if (futures.events.cuvette.readyAndNotRead())
             return measuring::endOnCuvetteChange(ctx, m_cell, *m_contextInterface, "MF_Scan::executeImpl");
         if (futures.events.lid.readyAndNotRead()) {
@@ -462,22 +445,14 @@ bool MF_Scan::executeImpl(job::JobExecutionContext& ctx)
                 return fail(futures.run.valuesError);
         }
         if (futures.run.run.readyAndNotRead()) {
-            errorhandling::ErrInfo end;
-            if (!futures.run.run.get(end, kRunEndMs))
-                end = measuring::IncompleteRuns::error();
-            // Points that came with the end belong to the scan.
-            while (futures.run.values.readyAndNotRead() && futures.run.takeBatch(wait, cell, take)) {
-            }
+            const errorhandling::ErrInfo err = futures.run.takeEnd(wait, cell, take, kLateEndSub);
             const std::size_t expected = (std::size_t(m_measurementCount) + 1) * points;
             CORE_LOG(
                 ALWAYS, core::log::kLevelAny,
                 "MF_Scan::executeImpl scanFuture m_measurementCount=%d, m_results.size=%d, measCount=%d\n",
                 m_measurementCount, static_cast<int>(m_results.size()), static_cast<int>(expected));
-            const errorhandling::ErrInfo& err = end;
             if (err.isError())
                 return fail(err);
-            wait.unwatch(futures.run.values);
-            wait.unwatch(futures.run.run);
             jobSamsaraAdventure(kSiteRunEnd);
             if (m_results.size() != expected) {
                 if (incomplete.another())

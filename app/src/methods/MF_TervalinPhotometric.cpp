@@ -22,10 +22,10 @@ namespace mf_tervalin_photometric_detail {
 constexpr const char* kName = "MF_TervalinPhotometric";
 constexpr int kSiteRunStart = 23;
 constexpr int kSiteRunEnd = 24;
-constexpr std::uint32_t kRunEndMs = 2000;
+// The run's end that does not come in time: measure time-out with this sub code.
+constexpr std::uint16_t kLateEndSub = 33;
 constexpr int kLidDrivenTab = 2;
 constexpr std::uint16_t kContinue = JobMessageBlankDone::kMessageId; // 8113
-constexpr std::uint16_t kStop = JobMessageMeasurementStop::kMessageId;
 
 using Quantity = context::ContextInterfaceMeasureValues::Quantity;
 
@@ -172,14 +172,11 @@ bool MF_TervalinPhotometric::executeImpl(job::JobExecutionContext& ctx)
         return true;
     errorhandling::ErrorHandler* errors = MethodHelper::getErrorHandler(*this);
     Cell& cell = *m_cell.cell();
-    StepWait wait(ctx);
-    measuring::RunFutures run;
-    CellEvents events;
-    m_cell.watchLidAndCuvette(wait, events);
+    measuring::HookWait hook(ctx, m_cell);
     StepCell::ScanCode scan;
     // A blank run that began with the lid open reads codes from the start.
     if (m_cell.autoScanOn())
-        m_cell.watchScans(wait, scan);
+        m_cell.watchScans(hook.wait, scan);
 
     std::uint8_t index = 0;
     measuring::IncompleteRuns incomplete;
@@ -187,7 +184,7 @@ bool MF_TervalinPhotometric::executeImpl(job::JobExecutionContext& ctx)
         // A run starts without the texts of an abandoned or incomplete one.
         m_results.clear();
         index = 0;
-        startMeasurement(ctx, errors, wait, run, checkCell);
+        startMeasurement(ctx, errors, hook.wait, hook.run, checkCell);
     };
     const auto fail = [&](const errorhandling::ErrInfo& err) {
         m_cellFailed = true;
@@ -197,53 +194,36 @@ bool MF_TervalinPhotometric::executeImpl(job::JobExecutionContext& ctx)
         m_contextInterface->notifyInitWavelength(std::vector<int>(m_wavelengths.begin(), m_wavelengths.end()),
                                                  1, false);
     };
-    MFSampleRecord sample;
-    MethodHelper::getSampleRecord(*this, sample);
-    if (m_lidOpen && sample.m_sampleIDType == eSampleIDTypeid_SampleIDType_Variable) {
+    if (measuring::startsAtEntry(*this, m_lidOpen)) {
         initWavelengths();
         newRun(false);
     }
     const std::size_t planned = m_wavelengths.size() - (m_correctionFirst ? 1 : 0);
 
     for (;;) {
-        wait.wait();
-        job::JobMessage message;
-        bool abort = false;
-        while (takeStepMessage(ctx, errors, wait, abort, message)) {
-            const std::uint16_t id = message.getMessageId();
-            CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_TervalinPhotometric::executeImpl GOT msg Future:%d\n",
-                     id);
-            if (id == kStop)
-                return measuring::endOnStop(ctx, errors, m_cell, *m_contextInterface, false, kName);
-            if (abort || (errors != nullptr && errors->hasError()))
-                return measuring::endOnStop(ctx, errors, m_cell, *m_contextInterface, true, kName);
-            if (id != kContinue)
-                continue;
-            const bool open = m_cell.readLidOpen();
-            CORE_LOG(ALWAYS, core::log::kLevelAny,
-                     "MF_TervalinPhotometric::executeImpl JOB_MESSAGE_CONTINUE_METHOD lid open %d\n", open);
-            m_contextInterface->notifyLidDetected(!open, false);
-            if (open) {
-                errorhandling::ErrInfo err;
-                m_cell.stop(err);
-                if (err.isError() && errors != nullptr)
-                    errors->handleError(ctx, err, true);
-            } else if (!m_lidOpen || !lidDriven(ctx)) {
-                // In manual mode only this message starts a run, also when
-                // the lid was open at the preparation.
+        hook.wait.wait();
+        // In manual mode only the screen's 8113 starts a run, also when the
+        // lid was open at the preparation.
+        const auto onMessage = [&](std::uint16_t id) {
+            if (id == kContinue &&
+                measuring::lidClosedOnContinue(ctx, errors, m_cell, *m_contextInterface, kName) &&
+                (!m_lidOpen || !lidDriven(ctx))) {
                 m_contextInterface->notifyStopButtonEnable(true);
                 newRun(false);
             }
-        }
+        };
+        if (const std::optional<bool> end = measuring::serveMessages(ctx, errors, hook.wait, m_cell,
+                                                                     *m_contextInterface, kName, onMessage))
+            return *end;
         if (scan.readyAndNotRead())
-            m_cell.forwardScan(wait, scan, *m_contextInterface);
-        if (events.cuvette.readyAndNotRead())
+            m_cell.forwardScan(hook.wait, scan, *m_contextInterface);
+        if (hook.events.cuvette.readyAndNotRead())
             return measuring::endOnCuvetteChange(ctx, m_cell, *m_contextInterface,
                                                  "MF_TervalinPhotometric::executeImp");
-        if (events.lid.readyAndNotRead()) {
+        if (hook.events.lid.readyAndNotRead()) {
             const bool driven = lidDriven(ctx);
             Cell::SgetlidStatus status;
-            events.lid.get(status, StepWait::kNoLimit);
+            hook.events.lid.get(status, StepWait::kNoLimit);
             if (!isIgnorable(status._error)) {
                 CORE_LOG(ALWAYS, core::log::kLevelAny, "error.getErrorCode() error ");
                 return fail(status._error);
@@ -255,44 +235,38 @@ bool MF_TervalinPhotometric::executeImpl(job::JobExecutionContext& ctx)
                 // The reader reads before the screen asks for a code.
                 errorhandling::ErrInfo ignored;
                 m_cell.stop(ignored);
-                if (!m_cell.watchScans(wait, scan))
+                if (!m_cell.watchScans(hook.wait, scan))
                     CORE_LOG(ALWAYS, core::log::kLevelAny,
                              "MF_TervalinPhotometric::executeImp start barcode error. LINE: %d", 707);
                 if (driven) {
-                    run.abandon(wait);
+                    hook.run.abandon(hook.wait);
                     m_contextInterface->notifyLidDetected(false, false);
                 } else {
                     m_contextInterface->notifyOnlyLidDetected(false);
                 }
             } else if (driven) {
-                run.drain();
+                hook.run.drain();
                 m_contextInterface->notifyLidDetected(true, false);
-                stopScans(wait, scan);
+                stopScans(hook.wait, scan);
                 initWavelengths();
                 incomplete.reset();
                 newRun(true);
             } else {
-                stopScans(wait, scan);
+                stopScans(hook.wait, scan);
                 m_contextInterface->notifyOnlyLidDetected(true);
             }
-            m_cell.watchLid(wait, events);
+            m_cell.watchLid(hook.wait, hook.events);
             continue;
         }
         const auto take = [&](const Cell::SwaveValue& value) { addMeasuredValue(index++, value._value); };
-        if (run.values.readyAndNotRead() && !run.takeBatch(wait, cell, take) && !run.valuesOver())
-            return fail(run.valuesError);
-        if (run.run.readyAndNotRead()) {
-            errorhandling::ErrInfo end;
-            if (!run.run.get(end, kRunEndMs))
-                end = stepError(errorhandling::errMeasureTimeout, 33);
-            // Values that came with the end belong to the run.
-            while (run.values.readyAndNotRead() && run.takeBatch(wait, cell, take)) {
-            }
+        if (hook.run.values.readyAndNotRead() && !hook.run.takeBatch(hook.wait, cell, take) &&
+            !hook.run.valuesOver())
+            return fail(hook.run.valuesError);
+        if (hook.run.run.readyAndNotRead()) {
+            const errorhandling::ErrInfo end = hook.run.takeEnd(hook.wait, cell, take, kLateEndSub);
             if (end.isError())
                 return fail(end);
             jobSamsaraAdventure(kSiteRunEnd);
-            wait.unwatch(run.values);
-            wait.unwatch(run.run);
             if (m_results.size() < planned) {
                 if (incomplete.another())
                     return fail(measuring::IncompleteRuns::error());
@@ -326,7 +300,7 @@ void MF_TervalinPhotometric::addMeasuredValue(std::uint8_t index, const std::str
         if (!value.transmittance.empty())
             m_transmittanceCorr = decfloat(value.transmittance);
     }
-    if (field <= 1 && known) {
+    if (field <= 1 && known && m_contextInterface) {
         if (!absorbance.isEmpty())
             m_contextInterface->notifyMeasuredValue(Quantity::Absorbance, field, absorbance);
         if (!transmittance.isEmpty())
@@ -348,16 +322,9 @@ bool MF_TervalinPhotometric::afterMethodFunctionExecuteImpl(job::JobExecutionCon
         return true;
     }
     MethodHelper::BeepOn(ctx, 0);
-    const int unit = m_record.m_unit;
     MethodHelper::addResultInt(ctx, "DiffMeasure", 1, 0);
-    MethodHelper::addResultInt(ctx, "Unit", unit, 0);
-    if (m_cellFailed)
-        return true;
-    if (unit == eUnitid_Unit_absorbance || unit == eUnitid_Unit_both)
-        MethodHelper::addResultText(ctx, "SampleTurbidityCorr", m_sampleTurbidityCorr, 0, 0);
-    if (unit == eUnitid_Unit_transmittance || unit == eUnitid_Unit_both)
-        MethodHelper::addResultText(ctx, "TransmittanceCorr", m_transmittanceCorr, 0, 0);
-    measuring::writeResultTexts(ctx, unit, m_results);
+    measuring::writeMeasured(ctx, m_record.m_unit, m_cellFailed, "SampleTurbidityCorr", m_sampleTurbidityCorr,
+                             m_transmittanceCorr, m_results);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "methods/MFBlankRecord.h"
 #include "methods/MFEnums.h"
 #include "methods/MFOpticalPathRecord.h"
+#include "methods/MFSampleRecord.h"
 #include "methods/MFWavePathRecord.h"
 #include "methods/MethodHelper.h"
 #include "methods/SavedBlanks.h"
@@ -47,6 +48,11 @@ void RunFutures::drain()
 {
     measuring::drain(values);
     measuring::drain(run);
+}
+
+HookWait::HookWait(job::JobExecutionContext& ctx, StepCell& cell) : wait(ctx)
+{
+    cell.watchLidAndCuvette(wait, events);
 }
 
 errorhandling::ErrInfo IncompleteRuns::error()
@@ -90,6 +96,47 @@ bool endOnStop(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* error
         CORE_LOG(ALWAYS, core::log::kLevelAny, "%s::execute: JOB_MESSAGE_MEASUREMENT_STOP\n", step);
     }
     return cell.falseExit(ctx);
+}
+
+namespace measuringrun_detail {
+
+bool takeMessage(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepWait& wait,
+                 std::uint16_t& id, bool& stop, bool& userStop, const char* step)
+{
+    job::JobMessage message;
+    bool abort = false;
+    if (!takeStepMessage(ctx, errors, wait, abort, message))
+        return false;
+    id = message.getMessageId();
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "%s::executeImpl GOT msg Future:%d\n", step, id);
+    stop = id == JobMessageMeasurementStop::kMessageId;
+    userStop = !stop && (abort || (errors != nullptr && errors->hasError()));
+    return true;
+}
+
+} // namespace measuringrun_detail
+
+bool lidClosedOnContinue(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
+                         context::CContext& screen, const char* step)
+{
+    const bool open = cell.readLidOpen();
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "%s::executeImpl JOB_MESSAGE_CONTINUE_METHOD bHasOpenLid=%d\n",
+             step, open);
+    screen.notifyLidDetected(!open, false);
+    if (open) {
+        errorhandling::ErrInfo err;
+        cell.stop(err);
+        if (err.isError() && errors != nullptr)
+            errors->handleError(ctx, err, true);
+    }
+    return !open;
+}
+
+bool startsAtEntry(const MFNode& step, bool lidOpenAtPreparation)
+{
+    MFSampleRecord sample;
+    MethodHelper::getSampleRecord(step, sample);
+    return lidOpenAtPreparation && sample.m_sampleIDType == eSampleIDTypeid_SampleIDType_Variable;
 }
 
 bool endOnCuvetteChange(job::JobExecutionContext& ctx, StepCell& cell, context::CContext& screen,
@@ -202,18 +249,10 @@ bool waitForClosedLid(job::JobExecutionContext& ctx, errorhandling::ErrorHandler
     cell.watchLidAndCuvette(wait, events);
     for (;;) {
         wait.wait();
-        job::JobMessage message;
-        bool abort = false;
-        if (takeStepMessage(ctx, errors, wait, abort, message)) {
-            const std::uint16_t id = message.getMessageId();
-            CORE_LOG(ALWAYS, core::log::kLevelAny, "%s::beforeMethodFunctionExecuteImpl GOT msg Future:%d",
-                     step, id);
-            if (id == JobMessageMeasurementStop::kMessageId)
-                return endOnStop(ctx, errors, cell, *screen, false, step);
-            if (abort || (errors != nullptr && errors->hasError()))
-                return endOnStop(ctx, errors, cell, *screen, true, step);
-            continue;
-        }
+        // Other messages leave the wait running.
+        if (const std::optional<bool> end =
+                serveMessages(ctx, errors, wait, cell, *screen, step, [](std::uint16_t) {}))
+            return *end;
         if (events.cuvette.readyAndNotRead())
             return endOnCuvetteChange(ctx, cell, *screen, step);
         if (events.lid.readyAndNotRead()) {
@@ -253,8 +292,17 @@ bool settingsStepGoesOn(job::JobExecutionContext& ctx, errorhandling::ErrorHandl
     return (errors->getStatus() & errorhandling::ErrorHandler::kStatusUserAbort) == 0;
 }
 
-void writeResultTexts(job::JobExecutionContext& ctx, int unit, const std::vector<std::string>& results)
+void writeMeasured(job::JobExecutionContext& ctx, int unit, bool cellFailed, const char* absorbanceCorrKey,
+                   const decfloat& absorbanceCorr, const decfloat& transmittanceCorr,
+                   const std::vector<std::string>& results)
 {
+    MethodHelper::addResultInt(ctx, "Unit", unit, 0);
+    if (cellFailed)
+        return;
+    if (unit == eUnitid_Unit_absorbance || unit == eUnitid_Unit_both)
+        MethodHelper::addResultText(ctx, absorbanceCorrKey, absorbanceCorr, 0, 0);
+    if (unit == eUnitid_Unit_transmittance || unit == eUnitid_Unit_both)
+        MethodHelper::addResultText(ctx, "TransmittanceCorr", transmittanceCorr, 0, 0);
     struct Written
     {
         const char* key;
