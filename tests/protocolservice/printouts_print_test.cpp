@@ -161,3 +161,46 @@ TEST_F(PrintoutsPrint, StrayLightByteForByte)
                              kBlank,
                          }));
 }
+
+TEST_F(PrintoutsPrint, CodedKitShortFormByteForByte)
+{
+    ASSERT_NO_FATAL_FAILURE(connectPrinter("L-43"));
+    sample(5)
+        .integer("DiffMeasure", 0)
+        .text("SpectroSelectedCitation", "NO3-N")
+        .text("SpectroSelectedUnit", "mg/l")
+        .text("Dilution", "0")
+        .text("AllowTurbidityCorr", "0")
+        .integer("ReagentBlankUseCustom", 0)
+        .integer("SampleBlankFlag", 0)
+        .text("LotId", "L42")
+        .text("TestKitExpired", "0")
+        .text("StandardTestKitExpiredTime", "2024/05/31");
+    texts("Citations", {"NO3", "NO3-N"});
+    texts("CitationValues", {"4.4,0.07", "1.0,0.07"});
+    texts("CitationUnits", {"mg/l", "mmol/l"});
+    // The expiry in the general settings' day/month/year order.
+    EXPECT_EQ(printed(), (std::vector<std::string>{"Application category    ",
+                                                   "            Tervalin    ",
+                                                   "Method name             ",
+                                                   "Date/Time   13/12/2026 |",
+                                                   "             10:20:30   ",
+                                                   "Sample ID   A,1         ",
+                                                   "Path length 10 mm       ",
+                                                   "Citation 1  NO3-N       ",
+                                                   "Result 1    1.0 [mg/l]  ",
+                                                   "Dilution factor         ",
+                                                   "            None        ",
+                                                   "User reagent blank      ",
+                                                   "            None        ",
+                                                   "Sample blank            ",
+                                                   "            None        ",
+                                                   "Test kit lot            ",
+                                                   "            L42         ",
+                                                   "Test kit expiry date    ",
+                                                   "            31/05/2024  ",
+                                                   kBlank,
+                                                   kBlank,
+                                                   kBlank,
+                                                   kBlank}));
+}

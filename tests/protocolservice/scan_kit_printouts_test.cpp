@@ -143,3 +143,121 @@ TEST_F(ScanPrintout, LongFormAddsTheSearchAndTheTablesOfWhatItFound)
               std::string::npos)
         << csv;
 }
+TEST_F(KitPrintout, CitationRowsOfTheShortAndLongForms)
+{
+    const struct
+    {
+        int diff;
+        const char* form;
+        const char* unit;
+        bool longForm;
+        QStringList citations;
+    } cases[] = {
+        // Only the selected form, with the selected unit.
+        {0, "NO3-N", "mg/l", false, {"Citation 1|NO3-N", "Result 1|1.0 [mg/l]"}},
+        {0, "NO3-N", "mmol/l", false, {"Citation 1|NO3-N", "Result 1|0.1 [mmol/l]"}},
+        {0, "°dH", "mmol/l", false, {"Citation 1|°dH", "Result 1|7.0"}},
+        // A unit the results do not hold gives no value.
+        {0, "NO3", "g/l", false, {"Citation 1|NO3", "Result 1|--"}},
+        {0, "Cl", "mg/l", false, {}},
+        // Two absorbances: every form in its first unit.
+        {1,
+         "NO3",
+         "mg/l",
+         false,
+         {"Citation 1|NO3", "Result 1|4.4 [mg/l]", "Citation 2|NO3-N", "Result 2|1.0 [mg/l]",
+          "Citation 3|°dH", "Result 3|7.0"}},
+        // Long: every unit; a hardness form its first value with empty brackets.
+        {0,
+         "NO3",
+         "mg/l",
+         true,
+         {"Citation 1|NO3", "Result 1 Unit 1|4.4 [mg/l]", "Result 1 Unit 2|0.44 [mmol/l]", "Citation 2|NO3-N",
+          "Result 2 Unit 1|1.0 [mg/l]", "Result 2 Unit 2|0.1 [mmol/l]", "Citation 3|°dH",
+          "Result 3 Unit 1|7.0 []"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + c.unit + (c.longForm ? " long" : ""));
+        kit(c.diff).text("SpectroSelectedCitation", c.form).text("SpectroSelectedUnit", c.unit);
+        const QStringList rows = build(c.longForm);
+        EXPECT_EQ(rows.mid(0, rows.indexOf("Dilution factor|1:5")), c.citations);
+    }
+
+    // The hydroxide kit: "OH" its first value and unit, other forms their second.
+    kit(0).integer("ArticalNo", 101758);
+    texts("Citations", {"OH", "CaCO3"});
+    texts("CitationValues", {"1.5,0.9", "2.5,1.1"});
+    EXPECT_EQ(build(true).mid(0, 4), (QStringList{"Citation 1|OH", "Result 1 Unit 1|1.5 [mg/l]",
+                                                  "Citation 2|CaCO3", "Result 2 Unit 1|1.1 [mmol/l]"}));
+    // A form whose values are fewer than its units.
+    kit(0);
+    texts("Citations", {"pH"});
+    texts("CitationValues", {"7.2"});
+    EXPECT_EQ(build(true).mid(0, 3),
+              (QStringList{"Citation 1|pH", "Result 1 Unit 1|7.2 []", "Result 1 Unit 2|-- []"}));
+}
+
+TEST_F(KitPrintout, FixedRowsAndTheExpiry)
+{
+    kit(1).text("SpectroSelectedCitation", "x").text("StandardBlankSaveTime", "2024-05-31 12:00");
+    const QStringList longRows = build(true);
+    EXPECT_EQ(longRows.mid(longRows.indexOf("Dilution factor|1:5")),
+              (QStringList{"Dilution factor|1:5", "Zero adjustment time|", "Analyte absorbance A|0.321 A",
+                           "Analyte absorbance B|0.123 A", "Turbidity correction value A|0.02",
+                           "Turbidity correction value B|0.03", "User reagent blank|None",
+                           "User reagent blank lot|L42", "User reagent blank time|None", "Sample blank|None",
+                           "Test kit lot|L42", "Test kit expiry date|None"}));
+
+    const struct
+    {
+        const char* dilution;
+        const char* turbidity;
+        int measured;
+        const char* lot;
+        const char* expired;
+        QStringList rows;
+    } cases[] = {
+        {"0",
+         "1",
+         0,
+         "L42",
+         "1",
+         {"Dilution factor|None", "Turbidity correction value|None", "User reagent blank|0.05",
+          "Sample blank|0.2", "Test kit lot|L42", "Test kit expiry date|EXPIRED"}},
+        {"--",
+         "0",
+         1,
+         "None",
+         "1",
+         {"Dilution factor|None", "User reagent blank|0.05", "Sample blank|0.2", "Test kit lot|None",
+          "Test kit expiry date|None"}},
+        {"2",
+         "--",
+         1,
+         "L1",
+         "--",
+         {"Dilution factor|1:5", "User reagent blank|0.05", "Sample blank|0.2", "Test kit lot|L1",
+          "Test kit expiry date|None"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dilution);
+        kit(0)
+            .text("SpectroSelectedCitation", "x")
+            .text("Dilution", c.dilution)
+            .text("AllowTurbidityCorr", c.turbidity)
+            .integer("BackGroundCorr", c.measured)
+            .integer("ReagentBlankUseCustom", 1)
+            .text("ReagentBlankValue", "0.05")
+            .integer("SampleBlankFlag", 1)
+            .text("SampleBlank", "0.2")
+            .text("LotId", c.lot)
+            .text("TestKitExpired", c.expired);
+        EXPECT_EQ(build(false), c.rows);
+    }
+    const std::string csv = exported(builder(&ProtocolService::createTervalinData));
+    EXPECT_EQ(csv.substr(0, 26), "Dilution factor,1:5,\r\nUser");
+
+    // An expiry date needs the user's date order: without readable settings it is empty.
+    kit(0).text("StandardTestKitExpiredTime", "2024/05/31");
+    EXPECT_EQ(build(false).last(), "Test kit expiry date|");
+}

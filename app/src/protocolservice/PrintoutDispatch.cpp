@@ -22,7 +22,7 @@ const ProtocolService::PrintoutBuilder* ProtocolService::findBuilder(std::int32_
         {2, nullptr, &ProtocolService::createScanData},
         {3, &ProtocolService::addQuantificationPrintout, nullptr},
         {4, nullptr, &ProtocolService::addColorPrintout},
-        // KIT {5, &ProtocolService::createTervalinData, nullptr},
+        {5, &ProtocolService::createTervalinData, nullptr},
         {6, &ProtocolService::createWavelengthAccuracyData, nullptr},
         {7, &ProtocolService::createPhotometricAccuracyData, nullptr},
         {8, &ProtocolService::addPhotometricNoisePrintout, nullptr},
