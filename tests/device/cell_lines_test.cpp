@@ -183,6 +183,10 @@ TEST(CellFirmware, SmallImageReachesTheBoardStepByStep)
                            std::string(MeasureCellVDDAdapter::kMaxFirmwareSize + 1, 'x'));
     EXPECT_FALSE(a.updateSubboardFirmware(progress, 2));
     EXPECT_TRUE(rig.commands().empty());
+    // A refusal answers with the file error.
+    SsubboardFWUpdate refused;
+    ASSERT_TRUE(progress.get(refused, 0));
+    EXPECT_TRUE(refused._error.equals(errorhandling::errFile, MeasureCellVDDAdapter::kSubFirmwareFile));
 
     // 10241 bytes: reset, update mode, header, two packages, boot = 6 steps.
     std::string image;
@@ -228,13 +232,20 @@ TEST(CellFirmware, AStepWithoutAnswerIsRepeatedByTheNextCall)
     ASSERT_TRUE(a.openDriver());
     a.setFirmwareWaitDivisorForTesting(100);
     testsupport::writeFile(rig.roots().dataRoot() + "KovaVIS.bin", std::string(100, 'f'));
-    core::future<SsubboardFWUpdate> progress;
-    EXPECT_FALSE(a.updateSubboardFirmware(progress, 1));
-    EXPECT_FALSE(progress.isReady());
-    ASSERT_TRUE(rig.control("mode=normal"));
-    EXPECT_TRUE(a.updateSubboardFirmware(progress, 1));
+    core::future<SsubboardFWUpdate> failed;
+    EXPECT_FALSE(a.updateSubboardFirmware(failed, 1));
+    // The failed step answers with its error and the steps done so far.
     SsubboardFWUpdate value;
+    ASSERT_TRUE(failed.get(value, 0));
+    EXPECT_TRUE(value._error.equals(errorhandling::errMeasureCellBootloader,
+                                    MeasureCellVDDAdapter::kSubFirmwareStep));
+    EXPECT_EQ(value._step, 0u);
+    EXPECT_EQ(value._steps, 5u);
+    ASSERT_TRUE(rig.control("mode=normal"));
+    core::future<SsubboardFWUpdate> progress;
+    EXPECT_TRUE(a.updateSubboardFirmware(progress, 1));
     ASSERT_TRUE(progress.get(value, 0));
+    EXPECT_TRUE(value._error.isOK());
     EXPECT_EQ(value._step, 1u);
     EXPECT_EQ(value._steps, 5u);
     const std::vector<std::string> lines = rig.commands();

@@ -153,8 +153,8 @@ TEST(CellComponent, EnergiesAndCalibrationsComplete)
 
     MeasureCellProxy::SlightSoureEnergy lamp;
     ASSERT_TRUE(sys.proxy->lightSoureEnergy(true).get(lamp, kWaitMs));
-    EXPECT_EQ(lamp._errorGroup, 0u);
-    EXPECT_EQ(lamp._status, 3u);
+    EXPECT_EQ(lamp._status, 2u);
+    EXPECT_EQ(lamp._lightLevel, 3u);
 
     device::component::EInitialState positioned = device::component::eInitialStateUnknown;
     ASSERT_TRUE(sys.proxy->filterDiscPosition().get(positioned, kWaitMs));

@@ -286,6 +286,7 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
         return;
     if (onCommand)
         onCommand(line);
+    m_model.setNow(now);
     if (m_mode == FailureMode::Silent)
         return;
     const std::string& code = req.code;
@@ -399,12 +400,13 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
             m_wavelength = 5460;
         if (code == "PFLW")
             m_filterPosition = 0;
-        frame(code, "<1>", now + kPositioningDelayMs, true);
+        frame(code, m_initFails ? "<0>" : "<1>", now + kPositioningDelayMs, true);
     } else if (code == "CHKE") {
         const std::string kind = param(0);
         const bool known = kind == "2" || (kind == "3" && m_model.uvEdition());
         const bool lampsOn = m_lampOn[0] && (kind != "3" || m_lampOn[1]);
-        frame(code, known && lampsOn ? "<3>" : "<2>", now + kPositioningDelayMs, true);
+        const int level = known && lampsOn ? m_lampLevel : std::min(m_lampLevel, 2);
+        frame(code, bracketed(std::to_string(level)), now + kPositioningDelayMs, true);
     } else if (code == "RSCT") {
         frame(code, bracketed(std::to_string(m_holderPosition)), at);
     } else if (code == "RDKC") {

@@ -41,6 +41,13 @@ public:
     void setHolderPosition(int position) { m_holderPosition = position; }
     // Time between the packages of a streamed answer (a slow cell).
     void setPackageSpacing(int ms) { m_packageSpacingMs = ms > 0 ? ms : 1; }
+    // The lamp as the energy check finds it: 3 sufficient, 2 low, 1 faulty.
+    void setLampLevel(int level) { m_lampLevel = level; }
+    // Positioning of filter disc and grating and the wavelength calibration
+    // fail.
+    void setInitFails(bool fails) { m_initFails = fails; }
+    // The sample in the beam and the bench's faults.
+    Bench& bench() { return m_model.bench(); }
 
     // Bytes from the instrument, received at `nowMs`.
     void receive(const std::string& bytes, int64_t nowMs);
@@ -91,6 +98,8 @@ private:
     // Cell state.
     int m_holderPosition = 1;
     int64_t m_packageSpacingMs = 20;
+    int m_lampLevel = 3;
+    bool m_initFails = false;
     bool m_identityAsked = false;
     uint32_t m_wavelength = 5460;
     int m_filterPosition = 0;

@@ -14,6 +14,11 @@
 // one "key=value" per line, and deletes the file once applied:
 //   mode=<failure mode>   lid=0|1   cuvette=0|1   position=<holder position>
 //   pace=<ms between the packages of a streamed answer, 20 at start>
+//   lamp=ok|low|faulty    the energy check finds the light sufficient, low or faulty
+//   init=ok|fail          positioning and wavelength calibration succeed or fail
+//   sample=dye|air|holmium|neutral:<A>|cutoff   what is in the beam (OpticalModel.h)
+//   wavelength-offset=<nm>   photometric-error=<A>   noise=<A rms>
+//   drift=<A per minute>     baseline-tilt=<A at 1000 nm>   stray-light=<%T>
 // It writes a received firmware image to "<dev-root>/<name>.firmware" and
 // every accepted command line to "<dev-root>/<name>.log".
 
@@ -22,6 +27,7 @@
 #include "device/GpioDriverLevelFiles.h"
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -162,6 +168,54 @@ bool parseOptions(int argc, char** argv, Options& o)
     return true;
 }
 
+// "sample=dye|air|holmium|neutral:<A>|cutoff"; false for another value.
+bool setSample(const std::string& value, cellsim::Bench& bench)
+{
+    static const std::pair<const char*, cellsim::Sample> kinds[] = {{"dye", cellsim::Sample::Dye},
+                                                                    {"air", cellsim::Sample::Air},
+                                                                    {"holmium", cellsim::Sample::Holmium},
+                                                                    {"cutoff", cellsim::Sample::Cutoff}};
+    for (const auto& kind : kinds)
+        if (value == kind.first) {
+            bench.sample = kind.second;
+            return true;
+        }
+    if (value.rfind("neutral:", 0) != 0)
+        return false;
+    char* end = nullptr;
+    const double a = std::strtod(value.c_str() + 8, &end);
+    if (end == value.c_str() + 8 || *end != '\0' || !std::isfinite(a))
+        return false;
+    bench.sample = cellsim::Sample::Neutral;
+    bench.neutral = a;
+    return true;
+}
+
+// A bench fault "key=<number>"; false for another key or a value that is no number.
+bool setFault(const std::string& key, const std::string& value, cellsim::Bench& bench)
+{
+    static const std::pair<const char*, double cellsim::Bench::*> faults[] = {
+        {"wavelength-offset", &cellsim::Bench::wavelengthOffset},
+        {"photometric-error", &cellsim::Bench::photometricError},
+        {"noise", &cellsim::Bench::noise},
+        {"drift", &cellsim::Bench::drift},
+        {"baseline-tilt", &cellsim::Bench::baselineTilt},
+        {"stray-light", &cellsim::Bench::strayLight}};
+    for (const auto& fault : faults) {
+        if (key != fault.first)
+            continue;
+        char* end = nullptr;
+        const double number = std::strtod(value.c_str(), &end);
+        if (end == value.c_str() || *end != '\0' || !std::isfinite(number))
+            return false;
+        bench.*fault.second = number;
+        if (key == "drift")
+            bench.driftSince = nowMs();
+        return true;
+    }
+    return false;
+}
+
 void applyControl(const Options& o, cellsim::CellSimulator& cell)
 {
     const std::string path = o.devRoot + o.name + ".ctl";
@@ -186,6 +240,14 @@ void applyControl(const Options& o, cellsim::CellSimulator& cell)
             cell.setHolderPosition(std::atoi(value.c_str()));
         else if (key == "pace")
             cell.setPackageSpacing(std::atoi(value.c_str()));
+        else if (key == "lamp" && (value == "ok" || value == "low" || value == "faulty"))
+            cell.setLampLevel(value == "ok" ? 3 : value == "low" ? 2 : 1);
+        else if (key == "init" && (value == "ok" || value == "fail"))
+            cell.setInitFails(value == "fail");
+        else if (key == "sample")
+            setSample(value, cell.bench());
+        else
+            setFault(key, value, cell.bench());
     }
     in.close();
     ::unlink(path.c_str());

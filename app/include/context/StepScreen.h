@@ -51,6 +51,10 @@ public:
     virtual bool isBlankRestart() const { return false; }
     // the screen runs inside the service menus.
     virtual bool isServiceMode() const { return false; }
+
+    // The instrument-history screen exports the history (called in the
+    // step's thread; the export is done when it returns).
+    virtual void exportInstrumentHistory() {}
 };
 
 // The screen's flags, or the neutral answers when it has none.

@@ -18,6 +18,9 @@
 namespace coreex {
 class abstractrecord;
 }
+namespace method {
+class Method;
+}
 
 namespace importexport {
 
@@ -31,11 +34,14 @@ constexpr const char* kVisChangedDatabase = "resources/db/brelantis_db_kovavis_s
 struct FactoryDatabase
 {
     using Records = std::vector<std::unique_ptr<coreex::abstractrecord>>;
+    using Methods = std::vector<std::shared_ptr<method::Method>>;
 
     // Relative to the program's folder.
     const char* fileName;
     // The records the file holds, in file order.
     Records (*records)();
+    // The stored methods the file holds after the records (none: null).
+    Methods (*methods)() = nullptr;
 };
 
 // Every factory database, the common set-up file first.

@@ -1,14 +1,21 @@
 #pragma once
-// Method step 31. Shows and keeps the instrument history.
+// Method step 31. Hands the work back to the service instrument-history
+// screen that started its job: executing it makes the screen export the
+// instrument history, in the job's thread. Needs no device.
 
 #include "methods/MFServiceInstrumentHistoryRecord.h"
-#include "methods/MFStep.h"
+#include "methods/ServiceStep.h"
 
 namespace method {
 
 class MF_ServiceInstrumentHistory
-    : public MFStep<MF_ServiceInstrumentHistory, MFServiceInstrumentHistoryRecord, 31>
+    : public ServiceStep<MF_ServiceInstrumentHistory, MFServiceInstrumentHistoryRecord, 31>
 {
+public:
+    static constexpr const char* kClassName = "MF_ServiceInstrumentHistory";
+    static constexpr ResourceLog kResourceLog = ResourceLog::Scope;
+
+    bool executeImpl(job::JobExecutionContext& ctx) override;
 };
 
 } // namespace method

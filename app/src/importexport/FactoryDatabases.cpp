@@ -4,6 +4,12 @@
 #include "importexport/RecordFactory.h"
 #include "importexport/ResourceDescExport.h"
 #include "importexport/XMLResourceDescFactory.h"
+#include "methods/MF_FilterInitialization.h"
+#include "methods/MF_GratingInitialization.h"
+#include "methods/MF_LightSourceInitialization.h"
+#include "methods/MF_Title.h"
+#include "methods/MF_WavelengthCalibration.h"
+#include "methods/Method.h"
 #include "resource/settings/AdjustmentRecord.h"
 #include "resource/settings/FWUpdateRecord.h"
 #include "resource/settings/GeneralSettingsRecord.h"
@@ -59,6 +65,34 @@ FactoryDatabase::Records noRecords()
     return {};
 }
 
+// A warm-up method: its title (method id and title "Xnn", the analysis type
+// of the initialisation) and the one step.
+template <typename Step> std::shared_ptr<method::Method> warmUpMethod(const char* id, EAnalysisType type)
+{
+    auto m = std::make_shared<method::Method>();
+    auto title = std::make_shared<method::MF_Title>();
+    title->getRecord().method_id = id;
+    title->getRecord().m_method_title = id;
+    title->getRecord().m_analysisType = type;
+    m->addChild(title);
+    m->addChild(std::make_shared<Step>());
+    return m;
+}
+
+FactoryDatabase::Methods warmUpMethods()
+{
+    return {
+        warmUpMethod<method::MF_FilterInitialization>("X01",
+                                                      eAnalysisTypeid_AnalysisType_FilterInitialization),
+        warmUpMethod<method::MF_GratingInitialization>("X02",
+                                                       eAnalysisTypeid_AnalysisType_GratingInitialization),
+        warmUpMethod<method::MF_WavelengthCalibration>("X03",
+                                                       eAnalysisTypeid_AnalysisType_WavelengthCalibration),
+        warmUpMethod<method::MF_LightSourceInitialization>(
+            "X04", eAnalysisTypeid_AnalysisType_LightSourceInitialization),
+    };
+}
+
 // The record's description without its date-time parameters.
 std::shared_ptr<ResourceDesc> describe(const coreex::abstractrecord& record)
 {
@@ -80,7 +114,7 @@ const std::vector<FactoryDatabase>& factoryDatabases()
 {
     using namespace factorydatabases_detail;
     static const std::vector<FactoryDatabase> databases = {
-        {kSetupDatabase, &setupRecords},
+        {kSetupDatabase, &setupRecords, &warmUpMethods},
         {kUvSetupDatabase, &editionRecords<eInstrumentTypeid_InstrumentType_Kova_UV>},
         {kVisSetupDatabase, &editionRecords<eInstrumentTypeid_InstrumentType_Kova_VIS>},
         {kServiceDatabase, &serviceRecords},
@@ -99,6 +133,9 @@ std::string factoryDatabaseText(const FactoryDatabase& database)
             XMLResourceDescFactory::instance()->writeParamList(
                 exporter.getResourcesNode().append_child("record"), desc);
     }
+    if (database.methods != nullptr)
+        for (const auto& m : database.methods())
+            exporter.addMethod(*m, "");
     exporter.finish(true);
     XMLStringWriter writer;
     exporter.document().save(writer, " ", pugi::format_raw, pugi::encoding_auto);

@@ -46,12 +46,12 @@ namespace device::component {
 class MeasureCellProxy;
 class MeasureCellVDD;
 
-// Outcome of an initialisation move.
+// Outcome of an initialisation move (positioning, wavelength calibration).
 enum EInitialState : int32_t
 {
     eInitialStateUnknown = 0,
-    eInitialStateSuccess = 1,
-    eInitialStateFailed = 2,
+    eInitialStateSuccess = 2,
+    eInitialStateFailed = 3,
 };
 
 enum eMeasureCellState : int32_t
@@ -115,12 +115,13 @@ public:
         std::string _value;
         errorhandling::ErrInfo _err;
     };
-    // The check status the cell reported, and the error group of the check
-    // (0 = passed without error).
+    // The energy check's outcome: status 2 finished (the light level is
+    // valid), 3 failed or refused (light level 1); the light level 1 faulty,
+    // 2 low, 3 sufficient.
     struct SlightSoureEnergy
     {
         uint32_t _status = 0;
-        uint32_t _errorGroup = 0;
+        uint8_t _lightLevel = 0;
     };
 
     // Group of the delegate's wrong-state error (sub code kSubWrongState).

@@ -136,6 +136,11 @@ public:
     // Sub-board firmware: data bytes per package, packages at most 255.
     static constexpr uint32_t kPackageSize = 10240;
     static constexpr uint32_t kMaxFirmwareSize = 255u * kPackageSize;
+    // Sub codes of a sub-board update that cannot go on: no usable firmware
+    // file (group errFile), a step the board did not answer
+    // (errMeasureCellBootloader).
+    static constexpr uint16_t kSubFirmwareFile = 251;
+    static constexpr uint16_t kSubFirmwareStep = 252;
 
     // The driver registry through which the adapter finds the drivers of
     // its lines (the owner's proxy provider hands it out).

@@ -615,7 +615,9 @@ void MeasureCellDelegate::lightSoureEnergyImpl(core::future<SlightSoureEnergy> r
         kKindCalibration, result,
         m_unit->lightSourceEngeryCheck(static_cast<uint8_t>(g_instrumentDeviceInfo.instrumentType())),
         [](const IOpticalUnit::SlightSourceEngeryCheck& v) {
-            return SlightSoureEnergy{v._result, v._error.getGroup()};
+            if (v._error.isError())
+                return SlightSoureEnergy{3u, 1u};
+            return SlightSoureEnergy{2u, v._result};
         });
 }
 

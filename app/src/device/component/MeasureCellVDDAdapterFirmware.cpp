@@ -180,6 +180,16 @@ bool MeasureCellVDDAdapter::updateSubboardFirmware(core::future<SsubboardFWUpdat
 {
     LineGuard line(*this, true);
     m_fwLastActivity = std::chrono::steady_clock::now();
+    // A step that cannot be done sets the result with an error (the steps
+    // done so far and the error), so that nobody waits for it in vain.
+    const auto fail = [&](uint32_t group, uint16_t sub) {
+        SsubboardFWUpdate value;
+        value._step = m_fwStep;
+        value._steps = m_fwSteps;
+        value._error.SetErrInfo(group, sub);
+        progress.set(value);
+        return false;
+    };
     if (m_fwSteps == 0) {
         // Only the two editions have firmware; an empty image or one with more
         // packages than the 8-bit package number counts is refused before
@@ -187,7 +197,7 @@ bool MeasureCellVDDAdapter::updateSubboardFirmware(core::future<SsubboardFWUpdat
         const std::string name = firmwareFileName(kind);
         if (name.empty()) {
             CORE_LOG(DEVICE, core::log::kLevelAny, "subboard update refused: unknown file type %d", kind);
-            return false;
+            return fail(errorhandling::errFile, kSubFirmwareFile);
         }
         CORE_LOG(DEVICE, core::log::kLevelAny, "current subboard update file type is: %s!!!!!!!!!!\r\n",
                  name.c_str());
@@ -197,12 +207,12 @@ bool MeasureCellVDDAdapter::updateSubboardFirmware(core::future<SsubboardFWUpdat
             const int32_t size = spec.file_size();
             if (size <= 0 || static_cast<uint32_t>(size) > kMaxFirmwareSize) {
                 CORE_LOG(DEVICE, core::log::kLevelAny, "subboard update refused: file size %d", size);
-                return false;
+                return fail(errorhandling::errFile, kSubFirmwareFile);
             }
             m_fwStream = spec.create_input_stream();
             if (!m_fwStream || !m_fwStream->is_open()) {
                 m_fwStream.reset();
-                return false;
+                return fail(errorhandling::errFile, kSubFirmwareFile);
             }
             m_fwRemaining = static_cast<uint32_t>(size);
             m_fwOffset = 0;
@@ -213,7 +223,7 @@ bool MeasureCellVDDAdapter::updateSubboardFirmware(core::future<SsubboardFWUpdat
         }
         if (m_fwSteps == 0) {
             m_fwPath.clear();
-            return false;
+            return fail(errorhandling::errFile, kSubFirmwareFile);
         }
     }
     // Nothing else may read the line while the boot loader talks.
@@ -232,6 +242,8 @@ bool MeasureCellVDDAdapter::updateSubboardFirmware(core::future<SsubboardFWUpdat
                  static_cast<int>(m_fwStep));
         if (m_fwStep == m_fwSteps)
             finishFirmwareUpdate();
+    } else {
+        fail(errorhandling::errMeasureCellBootloader, kSubFirmwareStep);
     }
     setLineTimeouts(5, 5);
     m_fwLastActivity = std::chrono::steady_clock::now();

@@ -1,0 +1,131 @@
+// The sub-board firmware update task against the simulated cell, through
+// the measuring-cell component as the program starts it.
+
+#include "context/SubboardFwUpdateProgress.h"
+#include "device/cellcomp_rig.h"
+#include "methods/MF_SubboardFwUpdate.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// The progress screen: records the fractions and the failure report.
+class ProgressScreen : public context::SubboardFwUpdateProgress
+{
+public:
+    void set_fwPercent(float fraction) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_fractions.push_back(fraction);
+        m_changed.notify_all();
+    }
+    void fwUpdateFailed() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_failures;
+        m_changed.notify_all();
+    }
+    // Waits until the screen holds count fractions, or a failure; false after the time.
+    bool waitFor(std::size_t count, bool failure)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(120), [&] {
+            return failure ? m_failures > 0 : m_fractions.size() >= count && count > 0;
+        });
+    }
+    std::vector<float> fractions() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_fractions;
+    }
+    int failures() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_failures;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<float> m_fractions;
+    int m_failures = 0;
+};
+
+struct UpdateRig
+{
+    UpdateRig()
+    {
+        if (sys.connected())
+            sys.cell->adapter()->setFirmwareWaitDivisorForTesting(100);
+        // The task leases the cell for each step itself.
+        if (sys.session.isActive())
+            sys.service->releaseSession(sys.session);
+    }
+    method::MF_SubboardFwUpdate::Resources resources()
+    {
+        return
+            [this] { return std::make_shared<resource::component::ResourceServiceProxy>(sys.service.get()); };
+    }
+    std::string image(std::size_t size)
+    {
+        std::string bytes;
+        for (std::size_t i = 0; i < size; ++i)
+            bytes += static_cast<char>(i * 13 + 5);
+        testsupport::writeFile(sys.rig.roots().dataRoot() + "KovaUV.bin", bytes);
+        return bytes;
+    }
+
+    cellcomp::CellSystem sys;
+};
+
+} // namespace
+
+TEST(SubboardFwUpdate, ReportsEachStepUpToTheWholeImage)
+{
+    UpdateRig rig;
+    ASSERT_TRUE(rig.sys.connected());
+    // Two packages: reset, update mode, file information, two packages, reconnection.
+    const std::string image = rig.image(10240 + 100);
+    ProgressScreen screen;
+    {
+        method::MF_SubboardFwUpdate task(rig.resources());
+        task.start(&screen);
+        ASSERT_TRUE(screen.waitFor(6, false));
+    }
+    EXPECT_EQ(screen.fractions(), (std::vector<float>{1 / 6.f, 2 / 6.f, 3 / 6.f, 4 / 6.f, 5 / 6.f, 1.f}));
+    EXPECT_EQ(screen.failures(), 0);
+    EXPECT_EQ(testsupport::readFile(rig.sys.rig.roots().devRoot() + "ttyCell.firmware"), image);
+}
+
+TEST(SubboardFwUpdate, EndsWithAFailureReportInsteadOfWaiting)
+{
+    UpdateRig rig;
+    ASSERT_TRUE(rig.sys.connected());
+    rig.image(3000);
+    {
+        // The cell goes silent after the first step.
+        ProgressScreen screen;
+        method::MF_SubboardFwUpdate task(rig.resources(), 20000);
+        task.start(&screen);
+        ASSERT_TRUE(screen.waitFor(1, false));
+        ASSERT_TRUE(rig.sys.rig.control("mode=silent"));
+        EXPECT_TRUE(screen.waitFor(0, true));
+        EXPECT_EQ(screen.fractions().size(), 1u);
+    }
+    ASSERT_TRUE(rig.sys.rig.control("mode=normal"));
+    {
+        // Without the cell's lease: the failure at once, no thread.
+        ProgressScreen screen;
+        method::MF_SubboardFwUpdate task(
+            [] { return std::shared_ptr<resource::component::ResourceServiceProxy>(); });
+        task.start(&screen);
+        EXPECT_EQ(screen.failures(), 1);
+        EXPECT_TRUE(screen.fractions().empty());
+    }
+}
