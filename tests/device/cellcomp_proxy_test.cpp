@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <thread>
 
 using cellcomp::CellSystem;
 using cellcomp::kWaitMs;
@@ -421,4 +423,63 @@ TEST(CellComponent, FailedRepliesAndTheErrorState)
             [&] { return sys.cell->cellState() == device::component::eCellStateStopped; }));
         ASSERT_TRUE(sys.rig.control("mode=busy"));
     }
+}
+
+// The simulated cell's samples and bench faults, set through its control
+// file, as the performance tests see them (absorbance at one wavelength,
+// against the cell's own blank).
+TEST(CellComponent, BenchSamplesAndFaults)
+{
+    CellSystem sys;
+    ASSERT_TRUE(sys.connected());
+    // Against a blank the cell measured first, as the method steps measure.
+    const auto absorbanceAt = [&](uint32_t tenths) {
+        auto blankDone = sys.proxy->calibrateBlank({tenths});
+        std::vector<SwaveBlank> blanks;
+        EXPECT_TRUE(sys.collect([&] { return sys.proxy->blanksObtained(); }, blankDone, blanks));
+        errorhandling::ErrInfo outcome;
+        EXPECT_TRUE(blankDone.get(outcome, kWaitMs));
+        if (blanks.size() != 1)
+            return double(NAN);
+        auto done = sys.proxy->photometric(1, {tenths}, blanks);
+        std::vector<SwaveValue> values;
+        EXPECT_TRUE(sys.collect([&] { return sys.proxy->resultObtained(); }, done, values));
+        EXPECT_TRUE(done.get(outcome, kWaitMs));
+        EXPECT_TRUE(outcome.isOK());
+        return values.size() == 1 ? std::stod(values[0]._value) : NAN;
+    };
+    const struct
+    {
+        const char* control;
+        uint32_t tenths;
+        double absorbance;
+        double within;
+    } cases[] = {
+        {"sample=air", 5460, 0.0, 0.0001},
+        {"sample=neutral:1.25", 4400, 1.25, 0.0001},
+        {"photometric-error=0.02", 4400, 1.27, 0.0001},
+        {"photometric-error=0\nsample=cutoff", 3400, 6.0, 0.01}, // opaque below 385 nm
+        {"stray-light=1", 3400, 2.0, 0.01},                      // 1 %T reaches the detector
+        {"stray-light=0", 4000, 0.0, 0.0001},                    // light above 385 nm
+        {"sample=holmium", 4852, 1.0, 0.01},                     // a band at 485.21 nm (UV list)
+        {"wavelength-offset=1.5", 4867, 1.0, 0.01},              // seen 1.5 nm higher
+        {"wavelength-offset=0\nsample=air\nbaseline-tilt=0.01", 5000, 0.005, 0.0001},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(sys.rig.control(c.control)) << c.control;
+        EXPECT_NEAR(absorbanceAt(c.tenths), c.absorbance, c.within) << c.control;
+    }
+    // Noise spreads the readings; drift moves them with time.
+    ASSERT_TRUE(sys.rig.control("baseline-tilt=0\nnoise=0.01"));
+    double lowest = 1, highest = -1;
+    for (int i = 0; i < 8; ++i) {
+        const double a = absorbanceAt(5000);
+        lowest = std::min(lowest, a);
+        highest = std::max(highest, a);
+    }
+    EXPECT_GT(highest - lowest, 0.002);
+    ASSERT_TRUE(sys.rig.control("noise=0\ndrift=6"));
+    const double before = absorbanceAt(5000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_GT(absorbanceAt(5000) - before, 0.03); // 0.1 A per second
 }

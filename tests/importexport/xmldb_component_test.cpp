@@ -28,6 +28,11 @@ protected:
         XmldbStoreFixture::SetUp();
         provider.setResourceServiceProxy(proxy);
     }
+    void registerHandlers() override
+    {
+        XmldbStoreFixture::registerHandlers();
+        registerMethodHandling();
+    }
 
     ImportExportProxyProxyProvider provider{nullptr};
     std::unique_ptr<ImportExportDelegate> delegate = std::make_unique<ImportExportDelegate>(&provider);

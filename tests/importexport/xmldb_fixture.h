@@ -5,8 +5,11 @@
 
 #include "core/bytebuffer.h"
 #include "coreex/abstractrecord.h"
+#include "importexport/MFFactory.h"
 #include "importexport/RecordTypeTable.h"
+#include "methods/MFStepClasses.h"
 #include "resource/AbstractResourceHandler_ObjectStorage.h"
+#include "resource/MethodResourceHandler.h"
 #include "resource/ResourceHandlerManager.h"
 #include "resource/component/ResourceService.h"
 #include "resource/component/ResourceServiceProxy.h"
@@ -48,6 +51,15 @@ protected:
     {
         testsupport::registerSettingsHandlers();
         resource::ResourceHandlerManager::registerHandler(new resource::AdjustmentRecord_ResourceHandler);
+    }
+    // The stored methods of a document (the set-up database's warm-up
+    // methods): their handler, the step classes and the step exchange.
+    static void registerMethodHandling()
+    {
+        resource::ResourceHandlerManager::registerHandler(new resource::MethodResourceHandler);
+        method::registerStepClasses();
+        importexport::MFFactory::instance()->registerCreators(&method::createMFFromResourceDesc,
+                                                              &method::createResourceDescFromMF);
     }
 
     static std::string bytes(const core::bytebuffer& buffer)

@@ -31,6 +31,12 @@ using importexport::ImportResult;
 class XmldbImporter : public XmldbStoreFixture
 {
 protected:
+    void registerHandlers() override
+    {
+        XmldbStoreFixture::registerHandlers();
+        registerMethodHandling();
+    }
+
     // A document of records written with the given version and seal.
     template <typename... R>
     std::string writeDocument(std::uint32_t version, bool sealed, const R&... records)
@@ -76,7 +82,8 @@ class XmldbFactoryImport : public XmldbImporter, public ::testing::WithParamInte
 TEST_P(XmldbFactoryImport, FillsAnEmptyStoreOnceThenKeeps)
 {
     const importexport::FactoryDatabase& database = importexport::factoryDatabases().at(GetParam());
-    const std::int32_t n = static_cast<std::int32_t>(database.records().size());
+    const std::int32_t n = static_cast<std::int32_t>(
+        database.records().size() + (database.methods != nullptr ? database.methods().size() : 0));
     EXPECT_EQ(import(installed(database.fileName)), counts(0, n, n, 0, 0)) << database.fileName;
     EXPECT_EQ(import(installed(database.fileName)), counts(0, n, 0, 0, n)) << database.fileName;
 }
@@ -132,7 +139,8 @@ TEST_F(XmldbImporter, OverwriteReplacesStoredRecords)
     EXPECT_EQ(storedRecord<LanguageSettingsRecord>("LanguageSettings").m_language,
               eLanguageid_Language_German);
 
-    EXPECT_EQ(import(installed(importexport::kSetupDatabase), true), counts(0, 8, 0, 8, 0));
+    // The eight records and the four warm-up methods.
+    EXPECT_EQ(import(installed(importexport::kSetupDatabase), true), counts(0, 12, 0, 12, 0));
     EXPECT_EQ(storedBlob<LanguageSettingsRecord>("LanguageSettings"), blobOf(LanguageSettingsRecord()));
     EXPECT_EQ(storedBlob<SpectroSettingRecord>("SpectroSetting"), blobOf(SpectroSettingRecord()));
 }
@@ -265,7 +273,7 @@ TEST_F(XmldbImporter, CallbackHearsOfEachResourceAndCanStop)
     StopAfterFirst callback;
     DBImporter importer(proxy);
     importer.setCallback(&callback);
-    EXPECT_EQ(importer.import(installed(importexport::kSetupDatabase), false, true), counts(0, 8, 1, 0, 0));
+    EXPECT_EQ(importer.import(installed(importexport::kSetupDatabase), false, true), counts(0, 12, 1, 0, 0));
     EXPECT_THAT(callback.added, ::testing::ElementsAre("LanguageSettings"));
     EXPECT_EQ(storedBlob<GeneralSettingsRecord>("GeneralSettings"), "");
 }
@@ -276,10 +284,10 @@ TEST_F(XmldbImporter, ListingTellsNewFromStoredKeysWithoutStoring)
     DBImporter importer(proxy, installed(importexport::kSetupDatabase));
     std::list<resource::ResourceKey> fresh;
     std::list<resource::ResourceKey> existing;
-    EXPECT_EQ(importer.checkImportState(fresh, existing).resources, 8);
+    EXPECT_EQ(importer.checkImportState(fresh, existing).resources, 12);
     ASSERT_EQ(existing.size(), 1u);
     EXPECT_EQ(existing.front().name, "ServiceSetting");
-    EXPECT_EQ(fresh.size(), 7u);
+    EXPECT_EQ(fresh.size(), 11u);
     EXPECT_EQ(storedBlob<LanguageSettingsRecord>("LanguageSettings"), "");
 
     DBImporter unnamed(proxy);

@@ -31,9 +31,8 @@
 //   StepCell cell(m_session.getProxy().get());
 //   watch.watch(result);
 //   for (;;) {
-//       watch.next();
 //       job::JobMessage message;
-//       if (watch.takeMessage(message)) {
+//       if (watch.nextMessage(message)) {
 //           if (watch.isStop(message)) { watch.stopOnMessage(&cell); return false; }
 //           if (watch.interrupted())   { watch.stopOnInterrupt(&cell); return false; }
 //           ... the class's own ids (8122, 8123) ...
@@ -147,6 +146,12 @@ public:
     // Sleeps, without limit, until a watched future is set or a job message
     // or signal comes in.
     void next();
+    // next(), then takeMessage: false when woken by a future.
+    bool nextMessage(job::JobMessage& message)
+    {
+        next();
+        return takeMessage(message);
+    }
     // The next job message, taken through the method's error handler (a user
     // stop becomes a user abort there). False when none waits.
     bool takeMessage(job::JobMessage& message);

@@ -4,6 +4,7 @@
 #include "importexport/RecordFactory.h"
 #include "importexport/ResourceDescExport.h"
 #include "importexport/XMLResourceDescFactory.h"
+#include "methods/MFStepClasses.h"
 #include "methods/MF_FilterInitialization.h"
 #include "methods/MF_GratingInitialization.h"
 #include "methods/MF_LightSourceInitialization.h"
@@ -108,6 +109,21 @@ std::shared_ptr<ResourceDesc> describe(const coreex::abstractrecord& record)
     return desc;
 }
 
+// Leaves out the date-time parameters of a written method's steps, as of
+// the records.
+void dropDateTimes(pugi::xml_node method)
+{
+    for (pugi::xml_node step : method.children("mf"))
+        for (pugi::xml_node list : step.children("param-list")) {
+            std::vector<pugi::xml_node> dates;
+            for (pugi::xml_node param : list.children("param"))
+                if (std::string(param.attribute("type").value()) == "datetime")
+                    dates.push_back(param);
+            for (const pugi::xml_node& param : dates)
+                list.remove_child(param);
+        }
+}
+
 } // namespace factorydatabases_detail
 
 const std::vector<FactoryDatabase>& factoryDatabases()
@@ -133,9 +149,14 @@ std::string factoryDatabaseText(const FactoryDatabase& database)
             XMLResourceDescFactory::instance()->writeParamList(
                 exporter.getResourcesNode().append_child("record"), desc);
     }
-    if (database.methods != nullptr)
-        for (const auto& m : database.methods())
+    if (database.methods != nullptr) {
+        // The export copies each step through the step factory.
+        method::registerStepClasses();
+        for (const auto& m : database.methods()) {
             exporter.addMethod(*m, "");
+            factorydatabases_detail::dropDateTimes(exporter.getResourcesNode().last_child());
+        }
+    }
     exporter.finish(true);
     XMLStringWriter writer;
     exporter.document().save(writer, " ", pugi::format_raw, pugi::encoding_auto);

@@ -115,9 +115,8 @@ bool InitializationRun::position(job::JobExecutionContext& ctx, const MFNode& st
     }
 
     for (bool keepGoing = true; keepGoing;) {
-        watch.next();
         job::JobMessage message;
-        if (watch.takeMessage(message)) {
+        if (watch.nextMessage(message)) {
             if (watch.isStop(message)) {
                 watch.stopOnMessage(&cell);
                 if (!service) {

@@ -58,9 +58,8 @@ bool MF_LightSourceInitialization::executeImpl(job::JobExecutionContext& ctx)
     };
 
     for (bool keepGoing = true; keepGoing;) {
-        watch.next();
         job::JobMessage message;
-        if (watch.takeMessage(message)) {
+        if (watch.nextMessage(message)) {
             if (watch.isStop(message)) {
                 watch.stopOnMessage(&cell);
                 if (service)

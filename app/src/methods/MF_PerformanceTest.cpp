@@ -52,35 +52,33 @@ void MF_PerformanceTest::takeOverServiceRecord(int analysisType, const MFService
 {
     using namespace mf_performancetest_detail;
     MFPerformanceTestRecord& r = m_record;
-    const auto clearActive = [&r] {
+    // The certified reference and the numbered wavelengths (at most limit),
+    // the active flags set for exactly these; references and uncertainties
+    // with them for the photometric accuracy.
+    const auto takeWavelengths = [&](int limit, bool references) {
+        r.m_refMaterial_ID = service.m_refMaterial_ID;
+        r.m_certificateID = service.m_certificateID;
         for (const auto active : kWavelengthActive)
             r.*active = false;
+        r.m_wavelengthNum = service.m_wavelengthNum;
+        for (int i = 0; i < used(r.m_wavelengthNum, limit); ++i) {
+            r.*Slots::wavelength[i] = service.*ServiceSlots::wavelength[i];
+            r.*kWavelengthActive[i] = true;
+            if (references) {
+                r.*Slots::refAbsorbance[i] = service.*ServiceSlots::refAbsorbance[i];
+                r.*Slots::uncertainty[i] = service.*ServiceSlots::uncertainty[i];
+            }
+        }
     };
     switch (analysisType) {
     case eAnalysisTypeid_AnalysisType_WavelengthAccuracy:
-        r.m_refMaterial_ID = service.m_refMaterial_ID;
-        r.m_certificateID = service.m_certificateID;
-        clearActive();
         r.m_calibrationUncertainty1 = service.m_calibrationUncertainty1;
         r.m_minWavelength = service.m_minWavelength;
         r.m_maxWavelength = service.m_maxWavelength;
-        r.m_wavelengthNum = service.m_wavelengthNum;
-        for (int i = 0; i < used(r.m_wavelengthNum, 10); ++i) {
-            r.*Slots::wavelength[i] = service.*ServiceSlots::wavelength[i];
-            r.*kWavelengthActive[i] = true;
-        }
+        takeWavelengths(10, false);
         break;
     case eAnalysisTypeid_AnalysisType_PhotometricAccuracy:
-        r.m_refMaterial_ID = service.m_refMaterial_ID;
-        r.m_certificateID = service.m_certificateID;
-        clearActive();
-        r.m_wavelengthNum = service.m_wavelengthNum;
-        for (int i = 0; i < used(r.m_wavelengthNum, 5); ++i) {
-            r.*Slots::wavelength[i] = service.*ServiceSlots::wavelength[i];
-            r.*Slots::refAbsorbance[i] = service.*ServiceSlots::refAbsorbance[i];
-            r.*Slots::uncertainty[i] = service.*ServiceSlots::uncertainty[i];
-            r.*kWavelengthActive[i] = true;
-        }
+        takeWavelengths(5, true);
         break;
     case eAnalysisTypeid_AnalysisType_StrayLight:
         r.m_refMaterial_ID = service.m_refMaterial_ID;

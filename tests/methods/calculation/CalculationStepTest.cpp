@@ -60,6 +60,24 @@ public:
     bool afterMethodFunctionExecuteImpl(job::JobExecutionContext&) override { return true; }
 };
 
+// The performance-test step as the holder of the test's record: without the
+// measuring cell it leases nothing.
+class PerformanceRecordStep : public method::MF_PerformanceTest
+{
+public:
+    void getFactoryInfo(std::int16_t& type, CreateFn& create) const override
+    {
+        type = kTypeId;
+        create = [](std::shared_ptr<method::MFNode>& step) {
+            step = std::make_shared<PerformanceRecordStep>();
+        };
+    }
+    bool resolveRuntimeResourcesImpl(job::JobExecutionContext&, resource::SessionContainer&) override
+    {
+        return true;
+    }
+};
+
 class MeasuredValuesStep : public method::MFNode, public method::iMFFactoryElement
 {
 public:
@@ -198,6 +216,7 @@ protected:
     {
         method::MFFactory::destroyInstance();
         method::MFFactory::getInstance().registerElement(PathRecordStep()); // before the program's class
+        method::MFFactory::getInstance().registerElement(PerformanceRecordStep());
         method::registerStepClasses();
         method::MFFactory::getInstance().registerElement(MeasuredValuesStep());
         method::MFFactory::getInstance().registerElement(MethodKeyStep());
