@@ -49,14 +49,6 @@ MFBlankRecord filledBlank()
     return blank;
 }
 
-std::size_t countOf(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 } // namespace
 
 TEST(CuvetteChecks, WavelengthsInTenthsSorted)
@@ -148,8 +140,8 @@ TEST(CuvetteChecks, ACellThatAnswersAtTheThirdQueryIsACorrectResponse)
     wake.join();
     EXPECT_TRUE(answered);
     EXPECT_EQ(queries(), before + 3);
-    EXPECT_EQ(countOf(logged, "isRsctResponseCorrectly re-get status= 0"), 1u) << logged;
-    EXPECT_EQ(countOf(logged, "isRsctResponseCorrectly re-get status= 1"), 1u) << logged;
+    EXPECT_EQ(testsupport::countOf(logged, "isRsctResponseCorrectly re-get status= 0"), 1u) << logged;
+    EXPECT_EQ(testsupport::countOf(logged, "isRsctResponseCorrectly re-get status= 1"), 1u) << logged;
 }
 
 TEST(CuvetteChecks, TheStepWatchSeesEveryMoveOfTheCuvetteAndTheLid)
