@@ -120,19 +120,10 @@ TEST_F(ContextHelperCell, ARunningJobIsAwaitedUpToElevenRounds)
 TEST_F(ContextHelperCell, ACellSilentAtFirstIsAskedAgainAndTheAnswerReachesTheGuiQueued)
 {
     ASSERT_TRUE(cell.rig.control("position=6"));
-    const auto queries = [&] {
-        const auto codes = cell.codes();
-        return std::count(codes.begin(), codes.end(), "RSCT");
-    };
-    const auto before = queries();
-    ASSERT_TRUE(cell.rig.control("mode=silent"));
+    const std::size_t before = cell.count("RSCT");
     // The cell speaks again once it has let two queries go unanswered.
-    std::atomic<bool> done{false};
-    std::thread wake([&] {
-        while (!done && queries() < before + 2)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        cell.rig.control("mode=normal");
-    });
+    cellcomp::SilentFor silent(cell, "RSCT", 2);
+    ASSERT_TRUE(silent.silent());
     int argc = 1;
     char name[] = "test";
     char* argv[] = {name, nullptr};
@@ -153,12 +144,10 @@ TEST_F(ContextHelperCell, ACellSilentAtFirstIsAskedAgainAndTheAnswerReachesTheGu
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     });
-    done = true;
-    wake.join();
     ASSERT_TRUE(answer.has_value());
     EXPECT_TRUE(*answer);
     EXPECT_EQ(answeredIn, QThread::currentThreadId());
-    EXPECT_EQ(queries(), before + 3);
+    EXPECT_EQ(cell.count("RSCT"), before + 3);
     EXPECT_EQ(testsupport::countOf(logged, "ContextHelper::isRsctResponseCorrectly re-get status= 0"), 1u)
         << logged;
     EXPECT_EQ(testsupport::countOf(logged, "ContextHelper::isRsctResponseCorrectly re-get status= 1"), 1u)

@@ -274,52 +274,53 @@ void HomeContext::slotProcessEvent(std::shared_ptr<context::AbstractEvent> event
 {
     if (!event)
         return;
-    setup::ScreenSaver* saver = setup::ScreenSaver::instance();
-    const char* const kLine = "HomeContext::%s(%d) type = %s";
-    switch (event->getEventType()) {
-    case BarcodeEvent::kHomeScan:
+    const std::int32_t type = event->getEventType();
+    if (type == BarcodeEvent::kHomeScan) {
         handerBarcodeScanInfo(event);
-        break;
-    case BarcodeEvent::kOtherPageScan:
+        return;
+    }
+    if (type == BarcodeEvent::kOtherPageScan) {
+        setup::ScreenSaver* saver = setup::ScreenSaver::instance();
         if (!saver->m_bright || saver->m_lampOff || setup::SystemInfo::instance()->m_isWarmup)
             handleUserOperation();
-        break;
-    case ServiceEvent::kStopService:
-        CORE_LOG(ALWAYS, core::log::kLevelAny, kLine, "slotProcessEvent", __LINE__, "1-stop service");
-        CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "HomeContext::%s(%d) remote service mode is not available; dropped.", "slotProcessEvent",
-                 __LINE__);
-        break;
-    case ServiceEvent::kExecuteMethod:
-        CORE_LOG(ALWAYS, core::log::kLevelAny, kLine, "slotProcessEvent", __LINE__, "2-execute method");
-        CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "HomeContext::%s(%d) remote service mode is not available; dropped.", "slotProcessEvent",
-                 __LINE__);
-        break;
-    case 6:
-        CORE_LOG(ALWAYS, core::log::kLevelAny, kLine, "slotProcessEvent", __LINE__, "5-show lock popup");
-        popupLockShow();
-        break;
-    case 7:
-        CORE_LOG(ALWAYS, core::log::kLevelAny, kLine, "slotProcessEvent", __LINE__, "6-hide lock popup");
-        Q_EMIT closeLockPopup(true);
-        break;
-    case 8:
-        CORE_LOG(ALWAYS, core::log::kLevelAny, kLine, "slotProcessEvent", __LINE__, "7-time format change");
-        Q_EMIT timeFormatChanged();
-        Q_EMIT datetimeChanged();
-        break;
-    case 9:
-        CORE_LOG(ALWAYS, core::log::kLevelAny, kLine, "slotProcessEvent", __LINE__, "8-date format change");
-        Q_EMIT dateFormatChanged();
-        Q_EMIT datetimeChanged();
-        break;
-    case 10:
-        CORE_LOG(ALWAYS, core::log::kLevelAny, kLine, "slotProcessEvent", __LINE__, "9-date format change");
-        Q_EMIT datetimeChanged();
-        break;
-    default:
-        break;
+        return;
+    }
+    // The remote service's and the PC link's events: the line logged first.
+    struct Reaction
+    {
+        std::int32_t type;
+        const char* line;
+        void (*act)(HomeContext& home);
+    };
+    static const Reaction kReactions[] = {
+        {ServiceEvent::kStopService, "1-stop service", nullptr},
+        {ServiceEvent::kExecuteMethod, "2-execute method", nullptr},
+        {6, "5-show lock popup", [](HomeContext& home) { home.popupLockShow(); }},
+        {7, "6-hide lock popup", [](HomeContext& home) { Q_EMIT home.closeLockPopup(true); }},
+        {8, "7-time format change",
+         [](HomeContext& home) {
+             Q_EMIT home.timeFormatChanged();
+             Q_EMIT home.datetimeChanged();
+         }},
+        {9, "8-date format change",
+         [](HomeContext& home) {
+             Q_EMIT home.dateFormatChanged();
+             Q_EMIT home.datetimeChanged();
+         }},
+        {10, "9-date format change", [](HomeContext& home) { Q_EMIT home.datetimeChanged(); }},
+    };
+    for (const Reaction& reaction : kReactions) {
+        if (reaction.type != type)
+            continue;
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) type = %s", "slotProcessEvent", __LINE__,
+                 reaction.line);
+        if (reaction.act != nullptr)
+            reaction.act(*this);
+        else // remote service mode comes with the service screens
+            CORE_LOG(ALWAYS, core::log::kLevelAny,
+                     "HomeContext::%s(%d) remote service mode is not available; dropped.", "slotProcessEvent",
+                     __LINE__);
+        return;
     }
 }
 

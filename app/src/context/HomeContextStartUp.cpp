@@ -38,6 +38,8 @@ namespace homecontext_detail {
 
 constexpr std::uint32_t kNoLimit = 0xFFFFFFFFu;
 constexpr const char* kSoftwareVersion = "1.1.04";
+// The longest connect sequence of the measuring cell.
+constexpr std::uint32_t kCellConnectMs = 45000;
 
 using CellLease = device::component::DeviceLease<resource::MeasureCellProxy_ExecuteSession>;
 
@@ -175,6 +177,17 @@ void HomeContext::runStartUp()
         return;
     const auto resources = m_proxyProvider->getResourceServiceProxy();
 
+    // The cell's connect sequence may still run: its start query answered
+    // and its identity read, or the time a connect takes at most.
+    bool gtma = false;
+    const auto connected = [&] {
+        CellLease cell(resources.get(), "RES_MEASURECELL");
+        gtma = cell.isActive() && cell.proxy()->getGtmaState();
+        return gtma && device::component::g_instrumentDeviceInfo.instrumentType() != 0;
+    };
+    const std::uint32_t since = core::tick_count_ms();
+    if (!waitFor([&] { return connected() || core::tick_count_ms() - since > kCellConnectMs; }, 200))
+        return;
     // EEPROM identity against the optical unit.
     device::component::EepromData identity;
     const bool read = MethodHelper::getEepromData(resources, identity).isOK();
@@ -200,11 +213,6 @@ void HomeContext::runStartUp()
         g_eepromCheckState = 2;
     }
 
-    bool gtma = false;
-    {
-        CellLease cell(resources.get(), "RES_MEASURECELL");
-        gtma = cell.isActive() && cell.proxy()->getGtmaState();
-    }
     if (g_eepromCheckState != 0 && (!gtma || g_eepromCheckState == 2)) {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "HomeContext::%s(%d) optical unit firmware update needed (%d, %d)", "isFirstStartUp",
