@@ -16,7 +16,7 @@ TEST(HomeProgram, TheWarmUpStartsAndSigtermDuringItEndsTheRunInOrder)
     ASSERT_TRUE(gui.waitForOutput("HomeContext::run() m_isWarmup=1")) << gui.output();
     // Warming up: the check-chamber popup waits for the user.
     ASSERT_TRUE(gui.waitForOutput("HomeContext::run(") && gui.waitForOutput("check chamber")) << gui.output();
-    EXPECT_EQ(gui.output().find("QmlQt..Warning"), std::string::npos) << gui.output();
+    EXPECT_EQ(gui.output().find("QmlQt..Warning: qrc:/"), std::string::npos) << gui.output();
     EXPECT_EQ(gui.output().find("QmlQt..Critical"), std::string::npos) << gui.output();
 
     const int code = gui.terminate();

@@ -432,6 +432,12 @@ void HomeContext::setKovaDirectConnState(bool state)
     handleUserOperation();
     if (!state)
         return;
+    // The start-up keeps its mode: the PC software connects once it is over.
+    if (g_ApplicationMode == kApplicationModeStart || g_ApplicationMode == 6) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) starting up; mode kept.",
+                 "setKovaDirectConnState", __LINE__);
+        return;
+    }
     CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) set mode to KovaDirect.",
              "setKovaDirectConnState", __LINE__);
     g_ApplicationMode = 3;

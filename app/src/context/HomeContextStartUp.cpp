@@ -177,17 +177,21 @@ void HomeContext::runStartUp()
         return;
     const auto resources = m_proxyProvider->getResourceServiceProxy();
 
-    // The cell's connect sequence may still run: its start query answered
-    // and its identity read, or the time a connect takes at most.
+    // The cell's connect sequence may still run: wait for its identity, or
+    // the time a connect takes at most.
+    const std::uint32_t since = core::tick_count_ms();
+    if (!waitFor(
+            [since] {
+                return device::component::g_instrumentDeviceInfo.instrumentType() != 0 ||
+                       core::tick_count_ms() - since > kCellConnectMs;
+            },
+            200))
+        return;
     bool gtma = false;
-    const auto connected = [&] {
+    {
         CellLease cell(resources.get(), "RES_MEASURECELL");
         gtma = cell.isActive() && cell.proxy()->getGtmaState();
-        return gtma && device::component::g_instrumentDeviceInfo.instrumentType() != 0;
-    };
-    const std::uint32_t since = core::tick_count_ms();
-    if (!waitFor([&] { return connected() || core::tick_count_ms() - since > kCellConnectMs; }, 200))
-        return;
+    }
     // EEPROM identity against the optical unit.
     device::component::EepromData identity;
     const bool read = MethodHelper::getEepromData(resources, identity).isOK();
