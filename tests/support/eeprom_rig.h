@@ -22,8 +22,6 @@ struct EepromParts
     std::unique_ptr<device::component::E2promVDDLifeCycleProxy> chipLife;
     std::unique_ptr<device::component::PeripheralUcVDDLifeCycleProxy> ucLife;
     std::string sysfsRoot;
-    // The simulator's chip at start: "erased", "identity" or "first-start".
-    std::string eeprom = "erased";
 
     std::string eepromPath() const { return sysfsRoot + "bus/i2c/devices/0-0050/eeprom"; }
     std::string chipBytes(std::size_t offset, std::size_t n) const
@@ -40,10 +38,9 @@ struct EepromParts
     void start(PeriphRig& rig)
     {
         sysfsRoot = rig.roots.sysfsRoot();
-        uc = std::make_unique<Simulator>(rig.roots, "sim-peripheraluc", "ttyPeripheralUc",
-                                         std::vector<std::string>{"--eeprom", eeprom});
+        uc = std::make_unique<Simulator>(rig.roots, "sim-peripheraluc", "ttyPeripheralUc");
         ASSERT_TRUE(uc->linked());
-        ASSERT_EQ(4096u, testsupport::readFile(eepromPath()).size());
+        ASSERT_EQ(4096u, testsupport::readFile(eepromPath()).size()); // the simulator's erased chip
         rig.registerDrivers();
         chipProvider = rig.provider<device::component::E2promVDDProxyProvider>();
         ucProvider = rig.provider<device::component::PeripheralUcVDDProxyProvider>();

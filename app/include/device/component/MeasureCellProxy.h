@@ -16,7 +16,6 @@
 #include "device/component/MeasureCellProxyResults.h"
 #include "resource/ProxyFamily.h"
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -88,7 +87,6 @@ public:
 
     // Direct operations.
     void isCellStarted(bool& started) const { m_delegate->unit()->isCellStarted(started); }
-    bool getGtmaState() const { return m_delegate->gtmaAnswered(); }
     void isDetectlid(const bool& enable, bool& closed) const { m_delegate->isDetectlidImpl(enable, closed); }
     void getLidDetectState(bool& closed) const { m_delegate->getLidDetectStateImpl(closed); }
     void readLidStatus(bool& closed) const { m_delegate->readLidStatusImpl(closed); }
@@ -169,7 +167,3 @@ COREEX_LIFECYCLE_PROXY(MeasureCellVDDLifeCycleProxy, coreex::CActiveProxy);
 } // namespace device::component
 
 RESOURCE_PROXY_FAMILY(MeasureCellProxy, device::component::MeasureCellProxy, 2060)
-
-// The start-up shows the check-chamber popup while set; the cell clears it
-// when its connect sequence fails.
-extern std::atomic<bool> g_isChamberCheckNeeded;
