@@ -25,12 +25,13 @@ ApplicationWindow {
         objectName: "mainContent"
         anchors.fill: parent
 
-        // The home page comes with the home screens; until they are there
-        // the window shows its background only.
+        // The home page: the home screens and the page stack.
         Component.onCompleted: {
             const home = Qt.createComponent("Context/Home.qml")
             if (home.status === Component.Ready)
                 home.createObject(content, { "objectName": "home" })
+            else
+                console.warn(home.errorString())
         }
     }
 

@@ -15,8 +15,11 @@
 #include "resource/component/ResourceServiceProxy.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace cellcomp {
 
@@ -73,6 +76,12 @@ public:
             out.push_back(line.substr(0, 4));
         return out;
     }
+    // How many commands of the code the simulated cell received.
+    std::size_t count(const std::string& code) const
+    {
+        const auto all = codes();
+        return static_cast<std::size_t>(std::count(all.begin(), all.end(), code));
+    }
     bool received(const std::string& code) const
     {
         const auto all = codes();
@@ -122,6 +131,40 @@ private:
         else
             values.insert(values.end(), answer._energy.begin(), answer._energy.end());
     }
+};
+
+// The cell keeps silent until it has let that many more commands of the code
+// go unanswered, then answers again.
+class SilentFor
+{
+public:
+    SilentFor(CellSystem& cell, std::string code, std::size_t unanswered)
+        : m_cell(cell), m_code(std::move(code)), m_until(cell.count(m_code) + unanswered)
+    {
+        m_silent = m_cell.rig.control("mode=silent");
+        m_wake = std::thread([this] {
+            while (!m_done && m_cell.count(m_code) < m_until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            m_cell.rig.control("mode=normal");
+        });
+    }
+    ~SilentFor()
+    {
+        m_done = true;
+        m_wake.join();
+    }
+    SilentFor(const SilentFor&) = delete;
+    SilentFor& operator=(const SilentFor&) = delete;
+
+    bool silent() const { return m_silent; }
+
+private:
+    CellSystem& m_cell;
+    std::string m_code;
+    std::size_t m_until;
+    bool m_silent = false;
+    std::atomic<bool> m_done{false};
+    std::thread m_wake;
 };
 
 } // namespace cellcomp

@@ -49,14 +49,6 @@ MFBlankRecord filledBlank()
     return blank;
 }
 
-std::size_t countOf(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 } // namespace
 
 TEST(CuvetteChecks, WavelengthsInTenthsSorted)
@@ -127,29 +119,21 @@ TEST(CuvetteChecks, ACellThatAnswersAtTheThirdQueryIsACorrectResponse)
 {
     cellcomp::CellSystem cell;
     ASSERT_TRUE(cell.connected());
-    auto queries = [&] {
-        const auto codes = cell.codes();
-        return std::count(codes.begin(), codes.end(), "RSCT");
-    };
-    const auto before = queries();
-    ASSERT_TRUE(cell.rig.control("mode=silent"));
-    // The cell speaks again once it has let two queries go unanswered.
-    std::atomic<bool> done{false};
-    std::thread wake([&] {
-        while (!done && queries() < before + 2)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        cell.rig.control("mode=normal");
-    });
+    const std::size_t before = cell.count("RSCT");
     bool answered = false;
-    const std::string logged = testsupport::stdoutLogOf(core::log::log_channel_ALWAYS(), [&] {
-        answered = MethodHelper::isRsctResponseCorrectly(*cell.proxy);
-    });
-    done = true;
-    wake.join();
+    std::string logged;
+    {
+        // The cell speaks again once it has let two queries go unanswered.
+        cellcomp::SilentFor silent(cell, "RSCT", 2);
+        ASSERT_TRUE(silent.silent());
+        logged = testsupport::stdoutLogOf(core::log::log_channel_ALWAYS(), [&] {
+            answered = MethodHelper::isRsctResponseCorrectly(*cell.proxy);
+        });
+    }
     EXPECT_TRUE(answered);
-    EXPECT_EQ(queries(), before + 3);
-    EXPECT_EQ(countOf(logged, "isRsctResponseCorrectly re-get status= 0"), 1u) << logged;
-    EXPECT_EQ(countOf(logged, "isRsctResponseCorrectly re-get status= 1"), 1u) << logged;
+    EXPECT_EQ(cell.count("RSCT"), before + 3);
+    EXPECT_EQ(testsupport::countOf(logged, "isRsctResponseCorrectly re-get status= 0"), 1u) << logged;
+    EXPECT_EQ(testsupport::countOf(logged, "isRsctResponseCorrectly re-get status= 1"), 1u) << logged;
 }
 
 TEST(CuvetteChecks, TheStepWatchSeesEveryMoveOfTheCuvetteAndTheLid)

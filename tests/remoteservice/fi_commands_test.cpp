@@ -157,7 +157,7 @@ TEST_F(FiRig, DeviceCommandsOnTheSimulatedCell)
         const char* command;
         const char* answer;
     } cases[] = {
-        {"@RDVC", "<UA01,BRL-OU,2.3.1,HW-B,1024,8,3,20230109,CH1,CH2,SIM,0>"},
+        {"@RDVC", "<UA01,BRL-OU,2.1.3,HW-B,1024,8,3,20230109,CH1,CH2,SIM,0>"},
         {"@RPSN", "<OU-0001>"},
         {"@WPSN<OU-4711>", "<1>"},
         {"@RPSN", "<OU-4711>"},

@@ -76,10 +76,13 @@ TEST_F(ServiceDates, FallsBackToTheInitialDateThenToNoDate)
 TEST(CalendarDays, AddAndCountAcrossMonthsAndLeapYears)
 {
     datetime::setDefaultLocal(false);
-    EXPECT_EQ(ContextHelper::addDaysToDate(datetime(2024, 2, 28, 7, 30, 5), 2), datetime(2024, 3, 1, 7, 30, 5));
-    EXPECT_EQ(ContextHelper::addDaysToDate(datetime(2024, 1, 1, 0, 0, 0), -1), datetime(2023, 12, 31, 0, 0, 0));
-    EXPECT_EQ(ContextHelper::daysBetweenDates(datetime(2023, 12, 31, 23, 59, 0), datetime(2024, 1, 1, 0, 1, 0)), 1);
-    EXPECT_EQ(ContextHelper::daysBetweenDates(datetime(2024, 3, 1, 0, 0, 0), datetime(2024, 2, 1, 12, 0, 0)), -29);
+    EXPECT_EQ(ContextHelper::addDaysToDate(datetime(2024, 2, 28, 7, 30, 5), 2),
+              datetime(2024, 3, 1, 7, 30, 5));
+    EXPECT_EQ(ContextHelper::addDaysToDate(datetime(2024, 1, 1, 0, 0, 0), -1),
+              datetime(2023, 12, 31, 0, 0, 0));
+    EXPECT_EQ(ContextHelper::daysBetween(datetime(2023, 12, 31, 23, 59, 0), datetime(2024, 1, 1, 0, 1, 0)),
+              1);
+    EXPECT_EQ(ContextHelper::daysBetween(datetime(2024, 3, 1, 0, 0, 0), datetime(2024, 2, 1, 12, 0, 0)), -29);
 }
 
 TEST(UsbStick, PathsAndFreeSpace)
@@ -121,7 +124,8 @@ protected:
         SystemInfo::instance()->resetScreenFlags();
         SystemInfo::instance()->m_startupLock = false;
         saver.setClock([this] { return clock; });
-        QObject::connect(&saver, &setup::ScreenSaver::singalScreenSaver, [this](bool on) { shown.push_back(on); });
+        QObject::connect(&saver, &setup::ScreenSaver::singalScreenSaver,
+                         [this](bool on) { shown.push_back(on); });
         log = captured([&] { saver.init(nullptr); });
         saver.start();
     }
@@ -148,18 +152,21 @@ protected:
 
 TEST_F(ScreenSaverTest, DimsOnceAfterMoreThanTenIdleMinutesAndWakesOnActivity)
 {
-    EXPECT_NE(log.find("withheld: echo 8 > /sys/class/backlight/backlight/brightness\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("withheld: echo 8 > /sys/class/backlight/backlight/brightness\n"), std::string::npos)
+        << log;
     EXPECT_EQ(tickAt(1000 + 600000), "");
     EXPECT_TRUE(saver.m_bright);
     const std::string dimmed = tickAt(1000 + 600001);
-    EXPECT_NE(dimmed.find("withheld: echo 1 > /sys/class/backlight/backlight/brightness\n"), std::string::npos)
+    EXPECT_NE(dimmed.find("withheld: echo 1 > /sys/class/backlight/backlight/brightness\n"),
+              std::string::npos)
         << dimmed;
     EXPECT_FALSE(saver.m_bright);
     EXPECT_EQ(tickAt(1000 + 900000), "");
     EXPECT_EQ(shown, std::vector<bool>{true});
 
     const std::string woken = captured([&] { saver.onUserActivity(); });
-    EXPECT_NE(woken.find("withheld: echo 8 > /sys/class/backlight/backlight/brightness\n"), std::string::npos);
+    EXPECT_NE(woken.find("withheld: echo 8 > /sys/class/backlight/backlight/brightness\n"),
+              std::string::npos);
     EXPECT_TRUE(saver.m_bright);
     EXPECT_EQ(shown, (std::vector<bool>{true, false}));
     // The next tick sees the activity and restarts the idle time.

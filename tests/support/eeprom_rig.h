@@ -22,6 +22,8 @@ struct EepromParts
     std::unique_ptr<device::component::E2promVDDLifeCycleProxy> chipLife;
     std::unique_ptr<device::component::PeripheralUcVDDLifeCycleProxy> ucLife;
     std::string sysfsRoot;
+    // The simulator's chip at start: "erased", "identity" or "first-start".
+    std::string eeprom = "erased";
 
     std::string eepromPath() const { return sysfsRoot + "bus/i2c/devices/0-0050/eeprom"; }
     std::string chipBytes(std::size_t offset, std::size_t n) const
@@ -38,9 +40,10 @@ struct EepromParts
     void start(PeriphRig& rig)
     {
         sysfsRoot = rig.roots.sysfsRoot();
-        uc = std::make_unique<Simulator>(rig.roots, "sim-peripheraluc", "ttyPeripheralUc");
+        uc = std::make_unique<Simulator>(rig.roots, "sim-peripheraluc", "ttyPeripheralUc",
+                                         std::vector<std::string>{"--eeprom", eeprom});
         ASSERT_TRUE(uc->linked());
-        ASSERT_EQ(4096u, testsupport::readFile(eepromPath()).size()); // the simulator's erased chip
+        ASSERT_EQ(4096u, testsupport::readFile(eepromPath()).size());
         rig.registerDrivers();
         chipProvider = rig.provider<device::component::E2promVDDProxyProvider>();
         ucProvider = rig.provider<device::component::PeripheralUcVDDProxyProvider>();

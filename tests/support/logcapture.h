@@ -83,4 +83,14 @@ inline std::string stdoutLogOf(core::log::channel& channel, const std::function<
     return out;
 }
 
+// How often the part stands in the text (occurrences that do not overlap
+// their start).
+inline std::size_t countOf(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 } // namespace testsupport

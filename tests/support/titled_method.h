@@ -7,6 +7,7 @@
 #include "methods/MF_EndOfMethod.h"
 #include "methods/MF_Title.h"
 #include "methods/Method.h"
+#include "resource/MethodSessions.h"
 
 #include <memory>
 #include <optional>
@@ -37,5 +38,16 @@ struct StepFactoryScope
     StepFactoryScope() { method::registerStepClasses(); }
     ~StepFactoryScope() { method::MFFactory::destroyInstance(); }
 };
+
+// Stores the method under its title's method_id through an add session of
+// the resource service (or its proxy); false when it was not stored.
+template <typename Service> bool storeMethod(Service& service, const method::Method& m)
+{
+    resource::MethodAddSession session;
+    service.requestSession(session);
+    const bool stored = session.isActive() && (session.getMethod() = m, session.commit());
+    service.releaseSession(session);
+    return stored;
+}
 
 } // namespace testsupport

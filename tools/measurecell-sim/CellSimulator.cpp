@@ -331,7 +331,7 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
         if (first && m_mode == FailureMode::LostIdentity)
             return;
         const std::string device = m_model.uvEdition() ? "UA01" : "VA01";
-        frame(code, bracketed(device + ",BRL-OU,2.3.1,HW-B,1024,8,3,20230109,CH1,CH2,SIM,0"), at);
+        frame(code, bracketed(device + ",BRL-OU,2.1.3,HW-B,1024,8,3,20230109,CH1,CH2,SIM,0"), at);
     } else if (code == "RPSN") {
         frame(code, bracketed(m_psn), at);
     } else if (code == "RMSN") {

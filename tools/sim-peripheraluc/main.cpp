@@ -2,19 +2,44 @@
 // <dev-root>/ttyPeripheralUc. It answers the identification "ID?" with its
 // identification line and makes sure the EEPROM the microcontroller carries is
 // reachable: the EEPROM file <sysfs-root>/bus/i2c/devices/<node>/eeprom is
-// created with 4096 bytes of 0xFF (an erased chip) when it does not exist.
+// created when it does not exist, as 4096 bytes of 0xFF (an erased chip)
+// holding a valid identity record: the instrument type of the edition, a
+// serial number, the first-start flag clear. "--eeprom erased" leaves the
+// chip erased, "--eeprom first-start" sets the first-start flag.
 //
 //   sim-peripheraluc --dev-root DIR --sysfs-root DIR
 //                    [--link ttyPeripheralUc] [--id "PUC-SIM 1.0"] [--eeprom-node 0-0050]
+//                    [--eeprom identity|erased|first-start] [--edition uv|vis]
 
 #include "../simsupport/SimulatorSupport.h"
+#include "core/mfcall_scheduler.h"
+#include "device/component/EEPROMProxy.h"
+#include "device/component/EepromDelegate.h"
 
 #include <cstdio>
 #include <sys/stat.h>
 
 namespace {
 
-bool ensureEeprom(const std::string& sysfsRoot, const std::string& node)
+// The chip's bytes: erased, with the identity record unless asked not to.
+std::string freshChip(const std::string& eeprom, const std::string& edition)
+{
+    std::string chip(4096, '\xFF');
+    if (eeprom == "erased")
+        return chip;
+    device::component::EepromData identity;
+    identity.mainBoardId = "SIM1";
+    identity.instrumentSNR = "SIM0000001";
+    identity.instrumentType = edition == "vis" ? 1 : 2;
+    identity.firstStart = eeprom == "first-start";
+    identity.instrumentVersion = "1.00";
+    const std::vector<std::uint8_t> record = device::component::EepromDelegate::encodeRecord(identity);
+    chip.replace(device::component::EepromDelegate::kRecordOffset, record.size(),
+                 std::string(record.begin(), record.end()));
+    return chip;
+}
+
+bool ensureEeprom(const std::string& sysfsRoot, const std::string& node, const std::string& chip)
 {
     std::string path = sysfsRoot;
     for (const char* part : {"bus", "i2c", "devices"}) {
@@ -31,8 +56,7 @@ bool ensureEeprom(const std::string& sysfsRoot, const std::string& node)
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
-    const std::string erased(4096, '\xFF');
-    const bool ok = std::fwrite(erased.data(), 1, erased.size(), file) == erased.size();
+    const bool ok = std::fwrite(chip.data(), 1, chip.size(), file) == chip.size();
     return std::fclose(file) == 0 && ok;
 }
 
@@ -48,7 +72,13 @@ int main(int argc, char** argv)
     }
     const std::string id = options.get("id", "PUC-SIM 1.0");
     simsupport::installStopHandling();
-    if (!ensureEeprom(options.sysfsRoot(), options.get("eeprom-node", "0-0050"))) {
+    const std::string eeprom = options.get("eeprom", "identity");
+    if (eeprom != "identity" && eeprom != "erased" && eeprom != "first-start") {
+        std::fprintf(stderr, "sim-peripheraluc: --eeprom identity|erased|first-start\n");
+        return 2;
+    }
+    if (!ensureEeprom(options.sysfsRoot(), options.get("eeprom-node", "0-0050"),
+                      freshChip(eeprom, options.get("edition", "uv")))) {
         std::fprintf(stderr, "sim-peripheraluc: cannot create the EEPROM file\n");
         return 1;
     }

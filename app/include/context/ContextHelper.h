@@ -1,18 +1,34 @@
 #pragma once
-// Helpers shared by the screens: calendar arithmetic, the display backlight
-// and the EEPROM's upgrade marker.
+// Static helpers every screen calls: tables and texts (cuvettes, languages,
+// wavelengths, test kits, colour scales), dates in the user's format, shared
+// screen values, popups, step lookup, the measuring-cell checks, the buzzer,
+// the line printer, stored blanks, the display backlight and the EEPROM's
+// upgrade marker. The texts come from the translators; nothing here keeps an
+// instance.
 
 #include "core/datetime.h"
 #include "core/decfloat.h"
 #include "errorhandling/ErrInfo.h"
 
+#include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+
+class GeneralSettingsRecord;
 
 namespace resource::component {
 class ResourceServiceProxy;
+}
+namespace hmi::component {
+class HmiProxy;
+}
+namespace method {
+class MFNode;
 }
 
 class ContextHelper
@@ -23,7 +39,7 @@ public:
     static core::datetime addDaysToDate(const core::datetime& date, std::int32_t days);
     // Calendar days from the first date to the second, time of day ignored;
     // negative when the second is earlier.
-    static std::int64_t daysBetweenDates(const core::datetime& from, const core::datetime& to);
+    static std::int64_t daysBetween(const core::datetime& from, const core::datetime& to);
     // The wavelength rounded to the instrument's wavelength step, with one
     // decimal: cut to hundredths, then with a step of 0.5 hundredths below 25
     // round down, 25 to 74 give the half, 75 and above round up; with any
@@ -59,7 +75,7 @@ public:
     // operation-test types (9, 14 to 27). Other values are in no class.
     static bool isNormalAnalysisType(std::int32_t type);
     static bool isPerformanceTestType(std::int32_t type);
-    static bool isServiceAnalysisType(std::int32_t type);
+    static bool isServiceOrFavoritesType(std::int32_t type);
 
     // Sounds one of the five beep patterns (device::component::beepPattern)
     // on "BUZZER", leased for the beep; silent while the audio signal is off
@@ -69,17 +85,146 @@ public:
     // The beep itself, without the checks; a refused lease is logged as the
     // caller's.
     static void playBeep(const ResourceServiceProxyPtr& proxy, std::int32_t pattern, const char* caller);
-    // A stored date-time text ("yyyy-MM-dd hh:mm:ss") in the user's date
-    // and time formats of "GeneralSettings"; empty for a text shorter than 19
-    // characters or when the settings cannot be read.
-    static QString readGeneralSettings(const QString& text, const ResourceServiceProxyPtr& proxy);
-    // The translated name of a coded test ("$Ammonium"); empty for an
-    // unknown key.
-    static QString getTestNameTranslation(const std::string& key);
-
     // Sets the system clock, then the hardware clock from it ("hwclock -w
     // --adjfile /tmp/adjtime"); false when either fails (the hardware clock
     // is not touched when the system clock was not set). Outside the target
     // build both are withheld and count as done.
     static bool setHardwareClock(const core::datetime& value);
+
+    // Tables and texts --------------------------------------------------------
+
+    // The cuvette position (1 to 14) whose displayed text ("10.0 mm",
+    // "Ø16.0 mm", ...) equals the text; false and type unchanged otherwise.
+    static bool getCuvetteTypeByText(const QString& text, int& type);
+    // Path length and unit (6 mm, 7 inch) of positions 1 to 14; other
+    // positions leave both unchanged. Always true.
+    static bool getPathLengthByCuvetteType(int position, decfloat& pathLength, int& unit);
+    // "10" -> "10.0", "16" -> "Ø16.0", the short paths "1", "2", "5", "01",
+    // "02", "05" -> "10.0"; other texts unchanged.
+    static void normalizePathLengthText(QString& text);
+    // The ELanguage of a language's own name; English and unknown names 0.
+    static int getLanguageByText(const QString& name);
+    // roundToWavelengthStep on the text's number (a non-number counts as 0).
+    static QString roundToWavelengthStepText(const QString& wavelength, const decfloat& step);
+    // End minus start, in tenths, is a whole number of steps. A step of 0
+    // only for an empty range; a start above the end is false.
+    static bool isRangeMultipleOfStep(const decfloat& start, const decfloat& end, const decfloat& step);
+    // The translated analyte name of a test kit key ("$pH"); empty for an
+    // unknown key.
+    static QString getTestNameTranslation(const std::string& key);
+
+    // Names of a colour scale's results joined by "," (observer 1: the 10°
+    // names); empty outside 1 to 31.
+    static QString buildColorResultTexts(int colorScale, int observer);
+    // 1 fixed wavelengths, 2 from a scan, 0 no colour scale.
+    static int getColorScaleMeasureMode(int colorScale);
+    static int getColorScaleWavelengthCount(int colorScale);
+    // "PHOT: name", "SCAN: name", "QUANT: name", "COL: name", "SPEC: name" for
+    // kinds 1 to 5; the name alone otherwise.
+    static QString getScreenTitle(int kind, const QString& name);
+    // The translator's language index of an ELanguage; English for others.
+    static int toTranslatorLanguageIndex(int language);
+    // 1 when the first word of the text is a number within the limits
+    // (limits included), which then is all that is left of the text; 3
+    // otherwise (an empty text, "NaN" or a non-number: text unchanged).
+    static int checkValueInLimits(QString& valueText, const decfloat& lower, const decfloat& upper);
+    // Puts "↓ " or "↑ " before a number below or above the limits; a stopped
+    // measurement's text, a blank text or a non-number stay as they are.
+    static void markValueOutOfLimits(QString& valueText, const decfloat& lower, const decfloat& upper);
+    // Start-up hooks of the setup delegate; the formats are read where used.
+    static void applyDateFormat(int dateFormat);
+    static void applyTimeFormat(int timeFormat);
+
+    // Dates in the user's format ----------------------------------------------
+    // Each call reads "GeneralSettings" through a read session of its own.
+
+    // The record; false (record unchanged) when the lease was refused.
+    static bool readGeneralSettings(const ResourceServiceProxyPtr& proxy, GeneralSettingsRecord& record);
+    // A stored "yyyy-MM-dd hh:mm:ss" text in the user's date and time format;
+    // empty for a text shorter than 19 characters, one that is no date-time,
+    // or unreadable settings.
+    static QString formatDateTimeText(const QString& text, const ResourceServiceProxyPtr& proxy);
+    // The same; the name the result and printout code uses.
+    static QString readGeneralSettings(const QString& text, const ResourceServiceProxyPtr& proxy)
+    {
+        return formatDateTimeText(text, proxy);
+    }
+    // Without seconds.
+    static QString formatDateTimeTextShort(const QString& text, const ResourceServiceProxyPtr& proxy);
+    // The date alone; day/month/year when the settings cannot be read.
+    static QString formatDateText(const QString& text, const ResourceServiceProxyPtr& proxy);
+    // "yyyy/MM/dd" in the user's date order; empty when the settings cannot
+    // be read or the text has not three parts.
+    static QString reorderDateText(const QString& text, const ResourceServiceProxyPtr& proxy);
+
+    // Shared screen values (GUI thread) and step lookup -----------------------
+
+    static void setTabbarSettingsTitle(const QString& title);
+    static QString getTabbarSettingsTitle();
+    static void setTabbarBlanksTitle(const QString& title);
+    static QString getTabbarBlanksTitle();
+    // 1 zero measurement, 2 reagent blank, 3 sample blank, 4 sample; 0 at start.
+    static void setTervalinMeasureKind(int kind);
+    static int getTervalinMeasureKind();
+    // An EOkCancelPopupResult: 11 Ok (no choice), 14 measure and overwrite,
+    // 15 measure and average.
+    static void setBlankMeasureChoice(int choice);
+    static int getBlankMeasureChoice();
+    static void setSharedSpectroText1(const std::string& text);
+    static std::string getSharedSpectroText1();
+    static void setCurrentTestInfo(const std::string& text);
+    static std::string getCurrentTestInfo();
+    static void setSharedSpectroText3(const std::string& text);
+    static std::string getSharedSpectroText3();
+    static void setSharedSpectroText4(const std::string& text);
+    static std::string getSharedSpectroText4();
+    static int getReferenceMinorVersion() { return 1; }
+
+    // The first direct child of the tree's root with the step type id: its
+    // position and the step; -1, step unchanged, when none.
+    static int findStepByType(const method::MFNode* node, int type, std::shared_ptr<method::MFNode>& step);
+    static std::shared_ptr<method::MFNode> getStepByType(const method::MFNode* node, int type);
+    // Children of type 1 to 16 take over a deep copy of themselves.
+    static void cloneTopLevelSteps(method::MFNode* node);
+
+    // Measuring-cell checks --------------------------------------------------
+    // Each leases "RES_MEASURECELL" for the call and blocks the caller's
+    // thread; screens use the asynchronous form.
+
+    // The lid is closed; false when it is open or the cell was not leased.
+    static bool getLidCloseStatus(const ResourceServiceProxyPtr& proxy);
+    // The cell reports the cuvette holder's position: after waiting up to 11
+    // s for a running job to end, asking again after 100, 200 ... 1600 ms
+    // while it does not answer, with a second lease when the first was
+    // refused. The position read (0 on failure) is remembered for the blank
+    // check; a job that keeps running changes nothing. Up to about 40 s.
+    static bool isRsctResponseCorrectly(const ResourceServiceProxyPtr& proxy);
+    // The same on a worker thread; answer runs queued in receiver's thread,
+    // not at all when receiver is gone by then.
+    static void isRsctResponseCorrectlyAsync(const ResourceServiceProxyPtr& proxy, QObject* receiver,
+                                             std::function<void(bool)> answer);
+    // The holder reports exactly the expected ECuvettePosition.
+    static bool checkFixedPathlength(const ResourceServiceProxyPtr& proxy, int expectedPosition);
+
+    // Stored blanks -----------------------------------------------------------
+
+    // Empties the saved blanks of the user methods 101-120, 201-220, 301-320,
+    // 401-420 and of "501" (with the coded test's blanks), marks them for
+    // measuring again and clears their blank-related factor text; methods
+    // missing or leased elsewhere are skipped.
+    static void clearAllBlankValueWhenResetLamp(const ResourceServiceProxyPtr& proxy);
+    // The same for "501" alone, keeping its blank-related factor text.
+    static bool clearCodedTestBlankValues(const ResourceServiceProxyPtr& proxy);
+
+    // Popups (any thread; never waits for the answer) -------------------------
+
+    // Closes every open popup.
+    static void cancelAllInteractions(const std::shared_ptr<hmi::component::HmiProxy>& hmi);
+    // While g_isInitFailed is set: the "initialization error" popup, true.
+    static bool popupInitFailedRequireRestart(const std::shared_ptr<hmi::component::HmiProxy>& hmi);
+    // The step popup unless valid.
+    static void popupWavelengthStepNotValid(const std::shared_ptr<hmi::component::HmiProxy>& hmi, bool valid);
 };
+
+// Set when the start-up initialisation of the instrument failed.
+extern std::atomic<bool> g_isInitFailed;

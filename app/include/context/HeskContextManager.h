@@ -25,12 +25,18 @@ public:
     virtual ~HeskContextManager() = default;
 
     // Inserts the pair when the name is absent; an existing entry stays.
-    void registerContext(const std::string& name, ContextBase* screen);
+    void addContext(const std::string& name, ContextBase* screen);
+    void registerContext(const std::string& name, ContextBase* screen) { addContext(name, screen); }
     // The registered screen, or null when the name is absent.
     ContextBase* findContext(const std::string& name) const;
     // Erases the name's entry when present.
     void removeContext(const std::string& name);
     std::size_t size() const;
+    // The screen of the first service method registered, in the order of
+    // the performance tests, operation tests, diagnosis, adjustments and
+    // history ("601", "701", ... "Q01"), and its code; null and an empty code
+    // when none is.
+    ContextBase* firstRunning(std::string& name) const;
 
 private:
     HeskContextManager() = default;

@@ -1,12 +1,17 @@
 #pragma once
 // The application's HMI plug-in: the screens' proxy provider, the fonts, the
-// translators and text objects that QML reads ("_uvtr", "_enumtr",
-// "_nonuvtr") and the factories of the application's popups.
+// home screen object ("_homecxt") and the control panel, the translators and
+// text objects that QML reads ("_uvtr", "_enumtr", "_nonuvtr") and the
+// factories of the application's popups and keyboards.
 
 #include "hmi/IProjectHmiPlugin.h"
 
 #include <memory>
 
+namespace context {
+class ControlContext;
+class HomeContext;
+} // namespace context
 namespace util {
 class EnumStringConverter;
 class NonTranslationStr;
@@ -36,6 +41,8 @@ private:
     ProjectHmiPluginProxyProvider* m_provider; // not owned
     std::unique_ptr<util::EnumStringConverter> m_enumTexts;
     std::unique_ptr<util::NonTranslationStr> m_fixedTexts;
+    std::unique_ptr<context::HomeContext> m_homeContext;
+    std::unique_ptr<context::ControlContext> m_controlContext;
 };
 
 } // namespace hmi::component

@@ -28,6 +28,24 @@ public:
         m_step.reset();
     }
 
+    // Holds the node and a fresh copy of it when it is a step of the class
+    // (the former hold released); another node changes nothing. True when
+    // the handle then holds a step and its copy.
+    bool assign(const std::shared_ptr<MFNode>& step)
+    {
+        if (!step || step->getType() != Step::kTypeId)
+            return m_step && m_copy;
+        std::shared_ptr<Step> copy = std::dynamic_pointer_cast<Step>(step->clone());
+        if (!copy)
+            return m_step && m_copy;
+        m_copy = std::move(copy);
+        m_step = step;
+        return true;
+    }
+    // The step takes over the edited copy; the caller commits the method's
+    // edit session. False for an empty handle.
+    bool commit() const { return m_step && m_copy && m_step->assign(m_copy); }
+
     MFStepHandle(const MFStepHandle&) = delete;
     MFStepHandle& operator=(const MFStepHandle&) = delete;
 

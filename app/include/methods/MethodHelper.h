@@ -235,6 +235,10 @@ public:
     // Asks for the position until the cell answers: at once, then after
     // sleeping 100, 200 ... 1600 ms. False only when all 17 queries failed.
     static bool isRsctResponseCorrectly(device::component::MeasureCellProxy& proxy);
+    // The re-reads of it after a failed query, each logged with retryLine
+    // (status, position); the last status.
+    static bool rereadCuvette(device::component::MeasureCellProxy& proxy, std::uint8_t& position,
+                              const char* retryLine);
     // The cell reports a position, and it is that of the method's
     // optical-path step.
     static bool checkCuvettePosDuringMeasurement(const method::MFNode& method,

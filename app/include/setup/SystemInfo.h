@@ -182,6 +182,20 @@ public:
     // 1 while the firmware-update screen runs an update.
     std::atomic<std::uint16_t> m_isFirmwareUpdating{0};
 
+    // Flags of the home and measuring screens.
+    // While set, the barcode reader plug-in ignores scans.
+    std::atomic<bool> m_isBarcodeBlocked{false};
+    // The quantification parameter screen is open (scans reach its result).
+    std::atomic<bool> m_isQuantificationScreenActive{false};
+    // The VIS lamp's 20-minute warm-up countdown runs.
+    std::atomic<bool> m_isVisLampWarmUp{false};
+    // The first-start tutorial runs.
+    std::atomic<bool> m_isTutorialActive{false};
+    // While set, user activity disarms the screen saver instead of restarting it.
+    std::atomic<bool> m_isScreenSaverSuspended{false};
+    // The last analysis was stopped by the user; the screen saver waits.
+    std::atomic<bool> m_isLastAnalysisUserStopped{false};
+
     // The flags as start() leaves them: the first true, the others false.
     void resetScreenFlags();
 

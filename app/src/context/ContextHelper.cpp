@@ -40,7 +40,7 @@ core::datetime ContextHelper::addDaysToDate(const core::datetime& date, std::int
     return result;
 }
 
-std::int64_t ContextHelper::daysBetweenDates(const core::datetime& from, const core::datetime& to)
+std::int64_t ContextHelper::daysBetween(const core::datetime& from, const core::datetime& to)
 {
     return contexthelper_detail::daysFromCivil(to.year(), to.month(), to.day()) -
            contexthelper_detail::daysFromCivil(from.year(), from.month(), from.day());
@@ -185,7 +185,7 @@ bool ContextHelper::isPerformanceTestType(std::int32_t type)
     return (type >= 6 && type <= 8) || (type >= 10 && type <= 13);
 }
 
-bool ContextHelper::isServiceAnalysisType(std::int32_t type)
+bool ContextHelper::isServiceOrFavoritesType(std::int32_t type)
 {
     return type == 9 || (type >= 14 && type <= 27);
 }

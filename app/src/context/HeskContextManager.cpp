@@ -8,7 +8,7 @@ HeskContextManager& HeskContextManager::instance()
     return *registry;
 }
 
-void HeskContextManager::registerContext(const std::string& name, ContextBase* screen)
+void HeskContextManager::addContext(const std::string& name, ContextBase* screen)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_contexts.emplace(name, screen);
@@ -25,6 +25,22 @@ void HeskContextManager::removeContext(const std::string& name)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_contexts.erase(name);
+}
+
+ContextBase* HeskContextManager::firstRunning(std::string& name) const
+{
+    static const char* const kOrder[] = {"601", "701", "801", "A01", "B01", "C01", "O01", "O06",
+                                         "O02", "O03", "O04", "O05", "P01", "Z01", "Y01", "Q01"};
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const char* code : kOrder) {
+        const auto found = m_contexts.find(code);
+        if (found != m_contexts.end()) {
+            name = code;
+            return found->second;
+        }
+    }
+    name.clear();
+    return nullptr;
 }
 
 std::size_t HeskContextManager::size() const

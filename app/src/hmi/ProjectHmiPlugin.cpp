@@ -1,24 +1,39 @@
 #include "hmi/ProjectHmiPlugin.h"
 
+#include "context/BrelantisKeyboardContext.h"
+#include "context/DateTimePickerContext.h"
+#include "context/FormulaKeyboard_PopupContext.h"
+#include "context/HomeContext.h"
+#include "context/HomeScreens.h"
 #include "context/PopupInteractionContexts.h"
 #include "hmi/ContextManager.h"
 #include "hmi/InteractionController.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
+#include "model/BrelantisKeyboardInteractionModel.h"
+#include "model/DateTimePickerModel.h"
 #include "model/FormatSettingsPopupInteractionModel.h"
+#include "model/FormulaKeyboard_InteractionModel.h"
 #include "model/FwVerificationPopupInteractionModel.h"
+#include "model/HomeModel.h"
 #include "model/ImportAndExportPopupInteractionModel.h"
+#include "model/KeyboardInteractionModel.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "model/WaitingPopupInteractionModel.h"
 #include "remoteservice/CommandSet.h"
+#include "setup/SystemInfo.h"
 #include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
 #include "util/EnumStringConverter.h"
 #include "util/NonTranslationStr.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QMap>
+#include <QPointF>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QVector>
 #include <QtQml>
 
 namespace hmi::component {
@@ -34,7 +49,12 @@ template <typename Context> void registerPopup(InteractionController* controller
 
 ProjectHmiPlugin::ProjectHmiPlugin(ProjectHmiPluginProxyProvider* provider) : m_provider(provider) {}
 
-ProjectHmiPlugin::~ProjectHmiPlugin() = default;
+ProjectHmiPlugin::~ProjectHmiPlugin()
+{
+    m_provider = nullptr;
+    if (m_homeContext && QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->removeEventFilter(m_homeContext.get());
+}
 
 coreex::CProxyProvider* ProjectHmiPlugin::getProjectProxyProvider() const
 {
@@ -73,6 +93,28 @@ void ProjectHmiPlugin::initProjectSpecificHmi(QQmlApplicationEngine* engine, Con
             Qt::QueuedConnection);
     }
     using namespace project_hmi_plugin_detail;
+    g_InstrumentFirmwareVersion = "1.1.04";
+    g_instrumentIdentity.firmwareVersion = "1.1.04";
+
+    // The home screen: the root page's object, the start-up and the events.
+    if (!m_homeContext) {
+        m_homeContext = std::make_unique<context::HomeContext>(contextManager);
+        if (QCoreApplication::instance() != nullptr)
+            QCoreApplication::instance()->installEventFilter(m_homeContext.get());
+    }
+    static const bool typesRegistered = [] {
+        qRegisterMetaType<context::HomeContext::InitializationState>("HomeContext::InitializationState");
+        qmlRegisterUncreatableType<context::HomeContext>("HomeContext", 1, 0, "HomeContext", "global object");
+        qmlRegisterType<model::FormuSelWnd_Type>("Context.Enums", 1, 0, "FormuSelWnd_Type");
+        qmlRegisterUncreatableType<model::HomeModel>("HomeContext", 1, 0, "HomeModel", "global object");
+        qRegisterMetaType<QMap<double, double>>("QMap<double,double>");
+        qRegisterMetaType<QVector<QPointF>>("QVector<QPointF>");
+        return true;
+    }();
+    (void)typesRegistered;
+    if (!m_controlContext)
+        m_controlContext = std::make_unique<context::ControlContext>(contextManager);
+
     qmlRegisterUncreatableType<translator::UVTranslator>("Test.Core", 1, 0, "UVTranslator", "global object");
     translator::TranslatorManager* translators = translator::TranslatorManager::instance();
     auto ui = std::make_unique<translator::UVTranslator>(false);
@@ -89,6 +131,8 @@ void ProjectHmiPlugin::initProjectSpecificHmi(QQmlApplicationEngine* engine, Con
     root->setContextProperty("_uvtr", uiTranslator);
     root->setContextProperty("_enumtr", m_enumTexts.get());
     root->setContextProperty("_nonuvtr", m_fixedTexts.get());
+    root->setContextProperty("_homecxt", m_homeContext.get());
+    root->setContextProperty("_control_panel_context", m_controlContext.get());
 
     // The HMI component has published its controller before it calls here.
     if (auto* controller = qobject_cast<InteractionController*>(
@@ -103,6 +147,20 @@ void ProjectHmiPlugin::initProjectSpecificHmi(QQmlApplicationEngine* engine, Con
             controller, model::FormatSettingsPopupInteractionModel::kInteractionType);
         registerPopup<context::FwVerificationPopupInteractionContext>(
             controller, model::FwVerificationPopupInteractionModel::kInteractionType);
+        controller->registerInteraction(model::BrelantisKeyboardInteractionModel::kOtherType, [controller] {
+            return new context::BrelantisKeyboardContext(controller);
+        });
+        controller->registerInteraction(model::BrelantisKeyboardInteractionModel::kFormulaType, [controller] {
+            return new context::FormulaKeyboard_PopupContext(controller);
+        });
+        registerPopup<context::FormulaKeyboard_InteractionContext>(
+            controller, model::FormulaKeyboard_InteractionModel::kInteractionType);
+        controller->registerInteraction(model::KeyboardInteractionModel::kInteractionType, [] {
+            return new context::KeyboardInteractionContext(QStringLiteral("qrc:/Context/Keyboard_App.qml"));
+        });
+        controller->registerInteraction(model::DateTimePickerModel::kInteractionType, [] {
+            return new context::DateTimePickerContext(translator::UVTranslator::current());
+        });
     }
 }
 

@@ -63,15 +63,23 @@ bool MethodHelper::isRsctResponseCorrectly(device::component::MeasureCellProxy& 
     bool status = getCuvette(proxy, position);
     CORE_LOG(ALWAYS, core::log::kLevelEvent, "MethodHelper::isRsctResponseCorrectly first status= %d \n",
              int(status));
+    if (!status)
+        status = rereadCuvette(proxy, position,
+                               "MethodHelper::isRsctResponseCorrectly re-get status= %d, position= %d\n");
+    CORE_LOG(ALWAYS, core::log::kLevelEvent, "MethodHelper::%s(%d) end: status= %d, position= %d\n",
+             "isRsctResponseCorrectly", 349, int(status), int(position));
+    return status;
+}
+
+bool MethodHelper::rereadCuvette(device::component::MeasureCellProxy& proxy, std::uint8_t& position,
+                                 const char* retryLine)
+{
+    bool status = false;
     for (std::uint32_t delay = 100; !status && delay <= 1600; delay += 100) {
         core::thread::sleep(delay);
         status = getCuvette(proxy, position);
-        CORE_LOG(ALWAYS, core::log::kLevelEvent,
-                 "MethodHelper::isRsctResponseCorrectly re-get status= %d, position= %d\n", int(status),
-                 int(position));
+        CORE_LOG(ALWAYS, core::log::kLevelEvent, retryLine, int(status), int(position));
     }
-    CORE_LOG(ALWAYS, core::log::kLevelEvent, "MethodHelper::%s(%d) end: status= %d, position= %d\n",
-             "isRsctResponseCorrectly", 349, int(status), int(position));
     return status;
 }
 

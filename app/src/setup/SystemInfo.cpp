@@ -486,7 +486,7 @@ std::int64_t SystemInfo::daysRemainingBeforeExpiry(const core::datetime& now) co
                        "daysRemainingBeforeExpiry", 353);
         last = now;
     }
-    return ContextHelper::daysBetweenDates(now, ContextHelper::addDaysToDate(last, m_serviceLife));
+    return ContextHelper::daysBetween(now, ContextHelper::addDaysToDate(last, m_serviceLife));
 }
 
 } // namespace setup

@@ -145,6 +145,8 @@ public:
     int32_t state() const { return m_state.load(); }
     // Waits until the connect sequence has ended; true when the cell is connected.
     bool waitConnected(uint32_t timeoutMs);
+    // The cell has answered its start query (GTMA) in a connect sequence.
+    bool gtmaAnswered() const { return m_gtmaAnswered; }
 
     // Value form.
     void initImpl(bool& ok);
@@ -256,6 +258,7 @@ private:
     core::thread m_thread;
     bool m_threadStarted = false;
     std::atomic<bool> m_connectDone{false};
+    std::atomic<bool> m_gtmaAnswered{false};
     std::mutex m_connectMutex;
     std::condition_variable m_connectDoneCondition;
     bool m_connectFailureLogged = false; // the delegate's thread only

@@ -16,6 +16,7 @@
 #include "device/component/MeasureCellProxyResults.h"
 #include "resource/ProxyFamily.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -87,6 +88,7 @@ public:
 
     // Direct operations.
     void isCellStarted(bool& started) const { m_delegate->unit()->isCellStarted(started); }
+    bool getGtmaState() const { return m_delegate->gtmaAnswered(); }
     void isDetectlid(const bool& enable, bool& closed) const { m_delegate->isDetectlidImpl(enable, closed); }
     void getLidDetectState(bool& closed) const { m_delegate->getLidDetectStateImpl(closed); }
     void readLidStatus(bool& closed) const { m_delegate->readLidStatusImpl(closed); }
@@ -167,3 +169,7 @@ COREEX_LIFECYCLE_PROXY(MeasureCellVDDLifeCycleProxy, coreex::CActiveProxy);
 } // namespace device::component
 
 RESOURCE_PROXY_FAMILY(MeasureCellProxy, device::component::MeasureCellProxy, 2060)
+
+// The start-up shows the check-chamber popup while set; the cell clears it
+// when its connect sequence fails.
+extern std::atomic<bool> g_isChamberCheckNeeded;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+std::atomic<bool> g_isChamberCheckNeeded{true};
+
 namespace device::component {
 
 namespace celldelegate_detail {
@@ -268,6 +270,7 @@ bool MeasureCellDelegate::connectCell()
     bool sent = false;
     m_unit->bootloaderack(sent);
     if (sent && waitConnectStep(m_unit->errInfoObtained())) {
+        m_gtmaAnswered = true;
         m_unit->connect(sent);
         if (sent && waitConnectStep(m_unit->errInfoObtained()))
             ok = readDeviceInfo();
@@ -282,6 +285,8 @@ bool MeasureCellDelegate::connectCell()
         CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellDelegate::connectCell %s",
                  ok ? "connected" : "failed");
     m_connectFailureLogged = !ok;
+    if (!ok)
+        g_isChamberCheckNeeded = false;
     m_connectEnded = std::chrono::steady_clock::now();
     setState(ok ? eMeasureCellStateIdle : eMeasureCellStateError);
     {

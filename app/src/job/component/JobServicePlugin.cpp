@@ -184,7 +184,7 @@ void JobServicePlugin::checkNumberOfResult(const ResourceServiceProxyPtr& resour
         entry.metadata->getValue("method.type", type);
         entry.metadata->getValue("method.date", date);
         const std::int32_t analysisType = parseInt(type);
-        if (parseInt(status) != 0 || ContextHelper::isServiceAnalysisType(analysisType)) {
+        if (parseInt(status) != 0 || ContextHelper::isServiceOrFavoritesType(analysisType)) {
             if (deleteResult(resources, name) == Deletion::failed)
                 CORE_LOG(ALWAYS, core::log::kLevelAny,
                          "JobServicePlugin::checkNumberOfResult: error deleting 1 result from DB");

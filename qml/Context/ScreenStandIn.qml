@@ -1,0 +1,26 @@
+import QtQuick 2.12
+import "../Controls"
+import "../Main"
+import "../Style"
+
+// The page of a screen whose own page comes later: its title and the home
+// button.
+Rectangle {
+    id: page
+    objectName: "screenStandIn"
+    property var context
+    color: Colors.backgroundColor
+
+    PageHeader {
+        objectName: "screenTitle"
+        title: page.context ? page.context.title : ""
+    }
+    FunctionButton {
+        objectName: "homeButton"
+        x: Layouts.funcbutton_x
+        y: Layouts.funcbutton_ybottom
+        backgroundImage_re: Images.functionButton_Home_Normal
+        backgroundImage_pr: Images.functionButton_Home_Pressed
+        onClicked: if (page.context) page.context.homeClicked()
+    }
+}

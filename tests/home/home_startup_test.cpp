@@ -1,0 +1,580 @@
+// The home screen as the program starts it, against simulated devices and a
+// stand-in job service: the HMI component with the application's plug-in
+// (whose home page starts the start-up), the EEPROM on the simulated
+// peripheral microcontroller, the measuring cell on the simulated cell, the
+// initialisation methods "X01" to "X04" in a real store, and a job service
+// whose jobs play the initialisation steps' reports instead of measuring.
+//
+
+#include "context/CContext.h"
+#include "context/ContextHelper.h"
+#include "context/HomeContext.h"
+#include "context/StepScreen.h"
+#include "core/platform.h"
+#include "device/cellcomp_rig.h"
+#include "hmi/HmiComponent.h"
+#include "hmi/HmiProxy.h"
+#include "hmi/HmiProxyProvider.h"
+#include "hmi/InteractionController.h"
+#include "hmi/ProjectHmiPlugin.h"
+#include "hmi/ProjectHmiPluginProxyProvider.h"
+#include "job/OmsJobUserContext.h"
+#include "methods/MFStepClasses.h"
+#include "methods/MF_FilterInitialization.h"
+#include "methods/MF_GratingInitialization.h"
+#include "methods/MF_LightSourceInitialization.h"
+#include "methods/MF_Title.h"
+#include "methods/MF_WavelengthCalibration.h"
+#include "methods/MethodHelper.h"
+#include "resource/MethodResourceHandler.h"
+#include "resource/MethodSessions.h"
+#include "resource/objectstorage/objectstorageapp_sqlite.h"
+#include "resource/objectstorage/objectstoragemanager.h"
+#include "setup/RunMode.h"
+#include "setup/SystemInfo.h"
+#include "setup/component/SetupDelegatePlugin.h"
+#include "support/eeprom_rig.h"
+#include "support/job_rig.h"
+#include "support/qmlrig.h"
+#include "support/screenshots.h"
+#include "support/settingshandlers.h"
+#include "support/titled_method.h"
+#include "translator/UVTranslator.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+namespace homerig {
+
+constexpr int kWaitMs = 60000;
+
+// The initialisation steps' adaptor as the home screen sees it: the same
+// signals.
+class InitializationAdaptorStandIn : public context::CContext
+{
+    Q_OBJECT
+public:
+    InitializationAdaptorStandIn(QObject* parent, context::ContextBase* receiver) : CContext(parent, receiver)
+    {
+    }
+
+Q_SIGNALS:
+    void updateFilterInitialState(int status);
+    void updateGratingInitialState(int status);
+    void updateWavelengthCalibrationState(int status);
+    void updateLightSourceInitialState(int status);
+    void signal_filterInitialState_finished(bool bUserStop);
+    void signal_gratingInitialState_finished(bool bUserStop);
+    void signal_wavelengthCalibrationState_finished(bool bUserStop);
+    void signal_lightSourceInitialState_finished(bool bUserStop);
+    void signal_popupInitializationShow(bool bWithContine);
+
+public:
+    void report(int index, int status)
+    {
+        switch (index) {
+        case 0:
+            Q_EMIT updateFilterInitialState(status);
+            break;
+        case 1:
+            Q_EMIT updateGratingInitialState(status);
+            break;
+        case 2:
+            Q_EMIT updateWavelengthCalibrationState(status);
+            break;
+        default:
+            Q_EMIT updateLightSourceInitialState(status);
+            break;
+        }
+    }
+    void finish(int index, bool userStop)
+    {
+        switch (index) {
+        case 0:
+            Q_EMIT signal_filterInitialState_finished(userStop);
+            break;
+        case 1:
+            Q_EMIT signal_gratingInitialState_finished(userStop);
+            break;
+        case 2:
+            Q_EMIT signal_wavelengthCalibrationState_finished(userStop);
+            break;
+        default:
+            Q_EMIT signal_lightSourceInitialState_finished(userStop);
+            break;
+        }
+    }
+};
+
+// What a played initialisation step reports: its final state, and whether
+// the user stopped it.
+struct StepOutcome
+{
+    int state = context::HomeContext::FINISHED;
+    bool userStop = false;
+};
+
+class HomeRig : public periphtest::EepromRig
+{
+protected:
+    void SetUp() override
+    {
+        eeprom = eepromKind();
+        EepromRig::SetUp();
+        ASSERT_TRUE(objectstorage::objectstoragemanager::registerStorage(
+            new objectstorage::objectstorageapp_sqlite(dir.file("database.sqlite"), 1)));
+        testsupport::registerSettingsHandlers();
+        ASSERT_TRUE(resource::MethodResourceHandler::registerHandler());
+        method::registerStepClasses();
+        addDefault<resource::GeneralSettingsRecord_AddSession>();
+        addDefault<resource::LanguageSettingsRecord_AddSession>();
+        addDefault<resource::LatestMethodsIdRecord_AddSession>();
+        storeInitializationMethods();
+
+        cell = std::make_unique<cellcomp::CellSystem>();
+        ASSERT_TRUE(cell->connected());
+        cell->service->releaseSession(cell->session);
+        g_InstrumentType = 0;
+
+        jobs.factory->registerCreator(0, [this](std::uint64_t id) {
+            return std::make_shared<jobtest::ScriptedJob>(id, 0,
+                                                          [this](jobtest::ScriptedJob& job) { play(job); });
+        });
+        jobs.start();
+        project.setResourceServiceProxy(serviceProxy);
+        project.setJobServiceProxy(jobs.proxy);
+        project.setHmiProxy(hmiProxy);
+        hmiProvider.setHmiProxy(hmiProxy);
+        setup::component::SetupDelegatePlugin::systemIsReady();
+    }
+    void TearDown() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_released = true;
+        }
+        m_gate.notify_all();
+        if (m_started) {
+            hmiProxy->systemShutdown();
+            component.removePlugin(plugin.get());
+        }
+        plugin.reset();
+        jobs.shutdown();
+        cell.reset();
+        objectstorage::objectstoragemanager::destroyInstance();
+        EepromRig::TearDown();
+    }
+
+    // The EEPROM chip the simulator starts with.
+    virtual std::string eepromKind() const { return "identity"; }
+
+    // Starts the user interface: the home page asks for the start-up.
+    void start()
+    {
+        plugin = std::make_unique<hmi::component::ProjectHmiPlugin>(&project);
+        component.addPlugin(plugin.get());
+        hmiProxy->systemStartInProgress();
+        m_started = true;
+        testsupport::settle();
+    }
+
+    context::HomeContext* home() const { return g_homeContext; }
+    QQuickWindow* window() const
+    {
+        const auto roots = component.engine()->rootObjects();
+        return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    }
+    QObject* find(const char* name) const
+    {
+        QObject* found = testsupport::findObject(window(), name);
+        if (found == nullptr && window() != nullptr)
+            found = testsupport::findObject(window()->contentItem(), name);
+        return found;
+    }
+    bool shown(const char* name) const
+    {
+        QObject* object = find(name);
+        return object != nullptr && object->property("visible").toBool();
+    }
+    bool waitShown(const char* name, int timeoutMs = kWaitMs)
+    {
+        return testsupport::waitUntil([&] { return shown(name); }, timeoutMs);
+    }
+    // The message of the OK/Cancel popup on top, once one shows it.
+    bool waitForPopup(const QString& message, int timeoutMs = kWaitMs)
+    {
+        return testsupport::waitUntil(
+            [&] {
+                QObject* text = find("okCancelMessage");
+                return text != nullptr && text->property("visible").toBool() &&
+                       text->property("text").toString() == message;
+            },
+            timeoutMs);
+    }
+    // Taps the one button of the OK/Cancel popup on top.
+    void tapPopupButton()
+    {
+        for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"})
+            if (shown(name)) {
+                tap(name);
+                return;
+            }
+        ADD_FAILURE() << "no popup button";
+    }
+    void tap(const char* name)
+    {
+        auto* item = qobject_cast<QQuickItem*>(find(name));
+        ASSERT_NE(item, nullptr) << name;
+        testsupport::tapItem(window(), item);
+    }
+    void screenshot(const std::string& name)
+    {
+        QTest::qWait(50);
+        EXPECT_TRUE(testsupport::saveWindowScreenshot(window(), "home", name)) << name;
+    }
+
+    // The stored state of an initialisation method ("X01" ... "X04").
+    int storedState(int index)
+    {
+        resource::MethodEditSession session(context::HomeContext::kInitializationMethods[index].code);
+        service.requestSession(session);
+        int state = -1;
+        if (session.isActive()) {
+            std::shared_ptr<method::MFNode> step;
+            if (MethodHelper::findMFByType(session.getMethod(), 18 + index, step) >= 0) {
+                switch (index) {
+                case 0:
+                    state = std::static_pointer_cast<method::MF_FilterInitialization>(step)
+                                ->getRecord()
+                                .m_filterInitialState;
+                    break;
+                case 1:
+                    state = std::static_pointer_cast<method::MF_GratingInitialization>(step)
+                                ->getRecord()
+                                .m_gratingInitialState;
+                    break;
+                case 2:
+                    state = std::static_pointer_cast<method::MF_WavelengthCalibration>(step)
+                                ->getRecord()
+                                .m_wavelengthCalibrationState;
+                    break;
+                default:
+                    state = std::static_pointer_cast<method::MF_LightSourceInitialization>(step)
+                                ->getRecord()
+                                .m_lightSourceInitialState;
+                    break;
+                }
+            }
+        }
+        service.releaseSession(session);
+        return state;
+    }
+
+    // The analysis types of the jobs started, in order.
+    std::vector<int> startedTypes()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_startedTypes;
+    }
+    // Holds the played steps from the one of that index on until release().
+    void holdFrom(int index)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holdFrom = index;
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_released = true;
+        }
+        m_gate.notify_all();
+    }
+    // Outcomes of the played steps by index (the default: finished).
+    std::map<int, StepOutcome> outcomes;
+
+    testsupport::TempDir dir;
+    std::unique_ptr<cellcomp::CellSystem> cell;
+    jobtest::ServiceRig jobs;
+    hmi::component::ProjectHmiPluginProxyProvider project{nullptr};
+    QGuiApplication& app = testsupport::guiApplication();
+    hmi::component::HmiProxyProvider hmiProvider{nullptr};
+    hmi::component::HmiComponent component{&hmiProvider};
+    std::shared_ptr<hmi::component::HmiProxy> hmiProxy =
+        std::make_shared<hmi::component::HmiProxy>(&component);
+    std::unique_ptr<hmi::component::ProjectHmiPlugin> plugin;
+
+private:
+    template <typename AddSession> void addDefault()
+    {
+        AddSession session;
+        service.requestSession(session);
+        ASSERT_TRUE(session.isActive() && session.commit());
+        service.releaseSession(session);
+    }
+
+    template <typename Step> void storeMethod(const char* id)
+    {
+        method::Method m = testsupport::makeMethod(id, id, 0);
+        m.addChild(std::make_shared<Step>());
+        ASSERT_TRUE(testsupport::storeMethod(service, m)) << id;
+    }
+    void storeInitializationMethods()
+    {
+        storeMethod<method::MF_FilterInitialization>("X01");
+        storeMethod<method::MF_GratingInitialization>("X02");
+        storeMethod<method::MF_WavelengthCalibration>("X03");
+        storeMethod<method::MF_LightSourceInitialization>("X04");
+    }
+
+    // A job of the stand-in service: reports as the initialisation step of
+    // its analysis type would.
+    void play(jobtest::ScriptedJob& job)
+    {
+        job.signalStarted();
+        const auto* user = dynamic_cast<const job::OmsJobUserContext*>(job.getUserContext());
+        std::string text;
+        if (user != nullptr)
+            user->getOmsMetaData().getValue("analysis.type", text);
+        const int index = std::atoi(text.c_str()) - 14;
+        StepOutcome outcome;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_startedTypes.push_back(index + 14);
+            if (outcomes.count(index) != 0)
+                outcome = outcomes[index];
+            if (m_holdFrom >= 0 && index >= m_holdFrom)
+                m_gate.wait(lock, [this] { return m_released; });
+        }
+        context::ContextBase* screen = user != nullptr ? user->getContext() : nullptr;
+        if (index >= 0 && index < 4 && screen != nullptr) {
+            InitializationAdaptorStandIn adaptor(nullptr, screen);
+            if (auto* seam = dynamic_cast<context::StepScreen*>(screen))
+                seam->adaptorCreated(adaptor, job.getJobId());
+            adaptor.report(index, context::HomeContext::ONGOING);
+            adaptor.report(index, outcome.state);
+            adaptor.finish(index, outcome.userStop);
+        }
+        job.signalTerminated();
+    }
+
+    bool m_started = false;
+    std::mutex m_mutex;
+    std::condition_variable m_gate;
+    std::vector<int> m_startedTypes;
+    int m_holdFrom = -1;
+    bool m_released = false;
+};
+
+} // namespace homerig
+
+namespace {
+
+using homerig::kWaitMs;
+using State = context::HomeContext::InitializationState;
+
+QString tr(const char* key)
+{
+    return translator::UVTranslator::current().translate(key);
+}
+
+class HomeStartUp : public homerig::HomeRig
+{
+protected:
+    void closeLid() { ASSERT_TRUE(cell->rig.control("lid=1")); }
+    // Answers the check-chamber popup with Continue.
+    void passCheckChamber()
+    {
+        ASSERT_TRUE(waitForPopup(tr("vuviz_popInfo_1005_check_sample_PopText_2")));
+        tapPopupButton();
+    }
+};
+
+bool exists(const std::string& path)
+{
+    return QFileInfo::exists(QString::fromStdString(path));
+}
+
+} // namespace
+
+TEST_F(HomeStartUp, WarmUpRunsTheFourInitialisationMethodsToTheHomeContent)
+{
+    closeLid();
+    holdFrom(2);
+    start();
+    ASSERT_TRUE(waitForPopup(tr("vuviz_popInfo_1005_check_sample_PopText_2")));
+    EXPECT_TRUE(shown("initialisationView"));
+    EXPECT_EQ(g_ApplicationMode, 6);
+    EXPECT_TRUE(startedTypes().empty()) << "nothing runs before the chamber is checked";
+    screenshot("CheckChamber");
+    tapPopupButton();
+
+    ASSERT_TRUE(testsupport::waitUntil([&] { return startedTypes().size() == 3; }, kWaitMs));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return home()->gratingInitialState() == State::FINISHED; }, kWaitMs));
+    EXPECT_EQ(home()->filterInitialState(), State::FINISHED);
+    EXPECT_EQ(home()->wavelengthCalibrationState(), State::NOTINPROGRESS);
+    EXPECT_FALSE(shown("homeContent"));
+    screenshot("Initialisation");
+
+    release();
+    ASSERT_TRUE(waitShown("homeContent"));
+    EXPECT_EQ(startedTypes(), (std::vector<int>{14, 15, 16, 17}));
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(storedState(index), State::FINISHED) << "X0" << index + 1;
+    EXPECT_EQ(home()->lightSourceInitialState(), State::FINISHED);
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return home()->isInitialized() && g_ApplicationMode == 0; }, kWaitMs));
+    EXPECT_FALSE(g_isInitFailed);
+    screenshot("Home");
+}
+
+TEST_F(HomeStartUp, ARefusedJobStartEndsTheWarmUpWithTheFailurePopup)
+{
+    closeLid();
+    jobs.plugin.reject = true;
+    start();
+    passCheckChamber();
+    ASSERT_TRUE(waitForPopup(tr("vuviz_system_initial_error_PopText_4")));
+    EXPECT_TRUE(startedTypes().empty());
+    EXPECT_TRUE(g_isInitFailed);
+    tapPopupButton();
+    ASSERT_TRUE(waitShown("homeContent"));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return g_ApplicationMode == 0; }, kWaitMs));
+}
+
+TEST_F(HomeStartUp, AUserStopHoldsTheWarmUpUntilItIsStartedAgain)
+{
+    closeLid();
+    outcomes[1] = {State::FAILED, true};
+    start();
+    passCheckChamber();
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return home()->gratingInitialState() == State::FAILED; }, kWaitMs));
+    QTest::qWait(300);
+    EXPECT_EQ(startedTypes(), (std::vector<int>{14, 15})) << "the chain ends at the stop";
+    EXPECT_FALSE(shown("homeContent"));
+    EXPECT_TRUE(home()->isHomeThreadRunning()) << "the warm-up waits";
+
+    // A new warm-up stops the waiting one first, then runs from the start.
+    outcomes.clear();
+    home()->warmUpInitialization();
+    passCheckChamber();
+    ASSERT_TRUE(waitShown("homeContent"));
+    EXPECT_EQ(startedTypes(), (std::vector<int>{14, 15, 14, 15, 16, 17}));
+}
+
+TEST_F(HomeStartUp, ADowngradeAsksFirstThenWipesTheDataRootAndReboots)
+{
+    const std::string root = core::platform::dataRoot();
+    for (const char* folder : {"logs", "uvspec", "database", "favorites"})
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(root + folder)));
+    for (const char* file : {"results.txt", "logs/KovaUV_VIS.log", "uvspec/table.dat",
+                             "database/database.sqlite", "database/backup.db", "favorites/favorites.xml"})
+        ASSERT_TRUE(testsupport::writeFile(root + file, "x"));
+    ASSERT_TRUE(testsupport::writeFile(root + "config.ini", "[Version]\nPreInstrumentFW=1.2.0\n"));
+    start();
+    ASSERT_TRUE(waitForPopup(tr("vuviz_1162_downgrade_instrument_text_PopText_530")));
+    screenshot("Downgrade");
+    EXPECT_FALSE(exists(root + "config.ini")) << "read once";
+    EXPECT_TRUE(exists(root + "results.txt")) << "nothing goes before the user continues";
+    EXPECT_TRUE(exists(root + "database/database.sqlite"));
+    EXPECT_TRUE(startedTypes().empty());
+
+    tapPopupButton();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !exists(root + "results.txt"); }, kWaitMs));
+    EXPECT_FALSE(exists(root + "favorites"));
+    EXPECT_FALSE(exists(root + "database/database.sqlite"));
+    EXPECT_TRUE(exists(root + "database/backup.db"));
+    EXPECT_TRUE(exists(root + "uvspec/table.dat"));
+    EXPECT_TRUE(exists(root + "logs/KovaUV_VIS.log")) << "the running log stays";
+    EXPECT_EQ(qgetenv("REBOOT"), QByteArray("true"));
+    EXPECT_TRUE(g_SystemShuttingDown);
+    device::component::EepromData identity;
+    ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());
+    EXPECT_TRUE(identity.firstStart) << "the next start is a first start";
+}
+
+TEST_F(HomeStartUp, FirstStartAsksForTheLanguageAndClearsTheFlagAfterTheWarmUp)
+{
+    closeLid();
+    device::component::EepromData identity;
+    ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());
+    identity.firstStart = true;
+    ASSERT_TRUE(MethodHelper::setEepromData(serviceProxy, identity).isOK());
+    start();
+    ASSERT_TRUE(waitShown("languageSelection"));
+    EXPECT_FALSE(shown("initialisationView"));
+    screenshot("LanguageSelection");
+    EXPECT_TRUE(startedTypes().empty());
+    tap("languageOk");
+    passCheckChamber();
+    ASSERT_TRUE(waitShown("homeContent"));
+    ASSERT_TRUE(waitForPopup(tr("vuviz_welcome_popup_content_PopText_217")));
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] {
+            device::component::EepromData now;
+            return MethodHelper::getEepromData(serviceProxy, now).isOK() && !now.firstStart;
+        },
+        kWaitMs));
+}
+
+// The identity the start-up finds in the EEPROM, against the UV cell.
+struct IdentityCase
+{
+    const char* name;
+    int instrumentType; // -1: the record is unreadable
+    bool errorPopup;    // else the firmware update screen
+};
+
+class HomeIdentity : public HomeStartUp, public ::testing::WithParamInterface<IdentityCase>
+{
+};
+
+TEST_P(HomeIdentity, AnUnusableOrForeignIdentityStopsTheStartUp)
+{
+    closeLid();
+    const IdentityCase c = GetParam();
+    if (c.instrumentType < 0) {
+        patchChip(0, std::string(139, '\xFF'));
+    } else {
+        device::component::EepromData identity;
+        ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());
+        identity.instrumentType = c.instrumentType;
+        ASSERT_TRUE(MethodHelper::setEepromData(serviceProxy, identity).isOK());
+    }
+    const std::string before = chipBytes(0, 139);
+    start();
+    if (c.errorPopup) {
+        ASSERT_TRUE(waitForPopup(QStringLiteral(
+            "Eeprom Data is not correct. Please write eeprom data with production tool and reboot.")));
+        EXPECT_EQ(g_eepromCheckState, 0);
+        if (c.instrumentType < 0)
+            screenshot("EepromError");
+    } else {
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return find("screenTitle") != nullptr && shown("screenTitle"); }, kWaitMs));
+        EXPECT_EQ(g_eepromCheckState, 2);
+        EXPECT_EQ(g_InstrumentType, c.instrumentType) << "the EEPROM's type is taken";
+    }
+    QTest::qWait(300);
+    EXPECT_TRUE(startedTypes().empty());
+    EXPECT_FALSE(shown("homeContent"));
+    EXPECT_EQ(chipBytes(0, 139), before) << "nothing is written back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HomeIdentity,
+                         ::testing::Values(IdentityCase{"ReadError", -1, true},
+                                           IdentityCase{"TypeZero", 0, true},
+                                           IdentityCase{"TypeSeven", 7, true},
+                                           IdentityCase{"Mismatch", 1, false}),
+                         [](const ::testing::TestParamInfo<IdentityCase>& info) { return info.param.name; });
+
+#include "home_startup_test.moc"
