@@ -143,7 +143,8 @@ public:
 
     IOpticalUnit* unit() const { return m_unit; }
     int32_t state() const { return m_state.load(); }
-    // Waits until the connect sequence has ended; true when the cell is connected.
+    // Waits until a connect sequence has connected the cell (a failed one is
+    // tried again by the delegate); true when it has.
     bool waitConnected(uint32_t timeoutMs);
     // The cell has answered its start query (GTMA) in a connect sequence.
     bool gtmaAnswered() const { return m_gtmaAnswered; }
@@ -257,7 +258,7 @@ private:
     core::future<bool> m_stopFuture;
     core::thread m_thread;
     bool m_threadStarted = false;
-    std::atomic<bool> m_connectDone{false};
+    std::atomic<bool> m_connectSucceeded{false}; // the last connect sequence
     std::atomic<bool> m_gtmaAnswered{false};
     std::mutex m_connectMutex;
     std::condition_variable m_connectDoneCondition;

@@ -262,6 +262,7 @@ private:
     core::future<errorhandling::ErrInfo> m_calibblankFuture;
     core::future<errorhandling::ErrInfo> m_scanblankFuture;
     core::future<errorhandling::ErrInfo> m_errInfoObtainedFuture;
+    bool m_errInfoUntaken = false; // the last such operation's future, not asked for yet
     core::future<errorhandling::ErrInfo> m_rotateFilterMotoFuture;
     core::future<errorhandling::ErrInfo> m_rotateGratingMotoFuture;
     core::future<errorhandling::ErrInfo> m_switchWavelengthFuture;

@@ -117,8 +117,8 @@ bool MeasureCellDelegate::waitConnected(uint32_t timeoutMs)
 {
     std::unique_lock<std::mutex> lock(m_connectMutex);
     m_connectDoneCondition.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                    [this] { return m_connectDone.load(); });
-    return m_connectDone.load() && m_state.load() == eMeasureCellStateIdle;
+                                    [this] { return m_connectSucceeded.load(); });
+    return m_connectSucceeded.load();
 }
 
 int32_t MeasureCellDelegate::run()
@@ -291,7 +291,7 @@ bool MeasureCellDelegate::connectCell()
     setState(ok ? eMeasureCellStateIdle : eMeasureCellStateError);
     {
         std::lock_guard<std::mutex> lock(m_connectMutex);
-        m_connectDone.store(true);
+        m_connectSucceeded.store(ok);
     }
     m_connectDoneCondition.notify_all();
     return ok;

@@ -40,6 +40,25 @@ core::future<errorhandling::ErrInfo> refusedError(const errorhandling::ErrInfo& 
     return f;
 }
 
+// The states of the operations whose one reply is collected through
+// errInfoObtained.
+bool answeredThroughErrInfo(int32_t state)
+{
+    switch (state) {
+    case eCellStateGTMA:
+    case eCellStateCONN:
+    case eCellStatePFLW:
+    case eCellStatePGRT:
+    case eCellStateCAWL:
+    case eCellStateSSEP:
+    case eCellStateSingleModeParamSet:
+    case eCellStateSendScanBlank:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace cellvdd_detail
 
 const char* cellStateName(int32_t state)
@@ -105,6 +124,16 @@ void MeasureCellVDD::setCellState(int32_t state, int line, const char* operation
              m_cellState.load(), line, operation);
     m_stateEntered.store(std::chrono::steady_clock::now());
     ++m_operationCount;
+    // An operation answered through errInfoObtained gets its future as it
+    // starts: the cell thread may read the reply before the caller asks. The
+    // future stays the caller's when the operation ends first; another
+    // operation takes it away.
+    if (cellvdd_detail::answeredThroughErrInfo(state)) {
+        m_errInfoObtainedFuture = core::future<errorhandling::ErrInfo>();
+        m_errInfoUntaken = true;
+    } else if (state != eCellStateStopped && state != eCellStateError && state != eCellStateNotInitialized) {
+        m_errInfoUntaken = false;
+    }
     m_cellState.store(state);
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::Set m_cellState after: %d %s\n", state,
              cellStateName(state));
@@ -782,21 +811,17 @@ void MeasureCellVDD::stop(bool& ok)
 core::future<errorhandling::ErrInfo> MeasureCellVDD::errInfoObtained()
 {
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
-    switch (m_cellState.load()) {
-    case eCellStateGTMA:
-    case eCellStateCONN:
-    case eCellStatePFLW:
-    case eCellStatePGRT:
-    case eCellStateCAWL:
-    case eCellStateSSEP:
-    case eCellStateSingleModeParamSet:
-    case eCellStateSendScanBlank:
+    if (cellvdd_detail::answeredThroughErrInfo(m_cellState.load())) {
         restartPollTimer(200);
-        m_errInfoObtainedFuture = core::future<errorhandling::ErrInfo>();
+        m_errInfoUntaken = false;
         return m_errInfoObtainedFuture;
-    default:
-        return cellvdd_detail::refusedError(cellvdd_detail::cellError(errorhandling::errCellWrongState, 188));
     }
+    if (m_errInfoUntaken) {
+        // The operation ended before its caller asked: its outcome is set.
+        m_errInfoUntaken = false;
+        return m_errInfoObtainedFuture;
+    }
+    return cellvdd_detail::refusedError(cellvdd_detail::cellError(errorhandling::errCellWrongState, 188));
 }
 
 core::future<IOpticalUnit::Sresult> MeasureCellVDD::resultObtained()
