@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class GeneralSettingsRecord;
 
@@ -30,6 +31,16 @@ class HmiProxy;
 namespace method {
 class MFNode;
 }
+namespace device::component {
+class LinePrinterProxy;
+}
+namespace resource {
+template <typename Proxy> class ProxyExecuteSession;
+}
+namespace protocolservice {
+class AbstractPrintoutData;
+using PrintoutList = std::vector<std::shared_ptr<AbstractPrintoutData>>;
+} // namespace protocolservice
 
 class ContextHelper
 {
@@ -85,6 +96,19 @@ public:
     // The beep itself, without the checks; a refused lease is logged as the
     // caller's.
     static void playBeep(const ResourceServiceProxyPtr& proxy, std::int32_t pattern, const char* caller);
+    // Prints the items on the caller's leased and opened line printer in the
+    // form of the user language (ELanguage): its code page is queued first
+    // (LinePrinterNativeTemplate::languageSetup). No language (14) and values
+    // outside 0 to 13 print nothing. True only when everything was printed.
+    using LinePrinterSession = resource::ProxyExecuteSession<device::component::LinePrinterProxy>;
+    static bool printByLinePrinter(std::int32_t language, const protocolservice::PrintoutList& items,
+                                   const LinePrinterSession& printer);
+    // The same on a worker thread; answer runs queued in receiver's thread,
+    // not at all when receiver is gone by then. The session must stay leased
+    // until the answer.
+    static void printByLinePrinterAsync(std::int32_t language, const protocolservice::PrintoutList& items,
+                                        const LinePrinterSession& printer, QObject* receiver,
+                                        std::function<void(bool)> answer);
     // Sets the system clock, then the hardware clock from it ("hwclock -w
     // --adjfile /tmp/adjtime"); false when either fails (the hardware clock
     // is not touched when the system clock was not set). Outside the target
@@ -224,6 +248,11 @@ public:
     static bool popupInitFailedRequireRestart(const std::shared_ptr<hmi::component::HmiProxy>& hmi);
     // The step popup unless valid.
     static void popupWavelengthStepNotValid(const std::shared_ptr<hmi::component::HmiProxy>& hmi, bool valid);
+
+private:
+    // Runs work on a pool thread; answer gets its result queued in
+    // receiver's thread, not at all when receiver is gone by then.
+    static void answerLater(QObject* receiver, std::function<bool()> work, std::function<void(bool)> answer);
 };
 
 // Set when the start-up initialisation of the instrument failed.

@@ -35,6 +35,17 @@ public:
 class LinePrinterNativeTemplate : public IAbstractPrintTemplate
 {
 public:
+    // What a user language asks of a print: the printer's code page set
+    // first (51 Windows-1252, 52 Windows-1251) or none, and the template
+    // flag. Languages without a row of their own print as English.
+    struct LanguageSetup
+    {
+        bool setCodePage;
+        std::uint32_t codePage;
+        bool flag;
+    };
+    static LanguageSetup languageSetup(int language);
+
     // The widths, the separator and the flag do not change the layout.
     LinePrinterNativeTemplate(const component::LinePrinterSession& session, bool flag,
                               std::uint8_t firstWidth, std::uint8_t secondWidth, std::string separator);

@@ -5,9 +5,16 @@
 #include "device/component/BuzzerProxy.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/EEPROMProxy.h"
+#include "device/component/LinePrinterProxy.h"
 #include "device/component/PeripheralUcVDD.h"
+#include "protocolservice/LinePrinterNativeTemplate.h"
+#include "resource/settings/SettingsEnums.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
+
+#include <QPointer>
+#include <QRunnable>
+#include <QThreadPool>
 
 #include <cmath>
 
@@ -61,6 +68,43 @@ void ContextHelper::playBeep(const ResourceServiceProxyPtr& proxy, std::int32_t 
         if (const auto buzzer = lease.proxy())
             buzzer->beep(beep->onMs, beep->offMs, beep->count, beep->volume);
     }
+}
+
+bool ContextHelper::printByLinePrinter(std::int32_t language, const protocolservice::PrintoutList& items,
+                                       const LinePrinterSession& printer)
+{
+    if (language < eLanguageid_Language_English || language > eLanguageid_Language_Russian)
+        return false;
+    const auto setup = protocolservice::LinePrinterNativeTemplate::languageSetup(language);
+    // Not awaited: the printer runs its requests in order, the code page first.
+    if (setup.setCodePage && printer.getProxy())
+        printer.getProxy()->setCodePage(setup.codePage);
+    errorhandling::ErrInfo error;
+    protocolservice::LinePrinterNativeTemplate print(printer, setup.flag, 24, 12, "|");
+    print.print(items, error);
+    return error.isOK();
+}
+
+void ContextHelper::printByLinePrinterAsync(std::int32_t language, const protocolservice::PrintoutList& items,
+                                            const LinePrinterSession& printer, QObject* receiver,
+                                            std::function<void(bool)> answer)
+{
+    answerLater(
+        receiver, [language, items, printer] { return printByLinePrinter(language, items, printer); },
+        std::move(answer));
+}
+
+void ContextHelper::answerLater(QObject* receiver, std::function<bool()> work,
+                                std::function<void(bool)> answer)
+{
+    QPointer<QObject> target(receiver);
+    QThreadPool::globalInstance()->start(
+        QRunnable::create([target, work = std::move(work), answer = std::move(answer)]() {
+            const bool result = work();
+            if (target)
+                QMetaObject::invokeMethod(
+                    target.data(), [answer, result]() { answer(result); }, Qt::QueuedConnection);
+        }));
 }
 
 bool ContextHelper::setHardwareClock(const core::datetime& value)

@@ -14,10 +14,6 @@
 #include "resource/component/ResourceServiceProxy.h"
 #include "setup/ScreenSaver.h"
 
-#include <QPointer>
-#include <QRunnable>
-#include <QThreadPool>
-
 namespace contexthelper_detail {
 
 using CellLease = device::component::DeviceLease<resource::MeasureCellProxy_ExecuteSession>;
@@ -137,13 +133,8 @@ bool ContextHelper::isRsctResponseCorrectly(const ResourceServiceProxyPtr& proxy
 void ContextHelper::isRsctResponseCorrectlyAsync(const ResourceServiceProxyPtr& proxy, QObject* receiver,
                                                  std::function<void(bool)> answer)
 {
-    QPointer<QObject> target(receiver);
-    QThreadPool::globalInstance()->start(QRunnable::create([proxy, target, answer = std::move(answer)]() {
-        const bool status = isRsctResponseCorrectly(proxy);
-        if (target)
-            QMetaObject::invokeMethod(
-                target.data(), [answer, status]() { answer(status); }, Qt::QueuedConnection);
-    }));
+    answerLater(
+        receiver, [proxy] { return isRsctResponseCorrectly(proxy); }, std::move(answer));
 }
 
 bool ContextHelper::checkFixedPathlength(const ResourceServiceProxyPtr& proxy, int expectedPosition)

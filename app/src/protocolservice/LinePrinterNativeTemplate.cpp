@@ -12,6 +12,25 @@
 
 namespace protocolservice {
 
+LinePrinterNativeTemplate::LanguageSetup LinePrinterNativeTemplate::languageSetup(int language)
+{
+    switch (language) {
+    case 4:  // French
+    case 11: // Polish
+        return {true, 51, true};
+    case 13: // Russian
+        return {true, 52, false};
+    case 1:  // Chinese
+    case 6:  // Japanese
+    case 8:  // Thai
+    case 10: // Korean
+    case 12: // Bahasa
+        return {false, 0, false};
+    default: // English, German, Spanish, Italian, Portuguese, Turkish
+        return {true, 51, false};
+    }
+}
+
 LinePrinterNativeTemplate::LinePrinterNativeTemplate(const component::LinePrinterSession& session, bool flag,
                                                      std::uint8_t firstWidth, std::uint8_t secondWidth,
                                                      std::string separator)
