@@ -321,6 +321,9 @@ private:
     int showPopup(const PopupText& text, std::function<void(int)> handler = {},
                   void (HomeContext::*closeSignal)(bool) = nullptr);
     int startPopup(std::unique_ptr<model::OkCancelPopupInteractionModel> popup);
+    // The service reminder or expiry popup; at start the home content waits
+    // behind it.
+    void showServicePopup(bool expired, bool atStart);
 
     hmi::component::ProjectHmiPluginProxyProvider* m_proxyProvider = nullptr; // not owned
     model::HomeModel* m_model = nullptr;                                      // child

@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <optional>
 
 namespace context {
 
@@ -45,11 +46,17 @@ bool isListRow(int index)
 
 struct HomeContext::PopupText
 {
+    PopupText(int beep, const char* title, const char* message, std::uint32_t kind, std::int32_t priority,
+              std::optional<std::int64_t> number = {})
+        : beep(beep), title(title), message(message), kind(kind), priority(priority), number(number)
+    {
+    }
     int beep;          // pattern, -1 none
     const char* title; // translation key
     const char* message;
     std::uint32_t kind;
     std::int32_t priority;
+    std::optional<std::int64_t> number; // put into the message's "%1"
 };
 
 // Commands ---------------------------------------------------------------------
@@ -416,8 +423,11 @@ int HomeContext::showPopup(const PopupText& text, std::function<void(int)> handl
     if (text.beep >= 0 && m_proxyProvider != nullptr)
         ContextHelper::BeepON(m_proxyProvider->getResourceServiceProxy(), text.beep);
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(text.kind, tr.translate(text.title),
-                                                                        tr.translate(text.message));
+    QString message = tr.translate(text.message);
+    if (text.number)
+        message = message.arg(*text.number);
+    auto popup =
+        std::make_unique<model::OkCancelPopupInteractionModel>(text.kind, tr.translate(text.title), message);
     popup->setPriority(text.priority);
     if (closeSignal != nullptr)
         connect(this, closeSignal, popup.get(), &model::OkCancelPopupInteractionModel::setBclosePopUp);
@@ -548,63 +558,48 @@ void HomeContext::popupServiceInfo()
         showPopup({1, "twf-5-info-popup-title-text", "vuviz_1141_back_home_screen_PopText_520", 5, 700});
 }
 
-namespace homecontext_detail {
-QString reminderText()
-{
-    return translator::UVTranslator::current()
-        .translate("vuviz_popInfo_1096_reminderBeforeReached_PopText_270")
-        .arg(setup::SystemInfo::instance()->daysRemainingBeforeExpiry());
-}
-} // namespace homecontext_detail
-
 void HomeContext::popupServiceReminder()
 {
     handleUserOperation();
-    cancelSingleInteractions(m_serviceReminderPopupId);
-    if (m_proxyProvider != nullptr)
-        ContextHelper::BeepON(m_proxyProvider->getResourceServiceProxy(), 1);
-    auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(
-        5, translator::UVTranslator::current().translate("twf-5-info-popup-title-text"),
-        homecontext_detail::reminderText());
-    popup->setPriority(700);
-    m_serviceReminderPopupId = startPopup(std::move(popup));
+    showServicePopup(false, false);
 }
 
 void HomeContext::popupServiceExpired()
 {
     handleUserOperation();
-    cancelSingleInteractions(m_serviceReminderPopupId);
-    m_serviceReminderPopupId = showPopup(
-        {2, "vuviz_eGUIDEPopupType_WarningStr", "vuviz_popInfo_1097_reminderExpired_PopText_271", 18, 700});
+    showServicePopup(true, false);
 }
 
 void HomeContext::popupServiceReminderAtStart()
 {
-    cancelSingleInteractions(m_serviceReminderPopupId);
-    if (m_proxyProvider != nullptr)
-        ContextHelper::BeepON(m_proxyProvider->getResourceServiceProxy(), 1);
-    auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(
-        5, translator::UVTranslator::current().translate("twf-5-info-popup-title-text"),
-        homecontext_detail::reminderText());
-    popup->setPriority(700);
-    connect(popup.get(), &model::OkCancelPopupInteractionModel::interaction_response, this,
-            [this](int result) {
-                if (result == homecontext_detail::Popup::Ok)
-                    inGuiThread([this] { setHomeMainScreenVisible(true); });
-            });
-    m_serviceReminderPopupId = startPopup(std::move(popup));
-    setHomeMainScreenVisible(false);
+    showServicePopup(false, true);
 }
 
 void HomeContext::popupServiceExpiredAtStart()
 {
+    showServicePopup(true, true);
+}
+
+void HomeContext::showServicePopup(bool expired, bool atStart)
+{
     cancelSingleInteractions(m_serviceReminderPopupId);
-    m_serviceReminderPopupId = showPopup(
-        {2, "vuviz_eGUIDEPopupType_WarningStr", "vuviz_popInfo_1097_reminderExpired_PopText_271", 18, 700},
-        [this](int result) {
-            if (result == homecontext_detail::Popup::Ok)
-                inGuiThread([this] { setHomeMainScreenVisible(true); });
-        });
+    const PopupText text = expired ? PopupText{2, "vuviz_eGUIDEPopupType_WarningStr",
+                                               "vuviz_popInfo_1097_reminderExpired_PopText_271", 18, 700}
+                                   : PopupText{1,
+                                               "twf-5-info-popup-title-text",
+                                               "vuviz_popInfo_1096_reminderBeforeReached_PopText_270",
+                                               5,
+                                               700,
+                                               setup::SystemInfo::instance()->daysRemainingBeforeExpiry()};
+    if (!atStart) {
+        m_serviceReminderPopupId = showPopup(text);
+        return;
+    }
+    // At start the home content waits behind the popup until its OK.
+    m_serviceReminderPopupId = showPopup(text, [this](int result) {
+        if (result == homecontext_detail::Popup::Ok)
+            inGuiThread([this] { setHomeMainScreenVisible(true); });
+    });
     setHomeMainScreenVisible(false);
 }
 
