@@ -31,6 +31,7 @@
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
 #include "setup/RunMode.h"
+#include "setup/ScreenSaver.h"
 #include "setup/SystemInfo.h"
 #include "setup/component/SetupDelegatePlugin.h"
 #include "support/eeprom_rig.h"
@@ -389,6 +390,25 @@ class HomeStartUp : public homerig::HomeRig
 {
 protected:
     void closeLid() { ASSERT_TRUE(cell->rig.control("lid=1")); }
+    // Through the warm-up to the home content, the home thread ended.
+    void reachHome()
+    {
+        closeLid();
+        start();
+        passCheckChamber();
+        ASSERT_TRUE(waitShown("homeContent"));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !home()->isHomeThreadRunning(); }, kWaitMs));
+    }
+    // The screen saver starts the lamp watch; a lamp request to it reaches
+    // the cell (the sign that the watch has switched its monitors on).
+    void startLampWatch()
+    {
+        const std::size_t lampCommands = cell->count("OITL");
+        home()->ScreenSaverStart(true);
+        ASSERT_TRUE(home()->isHomeThreadRunning());
+        home()->OpencloseLamp(true);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return cell->count("OITL") == lampCommands + 1; }, kWaitMs));
+    }
     // Answers the check-chamber popup with Continue.
     void passCheckChamber()
     {
@@ -462,6 +482,12 @@ TEST_F(HomeStartUp, AUserStopHoldsTheWarmUpUntilItIsStartedAgain)
     EXPECT_EQ(startedTypes(), (std::vector<int>{14, 15})) << "the chain ends at the stop";
     EXPECT_FALSE(shown("homeContent"));
     EXPECT_TRUE(home()->isHomeThreadRunning()) << "the warm-up waits";
+    // The screen saver neither stops nor replaces a warm-up.
+    home()->ScreenSaverStart(true);
+    home()->ScreenSaverStart(false);
+    QTest::qWait(300);
+    EXPECT_TRUE(home()->isHomeThreadRunning());
+    EXPECT_EQ(startedTypes().size(), 2u);
 
     // A new warm-up stops the waiting one first, then runs from the start.
     outcomes.clear();
@@ -524,6 +550,40 @@ TEST_F(HomeStartUp, FirstStartAsksForTheLanguageAndClearsTheFlagAfterTheWarmUp)
             return MethodHelper::getEepromData(serviceProxy, now).isOK() && !now.firstStart;
         },
         kWaitMs));
+}
+
+TEST_F(HomeStartUp, TheLampWatchEndsOnTheLidOnAWakingCuvetteMoveAndOnTheSaversEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(reachHome());
+    g_InstrumentType = 1; // the VIS instrument's tungsten lamp
+    setup::ScreenSaver* saver = setup::ScreenSaver::instance();
+    ASSERT_NE(saver, nullptr);
+
+    // The saver's start turns the display dark; opening the lid counts as
+    // user activity and ends the watch.
+    ASSERT_NO_FATAL_FAILURE(startLampWatch());
+    EXPECT_FALSE(saver->m_bright);
+    std::size_t lampCommands = cell->count("OITL");
+    ASSERT_TRUE(cell->rig.control("lid=0"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !home()->isHomeThreadRunning(); }, kWaitMs));
+    EXPECT_TRUE(saver->m_bright) << "the display is lit again";
+    EXPECT_EQ(cell->count("OITL"), lampCommands) << "the lamp was not switched off by the saver";
+    closeLid();
+
+    // With the lamp switched off by the saver, a cuvette move switches it
+    // off in the cell and wakes the instrument, which ends the watch.
+    ASSERT_NO_FATAL_FAILURE(startLampWatch());
+    saver->m_lampOff = true;
+    lampCommands = cell->count("OITL");
+    ASSERT_TRUE(cell->rig.control("cuvette=1"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !home()->isHomeThreadRunning(); }, kWaitMs));
+    EXPECT_GE(cell->count("OITL"), lampCommands + 1);
+    EXPECT_FALSE(saver->m_lampOff);
+
+    // The saver's end stops the watch.
+    ASSERT_NO_FATAL_FAILURE(startLampWatch());
+    home()->ScreenSaverStart(false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !home()->isHomeThreadRunning(); }, kWaitMs));
 }
 
 // The identity the start-up finds in the EEPROM, against the UV cell.
