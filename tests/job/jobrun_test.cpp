@@ -118,13 +118,16 @@ TEST(JobRun, ATerminateEndsAWaitForAMessage)
     EXPECT_TRUE(rig.jobs.reaches(answered, eJobStateStarted));
     EXPECT_EQ(await(rig.jobs.proxy->sendJobMessage(answered, 8114, nullptr)), eJobServiceStatusOk);
     EXPECT_TRUE(rig.jobs.reaches(answered, eJobStateRemoved));
+    EXPECT_EQ(HookLog::instance().take(), (std::vector<std::string>{"waiting", "message 8114"}));
 
+    // Terminated while its step waits (a terminate before the step runs
+    // would end the job without it).
     const std::uint64_t stopped =
         rig.start(methodOf({ProbeStep::waitForMessage}), JobUserContext::kRackModeSaved);
-    EXPECT_TRUE(rig.jobs.reaches(stopped, eJobStateStarted));
+    ASSERT_TRUE(eventually([] { return HookLog::instance().holds("waiting"); }, 60000));
     EXPECT_EQ(await(rig.jobs.proxy->terminateJob(stopped)), eJobServiceStatusOk);
     EXPECT_TRUE(rig.jobs.reaches(stopped, eJobStateRemoved));
-    EXPECT_EQ(HookLog::instance().take(), (std::vector<std::string>{"message 8114", "wait ended"}));
+    EXPECT_EQ(HookLog::instance().take(), (std::vector<std::string>{"waiting", "wait ended"}));
     EXPECT_EQ(storedJobStatus(rig), "2");
 }
 
@@ -134,8 +137,9 @@ TEST(JobRun, ShutdownEndsAJobWaitingForAMessageWithoutWaitingOut)
     std::uint64_t id = 0;
     {
         JobRunRig rig;
+        HookLog::instance().take();
         id = rig.start(methodOf({ProbeStep::waitForMessage}), JobUserContext::kRackModeSaved);
-        EXPECT_TRUE(rig.jobs.reaches(id, eJobStateStarted));
+        ASSERT_TRUE(eventually([] { return HookLog::instance().holds("waiting"); }, 60000));
         EXPECT_TRUE(await(rig.jobs.proxy->systemShutdownInProgress()));
         EXPECT_TRUE(rig.jobs.plugin.reached(id, eJobStateRemoved)); // before the step returned
         EXPECT_TRUE(await(rig.jobs.proxy->systemShutdown()));

@@ -223,15 +223,14 @@ TEST(PhotometricStep, SeriesCountTheirRunsUpToThePlannedNumber)
 
 TEST(MeasuringSteps, ACellThatFailsMidRunStopsTheCellAndKeepsNoResults)
 {
+    // The cell fails from the measurement on: its mode is switched before the
+    // screen lets the measurement start (after the blank).
     const struct
     {
         const char* mode;
-        const char* start;  // the code of the run the cell fails in
-        const char* signal; // the cell fails once the screen got it
-        bool running;       // the cell's operation still runs when the step sees the error
-    } cases[] = {{"silent", "MSPL", "signal_analysis_finished", true},
-                 {"stop-mid-stream", "MSPL", "signal_analysis_finished", true},
-                 {"stop-mid-stream", "SSPL", "signal_analysis_finished", true}};
+        const char* start; // the code of the run the cell fails in
+        bool running;      // the cell's operation still runs when the step sees the error
+    } cases[] = {{"silent", "MSPL", true}, {"stop-mid-stream", "MSPL", true}, {"stop-mid-stream", "SSPL", true}};
     for (const auto& c : cases) {
         const std::string what = std::string(c.start) + " " + c.mode;
         StepRig rig;
@@ -244,10 +243,9 @@ TEST(MeasuringSteps, ACellThatFailsMidRunStopsTheCellAndKeepsNoResults)
         if (!scan)
             add<method::MF_Photometric>(m);
         ScreenStandIn screen(rig.jobs());
-        playMeasuringScreen(screen);
         bool switched = false;
-        screen.onSignalCall(c.signal, [&] {
-            if (!switched && !lastArgs(screen, "signal_analysis_finished").value(0).toBool())
+        playMeasuringScreen(screen, [&] {
+            if (!switched)
                 switched = rig.cellControl(std::string("mode=") + c.mode);
         });
         const JobRun run = runMethod(rig, m, screen);

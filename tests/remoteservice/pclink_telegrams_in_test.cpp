@@ -30,8 +30,12 @@ struct Hesk3Path
         remote.systemStartedImpl(ok);
         port.setCommTimeouts(100, 0, 100, 0);
     }
-    std::string read(std::uint32_t count)
+    // Bytes that are on their way: waits generously (ends when they are in).
+    std::string read(std::uint32_t count) { return readWithin(count, 60000); }
+    // What a read that gives up after the time takes; "<none>" when nothing.
+    std::string readWithin(std::uint32_t count, std::uint32_t timeoutMs)
     {
+        port.setCommTimeouts(timeoutMs, 0, 100, 0);
         std::string bytes(count, '\0');
         std::uint32_t got = 0;
         if (!port.read(bytes.data(), count, got) || got != count)
@@ -57,14 +61,14 @@ TEST_F(PcLinkRig, TelegramsAreBufferedAndReadInExactCounts)
     EXPECT_EQ(path.read(6), telegram);
     // Raised once the telegram is in place.
     EXPECT_TRUE(periphtest::eventually([&] { return first == 1; }));
-    EXPECT_EQ(path.read(1), "<none>"); // all read
+    EXPECT_EQ(path.readWithin(1, 100), "<none>"); // all read
     EXPECT_EQ(link().getFirstHeskCommandFlag(), 0);
 
     // Only the first of a session raises the signal, until the flag is set again.
     const std::string longer("\0\x21\x22\x23\x24\x25\x26\x27\0", 9);
     pc->send(longer);
     EXPECT_EQ(path.read(4), longer.substr(0, 4));
-    EXPECT_EQ(path.read(6), "<none>"); // one more than is left: nothing taken
+    EXPECT_EQ(path.readWithin(6, 100), "<none>"); // one more than is left: nothing taken
     EXPECT_EQ(path.read(5), longer.substr(4));
     EXPECT_EQ(first, 1);
     link().setFirstHeskCommandFlag(1);
@@ -76,7 +80,7 @@ TEST_F(PcLinkRig, TelegramsAreBufferedAndReadInExactCounts)
     pc->send(longer);
     EXPECT_EQ(path.read(1), longer.substr(0, 1));
     EXPECT_TRUE(unanswered("XYZ"));
-    EXPECT_EQ(path.read(1), "<none>");
+    EXPECT_EQ(path.readWithin(1, 100), "<none>");
 
     std::uint8_t buffer[4];
     const std::int32_t negative = -1;

@@ -59,6 +59,11 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return std::exchange(m_hooks, {});
     }
+    bool holds(const std::string& hook)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::find(m_hooks.begin(), m_hooks.end(), hook) != m_hooks.end();
+    }
 
 private:
     std::mutex m_mutex;
@@ -128,6 +133,7 @@ public:
         case fail:
             return false;
         case waitForMessage: {
+            record("waiting"); // a test may act on the wait from here on
             job::JobMessage message;
             const bool got = ctx.receiveJobMessage(message, true, job::AbstractJob::kNoLimit);
             record(got ? "message " + std::to_string(message.getMessageId()) : "wait ended");
