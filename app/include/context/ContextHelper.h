@@ -9,6 +9,7 @@
 #include "core/datetime.h"
 #include "core/decfloat.h"
 #include "errorhandling/ErrInfo.h"
+#include "protocolservice/PrintoutData.h"
 
 #include <QObject>
 #include <QString>
@@ -18,7 +19,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 class GeneralSettingsRecord;
 
@@ -37,10 +37,6 @@ class LinePrinterProxy;
 namespace resource {
 template <typename Proxy> class ProxyExecuteSession;
 }
-namespace protocolservice {
-class AbstractPrintoutData;
-using PrintoutList = std::vector<std::shared_ptr<AbstractPrintoutData>>;
-} // namespace protocolservice
 
 class ContextHelper
 {
