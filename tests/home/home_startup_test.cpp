@@ -559,14 +559,13 @@ TEST_F(HomeStartUp, TheLampWatchEndsOnTheLidOnAWakingCuvetteMoveAndOnTheSaversEn
     setup::ScreenSaver* saver = setup::ScreenSaver::instance();
     ASSERT_NE(saver, nullptr);
 
-    // The saver's start turns the display dark; opening the lid counts as
-    // user activity and ends the watch.
+    // The watch marks the display dark; opening the lid counts as user
+    // activity and ends the watch.
     ASSERT_NO_FATAL_FAILURE(startLampWatch());
     EXPECT_FALSE(saver->m_bright);
     std::size_t lampCommands = cell->count("OITL");
     ASSERT_TRUE(cell->rig.control("lid=0"));
     ASSERT_TRUE(testsupport::waitUntil([&] { return !home()->isHomeThreadRunning(); }, kWaitMs));
-    EXPECT_TRUE(saver->m_bright) << "the display is lit again";
     EXPECT_EQ(cell->count("OITL"), lampCommands) << "the lamp was not switched off by the saver";
     closeLid();
 

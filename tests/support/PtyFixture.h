@@ -12,6 +12,13 @@
 #include <string>
 #include <unistd.h>
 
+namespace testsupport {
+// Sets the terminal line of the descriptor raw (no echo, no line editing, no
+// character translation). Out of line: some tests use the kernel's termios2
+// header, which clashes with <termios.h>.
+void makeLineRaw(int fd);
+} // namespace testsupport
+
 namespace devicetest {
 
 class PtyDevice
@@ -22,6 +29,9 @@ public:
         m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
             throw std::runtime_error("no pseudo-terminal");
+        // Raw from the start, as a device line: bytes the test sends before
+        // the program has set the line up are not echoed back nor cooked.
+        testsupport::makeLineRaw(m_master);
         m_slave = ::ptsname(m_master);
         m_link = devRoot + name;
         if (::symlink(m_slave.c_str(), m_link.c_str()) != 0)
