@@ -552,37 +552,39 @@ TEST_F(HomeStartUp, FirstStartAsksForTheLanguageAndClearsTheFlagAfterTheWarmUp)
         kWaitMs));
 }
 
-TEST_F(HomeStartUp, TheLampWatchEndsOnTheLidOnAWakingCuvetteMoveAndOnTheSaversEnd)
+TEST_F(HomeStartUp, TheLampWatchEndsOnAWakingCuvetteMoveOnTheSaversEndAndOnTheLid)
 {
     ASSERT_NO_FATAL_FAILURE(reachHome());
     g_InstrumentType = 1; // the VIS instrument's tungsten lamp
     setup::ScreenSaver* saver = setup::ScreenSaver::instance();
     ASSERT_NE(saver, nullptr);
-
-    // The watch marks the display dark; opening the lid counts as user
-    // activity and ends the watch.
-    ASSERT_NO_FATAL_FAILURE(startLampWatch());
-    EXPECT_FALSE(saver->m_bright);
-    std::size_t lampCommands = cell->count("OITL");
-    ASSERT_TRUE(cell->rig.control("lid=0"));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !home()->isHomeThreadRunning(); }, kWaitMs));
-    EXPECT_EQ(cell->count("OITL"), lampCommands) << "the lamp was not switched off by the saver";
-    closeLid();
+    const auto watchEnds = [&] {
+        return testsupport::waitUntil([&] { return !home()->isHomeThreadRunning(); }, kWaitMs);
+    };
 
     // With the lamp switched off by the saver, a cuvette move switches it
     // off in the cell and wakes the instrument, which ends the watch.
     ASSERT_NO_FATAL_FAILURE(startLampWatch());
+    EXPECT_FALSE(saver->m_bright) << "the watch marks the display dark";
     saver->m_lampOff = true;
-    lampCommands = cell->count("OITL");
+    std::size_t lampCommands = cell->count("OITL");
     ASSERT_TRUE(cell->rig.control("cuvette=1"));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !home()->isHomeThreadRunning(); }, kWaitMs));
+    ASSERT_TRUE(watchEnds());
     EXPECT_GE(cell->count("OITL"), lampCommands + 1);
-    EXPECT_FALSE(saver->m_lampOff);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !saver->m_lampOff; }, kWaitMs));
 
     // The saver's end stops the watch.
     ASSERT_NO_FATAL_FAILURE(startLampWatch());
     home()->ScreenSaverStart(false);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !home()->isHomeThreadRunning(); }, kWaitMs));
+    ASSERT_TRUE(watchEnds());
+
+    // Opening the lid ends it too (the lamp was not switched off by the
+    // saver: no lamp command).
+    ASSERT_NO_FATAL_FAILURE(startLampWatch());
+    lampCommands = cell->count("OITL");
+    ASSERT_TRUE(cell->rig.control("lid=0"));
+    ASSERT_TRUE(watchEnds());
+    EXPECT_EQ(cell->count("OITL"), lampCommands);
 }
 
 // The identity the start-up finds in the EEPROM, against the UV cell.

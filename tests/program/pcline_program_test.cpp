@@ -47,7 +47,7 @@ bool upWithLine(GuiRun& gui, const devicetest::PtyDevice& pc)
 TEST(PcLineProgram, PortOpensALinePresentAtStart)
 {
     testsupport::HostRoots roots;
-    devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget");
+    devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget", false); // cooked until the program opens it
     ASSERT_FALSE(programmedRaw(pc));
     GuiRun gui(roots);
     EXPECT_TRUE(upWithLine(gui, pc)) << gui.output();
@@ -67,7 +67,7 @@ TEST(PcLineProgram, PortWaitsQuietlyForALineThatAppearsLater)
     // Many receive periods without the line.
     QThread::msleep(1000);
 
-    devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget");
+    devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget", false); // cooked until the program opens it
     EXPECT_TRUE(within(30000, [&] { return programmedRaw(pc); }));
     EXPECT_TRUE(gui.waitForOutput("UsbgadgetVDD::openLink() ttyGadget open")) << gui.output();
     EXPECT_NE(gui.terminate(), -1) << gui.output();
@@ -82,7 +82,7 @@ TEST(PcLineProgram, PortWaitsQuietlyForALineThatAppearsLater)
 TEST(PcLineProgram, PcSoftwareCommandsAreAnswered)
 {
     testsupport::HostRoots roots;
-    devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget");
+    devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget", false); // cooked until the program opens it
     GuiRun gui(roots);
     ASSERT_TRUE(upWithLine(gui, pc)) << gui.output();
 
@@ -105,7 +105,7 @@ TEST(PcLineProgram, PcSoftwareCommandsAreAnswered)
 TEST(PcLineProgram, RemoteSessionOverTheUsbLine)
 {
     testsupport::HostRoots roots;
-    devicetest::PtyDevice line(roots.devRoot(), "ttyGadget");
+    devicetest::PtyDevice line(roots.devRoot(), "ttyGadget", false); // cooked until the program opens it
     GuiRun gui(roots);
     ASSERT_TRUE(upWithLine(gui, line)) << gui.output();
 

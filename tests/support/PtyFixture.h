@@ -24,14 +24,16 @@ namespace devicetest {
 class PtyDevice
 {
 public:
-    PtyDevice(const std::string& devRoot, const std::string& name)
+    // A raw line unless the test watches the program set the line up.
+    PtyDevice(const std::string& devRoot, const std::string& name, bool raw = true)
     {
         m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
             throw std::runtime_error("no pseudo-terminal");
         // Raw from the start, as a device line: bytes the test sends before
         // the program has set the line up are not echoed back nor cooked.
-        testsupport::makeLineRaw(m_master);
+        if (raw)
+            testsupport::makeLineRaw(m_master);
         m_slave = ::ptsname(m_master);
         m_link = devRoot + name;
         if (::symlink(m_slave.c_str(), m_link.c_str()) != 0)
