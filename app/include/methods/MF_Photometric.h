@@ -17,6 +17,7 @@
 #include "device/component/MeasureCellProxy.h"
 #include "methods/MFPhotometricRecord.h"
 #include "methods/MFStep.h"
+#include "methods/MeasuringRun.h"
 #include "methods/StepCell.h"
 
 #include <cstdint>
@@ -38,7 +39,7 @@ namespace measuring {
 struct RunFutures;
 }
 
-class MF_Photometric : public MFStep<MF_Photometric, MFPhotometricRecord, 6>
+class MF_Photometric : public MFStep<MF_Photometric, MFPhotometricRecord, 6>, protected measuring::SampleRun
 {
 public:
     MF_Photometric();
@@ -69,23 +70,12 @@ private:
     // The colour scale of a colour method is measured from a spectrum.
     bool skipsSample() const;
 
-    std::vector<std::uint32_t> m_wavelengths;
-    std::vector<device::component::IOpticalUnit::SwaveBlank> m_blanks;
-    resource::MeasureCellProxy_ExecuteSession m_measureCellSession;
-    std::vector<std::string> m_results;
     std::shared_ptr<context::ContextInterfaceMeasureValues> m_contextInterface;
     decfloat m_absorbanceCorr;
     decfloat m_transmittanceCorr;
-    std::uint16_t m_measurementCount = 0;
     std::int16_t m_measurementTarget = 0;
-    int m_colorScale = 0;
     bool m_lidOpenAtStart = false;
-    bool m_dynamicIntegral = true;
-    int m_analysisType = 0;
     bool m_backgroundCorrect = false;
-    // The sample's run ended with the cell's error: no measured values.
-    bool m_cellFailed = false;
-    StepCell m_cell;
 };
 
 } // namespace method

@@ -19,6 +19,7 @@
 #include "methods/MFPeakValleyRecord.h"
 #include "methods/MFScanRecord.h"
 #include "methods/MFStep.h"
+#include "methods/MeasuringRun.h"
 #include "methods/StepCell.h"
 
 #include <QPointF>
@@ -39,7 +40,7 @@ namespace method {
 
 class StepWait;
 
-class MF_Scan : public MFStep<MF_Scan, MFScanRecord, 9>
+class MF_Scan : public MFStep<MF_Scan, MFScanRecord, 9>, protected measuring::SampleRun
 {
 public:
     // Blank records per request to the cell.
@@ -84,22 +85,11 @@ private:
     decfloat m_maxWavelength;
     decfloat m_minWavelength;
     decfloat m_step;
-    std::vector<std::uint32_t> m_wavelengths;
-    resource::MeasureCellProxy_ExecuteSession m_measureCellSession;
     std::shared_ptr<context::CContext> m_contextInterface;
-    std::vector<device::component::IOpticalUnit::SwaveBlank> m_blanks;
-    std::vector<std::string> m_results;
     std::vector<QPointF> m_spectrum;
     std::vector<QPointF> m_peaks;
     std::vector<QPointF> m_valleys;
-    std::uint16_t m_measurementCount = 0;
-    int m_colorScale = 0;
     bool m_lidOpen = false;
-    bool m_dynamicIntegral = true;
-    int m_analysisType = 0;
-    // The sample's scan ended with the cell's error: no measured values.
-    bool m_cellFailed = false;
-    StepCell m_cell;
 };
 
 } // namespace method

@@ -20,6 +20,7 @@
 #include "device/component/SerialBarcodeRdProxy.h"
 #include "methods/MFStep.h"
 #include "methods/MFTervalinPhotometricRecord.h"
+#include "methods/MeasuringRun.h"
 #include "methods/StepCell.h"
 #include "resource/settings/SpectroSettingRecord.h"
 
@@ -42,7 +43,8 @@ namespace measuring {
 struct RunFutures;
 }
 
-class MF_TervalinPhotometric : public MFStep<MF_TervalinPhotometric, MFTervalinPhotometricRecord, 7>
+class MF_TervalinPhotometric : public MFStep<MF_TervalinPhotometric, MFTervalinPhotometricRecord, 7>,
+                               protected measuring::SampleMeasurement
 {
 public:
     MF_TervalinPhotometric();
@@ -74,12 +76,8 @@ private:
     // The reader's codes are not watched any more, its auto-scan off.
     void stopScans(StepWait& wait, StepCell::ScanCode& scan);
 
-    std::vector<std::uint32_t> m_wavelengths;
-    std::vector<device::component::IOpticalUnit::SwaveBlank> m_blanks;
     resource::SpectroSettingRecord_ReadSession m_spectroSettingSession;
-    resource::MeasureCellProxy_ExecuteSession m_measureCellSession;
     resource::SerialBarcodeRdProxy_ExecuteSession m_barcodeReaderSession;
-    std::vector<std::string> m_results;
     std::shared_ptr<context::ContextInterfaceMeasureSpectro> m_contextInterface;
     decfloat m_sampleTurbidityCorr;
     decfloat m_transmittanceCorr;
@@ -88,9 +86,6 @@ private:
     bool m_differential = false;
     // The plan starts with the correction wavelength.
     bool m_correctionFirst = false;
-    // The sample's run ended with the cell's error: no measured values.
-    bool m_cellFailed = false;
-    StepCell m_cell;
 };
 
 } // namespace method

@@ -19,6 +19,7 @@
 #include "methods/StepCell.h"
 #include "methods/StepWait.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,35 @@ class MFNode;
 class StepCell;
 
 namespace measuring {
+
+// What the measuring steps hold of a sample's measurement: the plan in
+// tenths of a nanometre, the cell's blanks for it, the lease of the cell,
+// the result texts, whether the run ended with the cell's error (no measured
+// values then) and the step's handle on the cell.
+struct SampleMeasurement
+{
+    std::vector<std::uint32_t> m_wavelengths;
+    std::vector<device::component::IOpticalUnit::SwaveBlank> m_blanks;
+    resource::MeasureCellProxy_ExecuteSession m_measureCellSession;
+    std::vector<std::string> m_results;
+    bool m_cellFailed = false;
+    StepCell m_cell;
+};
+
+// The same with the run state the photometric and scan steps start each
+// sample from.
+struct SampleRun : SampleMeasurement
+{
+    std::uint16_t m_measurementCount = 0;
+    int m_colorScale = 0;
+    bool m_dynamicIntegral = true;
+    int m_analysisType = 0;
+
+    // Back to a sample's start: no measurement, no colour scale, dynamic
+    // integral on, no cell failure, the step's analysis type and the leased
+    // cell. Answers the step's error handler.
+    errorhandling::ErrorHandler* startSample(const MFNode& step);
+};
 
 // The futures of one cell operation: its end and its value batches.
 struct RunFutures

@@ -88,13 +88,7 @@ bool MF_Photometric::skipsSample() const
 bool MF_Photometric::beforeMethodFunctionExecuteImpl(job::JobExecutionContext& ctx)
 {
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Photometric::beforeMethodFunctionExecuteImpl\n");
-    m_measurementCount = 0;
-    m_colorScale = 0;
-    m_dynamicIntegral = true;
-    m_cellFailed = false;
-    m_analysisType = MethodHelper::getAnalysisType(*this);
-    m_cell = StepCell(m_measureCellSession.getProxy().get());
-    errorhandling::ErrorHandler* errors = MethodHelper::getErrorHandler(*this);
+    errorhandling::ErrorHandler* errors = startSample(*this);
     MFWavePathRecord wavePath;
     MethodHelper::getWavePathRecord(*this, wavePath);
     m_backgroundCorrect = wavePath.m_backgroundCorrect;

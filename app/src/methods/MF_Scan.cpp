@@ -149,13 +149,7 @@ void MF_Scan::prepareForPoints(int analysisType, int unit)
 bool MF_Scan::beforeMethodFunctionExecuteImpl(job::JobExecutionContext& ctx)
 {
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Scan::beforeMethodFunctionExecuteImpl\n");
-    m_measurementCount = 0;
-    m_colorScale = 0;
-    m_dynamicIntegral = true;
-    m_cellFailed = false;
-    m_analysisType = MethodHelper::getAnalysisType(*this);
-    m_cell = StepCell(m_measureCellSession.getProxy().get());
-    errorhandling::ErrorHandler* errors = MethodHelper::getErrorHandler(*this);
+    errorhandling::ErrorHandler* errors = startSample(*this);
     if (m_analysisType == eAnalysisTypeid_AnalysisType_Color) {
         MFColorRecord colour;
         MethodHelper::getColorRecord(*this, colour);

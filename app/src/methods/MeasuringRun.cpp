@@ -22,6 +22,17 @@
 namespace method {
 namespace measuring {
 
+errorhandling::ErrorHandler* SampleRun::startSample(const MFNode& step)
+{
+    m_measurementCount = 0;
+    m_colorScale = 0;
+    m_dynamicIntegral = true;
+    m_cellFailed = false;
+    m_analysisType = MethodHelper::getAnalysisType(step);
+    m_cell = StepCell(m_measureCellSession.getProxy().get());
+    return MethodHelper::getErrorHandler(step);
+}
+
 namespace measuringrun_detail {
 
 constexpr std::uint16_t kSubNoPlan = 561;
