@@ -49,6 +49,16 @@ int count(const std::string& text, const std::string& part)
     return n;
 }
 
+// The baseline (y) of the SVG text element that holds the text; -1 when
+// there is none.
+double textBaseline(const std::string& svgText, const std::string& text)
+{
+    const std::size_t at = svgText.find(">" + text + "<");
+    const std::size_t element = at == std::string::npos ? at : svgText.rfind("<text", at);
+    const std::size_t y = element == std::string::npos ? element : svgText.find(" y=\"", element);
+    return y == std::string::npos || y > at ? -1.0 : std::stod(svgText.substr(y + 4));
+}
+
 } // namespace
 
 TEST(ServiceChartAutoZoom, RoundsUpToOneSignificantDigitAndLeavesWhatCannotBeScaled)
@@ -100,7 +110,9 @@ TEST_F(ServiceCharts, DeviationChartHasItsCurveMarkersLimitsTitlesAndViewBox)
               std::string::npos);
     // Qt writes "λ [" and "nm]" as two texts.
     EXPECT_NE(text.find(">nm]<"), std::string::npos);
-    EXPECT_NE(text.find("Dev [nm]"), std::string::npos);
+    // The y title lies whole inside the picture: its baseline is at least
+    // the font's size (11) below the top edge.
+    EXPECT_GE(textBaseline(text, "Dev [nm]"), 11.0);
     // Two limit lines in red; the curve and its markers in blue.
     EXPECT_EQ(count(text, "stroke=\"#e2001a\""), 2);
     EXPECT_GE(count(text, "#001780"), 4);

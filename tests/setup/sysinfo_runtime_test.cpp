@@ -4,6 +4,7 @@
 
 #include "support/eeprom_rig.h"
 #include "support/periph_rig.h"
+#include "support/stored_history.h"
 
 #include "context/ContextHelper.h"
 #include "device/GpioDriverLevelFiles.h"
@@ -192,13 +193,7 @@ struct SystemInfoStartRig : periphtest::EepromRig
     }
     std::vector<InstrumentHistoryOperationRecord> history()
     {
-        resource::InstrumentHistoryRecord_ReadSession read("InstrumentHistory");
-        serviceProxy->requestSession(read);
-        std::vector<InstrumentHistoryOperationRecord> entries;
-        if (read.isActive())
-            entries = read.getRecord().OperationList;
-        serviceProxy->releaseSession(read);
-        return entries;
+        return testsupport::storedHistory(*serviceProxy);
     }
     void startAndStop()
     {

@@ -46,6 +46,9 @@ public:
     // Positioning of filter disc and grating and the wavelength calibration
     // fail.
     void setInitFails(bool fails) { m_initFails = fails; }
+    // The total usage both lamps report (hours of the T lamp, flashes of
+    // the X lamp).
+    void setLampUsage(uint64_t total) { m_lampTotal[0] = m_lampTotal[1] = total; }
     // The sample in the beam and the bench's faults.
     Bench& bench() { return m_model.bench(); }
 

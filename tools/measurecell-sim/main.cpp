@@ -15,6 +15,7 @@
 //   mode=<failure mode>   lid=0|1   cuvette=0|1   position=<holder position>
 //   pace=<ms between the packages of a streamed answer, 20 at start>
 //   lamp=ok|low|faulty    the energy check finds the light sufficient, low or faulty
+//   lamp-usage=<count>    the total usage both lamps report
 //   init=ok|fail          positioning and wavelength calibration succeed or fail
 //   sample=dye|air|holmium|neutral:<A>|cutoff   what is in the beam (OpticalModel.h)
 //   wavelength-offset=<nm>   photometric-error=<A>   noise=<A rms>
@@ -242,6 +243,8 @@ void applyControl(const Options& o, cellsim::CellSimulator& cell)
             cell.setPackageSpacing(std::atoi(value.c_str()));
         else if (key == "lamp" && (value == "ok" || value == "low" || value == "faulty"))
             cell.setLampLevel(value == "ok" ? 3 : value == "low" ? 2 : 1);
+        else if (key == "lamp-usage")
+            cell.setLampUsage(std::strtoull(value.c_str(), nullptr, 10));
         else if (key == "init" && (value == "ok" || value == "fail"))
             cell.setInitFails(value == "fail");
         else if (key == "sample")

@@ -33,7 +33,9 @@ constexpr int kLowerLimitId = 12;
 constexpr int kMarkEveryVisiblePoint = 2;
 constexpr int kWidth = 400;
 constexpr int kHeight = 175;
-constexpr qdchart::ViewPort kChartViewPort{40, 0, 365, 175};
+// The y title is drawn 10 above the band it takes off the plot's top: the
+// view port starts 10 down so that the title is not cut at the picture's edge.
+constexpr qdchart::ViewPort kChartViewPort{40, 10, 365, 175};
 
 std::unique_ptr<qdchart::Pen> pen(int width, const qdchart::QdColor& colour)
 {

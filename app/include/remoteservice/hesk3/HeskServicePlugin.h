@@ -56,6 +56,16 @@ public:
     // Appends the property table's paths in byte order.
     bool getListOfProperties(std::vector<std::string>& names) override;
 
+    // Copies the certified data of the service tools in the import folder
+    // into the service step of the stored performance-test method of the
+    // code ("601" ... "C01") and stores the method with its blank to be
+    // measured again; the diagnosis form fills the diagnosis step of "P01".
+    // False, nothing stored, when the method is leased elsewhere or lacks
+    // the step, or the certified file is missing or holds nothing for this
+    // edition (the noise test "801" then runs on air).
+    bool importServiceTool(const std::string& code);
+    bool importServiceDiagnosisTool(const std::string& code);
+
 Q_SIGNALS:
     void enterServiceSignal();
     void leaveServiceSignal();

@@ -26,6 +26,9 @@ class Chart;
 namespace resource::component {
 class ResourceServiceProxy;
 }
+namespace util {
+class Spreadsheet;
+}
 
 namespace Hesk3Help {
 
@@ -50,6 +53,33 @@ bool empty_serviceHistory_for_production(
 // entry was updated and stored.
 bool update_intial_history_entry_for_QD_Production(
     const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy);
+
+// When the history is empty, writes the initial entry: the identity held in
+// memory, the test-kit method files, the system's initial date and the lamp
+// usage read from the cell (the T lamp's hours on the VIS edition, the X
+// lamp's flashes on the UV edition; a count above 2147483647 is written as
+// 2147483647). True when an entry already existed or the new one was made
+// with the cell's lamp usage; false when the history could not be opened or
+// the cell could not be leased (the entry is then written with an empty
+// usage).
+bool check_intial_history_entry_exist(
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy);
+
+// The head row of the history export: one cell of the column titles joined
+// by "," (693 on the VIS edition, 819 on the UV edition, the six common ones
+// on an undefined edition).
+void prepareInstrumentHistory_Head_Data(const std::shared_ptr<util::Spreadsheet>& table);
+
+// One row of one cell per entry, the entry's fields joined by "," under the
+// head row's columns (texts as they are: an adjustment's commas spread its
+// values over the adjustment columns). Dark-current entries have no row on
+// the UV edition. False when the history could not be opened.
+bool prepareInstrumentHistory_Section_Data(
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy,
+    const std::shared_ptr<util::Spreadsheet>& table);
+
+// Dumps the history to the debug output, field by field.
+void print_serviceHistory_test(const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy);
 
 // Service charts ---------------------------------------------------------------
 
