@@ -124,9 +124,9 @@ int main(int argc, char* argv[])
     setup::ensurePerformanceTestFile();
     setup::ensureHesk3Settings();
 
-    createServiceExportFolder();
-    createServiceImportFolder();
-    createServiceLogFolder();
+    ensureServiceExportDirectory();
+    ensureServiceImportDirectory();
+    ensureServiceLogDirectory();
 
     copyWatertestMethods();
 

@@ -66,7 +66,8 @@ protected:
     ReportCharts()
     {
         testsupport::guiApplication();
-        createServiceResultsFolder();
+        std::string resultsFolder;
+        ensureServiceDirectories(resultsFolder);
         samples.addSample(std::make_unique<sample::Sample>("S1"));
         ctx.addResultRack(&rack, "");
         ctx.setSamples(&samples);

@@ -33,7 +33,8 @@ protected:
     ServiceCharts()
     {
         testsupport::guiApplication();
-        createServiceResultsFolder();
+        std::string resultsFolder;
+        ensureServiceDirectories(resultsFolder);
     }
 
     std::string svg(const std::string& name) const { return readFile(Hesk3Help::chartFilePath(name)); }

@@ -65,7 +65,8 @@ void exportDeviationChart(const DeviationChart& chart, const MF_Report::Decimals
 
 void MF_Report::exportServiceCharts(job::JobExecutionContext& ctx, int analysisType)
 {
-    createServiceResultsFolder();
+    std::string resultsFolder;
+    ensureServiceDirectories(resultsFolder);
     int unit = 0;
     MethodHelper::getResultInt(ctx, "Unit", unit);
     const std::string unitText = unit == 1 ? "A" : unit == 2 ? "%T" : "";

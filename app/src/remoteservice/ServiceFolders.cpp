@@ -6,37 +6,45 @@
 
 namespace servicefolders_detail {
 
-void ensureDirectory(const char* instrumentPath)
+void ensureDirectory(const std::string& path)
 {
-    const core::io::path_spec folder(core::platform::mapInstrumentPath(instrumentPath));
+    const core::io::path_spec folder(path);
     if (!folder.is_directory())
         folder.create_directory();
 }
 
-void createServiceSubFolder(const char* subFolder)
+void ensureServiceDirectory(const char* subFolder, std::string& path)
 {
-    ensureDirectory(util::service::kFolder);
-    ensureDirectory(subFolder);
+    path = core::platform::mapInstrumentPath(util::service::kFolder);
+    ensureDirectory(path);
+    path = core::platform::mapInstrumentPath(subFolder);
+    ensureDirectory(path);
+}
+
+void ensureServiceDirectory(const char* subFolder)
+{
+    std::string path;
+    ensureServiceDirectory(subFolder, path);
 }
 
 } // namespace servicefolders_detail
 
-void createServiceExportFolder()
+void ensureServiceExportDirectory()
 {
-    servicefolders_detail::createServiceSubFolder(util::service::kExportFolder);
+    servicefolders_detail::ensureServiceDirectory(util::service::kExportFolder);
 }
 
-void createServiceImportFolder()
+void ensureServiceImportDirectory()
 {
-    servicefolders_detail::createServiceSubFolder(util::service::kImportFolder);
+    servicefolders_detail::ensureServiceDirectory(util::service::kImportFolder);
 }
 
-void createServiceLogFolder()
+void ensureServiceLogDirectory()
 {
-    servicefolders_detail::createServiceSubFolder(util::service::kLogFolder);
+    servicefolders_detail::ensureServiceDirectory(util::service::kLogFolder);
 }
 
-void createServiceResultsFolder()
+void ensureServiceDirectories(std::string& path)
 {
-    servicefolders_detail::createServiceSubFolder(util::service::kResultsFolder);
+    servicefolders_detail::ensureServiceDirectory(util::service::kResultsFolder, path);
 }
