@@ -400,13 +400,15 @@ TEST_F(ServiceToolImport, AFailedImportStoresNothingAndSaysWhy)
     import("P01", kUv, true);
     checkNothingStored("P01", "no matching diagnosis entry");
 
-    // A matching wavelength-accuracy entry without wavelengths has no scan
-    // range: refused.
-    const auto empty = wavelengthFilter({{eModelCompatibility_KUV, {}}});
-    writeToolFile("All_WA_.xml", toolDocument({&empty}));
-    const std::string log = import("601", kUv, false);
-    EXPECT_NE(std::string::npos, log.find(") service tool entry without wavelengths!")) << log;
-    checkNothingStored("601", "no wavelengths");
+    // A matching wavelength-accuracy entry without wavelengths, or with one
+    // the file's reader could not read, has no scan range: refused.
+    for (const auto& certified : {std::vector<const char*>{}, std::vector<const char*>{"500.0", "NaN"}}) {
+        const auto filter = wavelengthFilter({{eModelCompatibility_KUV, certified}});
+        writeToolFile("All_WA_.xml", toolDocument({&filter}));
+        const std::string log = import("601", kUv, false);
+        EXPECT_NE(std::string::npos, log.find(") service tool entry without wavelengths!")) << log;
+        checkNothingStored("601", "no wavelengths");
+    }
 }
 
 TEST_F(ServiceToolImport, AMethodLeasedElsewhereOrWithoutItsStepsIsNotTouched)

@@ -16,7 +16,7 @@
 #include "setup/SystemInfo.h"
 
 #include <algorithm>
-#include <cstring>
+#include <limits>
 
 namespace hesk3::component {
 
@@ -70,6 +70,21 @@ void logNotMatched()
     CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::importServiceTool service tool not match!");
 }
 
+// A list's length as the step's 16-bit count.
+std::int16_t count16(std::size_t n)
+{
+    return static_cast<std::int16_t>(std::min<std::size_t>(n, std::numeric_limits<std::int16_t>::max()));
+}
+
+// Ascending, a value that is no number (a text the file's reader could not
+// read) last: a strict order for the sort whatever the file holds.
+bool ascending(const decfloat& a, const decfloat& b)
+{
+    if (a.isNaN())
+        return false;
+    return b.isNaN() || a < b;
+}
+
 // A scan-range end on the 0.5 nm grid with one decimal.
 decfloat onWavelengthGrid(decfloat value)
 {
@@ -94,9 +109,11 @@ Fill fillWavelengthAccuracy(MFServiceRecord& r, const Edition& edition)
     for (const ReferenceWavelengthAccuracyRecord& entry : filter.reference_values) {
         if (entry.model_compatibility != edition.model)
             continue;
-        // The scan range needs a wavelength: an entry without one is no
-        // certificate to test against.
-        if (entry.reference_values.empty()) {
+        // The scan range needs wavelengths: an entry without them, or with
+        // one that is no number, is no certificate to test against.
+        const auto& certified = entry.reference_values;
+        if (certified.empty() || std::any_of(certified.begin(), certified.end(),
+                                             [](const decfloat& w) { return w.isSpecial(); })) {
             CORE_LOG(ALWAYS, core::log::kLevelAny,
                      "HeskServicePlugin::%s(%d) service tool entry without wavelengths!", "importServiceTool",
                      __LINE__);
@@ -104,9 +121,9 @@ Fill fillWavelengthAccuracy(MFServiceRecord& r, const Edition& edition)
         }
         matched = true;
         r.m_calibrationUncertainty1 = entry.calibration_uncertainty;
-        std::vector<decfloat> wavelengths = entry.reference_values;
-        std::sort(wavelengths.begin(), wavelengths.end());
-        r.m_wavelengthNum = static_cast<std::int16_t>(wavelengths.size());
+        std::vector<decfloat> wavelengths = certified;
+        std::sort(wavelengths.begin(), wavelengths.end(), ascending);
+        r.m_wavelengthNum = count16(wavelengths.size());
         // The VIS edition tests seven wavelengths, the UV edition ten.
         const std::size_t slotCount = edition.model == eModelCompatibility_KUV ? 10 : 7;
         for (std::size_t i = 0; i < std::min(slotCount, wavelengths.size()); ++i)
@@ -146,9 +163,9 @@ Fill fillPhotometricAccuracy(MFServiceRecord& r, const Edition& edition)
             continue;
         matched = true;
         std::vector<ReferencePhotometricAccuracyValuesRecord> values = entry.reference_values;
-        r.m_wavelengthNum = static_cast<std::int16_t>(values.size());
+        r.m_wavelengthNum = count16(values.size());
         std::sort(values.begin(), values.end(),
-                  [](const auto& a, const auto& b) { return a.wavelength < b.wavelength; });
+                  [](const auto& a, const auto& b) { return ascending(a.wavelength, b.wavelength); });
         for (std::size_t k = 0; k < std::min<std::size_t>(values.size(), 5); ++k) {
             *wavelengths[k] = values[k].wavelength;
             *absorbances[k] = values[k].reference_absorbance;
