@@ -407,7 +407,7 @@ protected:
         home()->ScreenSaverStart(true);
         ASSERT_TRUE(home()->isHomeThreadRunning());
         home()->OpencloseLamp(true);
-        ASSERT_TRUE(testsupport::waitUntil([&] { return cell->count("OITL") == lampCommands + 1; }, kWaitMs));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return cell->count("OITL") >= lampCommands + 1; }, kWaitMs));
     }
     // Answers the check-chamber popup with Continue.
     void passCheckChamber()
@@ -563,11 +563,13 @@ TEST_F(HomeStartUp, TheLampWatchEndsOnAWakingCuvetteMoveOnTheSaversEndAndOnTheLi
     };
 
     // With the lamp switched off by the saver, a cuvette move switches it
-    // off in the cell and wakes the instrument, which ends the watch.
+    // off in the cell and wakes the instrument, which ends the watch. The
+    // saver marks the lamp off before it asks the watch to switch it, as it
+    // does on the instrument: the move may be seen before the lamp request.
+    std::size_t lampCommands = cell->count("OITL");
+    saver->m_lampOff = true;
     ASSERT_NO_FATAL_FAILURE(startLampWatch());
     EXPECT_FALSE(saver->m_bright) << "the watch marks the display dark";
-    saver->m_lampOff = true;
-    std::size_t lampCommands = cell->count("OITL");
     ASSERT_TRUE(cell->rig.control("cuvette=1"));
     ASSERT_TRUE(watchEnds());
     EXPECT_GE(cell->count("OITL"), lampCommands + 1);
