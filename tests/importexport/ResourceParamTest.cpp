@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "importexport/RecordFactory.h"
+#include "importexport/RecordTypeTable.h"
 #include "importexport/ResourceDescExport.h"
 #include "importexport/ResourceParam.h"
 
@@ -24,16 +25,11 @@ TEST(ResourceParam, ValidityNeedsNameTypeAndAValueExceptForTexts)
         bool items, record, valid;
     };
     const Case cases[] = {
-        {"p", "wstring", "", false, false, true},
-        {"p", "WString", "", false, false, true},
-        {"p", "STRING", "", false, false, true},
-        {"p", "wstringx", "", false, false, false},
-        {"p", "long", "", false, false, false},
-        {"p", "long", "", true, false, true},
-        {"p", "record", "", false, true, true},
-        {"p", "long", "0", false, false, true},
-        {"", "long", "1", false, false, false},
-        {"p", "", "1", false, false, false},
+        {"p", "wstring", "", false, false, true}, {"p", "WString", "", false, false, true},
+        {"p", "STRING", "", false, false, true},  {"p", "wstringx", "", false, false, false},
+        {"p", "long", "", false, false, false},   {"p", "long", "", true, false, true},
+        {"p", "record", "", false, true, true},   {"p", "long", "0", false, false, true},
+        {"", "long", "1", false, false, false},   {"p", "", "1", false, false, false},
     };
     for (const auto& c : cases) {
         ResourceParam p(c.name, c.type, c.value);
@@ -91,7 +87,8 @@ TEST(ResourceParam, ItemsOfMixedTypesAreRefusedAndCopiesShareNestedParts)
     ResourceParam p("seq", "sequence", "");
     auto a = std::make_shared<ResourceParam>("", "long", "1");
     p.setItems({a});
-    p.setItems({std::make_shared<ResourceParam>("", "long", "2"), std::make_shared<ResourceParam>("", "decfloat", "1.0")});
+    p.setItems({std::make_shared<ResourceParam>("", "long", "2"),
+                std::make_shared<ResourceParam>("", "decfloat", "1.0")});
     ASSERT_EQ(p.getItems().size(), 1u);
     EXPECT_EQ(p.getItems().front(), a);
 
@@ -136,4 +133,8 @@ TEST(RecordFactory, AnswersNothingBeforeRegistration)
     EXPECT_EQ(factory->createDelSession(desc), nullptr);
     importexport::RecordFactory::destroyInstance();
     EXPECT_NE(importexport::RecordFactory::instance(), nullptr);
+    // The later tests of this program use the program's registration.
+    importexport::RecordFactory::instance()->registerCallbacks(
+        &importexport::createAddSessionByType, &importexport::createDelSessionByType,
+        &importexport::importRecordByType, &importexport::exportRecordByType);
 }

@@ -8,6 +8,8 @@
 #include "importexport/XMLMethodFactory.h"
 #include "importexport/component/ImportExportProxy.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
+#include "methods/MethodHelper.h"
+#include "resource/MethodSessions.h"
 #include "setup/SystemInfo.h"
 #include "xmldb_fixture.h"
 
@@ -83,6 +85,71 @@ TEST_F(XmldbComponent, ServiceAndChangedDatabases)
         EXPECT_TRUE(ok);
     }
 }
+
+// The types of a stored method's steps after its title, and its analysis type.
+std::pair<int, std::vector<int>> storedSteps(resource::component::ResourceServiceProxy& service,
+                                             const std::string& id)
+{
+    resource::MethodReadSession read(id);
+    service.requestSession(read);
+    std::pair<int, std::vector<int>> found{-1, {}};
+    if (read.isActive()) {
+        const method::Method& m = read.getMethod();
+        found.first = MethodHelper::getAnalysisType(m);
+        for (std::uint32_t i = 1; i < m.getChildCount(); ++i)
+            found.second.push_back(m.getChild(i)->getType());
+    }
+    service.releaseSession(read);
+    return found;
+}
+
+TEST_F(XmldbComponent, FactoryDatabasesBringTheBuiltInMethods)
+{
+    bool ok = false;
+    importExport.setupDB(2, ok);
+    ASSERT_TRUE(ok);
+    // Performance tests: test record, service record, wave path, blank, the
+    // measurement, calculation, report.
+    const std::vector<int> fixed{17, 23, 15, 8, 6, 4, 5};
+    const std::vector<int> scanned{17, 23, 15, 8, 9, 4, 5};
+    const std::vector<std::pair<std::string, std::pair<int, std::vector<int>>>> expected = {
+        {"O01", {20, {24}}},
+        {"O02", {21, {25}}},
+        {"O03", {22, {26}}},
+        {"O04", {23, {27}}},
+        {"O05", {24, {18, 19, 20, 21}}},
+        {"O06", {25, {24}}},
+        {"P01", {26, {29}}},
+        {"Q01", {27, {31}}},
+        {"Y01", {18, {30, 5}}},
+        {"Z01", {19, {30, 5}}},
+        {"601", {6, scanned}},
+        {"701", {7, fixed}},
+        {"704", {7, fixed}},
+        {"801", {8, fixed}},
+        {"A01", {10, fixed}},
+        {"B01", {11, scanned}},
+        {"C01", {12, fixed}},
+        {"D01", {13, fixed}},
+        {"D03", {13, fixed}}};
+    for (const auto& [id, steps] : expected)
+        EXPECT_EQ(storedSteps(*proxy, id), steps) << id;
+}
+
+class XmldbChangedDatabase : public XmldbComponent, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(XmldbChangedDatabase, BringsTheTwoAdjustmentsAlone)
+{
+    bool ok = false;
+    EXPECT_TRUE(delegate->addChangedDB(GetParam(), ok));
+    EXPECT_EQ(storedSteps(*proxy, "Y01"), (std::pair<int, std::vector<int>>{18, {30, 5}}));
+    EXPECT_EQ(storedSteps(*proxy, "Z01"), (std::pair<int, std::vector<int>>{19, {30, 5}}));
+    EXPECT_EQ(storedSteps(*proxy, "O01").first, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, XmldbChangedDatabase, ::testing::Values(1, 2));
 
 TEST_F(XmldbComponent, WithoutResourceServiceNothingIsStored)
 {

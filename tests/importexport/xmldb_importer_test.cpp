@@ -37,6 +37,15 @@ protected:
         registerMethodHandling();
     }
 
+    // The records and methods of a factory database.
+    static std::int32_t resourcesOf(const importexport::FactoryDatabase& database)
+    {
+        return static_cast<std::int32_t>(database.records().size() +
+                                         (database.methods != nullptr ? database.methods().size() : 0));
+    }
+    // Those of the common set-up database.
+    static std::int32_t setupResources() { return resourcesOf(importexport::factoryDatabases().front()); }
+
     // A document of records written with the given version and seal.
     template <typename... R>
     std::string writeDocument(std::uint32_t version, bool sealed, const R&... records)
@@ -82,8 +91,7 @@ class XmldbFactoryImport : public XmldbImporter, public ::testing::WithParamInte
 TEST_P(XmldbFactoryImport, FillsAnEmptyStoreOnceThenKeeps)
 {
     const importexport::FactoryDatabase& database = importexport::factoryDatabases().at(GetParam());
-    const std::int32_t n = static_cast<std::int32_t>(
-        database.records().size() + (database.methods != nullptr ? database.methods().size() : 0));
+    const std::int32_t n = resourcesOf(database);
     EXPECT_EQ(import(installed(database.fileName)), counts(0, n, n, 0, 0)) << database.fileName;
     EXPECT_EQ(import(installed(database.fileName)), counts(0, n, 0, 0, n)) << database.fileName;
 }
@@ -139,8 +147,8 @@ TEST_F(XmldbImporter, OverwriteReplacesStoredRecords)
     EXPECT_EQ(storedRecord<LanguageSettingsRecord>("LanguageSettings").m_language,
               eLanguageid_Language_German);
 
-    // The eight records and the four warm-up methods.
-    EXPECT_EQ(import(installed(importexport::kSetupDatabase), true), counts(0, 12, 0, 12, 0));
+    const std::int32_t n = setupResources();
+    EXPECT_EQ(import(installed(importexport::kSetupDatabase), true), counts(0, n, 0, n, 0));
     EXPECT_EQ(storedBlob<LanguageSettingsRecord>("LanguageSettings"), blobOf(LanguageSettingsRecord()));
     EXPECT_EQ(storedBlob<SpectroSettingRecord>("SpectroSetting"), blobOf(SpectroSettingRecord()));
 }
@@ -273,7 +281,8 @@ TEST_F(XmldbImporter, CallbackHearsOfEachResourceAndCanStop)
     StopAfterFirst callback;
     DBImporter importer(proxy);
     importer.setCallback(&callback);
-    EXPECT_EQ(importer.import(installed(importexport::kSetupDatabase), false, true), counts(0, 12, 1, 0, 0));
+    EXPECT_EQ(importer.import(installed(importexport::kSetupDatabase), false, true),
+              counts(0, setupResources(), 1, 0, 0));
     EXPECT_THAT(callback.added, ::testing::ElementsAre("LanguageSettings"));
     EXPECT_EQ(storedBlob<GeneralSettingsRecord>("GeneralSettings"), "");
 }
@@ -284,10 +293,10 @@ TEST_F(XmldbImporter, ListingTellsNewFromStoredKeysWithoutStoring)
     DBImporter importer(proxy, installed(importexport::kSetupDatabase));
     std::list<resource::ResourceKey> fresh;
     std::list<resource::ResourceKey> existing;
-    EXPECT_EQ(importer.checkImportState(fresh, existing).resources, 12);
+    EXPECT_EQ(importer.checkImportState(fresh, existing).resources, setupResources());
     ASSERT_EQ(existing.size(), 1u);
     EXPECT_EQ(existing.front().name, "ServiceSetting");
-    EXPECT_EQ(fresh.size(), 11u);
+    EXPECT_EQ(fresh.size(), static_cast<std::size_t>(setupResources() - 1));
     EXPECT_EQ(storedBlob<LanguageSettingsRecord>("LanguageSettings"), "");
 
     DBImporter unnamed(proxy);

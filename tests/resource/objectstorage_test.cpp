@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -228,6 +230,54 @@ TEST_F(ObjectStoreTest, FailedWritesRollBackAsAWhole)
     ASSERT_TRUE(store.open());
     EXPECT_FALSE(store.read(objectkey(5, "taken"), meta, blob));
     EXPECT_TRUE(store.exists(objectkey(5, "taken")));
+}
+
+TEST_F(ObjectStoreTest, ABatchKeepsAllOfItsWritesOrNoneAndOtherWritersWaitForItsEnd)
+{
+    storeThatRefusesBad();
+    objectstorageapp_sqlite store(path, 1);
+    ASSERT_TRUE(store.isOpen());
+    coreex::MetaData meta;
+    objectblob blob;
+
+    // A failed write inside the batch takes back only itself; the body's
+    // answer decides the rest.
+    EXPECT_TRUE(store.batch([&] {
+        EXPECT_TRUE(store.remove(objectkey(5, "kept")));
+        EXPECT_FALSE(store.insert(objectkey(5, "bad"), metaOf("bad"), blobOf("b", 1)));
+        return store.insert(objectkey(5, "new"), metaOf("new"), blobOf("n", 1));
+    }));
+    EXPECT_FALSE(store.exists(objectkey(5, "kept")));
+    EXPECT_TRUE(store.exists(objectkey(5, "new")));
+
+    // Another thread's write waits for the batch and stays when the batch
+    // is rolled back.
+    std::promise<void> inBatch;
+    std::future<bool> other;
+    EXPECT_FALSE(store.batch([&] {
+        EXPECT_TRUE(store.remove(objectkey(5, "new")));
+        EXPECT_TRUE(store.batch([&] { // nested: part of the outer batch
+            return store.insert(objectkey(5, "inner"), metaOf("inner"), blobOf("i", 1));
+        }));
+        other = std::async(std::launch::async, [&] {
+            inBatch.set_value();
+            return store.insert(objectkey(5, "other"), metaOf("other"), blobOf("o", 1));
+        });
+        inBatch.get_future().wait();
+        EXPECT_EQ(other.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+        return false;
+    }));
+    EXPECT_TRUE(other.get());
+    EXPECT_TRUE(store.read(objectkey(5, "new"), meta, blob));
+    EXPECT_FALSE(store.exists(objectkey(5, "inner")));
+    EXPECT_TRUE(store.exists(objectkey(5, "other")));
+
+    // Reopened from the file: what the batches kept.
+    store.close();
+    ASSERT_TRUE(store.open());
+    EXPECT_TRUE(store.exists(objectkey(5, "new")));
+    EXPECT_TRUE(store.exists(objectkey(5, "other")));
+    EXPECT_FALSE(store.exists(objectkey(5, "kept")));
 }
 
 TEST_F(ObjectStoreTest, RelocatesAndDestroys)

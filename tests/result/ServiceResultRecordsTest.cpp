@@ -45,8 +45,8 @@ protected:
     {
         const int index = importexport::findRecordType(type);
         EXPECT_GE(index, 0) << type;
-        return std::unique_ptr<coreex::abstractrecord>(index < 0 ? nullptr
-                                                                 : importexport::recordTypeDescriptor(index)->create());
+        return std::unique_ptr<coreex::abstractrecord>(
+            index < 0 ? nullptr : importexport::recordTypeDescriptor(index)->create());
     }
 
     static void setEnum(coreex::abstractrecord& record, const char* field, int32_t value)
@@ -88,7 +88,8 @@ TEST_F(ServiceResultRecords, DefaultRecordsExportTheirDeclaredTexts)
         {"WavelengthAccuracyMainResultsRecord", "calib_uncertainty", "decfloat", "", "0.0100", ""},
         {"WavelengthAccuracyMainResultsRecord", "ins_specification", "decfloat", "", "1.5", ""},
         {"WavelengthAccuracyMainResultsRecord", "limit", "decfloat", "", "1.64", ""},
-        {"WavelengthAccuracyMainResultsRecord", "limitPlusMinus_unit", "enum", "ECommonUnit", "3", "eCommonUnit_nm"},
+        {"WavelengthAccuracyMainResultsRecord", "limitPlusMinus_unit", "enum", "ECommonUnit", "3",
+         "eCommonUnit_nm"},
         {"WavelengthAccuracyMainResultsRecord", "overall_status", "enum", "EStatus", "2", "eStatus_Failed"},
         {"WavelengthAccuracyMainResultsRecord", "output_list", "sequence", "", "", ""},
         {"WavelengthAccuracyOutputRecord", "wavelength", "decfloat", "", "NaN", ""},
@@ -102,16 +103,19 @@ TEST_F(ServiceResultRecords, DefaultRecordsExportTheirDeclaredTexts)
          "eCommonUnit_absorbance"},
         {"PhotometricNoiseMainResultsRecord", "wavelength", "decfloat", "", "340.0", ""},
         {"PhotometricNoiseMainResultsRecord", "duration", "short", "", "0", ""},
-        {"PhotometricNoiseMainResultsRecord", "duration_unit", "enum", "ECommonUnit", "4", "eCommonUnit_Second"},
+        {"PhotometricNoiseMainResultsRecord", "duration_unit", "enum", "ECommonUnit", "4",
+         "eCommonUnit_Second"},
         {"PhotometricNoiseMainResultsRecord", "limit", "decfloat", "", "0.0010", ""},
         {"PhotometricNoiseRawResultsRecord", "measured_value", "decfloat", "", "0.100", ""},
         {"PhotometricDriftMainResultsRecord", "photometric_drift", "decfloat", "", "0.0012", ""},
-        {"PhotometricDriftMainResultsRecord", "interval_unit", "enum", "ECommonUnit", "4", "eCommonUnit_Second"},
+        {"PhotometricDriftMainResultsRecord", "interval_unit", "enum", "ECommonUnit", "4",
+         "eCommonUnit_Second"},
         {"PhotometricDriftRawResultsRecord", "measured_value", "decfloat", "", "0.1000", ""},
         {"BaselineFlatnessMainResultsRecord", "max_deviation", "decfloat", "", "0.010", ""},
         {"BaselineFlatnessMainResultsRecord", "limit", "decfloat", "", "0.0100", ""},
         {"BaselineFlatnessRawResultsRecord", "measured_value", "decfloat", "", "NaN", ""},
-        {"BaselineFlatnessRawResultsRecord", "limit_unit", "enum", "ECommonUnit", "1", "eCommonUnit_absorbance"},
+        {"BaselineFlatnessRawResultsRecord", "limit_unit", "enum", "ECommonUnit", "1",
+         "eCommonUnit_absorbance"},
         {"StrayLightMainResultsRecord", "certification_id", "wstring", "", "", ""},
         {"StrayLightMainResultsRecord", "stray_light", "decfloat", "", "0.30", ""},
         {"StrayLightMainResultsRecord", "stray_light_unit", "enum", "ECommonUnit", "2",
@@ -122,15 +126,16 @@ TEST_F(ServiceResultRecords, DefaultRecordsExportTheirDeclaredTexts)
         {"ServiceOperationTest_QrReaderRecord", "QR_reader_test", "enum", "EQrResult", "0", "eQr_None"},
         {"ServiceOperationTest_LidRecord", "Lid_sensor_test", "enum", "ELidResult", "0", "eLid_None"},
         {"ServiceOperationTest_CuvetteRecord", "Result_1inch", "enum", "ECuveResult", "0", "eCuve_None"},
-        {"ServiceOperationTest_InitRecord", "Wavelength_calibration", "enum", "EInitResult", "0", "eInit_None"},
+        {"ServiceOperationTest_InitRecord", "Wavelength_calibration", "enum", "EInitResult", "0",
+         "eInit_None"},
         {"SystembaselineResultsRecord", "overall_status", "enum", "EStatus", "2", "eStatus_Failed"},
         {"DarkcurrentResultsRecord", "darkcurrent_values", "sequence", "", "", ""},
         {"AdjustmentRecord", "m_adjustmenttype", "enum", "EAdjustment", "0", "eAdjustment_Systembaseline"},
         {"ReferencePhotometricAccuracyValuesRecord", "calibration_uncertainty", "decfloat", "", "NaN", ""},
         {"ReferencePhotometricAccuracyRecord", "model_compatibility", "enum", "EModelCompatibility", "1",
          "eModelCompatibility_KUV"},
-        {"ReferencePhotometricAccuracyRecord", "photometric_noise_rms_limit", "enum", "EPhotometricNoiseRMSLimit",
-         "1", "ePhotometricNoiseRMSLimit_1A"},
+        {"ReferencePhotometricAccuracyRecord", "photometric_noise_rms_limit", "enum",
+         "EPhotometricNoiseRMSLimit", "1", "ePhotometricNoiseRMSLimit_1A"},
         {"ReferencePhotometricAccuracyRecord", "sbw", "decfloat", "", "0", ""},
         {"ReferenceWavelengthAccuracyRecord", "calibration_uncertainty", "decfloat", "", "0", ""},
         {"ReferenceWavelengthAccuracyRecord", "reference_values", "sequence", "", "", ""},
@@ -142,11 +147,12 @@ TEST_F(ServiceResultRecords, DefaultRecordsExportTheirDeclaredTexts)
         {"ReferenceDiagnosisRecord", "diagFilterPos", "enum", "EDiagFilterPos", "0", "eDiagFilterPos_0"},
         {"ReferenceDiagnosisRecord", "diagGainDetect", "enum", "EDiagGainDetect", "1", "eDiagGainDetect_1"},
         {"ReferenceDiagnosisRecord", "diagScanMaxWavelength", "decfloat", "", "400.0", ""},
-        {"ServiceTool_DescriptionRecord_PA", "photometric_accuracy_method", "enum", "EPhotometricAccuracyMethod", "0",
-         "ePhotometricAccuracyMethod_Undefined"},
+        {"ServiceTool_DescriptionRecord_PA", "photometric_accuracy_method", "enum",
+         "EPhotometricAccuracyMethod", "0", "ePhotometricAccuracyMethod_Undefined"},
         {"ServiceTool_DescriptionRecord", "filter_type", "enum", "EFilterType", "0", "eFilterType_Undefined"},
         {"ServiceTool_StrayLightFilterRecord", "description_record", "record", "", "", ""},
-        {"GeneralSettingsRecord", "m_lampSleep", "enum", "ELampSleepType", "4", "eLampSleepid_LampSleep_Never"},
+        {"GeneralSettingsRecord", "m_lampSleep", "enum", "ELampSleepType", "4",
+         "eLampSleepid_LampSleep_Never"},
         {"GeneralSettingsRecord", "m_blankValue", "decfloat", "", "0.0", ""},
         {"GeneralSettingsRecord", "m_audioSignal", "boolean", "", "true", ""},
         {"FWUpdateRecord", "m_updatetype", "enum", "EFirmwareUpdateType", "0",
@@ -191,14 +197,16 @@ TEST_F(ServiceResultRecords, ValueNamesStopAtTheEndOfEachTable)
         {"ReferencePhotometricAccuracyRecord", "photometric_noise_rms_limit", 3, ""},
         {"ServiceTool_DescriptionRecord", "filter_type", 2, "eFilterType_PhotometricAccuracy"},
         {"ServiceTool_DescriptionRecord", "filter_type", 4, ""},
-        {"ServiceTool_DescriptionRecord_PA", "photometric_accuracy_method", 3, "ePhotometricAccuracyMethod_Alt"},
+        {"ServiceTool_DescriptionRecord_PA", "photometric_accuracy_method", 3,
+         "ePhotometricAccuracyMethod_Alt"},
         {"LanguageSettingsRecord", "m_language", 14, "eLanguageid_Language_Empty"},
         {"LanguageSettingsRecord", "m_language", 15, ""},
         {"FWUpdateRecord", "m_updatetype", 2, "eFirmwareUpdateTypeid_FirmwareUpdateType_Tervalin"},
         {"FWUpdateRecord", "m_updatetype", 3, ""},
         {"InstrumentTypeRecord", "m_instrumentType", 2, "eInstrumentTypeid_InstrumentType_Kova_UV"},
         {"InstrumentTypeRecord", "m_instrumentType", 3, ""},
-        {"InstrumentHistoryOperationRecord", "m_operation_type", 3, "eInstrumentHistoryOperationType_Initial"},
+        {"InstrumentHistoryOperationRecord", "m_operation_type", 3,
+         "eInstrumentHistoryOperationType_Initial"},
         {"InstrumentHistoryOperationRecord", "m_operation_type", 4, ""},
         {"AdjustmentRecord", "m_adjustmenttype", 1, "eAdjustment_Darkcurrent"},
     };
@@ -226,7 +234,9 @@ TEST_F(ServiceResultRecords, BlobsAreExact)
 
     const Bytes drift = blobOf(PhotometricDriftMainResultsRecord());
     ASSERT_EQ(drift.size(), 72u);
-    auto at = [&](size_t offset, Bytes expected) { return Bytes(drift.begin() + offset, drift.begin() + offset + expected.size()) == expected; };
+    auto at = [&](size_t offset, Bytes expected) {
+        return Bytes(drift.begin() + offset, drift.begin() + offset + expected.size()) == expected;
+    };
     EXPECT_TRUE(at(24, {1, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 4, 0, 0, 0}));
     EXPECT_TRUE(at(64, {1, 0, 0, 0, 2, 0, 0, 0}));
 
@@ -321,7 +331,8 @@ TEST_F(ServiceResultRecords, DecimalsCompareByValueAndNaNEqualsNothing)
     b.limit = decfloat("0.001");
     b.wavelength = decfloat("340");
     EXPECT_TRUE(a == b);
-    EXPECT_EQ(PhotometricNoiseMainResultsRecord_Converter().exportRecord(b)->getParam("limit").getValue(), "0.001");
+    EXPECT_EQ(PhotometricNoiseMainResultsRecord_Converter().exportRecord(b)->getParam("limit").getValue(),
+              "0.001");
 
     EXPECT_FALSE(ReferencePhotometricAccuracyValuesRecord() == ReferencePhotometricAccuracyValuesRecord());
     ReferenceStrayLigthRecord stray;
@@ -456,7 +467,7 @@ TEST_F(ServiceResultRecords, NestedRecordsImportThroughTheFactoryAndSkipWhatCann
 TEST_F(ServiceResultRecords, SystembaselineOutputExportsItsWholeTree)
 {
     MFAdjustmentSystembaselineOutputRecord output;
-    output.method_id = "VIVUZIDAdjBL";
+    output.method_id = "VORTLAKAdjBL";
     output.finished_date_time = core::datetime(std::string("2023-01-09 14:05:30.123"));
     output.main_results.overall_status = eStatus_Passed;
     output.main_results.output_list.resize(2);
@@ -469,7 +480,7 @@ TEST_F(ServiceResultRecords, SystembaselineOutputExportsItsWholeTree)
     ASSERT_TRUE(desc);
     EXPECT_EQ(desc->getType(), "MFAdjustmentSystembaselineOutputRecord");
     const std::vector<std::string> expected = {
-        "method_id=wstring/:VIVUZIDAdjBL|",
+        "method_id=wstring/:VORTLAKAdjBL|",
         "finished_date_time=datetime/:2023-01-09T14:05:30.1230|",
         "main_results=record/:|",
         "{SystembaselineResultsRecord",
@@ -494,7 +505,7 @@ TEST_F(ServiceResultRecords, SystembaselineOutputExportsItsWholeTree)
     auto* typed = dynamic_cast<MFAdjustmentSystembaselineOutputRecord*>(back.get());
     ASSERT_NE(typed, nullptr);
     EXPECT_TRUE(typed->main_results == output.main_results);
-    EXPECT_EQ(typed->method_id, "VIVUZIDAdjBL");
+    EXPECT_EQ(typed->method_id, "VORTLAKAdjBL");
     EXPECT_EQ(typed->finished_date_time.toString(), "2023-01-09 14:05:30");
 }
 

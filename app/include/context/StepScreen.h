@@ -14,10 +14,12 @@
 // answer them.
 
 #include "context/ContextBase.h"
+#include "qdchart/WorldPort.h"
 
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace job {
 class JobExecutionContext;
@@ -55,6 +57,12 @@ public:
     // The instrument-history screen exports the history (called in the
     // step's thread; the export is done when it returns).
     virtual void exportInstrumentHistory() {}
+    // The performance-test screen's chart: its visible range and its
+    // points; false, both untouched, for a screen without one.
+    virtual bool spectrumChart(qdchart::WorldPort& port, std::vector<qdchart::WorldPoint>& points) const
+    {
+        return false;
+    }
 };
 
 // The screen's flags, or the neutral answers when it has none.

@@ -1,15 +1,15 @@
 #pragma once
 // The factory databases of the installation: XML database documents below
 // the program's folder whose records fill a new main or service store at the
-// first start. Their contents are declared here, once; the developer tool
-// "factorydb-gen" writes the files from these declarations, so the files in
+// first start. The same holds for the date-time fields of method steps. Their contents are declared here,
+// once; the developer tool "factorydb-gen" writes the files from these declarations, so the files in
 // "resources/db/" always hold what the record classes make.
 //
 // Each file is written without "app-version" (the installation's import
 // accepts only that) and sealed with its checksum. Records are written with
 // their defaults, except that date-time fields are left out: their default is
 // the moment the record is made, so the import gives them the time of the
-// first start.
+// first start. The same holds for the date-time fields of method steps.
 
 #include <memory>
 #include <string>

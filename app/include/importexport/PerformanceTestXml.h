@@ -33,4 +33,9 @@ public:
     bool save(bool changed);
     // Writes the twelve default tests and syncs; the save result.
     bool createDefaultFile();
+    // The title of a default test's method id; empty for another id.
+    static std::string defaultTitle(const std::string& methodId);
+
+private:
+    static const DefaultSlot* defaultSlots();
 };

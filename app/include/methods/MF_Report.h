@@ -1,5 +1,17 @@
 #pragma once
-// Method step 5. Prints, exports and sends the results of a sample.
+// Method step 5. Finishes the analysis of a sample: stamps the analysis date
+// and time into the results and the rack, prints the analysis, exports it to
+// the USB stick and sends it to the PC software, as its record asks; tells
+// the online screen that the analysis finished; warns when the stored
+// measurement results reach 50, 60, 70, 80 or 90. A performance test or an
+// adjustment started from the service menu writes its service result file
+// ("service/results/" of the data root) and its charts instead, and is never
+// printed, exported or sent; a stopped or failed run writes nothing.
+//
+// The step leases the line printer and the USB observer itself, only while
+// it prints or exports. Every wait for them is bounded: the printer's open
+// and type answers 10 s each, the print and the export 120 s; a failure is
+// logged and shown in an error popup, and the step goes on.
 
 #include "core/decfloat.h"
 #include "methods/MFPerformanceTestRecord.h"
@@ -7,20 +19,49 @@
 #include "methods/MFStep.h"
 #include "qdchart/WorldPort.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
+
+namespace context {
+class CContext;
+}
 
 namespace method {
 
 class MF_Report : public MFStep<MF_Report, MFReportRecord, 5>
 {
 public:
-    using ChartPoints = std::vector<qdchart::WorldPoint>;
-    using Decimals = std::vector<decfloat>;
+    static constexpr std::uint32_t kPrinterAnswerMs = 10000;
+    static constexpr std::uint32_t kPrintMs = 120000;
+    static constexpr std::uint32_t kExportMs = 120000;
+
+    MF_Report();
+    ~MF_Report() override;
+
+    bool resolveRuntimeResourcesImpl(job::JobExecutionContext& ctx,
+                                     resource::SessionContainer& sessions) override;
+    bool beforeMethodExecuteImpl(job::JobExecutionContext& ctx) override;
+    bool beforeMethodFunctionExecuteImpl(job::JobExecutionContext& ctx) override;
+    bool executeImpl(job::JobExecutionContext& ctx) override;
+    bool afterMethodFunctionExecuteImpl(job::JobExecutionContext& ctx) override;
+
+    // Service result files ------------------------------------------------------
+    // The file of the method's analysis type (6, 7, 8, 10, 11, 12, 18, 19);
+    // nothing for another type.
+    void createServiceResultFile(job::JobExecutionContext& ctx);
+    // The results folder of the service tools (made when missing) and the
+    // file name of the type; the folder alone for a type without a file.
+    static std::string getServiceResultFilePath(int analysisType);
 
     // Charts of the performance tests run from the service menu -------------
     // (MF_ReportCharts.cpp) SVG files in the service results folder, which
     // is created when missing. A chart that cannot be drawn or written is
     // logged; the step goes on.
+    using ChartPoints = std::vector<qdchart::WorldPoint>;
+    using Decimals = std::vector<decfloat>;
 
     // The charts of the analysis type: wavelength accuracy its result and
     // spectrum charts, photometric accuracy its deviation chart, noise, drift
@@ -50,7 +91,8 @@ public:
                                    const Decimals& x);
 
     // What the charts read: the method's performance-test record and the
-    // visible range and curve of the performance-test screen's chart.
+    // visible range and curve of the performance-test screen's chart (both
+    // taken by the hooks before the run).
     void setPerformanceTestRecord(const MFPerformanceTestRecord& record) { m_performanceTestRecord = record; }
     void setSpectrumChart(const qdchart::WorldPort& world, ChartPoints points)
     {
@@ -58,8 +100,24 @@ public:
         m_spectrumPoints = std::move(points);
     }
 
+    bool isServiceMode() const { return m_isServiceMode; }
+    bool isCodedTest() const { return m_isCodedTest; }
+
 private:
+    // Print on the line printer, export to the stick, send to the PC.
+    void print(job::JobExecutionContext& ctx);
+    void exportToStick(job::JobExecutionContext& ctx);
+    void sendToPc(job::JobExecutionContext& ctx);
+    // The history warning: the number of stored measurement results.
+    void warnOnHistorySize(job::JobExecutionContext& ctx);
+    void analysisFinished(bool userStop);
+
+    // A copy of the method's performance-test record (types 6 and 7).
     MFPerformanceTestRecord m_performanceTestRecord;
+    std::shared_ptr<context::CContext> m_screenInterface;
+    bool m_isCodedTest = false;
+    bool m_isServiceMode = false;
+    // The performance-test screen's chart as the run ended.
     qdchart::WorldPort m_spectrumWorldPort;
     ChartPoints m_spectrumPoints;
 };

@@ -166,6 +166,8 @@ public:
     static errorhandling::ErrorHandler* getErrorHandler(const method::MFNode& method);
     // m_analysisType of the title record; 0 without a title step.
     static int getAnalysisType(const method::MFNode& method);
+    // The analysis types that measure a user's sample: 1 to 5.
+    static bool isMeasurementAnalysisType(int analysisType) { return analysisType >= 1 && analysisType <= 5; }
     // Title fields; false, output unchanged, without a title step or with
     // analysis type 0.
     static bool getMethodTitle(const method::MFNode& method, std::string& title);
@@ -361,6 +363,16 @@ public:
     // buzzer.
     using BeepOutput = void (*)(job::JobExecutionContext& ctx, int pattern);
     static void setBeepOutput(BeepOutput output);
+
+    // An OK popup of the kind (17 error, 18 warning) with the texts, started
+    // on the screens' interaction controller at the priority (200 normal).
+    static void showPopup(job::JobExecutionContext& ctx, std::uint32_t kind, const QString& title,
+                          const QString& message, std::int32_t priority = 200);
+    // An output that showPopup drives in place of the screens (tests); null:
+    // the screens.
+    using PopupOutput = void (*)(job::JobExecutionContext& ctx, std::uint32_t kind, const QString& title,
+                                 const QString& message, std::int32_t priority);
+    static void setPopupOutput(PopupOutput output);
 
     // Printing and result history ----------------------------------------------
 

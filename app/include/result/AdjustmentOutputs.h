@@ -10,14 +10,15 @@
 
 namespace result {
 
-// Method "VIVUZIDAdjBL": verdict passed when the adjustment's main result is
+// Method "VORTLAKAdjBL": verdict passed when the adjustment's main result is
 // non-zero; one point per wavelength text, its baseline the text of the same index
 // (empty beyond the end of the baselines).
 MFAdjustmentSystembaselineOutputRecord makeSystembaselineOutput(int adjustMainResult,
                                                                 const std::vector<std::string>& wavelengths,
                                                                 const std::vector<std::string>& baselines);
-// Method "VIVUZIDAdjDC": verdict as above; the values are the comma-separated
+// Method "VORTLAKAdjDC": verdict as above; the values are the comma-separated
 // parts of the dark-current text, empty parts left out.
-MFAdjustmentDarkcurrentOutputRecord makeDarkcurrentOutput(int adjustMainResult, const std::string& darkcurrent);
+MFAdjustmentDarkcurrentOutputRecord makeDarkcurrentOutput(int adjustMainResult,
+                                                          const std::string& darkcurrent);
 
 } // namespace result

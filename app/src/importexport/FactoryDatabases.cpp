@@ -1,6 +1,7 @@
 #include "importexport/FactoryDatabases.h"
 
 #include "importexport/ExporterToXML.h"
+#include "importexport/FactoryMethods.h"
 #include "importexport/RecordFactory.h"
 #include "importexport/ResourceDescExport.h"
 #include "importexport/XMLResourceDescFactory.h"
@@ -60,7 +61,8 @@ FactoryDatabase::Records serviceRecords()
     return defaults<InstrumentHistoryRecord>();
 }
 
-// Records changed since the previous store version: none so far.
+// Records changed since the previous store version: none so far (the
+// adjustment methods changed their form).
 FactoryDatabase::Records noRecords()
 {
     return {};
@@ -92,6 +94,17 @@ FactoryDatabase::Methods warmUpMethods()
         warmUpMethod<method::MF_LightSourceInitialization>(
             "X04", eAnalysisTypeid_AnalysisType_LightSourceInitialization),
     };
+}
+
+// The methods of a new store: the warm-up methods, the adjustments and the
+// service methods.
+FactoryDatabase::Methods setupMethods()
+{
+    FactoryDatabase::Methods methods = warmUpMethods();
+    for (auto* more : {&adjustmentMethods, &serviceMethods})
+        for (auto& m : more())
+            methods.push_back(std::move(m));
+    return methods;
 }
 
 // The record's description without its date-time parameters.
@@ -130,12 +143,12 @@ const std::vector<FactoryDatabase>& factoryDatabases()
 {
     using namespace factorydatabases_detail;
     static const std::vector<FactoryDatabase> databases = {
-        {kSetupDatabase, &setupRecords, &warmUpMethods},
+        {kSetupDatabase, &setupRecords, &setupMethods},
         {kUvSetupDatabase, &editionRecords<eInstrumentTypeid_InstrumentType_Kova_UV>},
         {kVisSetupDatabase, &editionRecords<eInstrumentTypeid_InstrumentType_Kova_VIS>},
         {kServiceDatabase, &serviceRecords},
-        {kUvChangedDatabase, &noRecords},
-        {kVisChangedDatabase, &noRecords},
+        {kUvChangedDatabase, &noRecords, &adjustmentMethods},
+        {kVisChangedDatabase, &noRecords, &adjustmentMethods},
     };
     return databases;
 }

@@ -71,7 +71,7 @@ bool PerformanceTestXml::save(bool changed)
     return saved;
 }
 
-bool PerformanceTestXml::createDefaultFile()
+const PerformanceTestXml::DefaultSlot* PerformanceTestXml::defaultSlots()
 {
     static const DefaultSlot kSlots[kSlotCount] = {
         {"1", "B01", "Baseline Flatness"},
@@ -87,5 +87,18 @@ bool PerformanceTestXml::createDefaultFile()
         {"11", "D02", "Tervalin\xC2\xAE Nivora \xE2\x80\x93 525 nm "},
         {"12", "D03", "Tervalin\xC2\xAE Nivora \xE2\x80\x93 690 nm "},
     };
-    return writeDefaultFile("PerformanceTests", "PerformanceTest", kSlots, kSlotCount);
+    return kSlots;
+}
+
+std::string PerformanceTestXml::defaultTitle(const std::string& methodId)
+{
+    for (int i = 0; i < kSlotCount; ++i)
+        if (methodId == defaultSlots()[i].methodId)
+            return defaultSlots()[i].methodName;
+    return std::string();
+}
+
+bool PerformanceTestXml::createDefaultFile()
+{
+    return writeDefaultFile("PerformanceTests", "PerformanceTest", defaultSlots(), kSlotCount);
 }

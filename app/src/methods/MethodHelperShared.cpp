@@ -8,6 +8,7 @@
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
 #include "job/component/JobServiceProxy.h"
+#include "model/OkCancelPopupInteractionModel.h"
 
 #include <atomic>
 
@@ -17,6 +18,8 @@ std::atomic<int> g_cuvettePosForBlankCheck{0};
 std::atomic<int> g_historyExportIndex{0};
 
 constexpr std::uint32_t kRunningJobWaitMs = 1000;
+
+std::atomic<MethodHelper::PopupOutput> g_popupOutput{nullptr};
 
 } // namespace method_helper_detail
 
@@ -53,6 +56,29 @@ void MethodHelper::cancelAllInteractions(job::JobExecutionContext& ctx)
     const auto hmi = proxies != nullptr ? proxies->getHmiProxy() : nullptr;
     if (hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr)
         Q_EMIT controller->cancelAllInteractions();
+}
+
+void MethodHelper::setPopupOutput(PopupOutput output)
+{
+    method_helper_detail::g_popupOutput.store(output);
+}
+
+void MethodHelper::showPopup(job::JobExecutionContext& ctx, std::uint32_t kind, const QString& title,
+                             const QString& message, std::int32_t priority)
+{
+    if (PopupOutput output = method_helper_detail::g_popupOutput.load()) {
+        output(ctx, kind, title, message, priority);
+        return;
+    }
+    job::JobServiceProxies* proxies = ctx.getServiceProxies();
+    const auto hmi = proxies != nullptr ? proxies->getHmiProxy() : nullptr;
+    hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr;
+    if (controller == nullptr)
+        return;
+    auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(kind, title, message);
+    popup->setPriority(priority);
+    std::unique_ptr<model::AbstractInteractionModel> started = std::move(popup);
+    controller->startInteraction(started, false);
 }
 
 std::uint64_t MethodHelper::getRunningJobId(const std::shared_ptr<job::component::JobServiceProxy>& proxy)

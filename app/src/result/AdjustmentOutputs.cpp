@@ -7,7 +7,7 @@ MFAdjustmentSystembaselineOutputRecord makeSystembaselineOutput(int adjustMainRe
                                                                 const std::vector<std::string>& baselines)
 {
     MFAdjustmentSystembaselineOutputRecord output;
-    output.method_id = "VIVUZIDAdjBL";
+    output.method_id = "VORTLAKAdjBL";
     output.main_results.overall_status = adjustMainResult != 0 ? eStatus_Passed : eStatus_Failed;
     for (std::size_t i = 0; i < wavelengths.size(); ++i) {
         SystembaselineRawResultsRecord point;
@@ -19,10 +19,11 @@ MFAdjustmentSystembaselineOutputRecord makeSystembaselineOutput(int adjustMainRe
     return output;
 }
 
-MFAdjustmentDarkcurrentOutputRecord makeDarkcurrentOutput(int adjustMainResult, const std::string& darkcurrent)
+MFAdjustmentDarkcurrentOutputRecord makeDarkcurrentOutput(int adjustMainResult,
+                                                          const std::string& darkcurrent)
 {
     MFAdjustmentDarkcurrentOutputRecord output;
-    output.method_id = "VIVUZIDAdjDC";
+    output.method_id = "VORTLAKAdjDC";
     output.main_results.overall_status = adjustMainResult != 0 ? eStatus_Passed : eStatus_Failed;
     std::size_t start = 0;
     while (start <= darkcurrent.size()) {

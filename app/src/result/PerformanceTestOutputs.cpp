@@ -32,9 +32,11 @@ EStatus verdict(const std::string& text, const char* passed)
     return text == passed ? eStatus_Passed : eStatus_Failed;
 }
 
+// A run that did not store its unit measured absorbance.
 bool inAbsorbance(const PerformanceRunResults& run)
 {
-    return wholeNumber(run.text("Unit")) == 1;
+    const std::string unit = run.text("Unit");
+    return unit.empty() || wholeNumber(unit) == 1;
 }
 
 std::string withoutPlusMinus(std::string text)
@@ -115,7 +117,7 @@ std::string valueBeforeBracket(const std::string& text)
 MFWavelengthAccuracyOutputRecord makeWavelengthAccuracyOutput(const PerformanceRunResults& run)
 {
     MFWavelengthAccuracyOutputRecord output;
-    output.method_id = "VIVUZIDPTWA";
+    output.method_id = "VORTLAKPTWA";
     output.chart_section_list = {makeChartSection(0), makeChartSection(1)};
     WavelengthAccuracyMainResultsRecord& main = output.main_results;
     main.ref_material_id = run.text("ReferenceMaterialID");
@@ -143,7 +145,7 @@ MFWavelengthAccuracyOutputRecord makeWavelengthAccuracyOutput(const PerformanceR
 MFPhotometricAccuracyOutputRecord makePhotometricAccuracyOutput(const PerformanceRunResults& run)
 {
     MFPhotometricAccuracyOutputRecord output;
-    output.method_id = "VIVUZIDPTPA";
+    output.method_id = "VORTLAKPTPA";
     output.chart_section_list = {makeChartSection(2)};
     PhotometricAccuracyMainResultsRecord& main = output.main_results;
     main.ref_material_id = run.text("ReferenceMaterialID");
@@ -174,7 +176,7 @@ MFPhotometricAccuracyOutputRecord makePhotometricAccuracyOutput(const Performanc
 MFPhotometricNoiseOutputRecord makePhotometricNoiseOutput(const PerformanceRunResults& run)
 {
     MFPhotometricNoiseOutputRecord output;
-    output.method_id = "VIVUZIDPTPN";
+    output.method_id = "VORTLAKPTPN";
     output.chart_section_list = {makeChartSection(3)};
     const PhotometricScale scale = scaleOf(run);
     PhotometricNoiseMainResultsRecord& main = output.main_results;
@@ -193,7 +195,7 @@ MFPhotometricNoiseOutputRecord makePhotometricNoiseOutput(const PerformanceRunRe
 MFPhotometricDriftOutputRecord makePhotometricDriftOutput(const PerformanceRunResults& run)
 {
     MFPhotometricDriftOutputRecord output;
-    output.method_id = "VIVUZIDPTDF";
+    output.method_id = "VORTLAKPTDF";
     output.chart_section_list = {makeChartSection(4)};
     const PhotometricScale scale = scaleOf(run);
     PhotometricDriftMainResultsRecord& main = output.main_results;
@@ -211,10 +213,10 @@ MFPhotometricDriftOutputRecord makePhotometricDriftOutput(const PerformanceRunRe
 MFBaselineFlatnessOutputRecord makeBaselineFlatnessOutput(const PerformanceRunResults& run)
 {
     MFBaselineFlatnessOutputRecord output;
-    output.method_id = "VIVUZIDPTBF";
+    output.method_id = "VORTLAKPTBF";
     output.chart_section_list = {makeChartSection(5)};
     BaselineFlatnessMainResultsRecord& main = output.main_results;
-    main.max_deviation = measuredValue(run.text("PerformanceResultValue"), 4);
+    main.max_deviation = measuredValue(listText(run.list("PerformanceResultValue"), 0), 4);
     main.limit = measuredValue(run.text("LimitA"), 4);
     main.overall_status = verdict(run.text("OverAllStatus"), "Passed");
     const std::vector<std::string> absorbances = run.list("AbsorbanceResults");
@@ -231,7 +233,7 @@ MFBaselineFlatnessOutputRecord makeBaselineFlatnessOutput(const PerformanceRunRe
 MFStrayLightOutputRecord makeStrayLightOutput(const PerformanceRunResults& run)
 {
     MFStrayLightOutputRecord output;
-    output.method_id = "VIVUZIDPTSL";
+    output.method_id = "VORTLAKPTSL";
     StrayLightMainResultsRecord& main = output.main_results;
     main.ref_material_id = run.text("ReferenceMaterialID");
     main.certification_id = run.text("CertificationID");

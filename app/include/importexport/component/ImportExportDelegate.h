@@ -72,6 +72,14 @@ public:
     // "export_memory_copy.xml" on the stick, or in "/Storage Card/" of the
     // instrument ("Storage Card/" under the data root on a host).
     void isMemoryCopyPresentImpl(bool usbStick, bool& present);
+    // Brings the adjustment methods of an older store ("Y01" system baseline,
+    // "Z01" dark current, their result in a step of type 22) into the current
+    // form (step 30 with the measurement time) from the edition's changed
+    // database, keeping their results. One transaction of the main store:
+    // the old methods go only once the new ones hold the results; any failure
+    // (a method leased or in neither form, an edition other than 1 and 2, a
+    // failed import) leaves both as they were. A method already in the
+    // current form stays as it is.
     void databaseCompatibilityImpl(int instrumentType, bool& ok);
     // The status table as "KovaUV_VIS_status_<yyyy_MM_dd>.csv" on the stick,
     // then the log copy, whose result is ok. A table that cannot be written
@@ -146,9 +154,27 @@ private:
     void resourceRemoved(const resource::ResourceKey&) override {}
     bool stopImport(const ImportResult&, const resource::ResourceKey&) override { return false; }
 
+    struct AdjustmentMethod
+    {
+        const char* name;
+        const char* word; // in the log lines
+        MFAdjustmentOldRecord& record;
+        bool& migrate;
+    };
+    // 0 "Y01", 1 "Z01".
+    AdjustmentMethod adjustmentMethod(int index);
+    // The steps of the migration, "Y01" before "Z01" in each; each answers ok.
+    // Reads the old records (a method in the current form is left out).
+    bool requestOldSeesion(bool& ok);
+    // Deletes the old methods; a delete refused is logged only.
+    bool delChangedSession(bool& ok);
+    // Writes the held records, with the time now, into the new methods.
+    bool requestNewSeesion(bool& ok);
+
     ImportExportProxyProxyProvider* m_provider; // not owned
     MFAdjustmentOldRecord m_oldSystemBaseline;
     MFAdjustmentOldRecord m_oldDarkCurrent;
+    bool m_migrate[2] = {false, false};
 };
 
 } // namespace importexport::component

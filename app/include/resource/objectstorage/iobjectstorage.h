@@ -8,6 +8,7 @@
 
 #include "resource/objectstorage/objectkey.h"
 
+#include <functional>
 #include <vector>
 
 namespace objectstorage {
@@ -47,6 +48,10 @@ public:
     virtual bool probe(const objectkey& key, bool& found) = 0;
     // Appends the names and metadata of every value of the class.
     virtual bool list(std::uint32_t cid, std::vector<objectinfo>& entries) = 0;
+    // Runs body with every write of the calling thread in one transaction:
+    // all of them stay when body answers true (and the commit succeeds), none
+    // otherwise. A batch inside a batch of the same thread is part of it.
+    virtual bool batch(const std::function<bool()>& body) = 0;
 };
 
 // The application store interface; adds nothing.

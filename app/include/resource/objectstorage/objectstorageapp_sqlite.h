@@ -13,12 +13,17 @@
 // "unix-none" VFS (no file locks): only this process opens it.
 //
 // One mutex per store serialises every operation, including open and close;
-// two stores on different files are independent.
+// two stores on different files are independent. While one thread runs a
+// batch, the writes of other threads wait for its end; their reads see the
+// batch's writes so far.
 
 #include "resource/objectstorage/iobjectstorage.h"
 
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -87,6 +92,7 @@ public:
     bool exists(const objectkey& key) override;
     bool probe(const objectkey& key, bool& found) override;
     bool list(std::uint32_t cid, std::vector<objectinfo>& entries) override;
+    bool batch(const std::function<bool()>& body) override;
 
 private:
     enum Statement
@@ -105,6 +111,9 @@ private:
         kInsertMeta,
         kReadMeta,
         kRemoveMeta,
+        kSavepoint,
+        kRelease,
+        kRollbackTo,
         kStatementCount
     };
 
@@ -119,6 +128,8 @@ private:
     // otherwise.
     template <typename Body> bool transaction(Body body);
     bool step(Statement statement); // runs to SQLITE_DONE and resets
+    // The store's mutex, once no other thread's batch is open.
+    std::unique_lock<std::mutex> writeLock();
     bool insertValue(const objectkey& key, const objectblob& blob);
     bool removeValue(const objectkey& key);
     bool removeMetaData(const objectkey& key);
@@ -127,6 +138,9 @@ private:
 
     sqlite3* m_db = nullptr;
     mutable std::mutex m_mutex;
+    std::condition_variable m_batchEnded;
+    // The thread whose batch is open; none when there is no batch.
+    std::thread::id m_batchOwner;
     std::string m_path;
     std::string m_schemaScript;
     sqlite3_stmt* m_statements[kStatementCount] = {};

@@ -16,11 +16,14 @@
 #include "importexport/XMLMethodFactory.h"
 #include "importexport/XmlMethodReader.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
+#include "methods/MF_Adjustment.h"
+#include "methods/MF_AdjustmentOld.h"
 #include "methods/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "resource/ResourceMetaDataList.h"
 #include "resource/SessionContainer.h"
 #include "resource/component/ResourceServiceProxy.h"
+#include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "resource/settings/InstrumentTypeRecord.h"
 #include "resource/settings/LanguageSettingsRecord.h"
@@ -772,10 +775,156 @@ ImportResult ImportExportDelegate::importKovaDirectAllMethodsImpl()
     return result;
 }
 
-void ImportExportDelegate::databaseCompatibilityImpl(int /*instrumentType*/, bool& ok)
+// Database compatibility -----------------------------------------------------
+
+namespace importexportdelegate_detail {
+
+// The main store, which holds the methods.
+constexpr std::uint16_t kMainStore = 1;
+// Step types of the adjustment result: older stores, current stores.
+constexpr int kOldAdjustmentStep = 22;
+constexpr int kAdjustmentStep = 30;
+
+void logAlways(const std::string& line)
 {
-    notAvailable(__func__);
-    ok = false;
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "%s", line.c_str());
+}
+
+} // namespace importexportdelegate_detail
+
+ImportExportDelegate::AdjustmentMethod ImportExportDelegate::adjustmentMethod(int index)
+{
+    if (index == 0)
+        return {"Y01", "ADJ_SYSBASE", m_oldSystemBaseline, m_migrate[0]};
+    return {"Z01", "ADJ_DARKCURRENT", m_oldDarkCurrent, m_migrate[1]};
+}
+
+bool ImportExportDelegate::requestOldSeesion(bool& ok)
+{
+    using namespace importexportdelegate_detail;
+    const std::shared_ptr<resource::component::ResourceServiceProxy> service = resourceService();
+    for (int i = 0; i < 2; ++i) {
+        AdjustmentMethod method = adjustmentMethod(i);
+        method.migrate = false;
+        resource::MethodEditSession session(method.name);
+        service->requestSession(session);
+        if (!session.isActive()) {
+            logAlways(fmt::sprintf("ImportExportDelegate::requestOldSeesion %s session request failed\n",
+                                   method.word));
+            ok = false;
+            continue;
+        }
+        std::shared_ptr<method::MFNode> step;
+        if (MethodHelper::findMFByType(session.getMethod(), kOldAdjustmentStep, step) >= 0) {
+            const auto& old = static_cast<const method::MF_AdjustmentOld&>(*step).getRecord();
+            method.record.m_adjustType = old.m_adjustType;
+            method.record.m_result = old.m_result;
+            method.record.m_str_results = old.m_str_results;
+            method.migrate = true;
+        } else if (MethodHelper::findMFByType(session.getMethod(), kAdjustmentStep, step) < 0) {
+            // Neither form: nothing to keep, and nothing a new form could take.
+            logAlways(fmt::sprintf("ImportExportDelegate::requestOldSeesion %s holds no adjustment step\n",
+                                   method.word));
+            ok = false;
+        }
+        service->releaseSession(session);
+    }
+    return ok;
+}
+
+bool ImportExportDelegate::delChangedSession(bool& ok)
+{
+    using namespace importexportdelegate_detail;
+    ok = true;
+    const std::shared_ptr<resource::component::ResourceServiceProxy> service = resourceService();
+    for (int i = 0; i < 2; ++i) {
+        const AdjustmentMethod method = adjustmentMethod(i);
+        if (!method.migrate)
+            continue;
+        resource::MethodDelSession session(method.name);
+        service->requestSession(session);
+        if (session.isActive())
+            session.commit();
+        else
+            logAlways(fmt::sprintf("ImportExportDelegate::delChangedSession %s session request failed\n",
+                                   method.word));
+        service->releaseSession(session);
+    }
+    return ok;
+}
+
+bool ImportExportDelegate::requestNewSeesion(bool& ok)
+{
+    using namespace importexportdelegate_detail;
+    const std::shared_ptr<resource::component::ResourceServiceProxy> service = resourceService();
+    const std::string now = core::datetime().toString();
+    for (int i = 0; i < 2; ++i) {
+        const AdjustmentMethod method = adjustmentMethod(i);
+        if (!method.migrate)
+            continue;
+        resource::MethodEditSession session(method.name);
+        service->requestSession(session);
+        std::shared_ptr<method::MFNode> step;
+        bool written = false;
+        if (session.isActive() &&
+            MethodHelper::findMFByType(session.getMethod(), kAdjustmentStep, step) >= 0) {
+            const std::shared_ptr<method::MFNode> copy = step->clone();
+            auto& record = static_cast<method::MF_Adjustment&>(*copy).getRecord();
+            record.m_adjustType = method.record.m_adjustType;
+            record.m_result = method.record.m_result;
+            record.m_str_results = method.record.m_str_results;
+            record.m_measurementDoneTime = now;
+            written = step->assign(copy) && session.commit();
+        }
+        if (!written) {
+            logAlways(fmt::sprintf("ImportExportDelegate::requestNewSeesion %s failed\n", method.word));
+            ok = false;
+        }
+        service->releaseSession(session);
+    }
+    return ok;
+}
+
+void ImportExportDelegate::databaseCompatibilityImpl(int instrumentType, bool& ok)
+{
+    using namespace importexportdelegate_detail;
+    ok = true;
+    const auto failed = [&ok](const char* stepName) {
+        logAlways(fmt::sprintf("ImportExportDelegate::databaseCompatibilityImpl %s failed\n", stepName));
+        ok = false;
+        return false;
+    };
+    if (!resourceService() || !requestOldSeesion(ok)) {
+        failed("requestOldSeesion");
+        return;
+    }
+    if (!m_migrate[0] && !m_migrate[1])
+        return; // both in the current form already (a repeated start)
+    if (instrumentType != 1 && instrumentType != 2) {
+        // No changed database to bring the new forms: the old ones stay.
+        logAlways(fmt::sprintf("ImportExportDelegate::databaseCompatibilityImpl instrument type %d unknown\n",
+                               instrumentType));
+        failed("addChangedDB");
+        return;
+    }
+    const std::shared_ptr<objectstorage::iobjectstorage> store =
+        objectstorage::objectstoragemanager::getStorage(kMainStore);
+    if (!store) {
+        failed("delChangedSession");
+        return;
+    }
+    // Old methods go, new ones come and take the results, or nothing changes.
+    const bool kept = store->batch([&] {
+        if (!delChangedSession(ok))
+            return failed("delChangedSession");
+        if (!addChangedDB(instrumentType, ok))
+            return failed("addChangedDB");
+        if (!requestNewSeesion(ok))
+            return failed("requestNewSeesion");
+        return true;
+    });
+    if (!kept && ok)
+        failed("requestNewSeesion");
 }
 
 } // namespace importexport::component

@@ -28,6 +28,9 @@ const char* const kStatementTexts[] = {
     "INSERT INTO ObjectStorageMetaData (cid,name,version,blob) VALUES (?,?,?,?)",
     "SELECT version,blob FROM ObjectStorageMetaData WHERE cid=? AND name=?",
     "DELETE FROM ObjectStorageMetaData WHERE cid=? AND name=?",
+    "SAVEPOINT write",
+    "RELEASE write",
+    "ROLLBACK TO write",
 };
 
 // Durability on the instrument. The database is opened through "unix-none",
@@ -56,6 +59,9 @@ const char* const kStatementPurposes[] = {
     "insert metadata",
     "read metadata",
     "remove metadata",
+    "open a savepoint",
+    "release a savepoint",
+    "roll back to a savepoint",
 };
 
 const char kSchemaScript[] = "resources/sql/objectstorageapp.sql";
@@ -194,7 +200,7 @@ bool objectstorageapp_sqlite::open()
 
 bool objectstorageapp_sqlite::close()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock = writeLock();
     return closeLocked();
 }
 
@@ -286,6 +292,17 @@ bool objectstorageapp_sqlite::step(Statement which)
 
 template <typename Body> bool objectstorageapp_sqlite::transaction(Body body)
 {
+    if (m_batchOwner == std::this_thread::get_id()) {
+        // Inside this thread's batch: a savepoint, so that a failed write
+        // takes back its own steps only.
+        if (!step(kSavepoint))
+            return false;
+        if (body())
+            return step(kRelease);
+        step(kRollbackTo);
+        step(kRelease);
+        return false;
+    }
     if (!step(kBegin))
         return false;
     if (body()) {
@@ -298,6 +315,42 @@ template <typename Body> bool objectstorageapp_sqlite::transaction(Body body)
     }
     step(kRollback);
     return false;
+}
+
+std::unique_lock<std::mutex> objectstorageapp_sqlite::writeLock()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_batchEnded.wait(lock, [this] {
+        return m_batchOwner == std::thread::id() || m_batchOwner == std::this_thread::get_id();
+    });
+    return lock;
+}
+
+bool objectstorageapp_sqlite::batch(const std::function<bool()>& body)
+{
+    {
+        std::unique_lock<std::mutex> lock = writeLock();
+        if (m_batchOwner == std::this_thread::get_id()) {
+            lock.unlock(); // part of the open batch
+            return body();
+        }
+        if (!step(kBegin))
+            return false;
+        m_batchOwner = std::this_thread::get_id();
+    }
+    bool kept = false;
+    try {
+        kept = body();
+    } catch (...) {
+        kept = false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    kept = kept && step(kCommit);
+    if (!kept && m_db != nullptr && sqlite3_get_autocommit(m_db) == 0)
+        step(kRollback);
+    m_batchOwner = std::thread::id();
+    m_batchEnded.notify_all();
+    return kept;
 }
 
 bool objectstorageapp_sqlite::insertValue(const objectkey& key, const objectblob& blob)
@@ -435,7 +488,7 @@ bool objectstorageapp_sqlite::getDbVersion(std::string& version)
 
 bool objectstorageapp_sqlite::setDbVersion(const std::string& version)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock = writeLock();
     StatementUse use = statement(kSetVersion);
     // A database without the version row changes nothing: that is a failure.
     return use.valid() && use.bindText(1, version) && use.step() == SQLITE_DONE && sqlite3_changes(m_db) >= 1;
@@ -443,7 +496,7 @@ bool objectstorageapp_sqlite::setDbVersion(const std::string& version)
 
 bool objectstorageapp_sqlite::relocate(const std::string& newPath)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock = writeLock();
     if (newPath == m_path)
         return true;
     if (newPath.empty())
@@ -463,7 +516,7 @@ bool objectstorageapp_sqlite::relocate(const std::string& newPath)
 
 bool objectstorageapp_sqlite::destroy()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock = writeLock();
     if (!closeLocked())
         return false;
     // A journal left by an interrupted write belongs to the deleted file and
@@ -477,14 +530,14 @@ bool objectstorageapp_sqlite::destroy()
 bool objectstorageapp_sqlite::insert(const objectkey& key, const coreex::MetaData& metadata,
                                      const objectblob& blob)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock = writeLock();
     return transaction([&] { return insertValue(key, blob) && writeMetaData(key, metadata); });
 }
 
 bool objectstorageapp_sqlite::update(const objectkey& key, const coreex::MetaData& metadata,
                                      const objectblob& blob)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock = writeLock();
     return transaction([&] {
         StatementUse use = statement(kUpdate);
         const bool replaced = use.valid() && use.bindInt(1, blob.version) && use.bindBlob(2, blob.buffer) &&
@@ -496,7 +549,7 @@ bool objectstorageapp_sqlite::update(const objectkey& key, const coreex::MetaDat
 
 bool objectstorageapp_sqlite::remove(const objectkey& key)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock = writeLock();
     return transaction([&] {
         const bool value = removeValue(key);
         const bool meta = removeMetaData(key);
@@ -507,7 +560,7 @@ bool objectstorageapp_sqlite::remove(const objectkey& key)
 bool objectstorageapp_sqlite::rename(const objectkey& oldKey, const objectkey& newKey,
                                      const coreex::MetaData& metadata, const objectblob& blob)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock = writeLock();
     return transaction([&] {
         return removeValue(oldKey) && removeMetaData(oldKey) && insertValue(newKey, blob) &&
                writeMetaData(newKey, metadata);

@@ -1,0 +1,20 @@
+#pragma once
+// The built-in methods that the factory databases bring: the operation
+// tests, the diagnosis and the instrument history of the service menu
+// ("O01" to "O06", "P01", "Q01"), the performance tests ("601" to "D03") and
+// the two adjustments ("Y01" system baseline, "Z01" dark current), each a
+// title step of its analysis type followed by the steps that type runs.
+
+#include "methods/Method.h"
+
+#include <memory>
+#include <vector>
+
+namespace importexport {
+
+// The operation tests, diagnosis, instrument history and performance tests.
+std::vector<std::shared_ptr<method::Method>> serviceMethods();
+// "Y01" and "Z01": title, one adjustment step (type 30), report.
+std::vector<std::shared_ptr<method::Method>> adjustmentMethods();
+
+} // namespace importexport

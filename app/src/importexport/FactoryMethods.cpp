@@ -1,0 +1,128 @@
+#include "importexport/FactoryMethods.h"
+
+#include "importexport/PerformanceTestXml.h"
+#include "methods/MF_Adjustment.h"
+#include "methods/MF_Blank.h"
+#include "methods/MF_Calculation.h"
+#include "methods/MF_FilterInitialization.h"
+#include "methods/MF_GratingInitialization.h"
+#include "methods/MF_LightSourceInitialization.h"
+#include "methods/MF_OperationCuvette.h"
+#include "methods/MF_OperationLid.h"
+#include "methods/MF_OperationQrReader.h"
+#include "methods/MF_OperationUsbA.h"
+#include "methods/MF_PerformanceTest.h"
+#include "methods/MF_Photometric.h"
+#include "methods/MF_Report.h"
+#include "methods/MF_Scan.h"
+#include "methods/MF_Service.h"
+#include "methods/MF_ServiceInstrumentHistory.h"
+#include "methods/MF_Service_Diagnosis.h"
+#include "methods/MF_Title.h"
+#include "methods/MF_WavePath.h"
+#include "methods/MF_WavelengthCalibration.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace importexport {
+
+namespace factorymethods_detail {
+
+// A method of a title step and one step of each class, in order.
+using MethodPtr = std::shared_ptr<method::Method>;
+
+template <typename... Steps>
+MethodPtr titled(const std::string& id, const std::string& title, EAnalysisType type)
+{
+    auto m = std::make_shared<method::Method>();
+    auto head = std::make_shared<method::MF_Title>();
+    head->getRecord().method_id = id;
+    head->getRecord().m_method_title = title;
+    head->getRecord().m_analysisType = type;
+    m->addChild(head);
+    (m->addChild(std::make_shared<Steps>()), ...);
+    return m;
+}
+
+template <typename Step> Step& stepOf(const MethodPtr& m)
+{
+    for (std::uint32_t i = 0; i < m->getChildCount(); ++i)
+        if (auto* step = dynamic_cast<Step*>(m->getChild(i).get()))
+            return *step;
+    std::abort(); // every caller names a step it put in
+}
+
+// A performance test measured at fixed wavelengths or over a range.
+template <typename Measuring> MethodPtr performanceTest(const std::string& id, EAnalysisType type)
+{
+    return titled<method::MF_PerformanceTest, method::MF_Service, method::MF_WavePath, method::MF_Blank,
+                  Measuring, method::MF_Calculation, method::MF_Report>(
+        id, PerformanceTestXml::defaultTitle(id), type);
+}
+
+// A check standard of the test kit at one wavelength.
+MethodPtr checkStandard(const std::string& id, const char* wavelength)
+{
+    MethodPtr m = performanceTest<method::MF_Photometric>(id, eAnalysisTypeid_AnalysisType_TervalinNivora);
+    stepOf<method::MF_WavePath>(m).getRecord().m_wavelength1 = decfloat(wavelength);
+    stepOf<method::MF_WavePath>(m).getRecord().m_wavelengthNum = 1;
+    stepOf<method::MF_PerformanceTest>(m).getRecord().m_wavelength1 = decfloat(wavelength);
+    stepOf<method::MF_PerformanceTest>(m).getRecord().m_wavelengthNum = 1;
+    return m;
+}
+
+} // namespace factorymethods_detail
+
+std::vector<std::shared_ptr<method::Method>> serviceMethods()
+{
+    using namespace factorymethods_detail;
+    using namespace method;
+    std::vector<MethodPtr> methods;
+    methods.push_back(
+        titled<MF_OperationUsbA>("O01", "USB-A operation test", eAnalysisTypeid_AnalysisType_OperationUsbA));
+    methods.push_back(titled<MF_OperationQrReader>("O02", "Barcode reader test",
+                                                   eAnalysisTypeid_AnalysisType_OperationQrReader));
+    methods.push_back(
+        titled<MF_OperationLid>("O03", "Lid test", eAnalysisTypeid_AnalysisType_OperationLidSensor));
+    methods.push_back(
+        titled<MF_OperationCuvette>("O04", "Cuvette test", eAnalysisTypeid_AnalysisType_OperationCuveSensor));
+    methods.push_back(titled<MF_FilterInitialization, MF_GratingInitialization, MF_WavelengthCalibration,
+                             MF_LightSourceInitialization>("O05", "Initialisation test",
+                                                           eAnalysisTypeid_AnalysisType_OperationInitial));
+    methods.push_back(
+        titled<MF_OperationUsbA>("O06", "USB-B operation test", eAnalysisTypeid_AnalysisType_OperationUsbB));
+    methods.push_back(
+        titled<MF_Service_Diagnosis>("P01", "Diagnosis", eAnalysisTypeid_AnalysisType_ServiceDiagnosis));
+    methods.push_back(titled<MF_ServiceInstrumentHistory>(
+        "Q01", "Instrument history", eAnalysisTypeid_AnalysisType_ServiceInstrumentHistory));
+
+    methods.push_back(performanceTest<MF_Scan>("601", eAnalysisTypeid_AnalysisType_WavelengthAccuracy));
+    for (const char* id : {"701", "702", "703", "704"})
+        methods.push_back(
+            performanceTest<MF_Photometric>(id, eAnalysisTypeid_AnalysisType_PhotometricAccuracy));
+    methods.push_back(performanceTest<MF_Photometric>("801", eAnalysisTypeid_AnalysisType_PhotometricNoise));
+    methods.push_back(performanceTest<MF_Photometric>("A01", eAnalysisTypeid_AnalysisType_PhotometricDrift));
+    methods.push_back(performanceTest<MF_Scan>("B01", eAnalysisTypeid_AnalysisType_BaselineFlatness));
+    methods.push_back(performanceTest<MF_Photometric>("C01", eAnalysisTypeid_AnalysisType_StrayLight));
+    methods.push_back(checkStandard("D01", "445.0"));
+    methods.push_back(checkStandard("D02", "525.0"));
+    methods.push_back(checkStandard("D03", "690.0"));
+    return methods;
+}
+
+std::vector<std::shared_ptr<method::Method>> adjustmentMethods()
+{
+    using namespace factorymethods_detail;
+    using namespace method;
+    std::vector<MethodPtr> methods;
+    methods.push_back(titled<MF_Adjustment, MF_Report>("Y01", "System baseline",
+                                                       eAnalysisTypeid_AnalysisType_Systembaseline));
+    methods.push_back(
+        titled<MF_Adjustment, MF_Report>("Z01", "Dark current", eAnalysisTypeid_AnalysisType_Darkcurrent));
+    stepOf<MF_Adjustment>(methods.back()).getRecord().m_adjustType = eAdjustment_Darkcurrent;
+    return methods;
+}
+
+} // namespace importexport
