@@ -4,6 +4,7 @@
 #include "util/AppQuitting.h"
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 using celltest::CellRig;
@@ -153,9 +154,27 @@ TEST(CellAdapter, ReadsValuesAndDeviceInformation)
     g_appQuitting = false;
     EXPECT_EQ(baseline.size(), 1u);
 
-    std::string energy;
-    ASSERT_TRUE(a.getEnergy(energy));
-    EXPECT_GT(std::atof(energy.c_str()), 100.0);
+    // The energy: blank and reference channel as whole numbers, growing with
+    // the gain; at 500 nm gain 3 is the first above the diagnosis threshold.
+    ASSERT_TRUE(a.switchWavelength(5000));
+    EXPECT_TRUE(pollUntil([&] { return a.readAckReply(noReply) && !noReply; }, 5000));
+    const auto energyAt = [&](uint8_t g) {
+        std::pair<long, long> channels{-1, -1};
+        std::string energy;
+        int used = 0;
+        EXPECT_TRUE(a.setgain(g));
+        EXPECT_TRUE(a.getEnergy(energy));
+        EXPECT_EQ(std::sscanf(energy.c_str(), "%ld,%ld%n", &channels.first, &channels.second, &used), 2)
+            << energy;
+        EXPECT_EQ(static_cast<std::size_t>(used), energy.size()) << energy;
+        return channels;
+    };
+    const auto gain2 = energyAt(2);
+    const auto gain3 = energyAt(3);
+    EXPECT_LT(gain2.first, 2000000);
+    EXPECT_GT(gain3.first, 2000000);
+    EXPECT_GT(gain3.second, gain2.second);
+    EXPECT_GT(gain3.first, gain3.second);
 
     // A refused command is no acknowledgement.
     ASSERT_TRUE(a.rotateFilterMoto(0));

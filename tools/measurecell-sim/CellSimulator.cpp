@@ -412,7 +412,11 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
     } else if (code == "RDKC") {
         frame(code, bracketed(number(m_model.darkCurrent(m_gain), 1)), at);
     } else if (code == "RENG") {
-        frame(code, bracketed(number(m_model.blankEnergy(m_wavelength, m_gain), 1)), at);
+        // Blank and reference channel in hundredths, whole numbers.
+        frame(code,
+              bracketed(number(100.0 * m_model.blankEnergy(m_wavelength, m_gain), 0) + "," +
+                        number(100.0 * m_model.referenceEnergy(m_wavelength, m_gain), 0)),
+              at);
     } else if (code == "RSBL") {
         const uint32_t wl = u32(param(0));
         frame(code, bracketed(std::to_string(wl) + "," + number(m_model.baseline(wl), 5)), at);
