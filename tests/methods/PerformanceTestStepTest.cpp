@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 using steptest::add;
 using steptest::StepRig;
 using testsupport::ScreenStandIn;
@@ -139,4 +144,68 @@ TEST(PerformanceTestStep, ServiceModeTakesTheServiceStepsValues)
     // In service mode without a service step: the step's own values too.
     EXPECT_EQ(results(rig, performanceMethod("PN", 7, 1), true, keys),
               (std::vector<std::string>{"RM-7", "CERT-1", "1", "", "", ""}));
+}
+
+TEST(PerformanceTestStep, ServiceTakeoverCopiesTheFieldsOfEachType)
+{
+    MFServiceRecord service;
+    service.m_refMaterial_ID = "SRV";
+    service.m_certificateID = "SRV-CERT";
+    service.m_calibrationUncertainty1 = decfloat("0.33");
+    service.m_minWavelength = decfloat("300.0");
+    service.m_maxWavelength = decfloat("700.0");
+    service.m_wavelengthNum = 2;
+    service.m_wavelength1 = decfloat("450.0");
+    service.m_wavelength2 = decfloat("550.0");
+    service.m_refAbsorbance2 = decfloat("0.75");
+    service.m_calibrationUncertainty2 = decfloat("0.0070");
+    service.m_testMedia = "air";
+    service.m_unit = ePerformanceTestUnit_Transmission;
+    service.m_limitA = decfloat("0.0050");
+    service.m_limitT = decfloat("0.20");
+    service.m_duration = 9;
+    service.m_interval = 3;
+
+    using R = MFPerformanceTestRecord;
+    const std::vector<std::pair<const char*, std::function<std::string(const R&)>>> fields = {
+        {"reference", [](const R& r) { return r.m_refMaterial_ID + "/" + r.m_certificateID; }},
+        {"uncertainty1", [](const R& r) { return r.m_calibrationUncertainty1.toString(); }},
+        {"range",
+         [](const R& r) { return r.m_minWavelength.toString() + "-" + r.m_maxWavelength.toString(); }},
+        {"count", [](const R& r) { return std::to_string(r.m_wavelengthNum); }},
+        {"wavelength1", [](const R& r) { return r.m_wavelength1.toString(); }},
+        {"wavelength2", [](const R& r) { return r.m_wavelength2.toString(); }},
+        {"active",
+         [](const R& r) { return std::to_string(r.m_wavelength1Active + 2 * r.m_wavelength2Active); }},
+        {"reference2",
+         [](const R& r) {
+             return r.m_refAbsorbance2.toString() + "/" + r.m_calibrationUncertainty2.toString();
+         }},
+        {"media", [](const R& r) { return r.m_testMedia; }},
+        {"unit", [](const R& r) { return std::to_string(r.m_unit); }},
+        {"limitA", [](const R& r) { return r.m_limitA.toString(); }},
+        {"limitT", [](const R& r) { return r.m_limitT.toString(); }},
+        {"duration", [](const R& r) { return std::to_string(r.m_duration); }},
+        {"interval", [](const R& r) { return std::to_string(r.m_interval); }},
+    };
+    // The fields each type takes over; the others keep the step's own.
+    const std::vector<std::pair<int, std::string>> cases = {
+        {6, "reference uncertainty1 range count wavelength1 wavelength2 active "},
+        {7, "reference uncertainty1 count wavelength1 wavelength2 active reference2 "},
+        {8, "wavelength1 media unit limitA duration "},
+        {10, "unit limitA duration interval "},
+        {11, "limitA "},
+        {12, "reference wavelength1 limitT "},
+        {13, ""},
+    };
+    const R own;
+    for (const auto& [type, expected] : cases) {
+        method::MF_PerformanceTest step;
+        step.takeOverServiceRecord(type, service);
+        std::string changed;
+        for (const auto& [name, value] : fields)
+            if (value(step.getRecord()) != value(own))
+                changed += std::string(name) + " ";
+        EXPECT_EQ(changed, expected) << "type " << type;
+    }
 }

@@ -8,6 +8,8 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace method {
 
@@ -37,6 +39,51 @@ void decimal(job::JobExecutionContext& ctx, const std::string& name, const decfl
     text(ctx, name, rounded(value, decimals));
 }
 
+// What a performance test takes over from the service step in service mode:
+// the certified reference, single fields by type, then the first numbered
+// wavelengths.
+using Test = MFPerformanceTestRecord;
+using Service = MFServiceRecord;
+using CopyField = void (*)(Test&, const Service&);
+
+template <auto TestField, auto ServiceField> void copyField(Test& test, const Service& service)
+{
+    test.*TestField = service.*ServiceField;
+}
+
+struct Takeover
+{
+    int type;
+    bool certified; // the reference material and its certificate
+    std::vector<CopyField> fields;
+    int wavelengths = 0;     // numbered wavelengths taken over, at most
+    bool references = false; // with their reference absorbances and uncertainties
+};
+
+const Takeover kTakeovers[] = {
+    {eAnalysisTypeid_AnalysisType_WavelengthAccuracy,
+     true,
+     {&copyField<&Test::m_calibrationUncertainty1, &Service::m_calibrationUncertainty1>,
+      &copyField<&Test::m_minWavelength, &Service::m_minWavelength>,
+      &copyField<&Test::m_maxWavelength, &Service::m_maxWavelength>},
+     10},
+    {eAnalysisTypeid_AnalysisType_PhotometricAccuracy, true, {}, 5, true},
+    {eAnalysisTypeid_AnalysisType_StrayLight,
+     true,
+     {&copyField<&Test::m_wavelength1, &Service::m_wavelength1>,
+      &copyField<&Test::m_limitT, &Service::m_limitT>}},
+    {eAnalysisTypeid_AnalysisType_PhotometricNoise,
+     false,
+     {&copyField<&Test::m_testMedia, &Service::m_testMedia>, &copyField<&Test::m_unit, &Service::m_unit>,
+      &copyField<&Test::m_limitA, &Service::m_limitA>, &copyField<&Test::m_duration, &Service::m_duration>,
+      &copyField<&Test::m_wavelength1, &Service::m_wavelength1>}},
+    {eAnalysisTypeid_AnalysisType_PhotometricDrift,
+     false,
+     {&copyField<&Test::m_duration, &Service::m_duration>, &copyField<&Test::m_unit, &Service::m_unit>,
+      &copyField<&Test::m_interval, &Service::m_interval>, &copyField<&Test::m_limitA, &Service::m_limitA>}},
+    {eAnalysisTypeid_AnalysisType_BaselineFlatness, false, {&copyField<&Test::m_limitA, &Service::m_limitA>}},
+};
+
 } // namespace mf_performancetest_detail
 
 decfloat MF_PerformanceTest::getInstrumentSpecification(const decfloat& refAbsorbance)
@@ -51,59 +98,32 @@ decfloat MF_PerformanceTest::getInstrumentSpecification(const decfloat& refAbsor
 void MF_PerformanceTest::takeOverServiceRecord(int analysisType, const MFServiceRecord& service)
 {
     using namespace mf_performancetest_detail;
+    const auto takeover = std::find_if(std::begin(kTakeovers), std::end(kTakeovers),
+                                       [&](const Takeover& t) { return t.type == analysisType; });
+    if (takeover == std::end(kTakeovers))
+        return;
     MFPerformanceTestRecord& r = m_record;
-    // The certified reference and the numbered wavelengths (at most limit),
-    // the active flags set for exactly these; references and uncertainties
-    // with them for the photometric accuracy.
-    const auto takeWavelengths = [&](int limit, bool references) {
+    if (takeover->certified) {
         r.m_refMaterial_ID = service.m_refMaterial_ID;
         r.m_certificateID = service.m_certificateID;
-        for (const auto active : kWavelengthActive)
-            r.*active = false;
-        r.m_wavelengthNum = service.m_wavelengthNum;
-        for (int i = 0; i < used(r.m_wavelengthNum, limit); ++i) {
-            r.*Slots::wavelength[i] = service.*ServiceSlots::wavelength[i];
-            r.*kWavelengthActive[i] = true;
-            if (references) {
-                r.*Slots::refAbsorbance[i] = service.*ServiceSlots::refAbsorbance[i];
-                r.*Slots::uncertainty[i] = service.*ServiceSlots::uncertainty[i];
-            }
+    }
+    for (const CopyField copy : takeover->fields)
+        copy(r, service);
+    if (takeover->wavelengths == 0)
+        return;
+    // The numbered wavelengths (at most the type's count), the active flags
+    // set for exactly these; references and uncertainties with them for the
+    // photometric accuracy.
+    for (const auto active : kWavelengthActive)
+        r.*active = false;
+    r.m_wavelengthNum = service.m_wavelengthNum;
+    for (int i = 0; i < used(r.m_wavelengthNum, takeover->wavelengths); ++i) {
+        r.*Slots::wavelength[i] = service.*ServiceSlots::wavelength[i];
+        r.*kWavelengthActive[i] = true;
+        if (takeover->references) {
+            r.*Slots::refAbsorbance[i] = service.*ServiceSlots::refAbsorbance[i];
+            r.*Slots::uncertainty[i] = service.*ServiceSlots::uncertainty[i];
         }
-    };
-    switch (analysisType) {
-    case eAnalysisTypeid_AnalysisType_WavelengthAccuracy:
-        r.m_calibrationUncertainty1 = service.m_calibrationUncertainty1;
-        r.m_minWavelength = service.m_minWavelength;
-        r.m_maxWavelength = service.m_maxWavelength;
-        takeWavelengths(10, false);
-        break;
-    case eAnalysisTypeid_AnalysisType_PhotometricAccuracy:
-        takeWavelengths(5, true);
-        break;
-    case eAnalysisTypeid_AnalysisType_StrayLight:
-        r.m_refMaterial_ID = service.m_refMaterial_ID;
-        r.m_certificateID = service.m_certificateID;
-        r.m_wavelength1 = service.m_wavelength1;
-        r.m_limitT = service.m_limitT;
-        break;
-    case eAnalysisTypeid_AnalysisType_PhotometricNoise:
-        r.m_testMedia = service.m_testMedia;
-        r.m_unit = service.m_unit;
-        r.m_limitA = service.m_limitA;
-        r.m_duration = service.m_duration;
-        r.m_wavelength1 = service.m_wavelength1;
-        break;
-    case eAnalysisTypeid_AnalysisType_PhotometricDrift:
-        r.m_duration = service.m_duration;
-        r.m_unit = service.m_unit;
-        r.m_interval = service.m_interval;
-        r.m_limitA = service.m_limitA;
-        break;
-    case eAnalysisTypeid_AnalysisType_BaselineFlatness:
-        r.m_limitA = service.m_limitA;
-        break;
-    default:
-        break;
     }
 }
 
