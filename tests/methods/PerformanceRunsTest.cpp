@@ -10,9 +10,11 @@
 #include "methods/MF_OpticalPath.h"
 #include "methods/MF_PerformanceTest.h"
 #include "methods/MF_Photometric.h"
+#include "methods/MF_Report.h"
 #include "methods/MF_Scan.h"
 #include "methods/MF_WavePath.h"
 #include "methods/step_play.h"
+#include "support/screenshots.h"
 #include "support/titled_method.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,8 @@ struct Plan
     std::function<void(MFPerformanceTestRecord&)> test;
 };
 
-method::Method performanceMethod(const std::string& id, const Plan& plan)
+// The method of the plan; with the report step when report is set.
+method::Method performanceMethod(const std::string& id, const Plan& plan, bool report = false)
 {
     method::Method m = testsupport::makeMethod(id, "Performance " + id, plan.type);
     add<method::MF_OpticalPath>(m)->getRecord().m_cuvettePosition = eCuvettePosition_10mm;
@@ -59,6 +62,8 @@ method::Method performanceMethod(const std::string& id, const Plan& plan)
     else
         add<method::MF_Photometric>(m)->getRecord().m_unit = plan.unit;
     add<method::MF_Calculation>(m);
+    if (report)
+        add<method::MF_Report>(m);
     add<method::MF_EndOfMethod>(m);
     return m;
 }
@@ -130,6 +135,15 @@ void reference(MFPerformanceTestRecord& r, int slot, const char* nm, const char*
     r.m_wavelengthNum = static_cast<std::int16_t>(std::max<int>(r.m_wavelengthNum, slot + 1));
 }
 
+// The holmium peak at 485.21 nm, scanned from 470 to 500 nm.
+Plan wavelengthAccuracy()
+{
+    return {6, {}, "470.0", "500.0", eUnitid_Unit_absorbance, [](MFPerformanceTestRecord& r) {
+                reference(r, 0, "485.21");
+                r.m_calibrationUncertainty1 = decfloat("0.2");
+            }};
+}
+
 } // namespace
 
 TEST(PerformanceRuns, EachTestPassesAGoodBenchAndFailsItsFault)
@@ -144,18 +158,7 @@ TEST(PerformanceRuns, EachTestPassesAGoodBenchAndFailsItsFault)
         const char* sample;
         const char* fault;
     } tests[] = {
-        {"wavelength accuracy",
-         {6,
-          {},
-          "470.0",
-          "500.0",
-          eUnitid_Unit_absorbance,
-          [](MFPerformanceTestRecord& r) {
-              reference(r, 0, "485.21");
-              r.m_calibrationUncertainty1 = decfloat("0.2");
-          }},
-         "sample=holmium",
-         "wavelength-offset=2.4"},
+        {"wavelength accuracy", wavelengthAccuracy(), "sample=holmium", "wavelength-offset=2.4"},
         {"photometric accuracy",
          {7,
           {"440.0", "546.1"},
@@ -253,5 +256,42 @@ TEST(PerformanceRuns, EachTestPassesAGoodBenchAndFailsItsFault)
             EXPECT_NE(bad.statuses.find("Not OK"), std::string::npos) << bad.statuses;
             EXPECT_EQ(good.statuses.find("Not OK"), std::string::npos) << good.statuses;
         }
+    }
+}
+
+// Run from the service menu, the test ends in its sealed result file, whose
+// verdict is the run's: passed on a good bench, failed under a wavelength
+// offset of the grating.
+TEST(PerformanceRuns, ServiceRunsFileTheirVerdict)
+{
+    testsupport::guiApplication(); // the service charts draw their texts
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1\nsample=holmium"));
+    const std::string path = rig.cell.rig.roots().dataRoot() + "service/results/WavelengthAccuracy.xml";
+    const struct
+    {
+        const char* offset;
+        const char* overall;
+        const char* status;
+    } runs[] = {{"0", "Passed", "1"}, {"2.4", "Failed", "2"}};
+    int n = 0;
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.offset);
+        ASSERT_TRUE(rig.cellControl(std::string("wavelength-offset=") + run.offset));
+        ScreenStandIn screen(rig.jobs());
+        playScreens(screen);
+        screen.setServiceMode(true);
+        const method::Method m = performanceMethod("W" + std::to_string(++n), wavelengthAccuracy(), true);
+        ASSERT_TRUE(rig.storeMethod(m));
+        const steptest::Finished end = steptest::runToEnd(rig, m, 1, screen);
+        ASSERT_TRUE(end.removed);
+        EXPECT_EQ(rig.run.savedValues({"S1"}, "OverAllStatus", nullptr, end.id).at(0), run.overall);
+        const std::string file = testsupport::readFile(path);
+        EXPECT_NE(file.find(">VORTLAKPTWA<"), std::string::npos) << file;
+        EXPECT_NE(file.find(std::string("name=\"overall_status\" type=\"enum\" subtype=\"EStatus\">") +
+                            run.status + "<"),
+                  std::string::npos)
+            << file;
     }
 }

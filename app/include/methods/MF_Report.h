@@ -16,7 +16,7 @@
 #include "core/decfloat.h"
 #include "methods/MFPerformanceTestRecord.h"
 #include "methods/MFReportRecord.h"
-#include "methods/MFStep.h"
+#include "methods/ServiceStep.h"
 #include "qdchart/WorldPort.h"
 
 #include <cstdint>
@@ -31,9 +31,11 @@ class CContext;
 
 namespace method {
 
-class MF_Report : public MFStep<MF_Report, MFReportRecord, 5>
+class MF_Report : public ServiceStep<MF_Report, MFReportRecord, 5>
 {
 public:
+    static constexpr const char* kClassName = "MF_Report";
+    static constexpr ResourceLog kResourceLog = ResourceLog::Line;
     static constexpr std::uint32_t kPrinterAnswerMs = 10000;
     static constexpr std::uint32_t kPrintMs = 120000;
     static constexpr std::uint32_t kExportMs = 120000;
@@ -41,8 +43,6 @@ public:
     MF_Report();
     ~MF_Report() override;
 
-    bool resolveRuntimeResourcesImpl(job::JobExecutionContext& ctx,
-                                     resource::SessionContainer& sessions) override;
     bool beforeMethodExecuteImpl(job::JobExecutionContext& ctx) override;
     bool beforeMethodFunctionExecuteImpl(job::JobExecutionContext& ctx) override;
     bool executeImpl(job::JobExecutionContext& ctx) override;

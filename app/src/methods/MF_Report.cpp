@@ -155,15 +155,9 @@ using namespace mf_report_detail;
 MF_Report::MF_Report() = default;
 MF_Report::~MF_Report() = default;
 
-bool MF_Report::resolveRuntimeResourcesImpl(job::JobExecutionContext&, resource::SessionContainer&)
-{
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Report::resolveRuntimeResourcesImpl\n");
-    return true;
-}
-
 bool MF_Report::beforeMethodExecuteImpl(job::JobExecutionContext&)
 {
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Report::beforeMethodExecuteImpl\n");
+    logHook("beforeMethodExecuteImpl");
     const int type = MethodHelper::getAnalysisType(*this);
     if (type == eAnalysisTypeid_AnalysisType_WavelengthAccuracy ||
         type == eAnalysisTypeid_AnalysisType_PhotometricAccuracy)
@@ -174,7 +168,7 @@ bool MF_Report::beforeMethodExecuteImpl(job::JobExecutionContext&)
 bool MF_Report::beforeMethodFunctionExecuteImpl(job::JobExecutionContext& ctx)
 {
     core::thread::sleep(kBeforeReportPauseMs);
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Report::beforeMethodFunctionExecuteImpl\n");
+    logHook("beforeMethodFunctionExecuteImpl");
     m_screenInterface.reset();
     const int type = MethodHelper::getAnalysisType(*this);
     switch (type) {
@@ -220,7 +214,7 @@ void MF_Report::analysisFinished(bool userStop)
 
 bool MF_Report::executeImpl(job::JobExecutionContext& ctx)
 {
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Report::executeImpl\n");
+    logHook("executeImpl");
     const int type = MethodHelper::getAnalysisType(*this);
     // The tutorial's demonstration, a service run and an adjustment are
     // neither printed, exported nor sent.
