@@ -1,9 +1,10 @@
 #pragma once
-// The built-in methods that the factory databases bring: the operation
-// tests, the diagnosis and the instrument history of the service menu
-// ("O01" to "O06", "P01", "Q01"), the performance tests ("601" to "D03") and
-// the two adjustments ("Y01" system baseline, "Z01" dark current), each a
-// title step of its analysis type followed by the steps that type runs.
+// The built-in methods that the factory databases bring: the warm-up methods
+// of the start-up ("X01" to "X04"), the operation tests, the diagnosis and
+// the instrument history of the service menu ("O01" to "O06", "P01", "Q01"),
+// the performance tests ("601" to "D03") and the two adjustments ("Y01"
+// system baseline, "Z01" dark current), each a title step of its analysis
+// type followed by the steps that type runs.
 
 #include "methods/Method.h"
 
@@ -12,6 +13,8 @@
 
 namespace importexport {
 
+// "X01" to "X04": filter disc, grating, wavelength calibration, light source.
+std::vector<std::shared_ptr<method::Method>> warmUpMethods();
 // The operation tests, diagnosis, instrument history and performance tests.
 std::vector<std::shared_ptr<method::Method>> serviceMethods();
 // "Y01" and "Z01": title, one adjustment step (type 30), report.

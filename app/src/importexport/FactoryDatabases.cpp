@@ -6,11 +6,6 @@
 #include "importexport/ResourceDescExport.h"
 #include "importexport/XMLResourceDescFactory.h"
 #include "methods/MFStepClasses.h"
-#include "methods/MF_FilterInitialization.h"
-#include "methods/MF_GratingInitialization.h"
-#include "methods/MF_LightSourceInitialization.h"
-#include "methods/MF_Title.h"
-#include "methods/MF_WavelengthCalibration.h"
 #include "methods/Method.h"
 #include "resource/settings/AdjustmentRecord.h"
 #include "resource/settings/FWUpdateRecord.h"
@@ -66,34 +61,6 @@ FactoryDatabase::Records serviceRecords()
 FactoryDatabase::Records noRecords()
 {
     return {};
-}
-
-// A warm-up method: its title (method id and title "Xnn", the analysis type
-// of the initialisation) and the one step.
-template <typename Step> std::shared_ptr<method::Method> warmUpMethod(const char* id, EAnalysisType type)
-{
-    auto m = std::make_shared<method::Method>();
-    auto title = std::make_shared<method::MF_Title>();
-    title->getRecord().method_id = id;
-    title->getRecord().m_method_title = id;
-    title->getRecord().m_analysisType = type;
-    m->addChild(title);
-    m->addChild(std::make_shared<Step>());
-    return m;
-}
-
-FactoryDatabase::Methods warmUpMethods()
-{
-    return {
-        warmUpMethod<method::MF_FilterInitialization>("X01",
-                                                      eAnalysisTypeid_AnalysisType_FilterInitialization),
-        warmUpMethod<method::MF_GratingInitialization>("X02",
-                                                       eAnalysisTypeid_AnalysisType_GratingInitialization),
-        warmUpMethod<method::MF_WavelengthCalibration>("X03",
-                                                       eAnalysisTypeid_AnalysisType_WavelengthCalibration),
-        warmUpMethod<method::MF_LightSourceInitialization>(
-            "X04", eAnalysisTypeid_AnalysisType_LightSourceInitialization),
-    };
 }
 
 // The methods of a new store: the warm-up methods, the adjustments and the

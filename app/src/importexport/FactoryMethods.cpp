@@ -75,6 +75,19 @@ MethodPtr checkStandard(const std::string& id, const char* wavelength)
 
 } // namespace factorymethods_detail
 
+std::vector<std::shared_ptr<method::Method>> warmUpMethods()
+{
+    using namespace factorymethods_detail;
+    using namespace method;
+    return {
+        titled<MF_FilterInitialization>("X01", "X01", eAnalysisTypeid_AnalysisType_FilterInitialization),
+        titled<MF_GratingInitialization>("X02", "X02", eAnalysisTypeid_AnalysisType_GratingInitialization),
+        titled<MF_WavelengthCalibration>("X03", "X03", eAnalysisTypeid_AnalysisType_WavelengthCalibration),
+        titled<MF_LightSourceInitialization>("X04", "X04",
+                                             eAnalysisTypeid_AnalysisType_LightSourceInitialization),
+    };
+}
+
 std::vector<std::shared_ptr<method::Method>> serviceMethods()
 {
     using namespace factorymethods_detail;
