@@ -58,6 +58,16 @@ inline QVariantList lastArgs(const testsupport::ScreenStandIn& screen, const std
     return {};
 }
 
+// The arguments of every raising of the signal, in order.
+inline std::vector<QVariantList> argsOf(const testsupport::ScreenStandIn& screen, const std::string& signal)
+{
+    std::vector<QVariantList> out;
+    for (const auto& raised : screen.raised())
+        if (raised.signal == signal)
+            out.push_back(raised.args);
+    return out;
+}
+
 inline std::size_t countOf(const testsupport::ScreenStandIn& screen, const std::string& signal)
 {
     const auto names = screen.signalNames();
