@@ -7,20 +7,13 @@
 
 #include "pclink_rig.h"
 
-#include "device/GpioDriverLevelFiles.h"
-#include "device/SerialDriverLinux.h"
-#include "device/component/MeasureCellDelegate.h"
-#include "device/component/MeasureCellProxy.h"
-#include "device/component/MeasureCellVDD.h"
-#include "device/component/MeasureCellVDDProxyProvider.h"
 #include "device/component/SerialBarcodeRdVDD.h"
 #include "job/JobSamsara.h"
 #include "methods/MethodHelper.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
+#include "support/cell_parts.h"
 #include "support/eeprom_rig.h"
 #include "util/crc16.h"
-
-#include <sstream>
 
 namespace fitest {
 
@@ -45,10 +38,7 @@ inline unsigned littleEndian(const std::string& bytes, std::size_t at, int width
 struct FiRig : pclinktest::PcLinkRig
 {
     periphtest::EepromParts eeprom;
-    std::unique_ptr<periphtest::Simulator> cellSim;
-    std::unique_ptr<device::component::MeasureCellVDDProxyProvider> cellProvider;
-    std::unique_ptr<device::component::MeasureCellVDD> cell;
-    std::unique_ptr<device::component::MeasureCellVDDLifeCycleProxy> cellLife;
+    periphtest::CellParts cell;
     std::unique_ptr<periphtest::Simulator> readerSim;
     std::unique_ptr<device::component::SerialBarcodeRdVDDProxyProvider> readerProvider;
     std::unique_ptr<device::component::SerialBarcodeRdVDD> reader;
@@ -64,27 +54,7 @@ struct FiRig : pclinktest::PcLinkRig
         // A fresh identity record in the erased chip.
         ASSERT_TRUE(MethodHelper::setEepromData(serviceProxy, device::component::EepromData()).isOK());
 
-        cellSim = std::make_unique<periphtest::Simulator>(roots, "measurecell-sim", "ttyCell",
-                                                          std::vector<std::string>{"--edition", "uv"});
-        ASSERT_TRUE(cellSim->linked());
-        bool accepted = false;
-        registry->registerDriver(accepted, new device::SerialDriverLinux("ttyCell"));
-        registry->registerDriver(accepted, new device::GpioDriverLevelFiles("gpiochip2"));
-        registry->registerDriver(accepted, new device::GpioDriverLevelFiles("gpiochip3"));
-        if (resource::ResourceHandlerManager::findHandler(
-                resource::MeasureCellProxy_Session::getResourceType()) == nullptr)
-            resource::ResourceHandlerManager::registerHandler(
-                new resource::MeasureCellProxy_ResourceHandler());
-        cellProvider = provider<device::component::MeasureCellVDDProxyProvider>();
-        cell = std::make_unique<device::component::MeasureCellVDD>(cellProvider.get());
-        cellLife = std::make_unique<device::component::MeasureCellVDDLifeCycleProxy>(
-            scheduler("DriverManagerScheduler"), cell.get());
-        ASSERT_TRUE(passed(cellLife->systemStartInProgress()));
-        // A connect that fails on a loaded machine is tried again each second.
-        ASSERT_TRUE(cell->delegate() &&
-                    periphtest::eventually(
-                        [&] { return cell->delegate()->state() == device::component::eMeasureCellStateIdle; },
-                        60000));
+        cell.start(*this);
 
         readerSim = std::make_unique<periphtest::Simulator>(roots, "sim-barcode", "ttyBarcode");
         ASSERT_TRUE(readerSim->linked());
@@ -104,8 +74,7 @@ struct FiRig : pclinktest::PcLinkRig
         gadget.reset();
         if (readerLife)
             passed(readerLife->systemShutdown());
-        if (cellLife)
-            passed(cellLife->systemShutdown());
+        cell.stop();
         eeprom.stop();
         JobSamsara::instance().resetForTesting();
         setup::SystemInfo::instance()->setRootPath(std::string());
@@ -185,45 +154,10 @@ struct FiRig : pclinktest::PcLinkRig
         return entries;
     }
 
-    // The measuring cell's received command lines that begin with code.
-    std::vector<std::string> cellCommands(const std::string& code)
-    {
-        std::vector<std::string> lines;
-        std::istringstream in(testsupport::readFile(roots.devRoot() + "ttyCell.log"));
-        for (std::string line; std::getline(in, line);)
-            if (line.compare(0, code.size(), code) == 0)
-                lines.push_back(line);
-        return lines;
-    }
-    // Hands "key=value" lines to the simulated cell and waits until it took them.
-    bool cellControl(const std::string& lines)
-    {
-        const std::string path = roots.devRoot() + "ttyCell.ctl";
-        testsupport::writeFile(path + ".tmp", lines + "\n");
-        ::rename((path + ".tmp").c_str(), path.c_str());
-        return periphtest::eventually([&] { return ::access(path.c_str(), F_OK) != 0; });
-    }
+    std::vector<std::string> cellCommands(const std::string& code) { return cell.commands(code); }
+    bool cellControl(const std::string& lines) { return cell.control(lines); }
 };
 
-// A lease of another owner (a running job), taken and given back on a
-// thread of that name.
-template <typename Session> class ForeignLease
-{
-public:
-    ForeignLease(std::shared_ptr<resource::component::ResourceServiceProxy> service, const std::string& name)
-        : m_service(std::move(service)), m_session(name)
-    {
-        pclinktest::runOnThread("JobThread", [&] { m_service->requestSession(m_session); });
-    }
-    ~ForeignLease()
-    {
-        pclinktest::runOnThread("JobThread", [&] { m_service->releaseSession(m_session); });
-    }
-    bool isActive() const { return m_session.isActive(); }
-
-private:
-    std::shared_ptr<resource::component::ResourceServiceProxy> m_service;
-    Session m_session;
-};
+using testsupport::ForeignLease;
 
 } // namespace fitest

@@ -6,8 +6,6 @@
 // connect command (PC-software mode on "CN A", off when the link drops).
 
 #include "core/platform.h"
-#include "core/runnable.h"
-#include "core/thread.h"
 #include "coreex/abstractrecord.h"
 #include "device/component/UsbgadgetVDD.h"
 #include "hmi/ContextManager.h"
@@ -32,6 +30,7 @@
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
 #include "support/PtyFixture.h"
+#include "support/foreign_lease.h"
 #include "support/periph_rig.h"
 #include "support/settingshandlers.h"
 #include "support/titled_method.h"
@@ -44,24 +43,7 @@ namespace pclinktest {
 using testsupport::makeMethod;
 using testsupport::StepFactoryScope;
 
-// Runs the body on a core thread of that name, as the remote protocol's
-// threads call the PC link (leases carry the thread's name as their owner).
-inline void runOnThread(const std::string& name, const std::function<void()>& body)
-{
-    struct Body : core::runnable
-    {
-        Body(const std::string& n, const std::function<void()>& b) : core::runnable(n), body(b) {}
-        std::int32_t run() override
-        {
-            body();
-            return 0;
-        }
-        const std::function<void()>& body;
-    } task(name, body);
-    core::thread thread(&task);
-    thread.start();
-    thread.join();
-}
+using testsupport::runOnThread;
 
 // The method exchange of the import/export component with outcomes a test
 // chooses; off, the component's own operations answer.

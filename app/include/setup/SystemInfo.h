@@ -137,6 +137,10 @@ public:
     // words are single atomic stores, as the worker reads them at any time.
     std::atomic<bool> m_historyRead{false};
     std::list<ServiceHistoryItem> m_serviceHistory;
+    // The service history and its flag as one, under the history's lock
+    // (which getLastServiceDate takes too).
+    std::list<ServiceHistoryItem> serviceHistory(bool* read = nullptr) const;
+    void setServiceHistory(std::list<ServiceHistoryItem> entries, bool read);
     std::atomic<std::int16_t> m_serviceLife{365};
     std::atomic<std::int16_t> m_daysBeforeExpiry{0};
     std::atomic<bool> m_reminder{false};
@@ -228,6 +232,7 @@ private:
     std::string m_rootPath;
     std::atomic<bool> m_usbDiskReady{false};
     mutable std::mutex m_pathMutex;
+    mutable std::mutex m_serviceHistoryMutex;
 };
 
 } // namespace setup

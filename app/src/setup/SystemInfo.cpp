@@ -136,7 +136,11 @@ void SystemInfo::initialization()
     if (!m_initialDateEnabled)
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "SystemInfo::%s(%d)_initial_date_enabled false.",
                        "initialization", 200);
-    m_historyRead = MethodHelper::getServiceHistoryEepromData(resources, m_serviceHistory);
+    {
+        std::list<ServiceHistoryItem> history;
+        const bool read = MethodHelper::getServiceHistoryEepromData(resources, history);
+        setServiceHistory(std::move(history), read);
+    }
     {
         resource::ServiceSettingRecord_EditSession session("ServiceSetting");
         if (resources)
@@ -428,11 +432,29 @@ bool SystemInfo::checkDiskFreeSpace()
     return isFreeSpaceEnough(available);
 }
 
+std::list<ServiceHistoryItem> SystemInfo::serviceHistory(bool* read) const
+{
+    std::lock_guard<std::mutex> lock(m_serviceHistoryMutex);
+    if (read != nullptr)
+        *read = m_historyRead;
+    return m_serviceHistory;
+}
+
+void SystemInfo::setServiceHistory(std::list<ServiceHistoryItem> entries, bool read)
+{
+    std::lock_guard<std::mutex> lock(m_serviceHistoryMutex);
+    m_serviceHistory = std::move(entries);
+    m_historyRead = read;
+}
+
 bool SystemInfo::getLastServiceDate(core::datetime& date) const
 {
-    if (m_historyRead && !m_serviceHistory.empty()) {
-        date = m_serviceHistory.back().date;
-        return true;
+    {
+        std::lock_guard<std::mutex> lock(m_serviceHistoryMutex);
+        if (m_historyRead && !m_serviceHistory.empty()) {
+            date = m_serviceHistory.back().date;
+            return true;
+        }
     }
     if (m_initialDateEnabled) {
         date = m_initialDate;

@@ -7,9 +7,17 @@
 // context::HeskContextManager; they are asked to leave service mode or open
 // a method's screen with a context::ServiceEvent.
 //
-// Method runs, the property table and file-transfer progress are not built
-// yet: their hooks refuse (false), list nothing or accept the transfer.
+// The property table holds the 23 properties of the PC (paths in
+// HeskPropertyPaths.h): it is re-read from the instrument when service mode
+// is entered, a few entries are read live on every request, and the serial
+// numbers, the lamp counter and the service dates can be written. A read that
+// produces nothing keeps the entry's previous value.
+//
+// Method runs and file-transfer progress are not built yet: their hooks
+// refuse (false), list nothing or accept the transfer.
 
+#include "core/datetime.h"
+#include "device/component/MeasureCellProxy.h"
 #include "remoteservice/hesk3/IHeskServicePlugin.h"
 
 #include <QObject>
@@ -17,6 +25,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+
+namespace resource::component {
+class ResourceServiceProxy;
+}
 
 namespace hesk3::component {
 
@@ -66,6 +78,76 @@ public:
     bool importServiceTool(const std::string& code);
     bool importServiceDiagnosisTool(const std::string& code);
 
+    // Property table ------------------------------------------------------
+    // Re-reads every entry (called on entering service mode); always true.
+    bool initialProperties();
+
+    // Identity, lamp and service dates. The serial numbers are cut to 10
+    // characters; a serial number written must be exactly 10 bytes and
+    // reaches the memory and the instrument history only once the EEPROM
+    // (instrument) or the cell (optical unit) took it.
+    using CellSession = resource::MeasureCellProxy_ExecuteSession;
+    static constexpr std::size_t kSerialNumberLength = 10;
+    static constexpr std::int32_t kMaxVisLampHours = 100000;
+    void getInstrumentType(std::string& out) const;
+    void getInstrumentSerialNumber(std::string& out) const;
+    void getInstrumentFW(std::string& out) const;
+    void getOSVersion(std::string& out) const;
+    void getOpticalUnitSNR(std::string& out) const;
+    void getOpticalUnitFW(std::string& out) const;
+    // VIS: the T lamp's hours (at most 100000); UV: the X lamp's flashes.
+    // Nothing without the cell or on another instrument.
+    void getLampUsage(std::int32_t& out, CellSession& cell) const;
+    // The newest service-log entry, else the initial date, else now.
+    void getLastServiceDate(core::datetime& out) const;
+    // The last service date plus the service life.
+    void getNextServiceDate(core::datetime& out) const;
+    bool setInstrumentSNR(const std::string& snr);
+    bool setOptUnitSNR(const std::string& snr);
+    // 0 resets the counter, a positive value sets it; the stored blanks are
+    // cleared and the instrument history records the change.
+    bool resetLampUsage(std::int32_t value);
+    // "YYYY-MM-DD" with an optional " hh:mm:ss": the service life becomes the
+    // days from the last service to that date. A text that is no date or a
+    // day count outside 16 bits is refused.
+    bool setNextServiceDate(const std::string& text);
+    // Records a service by the user of service mode.
+    bool setLastServiceDate();
+    // Appends the user's entry dated now to the service log (40 entries at
+    // most) and writes the log to the EEPROM; when that write fails the log
+    // and the cached date go back and the answer is false.
+    bool writeServiceLog(std::string user);
+    static constexpr std::size_t kMaxServiceLogEntries = 40;
+
+    // Optical state, read from the cell through the caller's lease; a read
+    // that fails produces nothing.
+    // 0 closed, 1 open (also without the lease, then false).
+    bool getLidStatus(std::int32_t& out, CellSession& cell) const;
+    // The holder's text ("10 mm", "Ø16 mm", ..., "none").
+    void getSampleHolderPosition(std::string& out, CellSession& cell) const;
+    void getFilterPos(std::int32_t& out, CellSession& cell) const;
+    // One decimal and " nm" ("546.1 nm").
+    void getCurrentWavelength(std::string& out, CellSession& cell) const;
+    // From a reply of exactly two comma-separated numbers.
+    void getCurrentEnergy(std::int32_t& sample, std::int32_t& reference, CellSession& cell) const;
+    // The cell's energy reply: exactly two parts around one comma, each a
+    // decimal number or else 0; false (outputs untouched) otherwise.
+    static bool parseEnergy(const std::string& reply, std::int32_t& sample, std::int32_t& reference);
+    // 0 without the lease (then false).
+    bool getCurrentGain(std::int32_t& out, CellSession& cell) const;
+    // 1 while the built-in barcode reader is connected.
+    void getBarcodeReaderState(std::int32_t& out) const;
+    // The states stored by the initialisation methods X01 to X04: 1 finished
+    // (the light source 2 low), else 0, also without the method or its step.
+    void getFilterInitialization(std::int32_t& out) const;
+    void getGratingInitialization(std::int32_t& out) const;
+    void getWavelengthCalibration(std::int32_t& out) const;
+    void getLightSourceInitialization(std::int32_t& out) const;
+    // "<time of the last adjustment>;1" when it passed, ";0" otherwise; empty
+    // without the method Z01 (dark current) or Y01 (baseline) or its step.
+    void getDarkCurrentAdjustment(std::string& out) const;
+    void getBaselineAdjustment(std::string& out) const;
+
 Q_SIGNALS:
     void enterServiceSignal();
     void leaveServiceSignal();
@@ -76,10 +158,21 @@ private:
     bool postServiceEvent(std::int32_t type, const std::string& text);
     // Removes the regular files directly inside a service folder.
     void cleanFolder(qdhesk3::EFilesystem filesystem);
+    std::shared_ptr<resource::component::ResourceServiceProxy> resources() const;
+    using PropertyTable = std::map<std::string, qdhesk3::PropertyValue>;
+    // Every path with its initial value (0 or the empty text).
+    static PropertyTable initialPropertyTable();
+    // Reads the entry anew from the instrument (cell entries through the
+    // lease given).
+    void readEntry(const char* path, CellSession& cell);
+    // One energy reading; the numbers asked for are stored.
+    void readEnergies(CellSession& cell, bool sample, bool reference);
+    std::int32_t intEntry(const char* path) const;
+    bool writeProperty(const std::string& path, const qdhesk3::PropertyValue& value);
 
     HeskServicePluginProxyProvider* m_provider; // not owned
     std::string m_userName;
-    std::map<std::string, qdhesk3::PropertyValue> m_properties;
+    PropertyTable m_properties = initialPropertyTable();
     std::uint64_t m_currentJobId = 0;
     std::string m_lastMethodCode;
 };

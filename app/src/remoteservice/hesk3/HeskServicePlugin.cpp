@@ -71,6 +71,7 @@ bool HeskServicePlugin::onEnterService(const std::string& userName)
                  __func__, __LINE__);
         return false;
     }
+    initialProperties();
     m_userName = userName;
     if (m_userName.size() > kMaxUserName) {
         m_userName.resize(utf8Cut(m_userName, kMaxUserName - 1));
@@ -181,16 +182,6 @@ bool HeskServicePlugin::onFileTransfer(const std::string& /*fileName*/, std::uin
                                        std::uint32_t /*transferred*/)
 {
     return true;
-}
-
-bool HeskServicePlugin::setProperty(const std::string& /*path*/, const qdhesk3::PropertyValue& /*value*/)
-{
-    return false;
-}
-
-bool HeskServicePlugin::getProperty(const std::string& /*path*/, qdhesk3::PropertyValue& /*value*/)
-{
-    return false;
 }
 
 } // namespace hesk3::component

@@ -1,0 +1,541 @@
+// The remote-service plug-in's property table on an instrument of the host:
+// the simulated cell of either edition, the simulated EEPROM and a store with
+// the settings, the instrument history and the service methods.
+
+#include "context/ContextHelper.h"
+#include "device/SerialDriverLinux.h"
+#include "device/component/DeviceResource.h"
+#include "hesk3_instrument_rig.h"
+#include "methods/MF_Adjustment.h"
+#include "methods/MF_Blank.h"
+#include "methods/MF_FilterInitialization.h"
+#include "methods/MF_GratingInitialization.h"
+#include "methods/MF_LightSourceInitialization.h"
+#include "remoteservice/hesk3/HeskPropertyPaths.h"
+#include "remoteservice/hesk3/HeskServiceDelegate.h"
+#include "remoteservice/hesk3/HeskServiceProxy.h"
+#include "remoteservice/hesk3/HeskServiceProxyProvider.h"
+#include "support/PtyFixture.h"
+#include "support/hesk3_peer.h"
+#include "support/logcapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using hesk3::component::HeskServicePlugin;
+namespace property = hesk3::component::property;
+using CellLease = device::component::DeviceLease<resource::MeasureCellProxy_ExecuteSession>;
+
+namespace {
+
+struct UvInstrument : hesk3test::InstrumentRig
+{
+    UvInstrument() : InstrumentRig("uv") {}
+};
+
+struct VisInstrument : hesk3test::InstrumentRig
+{
+    VisInstrument() : InstrumentRig("vis") {}
+};
+
+template <typename Step> std::shared_ptr<Step> step()
+{
+    return std::make_shared<Step>();
+}
+
+std::shared_ptr<method::MF_Adjustment> adjustment(const std::string& time, EResultType result)
+{
+    auto s = step<method::MF_Adjustment>();
+    s->getRecord().m_measurementDoneTime = time;
+    s->getRecord().m_result = result;
+    return s;
+}
+
+std::string hesk3Log(const std::function<void()>& body)
+{
+    return testsupport::stdoutLogOf(core::log::log_channel_HESK3(), body);
+}
+
+} // namespace
+
+TEST(HeskProperties, TheTableListsItsTwentyThreePathsInByteOrderAfterWhatTheListHeld)
+{
+    HeskServicePlugin plugin(nullptr);
+    std::vector<std::string> names = {"OrvCore.Version"};
+    ASSERT_TRUE(plugin.getListOfProperties(names));
+    const std::vector<std::string> expected = {
+        "OrvCore.Version",
+        "Service.LastServiceDate",
+        "Service.NextServiceDate",
+        "Setup.Device.Barcode",
+        "Setup.Device.BaselineAdjustment",
+        "Setup.Device.CurrentGain",
+        "Setup.Device.CurrentReferenceEnergy",
+        "Setup.Device.CurrentSampleEnergy",
+        "Setup.Device.CurrentWavelength",
+        "Setup.Device.DarkCurrentAdjustment",
+        "Setup.Device.FilterInitialization",
+        "Setup.Device.FilterPosition",
+        "Setup.Device.GratingInitialization",
+        "Setup.Device.InstrumentFW",
+        "Setup.Device.InstrumentSNR",
+        "Setup.Device.InstrumentType",
+        "Setup.Device.LampUsage",
+        "Setup.Device.LidStatus",
+        "Setup.Device.LightSourceInitialization",
+        "Setup.Device.OSVersion",
+        "Setup.Device.OpticalUnitFW",
+        "Setup.Device.OpticalUnitSNR",
+        "Setup.Device.SampleHolderPosition",
+        "Setup.Device.WavelengthCalibration",
+    };
+    EXPECT_EQ(expected, names);
+
+    // Before service mode every entry holds its initial value.
+    qdhesk3::PropertyValue value = std::string("unchanged");
+    EXPECT_TRUE(plugin.getProperty(property::kOSVersion, value));
+    EXPECT_EQ(qdhesk3::PropertyValue(std::string()), value);
+    EXPECT_TRUE(plugin.getProperty(property::kCurrentGain, value));
+    EXPECT_EQ(qdhesk3::PropertyValue(std::int32_t{0}), value);
+    value = 5.0;
+    EXPECT_FALSE(plugin.getProperty("Setup.Device.Unknown", value));
+    EXPECT_EQ(qdhesk3::PropertyValue(5.0), value) << "an unknown path leaves the value";
+}
+
+TEST(HeskProperties, EnergyRepliesGiveTwoNumbersOnlyAroundOneComma)
+{
+    struct
+    {
+        const char* reply;
+        bool parsed;
+        std::int32_t sample, reference;
+    } const cases[] = {
+        {"1234,5678", true, 1234, 5678},
+        {"1234,", true, 1234, 0},
+        {",77", true, 0, 77},
+        {"12.5,3", true, 0, 3},
+        {"1234", false, -1, -1},
+        {"1,2,3", false, -1, -1},
+        {"", false, -1, -1},
+    };
+    for (const auto& c : cases) {
+        std::int32_t sample = -1, reference = -1;
+        EXPECT_EQ(c.parsed, HeskServicePlugin::parseEnergy(c.reply, sample, reference)) << c.reply;
+        EXPECT_EQ(c.sample, sample) << c.reply;
+        EXPECT_EQ(c.reference, reference) << c.reply;
+    }
+}
+
+TEST_F(UvInstrument, EnteringServiceModeReadsTheIdentityTheStoredStatesAndTheCell)
+{
+    auto filter = step<method::MF_FilterInitialization>();
+    filter->getRecord().m_filterInitialState = eFinished;
+    storeMethod("X01", filter);
+    auto grating = step<method::MF_GratingInitialization>();
+    grating->getRecord().m_gratingInitialState = eFailed;
+    storeMethod("X02", grating);
+    auto light = step<method::MF_LightSourceInitialization>();
+    light->getRecord().m_lightSourceInitialState = eLow;
+    storeMethod("X04", light); // X03 is missing
+    storeMethod("Y01", adjustment("2025-01-02 03:04:05", eRESULT_OUT_RANGE));
+    storeMethod("Z01", adjustment("2025-01-01 00:00:00", eRESULT_OK));
+    g_InstrumentSerialNumber = "SN0000000123";
+    g_InstrumentFirmwareVersion = "1.1.04";
+    ASSERT_TRUE(cell.control("position=3\nlid=1"));
+
+    const std::string log = hesk3Log([&] { ASSERT_TRUE(enter("anna")); });
+    EXPECT_NE(std::string::npos, log.find("HeskServicePlugin::getInstrumentSerialNumber(")) << log;
+    EXPECT_NE(std::string::npos, log.find(") Trim InstrumentSNR")) << log;
+    EXPECT_EQ("SN0000000123", g_InstrumentSerialNumber.get()) << "the stored number stays whole";
+
+    const std::pair<const char*, std::string> expected[] = {
+        {property::kInstrumentType, "KovaUV"},
+        {property::kInstrumentSNR, "SN00000001"},
+        {property::kInstrumentFW, "1.1.04"},
+        {property::kOSVersion, "2.0"},
+        {property::kOpticalUnitSNR, "OU00000001"},
+        {property::kFilterInitialization, "1"},
+        {property::kGratingInitialization, "0"},
+        {property::kWavelengthCalibration, "0"},
+        {property::kLightSourceInitialization, "2"},
+        {property::kLampUsage, "456"}, // the X lamp's flashes
+        {property::kCurrentGain, "3"},
+        {property::kBarcode, "0"},
+        {property::kDarkCurrentAdjustment, ""}, // VIS only
+        {property::kBaselineAdjustment, "2025-01-02 03:04:05;0"},
+        {property::kLidStatus, "0"},
+        {property::kSampleHolderPosition, "13 mm"},
+        {property::kFilterPosition, "0"},
+        {property::kCurrentWavelength, "546.0 nm"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(e.second, get(e.first)) << e.first;
+    EXPECT_FALSE(cell.commands("RXLS").empty());
+    EXPECT_TRUE(cell.commands("RTLS").empty());
+
+    // No service log and no initial date: the last service is now.
+    const core::datetime now;
+    const core::datetime last(get(property::kLastServiceDate));
+    EXPECT_LE(std::llabs(last.seconds() - now.seconds()), 120) << get(property::kLastServiceDate);
+    EXPECT_EQ(ContextHelper::addDaysToDate(last, 365).toString(), get(property::kNextServiceDate));
+}
+
+TEST_F(UvInstrument, LiveEntriesAreReadOnEveryRequestTheOthersKeepTheirValue)
+{
+    ASSERT_TRUE(enter("anna"));
+    ASSERT_TRUE(cell.control("position=2\nlid=0"));
+    const std::string holder = get(property::kSampleHolderPosition);
+    EXPECT_EQ("\xC3\x98"
+              "16 mm",
+              holder);
+    EXPECT_EQ(7u, holder.size());
+    EXPECT_EQ("1", get(property::kLidStatus)) << "open";
+    ASSERT_TRUE(cell.control("position=9"));
+    EXPECT_EQ("none", get(property::kSampleHolderPosition));
+    {
+        CellLease lease(serviceProxy.get(), "RES_MEASURECELL");
+        ASSERT_TRUE(lease.isActive());
+        errorhandling::ErrInfo moved;
+        ASSERT_TRUE(lease.proxy()->switchWavelength(5461).get(moved, 60000));
+        ASSERT_TRUE(moved.isOK());
+    }
+    EXPECT_EQ("546.1 nm", get(property::kCurrentWavelength));
+
+    const std::size_t energyReads = cell.commands("RENG").size();
+    get(property::kCurrentSampleEnergy);
+    get(property::kCurrentReferenceEnergy);
+    EXPECT_EQ(energyReads + 2, cell.commands("RENG").size());
+
+    // Gain and lamp usage come from entering service mode only.
+    const std::size_t gainReads = cell.commands("RGAN").size(), lampReads = cell.commands("RXLS").size();
+    EXPECT_EQ("3", get(property::kCurrentGain));
+    EXPECT_EQ("456", get(property::kLampUsage));
+    EXPECT_EQ(gainReads, cell.commands("RGAN").size());
+    EXPECT_EQ(lampReads, cell.commands("RXLS").size());
+
+    // The cell leased elsewhere: the lid reads open, the holder "none", the
+    // wavelength keeps what it last read.
+    testsupport::ForeignLease<resource::MeasureCellProxy_ExecuteSession> held(serviceProxy,
+                                                                              "RES_MEASURECELL");
+    ASSERT_TRUE(held.isActive());
+    ASSERT_TRUE(cell.control("lid=1"));
+    const std::string log = hesk3Log([&] {
+        EXPECT_EQ("1", get(property::kLidStatus));
+        EXPECT_EQ("none", get(property::kSampleHolderPosition));
+        EXPECT_EQ("546.1 nm", get(property::kCurrentWavelength));
+    });
+    EXPECT_EQ(3u, testsupport::countOf(log, ") request resource failed!")) << log;
+}
+
+TEST_F(VisInstrument, TheDarkCurrentAdjustmentIsReadLiveOnAVisInstrumentOnly)
+{
+    ASSERT_TRUE(enter("anna"));
+    EXPECT_EQ("", get(property::kDarkCurrentAdjustment)) << "no Z01: the empty text";
+    EXPECT_EQ("KovaVIS", get(property::kInstrumentType));
+    EXPECT_EQ("1234", get(property::kLampUsage)) << "the T lamp's hours";
+    storeMethod("Z01", adjustment("2025-03-04 05:06:07", eRESULT_OK));
+    EXPECT_EQ("2025-03-04 05:06:07;1", get(property::kDarkCurrentAdjustment));
+
+    g_InstrumentType = 2;
+    storeMethod("Y01", adjustment("", eRESULT_Unknown));
+    EXPECT_EQ("2025-03-04 05:06:07;1", get(property::kDarkCurrentAdjustment)) << "not read on UV";
+    EXPECT_EQ(";0", get(property::kBaselineAdjustment));
+}
+
+TEST_F(UvInstrument, ReadOnlyPathsAndWrongKindsAreRefusedWithTheirLine)
+{
+    ASSERT_TRUE(enter("anna"));
+    const std::string before = get(property::kInstrumentSNR);
+    struct
+    {
+        const char* path;
+        qdhesk3::PropertyValue value;
+    } const refused[] = {
+        {property::kInstrumentFW, std::string("9.9")},
+        {property::kCurrentGain, std::int32_t{5}},
+        {property::kLampUsage, std::string("0")},
+        {property::kLampUsage, 0.0},
+        {property::kInstrumentSNR, std::int32_t{1234567890}},
+        {property::kNextServiceDate, std::int32_t{365}},
+        {"Setup.Device.Unknown", std::string("x")},
+    };
+    for (const auto& r : refused) {
+        const std::string log = hesk3Log([&] { EXPECT_FALSE(set(r.path, r.value)) << r.path; });
+        EXPECT_NE(std::string::npos, log.find(std::string(") Set property(") + r.path + ") failed.")) << log;
+    }
+    EXPECT_EQ(before, get(property::kInstrumentSNR));
+    EXPECT_TRUE(cell.commands("XCLS").empty()) << "the lamp was not touched";
+    EXPECT_TRUE(history().empty());
+}
+
+TEST_F(UvInstrument, SerialNumbersReachTheEepromAndTheCellBeforeMemoryAndHistory)
+{
+    ASSERT_TRUE(enter("anna"));
+    for (const char* wrong : {"123456789", "12345678901", ""}) {
+        EXPECT_FALSE(set(property::kInstrumentSNR, std::string(wrong))) << wrong;
+        EXPECT_FALSE(set(property::kOpticalUnitSNR, std::string(wrong))) << wrong;
+    }
+    EXPECT_TRUE(history().empty());
+    EXPECT_TRUE(cell.commands("WPSN").empty());
+
+    ASSERT_TRUE(set(property::kInstrumentSNR, std::string("KV12345678")));
+    device::component::EepromData identity;
+    ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());
+    EXPECT_EQ("KV12345678", identity.instrumentSNR);
+    EXPECT_EQ("KV12345678", g_InstrumentSerialNumber.get());
+    EXPECT_EQ("KV12345678", get(property::kInstrumentSNR));
+
+    ASSERT_TRUE(set(property::kOpticalUnitSNR, std::string("OU87654321")));
+    EXPECT_EQ(std::vector<std::string>{"WPSN<OU87654321>"}, cell.commands("WPSN"));
+    EXPECT_EQ("OU87654321", g_OpticalUnitSerialNumber.get());
+    const auto entries = history();
+    ASSERT_EQ(2u, entries.size());
+    EXPECT_EQ("KV12345678", entries[0].m_instrument_SNR);
+    EXPECT_EQ("", entries[0].m_opticalUnit_SNR);
+    EXPECT_EQ("OU87654321", entries[1].m_opticalUnit_SNR);
+    EXPECT_EQ(eInstrumentHistoryOperationType_General, entries[1].m_operation_type);
+
+    // Neither the EEPROM nor the cell take a number: nothing changes.
+    {
+        testsupport::ForeignLease<resource::EEPROMProxy_ExecuteSession> held(serviceProxy, "RES_EEPROM");
+        const std::string log =
+            hesk3Log([&] { EXPECT_FALSE(set(property::kInstrumentSNR, std::string("XX00000000"))); });
+        EXPECT_NE(std::string::npos, log.find(")Get production proxy error.")) << log;
+    }
+    ASSERT_TRUE(cell.control("mode=busy"));
+    EXPECT_FALSE(set(property::kOpticalUnitSNR, std::string("XX00000000")));
+    ASSERT_TRUE(cell.control("mode=normal"));
+    EXPECT_EQ("KV12345678", g_InstrumentSerialNumber.get());
+    EXPECT_EQ("OU87654321", g_OpticalUnitSerialNumber.get());
+    EXPECT_EQ("OU87654321", get(property::kOpticalUnitSNR));
+    EXPECT_EQ(2u, history().size());
+    ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());
+    EXPECT_EQ("KV12345678", identity.instrumentSNR);
+}
+
+TEST_F(UvInstrument, ALampResetClearsTheStoredBlanksAndIsRecorded)
+{
+    auto blank = step<method::MF_Blank>();
+    blank->getRecord().m_remeasureBlank = false;
+    storeMethod("101", blank);
+    ASSERT_TRUE(enter("anna"));
+
+    const std::string log = hesk3Log([&] { EXPECT_FALSE(set(property::kLampUsage, std::int32_t{-1})); });
+    EXPECT_NE(std::string::npos, log.find(") set lampUsage -1 for VIS exceeds min value.")) << log;
+    EXPECT_TRUE(cell.commands("RXLS").size() == 1u) << "the cell was not leased";
+
+    ASSERT_TRUE(set(property::kLampUsage, std::int32_t{0}));
+    EXPECT_EQ(1u, cell.commands("XCLS").size());
+    EXPECT_TRUE(cell.commands("TCLS").empty());
+    EXPECT_EQ("0", get(property::kLampUsage));
+    resource::MethodEditSession stored("101");
+    serviceProxy->requestSession(stored);
+    ASSERT_TRUE(stored.isActive());
+    std::shared_ptr<method::MFNode> found;
+    ASSERT_GE(MethodHelper::findMFByType(stored.getMethod(), method::MF_Blank::kTypeId, found), 0);
+    EXPECT_TRUE(std::static_pointer_cast<method::MF_Blank>(found)->getRecord().m_remeasureBlank);
+    serviceProxy->releaseSession(stored);
+
+    // The X lamp knows no upper limit.
+    ASSERT_TRUE(set(property::kLampUsage, std::int32_t{100001}));
+    EXPECT_EQ(std::vector<std::string>{"WXUA<100001>"}, cell.commands("WXUA"));
+    const auto entries = history();
+    ASSERT_EQ(2u, entries.size());
+    EXPECT_EQ("456", entries[0].m_old_lampUsage);
+    EXPECT_EQ("0", entries[0].m_new_lampUsage);
+    EXPECT_EQ("0", entries[1].m_old_lampUsage);
+    EXPECT_EQ("100001", entries[1].m_new_lampUsage);
+}
+
+TEST_F(VisInstrument, TheTLampIsResetAndSetUpToOneHundredThousandHours)
+{
+    ASSERT_TRUE(enter("anna"));
+    ASSERT_TRUE(set(property::kLampUsage, std::int32_t{0}));
+    EXPECT_EQ(1u, cell.commands("TCLS").size());
+    EXPECT_TRUE(cell.commands("XCLS").empty());
+    ASSERT_TRUE(set(property::kLampUsage, std::int32_t{100000}));
+    const std::string log = hesk3Log([&] { EXPECT_FALSE(set(property::kLampUsage, std::int32_t{100001})); });
+    EXPECT_NE(std::string::npos, log.find(") set lampUsage 100001 for VIS exceeds max value.")) << log;
+    EXPECT_NE(std::string::npos, log.find(") set lampUsage error.")) << log;
+    EXPECT_EQ(std::vector<std::string>{"WTUA<100000>"}, cell.commands("WTUA"));
+    EXPECT_EQ("100000", get(property::kLampUsage));
+    EXPECT_EQ(2u, history().size());
+
+    // The cell leased elsewhere: refused, nothing recorded.
+    testsupport::ForeignLease<resource::MeasureCellProxy_ExecuteSession> held(serviceProxy,
+                                                                              "RES_MEASURECELL");
+    EXPECT_FALSE(set(property::kLampUsage, std::int32_t{5}));
+    EXPECT_EQ(2u, history().size());
+}
+
+TEST_F(UvInstrument, TheNextServiceDateSetsTheServiceLifeFromTheLastService)
+{
+    setup::SystemInfo& info = *setup::SystemInfo::instance();
+    info.setServiceHistory({{"earlier", core::datetime(2024, 3, 1, 10, 0, 0)}}, true);
+    ASSERT_TRUE(enter("anna"));
+    EXPECT_EQ("2024-03-01 10:00:00", get(property::kLastServiceDate));
+    EXPECT_EQ("2025-03-01 10:00:00", get(property::kNextServiceDate)) << "365 days later";
+
+    ASSERT_TRUE(set(property::kNextServiceDate, std::string("2025-03-01")));
+    EXPECT_EQ("2025-03-01", get(property::kNextServiceDate)) << "the written text";
+    EXPECT_EQ(365, record<resource::ServiceSettingRecord_EditSession>("ServiceSetting").m_serviceLife);
+    EXPECT_EQ(365, info.m_serviceLife);
+    ASSERT_TRUE(set(property::kNextServiceDate, std::string("2024-02-01 23:59:59")));
+    EXPECT_EQ(-29, record<resource::ServiceSettingRecord_EditSession>("ServiceSetting").m_serviceLife);
+
+    for (const char* wrong : {"", "tomorrow", "2025-02-30", "2025-13-01", "2025-3-1", "2025-03-01 24:00:00",
+                              "2025-03-01T10:00:00", "2124-01-01"}) {
+        EXPECT_FALSE(set(property::kNextServiceDate, std::string(wrong))) << wrong;
+        EXPECT_EQ(-29, info.m_serviceLife) << wrong;
+    }
+    EXPECT_EQ(-29, record<resource::ServiceSettingRecord_EditSession>("ServiceSetting").m_serviceLife);
+    EXPECT_EQ("2024-02-01 23:59:59", get(property::kNextServiceDate));
+}
+
+TEST_F(UvInstrument, RecordingAServiceAddsToTheServiceLogOfFortyEntriesAtMost)
+{
+    ASSERT_TRUE(enter("anna"));
+    setup::SystemInfo& info = *setup::SystemInfo::instance();
+    std::list<setup::ServiceHistoryItem> full;
+    for (int i = 0; i < 39; ++i)
+        full.push_back({"u" + std::to_string(i), core::datetime(2020, 1, 1 + i, 0, 0, 0)});
+    info.setServiceHistory(full, true);
+
+    const std::string log = testsupport::stdoutLogOf(core::log::log_channel_ALWAYS(), [&] {
+        EXPECT_TRUE(set(property::kLastServiceDate, std::string("ignored")));
+    });
+    EXPECT_NE(std::string::npos, log.find("---temp---HeskServicePlugin::writeServiceLog(")) << log;
+    auto entries = info.serviceHistory();
+    ASSERT_EQ(40u, entries.size());
+    EXPECT_EQ("anna", entries.back().text);
+    EXPECT_EQ(entries.back().date.toString(), get(property::kLastServiceDate));
+    std::list<setup::ServiceHistoryItem> stored;
+    ASSERT_TRUE(MethodHelper::getServiceHistoryEepromData(serviceProxy, stored));
+    ASSERT_EQ(40u, stored.size());
+    EXPECT_EQ("anna", stored.back().text);
+
+    // Full: the oldest goes; outside service mode the user is empty.
+    onRequestThread([&] {
+        plugin->onLeaveService();
+        EXPECT_TRUE(plugin->setLastServiceDate());
+    });
+    entries = info.serviceHistory();
+    ASSERT_EQ(40u, entries.size());
+    EXPECT_EQ("u1", entries.front().text);
+    EXPECT_EQ("", entries.back().text);
+
+    // The EEPROM refuses: the log and the cached date go back.
+    const std::string cached = get(property::kLastServiceDate);
+    {
+        testsupport::ForeignLease<resource::EEPROMProxy_ExecuteSession> held(serviceProxy, "RES_EEPROM");
+        EXPECT_FALSE(set(property::kLastServiceDate, std::string("x")));
+    }
+    EXPECT_EQ(entries.size(), info.serviceHistory().size());
+    EXPECT_EQ("", info.serviceHistory().back().text);
+    EXPECT_EQ("u1", info.serviceHistory().front().text);
+    EXPECT_EQ(cached, get(property::kLastServiceDate));
+}
+
+namespace {
+
+// The PC on the remote-protocol line of the instrument: the delegate with
+// the real plug-in, opened on a pseudo-terminal whose master side the test
+// PC drives.
+struct RemotePc : UvInstrument
+{
+    std::unique_ptr<devicetest::PtyDevice> pty;
+    hesk3::component::HeskServiceProxyProvider linkProvider{nullptr};
+    hesk3::component::HeskServiceDelegate delegate{&linkProvider};
+    std::shared_ptr<hesk3::component::HeskServiceProxy> link =
+        std::make_shared<hesk3::component::HeskServiceProxy>(&delegate);
+    std::optional<testsupport::Hesk3Peer> pc;
+
+    void SetUp() override
+    {
+        UvInstrument::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(
+            testsupport::writeFile(roots.dataRoot() + "hesk3.ini", "[Hesk3]\nProofConstant=0x2468ACE1\n"));
+        pty = std::make_unique<devicetest::PtyDevice>(roots.devRoot(), "ttyHesk3");
+        bool accepted = false;
+        registry->registerDriver(accepted, new device::SerialDriverLinux("ttyHesk3"));
+        ASSERT_TRUE(accepted);
+        linkProvider.setDriverRegistryProxy(registry);
+        delegate.addPlugin(plugin.get());
+        bool ok = false;
+        link->open("ttyHesk3", ok);
+        ASSERT_TRUE(ok);
+        pc.emplace(testsupport::Hesk3Peer::overPty(*pty, 0x2468ACE1));
+    }
+    void TearDown() override
+    {
+        link->close();
+        delegate.removePlugin(plugin.get());
+        UvInstrument::TearDown();
+    }
+
+    qdhesk3::MResponse ask(const std::function<void(qdhesk3::MRequest&)>& build)
+    {
+        qdhesk3::MRequest r;
+        build(r);
+        return pc->request(r);
+    }
+    qdhesk3::MGetPropertyResponse getOverWire(const std::string& path)
+    {
+        return ask([&](qdhesk3::MRequest& r) {
+                   r.mutable_getpropertyrequest()->set_session(pc->proof());
+                   r.mutable_getpropertyrequest()->set_path(path);
+               })
+            .getpropertyresponse();
+    }
+    bool setOverWire(const std::string& path, const std::function<void(qdhesk3::MProperty&)>& value)
+    {
+        return ask([&](qdhesk3::MRequest& r) {
+                   r.mutable_setpropertyrequest()->set_session(pc->proof());
+                   r.mutable_setpropertyrequest()->set_path(path);
+                   value(*r.mutable_setpropertyrequest()->mutable_property());
+               })
+            .setpropertyresponse()
+            .success();
+    }
+};
+
+} // namespace
+
+TEST_F(RemotePc, ReadsAndWritesThePropertiesOverTheLine)
+{
+    ASSERT_TRUE(pc->openSession());
+    ASSERT_TRUE(pc->enterService("anna"));
+    const auto listed = ask([&](qdhesk3::MRequest& r) {
+                            r.mutable_getlistofpropertiesrequest()->set_session(pc->proof());
+                        }).getlistofpropertiesrespose();
+    ASSERT_TRUE(listed.success());
+    std::vector<std::string> ours;
+    for (const std::string& name : listed.properties())
+        if (name.rfind("Setup.", 0) == 0 || name.rfind("Service.", 0) == 0)
+            ours.push_back(name);
+    EXPECT_EQ(23u, ours.size()) << listed.ShortDebugString();
+
+    EXPECT_EQ("property { value_string: \"546.0 nm\" } success: true",
+              getOverWire(property::kCurrentWavelength).ShortDebugString());
+    EXPECT_EQ("property { value_int32: 456 } success: true",
+              getOverWire(property::kLampUsage).ShortDebugString());
+    EXPECT_EQ("property { value_string: \"KovaUV\" } success: true",
+              getOverWire(property::kInstrumentType).ShortDebugString());
+
+    EXPECT_TRUE(setOverWire(property::kInstrumentSNR,
+                            [](qdhesk3::MProperty& p) { p.set_value_string("KV00000042"); }));
+    device::component::EepromData identity;
+    ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());
+    EXPECT_EQ("KV00000042", identity.instrumentSNR);
+    EXPECT_FALSE(
+        setOverWire(property::kInstrumentFW, [](qdhesk3::MProperty& p) { p.set_value_string("9"); }));
+    // No value at all is the integer 0: the lamp counter is reset.
+    EXPECT_TRUE(setOverWire(property::kLampUsage, [](qdhesk3::MProperty&) {}));
+    EXPECT_EQ(1u, cell.commands("XCLS").size());
+    EXPECT_FALSE(setOverWire(property::kLampUsage, [](qdhesk3::MProperty& p) { p.set_value_double(1.0); }));
+    EXPECT_TRUE(
+        setOverWire(property::kLastServiceDate, [](qdhesk3::MProperty& p) { p.set_value_string(""); }));
+    EXPECT_EQ("anna", setup::SystemInfo::instance()->serviceHistory().back().text);
+}
