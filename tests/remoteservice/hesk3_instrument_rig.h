@@ -9,41 +9,29 @@
 #include "methods/MethodHelper.h"
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"
-#include "resource/MethodResourceHandler.h"
-#include "resource/objectstorage/objectstorageapp_sqlite.h"
-#include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "resource/settings/ServiceSettingRecord.h"
 #include "setup/SystemInfo.h"
 #include "support/cell_parts.h"
 #include "support/eeprom_rig.h"
 #include "support/foreign_lease.h"
-#include "support/settingshandlers.h"
-#include "support/titled_method.h"
-
-#include <optional>
+#include "support/store_rig.h"
 
 namespace hesk3test {
 
-struct InstrumentRig : periphtest::PeriphRig
+struct InstrumentRig : periphtest::StoreRig
 {
     explicit InstrumentRig(const std::string& edition) { cell.edition = edition; }
 
     periphtest::EepromParts eeprom;
     periphtest::CellParts cell;
-    std::optional<testsupport::StepFactoryScope> steps;
     std::unique_ptr<hesk3::component::HeskServicePluginProxyProvider> pluginProvider;
     std::unique_ptr<hesk3::component::HeskServicePlugin> plugin;
     int serviceHome = 0; // its address stands for the screen
 
     void SetUp() override
     {
-        PeriphRig::SetUp();
-        ASSERT_TRUE(objectstorage::objectstoragemanager::registerStorage(
-            new objectstorage::objectstorageapp_sqlite(roots.dataRoot() + "database.sqlite", 1)));
-        testsupport::registerSettingsHandlers();
-        ASSERT_TRUE(resource::MethodResourceHandler::registerHandler());
-        steps.emplace();
+        StoreRig::SetUp();
         addRecord<resource::ServiceSettingRecord_AddSession>();
         addRecord<resource::InstrumentHistoryRecord_AddSession>();
         resetSystemInfo();
@@ -65,12 +53,10 @@ struct InstrumentRig : periphtest::PeriphRig
         plugin.reset();
         cell.stop();
         eeprom.stop();
-        steps.reset();
-        objectstorage::objectstoragemanager::destroyInstance();
         resetSystemInfo();
         g_InstrumentSerialNumber.clear();
         g_OpticalUnitSerialNumber.clear();
-        PeriphRig::TearDown();
+        StoreRig::TearDown();
     }
 
     static void resetSystemInfo()
@@ -81,14 +67,6 @@ struct InstrumentRig : periphtest::PeriphRig
         info.m_serviceLife = 365;
     }
 
-    // A record stored under its default name.
-    template <typename AddSession> void addRecord()
-    {
-        AddSession add;
-        serviceProxy->requestSession(add);
-        ASSERT_TRUE(add.isActive() && add.commit());
-        serviceProxy->releaseSession(add);
-    }
     template <typename EditSession> auto record(const std::string& name)
     {
         EditSession edit(name);

@@ -23,16 +23,14 @@
 #include "remoteservice/transferhelper/TransferHelperProxyProvider.h"
 #include "resource/MethodResourceHandler.h"
 #include "resource/MethodSessions.h"
-#include "resource/objectstorage/objectstorageapp_sqlite.h"
-#include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "resource/settings/ServiceSettingRecord.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
 #include "support/PtyFixture.h"
 #include "support/foreign_lease.h"
-#include "support/periph_rig.h"
 #include "support/settingshandlers.h"
+#include "support/store_rig.h"
 #include "support/titled_method.h"
 
 #include <mutex>
@@ -94,7 +92,7 @@ struct TelegramSender
     ~TelegramSender() { scheduler.stop(); }
 };
 
-struct PcLinkRig : periphtest::PeriphRig
+struct PcLinkRig : periphtest::StoreRig
 {
     std::unique_ptr<devicetest::PtyDevice> pc;
     std::unique_ptr<device::component::UsbgadgetVDDProxyProvider> gadgetProvider;
@@ -107,16 +105,10 @@ struct PcLinkRig : periphtest::PeriphRig
     std::mutex eventMutex;
     std::vector<int> postedEvents;
     std::string received;
-    std::optional<StepFactoryScope> steps;
 
     void SetUp() override
     {
-        PeriphRig::SetUp();
-        ASSERT_TRUE(objectstorage::objectstoragemanager::registerStorage(
-            new objectstorage::objectstorageapp_sqlite(roots.dataRoot() + "database.sqlite", 1)));
-        testsupport::registerSettingsHandlers();
-        ASSERT_TRUE(resource::MethodResourceHandler::registerHandler());
-        steps.emplace();
+        StoreRig::SetUp();
         addRecord<resource::GeneralSettingsRecord_AddSession>();
         addRecord<resource::ServiceSettingRecord_AddSession>();
         resetLinkState();
@@ -156,10 +148,8 @@ struct PcLinkRig : periphtest::PeriphRig
             passed(gadgetLife->systemShutdown());
         gadgetLife.reset();
         gadget.reset();
-        steps.reset();
-        objectstorage::objectstoragemanager::destroyInstance();
         resetLinkState();
-        PeriphRig::TearDown();
+        StoreRig::TearDown();
     }
 
     static void resetLinkState()
@@ -181,32 +171,6 @@ struct PcLinkRig : periphtest::PeriphRig
         g_SystemShuttingDown = false;
     }
 
-    // A record stored under its default name.
-    template <typename AddSession> void addRecord()
-    {
-        AddSession add;
-        serviceProxy->requestSession(add);
-        ASSERT_TRUE(add.isActive() && add.commit());
-        serviceProxy->releaseSession(add);
-    }
-    void addMethod(const method::Method& m)
-    {
-        resource::MethodAddSession add;
-        serviceProxy->requestSession(add);
-        ASSERT_TRUE(add.isActive());
-        add.getMethod() = m;
-        ASSERT_TRUE(add.commit());
-        serviceProxy->releaseSession(add);
-    }
-    template <typename EditSession, typename Change> void editRecord(const std::string& name, Change change)
-    {
-        EditSession edit(name);
-        serviceProxy->requestSession(edit);
-        ASSERT_TRUE(edit.isActive()) << name;
-        change(edit.getRecord());
-        ASSERT_TRUE(edit.commit());
-        serviceProxy->releaseSession(edit);
-    }
     GeneralSettingsRecord generalSettings()
     {
         resource::GeneralSettingsRecord_EditSession edit("GeneralSettings");
