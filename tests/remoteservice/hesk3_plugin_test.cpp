@@ -125,8 +125,9 @@ TEST_F(Plugin, HooksWithoutProxiesNeitherCrashNorSucceedFalsely)
     EXPECT_TRUE(bare.onEnterService("user"));
     bare.onLeaveService();
     std::uint64_t job = 0;
-    EXPECT_FALSE(bare.executeMethod("WELDRISPTWA", "", job));
-    EXPECT_FALSE(bare.cancelMethod(1));
+    EXPECT_FALSE(bare.executeMethod("VORTLAKPTWA", "", job));
+    EXPECT_TRUE(bare.cancelMethod(1)) << "nothing runs";
+    EXPECT_FALSE(bare.cleanupMethod(1));
     std::vector<std::string> names = {"kept"};
     EXPECT_TRUE(bare.getListOfProperties(names));
     EXPECT_EQ("kept", names.front());

@@ -13,11 +13,16 @@
 // numbers, the lamp counter and the service dates can be written. A read that
 // produces nothing keeps the entry's previous value.
 //
-// Method runs and file-transfer progress are not built yet: their hooks
-// refuse (false), list nothing or accept the transfer.
+// A remote method name ("VORTLAKPTBF", ...) names a service code ("B01"):
+// the stored method of that name runs as a job of the job service, shown by
+// the screen that the home screen opens and registers under the code. One
+// method runs at a time; the PC cleans up each method it started. Calls into
+// the screens run in the GUI thread, and every wait for the GUI thread or
+// the job service is bounded.
 
 #include "core/datetime.h"
 #include "device/component/MeasureCellProxy.h"
+#include "job/JobState.h"
 #include "remoteservice/hesk3/IHeskServicePlugin.h"
 
 #include <QObject>
@@ -28,6 +33,12 @@
 
 namespace resource::component {
 class ResourceServiceProxy;
+}
+namespace hmi {
+class ContextManager;
+}
+namespace context {
+class ContextBase;
 }
 
 namespace hesk3::component {
@@ -41,6 +52,8 @@ public:
     // A longer user name keeps its first 31 bytes (cut back to a whole
     // UTF-8 character).
     static constexpr std::size_t kMaxUserName = 32;
+    // The name the service home screen registers under.
+    static constexpr char kServiceHome[] = "ServiceHome";
 
     explicit HeskServicePlugin(HeskServicePluginProxyProvider* provider);
     ~HeskServicePlugin() override;
@@ -148,6 +161,35 @@ public:
     void getDarkCurrentAdjustment(std::string& out) const;
     void getBaselineAdjustment(std::string& out) const;
 
+    // Method runs --------------------------------------------------------
+    enum class MethodGroup
+    {
+        none,
+        performanceTest,
+        adjustment,
+        operationTest,
+        diagnosis,
+        history,
+    };
+    // The service code of a remote method name; empty for any other text.
+    static const char* serviceCode(const std::string& method);
+    static MethodGroup groupOf(const std::string& code);
+    // EMethodState of a job from the job service's answer: the status
+    // (known job) and the job's state.
+    static std::int32_t methodStateOf(bool known, job::EJobState state);
+    // The service code of the last method started; empty before and after
+    // service mode and after a start whose screen did not appear.
+    const std::string& lastMethodCode() const { return m_lastMethodCode; }
+    // Waits for the job service and the GUI thread.
+    static constexpr std::uint32_t kJobServiceWaitMs = 10000;
+    static constexpr std::uint32_t kGuiWaitMs = 10000;
+    // The method's screen is looked for six times, 100 ms apart after the
+    // second look.
+    static constexpr int kScreenLooks = 6;
+    static constexpr std::uint32_t kScreenLookMs = 100;
+    static constexpr std::uint32_t kCancelPopupsMs = 200;
+    static constexpr std::uint32_t kCancelSettleMs = 1000;
+
 Q_SIGNALS:
     void enterServiceSignal();
     void leaveServiceSignal();
@@ -159,6 +201,18 @@ private:
     // Removes the regular files directly inside a service folder.
     void cleanFolder(qdhesk3::EFilesystem filesystem);
     std::shared_ptr<resource::component::ResourceServiceProxy> resources() const;
+    // Null while the user interface is not up.
+    hmi::ContextManager* screens() const;
+    // The job's EMethodState; false when the job service did not answer.
+    bool jobState(std::uint64_t jobId, std::int32_t& state);
+    // The last method's job is known and enabled or running.
+    bool currentJobRuns();
+    // Pops the screens the last method left above the service home screen.
+    void resetScreenStack(hmi::ContextManager* manager);
+    // The certified-tool import the code's method needs before it starts.
+    bool importFor(const std::string& code);
+    // The screen registered under the code, looked for as it opens.
+    context::ContextBase* awaitScreen(const std::string& code);
     using PropertyTable = std::map<std::string, qdhesk3::PropertyValue>;
     // Every path with its initial value (0 or the empty text).
     static PropertyTable initialPropertyTable();
@@ -173,6 +227,8 @@ private:
     HeskServicePluginProxyProvider* m_provider; // not owned
     std::string m_userName;
     PropertyTable m_properties = initialPropertyTable();
+    // The methods started and not yet cleaned up, each with its own id copy.
+    std::map<std::uint64_t, std::unique_ptr<std::uint64_t>> m_jobs;
     std::uint64_t m_currentJobId = 0;
     std::string m_lastMethodCode;
 };

@@ -17,8 +17,6 @@ namespace hesk3::component {
 
 namespace {
 
-constexpr char kServiceHome[] = "ServiceHome";
-
 // The length of a text cut to at most `limit` bytes without splitting a
 // UTF-8 character.
 std::size_t utf8Cut(const std::string& text, std::size_t limit)
@@ -134,53 +132,6 @@ bool HeskServicePlugin::getListOfProperties(std::vector<std::string>& names)
 {
     for (const auto& property : m_properties)
         names.push_back(property.first);
-    return true;
-}
-
-bool HeskServicePlugin::executeMethod(const std::string& /*method*/, const std::string& /*comment*/,
-                                      std::uint64_t& /*jobId*/)
-{
-    return false;
-}
-
-bool HeskServicePlugin::cancelMethod(std::uint64_t /*jobId*/)
-{
-    return false;
-}
-
-bool HeskServicePlugin::getMethodProgress(std::uint64_t /*jobId*/, std::string& /*message*/)
-{
-    return false;
-}
-
-bool HeskServicePlugin::getMethodState(std::uint64_t /*jobId*/, std::int32_t& /*state*/)
-{
-    return false;
-}
-
-bool HeskServicePlugin::getMethodResults(std::uint64_t /*jobId*/, std::vector<std::string>& /*results*/)
-{
-    return false;
-}
-
-bool HeskServicePlugin::getMethodError()
-{
-    return false;
-}
-
-bool HeskServicePlugin::cleanupMethod(std::uint64_t /*jobId*/)
-{
-    return false;
-}
-
-bool HeskServicePlugin::getQueuedMethods(std::vector<std::uint32_t>& /*ids*/)
-{
-    return true;
-}
-
-bool HeskServicePlugin::onFileTransfer(const std::string& /*fileName*/, std::uint32_t /*totalSize*/,
-                                       std::uint32_t /*transferred*/)
-{
     return true;
 }
 

@@ -1,0 +1,338 @@
+// The remote-service plug-in's method runs with the real job service: stored
+// methods of probe steps under the service codes, the user interface up with
+// a stand-in for the home screen that opens and registers a screen for each
+// code it is asked to, the plug-in called from a request thread while the
+// GUI thread serves the screens.
+
+#include "context/HeskContextManager.h"
+#include "context/ServiceEvent.h"
+#include "context/ServiceMethodScreen.h"
+#include "hmi/ContextManager.h"
+#include "hmi/HmiComponent.h"
+#include "hmi/HmiProxy.h"
+#include "hmi/HmiProxyProvider.h"
+#include "remoteservice/hesk3/HeskServicePlugin.h"
+#include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"
+#include "setup/SystemInfo.h"
+#include "support/foreign_lease.h"
+#include "support/job_run_rig.h"
+#include "support/logcapture.h"
+#include "support/screen_standin.h"
+#include "support/screenshots.h"
+#include "support/titled_method.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <future>
+
+using hesk3::component::HeskServicePlugin;
+using jobtest::ProbeStep;
+
+namespace {
+
+// A service screen as the home screen opens it: it keeps its job id, leaves
+// when asked, and removes its registry entry when it goes.
+class ServiceScreen : public testsupport::ScreenStandIn, public context::ServiceMethodScreen
+{
+public:
+    ServiceScreen(std::string code, std::shared_ptr<job::component::JobServiceProxy> jobs,
+                  std::vector<std::string>& calls)
+        : ScreenStandIn(std::move(jobs)), m_code(std::move(code)), m_calls(calls)
+    {
+    }
+    ~ServiceScreen() override
+    {
+        auto& registry = context::HeskContextManager::instance();
+        if (registry.findContext(m_code) == this)
+            registry.removeContext(m_code);
+    }
+    void setServiceJobId(std::uint64_t jobId) override
+    {
+        m_calls.push_back(m_code + " job " + std::to_string(jobId));
+    }
+    void leave(bool cancel) override { m_calls.push_back(m_code + (cancel ? " leave cancel" : " leave")); }
+
+private:
+    std::string m_code;
+    std::vector<std::string>& m_calls;
+};
+
+struct MethodRuns : ::testing::Test
+{
+    testsupport::HostRoots roots;
+    jobtest::JobRunRig run;
+    testsupport::StepFactoryScope steps;
+    hmi::component::HmiProxyProvider hmiProvider{nullptr};
+    hmi::component::HmiComponent hmiComponent{&hmiProvider};
+    std::shared_ptr<hmi::component::HmiProxy> hmiProxy =
+        std::make_shared<hmi::component::HmiProxy>(&hmiComponent);
+    hesk3::component::HeskServicePluginProxyProvider provider{nullptr};
+    HeskServicePlugin plugin{&provider};
+    testsupport::TempDir qml;
+    int serviceHome = 0;
+    // What the home screen stand-in does on a service event of type 3.
+    bool opensScreens = true;
+    // The screens a method of the group pushes above the service home.
+    std::map<std::string, int> pushed;
+    std::vector<std::string> screenCalls;
+
+    void SetUp() override
+    {
+        testsupport::guiApplication();
+        run.jobs.start();
+        g_InstrumentType = 2;
+        const std::string main = qml.path() + "main.qml";
+        ASSERT_TRUE(testsupport::writeFile(main, "import QtQuick 2.12\nItem {}\n"));
+        hmiComponent.setMainUrlForTesting(QUrl::fromLocalFile(QString::fromStdString(main)));
+        ASSERT_TRUE(hmiProxy->systemStartInProgress().get());
+        provider.setResourceServiceProxy(run.resources);
+        provider.setJobServiceProxy(run.jobs.proxy);
+        provider.setHmiProxy(hmiProxy);
+        hmi::ContextManager* manager = hmiProxy->getContextManager();
+        // The service home screen at the bottom of the stack.
+        manager->pushContext(new ServiceScreen("ServiceHome", nullptr, screenCalls));
+        context::HeskContextManager::instance().registerContext("ServiceHome",
+                                                                manager->getContextStack().front());
+        QObject::connect(
+            manager, &hmi::ContextManager::processEvent, manager,
+            [this, manager](std::shared_ptr<context::AbstractEvent> event) {
+                const auto* service = dynamic_cast<const context::ServiceEvent*>(event.get());
+                if (service == nullptr || service->getEventType() != context::ServiceEvent::kExecuteMethod ||
+                    !opensScreens)
+                    return;
+                const std::string code = service->getEventText();
+                for (int i = 1; i < pushed[code]; ++i)
+                    manager->pushContext(new ServiceScreen(code + "-child", nullptr, screenCalls));
+                auto* screen = new ServiceScreen(code, run.jobs.proxy, screenCalls);
+                manager->pushContext(screen);
+                context::HeskContextManager::instance().registerContext(code, screen);
+            });
+        for (const char* code : {"601", "B01", "C01"})
+            pushed[code] = 4;
+        pushed["Y01"] = 2;
+    }
+    void TearDown() override
+    {
+        run.jobs.proxy->terminateJobs();
+        jobtest::eventually([&] { return jobtest::await(run.jobs.proxy->getJobs(0)).jobIds.empty(); }, 60000);
+        hmiProxy->getContextManager()->resetContextStack();
+        context::HeskContextManager::instance().removeContext("ServiceHome");
+        hmiProxy->systemShutdown();
+    }
+
+    void store(const std::string& code, ProbeStep::Action action)
+    {
+        method::Method m = testsupport::makeMethod(code, code, 0);
+        m.addChild(std::make_shared<ProbeStep>(action));
+        ASSERT_TRUE(testsupport::storeMethod(*run.resources, m)) << code;
+    }
+    // Runs the call on the remote protocol's request thread while the GUI
+    // thread serves the screens.
+    template <typename Call> auto onRequestThread(Call call)
+    {
+        auto done = std::async(std::launch::async, [&] {
+            decltype(call()) result{};
+            testsupport::runOnThread("HeskService", [&] { result = call(); });
+            return result;
+        });
+        while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        return done.get();
+    }
+    bool execute(const std::string& name, std::uint64_t& jobId)
+    {
+        return onRequestThread([&] { return plugin.executeMethod(name, "", jobId); });
+    }
+    std::int32_t state(std::uint64_t jobId)
+    {
+        std::int32_t s = -1;
+        onRequestThread([&] { return plugin.getMethodState(jobId, s); });
+        return s;
+    }
+    bool cancel(std::uint64_t jobId)
+    {
+        return onRequestThread([&] { return plugin.cancelMethod(jobId); });
+    }
+    bool cleanup(std::uint64_t jobId)
+    {
+        return onRequestThread([&] { return plugin.cleanupMethod(jobId); });
+    }
+    std::string alwaysLog(const std::function<void()>& body)
+    {
+        return testsupport::stdoutLogOf(core::log::log_channel_ALWAYS(), body);
+    }
+    std::size_t stackSize() { return hmiProxy->getContextManager()->getContextStack().size(); }
+};
+
+} // namespace
+
+TEST(RemoteMethods, NamesMapOntoServiceCodesOnlyAsTheyStand)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"VORTLAKPTWA", "601"},
+        {"VORTLAKPTBF", "B01"},
+        {"VORTLAKAdjDC", "Z01"},
+        {"VORTLAKOTUSB", "O06"},
+        {"VORTLAKOTBCR", "O02"},
+        {"VORTLAKOTDia", "P01"},
+        {"VORTLAKEXHis", "Q01"},
+        {"VORTLAKptwa", ""},
+        {"WELDRISPTWA", ""},
+        {"VORTLAKPTWA ", ""},
+        {"", ""},
+    };
+    for (const auto& n : names)
+        EXPECT_STREQ(n.second, HeskServicePlugin::serviceCode(n.first)) << n.first;
+    EXPECT_EQ(HeskServicePlugin::MethodGroup::adjustment, HeskServicePlugin::groupOf("Y01"));
+    EXPECT_EQ(HeskServicePlugin::MethodGroup::none, HeskServicePlugin::groupOf("X01"));
+}
+
+TEST(RemoteMethods, JobStatesBecomeMethodStates)
+{
+    struct
+    {
+        bool known;
+        job::EJobState state;
+        std::int32_t method;
+    } const cases[] = {
+        {true, job::eJobStateCreated, qdhesk3::kEnabled},
+        {true, job::eJobStateBlockedDueToNotConnectedResources, qdhesk3::kEnabled},
+        {true, job::eJobStateStarted, qdhesk3::kRunning},
+        {true, job::eJobStateResumed, qdhesk3::kRunning},
+        {true, job::eJobStateWaitForFinishedConfirmation, qdhesk3::kNull},
+        {true, job::eJobStateUnknown, qdhesk3::kNull},
+        {true, job::eJobStateTerminatePending, qdhesk3::kDone},
+        {true, job::eJobStateRemoved, qdhesk3::kDone},
+        {true, static_cast<job::EJobState>(40), qdhesk3::kNull},
+        {false, job::eJobStateStarted, qdhesk3::kDone},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.method, HeskServicePlugin::methodStateOf(c.known, c.state)) << int(c.state);
+}
+
+TEST_F(MethodRuns, AMethodRunsAsAJobShownByItsScreenAndIsCancelledAndCleanedUp)
+{
+    store("O03", ProbeStep::waitForMessage);
+    std::uint64_t job = 0;
+    ASSERT_TRUE(execute("VORTLAKOTLid", job));
+    EXPECT_NE(0u, job);
+    EXPECT_EQ("O03", plugin.lastMethodCode());
+    EXPECT_EQ(std::vector<std::string>{"O03 job " + std::to_string(job)}, screenCalls);
+    const std::int32_t started = state(job);
+    EXPECT_TRUE(started == qdhesk3::kEnabled || started == qdhesk3::kRunning) << started;
+    std::vector<std::uint32_t> queued = {99};
+    ASSERT_TRUE(plugin.getQueuedMethods(queued));
+    EXPECT_EQ((std::vector<std::uint32_t>{99, static_cast<std::uint32_t>(job)}), queued);
+
+    // One method at a time.
+    store("O04", ProbeStep::pass);
+    std::uint64_t second = 0;
+    const std::string refused = alwaysLog([&] { EXPECT_FALSE(execute("VORTLAKOTHol", second)); });
+    EXPECT_NE(std::string::npos, refused.find(") Job(" + std::to_string(job) + ") running.")) << refused;
+    EXPECT_EQ(0u, second);
+
+    // The lid test's screen leaves and the job is told the user stopped.
+    EXPECT_TRUE(cancel(job));
+    EXPECT_EQ("O03 leave cancel", screenCalls.back());
+    ASSERT_TRUE(run.jobs.reaches(job, job::eJobStateRemoved));
+    const std::vector<std::string> hooks = jobtest::HookLog::instance().take();
+    ASSERT_FALSE(hooks.empty());
+    EXPECT_EQ("message 8080", hooks.back());
+    EXPECT_EQ(qdhesk3::kDone, state(job)) << "a job the service no longer knows is done";
+    EXPECT_TRUE(cancel(job)) << "nothing runs";
+
+    const std::string service = roots.dataRoot() + "service/";
+    for (const char* sub : {"", "results/", "import/"})
+        ::mkdir((service + sub).c_str(), 0755);
+    for (const char* file : {"results/r.csv", "import/i_PA_.xml"})
+        ASSERT_TRUE(testsupport::writeFile(service + file, "x"));
+    std::vector<std::string> results = {"old"};
+    ASSERT_TRUE(plugin.getMethodResults(12345, results));
+    EXPECT_EQ(std::vector<std::string>{"r.csv"}, results);
+    EXPECT_TRUE(cleanup(job));
+    ASSERT_TRUE(plugin.getMethodResults(job, results));
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ("", testsupport::readFile(service + "import/i_PA_.xml"));
+    EXPECT_FALSE(cleanup(job)) << "cleaned up already";
+    std::int32_t s = -1;
+    EXPECT_FALSE(plugin.getMethodState(job, s));
+    EXPECT_EQ(-1, s);
+    queued.clear();
+    plugin.getQueuedMethods(queued);
+    EXPECT_TRUE(queued.empty());
+    EXPECT_EQ("O03", plugin.lastMethodCode()) << "the last method stays until the next start";
+}
+
+TEST_F(MethodRuns, RefusedStartsSayWhyAndChangeNothing)
+{
+    std::uint64_t job = 0;
+    struct
+    {
+        const char* name;
+        const char* line;
+    } const refused[] = {
+        {"VORTLAKptwa", ") Do not find method."},
+        {"unknown", ") Do not find method."},
+        {"VORTLAKAdjDC", ") Dark current is only avaliable on Kova VIS."},
+        {"VORTLAKEXHis", ") session is not Active. method not found: Q01"},
+    };
+    for (const auto& r : refused) {
+        const std::string log = alwaysLog([&] { EXPECT_FALSE(execute(r.name, job)) << r.name; });
+        EXPECT_NE(std::string::npos, log.find(r.line)) << log;
+    }
+    EXPECT_EQ(0u, job);
+    EXPECT_TRUE(jobtest::await(run.jobs.proxy->getJobs(0)).jobIds.empty());
+
+    // The dark-current adjustment runs on an instrument of undefined edition.
+    store("Z01", ProbeStep::pass);
+    g_InstrumentType = 0;
+    EXPECT_TRUE(execute("VORTLAKAdjDC", job));
+    ASSERT_TRUE(run.jobs.reaches(job, job::eJobStateRemoved));
+}
+
+TEST_F(MethodRuns, AScreenThatNeverOpensFailsTheStartAfterHalfASecond)
+{
+    store("Q01", ProbeStep::pass);
+    opensScreens = false;
+    std::uint64_t job = 0;
+    const auto before = std::chrono::steady_clock::now();
+    const std::string log = alwaysLog([&] { EXPECT_FALSE(execute("VORTLAKEXHis", job)); });
+    const auto took = std::chrono::steady_clock::now() - before;
+    EXPECT_GE(took, std::chrono::milliseconds(500));
+    EXPECT_NE(std::string::npos, log.find(") not find contextBase.")) << log;
+    EXPECT_EQ("", plugin.lastMethodCode());
+    EXPECT_TRUE(jobtest::await(run.jobs.proxy->getJobs(0)).jobIds.empty());
+}
+
+TEST_F(MethodRuns, TheScreensOfTheLastMethodArePoppedBeforeTheNextAndSomeMethodsCannotBeCancelled)
+{
+    store("Y01", ProbeStep::pass);
+    store("Q01", ProbeStep::waitForMessage);
+    std::uint64_t job = 0;
+    ASSERT_TRUE(execute("VORTLAKAdjBL", job));
+    ASSERT_TRUE(run.jobs.reaches(job, job::eJobStateRemoved));
+    EXPECT_EQ(3u, stackSize()) << "the service home and the adjustment's two screens";
+    ASSERT_TRUE(cleanup(job));
+
+    ASSERT_TRUE(execute("VORTLAKEXHis", job));
+    EXPECT_EQ(2u, stackSize()) << "the service home and the history screen";
+    EXPECT_FALSE(cancel(job)) << "the history export runs to its end";
+    run.jobs.proxy->sendJobMessage(job, 8080, nullptr);
+    ASSERT_TRUE(run.jobs.reaches(job, job::eJobStateRemoved));
+}
+
+TEST_F(MethodRuns, FileTransfersNeedTheServiceHomeScreen)
+{
+    EXPECT_TRUE(plugin.onFileTransfer("r.csv", 0, 0)) << "no division by zero";
+    EXPECT_TRUE(plugin.onFileTransfer("r.csv", 4096, 1024));
+    context::HeskContextManager::instance().removeContext("ServiceHome");
+    EXPECT_FALSE(plugin.onFileTransfer("r.csv", 4096, 4096));
+    std::string progress;
+    EXPECT_FALSE(plugin.getMethodProgress(1, progress));
+    EXPECT_EQ("no method running", progress);
+    EXPECT_TRUE(plugin.getMethodError());
+}
