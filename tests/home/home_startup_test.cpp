@@ -454,6 +454,10 @@ TEST_F(HomeStartUp, WarmUpRunsTheFourInitialisationMethodsToTheHomeContent)
         testsupport::waitUntil([&] { return home()->isInitialized() && g_ApplicationMode == 0; }, kWaitMs));
     EXPECT_FALSE(g_isInitFailed);
     screenshot("Home");
+
+    // A report the PC software did not get: the reminder to switch its export on.
+    Q_EMIT setup::SystemInfo::instance()->signalPopupKovaDirectWarning();
+    EXPECT_TRUE(waitForPopup(tr("vuviz_1107_enable_data_export_to_KovaDirect_PopText_7")));
 }
 
 TEST_F(HomeStartUp, ARefusedJobStartEndsTheWarmUpWithTheFailurePopup)

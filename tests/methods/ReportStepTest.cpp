@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <regex>
@@ -265,6 +266,31 @@ TEST_F(ReportStep, TheTutorialsMeasurementIsNeitherPrintedExportedNorSent)
     EXPECT_TRUE(printer.slot.calls().empty());
     EXPECT_TRUE(beeps().empty());
     EXPECT_TRUE(popups().empty());
+}
+
+TEST_F(ReportStep, WithoutThePcSoftwareTheHomeScreenReminds)
+{
+    std::atomic<int> reminders{0};
+    const QMetaObject::Connection reminder =
+        QObject::connect(&info, &setup::SystemInfo::signalPopupKovaDirectWarning, [&] { ++reminders; });
+    const struct
+    {
+        int mode;
+        bool warning;
+        int reminders;
+    } cases[] = {{0, true, 1}, {0, false, 0}, {3, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        reminders = 0;
+        g_ApplicationMode = c.mode;
+        info.m_kdWarning = c.warning;
+        ASSERT_EQ(run(reportMethod(1, ePrintoutTypeid_PrintoutType_No, eExportToUSBTypeid_ExportToUSBType_No,
+                                   true)),
+                  "0");
+        EXPECT_EQ(reminders.load(), c.reminders);
+    }
+    info.m_kdWarning = false;
+    QObject::disconnect(reminder);
 }
 
 TEST_F(ReportStep, PrinterAndStickProblemsAreShownAndTheStepGoesOn)

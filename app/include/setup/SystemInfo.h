@@ -208,6 +208,9 @@ Q_SIGNALS:
     void singalRandomStartMethod();
     void signalPopupServiceReminder();
     void signalPopupServiceExpired();
+    // A report could not go to the PC software, which is not connected: the
+    // home screen reminds the user to switch its export on.
+    void signalPopupKovaDirectWarning();
 
 private:
     using PowerStatus = device::component::DetectPowerStatusProxy::SgetPowerStatus;

@@ -66,6 +66,8 @@ HomeContext::HomeContext(hmi::ContextManager* contextManager)
     connect(info, &setup::SystemInfo::singalPowerOff, this, &HomeContext::PowerOffClicked);
     connect(info, &setup::SystemInfo::signalPopupServiceReminder, this, &HomeContext::popupServiceReminder);
     connect(info, &setup::SystemInfo::signalPopupServiceExpired, this, &HomeContext::popupServiceExpired);
+    connect(info, &setup::SystemInfo::signalPopupKovaDirectWarning, this,
+            &HomeContext::popupKovaDirectWarning);
     connect(info, &setup::SystemInfo::singalRandomStartMethod, this, &HomeContext::slotRandomStartMethod);
     connect(saver, &setup::ScreenSaver::singalScreenSaver, this, &HomeContext::ScreenSaverStart);
     connect(saver, &setup::ScreenSaver::singalOpencloseLamp, this, &HomeContext::OpencloseLamp);

@@ -351,6 +351,7 @@ void MF_Report::sendToPc(job::JobExecutionContext& ctx)
         // The home screen's reminder to switch the PC export on.
         CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Report::%s(%d) PC software not connected", "executeImpl",
                  __LINE__);
+        Q_EMIT setup::SystemInfo::instance()->signalPopupKovaDirectWarning();
     }
 }
 
