@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <optional>
 
 namespace {
@@ -78,7 +79,49 @@ struct MethodHelperTelegrams : pclinktest::PcLinkRig
     }
 };
 
+// Holds the sender's thread until opened, so that a telegram queued behind it
+// goes out only after the caller has moved on.
+class SenderGate : public core::mfcall_request
+{
+public:
+    explicit SenderGate(std::shared_future<void> open) : m_open(std::move(open)) {}
+    bool execute() override
+    {
+        m_open.wait_for(std::chrono::seconds(60));
+        return false;
+    }
+
+private:
+    std::shared_future<void> m_open;
+};
+
 } // namespace
+
+TEST_F(MethodHelperTelegrams, ATelegramSentWithoutWaitingCarriesTheRackAsItWasAtTheCall)
+{
+    auto own = std::make_unique<result::ResultRack>();
+    own->setMethod(rack.getMethod());
+    own->getSamples().addSample(std::make_unique<sample::Sample>("S1"));
+    own->createSlot("S1")
+        ->createGroup("Abs", result::eResultTypeDecimal, 0)
+        ->addDecimal(decfloat("0.7"), false);
+    const std::string expected = analysis(*own, "S1", false);
+    ctx.removeResultRack(std::string());
+    ctx.addResultRack(own.get(), std::string());
+    ctx.setCurrentSampleIndex(0);
+
+    std::promise<void> open;
+    ASSERT_TRUE(sender->scheduler.post(new SenderGate(open.get_future().share())));
+    EXPECT_FALSE(MethodHelper::sendAnalysisToPC(ctx, nullptr, true, false, 0).isError());
+    // The job goes on before the sender has run: the rack changes, then goes.
+    own->getSlot("S1")
+        ->createGroup("Conc", result::eResultTypeDecimal, 0)
+        ->addDecimal(decfloat("1.5"), false);
+    ctx.removeResultRack(std::string());
+    own.reset();
+    open.set_value();
+    EXPECT_EQ(nextMessage(expected.size()), expected);
+}
 
 TEST_F(MethodHelperTelegrams, EndOfSeriesNamesEverySampleInOrderThenTheStatistics)
 {

@@ -2,7 +2,8 @@
 // The result-telegram sender: an active component on
 // "TransferHelperScheduler" that sends analysis, end-of-series and
 // home-results telegrams to the PC over the USB device port: "SM ", the
-// telegram (TelegramBuilder) and CR LF, under a lease on "DeviceUsbGadget".
+// telegram (built by the proxy with TelegramBuilder, ending in CR LF), under
+// a lease on "DeviceUsbGadget".
 // A lease held elsewhere (the PC link answering a command) is not waited
 // for: group 35, sub code 18 (analysis), 19 (home results) or 20 (end of
 // series). A port without a link to a PC drops the telegram without error;
@@ -10,13 +11,9 @@
 
 #include "coreex/CActiveComponent.h"
 #include "errorhandling/ErrInfo.h"
+#include "remoteservice/transferhelper/TransferHelperProxy.h"
 
 #include <string>
-#include <vector>
-
-namespace result {
-class ResultRack;
-}
 
 namespace transferhelper::component {
 
@@ -32,17 +29,16 @@ public:
 
     explicit TransferHelperDelegate(TransferHelperProxyProvider* provider);
 
-    void sendAnalysisTelegramImpl(result::ResultRack* rack, std::vector<std::string>& groups, bool flag,
-                                  errorhandling::ErrInfo& error);
-    void sendEndOfSeriesTelegramImpl(result::ResultRack* rack, std::vector<std::string>& groups,
-                                     errorhandling::ErrInfo& error);
-    // Reads the group list and leaves it as it is.
-    void sendHomeResultsTelegramImpl(result::ResultRack* rack, const std::vector<std::string>& groups,
-                                     errorhandling::ErrInfo& error);
+    // Each sends the telegram text the proxy built.
+    void sendAnalysisTelegramImpl(std::string& telegram, errorhandling::ErrInfo& error);
+    void sendEndOfSeriesTelegramImpl(std::string& telegram, errorhandling::ErrInfo& error);
+    // Its group list is left empty.
+    void sendHomeResultsTelegramImpl(std::string& telegram,
+                                     TransferHelperProxy::SsendHomeResultsTelegram& result);
 
 private:
-    // Leases the port, builds with build(text) and sends.
-    template <typename Build> void send(std::uint16_t subCode, errorhandling::ErrInfo& error, Build build);
+    // Leases the port and sends "SM " and the telegram.
+    void send(std::uint16_t subCode, const std::string& telegram, errorhandling::ErrInfo& error);
 
     TransferHelperProxyProvider* m_provider; // not owned
 };

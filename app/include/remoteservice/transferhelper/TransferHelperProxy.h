@@ -1,7 +1,8 @@
 #pragma once
-// Proxy of the result-telegram sender: every operation is queued on
-// "TransferHelperScheduler" with copies of its arguments (the rack is passed
-// as a pointer and must outlive the request) and answers with a future.
+// Proxy of the result-telegram sender: every operation builds its telegram
+// from the rack in the caller's thread, queues the text on
+// "TransferHelperScheduler" and answers with a future. The rack is read only
+// during the call: a caller that does not wait may change or free it at once.
 
 #include "coreex/CActiveProxy.h"
 #include "errorhandling/ErrInfo.h"

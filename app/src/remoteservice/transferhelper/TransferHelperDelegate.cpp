@@ -2,7 +2,6 @@
 
 #include "device/component/DeviceResource.h"
 #include "device/component/UsbgadgetProxy.h"
-#include "remoteservice/transferhelper/TelegramBuilder.h"
 #include "remoteservice/transferhelper/TransferHelperProxyProvider.h"
 #include "util/SharedConstants.h"
 
@@ -13,8 +12,8 @@ TransferHelperDelegate::TransferHelperDelegate(TransferHelperProxyProvider* prov
 {
 }
 
-template <typename Build>
-void TransferHelperDelegate::send(std::uint16_t subCode, errorhandling::ErrInfo& error, Build build)
+void TransferHelperDelegate::send(std::uint16_t subCode, const std::string& telegram,
+                                  errorhandling::ErrInfo& error)
 {
     const auto resources = m_provider != nullptr ? m_provider->getResourceServiceProxy() : nullptr;
     device::component::DeviceLease<resource::UsbgadgetProxy_ExecuteSession> lease(
@@ -24,40 +23,28 @@ void TransferHelperDelegate::send(std::uint16_t subCode, errorhandling::ErrInfo&
         error.SetErrInfo(kErrorGroup, subCode);
         return;
     }
-    std::string text;
-    build(text);
     bool open = false;
     port->isOpen(open);
     if (open) {
-        std::string message = "SM " + text;
+        std::string message = "SM " + telegram;
         port->sendString(message, error);
     }
 }
 
-void TransferHelperDelegate::sendAnalysisTelegramImpl(result::ResultRack* rack,
-                                                      std::vector<std::string>& groups, bool flag,
-                                                      errorhandling::ErrInfo& error)
+void TransferHelperDelegate::sendAnalysisTelegramImpl(std::string& telegram, errorhandling::ErrInfo& error)
 {
-    const std::vector<std::string> slots = groups;
-    send(kErrorPortNotActive, error,
-         [&](std::string& text) { TelegramBuilder().buildAnalysisTelegram(rack, slots, text, flag); });
+    send(kErrorPortNotActive, telegram, error);
 }
 
-void TransferHelperDelegate::sendEndOfSeriesTelegramImpl(result::ResultRack* rack,
-                                                         std::vector<std::string>& groups,
-                                                         errorhandling::ErrInfo& error)
+void TransferHelperDelegate::sendEndOfSeriesTelegramImpl(std::string& telegram, errorhandling::ErrInfo& error)
 {
-    const std::vector<std::string> slots = groups;
-    send(kErrorEndOfSeriesPortNotActive, error,
-         [&](std::string& text) { TelegramBuilder().buildEndOfSeriesTelegram(rack, slots, text); });
+    send(kErrorEndOfSeriesPortNotActive, telegram, error);
 }
 
-void TransferHelperDelegate::sendHomeResultsTelegramImpl(result::ResultRack* rack,
-                                                         const std::vector<std::string>& groups,
-                                                         errorhandling::ErrInfo& error)
+void TransferHelperDelegate::sendHomeResultsTelegramImpl(
+    std::string& telegram, TransferHelperProxy::SsendHomeResultsTelegram& result)
 {
-    send(kErrorHomeResultsPortNotActive, error,
-         [&](std::string& text) { TelegramBuilder().buildHomeResultsTelegram(rack, groups, text); });
+    send(kErrorHomeResultsPortNotActive, telegram, result.err);
 }
 
 } // namespace transferhelper::component
