@@ -8,6 +8,7 @@
 #include "importexport/XMLMethodFactory.h"
 #include "importexport/component/ImportExportProxy.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
+#include "methods/MF_Title.h"
 #include "methods/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "setup/SystemInfo.h"
@@ -159,15 +160,22 @@ TEST_F(XmldbComponent, WithoutResourceServiceNothingIsStored)
     EXPECT_FALSE(ok);
 }
 
-TEST_F(XmldbComponent, DestructionDropsTheMethodFactories)
+TEST_F(XmldbComponent, DestructionLeavesTheProcessWideFactoriesToTheirOtherUsers)
 {
-    importexport::MFFactory::instance();
-    importexport::XMLMethodFactory::instance();
+    // A second component, and every reader of method files, goes on with the
+    // step exchange and the method factory after the first component has gone.
+    ImportExportDelegate second(&provider);
+    std::shared_ptr<method::MFNode> step = std::make_shared<method::MF_Title>();
+    importexport::XMLMethodFactory* methods = importexport::XMLMethodFactory::instance();
     delegate.reset();
-    EXPECT_FALSE(importexport::MFFactory::exists());
-    EXPECT_FALSE(importexport::XMLMethodFactory::exists());
-    EXPECT_NE(importexport::MFFactory::instance(), nullptr);
-    importexport::MFFactory::destroyInstance();
+    EXPECT_TRUE(importexport::XMLMethodFactory::exists());
+    EXPECT_EQ(importexport::XMLMethodFactory::instance(), methods);
+    const auto desc = importexport::MFFactory::instance()->createResourceDesc(step);
+    ASSERT_NE(desc, nullptr) << "the step exchange was emptied";
+    EXPECT_EQ(desc->getType(), "MFTitleRecord");
+    const auto back = importexport::MFFactory::instance()->createMF(*desc);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getType(), method::MF_Title::kTypeId);
 }
 
 } // namespace

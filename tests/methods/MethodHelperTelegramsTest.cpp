@@ -3,7 +3,6 @@
 
 #include "remoteservice/pclink_rig.h"
 
-#include "importexport/MFFactory.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
 #include "methods/MFStepClasses.h"
@@ -35,10 +34,7 @@ struct MethodHelperTelegrams : pclinktest::PcLinkRig
     void SetUp() override
     {
         PcLinkRig::SetUp();
-        // The step exchange the program registers at start, which the import
-        // and export component of an earlier rig in this process took along.
-        importexport::MFFactory::instance()->registerCreators(&method::createMFFromResourceDesc,
-                                                              &method::createResourceDescFromMF);
+        ASSERT_NE(method::stepExchangeRegistrar(), nullptr); // the methods carry their steps
         sender.emplace(serviceProxy);
         proxies.setTransferHelperProxy(sender->proxy);
         ctx.setServiceProxies(&proxies);

@@ -45,8 +45,7 @@ class ImportExportDelegate : public coreex::COuterComponent, private importexpor
 {
 public:
     explicit ImportExportDelegate(ImportExportProxyProxyProvider* provider);
-    // Deletes the method and step factories of this subsystem, so that a
-    // later use makes them anew.
+    // Leaves the process-wide method and step factories to their other users.
     ~ImportExportDelegate() override;
 
     void importAllMethodsFromUsbStickImpl(ImportResult& result);

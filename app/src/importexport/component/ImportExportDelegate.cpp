@@ -12,8 +12,6 @@
 #include "importexport/FactoryDatabases.h"
 #include "importexport/FavoriteXml.h"
 #include "importexport/FileSafety.h"
-#include "importexport/MFFactory.h"
-#include "importexport/XMLMethodFactory.h"
 #include "importexport/XmlMethodReader.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
 #include "methods/MF_Adjustment.h"
@@ -56,11 +54,11 @@ ImportExportDelegate::ImportExportDelegate(ImportExportProxyProxyProvider* provi
 {
 }
 
+// The method factories are the whole process's (the step exchange is
+// registered once, at start): they outlive every component that uses them.
 ImportExportDelegate::~ImportExportDelegate()
 {
     m_provider = nullptr;
-    XMLMethodFactory::destroyInstance();
-    MFFactory::destroyInstance();
 }
 
 void ImportExportDelegate::notAvailable(const char* operation)
