@@ -597,7 +597,7 @@ TEST_F(HomeStartUp, TheLampWatchEndsOnAWakingCuvetteMoveOnTheSaversEndAndOnTheLi
 struct IdentityCase
 {
     const char* name;
-    int instrumentType; // -1: the record is unreadable
+    int instrumentType; // -1: the chip is blank; -2: the record was reset
     bool errorPopup;    // else the firmware update screen
 };
 
@@ -609,8 +609,10 @@ TEST_P(HomeIdentity, AnUnusableOrForeignIdentityStopsTheStartUp)
 {
     closeLid();
     const IdentityCase c = GetParam();
-    if (c.instrumentType < 0) {
+    if (c.instrumentType == -1) {
         patchChip(0, std::string(139, '\xFF'));
+    } else if (c.instrumentType == -2) {
+        ASSERT_TRUE(MethodHelper::resetEepromData(serviceProxy).isOK());
     } else {
         device::component::EepromData identity;
         ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());
@@ -623,7 +625,7 @@ TEST_P(HomeIdentity, AnUnusableOrForeignIdentityStopsTheStartUp)
         ASSERT_TRUE(waitForPopup(QStringLiteral(
             "Eeprom Data is not correct. Please write eeprom data with production tool and reboot.")));
         EXPECT_EQ(g_eepromCheckState, 0);
-        if (c.instrumentType < 0)
+        if (c.instrumentType == -1)
             screenshot("EepromError");
     } else {
         ASSERT_TRUE(testsupport::waitUntil(
@@ -634,11 +636,25 @@ TEST_P(HomeIdentity, AnUnusableOrForeignIdentityStopsTheStartUp)
     QTest::qWait(300);
     EXPECT_TRUE(startedTypes().empty());
     EXPECT_FALSE(shown("homeContent"));
-    EXPECT_EQ(chipBytes(0, 139), before) << "nothing is written back";
+    if (c.instrumentType >= 0) {
+        EXPECT_EQ(chipBytes(0, 139), before) << "a readable record is kept as it is";
+        return;
+    }
+    // No readable record: the start leaves the placeholder, whose single
+    // fields the production tools then change.
+    device::component::EepromData placeholder;
+    ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, placeholder).isOK());
+    EXPECT_EQ(placeholder.instrumentSNR, "0000000000");
+    EXPECT_EQ(placeholder.mainBoardId, "ABCD");
+    EXPECT_EQ(placeholder.instrumentType, 0);
+    EXPECT_FALSE(placeholder.firstStart);
+    EXPECT_EQ(placeholder.cpuVersion, "CC33333333333333");
+    EXPECT_EQ(placeholder.auxValue, 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HomeIdentity,
-                         ::testing::Values(IdentityCase{"ReadError", -1, true},
+                         ::testing::Values(IdentityCase{"BlankChip", -1, true},
+                                           IdentityCase{"ResetRecord", -2, true},
                                            IdentityCase{"TypeZero", 0, true},
                                            IdentityCase{"TypeSeven", 7, true},
                                            IdentityCase{"Mismatch", 1, false}),

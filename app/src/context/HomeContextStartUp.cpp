@@ -7,6 +7,7 @@
 #include "core/platform.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/EEPROMProxy.h"
+#include "device/component/EepromDelegate.h"
 #include "device/component/InstrumentDeviceInfo.h"
 #include "device/component/MeasureCellProxy.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
@@ -38,6 +39,35 @@ namespace homecontext_detail {
 
 constexpr std::uint32_t kNoLimit = 0xFFFFFFFFu;
 constexpr const char* kSoftwareVersion = "1.1.04";
+
+// The chip answered but holds no record it can read (erased, as a reset
+// leaves it, or broken); a read that did not reach the chip says nothing.
+bool holdsNoIdentity(const errorhandling::ErrInfo& read)
+{
+    using device::component::EepromDelegate;
+    return read.getGroup() == errorhandling::errEeprom && (read.getSub() == EepromDelegate::kSubNoRecord ||
+                                                           read.getSub() == EepromDelegate::kSubBadVersion ||
+                                                           read.getSub() == EepromDelegate::kSubBadChecksum);
+}
+
+// What the start-up writes in place of a missing identity record, so that the
+// production tools, which change single fields of it, find one to change.
+device::component::EepromData placeholderIdentity()
+{
+    device::component::EepromData record;
+    record.mainBoardId = "ABCD";
+    record.instrumentSNR = "0000000000";
+    record.instrumentType = 0;
+    record.auxFlag = false;
+    record.firstStart = false;
+    record.enabledLanguages = 3;
+    record.instrumentVersion = "BCDE";
+    record.opticalUnitVersion = "AA11111111111111";
+    record.spectroVersion = "BB22222222222222";
+    record.cpuVersion = "CC33333333333333";
+    record.auxValue = 2;
+    return record;
+}
 // The longest connect sequence of the measuring cell.
 constexpr std::uint32_t kCellConnectMs = 45000;
 
@@ -194,7 +224,8 @@ void HomeContext::runStartUp()
     }
     // EEPROM identity against the optical unit.
     device::component::EepromData identity;
-    const bool read = MethodHelper::getEepromData(resources, identity).isOK();
+    const errorhandling::ErrInfo readError = MethodHelper::getEepromData(resources, identity);
+    const bool read = readError.isOK();
     const int eepromType =
         read && (identity.instrumentType == 1 || identity.instrumentType == 2) ? identity.instrumentType : 0;
     g_InstrumentSerialNumber = identity.instrumentSNR;
@@ -204,6 +235,8 @@ void HomeContext::runStartUp()
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "ProjectHmiPlugin::initProjectSpecificHmi getEepromData error\n");
         g_eepromCheckState = 0;
+        if (holdsNoIdentity(readError))
+            MethodHelper::setEepromData(resources, placeholderIdentity());
     } else if (eepromType == cellType) {
         CORE_LOG(
             ALWAYS, core::log::kLevelAny,
