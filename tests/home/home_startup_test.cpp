@@ -631,7 +631,7 @@ TEST_P(HomeIdentity, AnUnusableOrForeignIdentityStopsTheStartUp)
         ASSERT_TRUE(testsupport::waitUntil(
             [&] { return find("screenTitle") != nullptr && shown("screenTitle"); }, kWaitMs));
         EXPECT_EQ(g_eepromCheckState, 2);
-        EXPECT_EQ(g_InstrumentType, c.instrumentType) << "the EEPROM's type is taken";
+        EXPECT_EQ(g_InstrumentType.load(), c.instrumentType) << "the EEPROM's type is taken";
     }
     QTest::qWait(300);
     EXPECT_TRUE(startedTypes().empty());

@@ -265,9 +265,10 @@ extern bool g_controlResultsEnabled;
 // Addresses of the online measurement screens that have been pushed.
 extern std::set<const void*> g_activeContexts;
 
-// Instrument type (EInstrumentType: 1 VIS, 2 UV), read by the setup plug-in,
-// the screen saver and the instrument information.
-extern std::int32_t g_InstrumentType;
+// Instrument type (EInstrumentType: 1 VIS, 2 UV), set by the home screen's
+// start-up thread and read by the screens, the method steps and the remote
+// services on theirs.
+extern std::atomic<std::int32_t> g_InstrumentType;
 // 1 while no job runs, 2 while one runs.
 extern std::atomic<std::int32_t> g_JobActivity;
 // Set on power-off and before the firmware update quits the application.
