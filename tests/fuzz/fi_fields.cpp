@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     // The parts between "," put back together give the text.
-    const std::vector<std::string> parts = splitParts(text);
+    const std::vector<std::string> parts = splitFields(text);
     std::string joined;
     for (std::size_t i = 0; i < parts.size(); ++i)
         joined += (i ? "," : "") + parts[i];

@@ -84,6 +84,16 @@ TEST(PcLineCommands, SplitFirstFieldTakesOneFieldPerCall)
     }
 }
 
+TEST(PcLineCommands, SplitFieldsKeepsEveryPartEmptyOnesToo)
+{
+    using Parts = std::vector<std::string>;
+    const std::pair<const char*, Parts> cases[] = {
+        {"", {""}}, {"a", {"a"}}, {"a,,b", {"a", "", "b"}}, {",", {"", ""}}, {",x,", {"", "x", ""}}};
+    for (const auto& [text, parts] : cases)
+        EXPECT_EQ(splitFields(text), parts) << text;
+    EXPECT_EQ(splitFields("1;2,3", ';'), Parts({"1", "2,3"}));
+}
+
 TEST(PcLineCommands, TextConversionsKeepLengthsAndCodePoints)
 {
     const char withNul[] = "a\0b";

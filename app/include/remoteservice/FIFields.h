@@ -9,8 +9,8 @@
 
 namespace remoteservice::fifields {
 
-// The first field is taken off the front with splitFirstField
-// (util/TextConversions.h).
+// The first field is taken off the front with splitFirstField, the parts
+// between "," with splitFields (util/TextConversions.h).
 // A number from the field's leading characters (white space and a sign
 // allowed, the rest ignored); 0 without a number or beyond 32 bits.
 std::int32_t leadingNumber(const std::string& field);
@@ -19,7 +19,5 @@ std::int32_t leadingNumber(const std::string& field);
 std::int32_t wholeNumber(const std::string& part);
 // The parts between ",", empty parts dropped.
 std::vector<std::string> splitList(const std::string& text);
-// The parts between ",", empty parts kept (a text without "," is one part).
-std::vector<std::string> splitParts(const std::string& text);
 
 } // namespace remoteservice::fifields

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The text as UTF-8 bytes; never fails.
 std::string toStdString(const QString& text);
@@ -19,6 +20,10 @@ QString toQString(const char* text, std::uint32_t length = kNoLength);
 QString toQString(const std::wstring& text);
 // One wide character per code point (a surrogate pair gives one).
 std::wstring toStdWString(const QString& text);
+
+// The parts between separators, empty parts kept: "a,,b" gives "a", "", "b";
+// a text without a separator (the empty text too) is one part.
+std::vector<std::string> splitFields(const std::string& text, char separator = ',');
 
 // The text before the first "," of fields, which keeps what follows the
 // comma; without a comma the whole text, fields unchanged.

@@ -1,5 +1,6 @@
 #include "device/MeasureCellFrame.h"
 
+#include "util/TextConversions.h"
 #include "util/crc16.h"
 
 namespace device::cellframe {
@@ -63,14 +64,7 @@ bool parseRequest(const std::string& line, Request& out)
     std::string inner = text.substr(kCodeSize + 1, text.size() - kCodeSize - 2);
     if (inner.find_first_of("<>") != std::string::npos)
         return false;
-    std::string::size_type start = 0;
-    for (;;) {
-        const std::string::size_type comma = inner.find(',', start);
-        out.params.push_back(inner.substr(start, comma - start));
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
+    out.params = splitFields(inner);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "methods/OperationTest.h"
 #include "methods/StepCell.h"
 #include "setup/SystemInfo.h"
+#include "util/TextConversions.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,19 +38,6 @@ constexpr std::uint16_t kGainFailed = 364;
 constexpr std::uint16_t kSearchEnergyFailed = 381;
 constexpr std::uint16_t kEnergyFailed = 438;
 
-// The text split at every ",", empty parts kept.
-std::vector<std::string> splitAll(const std::string& text)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', start)) {
-        parts.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 // A whole base-10 number within int, or false.
 bool integerOf(const std::string& text, long& value)
 {
@@ -66,7 +54,7 @@ bool readEnergy(device::component::MeasureCellProxy& cell, std::vector<std::stri
     bool ok = false;
     cell.getCurrentEnergy(text, ok);
     if (ok)
-        fields = splitAll(text);
+        fields = splitFields(text);
     return ok;
 }
 

@@ -18,6 +18,7 @@
 #include "methods/MethodHelper.h"
 #include "remoteservice/FIFields.h"
 #include "resource/settings/GeneralSettingsRecord.h"
+#include "util/TextConversions.h"
 #include "util/crc16.h"
 
 #include <QDebug>
@@ -45,22 +46,9 @@ std::int32_t wholeNumber(const std::string& part)
     return last + 1 == part.size() ? value : 0;
 }
 
-std::vector<std::string> splitParts(const std::string& text)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const auto comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma - start));
-        if (comma == std::string::npos)
-            return parts;
-        start = comma + 1;
-    }
-}
-
 std::vector<std::string> splitList(const std::string& text)
 {
-    std::vector<std::string> parts = splitParts(text);
+    std::vector<std::string> parts = splitFields(text);
     parts.erase(std::remove(parts.begin(), parts.end(), std::string()), parts.end());
     return parts;
 }
@@ -69,7 +57,6 @@ std::vector<std::string> splitList(const std::string& text)
 
 using namespace pcfinialinspection_detail;
 using fifields::leadingNumber;
-using fifields::splitParts;
 
 // A handler, and whether it acts outside final-inspection mode; a command
 // that does not is answered "<-1>" there.
@@ -244,7 +231,7 @@ PcFinialInspection::Payloads PcFinialInspection::setInitialClock(FICommand& comm
     qDebug() << "!!!!!!!!!!!!!!!!!newCmd.m_content is : " << command.m_content.c_str();
     if (!inFinalInspectionMode())
         return {};
-    const std::vector<std::string> parts = splitParts(command.m_content);
+    const std::vector<std::string> parts = splitFields(command.m_content);
     int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
     // Checked as the PC software's date and time commands check theirs.
     if (parts.size() < 6 ||
@@ -285,7 +272,7 @@ PcFinialInspection::Payloads PcFinialInspection::readEeprom(FICommand& /*command
 PcFinialInspection::Payloads PcFinialInspection::writeEeprom(FICommand& command)
 {
     // By position: an empty part is an empty text.
-    const std::vector<std::string> parts = splitParts(command.m_content);
+    const std::vector<std::string> parts = splitFields(command.m_content);
     const auto resources = resourceService();
     device::component::EepromData data;
     if (parts.size() < 10 || MethodHelper::getEepromData(resources, data).isError()) {

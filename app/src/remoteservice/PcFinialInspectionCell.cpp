@@ -261,7 +261,7 @@ PcFinialInspection::Payloads PcFinialInspection::cellCommand(FICommand& command)
              // Every part of the cell's text, an empty or bad one as 0.
              std::string values;
              if (listed)
-                 for (const std::string& part : fifields::splitParts(text))
+                 for (const std::string& part : splitFields(text))
                      values += (values.empty() ? "" : ",") +
                                std::to_string(static_cast<std::uint32_t>(leadingNumber(part)));
              qDebug() << "!!!!!!!!!!!!!!!!!!!!!!!!!!!!getDarkCurrent darkcurrents is : " << values.c_str();

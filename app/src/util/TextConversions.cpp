@@ -33,6 +33,19 @@ std::wstring toStdWString(const QString& text)
     return std::wstring(points.begin(), points.end());
 }
 
+std::vector<std::string> splitFields(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
 std::string splitFirstField(std::string& fields)
 {
     const auto comma = fields.find(',');
