@@ -204,6 +204,12 @@ std::optional<bool> serveMessages(job::JobExecutionContext& ctx, errorhandling::
 bool lidClosedOnContinue(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
                          context::CContext& screen, const char* step);
 
+// The check before a run: the cell reads the cuvette holder's position
+// (MethodHelper::isRsctResponseCorrectly). When it cannot, the system error
+// of the step's sub code goes to the handler, shown; false.
+bool holderAnswers(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
+                   std::uint16_t subCode);
+
 // The hook starts its first run at once when the sample's identifier was
 // entered with the lid open (the preparation waited for the lid to close).
 bool startsAtEntry(const MFNode& step, bool lidOpenAtPreparation);

@@ -453,11 +453,8 @@ void MF_Blank::startBlankMeasurement(job::JobExecutionContext& ctx, errorhandlin
 {
     if (!jobSamsaraAdventure(mf_blank_detail::kSiteBlankStart))
         return;
-    if (checkCuvette && !MethodHelper::isRsctResponseCorrectly(*m_cell.cell())) {
-        if (errors != nullptr)
-            errors->handleError(ctx, stepError(errorhandling::errSystem, 1396), true);
+    if (checkCuvette && !measuring::holderAnswers(ctx, errors, m_cell, 1396))
         return;
-    }
     if (m_measurementType == eMeasurementType_Scan) {
         MFScanRecord scan;
         MethodHelper::getScanRecord(*this, scan);

@@ -180,11 +180,8 @@ void MF_Photometric::startMeasurement(job::JobExecutionContext& ctx, errorhandli
 {
     if (!jobSamsaraAdventure(mf_photometric_detail::kSiteRunStart))
         return;
-    if (checkCell && !MethodHelper::isRsctResponseCorrectly(*m_cell.cell())) {
-        if (errors != nullptr)
-            errors->handleError(ctx, stepError(errorhandling::errSystem, 1069), true);
+    if (checkCell && !measuring::holderAnswers(ctx, errors, m_cell, 1069))
         return;
-    }
     // The run first, then its values: the cell answers values only while it measures.
     auto end =
         m_cell.cell()->photometric(static_cast<std::uint32_t>(m_record.m_unit), m_wavelengths, m_blanks);

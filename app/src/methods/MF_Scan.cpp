@@ -262,11 +262,8 @@ void MF_Scan::startSingleModeParamSet(job::JobExecutionContext& ctx, errorhandli
 {
     if (!jobSamsaraAdventure(mf_scan_detail::kSiteRunStart))
         return;
-    if (check && !MethodHelper::isRsctResponseCorrectly(*m_cell.cell())) {
-        if (errors != nullptr)
-            errors->handleError(ctx, stepError(errorhandling::errSystem, 996), true);
+    if (check && !measuring::holderAnswers(ctx, errors, m_cell, 996))
         return;
-    }
     futures.request(wait, futures.singleMode,
                     m_cell.cell()->singleModeParamSet(static_cast<std::uint32_t>(m_record.m_scanSpeed),
                                                       static_cast<std::uint32_t>(m_record.m_unit)),

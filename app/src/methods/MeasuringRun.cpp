@@ -143,6 +143,16 @@ bool lidClosedOnContinue(job::JobExecutionContext& ctx, errorhandling::ErrorHand
     return !open;
 }
 
+bool holderAnswers(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
+                   std::uint16_t subCode)
+{
+    if (MethodHelper::isRsctResponseCorrectly(*cell.cell()))
+        return true;
+    if (errors != nullptr)
+        errors->handleError(ctx, stepError(errorhandling::errSystem, subCode), true);
+    return false;
+}
+
 bool startsAtEntry(const MFNode& step, bool lidOpenAtPreparation)
 {
     MFSampleRecord sample;
