@@ -534,7 +534,10 @@ std::shared_ptr<file_input_stream> path_spec::create_input_stream(bool preload) 
     return std::make_shared<file_input_stream>(fd, preload);
 }
 
-bool path_spec::read_text_file(const std::string& path, std::string& text)
+namespace {
+// The whole file through the stream's reader of that kind of text.
+template <typename Text>
+bool read_whole_file(const std::string& path, Text& text, bool (input_stream::*read)(uint32_t, Text&))
 {
     const path_spec file(path);
     if (!file.is_file())
@@ -543,19 +546,18 @@ bool path_spec::read_text_file(const std::string& path, std::string& text)
     if (size < 0)
         return false;
     auto stream = file.create_input_stream(false);
-    return stream->is_open() && stream->read_text(static_cast<uint32_t>(size), text);
+    return stream->is_open() && ((*stream).*read)(static_cast<uint32_t>(size), text);
+}
+} // namespace
+
+bool path_spec::read_text_file(const std::string& path, std::string& text)
+{
+    return read_whole_file(path, text, &input_stream::read_text);
 }
 
 bool path_spec::read_wide_text_file(const std::string& path, std::wstring& text)
 {
-    const path_spec file(path);
-    if (!file.is_file())
-        return false;
-    const int32_t size = file.file_size();
-    if (size < 0)
-        return false;
-    auto stream = file.create_input_stream(false);
-    return stream->is_open() && stream->read_wide_text(static_cast<uint32_t>(size), text);
+    return read_whole_file(path, text, &input_stream::read_wide_text);
 }
 
 } // namespace core::io
