@@ -184,7 +184,8 @@ namespace {
 
 TEST(XmldbExportInfo, StandsBetweenVersionAndChecksumAndIsSealed)
 {
-    g_instrumentIdentity.serialNumber = "SN-1";
+    // The serial number the EEPROM check or the remote service put in memory.
+    g_InstrumentSerialNumber = "SN-1";
     g_instrumentIdentity.firmwareVersion = "1.1.04";
     device::component::IOpticalUnit::SdeviceInfo info;
     info._instrumentType = 2;
@@ -203,6 +204,7 @@ TEST(XmldbExportInfo, StandsBetweenVersionAndChecksumAndIsSealed)
     EXPECT_STREQ(root.attribute("InstrumentType").value(), "UV");
     EXPECT_EQ(std::string(root.attribute("Date").value()).size(), 19u);
     device::component::g_instrumentDeviceInfo.set(device::component::IOpticalUnit::SdeviceInfo());
+    g_InstrumentSerialNumber.clear();
 }
 
 } // namespace

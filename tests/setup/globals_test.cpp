@@ -15,9 +15,10 @@ TEST(Globals, StartValues)
     EXPECT_EQ(cell._instrumentType, 0u);
     EXPECT_TRUE(cell._deviceCode.empty());
     // Type 0 (cell identity not read yet): no wavelength-accuracy list.
-    EXPECT_EQ(util::wavelengthAccuracyReferencesFor(device::component::g_instrumentDeviceInfo.instrumentType()),
-              nullptr);
-    EXPECT_TRUE(g_instrumentIdentity.serialNumber.empty());
+    EXPECT_EQ(
+        util::wavelengthAccuracyReferencesFor(device::component::g_instrumentDeviceInfo.instrumentType()),
+        nullptr);
+    EXPECT_TRUE(g_InstrumentSerialNumber.empty());
     for (const QString& result : g_controlResults)
         EXPECT_EQ(result, "0");
     EXPECT_FALSE(g_controlResultsEnabled);

@@ -241,9 +241,9 @@ private:
 } // namespace setup
 
 // The instrument's identity from the EEPROM data.
+// The serial number is g_InstrumentSerialNumber: one identity for every reader.
 struct InstrumentIdentity
 {
-    std::string serialNumber;
     std::string firmwareVersion;
     std::string extra;
     // The instrument's wavelength range in tenths of a nanometre, both ends

@@ -133,7 +133,7 @@ std::string editionName(std::int32_t edition)
 void ImportExportDelegate::addExportInfo(importexport::ExporterToXML& exporter)
 {
     exporter.addRootAttribute("Date", core::datetime().toString());
-    exporter.addRootAttribute("SerialNumber", g_instrumentIdentity.serialNumber);
+    exporter.addRootAttribute("SerialNumber", g_InstrumentSerialNumber.get());
     exporter.addRootAttribute("SoftwareVersion", g_instrumentIdentity.firmwareVersion);
     exporter.addRootAttribute("InstrumentType",
                               importexportdelegate_detail::editionName(static_cast<std::int32_t>(
