@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -175,7 +176,10 @@ public:
     }
 
     int argc = 0;
-    QCoreApplication app{argc, nullptr};
+    // The rig's own application, unless the test made one before the rig (a
+    // GUI application for screens and charts), which the rig then uses.
+    std::unique_ptr<QCoreApplication> ownApp =
+        QCoreApplication::instance() == nullptr ? std::make_unique<QCoreApplication>(argc, nullptr) : nullptr;
     jobtest::JobRunRig run; // first: its store clears the resource handlers
     cellcomp::CellSystem cell;
     RecordingReactions reactions;

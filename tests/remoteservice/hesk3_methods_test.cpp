@@ -4,20 +4,14 @@
 // code it is asked to, the plug-in called from a request thread while the
 // GUI thread serves the screens.
 
-#include "context/HeskContextManager.h"
-#include "context/ServiceEvent.h"
-#include "context/ServiceMethodScreen.h"
-#include "hmi/ContextManager.h"
-#include "hmi/HmiComponent.h"
-#include "hmi/HmiProxy.h"
-#include "hmi/HmiProxyProvider.h"
+#include "service_screens.h"
+
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"
 #include "setup/SystemInfo.h"
 #include "support/foreign_lease.h"
 #include "support/job_run_rig.h"
 #include "support/logcapture.h"
-#include "support/screen_standin.h"
 #include "support/screenshots.h"
 #include "support/titled_method.h"
 
@@ -34,30 +28,23 @@ using jobtest::ProbeStep;
 
 namespace {
 
-// A service screen as the home screen opens it: it keeps its job id, leaves
-// when asked, and removes its registry entry when it goes.
-class ServiceScreen : public testsupport::ScreenStandIn, public context::ServiceMethodScreen
+// A service screen as the home screen opens it: it keeps its job id and
+// leaves when asked.
+class ServiceScreen : public hesk3test::ServiceScreen
 {
 public:
     ServiceScreen(std::string code, std::shared_ptr<job::component::JobServiceProxy> jobs,
                   std::vector<std::string>& calls)
-        : ScreenStandIn(std::move(jobs)), m_code(std::move(code)), m_calls(calls)
+        : hesk3test::ServiceScreen(std::move(code), std::move(jobs)), m_calls(calls)
     {
-    }
-    ~ServiceScreen() override
-    {
-        auto& registry = context::HeskContextManager::instance();
-        if (registry.findContext(m_code) == this)
-            registry.removeContext(m_code);
     }
     void setServiceJobId(std::uint64_t jobId) override
     {
-        m_calls.push_back(m_code + " job " + std::to_string(jobId));
+        m_calls.push_back(code() + " job " + std::to_string(jobId));
     }
-    void leave(bool cancel) override { m_calls.push_back(m_code + (cancel ? " leave cancel" : " leave")); }
+    void leave(bool cancel) override { m_calls.push_back(code() + (cancel ? " leave cancel" : " leave")); }
 
 private:
-    std::string m_code;
     std::vector<std::string>& m_calls;
 };
 
@@ -66,14 +53,10 @@ struct MethodRuns : ::testing::Test
     testsupport::HostRoots roots;
     jobtest::JobRunRig run;
     testsupport::StepFactoryScope steps;
-    hmi::component::HmiProxyProvider hmiProvider{nullptr};
-    hmi::component::HmiComponent hmiComponent{&hmiProvider};
-    std::shared_ptr<hmi::component::HmiProxy> hmiProxy =
-        std::make_shared<hmi::component::HmiProxy>(&hmiComponent);
+    hesk3test::ServiceScreens screens;
     hesk3::component::HeskServicePluginProxyProvider provider{nullptr};
     HeskServicePlugin plugin{&provider};
     testsupport::TempDir qml;
-    int serviceHome = 0;
     // What the home screen stand-in does on a service event of type 3.
     bool opensScreens = true;
     // The screens a method of the group pushes above the service home.
@@ -85,32 +68,18 @@ struct MethodRuns : ::testing::Test
         testsupport::guiApplication();
         run.jobs.start();
         g_InstrumentType = 2;
-        const std::string main = qml.path() + "main.qml";
-        ASSERT_TRUE(testsupport::writeFile(main, "import QtQuick 2.12\nItem {}\n"));
-        hmiComponent.setMainUrlForTesting(QUrl::fromLocalFile(QString::fromStdString(main)));
-        ASSERT_TRUE(hmiProxy->systemStartInProgress().get());
         provider.setResourceServiceProxy(run.resources);
         provider.setJobServiceProxy(run.jobs.proxy);
-        provider.setHmiProxy(hmiProxy);
-        hmi::ContextManager* manager = hmiProxy->getContextManager();
-        // The service home screen at the bottom of the stack.
-        manager->pushContext(new ServiceScreen("ServiceHome", nullptr, screenCalls));
-        context::HeskContextManager::instance().registerContext("ServiceHome",
-                                                                manager->getContextStack().front());
-        QObject::connect(
-            manager, &hmi::ContextManager::processEvent, manager,
-            [this, manager](std::shared_ptr<context::AbstractEvent> event) {
-                const auto* service = dynamic_cast<const context::ServiceEvent*>(event.get());
-                if (service == nullptr || service->getEventType() != context::ServiceEvent::kExecuteMethod ||
-                    !opensScreens)
-                    return;
-                const std::string code = service->getEventText();
+        provider.setHmiProxy(screens.proxy);
+        ASSERT_NO_FATAL_FAILURE(screens.start(
+            qml.path(), new ServiceScreen("ServiceHome", nullptr, screenCalls),
+            [this](const std::string& code) -> hesk3test::ServiceScreen* {
+                if (!opensScreens)
+                    return nullptr;
                 for (int i = 1; i < pushed[code]; ++i)
-                    manager->pushContext(new ServiceScreen(code + "-child", nullptr, screenCalls));
-                auto* screen = new ServiceScreen(code, run.jobs.proxy, screenCalls);
-                manager->pushContext(screen);
-                context::HeskContextManager::instance().registerContext(code, screen);
-            });
+                    screens.manager()->pushContext(new ServiceScreen(code + "-child", nullptr, screenCalls));
+                return new ServiceScreen(code, run.jobs.proxy, screenCalls);
+            }));
         for (const char* code : {"601", "B01", "C01"})
             pushed[code] = 4;
         pushed["Y01"] = 2;
@@ -119,9 +88,7 @@ struct MethodRuns : ::testing::Test
     {
         run.jobs.proxy->terminateJobs();
         jobtest::eventually([&] { return jobtest::await(run.jobs.proxy->getJobs(0)).jobIds.empty(); }, 60000);
-        hmiProxy->getContextManager()->resetContextStack();
-        context::HeskContextManager::instance().removeContext("ServiceHome");
-        hmiProxy->systemShutdown();
+        screens.stop();
     }
 
     void store(const std::string& code, ProbeStep::Action action)
@@ -165,7 +132,7 @@ struct MethodRuns : ::testing::Test
     {
         return testsupport::stdoutLogOf(core::log::log_channel_ALWAYS(), body);
     }
-    std::size_t stackSize() { return hmiProxy->getContextManager()->getContextStack().size(); }
+    std::size_t stackSize() { return screens.stackSize(); }
 };
 
 } // namespace

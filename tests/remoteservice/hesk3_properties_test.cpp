@@ -127,6 +127,32 @@ TEST(HeskProperties, EnergyRepliesGiveTwoNumbersOnlyAroundOneComma)
     }
 }
 
+// The simulated cell answers the energies of the beams through air without
+// noise: hundredths of its lamp's counts at 546.0 nm, doubled with each step
+// of the gain.
+TEST_F(UvInstrument, EnergiesAreTheCellsLiveReadingAtItsGain)
+{
+    ASSERT_TRUE(enter("anna"));
+    ASSERT_TRUE(cell.control("sample=air"));
+    const struct
+    {
+        std::uint8_t gain;
+        const char* sample;
+        const char* reference;
+    } readings[] = {{3, "4087878", "3883484"}, {4, "8175757", "7766969"}, {0, "510985", "485436"}};
+    for (const auto& r : readings) {
+        {
+            CellLease lease(serviceProxy.get(), "RES_MEASURECELL");
+            ASSERT_TRUE(lease.isActive());
+            bool set = false;
+            lease.proxy()->setGain(r.gain, set);
+            ASSERT_TRUE(set) << int(r.gain);
+        }
+        EXPECT_EQ(r.sample, get(property::kCurrentSampleEnergy)) << int(r.gain);
+        EXPECT_EQ(r.reference, get(property::kCurrentReferenceEnergy)) << int(r.gain);
+    }
+}
+
 TEST_F(UvInstrument, EnteringServiceModeReadsTheIdentityTheStoredStatesAndTheCell)
 {
     auto filter = step<method::MF_FilterInitialization>();

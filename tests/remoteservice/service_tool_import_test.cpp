@@ -7,7 +7,9 @@
 
 #include "context/HeskContextManager.h"
 #include "core/log.h"
+#include "importexport/FactoryMethods.h"
 #include "methods/MF_Blank.h"
+#include "methods/MF_PerformanceTest.h"
 #include "methods/MF_Service.h"
 #include "methods/MF_Service_Diagnosis.h"
 #include "methods/MethodHelper.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -436,4 +439,115 @@ TEST_F(ServiceToolImport, AMethodLeasedElsewhereOrWithoutItsStepsIsNotTouched)
     log = import("P01", kVis, false);
     EXPECT_NE(std::string::npos, log.find(") method P01 has no step 29!")) << log;
     EXPECT_TRUE(stored<method::MF_Blank>("P01")->m_remeasureBlank == false);
+}
+
+// The service methods the factory databases bring take the data of one
+// sealed file of each kind, and a run from the service menu takes it over
+// into its performance-test step.
+TEST_F(ServiceToolImport, TheBuiltInServiceMethodsTakeTheCertifiedDataTheirRunsUse)
+{
+    for (const auto& m : importexport::serviceMethods())
+        ASSERT_TRUE(testsupport::storeMethod(service, *m));
+    const auto wa = wavelengthFilter(
+        {{eModelCompatibility_KVIS, {"418.7"}}, {eModelCompatibility_KUV, {"536.3", "241.1", "279.3"}}});
+    ServiceTool_PhotometricAccuracyFilterRecord pa = photometricFilter("NG-11", eModelCompatibility_KUV);
+    pa.reference_values[0].photometric_noise_rms_limit = ePhotometricNoiseRMSLimit_1A;
+    for (const char* w : {"546.1", "440"}) {
+        ReferencePhotometricAccuracyValuesRecord v;
+        v.wavelength = decfloat(w);
+        v.reference_absorbance = decfloat(w) / decfloat(1000);
+        v.calibration_uncertainty = decfloat("0.004");
+        pa.reference_values[0].reference_values.push_back(v);
+    }
+    ServiceTool_StrayLightFilterRecord sl;
+    sl.description_record.certificate_id = "SL-3";
+    sl.reference_values.emplace_back();
+    sl.reference_values[0].model_compatibility = eModelCompatibility_KUV;
+    sl.reference_values[0].limit = decfloat("1.0");
+    sl.reference_values[0].wavelength = decfloat("220");
+    ServiceTool_DiagnosisRecord diag;
+    diag.reference_values.emplace_back();
+    diag.reference_values[0].model_compatibility = eModelCompatibility_KUV;
+    diag.reference_values[0].diagType = eDiagType_Scan;
+    diag.reference_values[0].diagScanMinWavelength = decfloat("190.0");
+    diag.reference_values[0].diagScanMaxWavelength = decfloat("1000.0");
+    writeToolFile("Ho_WA_.xml", toolDocument({&wa}));
+    writeToolFile("NG_PA_.xml", toolDocument({&pa}));
+    writeToolFile("KCl_SL_.xml", toolDocument({&sl}));
+    writeToolFile("Diag_DIAG_.xml", toolDocument({&diag}));
+
+    using Test = MFPerformanceTestRecord;
+    const struct
+    {
+        const char* code;
+        std::function<void(const Test&)> check; // the performance test a service run judges with
+    } runs[] = {
+        {"601",
+         [](const Test& t) {
+             EXPECT_EQ(3, t.m_wavelengthNum);
+             EXPECT_EQ(texts({decfloat("241.1"), decfloat("279.3"), decfloat("536.3")}),
+                       texts({t.m_wavelength1, t.m_wavelength2, t.m_wavelength3}));
+             EXPECT_TRUE(t.m_wavelength3Active && !t.m_wavelength4Active);
+             EXPECT_EQ("231.0", t.m_minWavelength.toString());
+             EXPECT_EQ("546.5", t.m_maxWavelength.toString());
+             EXPECT_EQ(decfloat("0.2"), t.m_calibrationUncertainty1);
+             EXPECT_EQ("Ho2O3", t.m_refMaterial_ID);
+             EXPECT_EQ("WA-17", t.m_certificateID);
+         }},
+        {"701",
+         [](const Test& t) {
+             EXPECT_EQ(2, t.m_wavelengthNum);
+             EXPECT_EQ(texts({decfloat("440"), decfloat("546.1")}),
+                       texts({t.m_wavelength1, t.m_wavelength2}));
+             EXPECT_EQ(decfloat("0.5461"), t.m_refAbsorbance2);
+             EXPECT_EQ(decfloat("0.004"), t.m_calibrationUncertainty1);
+             EXPECT_EQ("CERT-NG-11", t.m_certificateID);
+         }},
+        {"801",
+         [](const Test& t) {
+             EXPECT_EQ("NG-11", t.m_testMedia);
+             EXPECT_EQ(decfloat(0.002), t.m_limitA);
+             EXPECT_EQ(60, t.m_duration);
+             EXPECT_EQ(decfloat(500.0), t.m_wavelength1);
+         }},
+        {"A01",
+         [](const Test& t) {
+             EXPECT_EQ(1800, t.m_duration);
+             EXPECT_EQ(1, t.m_interval);
+             EXPECT_EQ(decfloat(0.002), t.m_limitA);
+         }},
+        {"B01", [](const Test& t) { EXPECT_EQ(decfloat(0.003), t.m_limitA); }},
+        {"C01",
+         [](const Test& t) {
+             EXPECT_EQ(decfloat("1.0"), t.m_limitT);
+             EXPECT_EQ(decfloat("220"), t.m_wavelength1);
+             EXPECT_EQ("SL-3", t.m_certificateID);
+         }},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.code);
+        import(run.code, kUv, true);
+        EXPECT_TRUE(remeasureBlank(run.code));
+        const MFServiceRecord record = serviceRecord(run.code);
+        EXPECT_EQ("Technician", record.m_userName);
+        method::MF_PerformanceTest test;
+        test.getRecord() = stored<method::MF_PerformanceTest>(run.code).value();
+        resource::MethodReadSession read(run.code);
+        service.requestSession(read);
+        ASSERT_TRUE(read.isActive());
+        test.takeOverServiceRecord(MethodHelper::getAnalysisType(read.getMethod()), record);
+        service.releaseSession(read);
+        run.check(test.getRecord());
+    }
+
+    import("P01", kUv, true);
+    const MFServiceDiagnosisRecord diagnosis = stored<method::MF_Service_Diagnosis>("P01").value();
+    EXPECT_EQ(eDiagType_Scan, diagnosis.m_diagType);
+    EXPECT_EQ(decfloat("190.0"), diagnosis.m_diagScanMinWavelength);
+
+    // The check standards take no certified data: refused, nothing stored.
+    const MFServiceRecord before = serviceRecord("D01");
+    const std::string log = import("D01", kUv, false);
+    EXPECT_NE(std::string::npos, log.find(") no service tool for D01!")) << log;
+    EXPECT_EQ(before, serviceRecord("D01"));
 }

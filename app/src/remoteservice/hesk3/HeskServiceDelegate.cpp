@@ -270,6 +270,9 @@ bool HeskServiceDelegate::executeMethod(const std::string& method, const std::st
     const std::uint32_t newHandle = methodHandleFor(jobId, m_methods);
     m_methods.emplace(newHandle, jobId);
     handle = newHandle;
+    // The PC learns at once that its method is there: the job may start
+    // before the observer is registered, which then reports it running.
+    notifyMethodStateImpl(newHandle, job::JobStateObserver::kMethodEnabled);
 
     HeskServiceProxyProvider* provider = m_provider;
     auto observer = std::make_unique<job::JobStateObserver>(
