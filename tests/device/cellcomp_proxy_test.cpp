@@ -344,6 +344,79 @@ TEST(CellComponent, UncollectedValuesSurviveARefusedRequest)
         EXPECT_EQ(values[i]._wavelength, wavelengths[i]);
 }
 
+// Packages the cell thread read while nobody held an arming (a loaded
+// machine, or the moment between two armings) go to the next arming at
+// once, not with the next package: a cell that pauses a minute after its
+// first package still delivers that package.
+TEST(CellComponent, PackagesReadBeforeAnArmingAreHandedToItAtOnce)
+{
+    using Unit = device::component::IOpticalUnit;
+    CellSystem sys;
+    ASSERT_TRUE(sys.connected());
+    ASSERT_TRUE(sys.rig.control("pace=60000"));
+    auto* unit = static_cast<Unit*>(sys.cell.get());
+    std::vector<uint32_t> wavelengths{4000, 5000, 6000};
+    std::vector<SwaveBlank> blanks{{4000, "3", "0"}, {5000, "3", "0"}, {6000, "3", "0"}};
+    // The first wavelength of the first arming's values.
+    const auto firstOf = [](const auto& record, std::size_t& size) {
+        size = record.size();
+        return record.empty() ? 0u : record.front()._wavelength;
+    };
+    const struct
+    {
+        const char* code;
+        std::function<core::future<errorhandling::ErrInfo>()> start;
+        std::function<void()> dropArming; // an arming nobody holds
+        std::function<uint32_t(errorhandling::ErrInfo&, std::size_t&)> arm;
+    } cases[] = {
+        {"MSPL", [&] { return unit->photometric(1, &wavelengths, &blanks); }, [&] { unit->resultObtained(); },
+         [&](errorhandling::ErrInfo& err, std::size_t& size) {
+             Unit::Sresult r;
+             EXPECT_TRUE(unit->resultObtained().get(r, kWaitMs));
+             err = r._error;
+             return firstOf(r._values, size);
+         }},
+        {"MBLK", [&] { return unit->calibblank(&wavelengths); }, [&] { unit->blanksObtained(); },
+         [&](errorhandling::ErrInfo& err, std::size_t& size) {
+             Unit::Sblank r;
+             EXPECT_TRUE(unit->blanksObtained().get(r, kWaitMs));
+             err = r._error;
+             return firstOf(r._blank, size);
+         }},
+        {"MENG", [&] { return unit->measureEnergy(3, wavelengths); }, [&] { unit->energyObtained(); },
+         [&](errorhandling::ErrInfo& err, std::size_t& size) {
+             Unit::Senergy r;
+             EXPECT_TRUE(unit->energyObtained().get(r, kWaitMs));
+             err = r._error;
+             return firstOf(r._energies, size);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::size_t sent = sys.count(c.code);
+        bool monitoring = false;
+        unit->resumeDataMonitor(monitoring); // as the delegate does before an operation
+        ASSERT_TRUE(monitoring);
+        auto done = c.start();
+        ASSERT_TRUE(celltest::pollUntil([&] { return sys.count(c.code) > sent; }));
+        // The cell answers its first package 10 ms after the command; the
+        // cell thread, woken by the dropped arming, reads it within a tick.
+        c.dropArming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        errorhandling::ErrInfo err;
+        std::size_t size = 0;
+        EXPECT_EQ(c.arm(err, size), 4000u);
+        EXPECT_TRUE(err.isOK()) << err.getGroup() << "/" << err.getSub();
+        EXPECT_EQ(size, 1u);
+        bool stopped = false;
+        unit->stop(stopped);
+        EXPECT_TRUE(stopped);
+        errorhandling::ErrInfo outcome;
+        ASSERT_TRUE(done.get(outcome, kWaitMs));
+        EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateStopped);
+    }
+}
+
 TEST(CellComponent, LidOpenedDuringMeasurementStopsBothParties)
 {
     CellSystem sys("normal", 100000);

@@ -59,6 +59,23 @@ bool answeredThroughErrInfo(int32_t state)
     }
 }
 
+// Hands values not yet delivered to a new arming at once: those of an ended
+// operation (lastSet null), or those the cell thread read for the running
+// one since its last delivery, which would otherwise wait for the next
+// package (a cell pausing between packages held them back).
+template <typename Record, typename Elem>
+void handOver(core::future<Record>& data, std::vector<Elem> Record::*field, std::vector<Elem>& pending,
+              bool* lastSet = nullptr)
+{
+    if (pending.empty())
+        return;
+    Record record{};
+    (record.*field).swap(pending);
+    data.set(record);
+    if (lastSet != nullptr)
+        *lastSet = true;
+}
+
 } // namespace cellvdd_detail
 
 const char* cellStateName(int32_t state)
@@ -829,12 +846,16 @@ core::future<IOpticalUnit::Sresult> MeasureCellVDD::resultObtained()
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
     restartPollTimer(200);
     m_fresult = core::future<Sresult>();
-    if (!m_leftoverValues.empty()) {
-        // Values of an ended operation that nobody had collected yet.
-        Sresult record;
-        record._values.swap(m_leftoverValues);
-        m_fresult.set(record);
-    }
+    using cellvdd_detail::handOver;
+    const int32_t state = m_cellState.load();
+    if (state == eCellStatePhoto)
+        handOver(m_fresult, &Sresult::_values, m_photoValues, &m_photoLastDataSet);
+    else if (state == eCellStateScan)
+        handOver(m_fresult, &Sresult::_values, m_scanValues, &m_scanLastDataSet);
+    else if (state == eCellStateCSBL)
+        handOver(m_fresult, &Sresult::_values, m_baselineValues, &m_baselineLastDataSet);
+    else
+        handOver(m_fresult, &Sresult::_values, m_leftoverValues);
     return m_fresult;
 }
 
@@ -843,12 +864,14 @@ core::future<IOpticalUnit::Sblank> MeasureCellVDD::blanksObtained()
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
     restartPollTimer(200);
     m_blanksObtainedFuture = core::future<Sblank>();
-    if (!m_leftoverBlanks.empty()) {
-        // Values of an ended operation that nobody had collected yet.
-        Sblank record;
-        record._blank.swap(m_leftoverBlanks);
-        m_blanksObtainedFuture.set(record);
-    }
+    using cellvdd_detail::handOver;
+    const int32_t state = m_cellState.load();
+    if (state == eCellStatePhotoBlank)
+        handOver(m_blanksObtainedFuture, &Sblank::_blank, m_photoBlankValues, &m_photoBlankLastDataSet);
+    else if (state == eCellStateScanBlank)
+        handOver(m_blanksObtainedFuture, &Sblank::_blank, m_scanBlankValues, &m_scanBlankLastDataSet);
+    else
+        handOver(m_blanksObtainedFuture, &Sblank::_blank, m_leftoverBlanks);
     return m_blanksObtainedFuture;
 }
 
@@ -857,12 +880,11 @@ core::future<IOpticalUnit::Senergy> MeasureCellVDD::energyObtained()
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
     restartPollTimer(200);
     m_energyObtainedFuture = core::future<Senergy>();
-    if (!m_leftoverEnergies.empty()) {
-        // Values of an ended operation that nobody had collected yet.
-        Senergy record;
-        record._energies.swap(m_leftoverEnergies);
-        m_energyObtainedFuture.set(record);
-    }
+    using cellvdd_detail::handOver;
+    if (m_cellState.load() == eCellStateMENG)
+        handOver(m_energyObtainedFuture, &Senergy::_energies, m_energyValues, &m_energyLastDataSet);
+    else
+        handOver(m_energyObtainedFuture, &Senergy::_energies, m_leftoverEnergies);
     return m_energyObtainedFuture;
 }
 
