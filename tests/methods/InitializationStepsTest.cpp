@@ -142,7 +142,13 @@ TEST(InitializationSteps, StopEndsTheWarmUpAndFailsItsState)
 {
     StepRig rig;
     ASSERT_TRUE(rig.ready());
-    for (const Kind* kind : {&kFilter, &kLight}) {
+    // The cell holds its answer until the stop: the stop comes while the
+    // lamp check or the positioning runs, however late on a loaded machine.
+    // The cell's stop ends the lamp check; a positioning the cell cannot
+    // stop leaves it in its error state until it has connected again, so
+    // the positioning comes last.
+    ASSERT_TRUE(rig.cellControl("hold=1"));
+    for (const Kind* kind : {&kLight, &kFilter}) {
         SCOPED_TRACE(kind->command);
         testsupport::ChannelLogCapture log(core::log::log_channel_ALWAYS(), "stop");
         ScreenStandIn screen(rig.jobs());
@@ -201,13 +207,16 @@ TEST(InitializationSteps, LidOpenedDuringTheLightCheckRestartsItWhenClosed)
     ASSERT_TRUE(rig.ready());
     ASSERT_TRUE(rig.cellControl("position=1"));
     ScreenStandIn screen(rig.jobs());
-    // The first "on going" opens the lid; the lid popup closes it again.
+    // The first "on going" opens the lid; the lid popup closes it again. The
+    // cell holds the first check's answer until the lid stops it, so the lid
+    // is seen during the check however slow the machine.
+    ASSERT_TRUE(rig.cellControl("hold=1"));
     std::atomic<bool> opened{false};
     screen.onSignalCall(kLight.update, [&] {
         if (!opened.exchange(true))
             rig.cellControl("lid=0");
     });
-    screen.onSignalCall("signal_popupLidOpenShow", [&] { rig.cellControl("lid=1"); });
+    screen.onSignalCall("signal_popupLidOpenShow", [&] { rig.cellControl("hold=0\nlid=1"); });
     const Outcome end = run(rig, initMethod("L3", kWarmUp, kLight.type), screen);
     EXPECT_TRUE(end.removed);
     EXPECT_EQ(states(screen, kLight), (std::vector<int>{1, 3, 1, 2}));

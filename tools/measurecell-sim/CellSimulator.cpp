@@ -118,7 +118,29 @@ void CellSimulator::frame(const std::string& code, const std::string& payload, i
         return;
     if (m_mode == FailureMode::GarbledCrc)
         bytes[bytes.size() - 3] = static_cast<char>(bytes[bytes.size() - 3] ^ 0x55);
-    m_out.push_back({due, std::move(bytes), work});
+    queue({due, std::move(bytes), work});
+}
+
+void CellSimulator::queue(Output out)
+{
+    if (out.work && m_hold) {
+        out.due -= m_now;
+        m_held.push_back(std::move(out));
+        return;
+    }
+    m_out.push_back(std::move(out));
+}
+
+void CellSimulator::setHold(bool hold, int64_t nowMs)
+{
+    m_hold = hold;
+    if (hold)
+        return;
+    for (Output& out : m_held) {
+        out.due += nowMs;
+        m_out.push_back(std::move(out));
+    }
+    m_held.clear();
 }
 
 void CellSimulator::plain(const std::string& text, int64_t due)
@@ -142,7 +164,7 @@ void CellSimulator::stream(const std::string& code, const std::vector<std::strin
             continue;
         if (m_mode == FailureMode::GarbledCrc)
             bytes[bytes.size() - 3] = static_cast<char>(bytes[bytes.size() - 3] ^ 0x55);
-        m_out.push_back({first + static_cast<int64_t>(i) * m_packageSpacingMs, std::move(bytes), work});
+        queue({first + static_cast<int64_t>(i) * m_packageSpacingMs, std::move(bytes), work});
     }
 }
 
@@ -164,6 +186,8 @@ std::vector<std::string> CellSimulator::chunked(const std::vector<std::string>& 
 
 bool CellSimulator::operationRunning(int64_t now) const
 {
+    if (!m_held.empty())
+        return true;
     for (const Output& o : m_out)
         if (o.work)
             return true;
@@ -174,14 +198,17 @@ void CellSimulator::cancelOperation()
 {
     m_out.erase(std::remove_if(m_out.begin(), m_out.end(), [](const Output& o) { return o.work; }),
                 m_out.end());
+    m_held.clear();
 }
 
 std::string CellSimulator::takeDue(int64_t nowMs)
 {
     std::string bytes;
     // A cell gone silent drops what it was still to send.
-    if (m_mode == FailureMode::Silent)
+    if (m_mode == FailureMode::Silent) {
         m_out.clear();
+        m_held.clear();
+    }
     // Answers leave in the order they were queued; a later one never
     // overtakes an earlier one that is still waiting.
     while (!m_out.empty() && m_out.front().due <= nowMs) {
@@ -287,6 +314,7 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
     if (onCommand)
         onCommand(line);
     m_model.setNow(now);
+    m_now = now;
     if (m_mode == FailureMode::Silent)
         return;
     const std::string& code = req.code;

@@ -46,6 +46,11 @@ public:
     // Positioning of filter disc and grating and the wavelength calibration
     // fail.
     void setInitFails(bool fails) { m_initFails = fails; }
+    // While on, the answers of the operations a stop ends (positioning,
+    // energy check, measurements) wait: a stop drops them; the end of the
+    // hold lets them go, each as long after it as it was due after its
+    // command. A slow cell the instrument stops in the middle.
+    void setHold(bool hold, int64_t nowMs);
     // The total usage both lamps report (hours of the T lamp, flashes of
     // the X lamp).
     void setLampUsage(uint64_t total) { m_lampTotal[0] = m_lampTotal[1] = total; }
@@ -82,6 +87,7 @@ private:
     void handleUpdateBytes(int64_t now);
     void frame(const std::string& code, const std::string& payload, int64_t due, bool work = false);
     void plain(const std::string& text, int64_t due);
+    void queue(Output out);
     void stream(const std::string& code, const std::vector<std::string>& payloads, int64_t first,
                 bool work = true);
     bool operationRunning(int64_t now) const;
@@ -91,6 +97,9 @@ private:
     OpticalModel m_model;
     FailureMode m_mode = FailureMode::None;
     std::deque<Output> m_out;
+    bool m_hold = false;
+    int64_t m_now = 0;         // of the command being answered
+    std::deque<Output> m_held; // due relative to their command while held
     std::string m_line;
     Input m_input = Input::Text;
     std::string m_updateBuffer;

@@ -17,6 +17,8 @@
 //   lamp=ok|low|faulty    the energy check finds the light sufficient, low or faulty
 //   lamp-usage=<count>    the total usage both lamps report
 //   init=ok|fail          positioning and wavelength calibration succeed or fail
+//   hold=1|0              answers of operations a stop ends (positioning, energy
+//                         check, measurements) wait for a stop, or go on at hold=0
 //   sample=dye|air|holmium|neutral:<A>|cutoff   what is in the beam (OpticalModel.h)
 //   wavelength-offset=<nm>   photometric-error=<A>   noise=<A rms>
 //   drift=<A per minute>     baseline-tilt=<A at 1000 nm>   stray-light=<%T>
@@ -247,6 +249,8 @@ void applyControl(const Options& o, cellsim::CellSimulator& cell)
             cell.setLampUsage(std::strtoull(value.c_str(), nullptr, 10));
         else if (key == "init" && (value == "ok" || value == "fail"))
             cell.setInitFails(value == "fail");
+        else if (key == "hold" && (value == "0" || value == "1"))
+            cell.setHold(value == "1", nowMs());
         else if (key == "sample")
             setSample(value, cell.bench());
         else

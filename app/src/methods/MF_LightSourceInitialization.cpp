@@ -150,15 +150,17 @@ bool MF_LightSourceInitialization::executeImpl(job::JobExecutionContext& ctx)
         if (energy.readyAndNotRead()) {
             MeasureCellProxy::SlightSoureEnergy result;
             energy.get(result, StepWait::kNoLimit);
-            if (result._status == kStatusFailed) {
+            if (!run.checkValid) {
+                // The end of a check the open lid interrupted: the cell's stop
+                // ends it as failed. Only the check restarted once the lid is
+                // closed counts.
+                if (result._status == kStatusFinished && !service)
+                    Q_EMIT screen.signal_cancelAllInteractions();
+            } else if (result._status == kStatusFailed) {
                 run.report(kKind, kInitFailed);
                 Q_EMIT screen.signal_popupInitializationShow(true);
                 run.checkValid = false;
                 return fail();
-            }
-            if (result._status == kStatusFinished && !run.checkValid) {
-                if (!service)
-                    Q_EMIT screen.signal_cancelAllInteractions();
             } else if (result._status == kStatusFinished) {
                 std::uint8_t position = 0;
                 if (!MethodHelper::getCuvette(proxy, position)) {
