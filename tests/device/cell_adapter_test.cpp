@@ -47,9 +47,13 @@ TEST(CellAdapter, SendsTheExactRequestOfEachOperation)
         std::function<bool()> op;
         const char* request;
     };
+    // The requests that read their acknowledgement come first: the cell
+    // answers in order, so an earlier request's answer still to come (the
+    // energy check takes 600 ms) would land in their reading window.
     const std::vector<Case> cases = {
         {[&] { return a.switchLamp(1, 1); }, "OITL<0>"},
         {[&] { return a.switchLamp(2, 0); }, "OIXL<1>"},
+        {[&] { return a.writeTLampUsage(-2); }, "WTUA<-2>"},
         {[&] { return a.rotateFilterMoto(5); }, "GMFL<5>"},
         {[&] { return a.rotateFilterMoto(-5); }, "GMFL<18446744073709551611>"},
         {[&] { return a.rotateGratingMoto(-1); }, "GMWL<18446744073709551615>"},
@@ -77,7 +81,6 @@ TEST(CellAdapter, SendsTheExactRequestOfEachOperation)
              return a.calibblank({4000, 5460}) == 0;
          },
          "MBLK<4000,5460>"},
-        {[&] { return a.writeTLampUsage(-2); }, "WTUA<-2>"},
         {[&] { return a.connect(); }, "CONN"},
         {[&] { return a.scanblank(3300, 3400, 10, 1) == 0; }, "SBLK<3300,3400,10,1>"},
         {[&] { return a.scan(1, 2000, 8000, 10, 3, 1) == 0; }, "SSPL<2000,8000,10,3,1,1>"},

@@ -39,10 +39,14 @@ public:
                     "--mode", mode.c_str(), "--edition", edition.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // The simulator links its line once it answers; a loaded machine may
+        // take long to start it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         struct stat st;
         while (::lstat((dev + "ttyCell").c_str(), &st) != 0 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (::lstat((dev + "ttyCell").c_str(), &st) != 0)
+            ADD_FAILURE() << "the simulated cell did not link " << dev << "ttyCell within 60 s";
         m_manager.loadConfiguration(testsupport::sourcePath("resources/config/devices_simulator_linux.xml"));
         m_registry =
             std::make_shared<device::component::DriverManagerDriverRegistryProxy>(nullptr, &m_manager);

@@ -383,7 +383,12 @@ TEST(FramingSteps, OpeningTheLidStopsTheBlankAndClosingItStartsAgainAfterTheCuve
     playBlankScreen(screen);
     bool opened = false;
     std::size_t checksBefore = 0;
-    // The user opens the lid at the first value and closes it once the screen shows it open.
+    // The user opens the lid at the first value and closes it once the screen
+    // shows it open. Until then the cell holds back all but the first package
+    // of its answer for a minute, so the lid opens while the blank runs (a
+    // stop drops what it held back); the blank started again streams at the
+    // usual pace.
+    ASSERT_TRUE(rig.cellControl("pace=60000"));
     screen.onSignalCall("updateBlankValueOnGraph", [&] {
         if (!opened) {
             opened = true;
@@ -394,7 +399,7 @@ TEST(FramingSteps, OpeningTheLidStopsTheBlankAndClosingItStartsAgainAfterTheCuve
         const QVariantList args = lastArgs(screen, "signal_lid_detected");
         if (!args.value(0).toBool() && !args.value(1).toBool()) {
             checksBefore = rig.cellCommands("RSCT").size();
-            EXPECT_TRUE(rig.cellControl("lid=1"));
+            EXPECT_TRUE(rig.cellControl("pace=20\nlid=1"));
         }
     });
     const Finished end = runToEnd(rig, m, 1, screen);

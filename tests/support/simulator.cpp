@@ -1,5 +1,7 @@
 #include "support/simulator.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <csignal>
 #include <sys/stat.h>
@@ -27,9 +29,11 @@ Simulator::Simulator(const HostRoots& roots, const std::string& program, const s
         ::execv(cargv[0], cargv.data());
         ::_exit(127);
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!m_link.empty() && !linked() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!m_link.empty() && !linked())
+        ADD_FAILURE() << program << " did not link " << m_link << " within 60 s";
 }
 
 Simulator::~Simulator()

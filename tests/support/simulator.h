@@ -15,8 +15,9 @@ class Simulator
 {
 public:
     // Starts `program` with the roots' --dev-root and --sysfs-root and `args`,
-    // then waits (up to 30 s on a busy machine) for `link` below the device
-    // root to appear; an empty link waits for nothing.
+    // then waits (up to 60 s on a busy machine) for `link` below the device
+    // root to appear, a test failure when it does not; an empty link waits
+    // for nothing.
     Simulator(const HostRoots& roots, const std::string& program, const std::string& link,
               std::vector<std::string> args = {});
     ~Simulator();
