@@ -16,7 +16,7 @@ function(brelantis_apply_common target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()
 
-# brelantis_area(<area> [SOURCES_DIR <dir>] [INCLUDE_DIR <dir>])
+# brelantis_area(<area>)
 # Collects app/src/<area>/**.cpp and app/include/<area>/**.h into area_<name>
 # (slashes become underscores: device/component -> area_device_component).
 function(brelantis_area area)
@@ -28,22 +28,86 @@ function(brelantis_area area)
   if(NOT srcs)
     return()
   endif()
-  add_library(area_${name} STATIC ${srcs} ${hdrs})
+  add_library(area_${name} STATIC ${hdrs})
   brelantis_apply_common(area_${name})
   if(BRELANTIS_FAST_BUILD)
     target_precompile_headers(area_${name} REUSE_FROM brelantis_pch)
-    set_target_properties(area_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    brelantis_unity_sources(area_${name} ${srcs})
+  else()
+    target_sources(area_${name} PRIVATE ${srcs})
   endif()
   set_property(GLOBAL APPEND PROPERTY BRELANTIS_AREAS area_${name})
 endfunction()
 
+# brelantis_unity_sources(<target> <source>...): the sources compiled in batches
+# of eight, each batch a generated file that includes its sources by paths
+# relative to itself. CMake's own unity files name absolute paths, so no clone
+# in another folder could reuse their ccache results. Headers and sources marked
+# SKIP_UNITY_BUILD_INCLUSION (set before the area is declared) stay as they are.
+function(brelantis_unity_sources target)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/unity/${target})
+  set(batch "")
+  set(count 0)
+  set(index 0)
+  foreach(src ${ARGN})
+    get_source_file_property(skip ${src} SKIP_UNITY_BUILD_INCLUSION)
+    if(skip OR NOT src MATCHES "\\.cpp$")
+      target_sources(${target} PRIVATE ${src})
+      continue()
+    endif()
+    file(RELATIVE_PATH rel ${dir} ${src})
+    string(APPEND batch "#include \"${rel}\"\n")
+    math(EXPR count "${count} + 1")
+    if(count EQUAL 8)
+      file(CONFIGURE OUTPUT ${dir}/unity_${index}.cpp CONTENT "${batch}")
+      target_sources(${target} PRIVATE ${dir}/unity_${index}.cpp)
+      set(batch "")
+      set(count 0)
+      math(EXPR index "${index} + 1")
+    endif()
+  endforeach()
+  if(count GREATER 0)
+    file(CONFIGURE OUTPUT ${dir}/unity_${index}.cpp CONTENT "${batch}")
+    target_sources(${target} PRIVATE ${dir}/unity_${index}.cpp)
+  endif()
+endfunction()
+
 # Links every area library into <target>; the group lets areas call each other
-# in either direction without link-order trouble.
+# in either direction without link-order trouble. With BRELANTIS_SHARED_APP the
+# areas are one shared library (brelantis_app_library) that every program links.
 function(brelantis_link_areas target)
-  get_property(areas GLOBAL PROPERTY BRELANTIS_AREAS)
-  string(REPLACE ";" "," group "${areas}")
-  target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${group}>" brelantis::deps)
+  if(BRELANTIS_SHARED_APP)
+    target_link_libraries(${target} PRIVATE brelantis_app brelantis::deps)
+  else()
+    get_property(areas GLOBAL PROPERTY BRELANTIS_AREAS)
+    string(REPLACE ";" "," group "${areas}")
+    target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${group}>" brelantis::deps)
+  endif()
   target_include_directories(${target} PRIVATE ${BRELANTIS_APP_INCLUDE})
+endfunction()
+
+# brelantis_app_library(<static library>...): with BRELANTIS_SHARED_APP, the
+# shared library brelantis_app holding every area library whole (and the
+# static libraries given), so that the dozens of test and tool programs link
+# one copy of the application instead of each its own.
+function(brelantis_app_library)
+  if(NOT BRELANTIS_SHARED_APP)
+    return()
+  endif()
+  get_property(areas GLOBAL PROPERTY BRELANTIS_AREAS)
+  list(APPEND areas ${ARGN})
+  add_library(brelantis_app SHARED ${CMAKE_SOURCE_DIR}/cmake/app_library.cpp)
+  set(files "")
+  foreach(area ${areas})
+    list(APPEND files $<TARGET_FILE:${area}>)
+    target_include_directories(brelantis_app PUBLIC $<TARGET_PROPERTY:${area},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  add_dependencies(brelantis_app ${areas})
+  # Whole archives: the areas call each other in both directions, and a static
+  # library given twice with and without a link feature is refused by CMake.
+  target_link_options(brelantis_app PRIVATE -Wl,--whole-archive ${files} -Wl,--no-whole-archive)
+  set_property(TARGET brelantis_app PROPERTY LINK_DEPENDS ${files})
+  target_link_libraries(brelantis_app PUBLIC brelantis::deps)
 endfunction()
 
 # brelantis_program(<name> SOURCES ...): a program linked with every area.

@@ -1,6 +1,12 @@
 # Every external library, found once; areas link brelantis::deps.
 find_package(Threads REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Qml Quick Svg QuickControls2 QuickTest Test LinguistTools)
+# Qt's test module defines QFINDTESTDATA's folder, the absolute build folder,
+# on every test's command line; nothing here uses it, and it would keep a clone
+# in another folder from reusing any ccache result of the tests.
+get_target_property(qt_test_definitions Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
+set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${qt_test_definitions}")
 find_package(Boost 1.74 REQUIRED COMPONENTS filesystem system)
 find_package(SQLite3 REQUIRED)
 find_package(Protobuf REQUIRED)
@@ -30,6 +36,14 @@ target_compile_definitions(brelantis_deps INTERFACE
 
 add_library(brelantis_warnings INTERFACE)
 target_compile_options(brelantis_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter)
+
+# Relative relocations packed (DT_RELR): every test is a process of its own, and
+# applying millions of unpacked ones took most of a test program's start.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" BRELANTIS_HAVE_RELR)
+if(BRELANTIS_HAVE_RELR)
+  add_link_options(-Wl,-z,pack-relative-relocs)
+endif()
 
 if(BRELANTIS_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -16,7 +16,6 @@
 #include <map>
 #include <netinet/in.h>
 #include <poll.h>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <sys/socket.h>
@@ -194,7 +193,7 @@ TEST_F(LogFixture, LinePrefixPieces)
     for (const auto& c : cases) {
         ch->setPrefixBits(c.prefix);
         const std::string line = manager->buildLine(*ch, "msg");
-        EXPECT_TRUE(std::regex_match(line, std::regex(c.pattern))) << std::hex << c.prefix << ": " << line;
+        EXPECT_TRUE(testsupport::regexMatch(line, c.pattern)) << std::hex << c.prefix << ": " << line;
     }
     ch->setPrefixBits(0x02);
     const std::string line = manager->buildLine(*ch, "msg");

@@ -204,8 +204,9 @@ TEST(CellFirmware, SmallImageReachesTheBoardStepByStep)
             });
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        if (step > 3)
+        if (step > 3) {
             EXPECT_FALSE(gainRead.load()) << step;
+        }
         core::future<SsubboardFWUpdate> stepProgress;
         ASSERT_TRUE(a.updateSubboardFirmware(stepProgress, 2)) << step;
         SsubboardFWUpdate value;

@@ -62,10 +62,12 @@ TEST_F(BuzzerRig, BeepsWithinItsLimitsAndEndsSilent)
         SCOPED_TRACE(testing::Message() << c.on << "/" << c.off << "/" << c.repetitions << "/" << c.volume);
         testsupport::writeFile(channel() + "period", "12345\n"); // marks whether the PWM was touched
         EXPECT_EQ(c.accepted, value(lease.proxy()->beep(c.on, c.off, c.repetitions, c.volume)));
-        if (c.accepted && c.repetitions > 0)
+        if (c.accepted && c.repetitions > 0) {
             EXPECT_EQ("0", testsupport::readFile(channel() + "enable").substr(0, 1)); // silent at the end
-        if (!c.accepted)
+        }
+        if (!c.accepted) {
             EXPECT_EQ("12345\n", testsupport::readFile(channel() + "period"));
+        }
     }
     EXPECT_TRUE(value(lease.proxy()->click()));
     EXPECT_TRUE(value(lease.proxy()->resume()));

@@ -31,7 +31,7 @@ std::map<QString, QString> sourceTexts(const QStringList& folders, const QString
 {
     std::map<QString, QString> texts;
     for (const QString& folder : folders) {
-        QDirIterator it(QStringLiteral(BRELANTIS_SOURCE_DIR "/") + folder, QDir::Files,
+        QDirIterator it(QString::fromStdString(testsupport::sourcePath(folder.toStdString())), QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();

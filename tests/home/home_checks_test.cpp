@@ -19,9 +19,10 @@ TEST(HomeChecks, DowngradeByThePreviousVersionAndTheFileGoesEveryTime)
     } cases[] = {{"1.2.0", 0},  {"1.1.10", 0}, {"2.0", 1},   {"1.1.03", 1},  {"1.1.04", 1},  {"1.1.x", 1},
                  {"1..1.5", 0}, {"", 1},       {nullptr, 1}, {"0.9.9.9", 1}, {"1.1.05.1", 0}};
     for (const auto& c : cases) {
-        if (c.previous != nullptr)
+        if (c.previous != nullptr) {
             ASSERT_TRUE(testsupport::writeFile(
                 root + "config.ini", std::string("[Version]\nPreInstrumentFW=") + c.previous + "\n"));
+        }
         EXPECT_EQ(context::HomeContext::checkVersionDowngrade(root, "1.1.04"), c.result)
             << (c.previous ? c.previous : "no file");
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(root + "config.ini")));

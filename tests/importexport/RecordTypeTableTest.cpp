@@ -178,8 +178,9 @@ TEST_F(RecordTypeTable, EveryRecordTypeConvertsAndStoresThroughTheFactory)
                                                                 : field.typeName;
             EXPECT_EQ(params[i].getType(), word) << field.name;
             EXPECT_EQ(params[i].getSubtype(), isEnum ? field.typeName : "") << field.name;
-            if (isEnum) // every enumeration default lies in its table
+            if (isEnum) { // every enumeration default lies in its table
                 EXPECT_FALSE(params[i].getValueName().empty()) << field.name;
+            }
         }
 
         // Blob round trip of a record with no default left.

@@ -28,7 +28,6 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
-#include <regex>
 
 using namespace jobtest;
 using method::calculation::SampleResults;
@@ -231,8 +230,8 @@ protected:
 TEST_F(ReportStep, StampsTheAnalysisAndTellsTheScreen)
 {
     ASSERT_EQ(run(reportMethod(1)), "0");
-    const std::regex stamp("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d");
-    EXPECT_TRUE(std::regex_match(saved("StandardDateTimeAnalysis"), stamp))
+    const std::string stamp("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d");
+    EXPECT_TRUE(testsupport::regexMatch(saved("StandardDateTimeAnalysis"), stamp))
         << saved("StandardDateTimeAnalysis");
     EXPECT_EQ(saved("DateTimeAnalysis"), saved("StandardDateTimeAnalysis"));
     EXPECT_EQ(savedMeta("method.date"), saved("StandardDateTimeAnalysis"));
@@ -379,7 +378,7 @@ TEST_F(ReportStep, ServiceRunsWriteSealedResultFiles)
         "0");
     const std::string file = serviceFile("WavelengthAccuracy.xml");
     EXPECT_TRUE(
-        std::regex_search(file, std::regex("^<\\?xml version=\"1.0\"\\?><orv-db checksum=\"[0-9a-f]{32}\">")))
+        testsupport::regexSearch(file, "^<\\?xml version=\"1.0\"\\?><orv-db checksum=\"[0-9a-f]{32}\">"))
         << file;
     EXPECT_EQ(file.find("app-version"), std::string::npos);
     EXPECT_NE(file.find(">VORTLAKPTWA<"), std::string::npos);

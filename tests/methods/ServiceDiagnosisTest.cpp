@@ -5,11 +5,11 @@
 #include "methods/MF_Service_Diagnosis.h"
 #include "methods/step_play.h"
 #include "setup/SystemInfo.h"
+#include "support/testsupport.h"
 #include "support/titled_method.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 using namespace steptest;
 using testsupport::ScreenStandIn;
@@ -209,7 +209,7 @@ TEST(ServiceDiagnosis, ReadsEachWavelengthWithItsProgressAndEndsNormally)
         const QStringList lines = lastArgs(screen, "signalDiagResults").value(0).toStringList();
         ASSERT_EQ(static_cast<std::size_t>(lines.size()), c.lines) << lines.join("|").toStdString();
         for (const QString& line : lines)
-            EXPECT_TRUE(std::regex_match(line.toStdString(), std::regex(c.line))) << line.toStdString();
+            EXPECT_TRUE(testsupport::regexMatch(line.toStdString(), c.line)) << line.toStdString();
         EXPECT_EQ(argsOf(screen, "signalDiagComplete"), (std::vector<QVariantList>{{false}}));
     }
     EXPECT_TRUE(rig.reactions.popups().empty());

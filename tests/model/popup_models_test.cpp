@@ -140,8 +140,9 @@ TEST(OkCancelPopup, KindsDecorateThePopup)
         const QString texts[] = {popup.button1Text(), popup.button2Text(), popup.button3Text()};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(visible[i], row.buttons[i] != nullptr) << i;
-            if (row.buttons[i] != nullptr)
+            if (row.buttons[i] != nullptr) {
                 EXPECT_EQ(texts[i], QString::fromUtf8(row.buttons[i])) << i;
+            }
         }
     }
     const std::pair<uint32_t, bool (OkCancelPopupInteractionModel::*)() const> switches[] = {

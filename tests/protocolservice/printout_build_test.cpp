@@ -150,8 +150,9 @@ TEST_F(PrintoutBuild, PhotometricRowsFollowTheWavelengthCount)
         ASSERT_EQ(service.items().size(), 2u);
         const auto& values = static_cast<const protocolservice::Section&>(*service.items()[1]);
         EXPECT_EQ(values.m_items.size(), static_cast<std::size_t>(c.rows));
-        if (c.rows == 3)
+        if (c.rows == 3) {
             EXPECT_EQ(flatten(values.m_items), (QStringList{"401|0.1", "402|0.2", "403|0.3"}));
+        }
     }
     // A missing wavelength names its row "--".
     SlotWriter(*rack, "S1").integer("WavelengthNum", 3);

@@ -107,8 +107,9 @@ TEST(PrimitivesQt, LineStyleCodes)
         const std::vector<int> r = runs(image, 5);
         ASSERT_FALSE(r.empty());
         EXPECT_EQ(classify(r), dash) << "style " << style;
-        if (dash == Dash::DashDotDot)
+        if (dash == Dash::DashDotDot) {
             EXPECT_NE(std::count(r.begin(), r.end(), 1), 0) << "style " << style;
+        }
     }
 }
 
@@ -278,8 +279,9 @@ TEST(PrimitivesFramebuffer, DrawnTextStaysInTheBufferAfterDestruction)
         for (int x = 0; x < 144; ++x) {
             const uint8_t* p = buffer.row(static_cast<uint16_t>(y)) + x * 4;
             const bool white = p[0] == 0xff && p[1] == 0xff && p[2] == 0xff && p[3] == 0xff;
-            if (x < 2 || x >= textRight)
+            if (x < 2 || x >= textRight) {
                 EXPECT_TRUE(white) << x << ", " << y;
+            }
             dark += p[0] < 0x40;
         }
     }

@@ -233,13 +233,15 @@ TEST_F(Rpc, RefusingHandlerLeavesTheDefaultsExceptTheMethodError)
         const bool answeredTrueAnyway = request.has_wrongtestrequest() ||
                                         request.has_getservicestaterequest() || request.has_pingrequest() ||
                                         resultUnused;
-        if (request.has_getmethoderrorequest())
+        if (request.has_getmethoderrorequest()) {
             EXPECT_EQ("getmethoderrorresponse { error: kAborded }", text);
-        else if (!answeredTrueAnyway)
+        } else if (!answeredTrueAnyway) {
             EXPECT_EQ(std::string::npos, text.find("success: true"));
+        }
         EXPECT_EQ(std::string::npos, text.find("handle:"));
-        if (!resultUnused)
+        if (!resultUnused) {
             EXPECT_EQ(std::string::npos, text.find("a.txt"));
+        }
     }
     EXPECT_EQ(MGetServiceStateResponse::kServiceContext, rpc.serviceState()) << "no state change on refusals";
 }

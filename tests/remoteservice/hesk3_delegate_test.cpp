@@ -141,8 +141,9 @@ struct Methods : Delegate
         r.mutable_executemethodrequest()->set_method(method);
         const qdhesk3::MResponse response = pc.request(r);
         handle = response.executemethodresponse().handle();
-        if (response.executemethodresponse().success())
+        if (response.executemethodresponse().success()) {
             EXPECT_TRUE(jobService.waitForObservers(1));
+        }
         return response;
     }
     qdhesk3::MResponse byHandle(const std::function<void(qdhesk3::MRequest&)>& build)

@@ -98,6 +98,7 @@ TEST(WatertestMethodFiles, TagOfTheFirstFileByName)
     EXPECT_EQ(getWatertestDifferentiationMethodFiles(), "A1");
     // A file that cannot be read does not count.
     ASSERT_EQ(::chmod((diff + "A1_kit.xml").c_str(), 0), 0);
-    if (::geteuid() != 0)
+    if (::geteuid() != 0) {
         EXPECT_EQ(getWatertestDifferentiationMethodFiles(), "B2");
+    }
 }

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -26,27 +25,21 @@ bool exists(const std::string& path)
     return ::stat(path.c_str(), &info) == 0;
 }
 
-std::string regexQuote(const std::string& text)
-{
-    static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
-    return std::regex_replace(text, kSpecial, R"(\$&)");
-}
-
 // The request as a fresh record writes it: "rescue" then "update", "url"
 // before "timestamp", every value a string.
-std::regex requestFile(const std::string& writtenUrl)
+std::string requestFile(const std::string& writtenUrl)
 {
-    return std::regex(regexQuote("{\n"
-                                 "    \"rescue\": {\n"
-                                 "        \"stage\": \"trigger\"\n"
-                                 "    },\n"
-                                 "    \"update\": {\n"
-                                 "        \"url\": \"" +
-                                 writtenUrl +
-                                 "\",\n"
-                                 "        \"timestamp\": \"") +
-                      "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z" +
-                      regexQuote("\"\n    }\n}\n"));
+    return testsupport::regexQuote("{\n"
+                                   "    \"rescue\": {\n"
+                                   "        \"stage\": \"trigger\"\n"
+                                   "    },\n"
+                                   "    \"update\": {\n"
+                                   "        \"url\": \"" +
+                                   writtenUrl +
+                                   "\",\n"
+                                   "        \"timestamp\": \"") +
+           "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z" +
+           testsupport::regexQuote("\"\n    }\n}\n");
 }
 
 struct Outcome
@@ -162,7 +155,7 @@ TEST_P(SornUpgradeRun, ExitStatusMessagesStateFileAndCalls)
     EXPECT_EQ(outcome.exitCode, expected.exitCode);
     if (expected.writtenUrl != nullptr) {
         const std::string text = readFile(stateFile);
-        EXPECT_TRUE(std::regex_match(text, requestFile(expected.writtenUrl))) << text;
+        EXPECT_TRUE(testsupport::regexMatch(text, requestFile(expected.writtenUrl))) << text;
     } else if (c.dataRoot == DataRoot::kFileIsAFolder) {
         EXPECT_EQ(readFile(stateFile), "");
     } else {

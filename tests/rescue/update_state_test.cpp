@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <regex>
 
 namespace {
 
@@ -69,7 +68,7 @@ TEST(UpdateStateFile, TriggerRequestHasRescueThenUpdateAndIsRewrittenInPlace)
     ASSERT_FALSE(state.store(path));
     ASSERT_FALSE(state.store(path));
     const std::string text = readFile(path);
-    const std::regex expected(
+    const std::string expected(
         "\\{\n"
         "    \"rescue\": \\{\n"
         "        \"stage\": \"trigger\"\n"
@@ -79,7 +78,7 @@ TEST(UpdateStateFile, TriggerRequestHasRescueThenUpdateAndIsRewrittenInPlace)
         "        \"timestamp\": \"[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z\"\n"
         "    \\}\n"
         "\\}\n");
-    EXPECT_TRUE(std::regex_match(text, expected)) << text;
+    EXPECT_TRUE(testsupport::regexMatch(text, expected)) << text;
 }
 
 TEST(UpdateStateFile, EscapesQuotesBackslashesSolidusAndControlsButKeepsUtf8)

@@ -74,8 +74,9 @@ TEST(StaticRegistration, HandlersInTableOrder)
     for (const Case& c : cases) {
         const resource::IResourceHandler* handler = resource::ResourceHandlerManager::findHandler(c.request);
         ASSERT_EQ(handler != nullptr, c.found) << Key{c.request.getClass(), c.request.getType()};
-        if (handler)
+        if (handler) {
             EXPECT_EQ(keyOf(handler), c.handler);
+        }
     }
 }
 

@@ -88,7 +88,8 @@ TEST(SystemRun, EventLoopOnlyAfterAGoodStartShutdownAlways)
                       : std::vector<std::string>{"startInProgress", "started", "loop", "shutdownInProgress",
                                                  "shutdown"};
         EXPECT_EQ(steps, expected);
-        if (!failStart)
+        if (!failStart) {
             EXPECT_TRUE(setup::component::SetupDelegatePlugin::isSystemReady());
+        }
     }
 }

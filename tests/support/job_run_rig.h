@@ -147,6 +147,8 @@ public:
             ctx.getJob()->signalJobService(job::eJobSignalTerminate, true);
             ctx.processInterrupts(false); // its own Terminate comes back
             return false;
+        case needsMissingRack: // the job never gets here: its lease fails first
+            return false;
         }
         return false;
     }

@@ -2,8 +2,10 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -73,9 +75,36 @@ FileSizeLimit::~FileSizeLimit()
     std::signal(SIGXFSZ, m_savedHandler);
 }
 
-std::string programPath(const std::string& name) { return std::string(BRELANTIS_BIN_DIR) + "/" + name; }
+std::string programPath(const std::string& name)
+{
+    return std::string(BRELANTIS_BIN_DIR) + "/" + name;
+}
 
-std::string sourcePath(const std::string& relative) { return std::string(BRELANTIS_SOURCE_DIR) + "/" + relative; }
+std::string sourcePath(const std::string& relative)
+{
+    return std::string(BRELANTIS_SOURCE_DIR) + "/" + relative;
+}
+
+bool regexMatch(const std::string& text, const std::string& pattern)
+{
+    return std::regex_match(text, std::regex(pattern));
+}
+
+bool regexSearch(const std::string& text, const std::string& pattern)
+{
+    return std::regex_search(text, std::regex(pattern));
+}
+
+std::string regexQuote(const std::string& text)
+{
+    std::string quoted;
+    for (const char c : text) {
+        if (std::strchr(".^$|()[]{}*+?\\", c) != nullptr && c != '\0')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted;
+}
 
 std::string readFile(const std::string& path)
 {

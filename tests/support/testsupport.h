@@ -62,6 +62,14 @@ std::string programPath(const std::string& name);
 // Path of a file in the source tree.
 std::string sourcePath(const std::string& relative);
 
+// Whole-text match and search of an ECMAScript regular expression. The
+// <regex> templates are instantiated here once: in a test file they cost more
+// compile time than the rest of it.
+bool regexMatch(const std::string& text, const std::string& pattern);
+bool regexSearch(const std::string& text, const std::string& pattern);
+// The text as a pattern that matches it literally.
+std::string regexQuote(const std::string& text);
+
 std::string readFile(const std::string& path);
 bool writeFile(const std::string& path, const std::string& contents);
 

@@ -96,8 +96,9 @@ TEST(Translator, EveryCatalogueHoldsEveryKeyWithTheEnglishPlaceholders)
             const QString text = catalogue.translate(entry.key);
             ASSERT_NE(text, QString::fromUtf8(entry.key)) << index << " lacks " << entry.key;
             EXPECT_EQ(placeholders(text), placeholders(english)) << index << " " << entry.key;
-            if (language == Language::kEnglish)
+            if (language == Language::kEnglish) {
                 EXPECT_EQ(text, english) << entry.key;
+            }
         }
     }
 }

@@ -127,10 +127,12 @@ TEST(ColorStandardFiles, TableKeepsColordNodeValuesAndCoversEveryNanometre)
             EXPECT_FALSE(value < decfloat(0)) << row.wavelength10;
         }
         // C is defined from 380 to 780 nm; beyond it keeps the nearest value.
-        if (row.wavelength10 < 3800)
+        if (row.wavelength10 < 3800) {
             EXPECT_EQ(row.value[TristimulusRow::kPowerC], c380->value[TristimulusRow::kPowerC]);
-        if (row.wavelength10 > 7800)
+        }
+        if (row.wavelength10 > 7800) {
             EXPECT_EQ(row.value[TristimulusRow::kPowerC], c780->value[TristimulusRow::kPowerC]);
+        }
     }
 }
 

@@ -122,7 +122,7 @@ QString itemText(const char* item)
 // it is no number.
 bool firstNumber(const QString& text, QString& word, decfloat& value)
 {
-    const QStringList parts = text.split(QLatin1Char(' '), QString::SkipEmptyParts);
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return false;
     bool ok = false;

@@ -105,7 +105,7 @@ const StateStore kStateStores[4] = {
 bool versionNumbers(const QString& text, std::vector<long long>& numbers)
 {
     numbers.clear();
-    for (const QString& part : text.split(QLatin1Char('.'), QString::SkipEmptyParts)) {
+    for (const QString& part : text.split(QLatin1Char('.'), Qt::SkipEmptyParts)) {
         bool ok = false;
         const long long value = part.trimmed().toLongLong(&ok);
         if (!ok)
@@ -168,7 +168,7 @@ int HomeContext::checkVersionDowngrade(const std::string& dataRoot, const std::s
 int HomeContext::checkOpticalUnitCompatibility(const std::string& opticalUnitVersion)
 {
     const QStringList parts =
-        QString::fromStdString(opticalUnitVersion).split(QLatin1Char('.'), QString::SkipEmptyParts);
+        QString::fromStdString(opticalUnitVersion).split(QLatin1Char('.'), Qt::SkipEmptyParts);
     int middle = 0;
     if (parts.size() >= 3)
         middle = parts[1].trimmed().toInt(); // 0 when no number

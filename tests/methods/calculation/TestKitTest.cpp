@@ -283,7 +283,7 @@ TEST_F(TestKit, ConfiguredArticleNumbers)
     EXPECT_FALSE(TestKitArticles::load(dir.file("none.xml")).shiftedFactor.has_value());
 
     // The shipped file names no kit.
-    EXPECT_FALSE(TestKitArticles::load(std::string(BRELANTIS_SOURCE_DIR) + "/resources/config/testkits.xml")
+    EXPECT_FALSE(TestKitArticles::load(testsupport::sourcePath("resources/config/testkits.xml"))
                      .shiftedFactor.has_value());
 
     // The kit whose cells (1, 2) and (2, 1) stay blank.
