@@ -35,7 +35,8 @@ target_compile_definitions(brelantis_deps INTERFACE
   $<IF:$<BOOL:${BRELANTIS_TARGET_BUILD}>,BRELANTIS_TARGET_BUILD=1,BRELANTIS_TARGET_BUILD=0>)
 
 add_library(brelantis_warnings INTERFACE)
-target_compile_options(brelantis_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_compile_options(brelantis_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter
+  $<$<BOOL:${BRELANTIS_WERROR}>:-Werror>)
 
 # Relative relocations packed (DT_RELR): every test is a process of its own, and
 # applying millions of unpacked ones took most of a test program's start.

@@ -3,7 +3,8 @@
 // systemd to reboot, so that the board next starts the rescue system.
 //
 // Every message is one line on standard error; the exit code is 0 once the
-// request is handed on (the slot marked), 1 otherwise.
+// request is handed on (the slot marked), 1 otherwise (a text that is no
+// URL the rescue system can fetch among them).
 
 #include "core/platform.h"
 #include "sorn/sys/rescue/RaucAdapter.h"
@@ -22,6 +23,22 @@ constexpr const char* kRescueSlot = "rescue.0";
 void say(const std::string& line)
 {
     std::clog << line << std::endl;
+}
+
+// What the rescue system can fetch: an http, https or file URL with a path, or
+// the absolute path of a bundle (on a USB stick). Anything else would reboot
+// the board into a rescue system with nothing to install.
+bool fetchable(const sorn::sys::rescue::UpdateState& state)
+{
+    const std::string& scheme = state.scheme();
+    if (scheme.empty())
+        return state.authority().empty() && state.url().rfind('/', 0) == 0 && state.path().size() > 1;
+    std::string lower;
+    for (const char c : scheme)
+        lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (lower == "file")
+        return state.path().size() > 1;
+    return (lower == "http" || lower == "https") && !state.authority().empty();
 }
 
 } // namespace
@@ -51,8 +68,9 @@ int main(int argc, char** argv)
     }
 
     const std::string url = argv[1];
-    if (state.setUrl(url)) {
-        say("Error: invalid URL '" + url + "'");
+    if (state.setUrl(url) || !fetchable(state)) {
+        say("Error: invalid URL '" + url +
+            "' (an http, https or file URL, or the absolute path of a bundle)");
         return 1;
     }
 
@@ -68,6 +86,7 @@ int main(int argc, char** argv)
         say("Could not activate rescue rootfs");
         return 1;
     }
+    say("Update request for '" + url + "' stored in " + path + "; slot " + kRescueSlot + " marked active");
 
     if (systemd->reboot())
         say("Call to reboot failed");

@@ -169,6 +169,16 @@ const char* const kBundleWritten = R"(\/media\/usb\/a.raucb)";
 const char* const kMarked = "Mark active rescue.0\n";
 const char* const kMarkedAndRebooted = "Mark active rescue.0\nReboot\n";
 
+std::string refused(const std::string& url)
+{
+    return "Error: invalid URL '" + url +
+           "' (an http, https or file URL, or the absolute path of a bundle)\n";
+}
+std::string handedOn(const std::string& url)
+{
+    return "Update request for '" + url + "' stored in <file>; slot rescue.0 marked active\n";
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, SornUpgradeRun, ::testing::Values(
     // The usage line and nothing else: no file, no call.
@@ -176,14 +186,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, SornUpgradeRun, ::testing::Values(
                 {"Usage: <program> <url>\n", 1, nullptr, ""}},
     ProgramCase{"TwoArguments", {kBundle, "b"}, Services::kBoth, DataRoot::kPresent,
                 {"Usage: <program> <url>\n", 1, nullptr, ""}},
-    // Any text is a URL, the empty one too.
-    ProgramCase{"EmptyUrl", {""}, Services::kBoth, DataRoot::kPresent, {"", 0, "", kMarkedAndRebooted}},
+    // Only what the rescue system can fetch: an http, https or file URL, or
+    // the absolute path of a bundle.
+    ProgramCase{"EmptyUrl", {""}, Services::kBoth, DataRoot::kPresent, {refused(""), 1, nullptr, ""}},
+    ProgramCase{"RelativePath", {"a.raucb"}, Services::kBoth, DataRoot::kPresent, {refused("a.raucb"), 1, nullptr, ""}},
+    ProgramCase{"OtherScheme", {"ftp://host/a.raucb"}, Services::kBoth, DataRoot::kPresent,
+                {refused("ftp://host/a.raucb"), 1, nullptr, ""}},
+    ProgramCase{"HttpWithoutHost", {"http:/a.raucb"}, Services::kBoth, DataRoot::kPresent,
+                {refused("http:/a.raucb"), 1, nullptr, ""}},
     ProgramCase{"FullUrl", {"https://op@update.example:8443/fw/zorazovedirer.raucb?v=1.1&x=\"q\"#part"},
                 Services::kBoth, DataRoot::kPresent,
-                {"", 0, R"(https:\/\/op@update.example:8443\/fw\/zorazovedirer.raucb?v=1.1&x=\"q\"#part)",
+                {handedOn("https://op@update.example:8443/fw/zorazovedirer.raucb?v=1.1&x=\"q\"#part"), 0,
+                 R"(https:\/\/op@update.example:8443\/fw\/zorazovedirer.raucb?v=1.1&x=\"q\"#part)",
                  kMarkedAndRebooted}},
+    ProgramCase{"FileUrl", {"FILE:///media/usb/a.raucb"}, Services::kBoth, DataRoot::kPresent,
+                {handedOn("FILE:///media/usb/a.raucb"), 0, R"(FILE:\/\/\/media\/usb\/a.raucb)", kMarkedAndRebooted}},
     ProgramCase{"Utf8PathKept", {"/media/usb/Prüfung ñ.raucb"}, Services::kBoth, DataRoot::kPresent,
-                {"", 0, R"(\/media\/usb\/Prüfung ñ.raucb)", kMarkedAndRebooted}},
+                {handedOn("/media/usb/Prüfung ñ.raucb"), 0, R"(\/media\/usb\/Prüfung ñ.raucb)", kMarkedAndRebooted}},
     // A request that cannot be stored is not handed on.
     ProgramCase{"DataRootMissing", {kBundle}, Services::kBoth, DataRoot::kMissing,
                 {"Could not store update state in <file>\n", 1, nullptr, ""}},
@@ -197,9 +216,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SornUpgradeRun, ::testing::Values(
     // Once the slot is marked the request is handed on, even when the reboot
     // call fails.
     ProgramCase{"RebootRefused", {kBundle}, Services::kRebootRefused, DataRoot::kPresent,
-                {"Call to reboot failed\n", 0, kBundleWritten, kMarkedAndRebooted}},
+                {handedOn(kBundle) + "Call to reboot failed\n", 0, kBundleWritten, kMarkedAndRebooted}},
     ProgramCase{"SystemdAbsent", {kBundle}, Services::kNoSystemd, DataRoot::kPresent,
-                {"Call to reboot failed\n", 0, kBundleWritten, kMarked}}),
+                {handedOn(kBundle) + "Call to reboot failed\n", 0, kBundleWritten, kMarked}}),
     [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
