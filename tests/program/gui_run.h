@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 
@@ -57,6 +58,18 @@ public:
             m_gui.waitForReadyRead(200);
         }
         return false;
+    }
+
+    // Reads the program's output for that long (or until it ends), so that
+    // it never waits on a full pipe meanwhile.
+    void readFor(int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (qint64 left = ms; left > 0 && m_gui.state() != QProcess::NotRunning; left = ms - timer.elapsed()) {
+            m_gui.waitForReadyRead(static_cast<int>(std::min<qint64>(left, 200)));
+            m_output += m_gui.readAll().toStdString();
+        }
     }
 
     // Sends the signal (unless the program has already ended) and answers

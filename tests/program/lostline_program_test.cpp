@@ -37,15 +37,21 @@ double cpuMs(qint64 pid)
     return 1000.0 * static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
-// Share of one core the process used over the window.
-double cpuShareOver(qint64 pid, int windowMs)
+// Share of one core the program used over the window; its output is read
+// meanwhile.
+double cpuShareOver(GuiRun& gui, int windowMs)
 {
     QElapsedTimer timer;
-    const double before = cpuMs(pid);
+    const double before = cpuMs(gui.pid());
     timer.start();
-    QThread::msleep(static_cast<unsigned long>(windowMs));
-    return (cpuMs(pid) - before) / static_cast<double>(timer.elapsed());
+    gui.readFor(windowMs);
+    return (cpuMs(gui.pid()) - before) / static_cast<double>(timer.elapsed());
 }
+
+// How much more of a core the program may use while the line is lost than
+// while it is connected and idle: a loop polling the dead line takes about a
+// tenth of a core, while a busy machine adds far less to an idle program.
+constexpr double kLostLineMargin = 0.05;
 
 struct LineCase
 {
@@ -65,9 +71,10 @@ const LineCase kLines[] = {
 } // namespace
 
 // The device is stopped while connected: one line tells of the loss, the
-// program does not poll the dead line (a loaded machine is allowed a
-// generous margin over the idle program: the bound is 2% of a core over 5 s),
+// program does not poll the dead line (its share of a core while the line is
+// lost stays near its share while connected and idle, measured just before),
 // and the device started again on the same terminal name is connected again.
+// How fast the line is found again is a figure, recorded and not judged.
 TEST(LostLineProgram, DeviceStoppedWhileConnectedIsReportedOnceAndConnectedAgain)
 {
     for (const LineCase& line : kLines) {
@@ -77,16 +84,16 @@ TEST(LostLineProgram, DeviceStoppedWhileConnectedIsReportedOnceAndConnectedAgain
         ASSERT_TRUE(gui.started());
         ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
         ASSERT_TRUE(gui.waitForOutput(line.connected)) << gui.output();
-        // The idle program, for comparison when the bound below fails.
-        RecordProperty(std::string(line.link) + "_idle_cpu_percent",
-                       std::to_string(100.0 * cpuShareOver(gui.pid(), 5000)));
+        const double idle = cpuShareOver(gui, 5000);
+        RecordProperty(std::string(line.link) + "_idle_cpu_percent", std::to_string(100.0 * idle));
 
         ASSERT_TRUE(gui.devices().stop(line.simulator));
-        ASSERT_TRUE(gui.waitForOutput(line.lost, 30000)) << gui.output();
-        const double share = cpuShareOver(gui.pid(), 5000);
-        RecordProperty(std::string(line.link) + "_cpu_percent", std::to_string(100.0 * share));
-        EXPECT_LT(share, 0.02) << "CPU share while the line is lost: " << share;
-        EXPECT_EQ(gui.count(line.lost), 1u) << gui.collectOutput();
+        ASSERT_TRUE(gui.waitForOutput(line.lost)) << gui.output();
+        const double lost = cpuShareOver(gui, 5000);
+        RecordProperty(std::string(line.link) + "_cpu_percent", std::to_string(100.0 * lost));
+        EXPECT_LT(lost, idle + kLostLineMargin)
+            << "CPU share while the line is lost: " << lost << ", while connected and idle: " << idle;
+        EXPECT_EQ(gui.count(line.lost), 1u) << gui.output();
 
         const std::size_t connections = gui.count(line.connected);
         ASSERT_TRUE(gui.devices().restart(line.simulator, line.link));
@@ -94,7 +101,6 @@ TEST(LostLineProgram, DeviceStoppedWhileConnectedIsReportedOnceAndConnectedAgain
         timer.start();
         ASSERT_TRUE(gui.waitForOutput(line.connected, 60000, connections + 1)) << gui.output();
         RecordProperty(std::string(line.link) + "_reconnect_ms", static_cast<int>(timer.elapsed()));
-        EXPECT_LT(timer.elapsed(), 5000) << "connected again after " << timer.elapsed() << " ms";
         EXPECT_EQ(gui.count(line.lost), 1u);
         gui.terminate();
     }

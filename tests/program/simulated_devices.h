@@ -81,11 +81,12 @@ private:
         m_sims[name] = std::move(sim);
     }
 
+    // A loaded machine may take long to start a simulator.
     bool waitForLink(const std::string& link)
     {
         QElapsedTimer timer;
         timer.start();
-        while (!std::filesystem::exists(m_roots.devRoot() + link) && timer.elapsed() < 20000)
+        while (!std::filesystem::exists(m_roots.devRoot() + link) && timer.elapsed() < 60000)
             QThread::msleep(50);
         return std::filesystem::exists(m_roots.devRoot() + link);
     }
