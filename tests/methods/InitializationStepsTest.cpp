@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using steptest::add;
 using steptest::countOf;
 using steptest::StepRig;
@@ -207,22 +210,27 @@ TEST(InitializationSteps, LidOpenedDuringTheLightCheckRestartsItWhenClosed)
     ASSERT_TRUE(rig.ready());
     ASSERT_TRUE(rig.cellControl("position=1"));
     ScreenStandIn screen(rig.jobs());
-    // The first "on going" opens the lid; the lid popup closes it again. The
-    // cell holds the first check's answer until the lid stops it, so the lid
-    // is seen during the check however slow the machine.
+    // The cell holds the check's answer. The lid opens once the cell has
+    // taken the first check's command, and closes at the lid popup, which
+    // also lets the cell answer again: each comes at its point of the run
+    // however slow the machine.
     ASSERT_TRUE(rig.cellControl("hold=1"));
     std::atomic<bool> opened{false};
-    screen.onSignalCall(kLight.update, [&] {
-        if (!opened.exchange(true))
-            rig.cellControl("lid=0");
+    std::thread lid([&] {
+        if (periphtest::eventually([&] { return !rig.cellCommands("CHKE").empty(); }, 120000))
+            opened = rig.cellControl("lid=0");
     });
     screen.onSignalCall("signal_popupLidOpenShow", [&] { rig.cellControl("hold=0\nlid=1"); });
     const Outcome end = run(rig, initMethod("L3", kWarmUp, kLight.type), screen);
+    lid.join();
+    ASSERT_TRUE(opened);
     EXPECT_TRUE(end.removed);
     EXPECT_EQ(states(screen, kLight), (std::vector<int>{1, 3, 1, 2}));
     EXPECT_EQ(countOf(screen, "signal_popupLidOpenShow"), 1u);
     EXPECT_FALSE(steptest::lastArgs(screen, "signal_popupLidOpenShow").value(0).toBool());
     EXPECT_EQ(countOf(screen, kLight.finished), 1u);
+    // The open lid stopped the cell's check; closing it started another.
+    EXPECT_FALSE(rig.cellCommands("STPM").empty());
     EXPECT_GE(rig.cellCommands("CHKE").size(), 2u);
 }
 
