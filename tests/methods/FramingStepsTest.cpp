@@ -166,6 +166,8 @@ TEST(FramingSteps, PhotometricBlankIsMeasuredStoredAndReusedWithoutTheCell)
     EXPECT_EQ(blankValues(second), measured);
 }
 
+// Long: the cell's watchdog gives the stream that stops up after 20 s without
+// a package.
 TEST(FramingSteps, SpectralBlankCountsItsPointsAndAStreamThatStopsFailsTheJob)
 {
     const auto scanMethod = [] {

@@ -146,6 +146,9 @@ Plan wavelengthAccuracy()
 
 } // namespace
 
+// Long: fourteen method runs against the simulated cell (each test on a good
+// bench and on its fault); the noise and drift tests measure for their set
+// durations (3 s and 6 s a run).
 TEST(PerformanceRuns, EachTestPassesAGoodBenchAndFailsItsFault)
 {
     StepRig rig;

@@ -90,6 +90,8 @@ TEST(Program, EmptyDatabaseFileIsRemovedAndTheRunIsOrdinary)
     EXPECT_NE(gui.log().find("Exiting with ExitCode = 100"), std::string::npos);
 }
 
+// Long: three starts of the whole program, as the options are read only
+// at its start.
 TEST(Program, CommandLineOptions)
 {
     struct Case

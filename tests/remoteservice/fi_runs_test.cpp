@@ -84,6 +84,7 @@ TEST_F(FiRig, OpeningTheLidStopsTheBlank)
     EXPECT_EQ(fi("@RSCT"), "<1>");
 }
 
+// Long: the case without a label waits out the test's 30 s for a code.
 TEST_F(FiRig, BarcodeReaderTest)
 {
     ASSERT_EQ(fi("@GTFA"), "<1>");
