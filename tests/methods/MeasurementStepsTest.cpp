@@ -221,6 +221,9 @@ TEST(PhotometricStep, SeriesCountTheirRunsUpToThePlannedNumber)
     EXPECT_EQ(lastArgs(screen, "signal_analysis_finished").value(0).toBool(), true);
 }
 
+// Long: the cell's watchdog gives each failing run up after 20 s without an
+// answer; one rig serves the three runs, the cell answering well again
+// between them.
 TEST(MeasuringSteps, ACellThatFailsMidRunStopsTheCellAndKeepsNoResults)
 {
     // The cell fails from the measurement on: its mode is switched before the
@@ -230,16 +233,19 @@ TEST(MeasuringSteps, ACellThatFailsMidRunStopsTheCellAndKeepsNoResults)
         const char* mode;
         const char* start; // the code of the run the cell fails in
         bool running;      // the cell's operation still runs when the step sees the error
-    } cases[] = {{"silent", "MSPL", true}, {"stop-mid-stream", "MSPL", true}, {"stop-mid-stream", "SSPL", true}};
+    } cases[] = {
+        {"silent", "MSPL", true}, {"stop-mid-stream", "MSPL", true}, {"stop-mid-stream", "SSPL", true}};
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1"));
     for (const auto& c : cases) {
         const std::string what = std::string(c.start) + " " + c.mode;
-        StepRig rig;
-        ASSERT_TRUE(rig.ready());
-        ASSERT_TRUE(rig.cellControl("position=1"));
+        const std::size_t popupsBefore = rig.reactions.popups().size();
         const bool scan = std::string(c.start) != "MSPL";
+        const std::string id = std::to_string(131 + (&c - cases));
         method::Method m =
-            scan ? scanMethod("132", "500.0", "600.0", "1.0")
-                 : photometricMethod("131", eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "600.0"});
+            scan ? scanMethod(id, "500.0", "600.0", "1.0")
+                 : photometricMethod(id, eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "600.0"});
         if (!scan)
             add<method::MF_Photometric>(m);
         ScreenStandIn screen(rig.jobs());
@@ -251,7 +257,7 @@ TEST(MeasuringSteps, ACellThatFailsMidRunStopsTheCellAndKeepsNoResults)
         const JobRun run = runMethod(rig, m, screen);
         EXPECT_TRUE(switched) << what;
         EXPECT_EQ(run.status, "1") << what;
-        EXPECT_FALSE(rig.reactions.popups().empty()) << what;
+        EXPECT_GT(rig.reactions.popups().size(), popupsBefore) << what;
         EXPECT_TRUE(storedList(rig, run.job, "AbsorbanceResults").values.empty()) << what;
         EXPECT_TRUE(storedList(rig, run.job, "Wavelengths").values.empty()) << what;
         EXPECT_EQ(rig.run.savedValues({"S1"}, "PeaksStat", nullptr, run.job), std::vector<std::string>{"-"})
@@ -266,6 +272,12 @@ TEST(MeasuringSteps, ACellThatFailsMidRunStopsTheCellAndKeepsNoResults)
                                     [](const std::string& line) { return line.rfind("STPM", 0) == 0; }))
                 << what << ": the cell is stopped after the run";
         }
+        // The next run starts on a cell that answers well and is idle.
+        ASSERT_TRUE(rig.cellControl("mode=normal")) << what;
+        ASSERT_TRUE(periphtest::eventually(
+            [&] { return rig.cell.cell->delegate()->state() == device::component::eMeasureCellStateIdle; },
+            60000))
+            << what;
     }
 }
 
@@ -380,6 +392,8 @@ bool sentAfter(const std::vector<std::string>& commands, const std::string& firs
 
 } // namespace
 
+// Long: nine method runs (three kinds of measurement, three ends each), each
+// with its blank; every step waits for the run's own events.
 TEST(MeasuringSteps, StopsUserStopsAndCuvetteChangesDuringTheRunEndTheJob)
 {
     StepRig rig;
