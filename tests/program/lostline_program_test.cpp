@@ -75,6 +75,8 @@ const LineCase kLines[] = {
 // lost stays near its share while connected and idle, measured just before),
 // and the device started again on the same terminal name is connected again.
 // How fast the line is found again is a figure, recorded and not judged.
+// Long: a start of the program for each line, and two 5 s windows of its CPU
+// share in each.
 TEST(LostLineProgram, DeviceStoppedWhileConnectedIsReportedOnceAndConnectedAgain)
 {
     for (const LineCase& line : kLines) {
@@ -108,7 +110,9 @@ TEST(LostLineProgram, DeviceStoppedWhileConnectedIsReportedOnceAndConnectedAgain
 
 // A cell that answers "busy", with broken frames or not at all, fails the
 // connect; the connect is tried again, the failure is reported once, and
-// once the cell answers well it is connected.
+// once the cell answers well it is connected. Long: a start of the program
+// for each failure, each waiting for its failed connect (a silent cell fails
+// it only at the connect step's 15 s limit) and the next try.
 TEST(LostLineProgram, FailingCellIsConnectedOnceItAnswersWell)
 {
     for (const char* mode : {"busy", "garbled-crc", "silent"}) {
