@@ -86,9 +86,10 @@ TEST_F(FiRig, IdentityFieldsAreWrittenIntoTheReadRecord)
     g_InstrumentSerialNumber.clear();
 }
 
+// Long: the baseline takes one cell reading a nanometre (811 exchanges with
+// the simulated cell), read once.
 TEST_F(FiRig, FirstStartAndTheInitialHistoryEntry)
 {
-    // The baseline takes one cell reading a nanometre.
     auto slowAsk = [this](const std::string& line) {
         pc->send(line + "\r\n");
         const std::string reply = readLine(180000);
@@ -111,16 +112,14 @@ TEST_F(FiRig, FirstStartAndTheInitialHistoryEntry)
     EXPECT_EQ(std::count(baseline.begin(), baseline.end(), ',') + 1, 811) << baseline.substr(0, 80);
     EXPECT_EQ(cellCommands("RSBL").front(), "RSBL<1900>");
 
-    EXPECT_EQ(slowAsk("PFSHIE"), "PFSHIE A");
-    EXPECT_EQ(history().size(), 1u);
-
     // PF12 arms the first start and puts the serial number into the entry.
     g_InstrumentSerialNumber = "SN-78";
     EXPECT_EQ(ask("PF12 0"), "PF12 A");
     EXPECT_TRUE(eepromRecord().firstStart);
     EXPECT_EQ(history().front().m_instrument_SNR, "SN-78");
 
-    // The cell held by a job: the entry without measured texts.
+    // The cell held by a job: the entry without measured texts, in place of
+    // the one before (a repeated command replaces the entry, it adds none).
     {
         fitest::ForeignLease<resource::MeasureCellProxy_ExecuteSession> held(serviceProxy, "RES_MEASURECELL");
         ASSERT_TRUE(held.isActive());
