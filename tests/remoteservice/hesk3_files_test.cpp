@@ -114,9 +114,12 @@ TEST_F(Files, NamesMustBeOneComponentOfTheirFolder)
 {
     ASSERT_TRUE(testsupport::writeFile(dir.file("secret"), "outside"));
     ASSERT_TRUE(testsupport::writeFile(plugin.folders.at(qdhesk3::kRoot) + "inside", "root"));
-    const char* refused[] = {"",     ".",           "..",        "../secret", "sub/x",        "/etc/passwd",
-                             "a\\b", "line\nbreak", "tab\tname", "del\x7f",   ".hesk3-part-1"};
-    for (const char* name : refused) {
+    // The last one is longer than the file system holds: refused at once, not
+    // when the written file would be renamed on close.
+    const std::string refused[] = {
+        "",     ".",           "..",        "../secret", "sub/x",         "/etc/passwd",
+        "a\\b", "line\nbreak", "tab\tname", "del\x7f",   ".hesk3-part-1", std::string(300, 'n')};
+    for (const std::string& name : refused) {
         SCOPED_TRACE(name);
         std::uint32_t handle = 0;
         EXPECT_FALSE(delegate.openFile(qdhesk3::kResults, name, false, handle));
@@ -124,6 +127,7 @@ TEST_F(Files, NamesMustBeOneComponentOfTheirFolder)
         EXPECT_FALSE(delegate.deleteFile(qdhesk3::kResults, name));
     }
     EXPECT_EQ("outside", testsupport::readFile(dir.file("secret")));
+    EXPECT_TRUE(writeWhole(std::string(255, 'n'), "longest")) << "the longest name the file system holds";
 
     // A file system without folder: refused instead of the bare name.
     std::uint32_t handle = 0;

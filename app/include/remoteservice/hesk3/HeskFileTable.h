@@ -5,8 +5,9 @@
 // folders is touched:
 //
 // - a name is refused when it is empty, ".", "..", holds '/', '\\' or a
-//   control character, is no UTF-8, or starts with the prefix of the
-//   table's own temporary files;
+//   control character, is no UTF-8, starts with the prefix of the table's
+//   own temporary files, or is longer than the folder's file system holds
+//   (refused when the file is opened, also for writing);
 // - the folder and the file are opened without following symbolic links:
 //   a link is neither listed, opened nor deleted; only regular files count;
 // - a file is written under a temporary name that the listing leaves out

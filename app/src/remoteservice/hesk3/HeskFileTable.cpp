@@ -3,6 +3,7 @@
 #include "core/utf_convert.h"
 
 #include <cerrno>
+#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,6 +45,13 @@ bool isRegularEntry(int folderFd, const std::string& name)
     return ::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
 }
 
+// The name fits the file system of the folder.
+bool nameFits(int folderFd, const std::string& name)
+{
+    const long longest = ::fpathconf(folderFd, _PC_NAME_MAX);
+    return name.size() <= static_cast<std::size_t>(longest > 0 ? longest : NAME_MAX);
+}
+
 void closeFd(int& fd)
 {
     if (fd >= 0)
@@ -82,6 +90,10 @@ bool HeskFileTable::open(const std::string& folder, const std::string& name, boo
     entry.folderFd = openFolder(folder);
     if (entry.folderFd < 0)
         return false;
+    if (!nameFits(entry.folderFd, name)) {
+        closeFd(entry.folderFd);
+        return false;
+    }
     const std::uint32_t newHandle = nextHandle();
     if (write) {
         entry.tempName = kTempPrefix + std::to_string(newHandle);
