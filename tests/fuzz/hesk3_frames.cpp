@@ -5,6 +5,7 @@
 #include "support/fuzz_support.h"
 
 #include "qdhesk3/transport/CobsFrameEncoder.h"
+#include "qdhesk3/transport/ComReader.h"
 #include "qdhesk3/transport/SerialTransport.h"
 
 #include <string>
@@ -12,25 +13,9 @@
 
 namespace {
 
+using qdhesk3::transport::BytesReader;
 using qdhesk3::transport::CobsFrameEncoder;
 using qdhesk3::transport::SerialTransport;
-
-// A byte source that fails once it runs dry, like a silent line.
-struct BytesReader : qdhesk3::transport::Reader
-{
-    BytesReader(const std::uint8_t* bytes, std::size_t count) : data(bytes), size(count) {}
-    bool read(std::uint8_t* buffer, std::size_t n) override
-    {
-        if (size - pos < n)
-            return false;
-        std::copy(data + pos, data + pos + n, buffer);
-        pos += n;
-        return true;
-    }
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t pos = 0;
-};
 
 } // namespace
 
@@ -38,11 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     BytesReader line(data, size);
     std::string payload;
-    while (line.pos < size) {
-        const std::size_t before = line.pos;
+    while (line.consumed() < size) {
+        const std::size_t before = line.consumed();
         if (!SerialTransport::readTelegramFrom(line, payload)) {
-            FUZZ_CHECK(line.pos - before <= SerialTransport::kMaxBytesPerRead);
-            if (line.pos == before)
+            FUZZ_CHECK(line.consumed() - before <= SerialTransport::kMaxBytesPerRead);
+            if (line.consumed() == before)
                 break;
             continue;
         }
@@ -53,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             BytesReader again(frame.data(), frame.size());
             std::string back;
             FUZZ_CHECK(SerialTransport::readTelegramFrom(again, back) && back == payload);
-            FUZZ_CHECK(again.pos == frame.size());
+            FUZZ_CHECK(again.consumed() == frame.size());
         }
     }
     return 0;

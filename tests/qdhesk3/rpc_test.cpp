@@ -246,6 +246,30 @@ TEST_F(Rpc, RefusingHandlerLeavesTheDefaultsExceptTheMethodError)
     EXPECT_EQ(MGetServiceStateResponse::kServiceContext, rpc.serviceState()) << "no state change on refusals";
 }
 
+// A request that is not served gets the response of its kind, in the member
+// that would answer it, with its id and nothing else set.
+TEST_F(Rpc, ARefusalAnswersEachKindInItsMemberWithNothingSet)
+{
+    openSession();
+    enterService();
+    std::int32_t id = 200;
+    for (const RequestCase& c : requestCases()) {
+        SCOPED_TRACE(c.name);
+        MRequest request;
+        request.set_id(++id);
+        c.build(request, proof());
+        const MResponse served = ask(request);
+        handler.clearCalls();
+        MResponse refused = HeskServiceRpc::refusal(request);
+        EXPECT_TRUE(handler.calls().empty());
+        EXPECT_EQ(id, refused.id());
+        EXPECT_EQ(served.payload_case(), refused.payload_case());
+        refused.clear_id();
+        const std::string text = refused.ShortDebugString();
+        EXPECT_TRUE(text.empty() || text.find(" { }") == text.size() - 4) << text;
+    }
+}
+
 TEST_F(Rpc, SessionBoundRequestsNeedTheProofAndHandleRequestsAnOpenSession)
 {
     for (const RequestCase& c : requestCases()) {

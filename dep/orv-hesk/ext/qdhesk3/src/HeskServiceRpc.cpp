@@ -146,6 +146,23 @@ int32_t HeskServiceRpc::run()
     return 0;
 }
 
+MResponse HeskServiceRpc::refusal(const MRequest& request)
+{
+    MResponse response;
+    response.set_id(request.id());
+    const google::protobuf::FieldDescriptor* asked = request.GetReflection()->GetOneofFieldDescriptor(
+        request, MRequest::descriptor()->FindOneofByName("payload"));
+    if (asked == nullptr)
+        return response;
+    // Each kind is answered in the field of its number, but for cancelling.
+    const int number = asked->number() == MRequest::kCancelmethodrequestFieldNumber
+                           ? MResponse::kCancelmethodresponseFieldNumber
+                           : asked->number();
+    if (const google::protobuf::FieldDescriptor* answer = MResponse::descriptor()->FindFieldByNumber(number))
+        response.GetReflection()->MutableMessage(&response, answer);
+    return response;
+}
+
 EServiceState HeskServiceRpc::serviceState() const
 {
     return knownState(m_state.load());

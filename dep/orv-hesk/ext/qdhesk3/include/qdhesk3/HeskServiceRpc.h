@@ -54,6 +54,11 @@ public:
     bool onRequest(const MRequest& request) override;
     bool onResponse(const MResponse& response) override;
 
+    // The response to a request that is not served: its id and the payload
+    // that answers its kind, with defaults (success false); only the id for
+    // a request without payload.
+    static MResponse refusal(const MRequest& request);
+
     EServiceState serviceState() const;
     // Any thread: queues a notification for the next idle pass.
     void queueNotification(const MNotification& notification);

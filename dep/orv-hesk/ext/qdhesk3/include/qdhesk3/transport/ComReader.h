@@ -1,5 +1,5 @@
 #pragma once
-// Byte reader over a serial driver.
+// Byte readers: over a serial driver, and over bytes in memory.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +30,22 @@ public:
 
 private:
     device::AbstractSerialDriver& m_driver; // not owned
+};
+
+// Reads bytes in memory from their start; fails, taking nothing, once fewer
+// than asked for are left, as a line that falls silent.
+class BytesReader : public Reader
+{
+public:
+    // The bytes are not copied and must outlive the reader.
+    BytesReader(const std::uint8_t* bytes, std::size_t count) : m_bytes(bytes), m_size(count) {}
+    bool read(std::uint8_t* buffer, std::size_t n) override;
+    std::size_t consumed() const { return m_pos; }
+
+private:
+    const std::uint8_t* m_bytes;
+    std::size_t m_size;
+    std::size_t m_pos = 0;
 };
 
 } // namespace qdhesk3::transport
