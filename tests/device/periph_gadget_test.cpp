@@ -67,35 +67,6 @@ private:
     coreex::CProxyComp* m_registrar;
 };
 
-// The drivers' channel into the same log file as a ChannelLogCapture.
-class DriverLogToFile
-{
-public:
-    DriverLogToFile() : m_sinks(m_channel.sinkMask()), m_prefix(m_channel.prefixBits())
-    {
-        m_channel.setSinkMask(core::log::kSinkFile);
-        m_channel.setPrefixBits(0);
-    }
-    ~DriverLogToFile()
-    {
-        m_channel.setSinkMask(m_sinks);
-        m_channel.setPrefixBits(m_prefix);
-    }
-
-private:
-    core::log::channel& m_channel = core::log::log_channel_DEVICES();
-    std::uint32_t m_sinks;
-    std::uint32_t m_prefix;
-};
-
-std::size_t occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
-
 } // namespace
 
 // Every component's start step runs before any started step, so the port
@@ -142,7 +113,7 @@ TEST_F(PeriphRig, GadgetTakesDriversRegisteredLaterInTheStartWalk)
 TEST_F(PeriphRig, GadgetRetriesAFailingLineOnlyWhenSomethingChanged)
 {
     testsupport::ChannelLogCapture capture(core::log::log_channel_DEVICE(), "gadget");
-    DriverLogToFile driverLog;
+    testsupport::ChannelToLogFile driverLog(core::log::log_channel_DEVICES());
     const std::string node = roots.devRoot() + "ttyGadget";
     const std::string state = roots.sysfsRoot() + "class/udc/ci_hdrc.0/state";
     const std::string waiting = "cannot open ttyGadget, waiting for it";
@@ -157,24 +128,24 @@ TEST_F(PeriphRig, GadgetRetriesAFailingLineOnlyWhenSomethingChanged)
     UsbgadgetVDDLifeCycleProxy life(scheduler("USBgadgetDriverManagerScheduler"), &gadget);
     ASSERT_TRUE(passed(life.systemStartInProgress()));
     ASSERT_TRUE(passed(life.systemStarted()));
-    ASSERT_TRUE(eventually([&] { return occurrences(capture.text(), waiting) == 1; }));
+    ASSERT_TRUE(eventually([&] { return testsupport::countOf(capture.text(), waiting) == 1; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    EXPECT_EQ(occurrences(capture.text(), driverFailure), 1u) << capture.text();
+    EXPECT_EQ(testsupport::countOf(capture.text(), driverFailure), 1u) << capture.text();
 
     // Plugged anew: one more try, no second waiting line.
     ASSERT_TRUE(testsupport::writeFile(state, "not attached\n"));
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_TRUE(testsupport::writeFile(state, "configured\n"));
-    EXPECT_TRUE(eventually([&] { return occurrences(capture.text(), driverFailure) == 2; }));
+    EXPECT_TRUE(eventually([&] { return testsupport::countOf(capture.text(), driverFailure) == 2; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    EXPECT_EQ(occurrences(capture.text(), driverFailure), 2u) << capture.text();
+    EXPECT_EQ(testsupport::countOf(capture.text(), driverFailure), 2u) << capture.text();
 
     // The node replaced by a terminal: opened, and the recovery logged.
     std::filesystem::remove(node);
     devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget");
-    EXPECT_TRUE(eventually([&] { return occurrences(capture.text(), "ttyGadget open") == 1; }));
+    EXPECT_TRUE(eventually([&] { return testsupport::countOf(capture.text(), "ttyGadget open") == 1; }));
     EXPECT_TRUE(gadget.serialDriver()->isOpen());
-    EXPECT_EQ(occurrences(capture.text(), waiting), 1u) << capture.text();
+    EXPECT_EQ(testsupport::countOf(capture.text(), waiting), 1u) << capture.text();
     ASSERT_TRUE(passed(life.systemShutdown()));
 }
 
@@ -190,11 +161,14 @@ static std::vector<std::string> queued(UsbgadgetVDD& gadget)
 
 TEST_F(PeriphRig, GadgetInputSplitsIntoCommandLinesAndTelegrams)
 {
-    const std::string telegram("\0\x04"
+    const std::string telegram("\0\xA1"
                                "ABC\x02"
                                "D\0",
                                8);
-    const std::string shortFrame("\0abc\0", 5);
+    const std::string second("\0\xA1\x02\x02\x04\x01\x02\xA6\0", 9);
+    const std::string shortFrame("\0\xA1"
+                                 "bc\0",
+                                 5);
     const Splitting cases[] = {
         {{"GETSNR 1\r\n"}, {"L:GETSNR 1"}},
         {{"GET", "SNR\r", "\n"}, {"L:GETSNR"}},
@@ -204,10 +178,16 @@ TEST_F(PeriphRig, GadgetInputSplitsIntoCommandLinesAndTelegrams)
         {{telegram}, {"T:" + telegram}},
         {{telegram.substr(0, 3), telegram.substr(3)}, {"T:" + telegram}},
         {{telegram + "PING\n" + telegram}, {"T:" + telegram, "L:PING", "T:" + telegram}},
-        {{std::string("\0\0\0", 3)}, {}}, // too short for a telegram yet
-        // A 5-byte frame is no telegram; text cut short by 0x00 is dropped.
+        // Back to back, or sharing the 0x00 between them.
+        {{telegram + second}, {"T:" + telegram, "T:" + second}},
+        {{telegram + second.substr(1)}, {"T:" + telegram, "T:" + second}},
+        {{std::string("\0\0\0", 3)}, {}},
+        // Too short for a telegram; text cut short by 0x00 is dropped.
         {{shortFrame, telegram}, {"T:" + telegram}},
         {{"AB" + telegram}, {"T:" + telegram}},
+        // 0x00 not followed by the start byte opens nothing.
+        {{std::string("\0", 1), "I3\r\n"}, {"L:I3"}},
+        {{std::string("\0\x04XYZ\0I3\r\n", 10)}, {"L:I3"}},
         // HID reports padded with zeros.
         {{"CN\n" + std::string(61, '\0'), std::string(5, '\0') + "I3\n" + std::string(56, '\0')},
          {"L:CN", "L:I3"}},
@@ -229,12 +209,81 @@ TEST_F(PeriphRig, GadgetInputSplitsIntoCommandLinesAndTelegrams)
     g_ApplicationMode = 3;
     UsbgadgetVDD gadget(nullptr);
     gadget.receive(std::string("\0\0\0\0\0\0GETX\n", 11));
+    gadget.receive(telegram + "I3\n");
     g_ApplicationMode = 0;
-    EXPECT_EQ(queued(gadget), std::vector<std::string>({"L:GETX"}));
+    EXPECT_EQ(queued(gadget), std::vector<std::string>({"L:GETX", "L:I3"}));
 }
 
-// At most 64 inputs wait; the rest stays unsplit until there is room, and a
-// unit over 1 MiB is dropped through its own end.
+// Whatever came before, a frame start begins a new telegram: a frame cut
+// short, stray 0x00 bytes, noise, a frame start without its frame, or one
+// that grew beyond every frame's size is left behind, and the next frame
+// and the line after it come through.
+TEST_F(PeriphRig, GadgetFindsTheNextFrameWhateverCameBefore)
+{
+    const std::string truncated("\0\xA1\x02\x07\x07\x0A\x05\x08\x05", 9);
+    std::string noise;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 500; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise += static_cast<char>(seed >> 16);
+    }
+    const std::string oversized = std::string("\0\xA1", 2) + std::string(UsbgadgetVDD::kMaxTelegramSize, 'x');
+    const std::string frame("\0\xA1\x02\x02\x04\x01\x02\xA6\0", 9);
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> before;
+    } cases[] = {
+        {"truncated frame", {truncated}},
+        {"two 0x00", {std::string(2, '\0')}},
+        {"truncated frame, two 0x00, a lone 0x00", {truncated, std::string(2, '\0'), std::string(1, '\0')}},
+        {"noise", {noise}},
+        {"noise in small pieces", {noise.substr(0, 7), noise.substr(7, 200), noise.substr(207)}},
+        {"frame start", {std::string("\0\xA1", 2)}},
+        {"text without its end", {"I3"}},
+        {"oversized telegram", {oversized.substr(0, 5000), oversized.substr(5000)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UsbgadgetVDD gadget(nullptr);
+        for (const std::string& piece : c.before)
+            gadget.receive(piece);
+        gadget.receive(frame + "I3\r\n");
+        const std::vector<std::string> inputs = queued(gadget);
+        ASSERT_GE(inputs.size(), 2u);
+        EXPECT_EQ(inputs[inputs.size() - 2], "T:" + frame);
+        EXPECT_EQ(inputs.back(), "L:I3");
+    }
+}
+
+// An unfinished telegram ends after a quiet second: the lines after it are
+// answered. Lines sent while it is still open belong to it.
+TEST_F(PeriphRig, GadgetDropsAnUnfinishedTelegramAfterAQuietSecond)
+{
+    testsupport::ChannelLogCapture capture(core::log::log_channel_DEVICE(), "quiet");
+    const auto start = UsbgadgetVDD::Clock::now();
+    const std::string truncated("\0\xA1\x02\x07\x07\x0A\x05\x08\x05", 9);
+    UsbgadgetVDD gadget(nullptr);
+    gadget.receive(truncated, start);
+    gadget.receive("CN\r\n", start + std::chrono::milliseconds(500));
+    gadget.receive(std::string(), start + std::chrono::milliseconds(1400));
+    EXPECT_TRUE(queued(gadget).empty());
+    gadget.receive("I3\r\n", start + std::chrono::milliseconds(1500));
+    EXPECT_EQ(queued(gadget), std::vector<std::string>({"L:I3"}));
+    EXPECT_EQ(testsupport::countOf(capture.text(), "unfinished 13-byte telegram dropped"), 1u)
+        << capture.text();
+
+    // The rest of an oversized one is dropped the same way.
+    gadget.receive(std::string("\0\xA1", 2) + std::string(UsbgadgetVDD::kMaxTelegramSize + 10, 'x'),
+                   start + std::chrono::seconds(3));
+    gadget.receive("I3\r\n", start + std::chrono::milliseconds(3500));
+    gadget.receive("I7\r\n", start + std::chrono::milliseconds(4500));
+    EXPECT_EQ(queued(gadget), std::vector<std::string>({"L:I7"}));
+}
+
+// At most 64 inputs wait; the rest stays unsplit until there is room. A line
+// over 1 MiB is dropped through its own end, a telegram over 8 KiB up to its
+// closing 0x00.
 TEST_F(PeriphRig, GadgetQueueIsBoundedAndDropsOversizedUnits)
 {
     testsupport::ChannelLogCapture capture(core::log::log_channel_DEVICE(), "queue");
@@ -255,20 +304,18 @@ TEST_F(PeriphRig, GadgetQueueIsBoundedAndDropsOversizedUnits)
     for (std::size_t at = 0; at < big.size(); at += 4096)
         gadget.receive(big.substr(at, 4096));
     gadget.receive("still the big one\nNEXT\n");
-    gadget.receive(std::string("\0", 1) + big);
-    gadget.receive(std::string("more\n\0", 6) + "AFTER\n");
+    const std::string bigFrame = std::string("\0\xA1", 2) + std::string(UsbgadgetVDD::kMaxTelegramSize, 'y');
+    gadget.receive(bigFrame);
+    gadget.receive("more\n");
+    gadget.receive(std::string("\0", 1) + "AFTER\n");
     EXPECT_EQ(queued(gadget), std::vector<std::string>({"L:NEXT", "L:AFTER"}));
     const std::string log = capture.text();
-    const auto once = [&](const std::string& text) {
-        const auto at = log.find(text);
-        return at != std::string::npos && log.find(text, at + 1) == std::string::npos;
-    };
-    EXPECT_TRUE(once("line over 1048576 bytes dropped")) << log;
-    EXPECT_TRUE(once("telegram over 1048576 bytes dropped")) << log;
+    EXPECT_EQ(testsupport::countOf(log, "line over 1048576 bytes dropped"), 1u) << log;
+    EXPECT_EQ(testsupport::countOf(log, "telegram over 8192 bytes dropped"), 1u) << log;
 
     // Units over the bound that arrive whole, their end included.
-    const std::string small("\0small\0", 7);
-    gadget.receive(big + "\nNEXT\n" + std::string(1, '\0') + big + std::string(1, '\0') + small);
+    const std::string small("\0\xA1small\0", 8);
+    gadget.receive(big + "\nNEXT\n" + bigFrame + small);
     const std::vector<std::string> whole = queued(gadget);
     EXPECT_TRUE(whole == std::vector<std::string>({"L:NEXT", "T:" + small}))
         << whole.size() << " inputs, the first of " << (whole.empty() ? 0 : whole[0].size()) << " bytes";

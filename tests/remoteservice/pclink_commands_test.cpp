@@ -11,6 +11,9 @@
 #include "util/NonTranslationStr.h"
 #include "util/TextConversions.h"
 
+#include <functional>
+#include <thread>
+
 using pclinktest::PcLinkRig;
 
 namespace {
@@ -163,6 +166,50 @@ TEST_F(PcLinkRig, BadInputIsDroppedAndTheLinkKeepsWorking)
     EXPECT_EQ(readLine(), "I7 A 3\r\n");
     EXPECT_TRUE(unanswered("QQ 1 2 3"));
     EXPECT_EQ(ask("I3"), "I3 A 1.1.04");
+}
+
+// A PC that stops reading: the first answer the line does not take is
+// reported (7/72) and logged; the answers after it are dropped without
+// either, and once the PC reads again it is answered again.
+TEST_F(PcLinkRig, AnswersToAPcThatStopsReadingAreDroppedUntilItReadsAgain)
+{
+    testsupport::ChannelLogCapture capture(core::log::log_channel_DEVICE(), "notreading");
+    testsupport::ChannelToLogFile errors(core::log::log_channel_ERRORHANDLING(),
+                                         core::log::kLevelError | core::log::kLevelEvent);
+    const auto within = [](int timeoutMs, const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!condition())
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+        return true;
+    };
+    connectPc();
+    // Each CN is answered with a long error line: far more than the line holds.
+    info().m_isCriticalError = 1;
+    std::string lines;
+    for (int i = 0; i < 800; ++i)
+        lines += "CN\r\n";
+    pc->send(lines);
+    ASSERT_TRUE(within(60000, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return capture.text().find("the PC does not read") != std::string::npos &&
+               gadget->pendingInputs() == 0;
+    })) << capture.text();
+
+    // The PC reads again: what waited on the line, then the answer to I7.
+    std::string seen;
+    ASSERT_TRUE(within(60000, [&] {
+        seen += pc->receive(1 << 16, 200);
+        if (seen.find("I7 A 3\r\n") != std::string::npos)
+            return true;
+        pc->send("I7\r\n");
+        return false;
+    }));
+    EXPECT_NE(seen.find("CN" + kCritical + "\r\n"), std::string::npos);
+    const std::string log = capture.text();
+    EXPECT_EQ(testsupport::countOf(log, "the PC does not read"), 1u) << log;
+    EXPECT_EQ(testsupport::countOf(log, "the PC reads again"), 1u) << log;
+    EXPECT_EQ(testsupport::countOf(log, "Grp=7, Sub=72"), 1u) << log;
 }
 
 TEST_F(PcLinkRig, LockUnlockAndDisconnect)

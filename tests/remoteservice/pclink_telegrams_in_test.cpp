@@ -1,8 +1,12 @@
-// Remote-protocol telegrams over the PC link: buffered by the interpreter,
+// Remote-protocol telegrams over the PC link: queued by the interpreter,
 // read by the remote-protocol port driver in exact counts through the remote
-// service, answers sent to the PC as given.
+// service, answers sent to the PC as given; a request the full queue cannot
+// take is refused.
 
 #include "pclink_rig.h"
+
+#include "support/hesk3_peer.h"
+#include "support/logcapture.h"
 
 #include "device/SerialDriverHesk3.h"
 #include "remoteservice/component/RemoteServiceDelegate.h"
@@ -55,8 +59,8 @@ TEST_F(PcLinkRig, TelegramsAreBufferedAndReadInExactCounts)
     Hesk3Path path;
 
     // Too short: dropped, nothing buffered, nothing raised.
-    pc->send(std::string("\0\x11\x12\x13\0", 5));
-    const std::string telegram("\0\x01\x02\x03\x04\0", 6);
+    pc->send(std::string("\0\xA1\x12\x13\0", 5));
+    const std::string telegram("\0\xA1\x02\x03\x04\0", 6);
     pc->send(telegram);
     EXPECT_EQ(path.read(6), telegram);
     // Raised once the telegram is in place.
@@ -65,7 +69,7 @@ TEST_F(PcLinkRig, TelegramsAreBufferedAndReadInExactCounts)
     EXPECT_EQ(link().getFirstHeskCommandFlag(), 0);
 
     // Only the first of a session raises the signal, until the flag is set again.
-    const std::string longer("\0\x21\x22\x23\x24\x25\x26\x27\0", 9);
+    const std::string longer("\0\xA1\x22\x23\x24\x25\x26\x27\0", 9);
     pc->send(longer);
     EXPECT_EQ(path.read(4), longer.substr(0, 4));
     EXPECT_EQ(path.readWithin(6, 100), "<none>"); // one more than is left: nothing taken
@@ -76,15 +80,61 @@ TEST_F(PcLinkRig, TelegramsAreBufferedAndReadInExactCounts)
     EXPECT_EQ(path.read(6), telegram);
     EXPECT_TRUE(periphtest::eventually([&] { return first == 2; }));
 
-    // A command line empties the buffer.
-    pc->send(longer);
-    EXPECT_EQ(path.read(1), longer.substr(0, 1));
+    // Telegrams that arrive together wait in order, read across their
+    // borders; a command line between them takes none of them away.
+    pc->send(longer + telegram);
     EXPECT_TRUE(unanswered("XYZ"));
+    pc->send(longer);
+    EXPECT_EQ(path.read(4), longer.substr(0, 4));
+    EXPECT_EQ(path.read(11), longer.substr(4) + telegram);
+    EXPECT_EQ(path.read(9), longer);
     EXPECT_EQ(path.readWithin(1, 100), "<none>");
 
     std::uint8_t buffer[4];
     const std::int32_t negative = -1;
     EXPECT_FALSE(link().readHeskData(buffer, &negative));
+}
+
+// While nobody reads, 64 telegrams wait; each request beyond is answered at
+// once with the response of its kind, success false, and the refusal is
+// logged once.
+TEST_F(PcLinkRig, AFullQueueRefusesRequestsWithAResponse)
+{
+    testsupport::ChannelLogCapture capture(core::log::log_channel_ALWAYS(), "refused");
+    const auto frameOf = [](std::int32_t id) {
+        qdhesk3::MRequest request;
+        request.set_id(id);
+        request.mutable_getservicestaterequest();
+        return testsupport::Hesk3Peer::frameOf(request);
+    };
+    const std::int32_t queueable = static_cast<std::int32_t>(remoteservice::CommandSet::kMaxQueuedTelegrams);
+    std::string burst;
+    std::string waiting;
+    for (std::int32_t id = 1; id <= queueable + 6; ++id) {
+        burst += frameOf(id);
+        if (id <= queueable)
+            waiting += frameOf(id);
+    }
+    testsupport::Hesk3Peer peer = testsupport::Hesk3Peer::overPty(*pc, 0);
+    peer.sendRaw(burst);
+    for (std::int32_t id = queueable + 1; id <= queueable + 6; ++id) {
+        SCOPED_TRACE(id);
+        const auto* refused = peer.await(
+            [id](const qdhesk3::MTelegram& t) { return t.has_response() && t.response().id() == id; }, 20000,
+            true);
+        ASSERT_NE(refused, nullptr);
+        EXPECT_TRUE(refused->telegram.response().has_getservicestateresponse());
+        EXPECT_FALSE(refused->telegram.response().getservicestateresponse().success());
+    }
+    EXPECT_EQ(peer.received().size(), 6u);
+
+    Hesk3Path path;
+    EXPECT_EQ(path.read(static_cast<std::uint32_t>(waiting.size())), waiting);
+    EXPECT_EQ(path.readWithin(1, 100), "<none>");
+    const std::string log = capture.text();
+    const auto at = log.find("requests are refused");
+    EXPECT_TRUE(at != std::string::npos && log.find("requests are refused", at + 1) == std::string::npos)
+        << log;
 }
 
 TEST_F(PcLinkRig, TelegramAnswersReachThePcAsGiven)

@@ -47,25 +47,20 @@ public:
     {
         auto decoder = std::make_shared<qdhesk3::transport::CobsFrameDecoder>();
         const devicetest::PtyDevice* device = &pty;
-        return Hesk3Peer(
-            [device](const std::string& payload) {
-                std::vector<std::uint8_t> frame;
-                qdhesk3::transport::CobsFrameEncoder().encode(payload, frame);
-                device->send(std::string(frame.begin(), frame.end()));
-            },
-            [device](const std::string& bytes) { device->send(bytes); },
-            [device, decoder](int timeoutMs) {
-                std::vector<std::string> payloads;
-                for (unsigned char byte : readAvailable(device->master(), timeoutMs)) {
-                    if (!decoder->push(byte) || decoder->startByte() != 0xA1)
-                        continue;
-                    const auto& body = decoder->body();
-                    if (body.size() >= 2)
-                        payloads.emplace_back(body.begin() + 2, body.end());
-                }
-                return payloads;
-            },
-            proofConstant);
+        return Hesk3Peer([device](const std::string& payload) { device->send(frameOf(payload)); },
+                         [device](const std::string& bytes) { device->send(bytes); },
+                         [device, decoder](int timeoutMs) {
+                             std::vector<std::string> payloads;
+                             for (unsigned char byte : readAvailable(device->master(), timeoutMs)) {
+                                 if (!decoder->push(byte) || decoder->startByte() != 0xA1)
+                                     continue;
+                                 const auto& body = decoder->body();
+                                 if (body.size() >= 2)
+                                     payloads.emplace_back(body.begin() + 2, body.end());
+                             }
+                             return payloads;
+                         },
+                         proofConstant);
     }
 
     // Over an in-memory transport; raw bytes are not framed there and are
@@ -84,6 +79,20 @@ public:
                              return fresh;
                          },
                          proofConstant);
+    }
+
+    // The bytes on the line of one payload, or of one request.
+    static std::string frameOf(const std::string& payload)
+    {
+        std::vector<std::uint8_t> frame;
+        qdhesk3::transport::CobsFrameEncoder().encode(payload, frame);
+        return std::string(frame.begin(), frame.end());
+    }
+    static std::string frameOf(const qdhesk3::MRequest& request)
+    {
+        qdhesk3::MTelegram telegram;
+        *telegram.mutable_request() = request;
+        return frameOf(telegram.SerializeAsString());
     }
 
     void send(const qdhesk3::MTelegram& telegram) { m_sendPayload(telegram.SerializeAsString()); }

@@ -60,6 +60,37 @@ private:
     std::optional<std::uint32_t> m_level;
 };
 
+// Sends a further channel into the log file of a ChannelLogCapture made
+// before it (without prefixes, and with levelWord when given) while it lives.
+class ChannelToLogFile
+{
+public:
+    explicit ChannelToLogFile(core::log::channel& channel,
+                              std::optional<std::uint32_t> levelWord = std::nullopt)
+        : m_channel(channel), m_sinks(channel.sinkMask()), m_prefix(channel.prefixBits()),
+          m_level(channel.levelWord())
+    {
+        channel.setSinkMask(core::log::kSinkFile);
+        channel.setPrefixBits(0);
+        if (levelWord)
+            channel.setLevelWord(*levelWord);
+    }
+    ~ChannelToLogFile()
+    {
+        m_channel.setSinkMask(m_sinks);
+        m_channel.setPrefixBits(m_prefix);
+        m_channel.setLevelWord(m_level);
+    }
+    ChannelToLogFile(const ChannelToLogFile&) = delete;
+    ChannelToLogFile& operator=(const ChannelToLogFile&) = delete;
+
+private:
+    core::log::channel& m_channel;
+    std::uint32_t m_sinks;
+    std::uint32_t m_prefix;
+    std::uint32_t m_level;
+};
+
 // Routes the channel to standard output only, without prefixes (and with
 // levelWord, when given), and returns what the body logged there.
 inline std::string stdoutLogOf(core::log::channel& channel, const std::function<void()>& body,

@@ -35,6 +35,9 @@ public:
     // traffic then fails at once, without waiting for a time-out, until the
     // line is opened again. Drivers that cannot tell answer false.
     virtual bool hungUp() { return false; }
+    // Whether the line takes data now, without waiting (its peer reads what
+    // was sent before). Drivers that cannot tell answer true.
+    virtual bool writable() { return true; }
     // Whether the line's device node is there: an owner that reopens a lost
     // line tries only a line that is present (a device node goes with its
     // device), so that an outage does not log a failed open every second.

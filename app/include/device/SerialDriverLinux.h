@@ -49,6 +49,7 @@ public:
     bool setLocalLoopback(bool on) override;
     // Also looks at an idle line: a terminal that has gone polls as hung up.
     bool hungUp() override;
+    bool writable() override;
 
 private:
     bool flush(int queue, bool repeatOnEintr, const char* operation);

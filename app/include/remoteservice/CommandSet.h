@@ -9,11 +9,14 @@
 //   lines ("@" codes) to PcFinialInspection, remote-protocol words ("None",
 //   "HESK") are recognised and not acted on. The reply goes back over the link;
 // - remote-protocol telegrams (at least 6 bytes, first and last byte 0x00),
-//   only buffered here: the remote-protocol service reads them piecewise with
-//   readHeskData and answers with writeHeskData (through the remote service
-//   adapter and the "SerialHesk3Port" driver). The first telegram of a session
-//   raises isFirstHeskCommand, on which the home screen enters remote-service
-//   mode.
+//   only queued here, at most 64, in arrival order: the remote-protocol
+//   service reads them piecewise with readHeskData and answers with
+//   writeHeskData (through the remote service adapter and the
+//   "SerialHesk3Port" driver). A request that finds the queue full is
+//   answered at once with the response of its kind, success false (logged
+//   once until the queue has room again). The first telegram of a session
+//   raises isFirstHeskCommand, on which the home screen enters
+//   remote-service mode. The queue is emptied when the link goes down.
 //
 // Threads: the port announces each input on its receiving thread, where the
 // slots DataReceived and HeskDataReceived run (direct connections), one input
@@ -31,6 +34,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,12 +83,18 @@ public:
     void initProductCommandIDMap();
     void initFICommandIDMap();
 
-    // Copies exactly *length bytes of the buffered telegram from the read
-    // position on; false, nothing copied, for fewer bytes or a negative count.
+    static constexpr std::size_t kMaxQueuedTelegrams = 64;
+
+    // Copies exactly *length bytes of the queued telegrams, in order, from the
+    // read position on; false, nothing copied, for fewer bytes or a negative
+    // count.
     bool readHeskData(std::uint8_t* buffer, const std::int32_t* length);
     // Sends *length bytes to the PC as given; false for a count of 0 or less,
     // a refused lease on the port or a failed send.
     bool writeHeskData(const std::uint8_t* data, const std::int32_t* length);
+
+    // The PC is gone: what it sent is not served to the next one.
+    void dropTelegrams();
 
     void setFirstHeskCommandFlag(int value) { m_isFirstHeskCommand = value; }
     int getFirstHeskCommandFlag() const { return m_isFirstHeskCommand; }
@@ -125,6 +135,7 @@ private:
     void kovaDirectLine(device::component::UsbgadgetProxy& port, bool checkReboot);
     void finalInspectionLine(device::component::UsbgadgetProxy& port);
     void telegram(const std::string& telegram);
+    void refuseTelegram(const std::string& telegram);
     void releasePort();
     static void insertOnce(std::map<std::string, std::int32_t>& map, const std::string& key, std::int32_t id);
 
@@ -141,9 +152,13 @@ private:
     device::component::UsbgadgetVDDProxyProvider* m_proxyProvider; // not owned
     PcKovaDirect m_pcKovaDirect;
     std::mutex m_heskMutex;
-    std::string m_heskRxBuffer;
-    std::uint32_t m_heskRxSize = 0;
-    std::uint32_t m_heskRxPos = 0;
+    // The telegrams not read to their end, oldest first; the read position is
+    // in the first, the size counts the bytes not read of all.
+    std::deque<std::string> m_heskRxBuffer;
+    std::size_t m_heskRxSize = 0;
+    std::size_t m_heskRxPos = 0;
+    // A request was refused for a full queue; logged once until one fits.
+    bool m_refusing = false;
     std::atomic<int> m_isFirstHeskCommand{1};
     FinalInspectionFactory m_finalInspectionFactory;
     // The port was found leased; logged once until an input is served.

@@ -99,6 +99,13 @@ bool SerialDriverLinux::hungUp()
     return m_hungUp;
 }
 
+bool SerialDriverLinux::writable()
+{
+    const int fd = m_fd;
+    pollfd pfd{fd, POLLOUT, 0};
+    return fd >= 0 && !m_hungUp && ::poll(&pfd, 1, 0) > 0 && pfd.revents == POLLOUT;
+}
+
 bool SerialDriverLinux::lineHungUp(const char* operation)
 {
     if (!m_hungUp.exchange(true))

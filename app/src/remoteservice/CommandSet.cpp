@@ -3,17 +3,46 @@
 #include "core/log.h"
 #include "core/util/Process.h"
 #include "device/component/DeviceVDDProxyProvider.h"
+#include "qdhesk3/HeskServiceRpc.h"
+#include "qdhesk3/transport/CobsFrameEncoder.h"
+#include "qdhesk3/transport/ComReader.h"
+#include "qdhesk3/transport/SerialTransport.h"
 #include "remoteservice/PcFinialInspection.h"
 #include "setup/RunMode.h"
 #include "util/SharedConstants.h"
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 std::atomic<remoteservice::CommandSet*> g_CommandSet{nullptr};
 
 namespace remoteservice {
+
+namespace commandset_detail {
+
+// The frame that refuses the request a telegram carries; empty when it
+// carries none.
+std::string refusalOf(const std::string& telegram)
+{
+    qdhesk3::transport::BytesReader reader(reinterpret_cast<const std::uint8_t*>(telegram.data()),
+                                           telegram.size());
+    std::string payload;
+    qdhesk3::MTelegram received;
+    if (!qdhesk3::transport::SerialTransport::readTelegramFrom(reader, payload) ||
+        !received.ParseFromString(payload) || !received.has_request())
+        return std::string();
+    qdhesk3::MTelegram answer;
+    *answer.mutable_response() = qdhesk3::HeskServiceRpc::refusal(received.request());
+    std::vector<std::uint8_t> frame;
+    if (!qdhesk3::transport::CobsFrameEncoder().encode(answer.SerializeAsString(), frame))
+        return std::string();
+    return std::string(frame.begin(), frame.end());
+}
+
+} // namespace commandset_detail
 
 CommandSet::CommandSet(device::component::UsbgadgetVDDProxyProvider* provider)
     : m_proxyProvider(provider), m_pcKovaDirect(provider),
@@ -155,12 +184,6 @@ void CommandSet::commandLine(device::component::UsbgadgetProxy& port)
 {
     std::string field;
     port.getUSBCommandStr(field);
-    {
-        std::lock_guard<std::mutex> lock(m_heskMutex);
-        m_heskRxBuffer.clear();
-        m_heskRxSize = 0;
-        m_heskRxPos = 0;
-    }
     switch (getCmdSet(field)) {
     case eCmdSet_KovaDirect:
         kovaDirectLine(port, true);
@@ -238,30 +261,70 @@ void CommandSet::finalInspectionLine(device::component::UsbgadgetProxy& port)
 void CommandSet::telegram(const std::string& bytes)
 {
     const bool valid = bytes.size() >= 6 && bytes[0] == '\0';
+    if (!valid)
+        return;
+    bool queued = false;
     {
         std::lock_guard<std::mutex> lock(m_heskMutex);
-        m_heskRxBuffer = valid ? bytes : std::string();
-        m_heskRxPos = 0;
-        m_heskRxSize = static_cast<std::uint32_t>(m_heskRxBuffer.size());
+        if (m_heskRxBuffer.size() < kMaxQueuedTelegrams) {
+            m_heskRxBuffer.push_back(bytes);
+            m_heskRxSize += bytes.size();
+            queued = true;
+        }
     }
+    if (queued)
+        m_refusing = false;
+    else
+        refuseTelegram(bytes);
     // Raised with the telegram in place: its receivers may read it at once.
-    if (valid && m_isFirstHeskCommand.exchange(0) != 0) {
+    if (m_isFirstHeskCommand.exchange(0) != 0) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "CommandSet::HeskDataReceived() is first hesk cmd.");
         Q_EMIT isFirstHeskCommand();
     }
+}
+
+void CommandSet::refuseTelegram(const std::string& bytes)
+{
+    if (!m_refusing)
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                       "CommandSet::%s() %zu telegrams wait: requests are refused until there is room",
+                       __func__, kMaxQueuedTelegrams);
+    m_refusing = true;
+    const std::string refusal = commandset_detail::refusalOf(bytes);
+    if (refusal.empty())
+        return;
+    const auto length = static_cast<std::int32_t>(refusal.size());
+    writeHeskData(reinterpret_cast<const std::uint8_t*>(refusal.data()), &length);
+}
+
+void CommandSet::dropTelegrams()
+{
+    std::lock_guard<std::mutex> lock(m_heskMutex);
+    m_heskRxBuffer.clear();
+    m_heskRxSize = 0;
+    m_heskRxPos = 0;
 }
 
 bool CommandSet::readHeskData(std::uint8_t* buffer, const std::int32_t* length)
 {
     if (buffer == nullptr || length == nullptr || *length < 0)
         return false;
-    const auto wanted = static_cast<std::uint32_t>(*length);
+    const auto wanted = static_cast<std::size_t>(*length);
     std::lock_guard<std::mutex> lock(m_heskMutex);
-    // Compared as a difference, so that a large count cannot wrap.
-    if (m_heskRxPos > m_heskRxSize || wanted > m_heskRxSize - m_heskRxPos)
+    if (wanted > m_heskRxSize)
         return false;
-    std::memcpy(buffer, m_heskRxBuffer.data() + m_heskRxPos, wanted);
-    m_heskRxPos += wanted;
+    for (std::size_t done = 0; done < wanted;) {
+        const std::string& front = m_heskRxBuffer.front();
+        const std::size_t piece = std::min(wanted - done, front.size() - m_heskRxPos);
+        std::memcpy(buffer + done, front.data() + m_heskRxPos, piece);
+        done += piece;
+        m_heskRxPos += piece;
+        if (m_heskRxPos == front.size()) {
+            m_heskRxBuffer.pop_front();
+            m_heskRxPos = 0;
+        }
+    }
+    m_heskRxSize -= wanted;
     return true;
 }
 

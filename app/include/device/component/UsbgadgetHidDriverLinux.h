@@ -26,6 +26,8 @@ public:
     bool read(void* buffer, std::uint32_t count, std::uint32_t& got, int timeoutMs);
     // Writes the bytes as reports.
     bool write(const void* data, std::uint32_t count, std::uint32_t& written);
+    // Whether a report can be written now, without waiting.
+    bool writable() const;
 
 private:
     std::atomic<int> m_fd{-1};

@@ -58,6 +58,8 @@ public:
     void readFICommandImpl(FICommand& command);
     // The current telegram, binary.
     void readHESKCommandImpl(std::string& telegram);
+    // A failed send sets 7/72; one dropped while the PC is known not to read
+    // leaves the record alone (the failed send that found it was reported).
     void sendStringImpl(std::string& reply, errorhandling::ErrInfo& err);
 
 private:

@@ -6,15 +6,18 @@
 //
 // Its receiving thread ("UsbgadgetVDD") reads the link in chunks of up to
 // 1024 bytes and splits the input into a queue of at most 64 inputs:
-// - input of at least 6 bytes whose first byte is 0x00 is a remote-protocol
-//   telegram, complete at the next 0x00 byte (unless the PC software is
-//   connected, application mode 3: then all input is text); a shorter frame
-//   is dropped, unless it is empty or holds a LF (zero-padded text);
-// - other input is text: leading 0x00 bytes are dropped, a line ends at LF
+// - a remote-protocol telegram starts at a 0x00 followed by the start byte
+//   0xA1, whatever came before, and ends at the next 0x00, which may also
+//   open the next telegram (unless the PC software is connected,
+//   application mode 3: then all input is text). A telegram shorter than 6
+//   bytes is dropped; one that grows beyond 8 KiB, longer than any frame of
+//   the remote link, is dropped up to its next 0x00; an unfinished one is
+//   dropped after 1 s without input, so the lines after it are answered;
+// - other input is text: 0x00 bytes before it are dropped, a line ends at LF
 //   (a CR before it is dropped); text cut short by a 0x00 byte is dropped.
-// A line or telegram of more than 1 MiB is dropped through its own end (its
-// LF, its closing 0x00) and logged once. While the queue is full the link is
-// not read, so the PC's bytes wait.
+// A line of more than 1 MiB is dropped through its LF (or up to a 0x00).
+// Every drop is logged. While the queue is full the link is not read, so the
+// PC's bytes wait.
 //
 // The oldest waiting input is announced (DataFrameCompletedReceived for a
 // line, HeskDataFrameCompletedReceived for a telegram) on the receiving
@@ -33,6 +36,10 @@
 // only when its device node changes or the PC is plugged anew; the recovery
 // is logged too.
 //
+// A send that the line does not take within its time-out means that the PC
+// has stopped reading: that is logged once, and what is sent after it is
+// dropped at once, without waiting, until the line takes data again.
+//
 // On the instrument the gadget itself (configfs "g1" with one ACM function)
 // is set up with libusbgx before the line is opened.
 
@@ -46,6 +53,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -67,6 +75,20 @@ public:
     static constexpr std::uint32_t kPacketSize = 512;
     static constexpr std::size_t kMaxPendingInputs = 64;
     static constexpr std::size_t kMaxInputSize = 1024 * 1024;
+    static constexpr std::size_t kMaxTelegramSize = 8192;
+    static constexpr std::size_t kMinTelegramSize = 6;
+    static constexpr std::uint8_t kTelegramStart = 0xA1;
+    static constexpr std::chrono::milliseconds kQuietTime{1000};
+    using Clock = std::chrono::steady_clock;
+
+    // How a send went: all out, failed (the link is down, or the PC stopped
+    // reading just now), or dropped because the PC is known not to read.
+    enum class Sent
+    {
+        All,
+        Failed,
+        Dropped,
+    };
 
     explicit UsbgadgetVDD(UsbgadgetVDDProxyProvider* provider);
     ~UsbgadgetVDD() override;
@@ -75,9 +97,8 @@ public:
     void systemStartedImpl(bool& ok) override;
     void systemShutdownImpl(bool& ok) override;
 
-    // Sends the text in packets under the send mutex; false when the driver
-    // did not take all of it.
-    bool sendString(const std::string& text);
+    // Sends the text in packets under the send mutex.
+    Sent sendString(const std::string& text);
     // Takes the oldest waiting input; None when nothing waits.
     PcInputKind takeInput(std::string& bytes);
     std::size_t pendingInputs() const;
@@ -85,9 +106,9 @@ public:
     std::shared_ptr<AbstractSerialDriver> serialDriver() const { return m_serial; }
     std::shared_ptr<UsbgadgetHidDriverLinux> hidDriver() const { return m_hid; }
 
-    // Splits received bytes into the queue, then announces what waits (the
-    // receiving thread's work; public for tests).
-    void receive(const std::string& bytes);
+    // Splits bytes received at `now` into the queue, then announces what
+    // waits (the receiving thread's work; public for tests).
+    void receive(const std::string& bytes, Clock::time_point now = Clock::now());
 
 Q_SIGNALS:
     void DataFrameCompletedReceived();
@@ -119,19 +140,16 @@ private:
     void closeLink();
     void receiveStep();
     static bool controllerConfigured();
-    // Under m_mutex: moves complete inputs from m_input into the queue.
-    enum class Split
-    {
-        Queued,   // a unit went into the queue (or a short telegram was dropped)
-        Wait,     // the unit at the front is not complete yet
-        NotThere, // no unit of this kind at the front
-    };
+    // Under m_mutex: moves complete inputs from m_input into the queue. The
+    // split steps answer false when the unit at the front waits for more.
     void splitInput();
     void consumeInput(std::size_t count);
     std::size_t findEnd(PcInputKind kind);
-    Split splitTelegram();
-    Split splitLine();
+    bool splitTelegram();
+    bool splitLine();
+    bool discardUnit();
     void announcePending();
+    bool lineWritable() const;
     static constexpr char kTextEnds[] = {'\n', '\0'};
 
     struct Input
@@ -160,6 +178,11 @@ private:
     std::deque<Input> m_pending;
     std::uint64_t m_taken = 0;
     Discard m_discard = Discard::None;
+    // The unit at the front is an unfinished telegram, and when input came last.
+    bool m_telegramOpen = false;
+    Clock::time_point m_lastInputAt;
+    // Under m_sendMutex: a send failed and the line has not taken data since.
+    bool m_pcNotReading = false;
     std::atomic<bool> m_linkOpen{false};
     // Receiving thread only: the line failed to open, and its node then.
     bool m_lineFailed = false;

@@ -86,4 +86,11 @@ bool UsbgadgetHidDriverLinux::write(const void* data, std::uint32_t count, std::
     return true;
 }
 
+bool UsbgadgetHidDriverLinux::writable() const
+{
+    const int fd = m_fd;
+    pollfd pfd{fd, POLLOUT, 0};
+    return fd >= 0 && ::poll(&pfd, 1, 0) > 0 && pfd.revents == POLLOUT;
+}
+
 } // namespace device

@@ -158,7 +158,9 @@ void UsbgadgetDelegate::readHESKCommandImpl(std::string& telegram)
 
 void UsbgadgetDelegate::sendStringImpl(std::string& reply, errorhandling::ErrInfo& err)
 {
-    if (!m_component->sendString(reply))
+    // A text dropped while the PC does not read was reported with the send
+    // that failed.
+    if (m_component->sendString(reply) == UsbgadgetVDD::Sent::Failed)
         err.SetErrInfo(errorhandling::errFinalInspectionConnection, 72);
 }
 
@@ -176,7 +178,11 @@ UsbgadgetVDD::UsbgadgetVDD(UsbgadgetVDDProxyProvider* provider)
             &remoteservice::CommandSet::HeskDataReceived, Qt::DirectConnection);
     connect(
         this, &UsbgadgetVDD::updateUsbGadgetState, m_commandSet.get(),
-        [set = m_commandSet.get()](bool connected) { set->updateUsbGadgetState(connected ? 1 : 0); },
+        [set = m_commandSet.get()](bool connected) {
+            if (!connected)
+                set->dropTelegrams();
+            set->updateUsbGadgetState(connected ? 1 : 0);
+        },
         Qt::DirectConnection);
 }
 
@@ -310,6 +316,11 @@ void UsbgadgetVDD::closeLink()
         consumeInput(m_input.size());
         m_pending.clear();
         m_discard = Discard::None;
+        m_telegramOpen = false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_sendMutex);
+        m_pcNotReading = false;
     }
     Q_EMIT updateUsbGadgetState(false);
 }
@@ -338,11 +349,25 @@ void UsbgadgetVDD::receiveStep()
     }
 }
 
-void UsbgadgetVDD::receive(const std::string& bytes)
+void UsbgadgetVDD::receive(const std::string& bytes, Clock::time_point now)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_input += bytes;
+        if (m_telegramOpen && now - m_lastInputAt >= kQuietTime) {
+            // The PC has gone quiet in the middle of a telegram: it will not
+            // end, and what follows is not part of it.
+            if (m_discard == Discard::None)
+                CORE_LOG_ERROR(DEVICE, core::log::kLevelError,
+                               "UsbgadgetVDD::%s() unfinished %zu-byte telegram dropped", __func__,
+                               m_input.size());
+            consumeInput(m_input.size());
+            m_discard = Discard::None;
+            m_telegramOpen = false;
+        }
+        if (!bytes.empty()) {
+            m_input += bytes;
+            m_lastInputAt = now;
+        }
         splitInput();
     }
     announcePending();
@@ -350,31 +375,36 @@ void UsbgadgetVDD::receive(const std::string& bytes)
 
 void UsbgadgetVDD::splitInput()
 {
+    m_telegramOpen = false;
+    // Telegrams are text while the PC software is connected.
+    const bool telegrams = g_ApplicationMode != 3;
     while (m_pending.size() < kMaxPendingInputs && !m_input.empty()) {
         if (m_discard != Discard::None) {
-            const auto end = m_input.find(m_discard == Discard::Line ? '\n' : '\0');
-            if (end == std::string::npos) {
-                consumeInput(m_input.size());
+            if (!discardUnit())
                 return;
-            }
-            consumeInput(end + 1);
-            m_discard = Discard::None;
             continue;
         }
-        // Telegrams are text while the PC software is connected.
-        if (m_input[0] == '\0' && g_ApplicationMode != 3) {
-            if (m_input.size() < 6)
-                return; // more may be on its way
-            const Split telegram = splitTelegram();
-            if (telegram == Split::Queued)
-                continue;
-            if (telegram == Split::Wait)
+        if (m_input[0] != '\0') {
+            if (!splitLine())
                 return;
-            // An empty frame or one holding a line end: the 0x00 bytes are
-            // trimmed off the text (zero-padded reports).
+            continue;
         }
-        if (splitLine() == Split::Wait)
+        // 0x00 bytes: padding, delimiters, or the opening of a telegram.
+        const auto next = m_input.find_first_not_of('\0');
+        if (next == std::string::npos) {
+            // The last one may open a telegram: the next byte tells.
+            consumeInput(m_input.size() - (telegrams ? 1 : 0));
             return;
+        }
+        if (!telegrams || static_cast<std::uint8_t>(m_input[next]) != kTelegramStart) {
+            consumeInput(next);
+            continue;
+        }
+        consumeInput(next - 1);
+        if (!splitTelegram()) {
+            m_telegramOpen = true;
+            return;
+        }
     }
 }
 
@@ -393,55 +423,59 @@ std::size_t UsbgadgetVDD::findEnd(PcInputKind kind)
     if (m_scanKind != kind)
         m_scanned = 0;
     m_scanKind = kind;
-    const std::size_t from = kind == PcInputKind::Telegram ? std::max<std::size_t>(1, m_scanned) : m_scanned;
+    const std::size_t from = kind == PcInputKind::Telegram ? std::max<std::size_t>(2, m_scanned) : m_scanned;
     const std::size_t end =
         kind == PcInputKind::Telegram ? m_input.find('\0', from) : m_input.find_first_of(kTextEnds, from, 2);
     m_scanned = end == std::string::npos ? m_input.size() : end;
     return end;
 }
 
-UsbgadgetVDD::Split UsbgadgetVDD::splitTelegram()
+// Drops the rest of a unit over its size bound: a line through its LF, a
+// telegram up to its 0x00 (which may open the next one); false when the
+// input ran out first.
+bool UsbgadgetVDD::discardUnit()
+{
+    const auto end = m_discard == Discard::Line ? m_input.find_first_of(kTextEnds, 0, 2) : m_input.find('\0');
+    if (end == std::string::npos) {
+        consumeInput(m_input.size());
+        m_telegramOpen = m_discard == Discard::Telegram;
+        return false;
+    }
+    consumeInput(m_input[end] == '\n' ? end + 1 : end);
+    m_discard = Discard::None;
+    return true;
+}
+
+// The input starts with 0x00 and the start byte.
+bool UsbgadgetVDD::splitTelegram()
 {
     const auto end = findEnd(PcInputKind::Telegram);
     if (end == std::string::npos) {
-        if (m_input.size() > kMaxInputSize) {
+        if (m_input.size() > kMaxTelegramSize) {
             CORE_LOG_ERROR(DEVICE, core::log::kLevelError,
-                           "UsbgadgetVDD::%s() telegram over %zu bytes dropped", __func__, kMaxInputSize);
+                           "UsbgadgetVDD::%s() telegram over %zu bytes dropped", __func__, kMaxTelegramSize);
             consumeInput(m_input.size());
             m_discard = Discard::Telegram;
         }
-        return Split::Wait;
+        return false;
     }
-    if (end + 1 > kMaxInputSize) {
-        // Arrived whole in one read: dropped as well.
+    const std::size_t size = end + 1;
+    if (size > kMaxTelegramSize)
         CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "UsbgadgetVDD::%s() telegram over %zu bytes dropped",
-                       __func__, kMaxInputSize);
-        consumeInput(end + 1);
-        return Split::Queued;
-    }
-    if (end + 1 < 6) {
-        if (end == 1 || m_input.find('\n') < end)
-            return Split::NotThere;
-        // Too short for a telegram: dropped with both its 0x00 bytes.
+                       __func__, kMaxTelegramSize);
+    else if (size < kMinTelegramSize)
         CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "UsbgadgetVDD::%s() %zu-byte telegram dropped",
-                       __func__, end + 1);
-        consumeInput(end + 1);
-        return Split::Queued;
-    }
-    m_pending.push_back({PcInputKind::Telegram, m_input.substr(0, end + 1)});
-    consumeInput(end + 1);
-    return Split::Queued;
+                       __func__, size);
+    else
+        m_pending.push_back({PcInputKind::Telegram, m_input.substr(0, size)});
+    // Its closing 0x00 may open the next one.
+    consumeInput(end);
+    return true;
 }
 
-UsbgadgetVDD::Split UsbgadgetVDD::splitLine()
+// The input starts with text.
+bool UsbgadgetVDD::splitLine()
 {
-    const auto text = m_input.find_first_not_of('\0');
-    if (text == std::string::npos) {
-        consumeInput(m_input.size());
-        return Split::Wait;
-    }
-    if (text > 0)
-        consumeInput(text);
     const auto end = findEnd(PcInputKind::Line);
     if (end == std::string::npos) {
         if (m_input.size() > kMaxInputSize) {
@@ -450,26 +484,26 @@ UsbgadgetVDD::Split UsbgadgetVDD::splitLine()
             consumeInput(m_input.size());
             m_discard = Discard::Line;
         }
-        return Split::Wait;
+        return false;
     }
     if (m_input[end] == '\0') {
         CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "UsbgadgetVDD::%s() text cut short by 0x00 dropped",
                        __func__);
         consumeInput(end);
-        return Split::NotThere;
+        return true;
     }
     if (end > kMaxInputSize) {
         CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "UsbgadgetVDD::%s() line over %zu bytes dropped",
                        __func__, kMaxInputSize);
         consumeInput(end + 1);
-        return Split::NotThere;
+        return true;
     }
     std::string line = m_input.substr(0, end);
     consumeInput(end + 1);
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     m_pending.push_back({PcInputKind::Line, std::move(line)});
-    return Split::Queued;
+    return true;
 }
 
 void UsbgadgetVDD::announcePending()
@@ -512,21 +546,42 @@ std::size_t UsbgadgetVDD::pendingInputs() const
     return m_pending.size();
 }
 
-bool UsbgadgetVDD::sendString(const std::string& text)
+bool UsbgadgetVDD::lineWritable() const
+{
+    return m_serial ? m_serial->writable() : m_hid->writable();
+}
+
+UsbgadgetVDD::Sent UsbgadgetVDD::sendString(const std::string& text)
 {
     std::lock_guard<std::mutex> lock(m_sendMutex);
     if ((!m_serial && !m_hid) || !m_linkOpen)
-        return false;
+        return Sent::Failed;
+    if (text.empty())
+        return Sent::All;
+    if (m_pcNotReading) {
+        if (!lineWritable())
+            return Sent::Dropped;
+        m_pcNotReading = false;
+        CORE_LOG(DEVICE, core::log::kLevelAny, "UsbgadgetVDD::%s() the PC reads again", __func__);
+    }
     for (std::size_t done = 0; done < text.size();) {
         const auto chunk = static_cast<std::uint32_t>(std::min<std::size_t>(kPacketSize, text.size() - done));
         std::uint32_t written = 0;
         const bool ok = m_serial ? m_serial->write(text.data() + done, chunk, written)
                                  : m_hid->write(text.data() + done, chunk, written);
-        if (!ok || written != chunk)
-            return false;
+        if (!ok || written != chunk) {
+            // A line that is gone is not a PC that does not read.
+            if (!(m_serial && m_serial->hungUp())) {
+                m_pcNotReading = true;
+                CORE_LOG_ERROR(DEVICE, core::log::kLevelError,
+                               "UsbgadgetVDD::%s() the PC does not read: sending is dropped until it does",
+                               __func__);
+            }
+            return Sent::Failed;
+        }
         done += chunk;
     }
-    return true;
+    return Sent::All;
 }
 
 } // namespace device::component
