@@ -42,6 +42,36 @@ bool upWithLine(GuiRun& gui, const devicetest::PtyDevice& pc)
     return gui.started() && gui.waitForOutput(kReady) && within(30000, [&] { return programmedRaw(pc); });
 }
 
+// The proof constant the program copies from resources/config/hesk3.ini.
+constexpr std::uint32_t kProofConstant = 0x4B3E91D7;
+
+// The program with a PC on its line from the start, which speaks the remote
+// protocol through `remote` and writes and reads text through `line`.
+struct RunWithPc
+{
+    testsupport::HostRoots roots;
+    devicetest::PtyDevice line{roots.devRoot(), "ttyGadget", false}; // cooked until the program opens it
+    GuiRun gui{roots};
+    testsupport::Hesk3Peer remote = testsupport::Hesk3Peer::overPty(line, kProofConstant);
+
+    bool up() { return upWithLine(gui, line); }
+};
+
+// Reads the line until the text has come (telegrams of the remote session
+// may come in between); false when it does not come in time.
+bool answered(const devicetest::PtyDevice& pc, const std::string& text, int timeoutMs = 30000)
+{
+    std::string seen;
+    QElapsedTimer timer;
+    timer.start();
+    while (seen.find(text) == std::string::npos) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        seen += pc.receive(1 << 16, 200);
+    }
+    return true;
+}
+
 } // namespace
 
 TEST(PcLineProgram, PortOpensALinePresentAtStart)
@@ -104,15 +134,60 @@ TEST(PcLineProgram, PcSoftwareCommandsAreAnswered)
 // PC link and answers through it.
 TEST(PcLineProgram, RemoteSessionOverTheUsbLine)
 {
-    testsupport::HostRoots roots;
-    devicetest::PtyDevice line(roots.devRoot(), "ttyGadget", false); // cooked until the program opens it
-    GuiRun gui(roots);
-    ASSERT_TRUE(upWithLine(gui, line)) << gui.output();
-
-    // The proof constant the program copies from resources/config/hesk3.ini.
-    testsupport::Hesk3Peer pc = testsupport::Hesk3Peer::overPty(line, 0x4B3E91D7);
-    EXPECT_TRUE(pc.openSession()) << gui.output();
+    RunWithPc run;
+    ASSERT_TRUE(run.up()) << run.gui.output();
+    EXPECT_TRUE(run.remote.openSession()) << run.gui.output();
     // The session goes on: a second request is answered too.
-    EXPECT_EQ(pc.serviceState(), qdhesk3::MGetServiceStateResponse::kSessionContext);
-    EXPECT_NE(gui.terminate(), -1) << gui.output();
+    EXPECT_EQ(run.remote.serviceState(), qdhesk3::MGetServiceStateResponse::kSessionContext);
+    EXPECT_NE(run.gui.terminate(), -1) << run.gui.output();
+}
+
+// A glitch on the cable: a remote frame cut short, two 0x00 and a lone 0x00.
+// A remote session opens as before, and so do the command lines, also after
+// another stray 0x00.
+TEST(PcLineProgram, RemoteSessionAndCommandLinesAnswerAfterBrokenBytes)
+{
+    RunWithPc run;
+    ASSERT_TRUE(run.up()) << run.gui.output();
+    run.line.send(std::string("\0\xA1\x02\x07\x07\x0A\x05\x08\x05", 9)); // the state request less its end
+    run.line.send(std::string(2, '\0'));
+    run.line.send(std::string(1, '\0'));
+    EXPECT_TRUE(run.remote.openSession()) << run.gui.output();
+    EXPECT_EQ(run.remote.serviceState(), qdhesk3::MGetServiceStateResponse::kSessionContext);
+
+    run.line.send(std::string(1, '\0'));
+    run.line.send("CN\r\n");
+    EXPECT_TRUE(answered(run.line, "CN")) << run.gui.output();
+    run.line.send(std::string(1, '\0') + "I3\r\n");
+    EXPECT_TRUE(answered(run.line, "I3 A 1.1.04\r\n")) << run.gui.output();
+    EXPECT_NE(run.gui.terminate(), -1) << run.gui.output();
+}
+
+// Fifty state requests in one write: fifty responses, in order.
+TEST(PcLineProgram, RequestsThatArriveTogetherAreAllAnsweredInOrder)
+{
+    RunWithPc run;
+    ASSERT_TRUE(run.up()) << run.gui.output();
+    std::string burst;
+    std::vector<std::int32_t> sent;
+    for (std::int32_t id = 1; id <= 50; ++id) {
+        qdhesk3::MRequest request;
+        request.set_id(id);
+        request.mutable_getservicestaterequest();
+        burst += testsupport::Hesk3Peer::frameOf(request);
+        sent.push_back(id);
+    }
+    run.line.send(burst);
+    // One response leaves about every 200 ms: generous waits, each ending
+    // when its response is in.
+    std::vector<std::int32_t> ids;
+    for (std::size_t n = 0; n < sent.size(); ++n) {
+        const auto* response =
+            run.remote.await([](const qdhesk3::MTelegram& t) { return t.has_response(); }, 60000);
+        ASSERT_NE(response, nullptr) << ids.size() << " responses\n" << run.gui.output();
+        ids.push_back(response->telegram.response().id());
+        EXPECT_TRUE(response->telegram.response().getservicestateresponse().success());
+    }
+    EXPECT_EQ(ids, sent);
+    EXPECT_NE(run.gui.terminate(), -1) << run.gui.output();
 }
