@@ -91,6 +91,8 @@ TEST(BlankDataText, TheCellsBlanksInNanometresAndBackInTenths)
         {"1100,0.5;", {11000}, {"0.5"}},    // 1100 nm itself is nanometres
         {"546.0;x,1;-3,1;;620.0,", {}, {}}, // entries lacking a value or a wavelength are skipped
         {"546.0,0.8;620.0,0.7,4", {5460, 6200}, {"0.8", "0.7"}},
+        {"546.0,,3;620.0,0.7,4;", {6200}, {"0.7"}}, // an empty value: the gain is no value
+        {",0.5,3;", {}, {}},
     };
     for (const auto& c : cases) {
         const std::vector<Blank> blanks = blankdatatext::toBlanks(c.text);

@@ -35,8 +35,9 @@ struct Entry
     std::optional<std::uint32_t> wavelengthTenths() const;
 };
 
-// Splits at ";" and "," with empty parts dropped; an entry needs a wavelength and a
-// value, a shorter one is skipped.
+// Splits at ";" (empty entries dropped), then each entry at "," with the fields
+// kept in their places; an entry needs a wavelength and a value, one without
+// either is skipped.
 std::vector<Entry> parse(const std::string& text);
 // Each entry as "wavelength,value,gain;" ("wavelength,value;" without a gain).
 std::string write(const std::vector<Entry>& entries);

@@ -1,6 +1,7 @@
 #include "methods/BlankDataText.h"
 
 #include "methods/TextList.h"
+#include "util/TextConversions.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,8 +26,11 @@ std::optional<std::uint32_t> Entry::wavelengthTenths() const
 std::vector<Entry> parse(const std::string& text)
 {
     std::vector<Entry> entries;
-    for (const auto& fields : textlist::splitGroups(text)) {
-        if (fields.size() < 2)
+    for (const auto& group : textlist::split(text, ';')) {
+        // Fields keep their places: an empty value stays empty, and the gain
+        // after it is never taken for the value.
+        const std::vector<std::string> fields = splitFields(group, ',');
+        if (fields.size() < 2 || fields[0].empty() || fields[1].empty())
             continue;
         Entry entry;
         entry.wavelength = fields[0];
