@@ -534,9 +534,9 @@ TEST(MeasuringSteps, ServiceModeMeasuresTheServiceSettings)
     StepRig rig;
     ASSERT_TRUE(rig.ready());
     ASSERT_TRUE(rig.cellControl("position=1"));
-    // Noise in absorbance whatever the unit, at the service record's
-    // wavelength (400.0 nm without a service step); photometric accuracy at
-    // the service step's wavelengths.
+    // Noise in absorbance whatever the unit, at its own wavelength (it has
+    // no service step to take one from); photometric accuracy at the service
+    // step's wavelengths.
     method::Method noise = photometricMethod("151", eAnalysisTypeid_AnalysisType_PhotometricNoise, {"546.0"});
     add<method::MF_PerformanceTest>(noise)->getRecord().m_duration = 2;
     add<method::MF_Photometric>(noise)->getRecord().m_unit = eUnitid_Unit_transmittance;
@@ -552,7 +552,7 @@ TEST(MeasuringSteps, ServiceModeMeasuresTheServiceSettings)
         method::Method m;
         const char* command; // the start of every run's command
         std::size_t results;
-    } cases[] = {{noise, "MSPL<1,4000,", 2}, {accuracy, "MSPL<1,4400,", 2}};
+    } cases[] = {{noise, "MSPL<1,5460,", 2}, {accuracy, "MSPL<1,4400,", 2}};
     for (const auto& c : cases) {
         ScreenStandIn screen(rig.jobs());
         screen.setServiceMode(true);

@@ -21,7 +21,12 @@ bool MF_WavePath::resolveRuntimeResourcesImpl(job::JobExecutionContext& ctx, res
     if (!serviceTest || !context::stepScreenOf(context::receivingScreen(ctx)).isServiceMode())
         return true;
     MFServiceRecord service;
-    MethodHelper::getServiceRecord(*this, service);
+    if (!MethodHelper::getServiceRecord(*this, service)) {
+        // Without a service step the test measures where the method says.
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "MF_WavePath::resolveRuntimeResourcesImpl: no service step, own wave path kept\n");
+        return true;
+    }
     switch (type) {
     case eAnalysisTypeid_AnalysisType_WavelengthAccuracy:
         m_record.m_minWavelength = service.m_minWavelength;
