@@ -115,7 +115,8 @@ Popup {
             if (articleNumber && text.length >= 6)
                 return
         } else if (textType) {
-            if (maxLength === -1 || text.length >= maxLength)
+            // A maximum length of -1 sets no limit.
+            if (maxLength !== -1 && text.length >= maxLength)
                 return
         }
         input.insert(input.cursorPosition, key)
@@ -325,9 +326,10 @@ Popup {
                         icon: key !== "" ? "qrc:///icons/Key_Dark_Double" : ""
                         onKeyPressed: keyboard.insert("±")
                     }
+                    // Text and formula keyboards switch back to the letters.
                     KeyboardKey {
                         objectName: "numberSwitch"
-                        visible: keyboard.textType
+                        visible: keyboard.keyboardType !== KeyboardInteractionModel.KeyboardType_Number
                         width: 92
                         height: keyboard.keyHeight
                         icon: "qrc:///icons/Key_Dark_Double"

@@ -83,7 +83,7 @@ Item {
                 { tag: "infinite replaced", type: number, infinite: true, value: "∞", at: 1, keys: ["7"], text: "7" },
                 { tag: "article number of six", type: number, article: true, value: "123456", at: 6, keys: ["7"], text: "123456" },
                 { tag: "text at its maximum", type: KeyboardInteractionModel.KeyboardType_Text, maxLength: 3, value: "abc", at: 3, keys: ["d"], text: "abc" },
-                { tag: "text without maximum", type: KeyboardInteractionModel.KeyboardType_Text, maxLength: -1, value: "", at: 0, keys: ["d"], text: "" },
+                { tag: "text without maximum", type: KeyboardInteractionModel.KeyboardType_Text, maxLength: -1, value: "abc", at: 3, keys: ["d"], text: "abcd" },
                 { tag: "formula without limit", type: KeyboardInteractionModel.KeyboardType_Formula, maxLength: 3, value: "abc", at: 3, keys: ["d"], text: "abcd" }
             ]
         }
@@ -139,6 +139,18 @@ Item {
             // A number-or-formula value that is no number opens as a formula.
             open({ "keyboardType": KeyboardInteractionModel.KeyboardType_NumberFormula_Number, "value": "A1*2" })
             compare(keyboard.keyboardType, KeyboardInteractionModel.KeyboardType_NumberFormula_Formula)
+            tryCompare(keyboard, "opened", true)
+            compare(keyboard.activeKeyboard, 2)
+            // A formula keyboard on the number block switches back to the letters.
+            const back = findChild(keyboard.contentItem, "numberSwitch")
+            compare(back.visible, true)
+            back.keyPressed("")
+            compare(keyboard.activeKeyboard, 1)
+            keyboard.switchLetters()
+            compare(keyboard.activeKeyboard, 0)
+            // A number keyboard has its sign key there instead.
+            open({ "keyboardType": KeyboardInteractionModel.KeyboardType_Number, "digits": 1, "value": "4" })
+            tryCompare(keyboard, "opened", true)
             compare(findChild(keyboard.contentItem, "numberSwitch").visible, false)
         }
     }
