@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -71,6 +74,59 @@ TEST_F(ServiceDates, FallsBackToTheInitialDateThenToNoDate)
     EXPECT_FALSE(info->checkServiceReminder(datetime(2099, 1, 1, 0, 0, 0)));
     EXPECT_FALSE(info->checkServiceExpiry(datetime(2099, 1, 1, 0, 0, 0)));
     EXPECT_EQ(info->daysRemainingBeforeExpiry(), 365);
+}
+
+// A change of the history waits for the one being stored; a failed store
+// takes back only its own entry, and the next change never builds on it.
+TEST_F(ServiceDates, ChangesOfTheHistoryFollowEachOtherAndAFailedOneGoesBack)
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool firstStoring = false;
+    bool releaseFirst = false;
+    std::vector<std::string> secondStored;
+
+    std::thread first([&] {
+        EXPECT_FALSE(info->changeServiceHistory(
+            [](std::list<setup::ServiceHistoryItem>& log) { log.push_back({"first", datetime()}); },
+            [&](const std::list<setup::ServiceHistoryItem>&) {
+                std::unique_lock<std::mutex> lock(mutex);
+                firstStoring = true;
+                wake.notify_all();
+                wake.wait(lock, [&] { return releaseFirst; });
+                return false; // the EEPROM refused it
+            }));
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(wake.wait_for(lock, std::chrono::seconds(30), [&] { return firstStoring; }));
+    }
+    // Readers see the change being stored and never wait for it.
+    EXPECT_EQ(info->serviceHistory().back().text, "first");
+
+    std::thread second([&] {
+        EXPECT_TRUE(info->changeServiceHistory(
+            [](std::list<setup::ServiceHistoryItem>& log) { log.push_back({"second", datetime()}); },
+            [&](const std::list<setup::ServiceHistoryItem>& log) {
+                std::lock_guard<std::mutex> lock(mutex);
+                for (const auto& entry : log)
+                    secondStored.push_back(entry.text);
+                return true;
+            }));
+    });
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        releaseFirst = true;
+    }
+    wake.notify_all();
+    first.join();
+    second.join();
+
+    EXPECT_EQ(secondStored, (std::vector<std::string>{"service", "second"}));
+    std::vector<std::string> now;
+    for (const auto& entry : info->serviceHistory())
+        now.push_back(entry.text);
+    EXPECT_EQ(now, (std::vector<std::string>{"service", "second"}));
 }
 
 TEST(CalendarDays, AddAndCountAcrossMonthsAndLeapYears)

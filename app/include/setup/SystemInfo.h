@@ -141,6 +141,13 @@ public:
     // (which getLastServiceDate takes too).
     std::list<ServiceHistoryItem> serviceHistory(bool* read = nullptr) const;
     void setServiceHistory(std::list<ServiceHistoryItem> entries, bool read);
+    // One read-modify-write of the service history, one at a time: edit
+    // changes a copy of the entries, which readers see at once (read set);
+    // store then keeps them (the EEPROM). When store fails the entries and
+    // their flag go back to what they were. Answers what store answered.
+    // Readers never wait for store; other changes and setServiceHistory do.
+    bool changeServiceHistory(const std::function<void(std::list<ServiceHistoryItem>&)>& edit,
+                              const std::function<bool(const std::list<ServiceHistoryItem>&)>& store);
     std::atomic<std::int16_t> m_serviceLife{365};
     std::atomic<std::int16_t> m_daysBeforeExpiry{0};
     std::atomic<bool> m_reminder{false};
@@ -236,6 +243,8 @@ private:
     std::atomic<bool> m_usbDiskReady{false};
     mutable std::mutex m_pathMutex;
     mutable std::mutex m_serviceHistoryMutex;
+    // Held for a whole change of the history, store included.
+    std::mutex m_serviceHistoryChangeMutex;
 };
 
 } // namespace setup

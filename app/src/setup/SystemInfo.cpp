@@ -442,9 +442,34 @@ std::list<ServiceHistoryItem> SystemInfo::serviceHistory(bool* read) const
 
 void SystemInfo::setServiceHistory(std::list<ServiceHistoryItem> entries, bool read)
 {
+    std::lock_guard<std::mutex> change(m_serviceHistoryChangeMutex);
     std::lock_guard<std::mutex> lock(m_serviceHistoryMutex);
     m_serviceHistory = std::move(entries);
     m_historyRead = read;
+}
+
+bool SystemInfo::changeServiceHistory(const std::function<void(std::list<ServiceHistoryItem>&)>& edit,
+                                      const std::function<bool(const std::list<ServiceHistoryItem>&)>& store)
+{
+    std::lock_guard<std::mutex> change(m_serviceHistoryChangeMutex);
+    std::list<ServiceHistoryItem> before;
+    bool hadRead = false;
+    std::list<ServiceHistoryItem> after;
+    {
+        std::lock_guard<std::mutex> lock(m_serviceHistoryMutex);
+        before = m_serviceHistory;
+        hadRead = m_historyRead;
+        after = before;
+        edit(after);
+        m_serviceHistory = after;
+        m_historyRead = true;
+    }
+    if (store(after))
+        return true;
+    std::lock_guard<std::mutex> lock(m_serviceHistoryMutex);
+    m_serviceHistory = std::move(before);
+    m_historyRead = hadRead;
+    return false;
 }
 
 bool SystemInfo::getLastServiceDate(core::datetime& date) const

@@ -293,20 +293,20 @@ bool HeskServicePlugin::setLastServiceDate()
 
 bool HeskServicePlugin::writeServiceLog(std::string user)
 {
-    setup::SystemInfo& info = *setup::SystemInfo::instance();
-    bool hadEntries = false;
-    const std::list<setup::ServiceHistoryItem> before = info.serviceHistory(&hadEntries);
-    std::list<setup::ServiceHistoryItem> log = before;
     const core::datetime now;
     const auto cached = m_properties.find(property::kLastServiceDate);
     const qdhesk3::PropertyValue cachedBefore = cached->second;
     cached->second = now.toString();
-    while (log.size() >= kMaxServiceLogEntries)
-        log.pop_front();
-    log.push_back({std::move(user), now});
-    info.setServiceHistory(log, true);
-    if (!MethodHelper::setServiceHistoryEepromData(resources(), log)) {
-        info.setServiceHistory(before, hadEntries);
+    const bool stored = setup::SystemInfo::instance()->changeServiceHistory(
+        [&](std::list<setup::ServiceHistoryItem>& log) {
+            while (log.size() >= kMaxServiceLogEntries)
+                log.pop_front();
+            log.push_back({std::move(user), now});
+        },
+        [this](const std::list<setup::ServiceHistoryItem>& log) {
+            return MethodHelper::setServiceHistoryEepromData(resources(), log);
+        });
+    if (!stored) {
         cached->second = cachedBefore;
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HeskServicePlugin::%s(%d) service log not stored",
                        __func__, __LINE__);
