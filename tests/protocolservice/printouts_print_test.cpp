@@ -203,4 +203,27 @@ TEST_F(PrintoutsPrint, CodedKitShortFormByteForByte)
                                                    kBlank,
                                                    kBlank,
                                                    kBlank}));
+
+    // The other orders, and none for an order the settings do not know.
+    const struct
+    {
+        int order;
+        const char* date; // nullptr: no date printed
+    } orders[] = {{1, "05/31/2024"}, {2, "2024/05/31"}, {7, nullptr}};
+    for (const auto& o : orders) {
+        resource::GeneralSettingsRecord_EditSession edit("GeneralSettings");
+        serviceProxy->requestSession(edit);
+        ASSERT_TRUE(edit.isActive());
+        edit.getRecord().m_dateFormat = static_cast<EDateFormat>(o.order);
+        ASSERT_TRUE(edit.commit());
+        serviceProxy->releaseSession(edit);
+        const std::vector<std::string> lines = printed();
+        const bool dated = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("2024") != std::string::npos;
+        });
+        if (o.date == nullptr)
+            EXPECT_FALSE(dated) << o.order;
+        else
+            EXPECT_TRUE(has(lines, "            " + std::string(o.date) + "  ")) << o.order;
+    }
 }

@@ -45,29 +45,6 @@ std::string withUnit(const std::string& value, const std::string& unit)
     return value + " [" + unit + "]";
 }
 
-// The kit's expiry "yyyy/MM/dd" in the user's date order; empty when the
-// general settings cannot be read or the text is not three parts.
-std::string expiryDateText(const std::string& stored, const ContextHelper::ResourceServiceProxyPtr& proxy)
-{
-    const QStringList parts = QString::fromStdString(stored).split(QLatin1Char('/'));
-    if (!proxy || parts.size() != 3)
-        return std::string();
-    resource::GeneralSettingsRecord_ReadSession session("GeneralSettings");
-    proxy->requestSession(session);
-    const bool read = session.isActive();
-    const int order = read ? session.getRecord().m_dateFormat : 0;
-    proxy->releaseSession(session);
-    if (!read)
-        return std::string();
-    const QString& year = parts[0];
-    const QString& month = parts[1];
-    const QString& day = parts[2];
-    const QStringList ordered = order == eDateFormatid_DateFormat_US          ? QStringList{month, day, year}
-                                : order == eDateFormatid_DateFormat_YearFirst ? QStringList{year, month, day}
-                                                                              : QStringList{day, month, year};
-    return ordered.join(QLatin1Char('/')).toStdString();
-}
-
 } // namespace
 
 void ProtocolService::createTervalinData(bool longForm)
@@ -182,7 +159,7 @@ void ProtocolService::createTervalinData(bool longForm)
     else if (expiryDate.empty())
         expiry = none;
     else
-        expiry = expiryDateText(expiryDate, resources);
+        expiry = ContextHelper::reorderDateText(QString::fromStdString(expiryDate), resources).toStdString();
     section.add(texts::tr(&UVTranslator::getResultSpectroTestkitsexpiredStr), expiry);
     section.close();
 }

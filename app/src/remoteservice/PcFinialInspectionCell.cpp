@@ -9,6 +9,7 @@
 #include "PcFinialInspectionDetail.h"
 #include "core/log.h"
 #include "device/component/InstrumentDeviceInfo.h"
+#include "methods/StepCell.h"
 #include "remoteservice/FIFields.h"
 #include "util/TextConversions.h"
 
@@ -233,11 +234,11 @@ PcFinialInspection::Payloads PcFinialInspection::cellCommand(FICommand& command)
          }},
         {util::eFICommand_RSLS,
          [](PcFinialInspection& self, FICommand&) {
-             bool closed = false;
-             const bool read = self.withCell([&](Cell& cell) { return cell.readLidStatus(closed), true; });
+             bool open = false;
+             const bool read = self.withCell([&](Cell& cell) { return open = method::lid::readOpen(cell), true; });
              if (!read)
                  return Payloads{flag(false)};
-             return Payloads{closed ? "<1>" : "<0>"};
+             return Payloads{open ? "<0>" : "<1>"};
          }},
         {util::eFICommand_RSCT,
          [](PcFinialInspection& self, FICommand&) {

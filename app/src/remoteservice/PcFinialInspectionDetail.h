@@ -58,12 +58,6 @@ inline bool endsRun(const errorhandling::ErrInfo& err)
     return err.isError() && err.getGroup() != errorhandling::errUserAborted;
 }
 
-// The lid flag of a lid record: the cell reports the lid as closed.
-inline bool lidOpened(const device::component::SgetlidStatus& status)
-{
-    return status._isclosed == 0;
-}
-
 // A queued cell operation's outcome.
 inline bool succeeded(const core::future<bool>& future)
 {

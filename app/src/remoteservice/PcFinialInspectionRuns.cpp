@@ -16,6 +16,7 @@
 #include "core/log.h"
 #include "device/component/SerialBarcodeRdProxy.h"
 #include "device/component/UsbgadgetProxy.h"
+#include "methods/StepCell.h"
 #include "remoteservice/FIFields.h"
 #include "util/TextConversions.h"
 
@@ -86,8 +87,7 @@ template <typename Delivery, typename Item>
 bool measurementRun(Cell& cell, const std::function<core::future<errorhandling::ErrInfo>()>& start,
                     const std::function<core::future<Delivery>()>& arm, std::vector<Item>& out, bool restart)
 {
-    bool closed = false;
-    cell.isDetectlid(true, closed);
+    method::lid::detect(cell, true);
     core::future_waiter waiter;
     core::future<Cell::SgetlidStatus> lid = cell.getlidStatus();
     waiter.attach(lid);
@@ -119,7 +119,7 @@ bool measurementRun(Cell& cell, const std::function<core::future<errorhandling::
             lid.get(status, 0);
             if (endsRun(status._error))
                 break;
-            if (lidOpened(status)) {
+            if (method::lid::isOpen(status)) {
                 if (!restart)
                     break;
                 cell.stop();
@@ -160,7 +160,7 @@ bool measurementRun(Cell& cell, const std::function<core::future<errorhandling::
     if (!ended)
         cell.stop();
     cell.enableCuvetteMonitor(false);
-    cell.isDetectlid(false, closed);
+    method::lid::detect(cell, false);
     return result;
 }
 

@@ -12,6 +12,7 @@
 #include "methods/MF_LightSourceInitialization.h"
 #include "methods/MF_WavelengthCalibration.h"
 #include "methods/MethodHelper.h"
+#include "methods/StepCell.h"
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "resource/MethodSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
@@ -97,9 +98,7 @@ bool HeskServicePlugin::getLidStatus(std::int32_t& out, CellSession& cell) const
         out = 1;
         return false;
     }
-    bool closed = false;
-    cell.getProxy()->readLidStatus(closed);
-    out = closed ? 0 : 1;
+    out = method::lid::readOpen(*cell.getProxy()) ? 1 : 0;
     return true;
 }
 
