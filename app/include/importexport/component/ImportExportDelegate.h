@@ -117,7 +117,6 @@ private:
     // folder) with a new importer: existing keys kept, no checksum required,
     // no "app-version" accepted. True when the state is 0.
     bool importInstallationDatabase(DBImporter& importer, const char* relativeName);
-    static void notAvailable(const char* operation);
     // All stored methods whose "method.id" is selected into one sealed
     // document; false, nothing written, without methods or when one cannot
     // be read.

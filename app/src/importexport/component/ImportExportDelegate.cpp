@@ -61,11 +61,6 @@ ImportExportDelegate::~ImportExportDelegate()
     m_provider = nullptr;
 }
 
-void ImportExportDelegate::notAvailable(const char* operation)
-{
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "ImportExportDelegate::%s() not available", operation);
-}
-
 std::shared_ptr<resource::component::ResourceServiceProxy> ImportExportDelegate::resourceService() const
 {
     return m_provider != nullptr ? m_provider->getResourceServiceProxy() : nullptr;
