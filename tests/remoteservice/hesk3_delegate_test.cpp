@@ -185,8 +185,8 @@ TEST_F(Methods, JobStatesReachThePcAsMethodStatesInOrder)
                                  job::eJobStateTerminated, job::eJobStateRemoved})
         jobService.report(7, state);
     const std::string h = std::to_string(handle) + ":";
-    EXPECT_EQ((std::vector<std::string>{h + "1", h + "1", h + "1", h + "2", h + "3"}), notices())
-        << "the start, then each state the observer saw";
+    EXPECT_EQ((std::vector<std::string>{h + "1", h + "1", h + "2", h + "3"}), notices())
+        << "each state the observer saw; Terminated sends nothing";
 
     const auto queued = byHandle([](qdhesk3::MRequest& r) { r.mutable_getqueuedmethodsrequest(); });
     EXPECT_FALSE(queued.getqueuedmethodsresponse().success()) << "no session proof";
@@ -209,8 +209,7 @@ TEST_F(Methods, AbortFlagAndCleanupOnlyOnceDone)
     EXPECT_EQ(qdhesk3::kNoError, error());
     jobService.report(7, job::eJobStateAborted);
     EXPECT_EQ(qdhesk3::kAborded, error());
-    EXPECT_EQ(std::vector<std::string>{std::to_string(handle) + ":1"}, notices())
-        << "the start only: Aborted sends nothing";
+    EXPECT_TRUE(notices().empty()) << "Aborted sends nothing";
 
     EXPECT_FALSE(cleanup()) << "the plug-in still reports kRunning";
     EXPECT_TRUE(plugin.callsOf("cleanupMethod").empty());
@@ -265,6 +264,6 @@ TEST_F(Methods, AnObserverLivesUntilTheJobServiceConfirmsItsDeregistration)
     // observer is alive, and detached it sends nothing.
     jobService.report(7, job::eJobStateStarted);
     release.set_value();
-    EXPECT_EQ(std::vector<std::string>{std::to_string(handle) + ":1"}, notices()) << "the start only";
+    EXPECT_TRUE(notices().empty()) << "detached, it sent nothing";
     EXPECT_TRUE(jobService.waitForObservers(0));
 }

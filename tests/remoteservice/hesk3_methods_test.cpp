@@ -6,8 +6,14 @@
 
 #include "service_screens.h"
 
+#include "qdhesk3/HeskService.h"
+#include "qdhesk3/HeskServiceRpc.h"
+#include "remoteservice/hesk3/HeskServiceDelegate.h"
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"
+#include "remoteservice/hesk3/HeskServiceProxy.h"
+#include "remoteservice/hesk3/HeskServiceProxyProvider.h"
+#include "support/hesk3_peer.h"
 #include "setup/SystemInfo.h"
 #include "support/foreign_lease.h"
 #include "support/job_run_rig.h"
@@ -112,7 +118,7 @@ struct MethodRuns : ::testing::Test
     }
     bool execute(const std::string& name, std::uint64_t& jobId)
     {
-        return onRequestThread([&] { return plugin.executeMethod(name, "", jobId); });
+        return onRequestThread([&] { return plugin.executeMethod(name, "", nullptr, jobId); });
     }
     std::int32_t state(std::uint64_t jobId)
     {
@@ -302,4 +308,77 @@ TEST_F(MethodRuns, FileTransfersNeedTheServiceHomeScreen)
     EXPECT_FALSE(plugin.getMethodProgress(1, progress));
     EXPECT_EQ("no method running", progress);
     EXPECT_TRUE(plugin.getMethodError());
+}
+
+namespace {
+
+// The same with the remote protocol's delegate in front of the plug-in and a
+// PC on an in-memory link, served from a thread of its own.
+struct PcMethodRuns : MethodRuns
+{
+    static constexpr std::uint32_t kProof = 0x13572468;
+    hesk3::component::HeskServiceProxyProvider linkProvider{nullptr};
+    hesk3::component::HeskServiceDelegate delegate{&linkProvider};
+    std::shared_ptr<hesk3::component::HeskServiceProxy> link =
+        std::make_shared<hesk3::component::HeskServiceProxy>(&delegate);
+    testsupport::MemoryTransport transport;
+    testsupport::Hesk3Peer pc = testsupport::Hesk3Peer::overMemory(transport, kProof);
+
+    void SetUp() override
+    {
+        MethodRuns::SetUp();
+        linkProvider.setJobServiceProxy(run.jobs.proxy);
+        linkProvider.setHeskServiceProxy(link);
+        delegate.addPlugin(&plugin);
+        qdhesk3::HeskService& service = delegate.openOnTransportForTesting(transport, kProof);
+        service.rpcForTesting().setSendPauseMsForTesting(0);
+        ASSERT_TRUE(service.start());
+    }
+    void TearDown() override
+    {
+        delegate.closeImpl();
+        delegate.removePlugin(&plugin);
+        MethodRuns::TearDown();
+    }
+    // The PC's part on its thread while this (the GUI) thread serves the screens.
+    template <typename Part> void asPc(Part part)
+    {
+        auto done = std::async(std::launch::async, part);
+        while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        done.get();
+    }
+};
+
+} // namespace
+
+// A job that is over before the PC has its answer still tells the PC every
+// state, the end included.
+TEST_F(PcMethodRuns, AMethodThatEndsAtOnceStillEndsWithDoneForThePc)
+{
+    store("O04", ProbeStep::pass);
+    asPc([&] {
+        ASSERT_TRUE(pc.openSession());
+        ASSERT_TRUE(pc.enterService("anna"));
+        qdhesk3::MRequest r;
+        r.mutable_executemethodrequest()->set_session(pc.proof());
+        r.mutable_executemethodrequest()->set_method("VORTLAKOTHol");
+        const auto answer = pc.request(r, 30000).executemethodresponse();
+        ASSERT_TRUE(answer.success());
+        const std::uint32_t handle = answer.handle();
+        const auto done = [handle](const qdhesk3::MTelegram& t) {
+            return t.notification().has_methodstate() && t.notification().methodstate().handle() == handle &&
+                   t.notification().methodstate().state() == qdhesk3::kDone;
+        };
+        ASSERT_NE(nullptr, pc.await(done, 30000, true));
+        // Each state once in a row (Created, Queued and StartPending are all
+        // kEnabled).
+        std::vector<int> states;
+        for (const auto& item : pc.received()) {
+            const auto& notice = item.telegram.notification();
+            if (notice.has_methodstate() && (states.empty() || states.back() != notice.methodstate().state()))
+                states.push_back(notice.methodstate().state());
+        }
+        EXPECT_EQ((std::vector<int>{qdhesk3::kEnabled, qdhesk3::kRunning, qdhesk3::kDone}), states);
+    });
 }

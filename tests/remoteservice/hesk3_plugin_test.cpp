@@ -125,7 +125,7 @@ TEST_F(Plugin, HooksWithoutProxiesNeitherCrashNorSucceedFalsely)
     EXPECT_TRUE(bare.onEnterService("user"));
     bare.onLeaveService();
     std::uint64_t job = 0;
-    EXPECT_FALSE(bare.executeMethod("VORTLAKPTWA", "", job));
+    EXPECT_FALSE(bare.executeMethod("VORTLAKPTWA", "", nullptr, job));
     EXPECT_TRUE(bare.cancelMethod(1)) << "nothing runs";
     EXPECT_FALSE(bare.cleanupMethod(1));
     std::vector<std::string> names = {"kept"};

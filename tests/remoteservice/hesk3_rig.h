@@ -52,7 +52,9 @@ public:
     }
     bool onEnterService(const std::string& userName) override { return record("onEnterService", userName); }
     void onLeaveService() override { record("onLeaveService", ""); }
-    bool executeMethod(const std::string& method, const std::string& comment, std::uint64_t& id) override
+    // Starts no job: the observer is not the plug-in's to register.
+    bool executeMethod(const std::string& method, const std::string& comment, job::IJobStateObserver*,
+                       std::uint64_t& id) override
     {
         id = jobId;
         return record("executeMethod", method + " " + comment);

@@ -6,8 +6,9 @@
 //
 // start() sets "analysis.type" in the caller's metadata, builds one sample
 // with a generated id, the execution target and the user context naming the
-// screen, asks the job service for a job of type 0 and waits for its answer,
-// at most 10 s. It answers the new job's id, or 0 when no job was created;
+// screen (and the state observer, when given, which the service registers
+// with the job before it can start), asks the job service for a job of type 0
+// and waits for its answer, at most 10 s. It answers the new job's id, or 0 when no job was created;
 // after the 10 s the request is withdrawn, so that the service does not
 // create the job later.
 
@@ -28,6 +29,8 @@ class JobServiceProxy;
 
 namespace job {
 
+class IJobStateObserver;
+
 class JobStarter
 {
 public:
@@ -37,7 +40,7 @@ public:
     virtual ~JobStarter() = default;
 
     std::uint64_t start(const method::Method& method, int analysisType, coreex::MetaData& metadata,
-                        int rackMode, context::ContextBase* screen);
+                        int rackMode, context::ContextBase* screen, IJobStateObserver* observer = nullptr);
 
 private:
     std::shared_ptr<component::JobServiceProxy> m_proxy;

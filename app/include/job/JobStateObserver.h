@@ -10,15 +10,20 @@
 //   TerminatePending, Aborted                     -> abort flag, no notice
 //   the remaining states                          -> nothing
 //
-// onJobStateChanged runs on the job service's thread. Once detached the
-// observer notifies nothing more; its owner detaches it before it
-// deregisters it, and deletes it only once the job service confirmed.
+// onJobStateChanged runs on the job service's thread. An observer made
+// before its job exists (handed to the job's creation, so that it sees every
+// state from Created on) keeps the method states it is told until bind()
+// names the job and the method handle, then sends them in order. Once
+// detached the observer notifies nothing more; its owner detaches it before
+// it deregisters it, and deletes it only once the job service confirmed.
 
 #include "job/IJobStateObserver.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <vector>
 
 namespace job {
 
@@ -33,23 +38,30 @@ public:
     static constexpr std::int32_t kMethodRunning = 2;
     static constexpr std::int32_t kMethodDone = 3;
 
-    JobStateObserver(Notify notify, std::uint64_t jobId, std::uint32_t handle)
-        : m_notify(std::move(notify)), m_jobId(jobId), m_handle(handle)
-    {
-    }
+    // Not bound: the job is yet to be created.
+    explicit JobStateObserver(Notify notify) : m_notify(std::move(notify)) {}
 
     void onJobStateChanged(EJobState state) override;
 
-    std::uint64_t jobId() const { return m_jobId; }
-    std::uint32_t handle() const { return m_handle; }
+    // Names the job and the handle, and sends what was kept meanwhile.
+    void bind(std::uint64_t jobId, std::uint32_t handle);
+    // The job service has told it a state (it was registered).
+    bool toldAnyState() const { return m_told.load(); }
+
+    std::uint64_t jobId() const;
+    std::uint32_t handle() const;
     // 1 once the job is being terminated or was aborted.
     std::int32_t abortFlag() const { return m_abort.load(); }
     void detach() { m_detached = true; }
 
 private:
     Notify m_notify;
-    std::uint64_t m_jobId;
-    std::uint32_t m_handle;
+    mutable std::mutex m_mutex; // handle, binding and the kept states
+    std::uint64_t m_jobId = 0;
+    std::uint32_t m_handle = 0;
+    bool m_bound = false;
+    std::vector<std::int32_t> m_kept;
+    std::atomic<bool> m_told{false};
     std::atomic<std::int32_t> m_abort{0};
     std::atomic<bool> m_detached{false};
 };

@@ -9,6 +9,10 @@
 // A starter that stops waiting for the job service withdraws its user
 // context; the service then refuses to create the job. Whichever comes first
 // wins: claim() (the service) or withdraw() (the starter).
+//
+// A state observer set here is registered with the new job by the service
+// before the job is queued, so that it sees every state from Created on; it
+// is deregistered as any other observer.
 
 #include "coreex/MetaData.h"
 
@@ -17,6 +21,8 @@
 #include <string>
 
 namespace job {
+
+class IJobStateObserver;
 
 class JobUserContext
 {
@@ -51,6 +57,10 @@ public:
     bool withdraw() { return exchange(kOpen, kWithdrawn); }
     bool isWithdrawn() const { return m_claim.load() == kWithdrawn; }
 
+    // Not owned; it must outlive its registration.
+    void setStateObserver(IJobStateObserver* observer) { m_stateObserver = observer; }
+    IJobStateObserver* getStateObserver() const { return m_stateObserver; }
+
 private:
     enum Claim : int
     {
@@ -71,6 +81,7 @@ private:
     coreex::MetaData m_metadata;
     std::string m_startedBy;
     std::atomic<int> m_claim{kOpen};
+    IJobStateObserver* m_stateObserver = nullptr;
 };
 
 } // namespace job

@@ -10,13 +10,14 @@
 namespace job {
 
 std::uint64_t JobStarter::start(const method::Method& method, int analysisType, coreex::MetaData& metadata,
-                                int rackMode, context::ContextBase* screen)
+                                int rackMode, context::ContextBase* screen, IJobStateObserver* observer)
 {
     metadata.setIntValue("analysis.type", analysisType);
     sample::SampleList samples;
     samples.addSample(std::make_unique<sample::Sample>(MethodHelper::generateSampleId()));
     const auto userContext = std::make_shared<OmsJobUserContext>(
         0, std::string(), static_cast<std::uint32_t>(rackMode), metadata, screen, false);
+    userContext->setStateObserver(observer);
     const auto target = std::make_shared<JobExecutionTarget>(method, samples, true);
 
     component::JobServiceProxy::ScreateJob created;

@@ -2,8 +2,33 @@
 
 namespace job {
 
+void JobStateObserver::bind(std::uint64_t jobId, std::uint32_t handle)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_jobId = jobId;
+    m_handle = handle;
+    m_bound = true;
+    if (!m_detached && m_notify)
+        for (const std::int32_t methodState : m_kept)
+            m_notify(m_handle, methodState);
+    m_kept.clear();
+}
+
+std::uint64_t JobStateObserver::jobId() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_jobId;
+}
+
+std::uint32_t JobStateObserver::handle() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_handle;
+}
+
 void JobStateObserver::onJobStateChanged(EJobState state)
 {
+    m_told = true;
     std::int32_t methodState = kMethodNull;
     switch (state) {
     case eJobStateCreated:
@@ -36,7 +61,11 @@ void JobStateObserver::onJobStateChanged(EJobState state)
     default:
         break;
     }
-    if (!m_detached && m_notify)
+    // Under the lock: states reach the PC in the order the job had them.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bound)
+        m_kept.push_back(methodState);
+    else if (!m_detached && m_notify)
         m_notify(m_handle, methodState);
 }
 

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace job {
+class IJobStateObserver;
+}
+
 namespace hesk3 {
 
 class IHeskServicePlugin : public coreex::CComponentPlugin
@@ -19,8 +23,11 @@ public:
     virtual void onStateChanged(std::int32_t oldState, std::int32_t newState) = 0;
     virtual bool onEnterService(const std::string& userName) = 0;
     virtual void onLeaveService() = 0;
+    // A plug-in that starts the method as a job hands the observer to the
+    // job's creation (job::JobStarter), so that it sees every state of the
+    // job; answering false it has started none.
     virtual bool executeMethod(const std::string& method, const std::string& comment,
-                               std::uint64_t& jobId) = 0;
+                               job::IJobStateObserver* observer, std::uint64_t& jobId) = 0;
     virtual bool cancelMethod(std::uint64_t jobId) = 0;
     virtual bool getMethodProgress(std::uint64_t jobId, std::string& message) = 0;
     // state: an EMethodState value of the remote protocol.

@@ -355,6 +355,11 @@ void JobService::createJobImpl(const std::uint16_t& jobType,
             return;
         }
     }
+    // The starter's observer follows the job from its first state on.
+    if (job::IJobStateObserver* observer = userContext->getStateObserver()) {
+        entry->observers().push_back(observer);
+        observer->onJobStateChanged(entry->getState());
+    }
     processJobSignal(entry, job::eJobSignalQueue);
     result.status = eJobServiceStatusOk;
     result.jobId = static_cast<std::uint64_t>(id);

@@ -260,29 +260,37 @@ bool HeskServiceDelegate::executeMethod(const std::string& method, const std::st
         CORE_LOG(APP, core::log::kLevelWarning, "HeskServiceDelegate::executeMethod wrong context");
         return false;
     }
+    // The observer goes with the job's creation, so that it sees every state
+    // (a job may end before the answer); what it is told before the job has
+    // its handle it keeps, and the PC gets it all after this answer.
+    HeskServiceProxyProvider* provider = m_provider;
+    auto observer = std::make_unique<job::JobStateObserver>([provider](std::uint32_t h, std::int32_t state) {
+        if (const auto proxy = provider != nullptr ? provider->getHeskServiceProxy() : nullptr)
+            proxy->notifyMethodState(h, state);
+    });
     std::uint64_t jobId = 0;
     bool accepted = false;
     for (IHeskServicePlugin* plugin : heskPlugins())
-        if ((accepted = plugin->executeMethod(name, note, jobId)))
+        if ((accepted = plugin->executeMethod(name, note, observer.get(), jobId)))
             break;
-    if (!accepted)
+    if (!accepted) {
+        if (observer->toldAnyState()) {
+            // Some job holds it after all: kept until the program ends.
+            observer->detach();
+            m_unconfirmedObservers.push_back(std::move(observer));
+        }
         return false;
+    }
     const std::uint32_t newHandle = methodHandleFor(jobId, m_methods);
     m_methods.emplace(newHandle, jobId);
     handle = newHandle;
-    // The PC learns at once that its method is there: the job may start
-    // before the observer is registered, which then reports it running.
-    notifyMethodStateImpl(newHandle, job::JobStateObserver::kMethodEnabled);
-
-    HeskServiceProxyProvider* provider = m_provider;
-    auto observer = std::make_unique<job::JobStateObserver>(
-        [provider](std::uint32_t h, std::int32_t state) {
-            if (const auto proxy = provider != nullptr ? provider->getHeskServiceProxy() : nullptr)
-                proxy->notifyMethodState(h, state);
-        },
-        jobId, newHandle);
-    if (const auto jobs = m_provider != nullptr ? m_provider->getJobServiceProxy() : nullptr)
-        jobs->registerJobStateObserver(observer.get(), jobId);
+    const bool registered = observer->toldAnyState();
+    observer->bind(jobId, newHandle);
+    // A plug-in that did not hand it to the job: registered now, the job
+    // service tells it the job's present state.
+    if (!registered)
+        if (const auto jobs = m_provider != nullptr ? m_provider->getJobServiceProxy() : nullptr)
+            jobs->registerJobStateObserver(observer.get(), jobId);
     dropObserver();
     m_observer = std::move(observer);
     return true;

@@ -232,7 +232,7 @@ context::ContextBase* HeskServicePlugin::awaitScreen(const std::string& code)
 }
 
 bool HeskServicePlugin::executeMethod(const std::string& method, const std::string& /*comment*/,
-                                      std::uint64_t& jobId)
+                                      job::IJobStateObserver* observer, std::uint64_t& jobId)
 {
     CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d)", __func__, __LINE__);
     const std::string code = serviceCode(method);
@@ -297,8 +297,9 @@ bool HeskServicePlugin::executeMethod(const std::string& method, const std::stri
     m_lastMethodCode = code;
 
     coreex::MetaData metadata;
-    const std::uint64_t created = job::JobStarter(jobs).start(
-        copy, MethodHelper::getAnalysisType(copy), metadata, job::JobUserContext::kRackModeTemporary, screen);
+    const std::uint64_t created =
+        job::JobStarter(jobs).start(copy, MethodHelper::getAnalysisType(copy), metadata,
+                                    job::JobUserContext::kRackModeTemporary, screen, observer);
     if (created == 0) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HeskServicePlugin::%s(%d) job create failed.",
                        __func__, __LINE__);
