@@ -1,5 +1,6 @@
 // The home screen's start-up checks on their own: the software downgrade
-// read from "config.ini" and the optical unit's firmware version.
+// read from "config.ini", the optical unit's firmware version and the texts
+// of the start problems.
 
 #include "context/HomeContext.h"
 #include "support/testsupport.h"
@@ -38,4 +39,29 @@ TEST(HomeChecks, OpticalUnitFirmwareByItsMiddleNumber)
     } cases[] = {{"2.1.5", 0}, {"1.2.0", 2}, {"2.0.9", 1}, {"2.1", 1}, {"", 1}, {"2.x.1", 1}, {"3..1.7", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(context::HomeContext::checkOpticalUnitCompatibility(c.version), c.result) << c.version;
+}
+
+// What the popup of a start problem says: what failed, then the details, one
+// a line, each cut to a length the popup can show.
+TEST(HomeChecks, StartProblemTexts)
+{
+    const std::string longDetail(400, 'x');
+    const struct
+    {
+        std::string p1, p2, p3;
+        QString text;
+    } cases[] = {
+        {"*** in database main ***\nPage 3: never used", "store /d/service.sqlite is damaged", "",
+         "store /d/service.sqlite is damaged\n*** in database main ***\nPage 3: never used"},
+        {"/media/data/", "data root cannot be written, nothing will be saved", "",
+         "data root cannot be written, nothing will be saved\n/media/data/"},
+        {"", "", "only the third", "only the third"},
+        {longDetail, "what", "", "what\n" + QString(157, 'x') + "..."},
+        {"", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        errorhandling::ErrInfo problem;
+        problem.SetErrInfo(errorhandling::errFile, 290, c.p1, c.p2, c.p3);
+        EXPECT_EQ(context::HomeContext::startProblemText(problem), c.text) << c.p2;
+    }
 }

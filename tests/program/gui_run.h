@@ -3,6 +3,7 @@
 // roots of a HostRoots.
 
 #include "simulated_devices.h"
+#include "support/PtyFixture.h"
 #include "support/testsupport.h"
 
 #include <QElapsedTimer>
@@ -11,23 +12,52 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <string>
+#include <termios.h>
 
 namespace programtest {
 
 inline constexpr char kReady[] = "SetupDelegatePlugin::systemIsReady:  OK!";
+
+// Polls the condition until it holds, at most timeoutMs.
+inline bool within(int timeoutMs, const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// The program programs the PC's line raw when it opens it.
+inline bool programmedRaw(const devicetest::PtyDevice& pc)
+{
+    termios tio{};
+    return ::tcgetattr(pc.master(), &tio) == 0 && (tio.c_lflag & ICANON) == 0;
+}
 
 // One run of the program: started on the data root of the HostRoots that
 // exist when it is made, asked to end with SIGTERM once it is ready.
 class GuiRun
 {
 public:
+    // On the X display when one is named (a testsupport::PrivateDisplay),
+    // else on no screen at all.
     explicit GuiRun(const testsupport::HostRoots& roots, const QStringList& arguments = {},
-                    SimulatorArguments simulatorArguments = {})
+                    SimulatorArguments simulatorArguments = {}, const std::string& display = {})
         : m_devices(roots, std::move(simulatorArguments)), m_log(roots.dataRoot() + "logs/KovaUV_VIS.log")
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (display.empty()) {
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        } else {
+            env.insert("QT_QPA_PLATFORM", "xcb");
+            env.insert("DISPLAY", QString::fromStdString(display));
+        }
         env.remove("REBOOT");
         m_gui.setProcessEnvironment(env);
         m_gui.setProcessChannelMode(QProcess::MergedChannels);

@@ -16,25 +16,8 @@ namespace {
 
 using programtest::GuiRun;
 using programtest::kReady;
-
-bool within(int timeoutMs, const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
-// The port programs its line raw when it opens it.
-bool programmedRaw(const devicetest::PtyDevice& pc)
-{
-    termios tio{};
-    return ::tcgetattr(pc.master(), &tio) == 0 && (tio.c_lflag & ICANON) == 0;
-}
+using programtest::programmedRaw;
+using programtest::within;
 
 // The program is up and has opened the PC's line.
 bool upWithLine(GuiRun& gui, const devicetest::PtyDevice& pc)

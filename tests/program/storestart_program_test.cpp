@@ -2,6 +2,7 @@
 // damaged page, a complete store without its backup, and a data root that
 // cannot be written.
 #include "gui_run.h"
+#include "support/private_display.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ private:
 } // namespace
 
 // A store with a damaged table page is reported at start; its version still
-// reads, so the start goes on.
+// reads, so the start goes on, and the home screen shows what failed.
 TEST(StoreStartProgram, DamagedStoreIsReportedAndTheStartGoesOn)
 {
     testsupport::HostRoots roots;
@@ -112,15 +113,24 @@ TEST(StoreStartProgram, DamagedStoreIsReportedAndTheStartGoesOn)
     const std::string service = roots.dataRoot() + "database/service.sqlite";
     ASSERT_TRUE(damageTable(service, "ObjectStorage"));
 
-    GuiRun gui(roots);
+    testsupport::PrivateDisplay display;
+    GuiRun gui(roots, {}, {}, display.name());
     ASSERT_TRUE(gui.started());
     ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+    ASSERT_TRUE(gui.waitForOutput("HomeContext::popupStartProblem(")) << gui.output();
+    ASSERT_TRUE(gui.waitForOutput("check chamber")) << gui.output();
     const std::string out = gui.output();
     const auto report = out.find("SetupDelegatePlugin: store " + service + " is damaged");
     EXPECT_NE(report, std::string::npos) << out;
     EXPECT_LT(report, out.find(kReady));
     EXPECT_EQ(out.find("SetupDelegatePlugin: store " + roots.dataRoot() + "database/database.sqlite"),
               std::string::npos);
+    const auto popup = out.find("HomeContext::popupStartProblem(");
+    EXPECT_EQ(out.find("HomeContext::popupStartProblem(", popup + 1), std::string::npos) << "once";
+    EXPECT_NE(out.find("System error 48.290: store " + service + " is damaged", popup), std::string::npos) << out;
+    if (!display.name().empty()) {
+        EXPECT_TRUE(display.screenshot("home", "StartProblem-DamagedStore"));
+    }
     gui.terminate();
 }
 
@@ -161,8 +171,17 @@ TEST(StoreStartProgram, DataRootThatCannotBeWrittenIsReported)
     if (!readOnly.done())
         GTEST_SKIP() << "this file system cannot make a folder read-only";
 
-    GuiRun gui(roots);
+    testsupport::PrivateDisplay display;
+    GuiRun gui(roots, {}, {}, display.name());
     ASSERT_TRUE(gui.started());
     ASSERT_TRUE(gui.waitForOutput("data root cannot be written, nothing will be saved")) << gui.output();
+    ASSERT_TRUE(gui.waitForOutput("HomeContext::popupStartProblem(")) << gui.output();
+    EXPECT_TRUE(gui.waitForOutput(
+        "System error 48.291: data root cannot be written, nothing will be saved\n" + data))
+        << gui.output();
+    if (!display.name().empty()) {
+        ASSERT_TRUE(gui.waitForOutput("check chamber")) << gui.output();
+        EXPECT_TRUE(display.screenshot("home", "StartProblem-ReadOnlyDataRoot"));
+    }
     gui.terminate();
 }

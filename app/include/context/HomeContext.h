@@ -20,6 +20,7 @@
 #include "core/future_waiter.h"
 #include "core/runnable.h"
 #include "core/thread.h"
+#include "errorhandling/ErrInfo.h"
 
 #include <QByteArray>
 #include <QString>
@@ -110,6 +111,11 @@ public:
     // 1 go on, 0 the software was downgraded (the previous version of
     // "config.ini" in the data root is newer); the file is removed in any case.
     static int checkVersionDowngrade(const std::string& dataRoot, const std::string& softwareVersion);
+    // What the popup of a start problem says: the record's texts (what
+    // failed, then its details, each at most kStartProblemDetail characters),
+    // one a line.
+    static constexpr int kStartProblemDetail = 160;
+    static QString startProblemText(const errorhandling::ErrInfo& problem);
     // 0 compatible, 1 the optical unit's firmware is older, 2 newer (by the
     // middle number of its version text).
     static int checkOpticalUnitCompatibility(const std::string& opticalUnitVersion);
@@ -122,6 +128,8 @@ public:
     bool isHomeThreadRunning() const { return m_threadRunning; }
     // The warm-up ended and the start-up is complete.
     bool isInitialized() const { return m_isInitialized; }
+    // An error popup with an OK button for one problem the start found.
+    void popupStartProblem(const errorhandling::ErrInfo& problem);
 
 public Q_SLOTS:
     model::HomeModel* getModel() const { return m_model; }
@@ -307,6 +315,8 @@ private:
 
     void handleUserOperation();
     void showVisWarmUpTip();
+    // Each problem the start reported, once a run of the program.
+    void showStartProblems();
     void openMethodList(int kind, bool atLatest);
     void openLatestMethod(int kind);
     void pushScreen(ContextBase* screen);
@@ -345,6 +355,7 @@ private:
     std::atomic<bool> m_isFirstStartUp{false};
     std::atomic<bool> m_isInitialized{false};
     std::atomic<bool> m_initialDateAttempted{false};
+    bool m_startProblemsShown = false;
 
     InitializationState m_states[4] = {NOTINPROGRESS, NOTINPROGRESS, NOTINPROGRESS, NOTINPROGRESS};
     int m_photometricLatestIndex = 1;

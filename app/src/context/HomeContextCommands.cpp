@@ -21,9 +21,11 @@
 #include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
 #include "setup/SystemInfo.h"
+#include "setup/component/SetupDelegatePlugin.h"
 #include "translator/UVTranslator.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -435,6 +437,45 @@ int HomeContext::showPopup(const PopupText& text, std::function<void(int)> handl
         connect(popup.get(), &model::OkCancelPopupInteractionModel::interaction_response, this,
                 std::move(handler), Qt::DirectConnection);
     return startPopup(std::move(popup));
+}
+
+QString HomeContext::startProblemText(const errorhandling::ErrInfo& problem)
+{
+    QStringList lines;
+    for (const std::string& text : {problem.getParam2(), problem.getParam1(), problem.getParam3()}) {
+        QString line = QString::fromStdString(text).trimmed();
+        if (line.size() > kStartProblemDetail)
+            line = line.left(kStartProblemDetail - 3) + QStringLiteral("...");
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void HomeContext::showStartProblems()
+{
+    // The home page asks for the start-up once; a later warm-up shows nothing again.
+    if (m_startProblemsShown)
+        return;
+    m_startProblemsShown = true;
+    for (const errorhandling::ErrInfo& problem : setup::component::SetupDelegatePlugin::startProblems())
+        popupStartProblem(problem);
+}
+
+void HomeContext::popupStartProblem(const errorhandling::ErrInfo& problem)
+{
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    const QString title =
+        (problem.getErrorType() == errorhandling::eErrorType_HARDWARE ? tr.getHardwareErr() : tr.getSystemErr()) +
+        QStringLiteral(" %1.%2").arg(problem.getGroup()).arg(problem.getSub());
+    const QString message = startProblemText(problem);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) %s: %s", "popupStartProblem", __LINE__,
+             title.toUtf8().constData(), message.toUtf8().constData());
+    auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(homecontext_detail::Popup::kKindErrorOk,
+                                                                        title, message);
+    // Above the start-up's own popups: the user learns of it first.
+    popup->setPriority(model::kAboveNormal);
+    startPopup(std::move(popup));
 }
 
 void HomeContext::popupLockShow()
