@@ -12,6 +12,7 @@
 #include "setup/SystemInfo.h"
 
 #include <fstream>
+#include <mutex>
 
 using namespace device::component;
 using periphtest::eventually;
@@ -175,6 +176,39 @@ TEST_F(UsbRig, OnlyUsbBlockDevicesAreSticksAndTheChargerFollowsTheController)
     injected->setUdcConfigured(false);
     ASSERT_TRUE(eventually([&] { return !plugin.getUsbMemoryStickStatus() && !plugin.getChargerStatus(); }));
     passed(stickLife.systemShutdown());
+    passed(chargerLife.systemShutdown());
+}
+
+// The USB device port's controller in sysfs: "configured" while the PC
+// cable is plugged; the plug-in tells the screens of each change.
+TEST_F(UsbRig, ThePcCableFollowsTheDevicePortsControllerNode)
+{
+    std::mutex mutex;
+    std::vector<bool> cable;
+    QObject::connect(
+        &plugin, &USBObserverPluginTfw::usbGadgetStatusChanged, &plugin,
+        [&](bool status) {
+            std::lock_guard<std::mutex> lock(mutex);
+            cable.push_back(status);
+        },
+        Qt::DirectConnection);
+    const auto seen = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return cable;
+    };
+    const std::string node = roots.sysfsRoot() + "class/udc/ci_hdrc.0/state";
+    ASSERT_NO_FATAL_FAILURE(startObserver(false));
+    auto chargerProvider = provider<USBChargerStatusVDDProxyProvider>();
+    USBChargerStatusVDD charger(chargerProvider.get());
+    USBChargerStatusVDDLifeCycleProxy chargerLife(&charger);
+    ASSERT_TRUE(passed(chargerLife.systemStartInProgress()));
+    eventsOn();
+
+    ASSERT_TRUE(testsupport::writeFile(node, "configured\n"));
+    ASSERT_TRUE(eventually([&] { return seen() == std::vector<bool>{true}; }));
+    ASSERT_TRUE(testsupport::writeFile(node, "not attached\n"));
+    ASSERT_TRUE(eventually([&] { return seen() == (std::vector<bool>{true, false}); }));
+    EXPECT_FALSE(plugin.getChargerStatus());
     passed(chargerLife.systemShutdown());
 }
 

@@ -12,6 +12,12 @@
 #include "context/StepScreen.h"
 #include "core/platform.h"
 #include "device/cellcomp_rig.h"
+#include "device/component/SerialBarcodeRdVDD.h"
+#include "device/component/USBChargerStatusVDD.h"
+#include "device/component/USBObserverPluginTfw.h"
+#include "device/component/USBObserverVDD.h"
+#include "context/HomeScreens.h"
+#include "hmi/ContextManager.h"
 #include "hmi/HmiComponent.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/HmiProxyProvider.h"
@@ -35,6 +41,7 @@
 #include "setup/SystemInfo.h"
 #include "setup/component/SetupDelegatePlugin.h"
 #include "support/eeprom_rig.h"
+#include "support/foreign_lease.h"
 #include "support/job_rig.h"
 #include "support/qmlrig.h"
 #include "support/screenshots.h"
@@ -51,6 +58,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 namespace homerig {
 
@@ -593,11 +601,88 @@ TEST_F(HomeStartUp, TheLampWatchEndsOnAWakingCuvetteMoveOnTheSaversEndAndOnTheLi
     EXPECT_EQ(cell->count("OITL"), lampCommands);
 }
 
+// A code the built-in reader reads on the coded-test main screen reaches it
+// through the home screen.
+TEST_F(HomeStartUp, TheBuiltInReadersScanReachesTheCodedTestStart)
+{
+    // The reader on the roots the devices of the rig are opened on.
+    const testsupport::HostRoots& devices = cell->rig.roots();
+    testsupport::Simulator readerSim(devices, "sim-barcode", "ttyBarcode");
+    ASSERT_TRUE(readerSim.linked());
+    registerDrivers();
+    auto readerProvider = provider<device::component::SerialBarcodeRdVDDProxyProvider>();
+    device::component::SerialBarcodeRdVDD reader(readerProvider.get());
+    device::component::SerialBarcodeRdVDDLifeCycleProxy readerLife(scheduler("DriverManagerScheduler"), &reader);
+    ASSERT_TRUE(passed(readerLife.systemStartInProgress()));
+
+    ASSERT_NO_FATAL_FAILURE(reachHome());
+    home()->appSpectroBtnClicked();
+    hmi::ContextManager* screens = home()->contextManager();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return screens->currentPageName() == QLatin1String("SpectroMainScreen.qml"); }, kWaitMs));
+    auto* spectro = dynamic_cast<context::SpectroMainContext*>(screens->getContextStack().back());
+    ASSERT_NE(spectro, nullptr);
+
+    ASSERT_TRUE(testsupport::writeFile(devices.devRoot() + "ttyBarcode.scan", "T-0815-2026-42"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !spectro->m_lastScan.isEmpty(); }, kWaitMs));
+    EXPECT_EQ(spectro->m_lastScan.size(), 35);
+    EXPECT_TRUE(spectro->m_lastScan.startsWith("T-0815-2026-42"));
+    ASSERT_TRUE(passed(readerLife.systemShutdown()));
+}
+
+// Pulling the PC cable (the USB device port's controller leaves
+// "configured") in PC-software mode leaves the mode and closes the lock popup.
+TEST_F(HomeStartUp, APulledPcCableLeavesPcSoftwareModeAndClosesTheLockPopup)
+{
+    const std::string controller = core::platform::sysfsPath("class/udc/ci_hdrc.0/state");
+    ASSERT_TRUE(testsupport::writeFile(controller, "configured\n"));
+    device::component::USBObserverPluginTfw usb;
+    auto observerProvider = provider<device::component::USBObserverVDDProxyProvider>();
+    device::component::USBObserverVDD observer(observerProvider.get());
+    observer.attachPlugin(&usb);
+    device::component::USBObserverVDDLifeCycleProxy observerLife(scheduler("USBObserverScheduler"), &observer);
+    ASSERT_TRUE(passed(observerLife.systemStartInProgress()));
+    auto chargerProvider = provider<device::component::USBChargerStatusVDDProxyProvider>();
+    device::component::USBChargerStatusVDD charger(chargerProvider.get());
+    device::component::USBChargerStatusVDDLifeCycleProxy chargerLife(&charger);
+    ASSERT_TRUE(passed(chargerLife.systemStartInProgress()));
+    ASSERT_TRUE(passed(observerLife.systemStarted()));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return usb.getChargerStatus(); }, kWaitMs));
+
+    ASSERT_NO_FATAL_FAILURE(reachHome());
+    // The PC software connected and locked the touch screen.
+    home()->setKovaDirectConnState(true);
+    ASSERT_EQ(g_ApplicationMode, 3);
+    setup::SystemInfo::instance()->m_isKovaDirectConnected = 1;
+    setup::SystemInfo::instance()->m_isPcLocked = 1;
+    home()->popupLockShow();
+    ASSERT_TRUE(waitForPopup(tr("vuviz_popup_lock_PopText_66")));
+
+    ASSERT_TRUE(testsupport::writeFile(controller, "not attached\n"));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return g_ApplicationMode == 0; }, kWaitMs));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !shown("okCancelMessage"); }, kWaitMs)) << "lock popup";
+    EXPECT_FALSE(setup::SystemInfo::instance()->m_isKovaDirectConnected);
+    EXPECT_FALSE(setup::SystemInfo::instance()->m_isPcLocked);
+    passed(chargerLife.systemShutdown());
+    passed(observerLife.systemShutdown());
+}
+
 // The identity the start-up finds in the EEPROM, against the UV cell.
+enum class Chip
+{
+    Record,      // a readable record of the instrument type
+    Blank,       // erased
+    Reset,       // reset by the final inspection
+    BadChecksum, // a record whose checksum does not match
+    BadVersion,  // a record of a layout the program does not know
+    NotReached,  // the read never reached the chip
+};
+
 struct IdentityCase
 {
     const char* name;
-    int instrumentType; // -1: the chip is blank; -2: the record was reset
+    Chip chip;
+    int instrumentType; // of a readable record
     bool errorPopup;    // else the firmware update screen
 };
 
@@ -609,23 +694,40 @@ TEST_P(HomeIdentity, AnUnusableOrForeignIdentityStopsTheStartUp)
 {
     closeLid();
     const IdentityCase c = GetParam();
-    if (c.instrumentType == -1) {
+    switch (c.chip) {
+    case Chip::Blank:
+    case Chip::NotReached:
         patchChip(0, std::string(139, '\xFF'));
-    } else if (c.instrumentType == -2) {
+        break;
+    case Chip::Reset:
         ASSERT_TRUE(MethodHelper::resetEepromData(serviceProxy).isOK());
-    } else {
+        break;
+    case Chip::BadChecksum:
+        patchChip(19, "X"); // a character of the serial number
+        break;
+    case Chip::BadVersion:
+        patchChip(2, "\x02");
+        break;
+    case Chip::Record: {
         device::component::EepromData identity;
         ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());
         identity.instrumentType = c.instrumentType;
         ASSERT_TRUE(MethodHelper::setEepromData(serviceProxy, identity).isOK());
+        break;
+    }
     }
     const std::string before = chipBytes(0, 139);
+    std::optional<testsupport::ForeignLease<resource::E2promProxy_ExecuteSession>> elsewhere;
+    if (c.chip == Chip::NotReached) {
+        elsewhere.emplace(serviceProxy, "E2PROM");
+        ASSERT_TRUE(elsewhere->isActive());
+    }
     start();
     if (c.errorPopup) {
         ASSERT_TRUE(waitForPopup(QStringLiteral(
             "Eeprom Data is not correct. Please write eeprom data with production tool and reboot.")));
         EXPECT_EQ(g_eepromCheckState, 0);
-        if (c.instrumentType == -1)
+        if (c.chip == Chip::Blank)
             screenshot("EepromError");
     } else {
         ASSERT_TRUE(testsupport::waitUntil(
@@ -634,14 +736,15 @@ TEST_P(HomeIdentity, AnUnusableOrForeignIdentityStopsTheStartUp)
         EXPECT_EQ(g_InstrumentType.load(), c.instrumentType) << "the EEPROM's type is taken";
     }
     QTest::qWait(300);
+    elsewhere.reset();
     EXPECT_TRUE(startedTypes().empty());
     EXPECT_FALSE(shown("homeContent"));
-    if (c.instrumentType >= 0) {
-        EXPECT_EQ(chipBytes(0, 139), before) << "a readable record is kept as it is";
+    if (c.chip != Chip::Blank && c.chip != Chip::Reset) {
+        EXPECT_EQ(chipBytes(0, 139), before) << "a record that is there, or a chip not reached, is kept";
         return;
     }
-    // No readable record: the start leaves the placeholder, whose single
-    // fields the production tools then change.
+    // No record: the start leaves the placeholder, whose single fields the
+    // production tools then change.
     device::component::EepromData placeholder;
     ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, placeholder).isOK());
     EXPECT_EQ(placeholder.instrumentSNR, "0000000000");
@@ -653,11 +756,14 @@ TEST_P(HomeIdentity, AnUnusableOrForeignIdentityStopsTheStartUp)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HomeIdentity,
-                         ::testing::Values(IdentityCase{"BlankChip", -1, true},
-                                           IdentityCase{"ResetRecord", -2, true},
-                                           IdentityCase{"TypeZero", 0, true},
-                                           IdentityCase{"TypeSeven", 7, true},
-                                           IdentityCase{"Mismatch", 1, false}),
+                         ::testing::Values(IdentityCase{"BlankChip", Chip::Blank, 0, true},
+                                           IdentityCase{"ResetRecord", Chip::Reset, 0, true},
+                                           IdentityCase{"BadChecksum", Chip::BadChecksum, 0, true},
+                                           IdentityCase{"BadVersion", Chip::BadVersion, 0, true},
+                                           IdentityCase{"NotReached", Chip::NotReached, 0, true},
+                                           IdentityCase{"TypeZero", Chip::Record, 0, true},
+                                           IdentityCase{"TypeSeven", Chip::Record, 7, true},
+                                           IdentityCase{"Mismatch", Chip::Record, 1, false}),
                          [](const ::testing::TestParamInfo<IdentityCase>& info) { return info.param.name; });
 
 #include "home_startup_test.moc"

@@ -13,27 +13,12 @@
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "support/cell_parts.h"
 #include "support/eeprom_rig.h"
-#include "util/crc16.h"
+#include "support/fi_frame.h"
 
 namespace fitest {
 
 // One reply frame as the station reads it.
-struct Frame
-{
-    std::string code;
-    unsigned count = 0;
-    unsigned number = 0;
-    std::string payload;
-    bool crcOk = false;
-};
-
-inline unsigned littleEndian(const std::string& bytes, std::size_t at, int width)
-{
-    unsigned value = 0;
-    for (int i = width - 1; i >= 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
+using Frame = testsupport::FiFrame;
 
 struct FiRig : pclinktest::PcLinkRig
 {
@@ -86,22 +71,9 @@ struct FiRig : pclinktest::PcLinkRig
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
-            if (received.size() >= 13) {
-                const std::size_t total = 16 + littleEndian(received, 9, 4);
-                if (received.size() >= total) {
-                    Frame frame;
-                    frame.code = received.substr(0, 5);
-                    frame.count = littleEndian(received, 5, 2);
-                    frame.number = littleEndian(received, 7, 2);
-                    frame.payload = received.substr(13, total - 16);
-                    const unsigned crc =
-                        util::crc16Modbus(reinterpret_cast<const std::uint8_t*>(received.data()),
-                                          static_cast<std::int32_t>(total - 3));
-                    frame.crcOk = crc == littleEndian(received, total - 3, 2) && received[total - 1] == '\n';
-                    received.erase(0, total);
-                    return frame;
-                }
-            }
+            Frame frame;
+            if (testsupport::takeFiFrame(received, frame))
+                return frame;
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                                   deadline - std::chrono::steady_clock::now())
                                   .count();

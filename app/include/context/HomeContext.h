@@ -296,6 +296,18 @@ private:
 
     void runStartUp();
     void runWarmUp();
+    // The warm-up's mode, unless a production station or the PC holds one.
+    void enterWarmUpMode();
+    void leaveWarmUpMode();
+    enum class ChamberWait
+    {
+        Checked, // the lid was opened and closed, or the popup answered
+        NoCell,  // the cell cannot be leased
+        Stopped,
+    };
+    // The check-chamber popup and the lid wait on the cell; while production
+    // mode lasts the wait holds no lease.
+    ChamberWait awaitCheckedChamber();
     void runLampWatch();
     // Starts the stored initialisation method; false when it could not be
     // started (no method, refused lease, job not created).

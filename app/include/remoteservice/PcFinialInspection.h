@@ -17,6 +17,7 @@
 // a shutdown); the barcode-reader test gives up after kBarcodeWaitMs.
 
 #include "device/component/IOpticalUnit.h"
+#include "setup/RunMode.h"
 #include "util/FICommand.h"
 
 #include <QObject>
@@ -49,7 +50,7 @@ public:
     using SwaveEnergy = device::component::IOpticalUnit::SwaveEnergy;
 
     // Final-inspection mode, the value of g_ApplicationMode "@GTFA" sets.
-    static constexpr std::int32_t kModeFinalInspection = 1;
+    static constexpr std::int32_t kModeFinalInspection = kApplicationModeProduction;
     // The longest list "@MBLK", "@MSPL" and "@MENG" measure.
     static constexpr std::size_t kMaxListEntries = 1000;
     // The reference label of the barcode-reader test, and how long it waits.

@@ -19,5 +19,10 @@ inline constexpr std::int32_t kExitCodeStartFailed = 102;
 
 // Application mode: shared by the screens, the PC link and the final
 // inspection commands, each with values of its own. Starts at 5.
+inline constexpr std::int32_t kApplicationModeNormal = 0;
+// Production mode ("YM") and the final-inspection mode ("@GTFA") alike.
+inline constexpr std::int32_t kApplicationModeProduction = 1;
 inline constexpr std::int32_t kApplicationModeStart = 5;
+// The home screen's warm-up.
+inline constexpr std::int32_t kApplicationModeWarmUp = 6;
 extern std::atomic<std::int32_t> g_ApplicationMode;

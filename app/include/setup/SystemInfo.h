@@ -192,6 +192,13 @@ public:
     std::atomic<std::uint8_t> m_isPcLocked{0};
     // 1 while the firmware-update screen runs an update.
     std::atomic<std::uint16_t> m_isFirmwareUpdating{0};
+    // The home screen's chamber check holds the measuring cell; it lets go
+    // in production mode (the station drives the cell then).
+    std::atomic<bool> m_chamberCheckHoldsCell{false};
+    // Production mode has just been entered: waits until the chamber check
+    // has let go of the cell, at most timeoutMs; false when it still holds it.
+    // Never in the GUI thread.
+    bool awaitCellLeftToStation(std::uint32_t timeoutMs) const;
 
     // Flags of the home and measuring screens.
     // While set, the barcode reader plug-in ignores scans.

@@ -5,6 +5,7 @@
 #include "context/SignalRelay.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "device/component/SerialBarcodeRdVDD.h"
 #include "device/component/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxy.h"
@@ -55,9 +56,14 @@ HomeContext::HomeContext(hmi::ContextManager* contextManager)
                 &HomeContext::setInnerBarcodeReaderState);
         connect(usb, &device::component::USBObserverPluginTfw::usbDeviceStatusChanged, this,
                 &HomeContext::slotUsbDeviceStatusChanged);
+        connect(usb, &device::component::USBObserverPluginTfw::usbGadgetStatusChanged, this,
+                &HomeContext::slotUsbGadgetStatusChanged);
         connect(usb, &device::component::USBObserverPluginTfw::usbMemoryStickStatusChanged, this,
                 &HomeContext::beepWhenUsbMemoryStickStatusChanged);
     }
+    if (device::component::SerialBarcodeRdVDD* reader = device::component::g_serialBarcodeReader)
+        connect(reader, &device::component::SerialBarcodeRdVDD::internalBarcodeScanForHome, this,
+                &HomeContext::slotInternalBarcodeScan);
     GeneralSettingsRecord settings;
     if (m_proxyProvider != nullptr &&
         ContextHelper::readGeneralSettings(m_proxyProvider->getResourceServiceProxy(), settings))
@@ -448,6 +454,8 @@ void HomeContext::setKovaDirectConnState(bool state)
 
 void HomeContext::setProductionConnState()
 {
+    // A warm-up waiting for the chamber check leaves the cell to the station.
+    m_wake.notify();
     handleUserOperation();
     CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) set mode for production.",
              "setProductionConnState", __LINE__);
@@ -475,6 +483,8 @@ void HomeContext::slotUsbGadgetStatusChanged(bool state)
     info->m_isPcLocked = 0;
     g_ApplicationMode = 0;
     handleUserOperation();
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) PC-software mode left.",
+             "slotUsbGadgetStatusChanged", __LINE__);
 }
 
 void HomeContext::startService()

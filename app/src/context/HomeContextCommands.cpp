@@ -493,6 +493,7 @@ void HomeContext::popupLidOpenShow(bool hasCancelBtn)
 
 void HomeContext::popupE2promDataError()
 {
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d)", "popupE2promDataError", __LINE__);
     if (m_proxyProvider != nullptr)
         ContextHelper::BeepON(m_proxyProvider->getResourceServiceProxy(), 1);
     startPopup(std::make_unique<model::OkCancelPopupInteractionModel>(

@@ -38,16 +38,17 @@ namespace context {
 namespace homecontext_detail {
 
 constexpr std::uint32_t kNoLimit = 0xFFFFFFFFu;
+// How often the check-chamber wait looks at the application mode.
+constexpr std::uint32_t kModeLookMs = 200;
 constexpr const char* kSoftwareVersion = "1.1.04";
 
-// The chip answered but holds no record it can read (erased, as a reset
-// leaves it, or broken); a read that did not reach the chip says nothing.
+// The chip answered and holds no record at all (erased, or reset by the
+// final inspection). A damaged record (unknown layout, checksum) stays for
+// the service tools, and a read that did not reach the chip says nothing.
 bool holdsNoIdentity(const errorhandling::ErrInfo& read)
 {
     using device::component::EepromDelegate;
-    return read.getGroup() == errorhandling::errEeprom && (read.getSub() == EepromDelegate::kSubNoRecord ||
-                                                           read.getSub() == EepromDelegate::kSubBadVersion ||
-                                                           read.getSub() == EepromDelegate::kSubBadChecksum);
+    return read.getGroup() == errorhandling::errEeprom && read.getSub() == EepromDelegate::kSubNoRecord;
 }
 
 // What the start-up writes in place of a missing identity record, so that the
@@ -198,6 +199,20 @@ void HomeContext::resetDataAfterDowngrade(const std::string& dataRoot, const std
     }
 }
 
+namespace homecontext_detail {
+
+// Marks the chamber check's hold of the cell for the production commands,
+// which wait for it to end.
+struct CellHold
+{
+    CellHold() { setup::SystemInfo::instance()->m_chamberCheckHoldsCell = true; }
+    ~CellHold() { setup::SystemInfo::instance()->m_chamberCheckHoldsCell = false; }
+    CellHold(const CellHold&) = delete;
+    CellHold& operator=(const CellHold&) = delete;
+};
+
+} // namespace homecontext_detail
+
 // Runs ---------------------------------------------------------------------
 
 void HomeContext::runStartUp()
@@ -283,7 +298,7 @@ void HomeContext::runWarmUp()
 {
     using namespace homecontext_detail;
     m_isWarmup = true;
-    g_ApplicationMode = 6;
+    enterWarmUpMode();
     if (!waitFor([] { return setup::component::SetupDelegatePlugin::isSystemReady(); }, 200))
         return;
     if (g_eepromCheckState == 0) {
@@ -295,7 +310,7 @@ void HomeContext::runWarmUp()
 
     if (checkVersionDowngrade(core::platform::dataRoot(), kSoftwareVersion) == 0) {
         inGuiThread([this] { popupVersionDowngrade(); });
-        g_ApplicationMode = 0;
+        leaveWarmUpMode();
         CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::run() end");
         return;
     }
@@ -303,61 +318,21 @@ void HomeContext::runWarmUp()
         checkOpticalUnitCompatibility(device::component::g_instrumentDeviceInfo.get()._field3);
     if (compatibility != 0) {
         inGuiThread([this, compatibility] { popupFirmwareCompatibility(compatibility); });
-        g_ApplicationMode = 0;
+        leaveWarmUpMode();
         CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::run() end");
         return;
     }
 
-    const auto resources = m_proxyProvider->getResourceServiceProxy();
-    {
-        // Check-chamber popup and the lid wait.
-        CellLease cell(resources.get(), "RES_MEASURECELL");
-        if (!cell.isActive()) {
-            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HomeContext::%s(%d) session not active.", "run",
-                           __LINE__);
-            inGuiThread([this] { popupInitializationShow(true); });
-            finishWarmUp(awaitInitializationChain(0));
-            return;
-        }
-        device::component::MeasureCellProxy& proxy = *cell.proxy();
-        m_lidWaitDone = false;
-        m_isLidClosed = !method::lid::detect(proxy, true);
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) check chamber, lid closed=%d", "run",
-                 __LINE__, int(m_isLidClosed.load()));
-        inGuiThread([this] { popupCheckChamber(); });
-        core::future<device::component::SgetlidStatus> report = proxy.getlidStatus();
-        m_wake.attach(report);
-        bool leave = false;
-        while (!leave) {
-            if (m_stopRequested) {
-                method::lid::detect(proxy, false);
-                return;
-            }
-            if (m_lidWaitDone) {
-                leave = true;
-            } else if (report.readyAndNotRead()) {
-                device::component::SgetlidStatus status;
-                report.get(status, 0);
-                if (!method::isIgnorable(status._error)) {
-                    inGuiThread([this] { popupInitializationShow(false); });
-                    leave = true;
-                } else {
-                    const bool closed = !method::lid::isOpen(status);
-                    m_isLidClosed = closed;
-                    if (closed) {
-                        // The lid was opened and closed again: the chamber was checked.
-                        inGuiThread([this] { Q_EMIT closeCheckChamberPopUp(true); });
-                        leave = true;
-                    } else {
-                        report = proxy.getlidStatus();
-                        m_wake.attach(report);
-                    }
-                }
-            }
-            if (!leave)
-                m_wake.wait(kNoLimit);
-        }
-        method::lid::detect(proxy, false);
+    // Check-chamber popup and the lid wait.
+    switch (awaitCheckedChamber()) {
+    case ChamberWait::Stopped:
+        return;
+    case ChamberWait::NoCell:
+        inGuiThread([this] { popupInitializationShow(true); });
+        finishWarmUp(awaitInitializationChain(0));
+        return;
+    case ChamberWait::Checked:
+        break;
     }
 
     std::size_t started = 0;
@@ -366,6 +341,91 @@ void HomeContext::runWarmUp()
     else
         inGuiThread([this] { popupInitializationShow(true); });
     finishWarmUp(awaitInitializationChain(started));
+}
+
+void HomeContext::enterWarmUpMode()
+{
+    // A production station or the PC may have taken the mode already: theirs stays.
+    for (const std::int32_t from : {kApplicationModeStart, kApplicationModeNormal}) {
+        std::int32_t expected = from;
+        if (g_ApplicationMode.compare_exchange_strong(expected, kApplicationModeWarmUp))
+            return;
+    }
+}
+
+void HomeContext::leaveWarmUpMode()
+{
+    std::int32_t expected = kApplicationModeWarmUp;
+    g_ApplicationMode.compare_exchange_strong(expected, kApplicationModeNormal);
+}
+
+HomeContext::ChamberWait HomeContext::awaitCheckedChamber()
+{
+    using namespace homecontext_detail;
+    const auto resources = m_proxyProvider->getResourceServiceProxy();
+    m_lidWaitDone = false;
+    bool popupShown = false;
+    for (;;) {
+        // In production mode the station drives the cell: the wait holds no
+        // lease until the mode is left (looked at every slice, since the
+        // final-inspection command that enters it says nothing).
+        if (g_ApplicationMode == kApplicationModeProduction) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) production mode: cell left to the station",
+                     "run", __LINE__);
+            if (!waitFor([] { return g_ApplicationMode != kApplicationModeProduction; }, kModeLookMs))
+                return ChamberWait::Stopped;
+            // The station left the mode normal: the warm-up's again.
+            enterWarmUpMode();
+        }
+        const CellHold hold; // outlives the lease
+        CellLease cell(resources.get(), "RES_MEASURECELL");
+        if (!cell.isActive()) {
+            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HomeContext::%s(%d) session not active.", "run",
+                           __LINE__);
+            return ChamberWait::NoCell;
+        }
+        device::component::MeasureCellProxy& proxy = *cell.proxy();
+        m_isLidClosed = !method::lid::detect(proxy, true);
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) check chamber, lid closed=%d", "run",
+                 __LINE__, int(m_isLidClosed.load()));
+        if (!popupShown) {
+            inGuiThread([this] { popupCheckChamber(); });
+            popupShown = true;
+        }
+        core::future<device::component::SgetlidStatus> report = proxy.getlidStatus();
+        m_wake.attach(report);
+        for (;;) {
+            if (m_stopRequested) {
+                method::lid::detect(proxy, false);
+                return ChamberWait::Stopped;
+            }
+            if (g_ApplicationMode == kApplicationModeProduction)
+                break; // the lease goes; the wait goes on without it
+            if (m_lidWaitDone)
+                break;
+            if (report.readyAndNotRead()) {
+                device::component::SgetlidStatus status;
+                report.get(status, 0);
+                if (!method::isIgnorable(status._error)) {
+                    inGuiThread([this] { popupInitializationShow(false); });
+                    break;
+                }
+                const bool closed = !method::lid::isOpen(status);
+                m_isLidClosed = closed;
+                if (closed) {
+                    // The lid was opened and closed again: the chamber was checked.
+                    inGuiThread([this] { Q_EMIT closeCheckChamberPopUp(true); });
+                    break;
+                }
+                report = proxy.getlidStatus();
+                m_wake.attach(report);
+            }
+            m_wake.wait(kModeLookMs);
+        }
+        method::lid::detect(proxy, false);
+        if (g_ApplicationMode != kApplicationModeProduction)
+            return ChamberWait::Checked;
+    }
 }
 
 bool HomeContext::startInitializationMethod(const InitializationMethod& method)
@@ -439,7 +499,7 @@ void HomeContext::finishWarmUp(int answer)
         updateEepromAfterFirstStart(false);
         m_isInitialized = true;
         m_isWarmup = false;
-        g_ApplicationMode = 0;
+        leaveWarmUpMode();
         return;
     }
     if (g_InstrumentType == 1) {
@@ -468,7 +528,7 @@ void HomeContext::finishWarmUp(int answer)
         }
         serviceRemindersAtStart();
     }
-    g_ApplicationMode = 0;
+    leaveWarmUpMode();
     CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::run() end");
 }
 

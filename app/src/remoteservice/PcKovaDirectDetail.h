@@ -3,6 +3,7 @@
 
 #include "core/platform.h"
 #include "resource/component/ResourceServiceProxy.h"
+#include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
 #include "util/SharedConstants.h"
 
@@ -14,13 +15,16 @@ namespace remoteservice::pckovadirect_detail {
 
 // Application modes (g_ApplicationMode) and instrument states
 // (g_JobActivity) the commands test.
-inline constexpr std::int32_t kModeNormal = 0;
-inline constexpr std::int32_t kModeProduction = 1;
+inline constexpr std::int32_t kModeNormal = kApplicationModeNormal;
+inline constexpr std::int32_t kModeProduction = kApplicationModeProduction;
 inline constexpr std::int32_t kModeKovaDirect = 3;
-inline constexpr std::int32_t kModeWelcome = 5;
-inline constexpr std::int32_t kModeInitial = 6;
+inline constexpr std::int32_t kModeWelcome = kApplicationModeStart;
+inline constexpr std::int32_t kModeInitial = kApplicationModeWarmUp;
 inline constexpr std::int32_t kIdle = 1;
 inline constexpr std::int32_t kBusy = 2;
+// How long entering production mode waits for the home screen's chamber
+// check to let go of the measuring cell.
+inline constexpr std::uint32_t kCellLeftWaitMs = 10000;
 
 inline setup::SystemInfo& info()
 {

@@ -110,6 +110,10 @@ bool PcKovaDirect::production(const PcCommand& command, std::string& reply)
         }
         CORE_LOG(ALWAYS, core::log::kLevelAny, "!!!!!!!!!!!!!!!!!!!!!!!!!!!util::eQDProduction_YM");
         g_ApplicationMode = kModeProduction;
+        // The station drives the cell from now on: a warm-up waiting for the
+        // chamber check lets go of it first.
+        if (!setup::SystemInfo::instance()->awaitCellLeftToStation(kCellLeftWaitMs))
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "PcKovaDirect::production: the warm-up still holds the cell");
         reply = "YMOK";
         return true;
     }

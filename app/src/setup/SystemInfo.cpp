@@ -4,6 +4,7 @@
 #include "core/future_waiter.h"
 #include "core/io/path_spec.h"
 #include "core/log.h"
+#include "core/thread.h"
 #include "device/component/BuzzerProxy.h"
 #include "device/component/DeviceResource.h"
 #include "hesk3/Hesk3Help.h"
@@ -430,6 +431,18 @@ bool SystemInfo::checkDiskFreeSpace()
     CORE_LOG(ALWAYS, core::log::kLevelAny, "SystemInfo::%s(%d) free_space=%llu.", "checkDiskFreeSpace", 440,
              static_cast<unsigned long long>(available));
     return isFreeSpaceEnough(available);
+}
+
+bool SystemInfo::awaitCellLeftToStation(std::uint32_t timeoutMs) const
+{
+    // The chamber check looks at the mode every 200 ms.
+    const std::uint32_t since = core::tick_count_ms();
+    while (m_chamberCheckHoldsCell) {
+        if (core::tick_count_ms() - since > timeoutMs)
+            return false;
+        core::thread::sleep(20);
+    }
+    return true;
 }
 
 std::list<ServiceHistoryItem> SystemInfo::serviceHistory(bool* read) const

@@ -11,6 +11,10 @@
 //
 // A line that hangs up is logged once and closed; the reader thread reopens
 // it at most once a second, and the scan mode is unknown again once it does.
+//
+// Every reading is also announced with internalBarcodeScanForHome, emitted
+// from the reader thread (the home screen takes it queued). One instance
+// exists while the program runs, reachable through g_serialBarcodeReader.
 
 #include "coreex/CActiveComponent.h"
 #include "device/AbstractSerialDriver.h"
@@ -18,6 +22,9 @@
 #include "device/component/PeriodicWorker.h"
 #include "device/component/SerialBarcodeRdProxy.h"
 #include "device/component/SerialLineWatch.h"
+
+#include <QByteArray>
+#include <QObject>
 
 #include <atomic>
 #include <memory>
@@ -27,8 +34,9 @@
 
 namespace device::component {
 
-class SerialBarcodeRdVDD : public coreex::CActiveComponent
+class SerialBarcodeRdVDD : public QObject, public coreex::CActiveComponent
 {
+    Q_OBJECT
 public:
     static constexpr const char* kResourceName = "RES_SERIALBARCODERD";
     static constexpr std::size_t kReadingSize = 35;
@@ -50,6 +58,10 @@ public:
     static constexpr int kMaxPiecesPerReception = 16;
     static bool takeReading(AbstractSerialDriver& line, std::vector<std::uint8_t>& reading);
 
+Q_SIGNALS:
+    // The bytes of a reading.
+    void internalBarcodeScanForHome(const QByteArray& values);
+
 private:
     void setScanMode(int mode, const char* operation);
     bool openLine();
@@ -64,5 +76,7 @@ private:
     std::mutex m_mutex;
     std::optional<core::future<SerialBarcodeRdProxy::SgetScanCode>> m_pending;
 };
+
+extern SerialBarcodeRdVDD* g_serialBarcodeReader;
 
 } // namespace device::component

@@ -6,7 +6,8 @@
 //
 // Resource type 14 is the line printer, 15 the barcode readers ("Hand_BCR"
 // the hand reader, the others the built-in reader), 19 the USB stick and 21
-// the USB charger status. A stick event also gives the system information
+// the USB charger status, which follows the USB device port's controller: the
+// PC cable plugged or pulled (usbGadgetStatusChanged). A stick event also gives the system information
 // the stick's mount path and, unless the remote service runs, its disk
 // readiness.
 
@@ -61,6 +62,7 @@ Q_SIGNALS:
     void barcodeReaderStatusChanged(bool status);
     void innerBarcodeRdStatusChanged(bool status);
     void chargerStatusChanged(bool status);
+    void usbGadgetStatusChanged(bool status);
     void usbDeviceStatusChanged();
 
 private:

@@ -10,6 +10,8 @@
 
 namespace device::component {
 
+SerialBarcodeRdVDD* g_serialBarcodeReader = nullptr;
+
 void SerialBarcodeRdDelegate::getScanCodeImpl(core::future<SerialBarcodeRdProxy::SgetScanCode> result)
 {
     m_component->holdScanCodeFuture(result);
@@ -29,10 +31,13 @@ SerialBarcodeRdVDD::SerialBarcodeRdVDD(SerialBarcodeRdVDDProxyProvider* provider
     : coreex::CActiveComponent(provider), m_provider(provider), m_delegate(this),
       m_reader("SerialBarcodeRd", 20, [this] { readStep(); })
 {
+    g_serialBarcodeReader = this;
 }
 
 SerialBarcodeRdVDD::~SerialBarcodeRdVDD()
 {
+    if (g_serialBarcodeReader == this)
+        g_serialBarcodeReader = nullptr;
     m_reader.stop();
     if (m_serial)
         m_serial->close();
@@ -143,6 +148,8 @@ void SerialBarcodeRdVDD::readStep()
     }
     if (!read)
         return;
+    Q_EMIT internalBarcodeScanForHome(
+        QByteArray(reinterpret_cast<const char*>(reading.data()), static_cast<int>(reading.size())));
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_pending)
         return;

@@ -79,6 +79,7 @@ void USBObserverPluginTfw::deviceStateChanged(const DeviceStateEvent& event)
     case 21:
         m_charger = event.connected;
         Q_EMIT chargerStatusChanged(event.connected);
+        Q_EMIT usbGadgetStatusChanged(event.connected);
         break;
     default:
         break;
