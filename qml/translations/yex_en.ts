@@ -70,7 +70,8 @@ Measurements are not recommended until warm-up is completed.</translation>
     </message>
     <message>
       <source>vuviz_welcome_popup_content_PopText_217</source>
-      <translation>Welcome to your new UV/VIS spectrophotometer. The tutorial shows you the first steps.</translation>
+      <translation>Tap 'Continue' to go through the KovaSetup tutorial.
+More about your instrument: see its product page on the maker's website.</translation>
     </message>
     <message>
       <source>vuviz_onlineHelp_popup_title_text</source>
@@ -3851,8 +3852,8 @@ Max.value:%3</translation>
       <translation>Calibration uncertainty</translation>
     </message>
     <message>
-      <source>vuviz_instrument_tolerance_label</source>
-      <translation>Instrument tolerance</translation>
+      <source>vuviz_instrument_specification_label</source>
+      <translation>Instrument specification</translation>
     </message>
     <message>
       <source>vuviz_ref_abs_label</source>

@@ -173,7 +173,7 @@ TEST_F(PerformancePrintouts, WavelengthAccuracyPrintsOnePairPerReferencePoint)
             EXPECT_EQ(rows[21], "Deviation 10 [nm]|0.12 [OK]");
         }
         EXPECT_EQ(rows.mid(rows.size() - 4),
-                  (QStringList{"Calibration uncertainty [nm]|0.14", "Instrument tolerance [nm]|1.5",
+                  (QStringList{"Calibration uncertainty [nm]|0.14", "Instrument specification [nm]|1.5",
                                "Limit [nm]|± 0.50", "Status|PASSED"}));
     }
     // Fewer deviations than reference points, no limit.
@@ -218,7 +218,7 @@ TEST_F(PerformancePrintouts, PhotometricAccuracyPrintsABlockPerFilter)
             EXPECT_EQ(rows.mid(9, 7),
                       (QStringList{"Wavelength 2 [nm]|546.1", "Ref. Abs. 2|0.5002", "Meas. abs. 2|1.0021",
                                    "Deviation 2|0.0123 [Not OK]", "Calibration uncertainty 2|0.0030",
-                                   "Instrument tolerance 2|0.0050", "Limit 2|± 0.0090"}));
+                                   "Instrument specification 2|0.0050", "Limit 2|± 0.0090"}));
         }
     }
 }

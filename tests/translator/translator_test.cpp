@@ -113,6 +113,9 @@ TEST(Translator, TextsThatCallersFill)
     EXPECT_EQ(ui.getPopupSkipWarmUpText().arg("19", "59"),
               QStringLiteral("Instrument warm-up phase: 19 min 59 s\n"
                              "Measurements are not recommended until warm-up is completed."));
+    EXPECT_TRUE(ui.getWelcomePopupContentStr().startsWith(
+        QStringLiteral("Tap 'Continue' to go through the KovaSetup tutorial.\n")));
+    EXPECT_EQ(ui.getInstrumentSpecificationStr(), QStringLiteral("Instrument specification"));
     EXPECT_EQ(ui.getErr_Unexpected(), QStringLiteral("Unexpected"));
     EXPECT_EQ(ui.getErr_System(), QStringLiteral("Hardware error"));
     EXPECT_EQ(ui.property("transmittanceStr").toString(), QStringLiteral("Transmittance"));

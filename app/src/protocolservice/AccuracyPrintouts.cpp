@@ -43,7 +43,7 @@ void ProtocolService::createWavelengthAccuracyData(bool /*longForm*/)
     }
     section.add(texts::tr(&UVTranslator::getCalibrationUncertainty2Str) + " [nm]",
                 results.text("CalibrationUncertainty1"));
-    section.add(texts::tr(&UVTranslator::getInstrumentToleranceStr) + " [nm]",
+    section.add(texts::tr(&UVTranslator::getInstrumentSpecificationStr) + " [nm]",
                 results.text("InstrumentSpecification1"));
     section.add(texts::tr(&UVTranslator::getLimitStr) + " [nm]",
                 "± " + results.text("WavelengthAccuracyLimit"));
@@ -70,7 +70,7 @@ void ProtocolService::createPhotometricAccuracyData(bool /*longForm*/)
         section.add(texts::tr(&UVTranslator::getDeviationStr) + suffix, entry(deviations, i - 1));
         section.add(texts::tr(&UVTranslator::getCalibrationUncertainty2Str) + suffix,
                     results.text("CalibrationUncertainty" + n));
-        section.add(texts::tr(&UVTranslator::getInstrumentToleranceStr) + suffix,
+        section.add(texts::tr(&UVTranslator::getInstrumentSpecificationStr) + suffix,
                     results.text("InstrumentSpecification" + n));
         section.add(texts::tr(&UVTranslator::getLimitStr) + suffix, entry(tolerances, i - 1));
     }
