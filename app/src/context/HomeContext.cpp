@@ -181,7 +181,6 @@ std::int32_t HomeContext::run()
 void HomeContext::isFirstStartUp()
 {
     setup::ScreenSaver::instance()->stop();
-    showStartProblems();
     requestRun(RunKind::StartUp);
 }
 

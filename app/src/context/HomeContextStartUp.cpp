@@ -220,6 +220,8 @@ void HomeContext::runStartUp()
     using namespace homecontext_detail;
     if (!waitFor([] { return setup::component::SetupDelegatePlugin::isSystemReady(); }, 200))
         return;
+    // Every component has started: the start's problems are all known.
+    inGuiThread([this] { showStartProblems(); });
     const auto resources = m_proxyProvider->getResourceServiceProxy();
 
     // The cell's connect sequence may still run: wait for its identity, or
