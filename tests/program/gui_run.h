@@ -57,6 +57,9 @@ public:
         } else {
             env.insert("QT_QPA_PLATFORM", "xcb");
             env.insert("DISPLAY", QString::fromStdString(display));
+            // The X keyboard library hands strndup shorter buffers than its
+            // limit, which strict string checks take for an overflow.
+            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":strict_string_checks=0");
         }
         env.remove("REBOOT");
         m_gui.setProcessEnvironment(env);

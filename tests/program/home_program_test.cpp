@@ -115,6 +115,8 @@ TEST(HomeProgram, APulledPcCableLeavesPcSoftwareMode)
     // The chamber is checked as a user does it: the lid opened and closed.
     ASSERT_TRUE(gui.waitForOutput("check chamber")) << gui.output();
     ASSERT_TRUE(cellControl(roots, "lid=0"));
+    // The cell's lid line is polled: it is closed again once the open lid was seen.
+    ASSERT_TRUE(gui.waitForOutput("Succeed LidMonitor open status: 0")) << gui.output();
     ASSERT_TRUE(cellControl(roots, "lid=1"));
     ASSERT_TRUE(gui.waitForOutput("HomeContext::run() end", 240000)) << gui.output();
 

@@ -57,6 +57,9 @@ public:
         QProcess grab;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", QString::fromStdString(m_name));
+        // The X keyboard library hands strndup shorter buffers than its
+        // limit, which strict string checks take for an overflow.
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":strict_string_checks=0");
         grab.setProcessEnvironment(env);
         grab.start(QString::fromStdString(programPath("screen-grab")),
                    {QString::fromStdString(screenshotPath(family, name + ".png"))});
