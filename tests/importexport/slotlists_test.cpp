@@ -138,6 +138,38 @@ TEST_F(FavoritesFile, SaveSealsWithChecksum)
     EXPECT_EQ(again.addCheckSum(), first);
 }
 
+// A text that a comment or processing instruction splits into two nodes reads
+// as the whole text, and what is written reads back after the save.
+TEST(FavoritesFileSplitTexts, ReadWholeAndSaveWhatWasWritten)
+{
+    struct Case
+    {
+        const char* file;
+        FavoriteEntry stored;
+    };
+    const Case cases[] = {
+        {"<Favorites><Favorite><methodID>1<!--x-->0</methodID><methodName>M<?pi?>N</methodName></Favorite>"
+         "</Favorites>",
+         {"10", "MN"}},
+        {"<a><r><e>1<?x?>#</e><n>#</n></r></a>", {"1#", "#"}},
+        {"<a><r><e><![CDATA[4]]>2</e><n>x<b>y</b>z</n></r></a>", {"42", "xz"}},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempDir dir;
+        const std::string path = dir.file("favorites.xml");
+        ASSERT_TRUE(testsupport::writeFile(path, c.file));
+        FavoriteXml favorites(path);
+        ASSERT_TRUE(favorites.load()) << c.file;
+        EXPECT_EQ(favorites.getFavorite(0), c.stored) << c.file;
+
+        EXPECT_TRUE(favorites.setFavorite(0, "7", "Seven")) << c.file;
+        EXPECT_TRUE(favorites.save(true));
+        FavoriteXml saved(path);
+        ASSERT_TRUE(saved.load()) << testsupport::readFile(path);
+        EXPECT_EQ(saved.getFavorite(0), (FavoriteEntry{"7", "Seven"})) << testsupport::readFile(path);
+    }
+}
+
 TEST(FavoritesFileMissing, EmptyDocument)
 {
     testsupport::TempDir dir;

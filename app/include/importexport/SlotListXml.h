@@ -26,7 +26,8 @@ public:
     static constexpr char kEmptyText[] = "#";
 
     // Parses the file (default parse options, automatic encoding); true when
-    // it parsed. A missing file leaves an empty document.
+    // it parsed. A missing file, or one above the input bound, leaves an empty
+    // document.
     bool load();
 
     const std::string& path() const { return m_path; }
@@ -51,10 +52,12 @@ protected:
     std::vector<pugi::xml_node> slots() const;
     int slotCount() const { return static_cast<int>(slots().size()); }
 
-    // The slot's two texts as stored; empty texts when the position has no slot.
+    // The slot's two texts as stored, each the whole text of its element (all
+    // its text nodes); empty texts when the position has no slot.
     FavoriteEntry readSlot(int position) const;
-    // Writes both texts into the slot's existing text nodes; false when the
-    // position has no slot. An element without a text node takes no text.
+    // Writes each text into its element's first text node and drops the
+    // element's other text nodes; false when the position has no slot. An
+    // element whose first child is no text node takes no text.
     bool writeSlot(int position, const std::string& methodId, const std::string& methodName);
     bool clearSlot(int position) { return writeSlot(position, kEmptyText, kEmptyText); }
 

@@ -1,6 +1,7 @@
 #include "importexport/SlotListXml.h"
 
 #include "core/util/Process.h"
+#include "importexport/FileSafety.h"
 
 namespace slotlist_detail {
 
@@ -16,13 +17,37 @@ pugi::xml_node childElement(const pugi::xml_node& slot, int index)
     return {};
 }
 
-// Writes into the element's first child when that is a text node.
+bool isText(const pugi::xml_node& node)
+{
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+// The element's whole text: its text children one after the other. A comment
+// or processing instruction splits a text into two nodes; both count.
+std::string readText(const pugi::xml_node& element)
+{
+    std::string text;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+        if (isText(child))
+            text += child.value();
+    return text;
+}
+
+// Puts the text into the element's first child when that is a text node and
+// removes its other text children, so that the element reads back as the
+// text written.
 bool writeText(const pugi::xml_node& element, const std::string& text)
 {
     pugi::xml_node value = element.first_child();
-    if (!value || (value.type() != pugi::node_pcdata && value.type() != pugi::node_cdata))
+    if (!value || !isText(value) || !value.set_value(text.c_str()))
         return false;
-    return value.set_value(text.c_str());
+    for (pugi::xml_node child = value.next_sibling(); child;) {
+        const pugi::xml_node next = child.next_sibling();
+        if (isText(child))
+            pugi::xml_node(element).remove_child(child);
+        child = next;
+    }
+    return true;
 }
 
 } // namespace slotlist_detail
@@ -33,9 +58,7 @@ SlotListXml::~SlotListXml() = default;
 
 bool SlotListXml::load()
 {
-    const pugi::xml_parse_result result =
-        m_doc.load_file(m_path.c_str(), pugi::parse_default, pugi::encoding_auto);
-    return static_cast<bool>(result);
+    return static_cast<bool>(importexport::loadBoundedXml(m_doc, m_path, pugi::parse_default));
 }
 
 std::vector<pugi::xml_node> SlotListXml::slots() const
@@ -54,8 +77,8 @@ FavoriteEntry SlotListXml::readSlot(int position) const
     if (position < 0 || position >= static_cast<int>(all.size()))
         return {};
     const pugi::xml_node& slot = all[static_cast<std::size_t>(position)];
-    return {slotlist_detail::childElement(slot, 0).child_value(),
-            slotlist_detail::childElement(slot, 1).child_value()};
+    return {slotlist_detail::readText(slotlist_detail::childElement(slot, 0)),
+            slotlist_detail::readText(slotlist_detail::childElement(slot, 1))};
 }
 
 bool SlotListXml::writeSlot(int position, const std::string& methodId, const std::string& methodName)
