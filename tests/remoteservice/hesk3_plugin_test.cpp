@@ -15,6 +15,7 @@
 #include "setup/StartupFiles.h"
 #include "support/screenshots.h"
 #include "support/testsupport.h"
+#include "util/IniValue.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,10 @@ TEST(Hesk3Settings, TheProofConstantIsAHexValueOfTheDataRootsSettingsFile)
         std::uint32_t value;
     } const cases[] = {{"0x2468ACE1", 0x2468ACE1}, {"0X1f", 0x1F}, {"0x0", 0}, {"2468ACE1", 0},
                        {"0x123456789", 0},         {"0xZZ", 0},    {"", 0}};
+    // A file far beyond a few lines is no settings file: refused unread.
+    ASSERT_TRUE(testsupport::writeFile(file, "[Hesk3]\nProofConstant=0x1F\n" +
+                                                 std::string(util::kMaxIniFileBytes, ';') + "\n"));
+    EXPECT_EQ(0u, hesk3::component::HeskServiceDelegate::readProofConstant());
     for (const auto& c : cases) {
         ASSERT_TRUE(testsupport::writeFile(file, std::string("[Hesk3]\nProofConstant=") + c.text + "\n"));
         EXPECT_EQ(c.value, hesk3::component::HeskServiceDelegate::readProofConstant()) << c.text;

@@ -26,11 +26,11 @@
 #include "setup/ScreenSaver.h"
 #include "setup/SystemInfo.h"
 #include "setup/component/SetupDelegatePlugin.h"
+#include "util/IniValue.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStringList>
 
 namespace context {
@@ -145,11 +145,10 @@ int HomeContext::checkVersionDowngrade(const std::string& dataRoot, const std::s
         return 1;
     int result = 1;
     {
-        const QSettings config(file, QSettings::IniFormat);
         std::vector<long long> previous;
         std::vector<long long> current;
         if (homecontext_detail::versionNumbers(
-                config.value(QStringLiteral("Version/PreInstrumentFW")).toString(), previous) &&
+                util::readIniValue(file, QStringLiteral("Version/PreInstrumentFW")), previous) &&
             homecontext_detail::versionNumbers(QString::fromStdString(softwareVersion), current) &&
             previous.size() > 2 && current.size() > 2) {
             for (std::size_t i = 0; i < 3; ++i) {

@@ -14,8 +14,8 @@
 #include "remoteservice/hesk3/IHeskServicePlugin.h"
 #include "setup/InstrumentProperties.h"
 #include "setup/instrument/InstrumentInfoServiceProxy.h"
+#include "util/IniValue.h"
 
-#include <QSettings>
 #include <QString>
 
 #include <fmt/format.h>
@@ -77,7 +77,7 @@ void HeskServiceDelegate::systemShutdownImpl(bool& ok)
 std::uint32_t HeskServiceDelegate::readProofConstant()
 {
     const QString file = QString::fromStdString(core::platform::dataPath(kSettingsFile));
-    const QString text = QSettings(file, QSettings::IniFormat).value(kProofConstantKey).toString().trimmed();
+    const QString text = util::readIniValue(file, kProofConstantKey).trimmed();
     if (!text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) || text.size() < 3 || text.size() > 10)
         return 0;
     bool ok = false;
