@@ -1,5 +1,6 @@
 // The performance-test file as the start-up and the service screens read it:
-// every slot, the look-ups and the edits that keep twelve slots.
+// every slot, the look-ups and the edits that keep twelve slots, then the
+// save. The saved file reads back into the same list.
 
 #include "support/fuzz_support.h"
 
@@ -7,10 +8,23 @@
 
 #include <string>
 
+namespace {
+
+// The list's save without the "sync" of the whole file system that follows
+// it on the instrument: a target runs millions of times.
+class SavedTests : public PerformanceTestXml
+{
+public:
+    using PerformanceTestXml::PerformanceTestXml;
+    using SlotListXml::saveDocument;
+};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const fuzzsupport::MemoryFile file(data, size);
-    PerformanceTestXml tests(file.path());
+    SavedTests tests(file.path());
     if (!tests.load())
         return 0;
     const auto list = tests.getPerformanceTestList();
@@ -24,6 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tests.removeTest(PerformanceTestXml::kSlotCount - 1);
     tests.setTest(5, "D03", "set");
     tests.clearTest(6);
-    FUZZ_CHECK(tests.getPerformanceTestList().size() == list.size());
+    const auto edited = tests.getPerformanceTestList();
+    FUZZ_CHECK(edited.size() == list.size());
+
+    FUZZ_CHECK(tests.saveDocument());
+    PerformanceTestXml saved(file.path());
+    FUZZ_CHECK(saved.load());
+    FUZZ_CHECK(saved.getPerformanceTestList() == edited);
     return 0;
 }

@@ -1,0 +1,73 @@
+// The INI files of the data root as the program reads them: "config.ini",
+// whose previous firmware version the start-up compares and then removes,
+// and "hesk3.ini", whose proof constant the remote service takes.
+//
+// Checked besides "no crash": the start-up answers go on (1) or downgrade
+// (0) and leaves no "config.ini" behind.
+
+#include "support/fuzz_support.h"
+
+#include "context/HomeContext.h"
+#include "remoteservice/hesk3/HeskServiceDelegate.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+// A data root of the process's own, removed at exit.
+struct DataRoot
+{
+    DataRoot()
+    {
+        char pattern[] = "/tmp/fuzz-ini-files-XXXXXX";
+        if (::mkdtemp(pattern) == nullptr)
+            std::abort();
+        path = std::string(pattern) + "/";
+        ::setenv("BRELANTIS_DATA_ROOT", path.c_str(), 1);
+    }
+    ~DataRoot()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    std::string path;
+};
+
+// Writes the input and gives the file a time of its own, one millisecond on
+// from the last: Qt rereads a settings file only when its size or time
+// changed, and two inputs of one size can be written in one millisecond.
+void writeInput(const std::string& path, const std::uint8_t* data, std::size_t size)
+{
+    static long long stamp = 0;
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    ++stamp;
+    const struct timespec times[2] = {{stamp / 1000, (stamp % 1000) * 1000000},
+                                      {stamp / 1000, (stamp % 1000) * 1000000}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static DataRoot root;
+
+    const std::string config = root.path + "config.ini";
+    writeInput(config, data, size);
+    const int goOn = context::HomeContext::checkVersionDowngrade(root.path, "1.1.04");
+    FUZZ_CHECK(goOn == 0 || goOn == 1);
+    FUZZ_CHECK(!std::filesystem::exists(config));
+
+    writeInput(root.path + hesk3::component::HeskServiceDelegate::kSettingsFile, data, size);
+    hesk3::component::HeskServiceDelegate::readProofConstant();
+    return 0;
+}
