@@ -99,13 +99,56 @@ TEST(StartupFiles, FavouritesAndPerformanceTestFilesCreatedWhenMissingOrTiny)
     EXPECT_TRUE(coreex::xml_checksum::verify(doc)); // sealed from the first start
     EXPECT_EQ(testsupport::readFile(tests).rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
 
-    // One byte is rebuilt; two bytes stay, even when they do not parse.
+    // One byte is rebuilt, and that is no start problem.
     ASSERT_TRUE(testsupport::writeFile(favorites, "x"));
-    ASSERT_TRUE(testsupport::writeFile(tests, "ab"));
     setup::ensureFavoritesFile();
-    setup::ensurePerformanceTestFile();
     EXPECT_NE(testsupport::readFile(favorites).find("<Favorite id=\"910\">"), std::string::npos);
-    EXPECT_EQ(testsupport::readFile(tests), "ab");
+    EXPECT_TRUE(setup::takeStartFileProblems().empty());
+}
+
+// A list file that does not parse is kept beside itself and reported once; the
+// start goes on with the default file. A file that parses stays as it is.
+TEST(StartupFiles, DamagedListFilesAreKeptAsideAndReplaced)
+{
+    struct Case
+    {
+        const char* file;
+        const char* what;
+        void (*ensure)();
+        const char* defaultSlot;
+    };
+    const Case cases[] = {
+        {"favorites/favorites.xml", "favourites file ", &setup::ensureFavoritesFile, "<Favorite id=\"910\">"},
+        {"performancetest/performancetest.xml", "performance-test file ", &setup::ensurePerformanceTestFile,
+         "<PerformanceTest id=\"12\">"},
+    };
+    for (const Case& c : cases) {
+        testsupport::HostRoots roots;
+        const std::string path = roots.dataRoot() + c.file;
+        c.ensure();
+        const std::string good = testsupport::readFile(path);
+        c.ensure();
+        EXPECT_EQ(testsupport::readFile(path), good) << c.file;
+
+        const std::string damaged = "<Favorites><Favorite>\x01";
+        ASSERT_TRUE(testsupport::writeFile(path, damaged));
+        c.ensure();
+        EXPECT_NE(testsupport::readFile(path).find(c.defaultSlot), std::string::npos) << c.file;
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
+            if (entry.path().filename().string().rfind(fs::path(path).filename().string() + ".damaged.", 0) ==
+                0)
+                kept.push_back(entry.path().string());
+        ASSERT_EQ(kept.size(), 1u) << c.file;
+        EXPECT_EQ(testsupport::readFile(kept[0]), damaged);
+
+        const std::vector<errorhandling::ErrInfo> problems = setup::takeStartFileProblems();
+        ASSERT_EQ(problems.size(), 1u) << c.file;
+        EXPECT_TRUE(problems[0].equals(errorhandling::errFile, setup::kSubStartFileDamaged));
+        EXPECT_EQ(problems[0].getParam2(), c.what + path + " does not read");
+        EXPECT_EQ(problems[0].getParam1(), "kept as " + kept[0] + ", started with an empty list");
+        EXPECT_TRUE(setup::takeStartFileProblems().empty()); // handed over once
+    }
 }
 
 TEST(StartupFiles, EndOfProgramCommands)

@@ -2,18 +2,41 @@
 // Files of the data root that the program entry checks at every start, and
 // the way the program ends.
 
+#include "errorhandling/ErrInfo.h"
+
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace setup {
 
+// Sub code (group errFile) of a start problem: a file of the data root that
+// did not read was kept aside.
+inline constexpr std::uint16_t kSubStartFileDamaged = 292;
+
 // Creates the favourites file with its default slots and seals it with a
-// checksum when it is missing or at most 1 byte long.
+// checksum when it is missing or at most 1 byte long. A longer file that does
+// not parse is kept aside (keepAside, mark "damaged"), reported as a start
+// problem, and replaced by the default file: the list starts empty.
 void ensureFavoritesFile();
 
 // Creates the performance-test list with its default tests when it is
-// missing or at most 1 byte long.
+// missing or at most 1 byte long; a longer file that does not parse is kept
+// aside, reported and replaced, as the favourites file is.
 void ensurePerformanceTestFile();
+
+// The start problems the checks of this file found (the damaged files kept
+// aside), handed over once: the setup delegate reports them with its own.
+std::vector<errorhandling::ErrInfo> takeStartFileProblems();
+
+// The name a damaged or replaced thing is kept under beside the original:
+// "<name>.<mark>.<seconds since 1970>", with "-<n>" added while taken says
+// that name is in use.
+std::string asideName(const std::string& name, const std::string& mark,
+                      const std::function<bool(const std::string&)>& taken);
+// Renames the file (or folder) to its asideName, so that it stays beside the
+// original for service. True with the new path in keptAs.
+bool keepAside(const std::string& path, const std::string& mark, std::string& keptAs);
 
 // The remote protocol's settings ("hesk3.ini" in the data root): copied
 // from the installation's "resources/config/hesk3.ini" when missing.

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 
 namespace setup {
@@ -34,13 +36,71 @@ void ensureFolder(const std::string& relative, const char* missingLine)
     folder.create_directory();
 }
 
+std::mutex g_problemsMutex;
+std::vector<errorhandling::ErrInfo> g_problems;
+
+void noteProblem(const std::string& what, const std::string& detail)
+{
+    // Standard output carries it even when no log file can be written.
+    CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny, "StartupFiles: %s: %s", what, detail);
+    errorhandling::ErrInfo problem;
+    problem.SetErrInfo(errorhandling::errFile, kSubStartFileDamaged, detail, what);
+    std::lock_guard<std::mutex> lock(g_problemsMutex);
+    g_problems.push_back(problem);
+}
+
+// Whether a list file that is there can stay: it parses, or it is kept aside
+// (and reported) so that a new one can take its place. A file that cannot be
+// moved stays where it is, untouched.
+bool replaceable(SlotListXml& list, const char* what)
+{
+    if (list.load())
+        return false;
+    std::string keptAs;
+    const std::string problem = std::string(what) + " " + list.path() + " does not read";
+    if (!keepAside(list.path(), "damaged", keptAs)) {
+        noteProblem(problem, "it could not be moved aside and stays as it is");
+        return false;
+    }
+    noteProblem(problem, "kept as " + keptAs + ", started with an empty list");
+    return true;
+}
+
 } // namespace startupfiles_detail
+
+std::vector<errorhandling::ErrInfo> takeStartFileProblems()
+{
+    std::lock_guard<std::mutex> lock(startupfiles_detail::g_problemsMutex);
+    std::vector<errorhandling::ErrInfo> problems;
+    problems.swap(startupfiles_detail::g_problems);
+    return problems;
+}
+
+std::string asideName(const std::string& name, const std::string& mark,
+                      const std::function<bool(const std::string&)>& taken)
+{
+    const std::string stem = name + "." + mark + "." + std::to_string(std::time(nullptr));
+    std::string target = stem;
+    for (int n = 1; taken(target); ++n)
+        target = stem + "-" + std::to_string(n);
+    return target;
+}
+
+bool keepAside(const std::string& path, const std::string& mark, std::string& keptAs)
+{
+    const std::string target = asideName(
+        path, mark, [](const std::string& candidate) { return core::io::path_spec(candidate).exists(); });
+    if (std::rename(path.c_str(), target.c_str()) != 0)
+        return false;
+    keptAs = target;
+    return true;
+}
 
 void ensureFavoritesFile()
 {
     using namespace startupfiles_detail;
     FavoriteXml favorites(core::platform::dataPath("favorites/favorites.xml"));
-    if (!needsCreation(favorites.path()))
+    if (!needsCreation(favorites.path()) && !replaceable(favorites, "favourites file"))
         return;
     CORE_LOG(ALWAYS, core::log::kLevelAny, "filepath does not exit  or filepath is valid");
     ensureFolder("favorites/", "favoriteFileFolderPath does not exitor");
@@ -54,7 +114,7 @@ void ensurePerformanceTestFile()
 {
     using namespace startupfiles_detail;
     PerformanceTestXml tests(core::platform::dataPath("performancetest/performancetest.xml"));
-    if (!needsCreation(tests.path()))
+    if (!needsCreation(tests.path()) && !replaceable(tests, "performance-test file"))
         return;
     CORE_LOG(ALWAYS, core::log::kLevelAny, "filepath does not exit or filepath is valid");
     ensureFolder("performancetest/", "performanceFileFolderPath does not exit");
