@@ -375,3 +375,35 @@ TEST_F(ObjectStoreTest, QuickCheckFindsADamagedPageAndTheBackupIsACompleteCopy)
     std::string version;
     EXPECT_TRUE(store.getDbVersion(version));
 }
+
+// A store's file checked without opening it as a store: only a sound file
+// with its version passes, and nothing is created or changed.
+TEST_F(ObjectStoreTest, FileCheckReadsOnly)
+{
+    {
+        objectstorageapp_sqlite store(path, 1);
+        ASSERT_TRUE(store.setDbVersion("4"));
+    }
+    const std::string garbage = dir.file("garbage.sqlite");
+    const std::string empty = dir.file("empty.sqlite");
+    const std::string missing = dir.file("missing.sqlite");
+    ASSERT_TRUE(testsupport::writeFile(garbage, std::string(4096, '\x5a')));
+    ASSERT_TRUE(testsupport::writeFile(empty, ""));
+    struct Case
+    {
+        std::string file;
+        bool sound;
+    };
+    for (const Case& c : {Case{path, true}, Case{garbage, false}, Case{empty, false}, Case{missing, false}}) {
+        const std::string before = fileExists(c.file) ? testsupport::readFile(c.file) : "";
+        std::string version;
+        std::string problems;
+        EXPECT_EQ(objectstorageapp_sqlite::checkFile(c.file, version, problems), c.sound) << c.file;
+        EXPECT_EQ(version, c.sound ? "4" : "") << c.file;
+        EXPECT_EQ(problems.empty(), c.sound) << c.file << ": " << problems;
+        EXPECT_EQ(fileExists(c.file), c.file != missing);
+        if (fileExists(c.file)) {
+            EXPECT_EQ(testsupport::readFile(c.file), before) << c.file;
+        }
+    }
+}

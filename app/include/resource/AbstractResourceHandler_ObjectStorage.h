@@ -14,6 +14,8 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace objectstorage {
 class iobjectstorage;
@@ -45,6 +47,20 @@ public:
     bool unlock(AbstractResource& resource) override;
     // One transaction: the old row goes and the new one comes, or neither.
     bool rename(const ResourceKey& oldKey, AbstractResource& resource) override;
+
+    // The names of the stored values of the handler's type whose blob does
+    // not read as the handler's payload (blobReads); false when the store
+    // could not list them.
+    bool listUnreadable(std::vector<std::string>& names);
+    // Moves a stored value to another name of the same type, its blob and
+    // version unchanged and "PK" of its metadata the new name, in one
+    // transaction; false when it is not stored or the name is taken.
+    bool moveValue(const std::string& name, const std::string& newName);
+
+protected:
+    // Whether a stored blob reads as the handler's payload; true unless a
+    // handler can tell.
+    virtual bool blobReads(objectstorage::objectblob& blob);
 
 private:
     std::shared_ptr<objectstorage::iobjectstorage> storage();

@@ -117,6 +117,13 @@ public:
         auto* typed = dynamic_cast<RecordResource<R>*>(&resource);
         return typed != nullptr && core::deserialize(typed->getRecord(), blob.buffer);
     }
+
+protected:
+    bool blobReads(objectstorage::objectblob& blob) override
+    {
+        R record;
+        return core::deserialize(record, blob.buffer);
+    }
 };
 
 } // namespace resource

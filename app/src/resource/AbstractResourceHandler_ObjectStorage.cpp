@@ -3,6 +3,7 @@
 #include "resource/AbstractResource.h"
 #include "resource/ResourceHandlerManager.h"
 #include "resource/objectstorage/objectstoragemanager.h"
+#include "util/KeyTexts.h"
 
 namespace resource {
 
@@ -134,6 +135,37 @@ bool AbstractResourceHandler_ObjectStorage::remove(AbstractResource& resource)
 bool AbstractResourceHandler_ObjectStorage::unlock(AbstractResource&)
 {
     return true;
+}
+
+bool AbstractResourceHandler_ObjectStorage::blobReads(objectstorage::objectblob&)
+{
+    return true;
+}
+
+bool AbstractResourceHandler_ObjectStorage::listUnreadable(std::vector<std::string>& names)
+{
+    auto store = storage();
+    std::vector<objectstorage::objectinfo> infos;
+    if (!store || !store->list(m_classId, infos))
+        return false;
+    for (const objectstorage::objectinfo& info : infos) {
+        coreex::MetaData metadata;
+        objectstorage::objectblob blob;
+        if (store->read(objectKey(info.name), metadata, blob) && !blobReads(blob))
+            names.push_back(info.name);
+    }
+    return true;
+}
+
+bool AbstractResourceHandler_ObjectStorage::moveValue(const std::string& name, const std::string& newName)
+{
+    auto store = storage();
+    coreex::MetaData metadata;
+    objectstorage::objectblob blob;
+    if (!store || !store->read(objectKey(name), metadata, blob))
+        return false;
+    metadata.setValue(util::kPrimaryKeyMetaKey, newName);
+    return store->rename(objectKey(name), objectKey(newName), metadata, blob);
 }
 
 } // namespace resource

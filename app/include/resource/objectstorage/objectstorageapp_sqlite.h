@@ -63,6 +63,10 @@ public:
     // Runs "PRAGMA quick_check": true when the store is sound; otherwise false
     // with the first problems SQLite names (one per line) in problems.
     bool quickCheck(std::string& problems);
+    // The same check on a store's file that is not open, opened read-only
+    // (nothing is created or changed); true only when the file passes it and
+    // its version reads, with the version text in version.
+    static bool checkFile(const std::string& path, std::string& version, std::string& problems);
     // Writes a consistent copy of the open store to path: into a temporary
     // file beside it, synced and then renamed, so that path never holds a
     // partial copy.

@@ -51,9 +51,16 @@ public:
     static constexpr const char* kUnstampedVersion = "0";
     static constexpr std::uint16_t kMainStoreId = 1;
     static constexpr std::uint16_t kServiceStoreId = 2;
-    // Sub codes (group errFile) of the start problems.
+    // Sub codes (group errFile) of the start problems; 292 is that of the
+    // start-up files (setup/StartupFiles.h).
     static constexpr std::uint16_t kSubStoreDamaged = 290;
     static constexpr std::uint16_t kSubDataRootReadOnly = 291;
+    static constexpr std::uint16_t kSubRecordDamaged = 293;
+    static constexpr std::uint16_t kSubStoreRestored = 294;
+    static constexpr std::uint16_t kSubBackupFailed = 295;
+    static constexpr std::uint16_t kSubStoreRebuilt = 296;
+    // The mark of damaged things kept aside.
+    static constexpr const char* kDamagedMark = "damaged";
 
     explicit SetupDelegatePlugin(SetupDelegatePluginProxyProvider* provider);
     ~SetupDelegatePlugin() override;
@@ -87,6 +94,8 @@ private:
     bool registerDrivers();
     bool initPersistence();
     bool initMainDatabase();
+    // Replaces the main store's file that cannot be opened by its backup.
+    bool restoreMainDatabase(const std::string& path);
     bool initServiceDatabase();
     bool checkServiceDatabase(const std::string& path, bool& refill);
     bool moveServiceDatabaseAside(const std::string& path);
@@ -94,6 +103,10 @@ private:
     // Logs a start problem and keeps it for the report of systemStarted.
     void noteStartProblem(std::uint16_t sub, const std::string& what, const std::string& detail);
     void checkStore(std::uint16_t storeId, const std::string& path);
+    // Moves the settings records whose blob does not read aside.
+    void setDamagedRecordsAside();
+    // Writes the defaults of the records set aside and reports them.
+    void replaceDamagedRecords(int instrumentType);
     void ensureDatabaseBackup();
     void reportStartProblems();
 
@@ -107,6 +120,13 @@ private:
     bool m_serviceDatabaseRefill = false;
     std::string m_movedServiceDatabase;
     std::vector<errorhandling::ErrInfo> m_startProblems;
+    struct DamagedRecord
+    {
+        bool serviceStore;
+        std::string name;
+        std::string keptAs;
+    };
+    std::vector<DamagedRecord> m_damagedRecords;
 };
 
 } // namespace setup::component

@@ -155,6 +155,41 @@ bool loadBlob(sqlite3_stmt* statement, int versionColumn, int bytesColumn, objec
     return true;
 }
 
+// "PRAGMA quick_check" on an open connection: true when sound, otherwise
+// the first lines of its answer (or the error that stopped it) in problems.
+bool runQuickCheck(sqlite3* db, const std::string& path, std::string& problems)
+{
+    // Lines of the answer kept for the report; SQLite lists up to 100.
+    constexpr int kReportedLines = 5;
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) {
+        logFailure(db, path, "check the database", rc);
+        problems = sqlite3_errmsg(db);
+        sqlite3_finalize(check);
+        return false;
+    }
+    int lines = 0;
+    bool sound = true;
+    while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(check, 0);
+        const std::string line = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+        if (line == "ok")
+            continue;
+        sound = false;
+        if (lines++ < kReportedLines)
+            problems += (problems.empty() ? "" : "\n") + line;
+    }
+    if (rc != SQLITE_DONE) {
+        // A store damaged badly enough fails the check itself.
+        logFailure(db, path, "check the database", rc);
+        problems += (problems.empty() ? "" : "\n") + std::string(sqlite3_errmsg(db));
+        sound = false;
+    }
+    sqlite3_finalize(check);
+    return sound;
+}
+
 } // namespace sqlite_store_detail
 
 using namespace sqlite_store_detail;
@@ -399,40 +434,35 @@ bool objectstorageapp_sqlite::readMetaData(const objectkey& key, coreex::MetaDat
 
 bool objectstorageapp_sqlite::quickCheck(std::string& problems)
 {
-    // Lines of the answer kept for the report; SQLite lists up to 100.
-    constexpr int kReportedLines = 5;
     std::lock_guard<std::mutex> lock(m_mutex);
     problems.clear();
     if (m_db == nullptr) {
         problems = "not open";
         return false;
     }
-    sqlite3_stmt* check = nullptr;
-    int rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr);
-    if (rc != SQLITE_OK) {
-        logFailure(m_db, m_path, "check the database", rc);
-        problems = sqlite3_errmsg(m_db);
-        sqlite3_finalize(check);
-        return false;
+    return runQuickCheck(m_db, m_path, problems);
+}
+
+bool objectstorageapp_sqlite::checkFile(const std::string& path, std::string& version, std::string& problems)
+{
+    problems.clear();
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, "unix-none");
+    bool sound = rc == SQLITE_OK;
+    if (!sound)
+        problems = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sound = sound && runQuickCheck(db, path, problems);
+    if (sound) {
+        sqlite3_stmt* read = nullptr;
+        sound = sqlite3_prepare_v2(db, kStatementTexts[kGetVersion], -1, &read, nullptr) == SQLITE_OK &&
+                sqlite3_step(read) == SQLITE_ROW && sqlite3_column_text(read, 0) != nullptr;
+        if (sound)
+            version = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+        else
+            problems = "no database version";
+        sqlite3_finalize(read);
     }
-    int lines = 0;
-    bool sound = true;
-    while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(check, 0);
-        const std::string line = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-        if (line == "ok")
-            continue;
-        sound = false;
-        if (lines++ < kReportedLines)
-            problems += (problems.empty() ? "" : "\n") + line;
-    }
-    if (rc != SQLITE_DONE) {
-        // A store damaged badly enough fails the check itself.
-        logFailure(m_db, m_path, "check the database", rc);
-        problems += (problems.empty() ? "" : "\n") + std::string(sqlite3_errmsg(m_db));
-        sound = false;
-    }
-    sqlite3_finalize(check);
+    sqlite3_close(db);
     return sound;
 }
 

@@ -15,9 +15,11 @@
 #include "device/component/PeripheralDrivers.h"
 #include "device/component/UsbgadgetHidDriverLinux.h"
 #include "errorhandling/ErrorHandler.h"
+#include "importexport/FileSafety.h"
 #include "methods/MFFactory.h"
 #include "methods/MFStepClasses.h"
 #include "resource/AbstractResourceHandler_ObjectStorage.h"
+#include "resource/ResourceHandlerManager.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
@@ -29,10 +31,11 @@
 #include "setup/SystemInfo.h"
 #include "setup/component/SetupDelegatePluginProxyProvider.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <ctime>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 namespace setup::component {
@@ -132,6 +135,36 @@ std::string databasePath(const char* file)
     return core::platform::dataPath(std::string("database/") + file);
 }
 
+bool fileExists(const std::string& path)
+{
+    return core::io::path_spec(path).exists();
+}
+
+// A journal beside a store's file belongs to that file and must never be
+// played into another one: it goes aside with the file.
+std::string journalOf(const std::string& path)
+{
+    return path + "-journal";
+}
+
+bool keepStoreAside(const std::string& path, const std::string& mark, std::string& keptAs)
+{
+    if (!keepAside(path, mark, keptAs))
+        return false;
+    if (core::io::path_spec(journalOf(path)).is_file())
+        std::rename(journalOf(path).c_str(), journalOf(keptAs).c_str());
+    return true;
+}
+
+// What a start problem of a damaged record names.
+std::string damagedRecordText(bool serviceStore, const std::string& name)
+{
+    return "record " + name + " in store " +
+           databasePath(serviceStore ? SetupDelegatePlugin::kServiceDatabaseFile
+                                     : SetupDelegatePlugin::kMainDatabaseFile) +
+           " does not read";
+}
+
 } // namespace setupdelegate_detail
 
 using setupdelegate_detail::alwaysOn;
@@ -222,16 +255,19 @@ bool SetupDelegatePlugin::initPersistence()
                        "SetupDelegatePlugin::%s(%d)Initialize result database error.", __func__, __LINE__);
         return false;
     }
+    setDamagedRecordsAside();
     return true;
 }
 
 bool SetupDelegatePlugin::initMainDatabase()
 {
     const std::string path = setupdelegate_detail::databasePath(kMainDatabaseFile);
+    auto opened = std::make_unique<objectstorage::objectstorageapp_sqlite>(path, kMainStoreId);
+    if (!opened->isOpen() && core::io::path_spec(path).is_file() && restoreMainDatabase(path))
+        opened = std::make_unique<objectstorage::objectstorageapp_sqlite>(path, kMainStoreId);
     // A store whose file cannot be opened or created is refused here, and
     // the start ends: nothing runs on a dead database.
-    if (!objectstorage::objectstoragemanager::registerStorage(
-            new objectstorage::objectstorageapp_sqlite(path, kMainStoreId))) {
+    if (!objectstorage::objectstoragemanager::registerStorage(opened.release())) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny,
                        "SetupDelegatePlugin::%s(%d)Open main database error: %s", __func__, __LINE__, path);
         return false;
@@ -262,14 +298,62 @@ bool SetupDelegatePlugin::initMainDatabase()
     return true;
 }
 
+bool SetupDelegatePlugin::restoreMainDatabase(const std::string& path)
+{
+    const std::string backup = databaseBackupPath();
+    std::string version;
+    std::string problems;
+    if (!core::io::path_spec(backup).is_file()) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin: no backup %s to restore %s from",
+                       backup, path);
+        return false;
+    }
+    if (!objectstorage::objectstorageapp_sqlite::checkFile(backup, version, problems)) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin: backup %s is not usable: %s",
+                       backup, problems);
+        return false;
+    }
+    // The store's path always holds a whole file (a missing main store would
+    // make a database-creation run, which drops the backup folder): the
+    // damaged file is copied aside, and the backup's copy replaces it by one
+    // rename once complete. The damaged file's journal goes with it.
+    using setupdelegate_detail::journalOf;
+    const std::string keptAs = asideName(path, kDamagedMark, setupdelegate_detail::fileExists);
+    const std::string temporary = importexport::temporaryNameFor(path);
+    const bool restored = core::io::path_spec(path).copy_file(core::io::path_spec(keptAs)) &&
+                          (!core::io::path_spec(journalOf(path)).is_file() ||
+                           std::rename(journalOf(path).c_str(), journalOf(keptAs).c_str()) == 0) &&
+                          core::io::path_spec(backup).copy_file(core::io::path_spec(temporary)) &&
+                          importexport::replaceWithTemporary(temporary, path);
+    if (!restored) {
+        std::remove(temporary.c_str());
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin: %s could not be restored from %s",
+                       path, backup);
+        return false;
+    }
+    noteStartProblem(kSubStoreRestored, "main store " + path + " could not be opened",
+                     "kept as " + keptAs + ", restored from the backup " + backup);
+    return true;
+}
+
 bool SetupDelegatePlugin::initServiceDatabase()
 {
     const std::string path = setupdelegate_detail::databasePath(kServiceDatabaseFile);
     if (!checkServiceDatabase(path, m_serviceDatabaseRefill) && alwaysOn())
         CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d)database size error", __func__,
                  __LINE__);
-    if (!objectstorage::objectstoragemanager::registerStorage(
-            new objectstorage::objectstorageapp_sqlite(path, kServiceStoreId))) {
+    auto opened = std::make_unique<objectstorage::objectstorageapp_sqlite>(path, kServiceStoreId);
+    std::string keptAs;
+    // A service store that cannot be opened has no backup: it is kept aside
+    // and built anew, as one of another version is.
+    if (!opened->isOpen() && core::io::path_spec(path).is_file() &&
+        setupdelegate_detail::keepStoreAside(path, kDamagedMark, keptAs)) {
+        m_serviceDatabaseRefill = true;
+        noteStartProblem(kSubStoreRebuilt, "service store " + path + " could not be opened",
+                         "kept as " + keptAs + ", built anew with an empty instrument history");
+        opened = std::make_unique<objectstorage::objectstorageapp_sqlite>(path, kServiceStoreId);
+    }
+    if (!objectstorage::objectstoragemanager::registerStorage(opened.release())) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin::%s(%d)Register storage error",
                        __func__, __LINE__);
         return false;
@@ -338,11 +422,8 @@ bool SetupDelegatePlugin::checkServiceDatabase(const std::string& path, bool& re
 bool SetupDelegatePlugin::moveServiceDatabaseAside(const std::string& path)
 {
     // "service.sqlite.v<version>.<seconds>", beside the store.
-    std::string target = path + ".v" + m_serviceDatabaseVersion + "." + std::to_string(std::time(nullptr));
-    for (int n = 1; core::io::path_spec(target).exists(); ++n)
-        target = path + ".v" + m_serviceDatabaseVersion + "." + std::to_string(std::time(nullptr)) + "-" +
-                 std::to_string(n);
-    if (std::rename(path.c_str(), target.c_str()) != 0)
+    std::string target;
+    if (!setupdelegate_detail::keepStoreAside(path, "v" + m_serviceDatabaseVersion, target))
         return false;
     m_movedServiceDatabase = target;
     if (alwaysOn())
@@ -382,6 +463,68 @@ void SetupDelegatePlugin::checkStore(std::uint16_t storeId, const std::string& p
         noteStartProblem(kSubStoreDamaged, "store " + path + " is damaged", problems);
 }
 
+void SetupDelegatePlugin::setDamagedRecordsAside()
+{
+    for (resource::IResourceHandler* found : resource::ResourceHandlerManager::getHandlers()) {
+        auto* handler = dynamic_cast<resource::AbstractResourceHandler_ObjectStorage*>(found);
+        // The settings records (class 2); methods and result racks are read
+        // by their own handlers when they are used.
+        if (handler == nullptr || handler->getResourceType().getClass() != 2)
+            continue;
+        std::vector<std::string> names;
+        handler->listUnreadable(names);
+        const std::string mark = std::string(".") + kDamagedMark + ".";
+        for (const std::string& name : names) {
+            if (name.find(mark) != std::string::npos)
+                continue; // kept by an earlier start
+            const auto taken = [handler](const std::string& candidate) {
+                bool stored = true;
+                handler->probe(resource::ResourceKey(handler->getResourceType(), candidate), stored);
+                return stored;
+            };
+            const std::string keptAs = asideName(name, kDamagedMark, taken);
+            const bool service = handler->getStoreId() == kServiceStoreId;
+            if (handler->moveValue(name, keptAs)) {
+                CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny,
+                               "SetupDelegatePlugin: record %s does not read, kept as %s", name, keptAs);
+                m_damagedRecords.push_back({service, name, keptAs});
+            } else {
+                noteStartProblem(kSubRecordDamaged, setupdelegate_detail::damagedRecordText(service, name),
+                                 "it could not be moved aside");
+            }
+        }
+    }
+}
+
+void SetupDelegatePlugin::replaceDamagedRecords(int instrumentType)
+{
+    std::shared_ptr<importexport::component::ImportExportProxy> importExport;
+    if (m_provider != nullptr)
+        importExport = m_provider->getImportExportProxy();
+    // The factory databases of each store concerned again: resources already
+    // stored stay as they are, the records set aside are written anew with
+    // their defaults.
+    bool written[2] = {false, false}; // main store, service store
+    for (const bool service : {false, true}) {
+        const bool concerned =
+            std::any_of(m_damagedRecords.begin(), m_damagedRecords.end(),
+                        [service](const DamagedRecord& r) { return r.serviceStore == service; });
+        if (!concerned || !importExport)
+            continue;
+        if (service)
+            importExport->setupServiceDB(instrumentType, written[1]);
+        else
+            importExport->setupDB(instrumentType, written[0]);
+    }
+    for (const DamagedRecord& record : m_damagedRecords)
+        noteStartProblem(kSubRecordDamaged,
+                         setupdelegate_detail::damagedRecordText(record.serviceStore, record.name),
+                         "kept as " + record.keptAs +
+                             (written[record.serviceStore ? 1 : 0] ? ", its defaults were written"
+                                                                   : ", its defaults could not be written"));
+    m_damagedRecords.clear();
+}
+
 void SetupDelegatePlugin::ensureDatabaseBackup()
 {
     const auto store = objectstorage::objectstoragemanager::getStorage(kMainStoreId);
@@ -396,17 +539,23 @@ void SetupDelegatePlugin::ensureDatabaseBackup()
     if (sqlite->backupTo(backup))
         CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin: main database backed up to %s", backup);
     else
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin: no backup of the main database");
+        noteStartProblem(kSubBackupFailed, "no backup of the main store " + sqlite->path() + " could be made",
+                         "backup " + backup + " not written");
 }
 
 void SetupDelegatePlugin::reportStartProblems()
 {
+    // The damaged files of the start-up checks came first.
+    std::vector<errorhandling::ErrInfo> fileProblems = takeStartFileProblems();
+    m_startProblems.insert(m_startProblems.begin(), fileProblems.begin(), fileProblems.end());
     if (m_startProblems.empty())
         return;
     errorhandling::ErrorHandler handler;
     const auto hmi = m_provider != nullptr ? m_provider->getHmiProxy() : nullptr;
     for (const errorhandling::ErrInfo& problem : m_startProblems)
         handler.handleError(hmi, problem, true);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin: %zu start problems reported",
+             m_startProblems.size());
     std::lock_guard<std::mutex> lock(setupdelegate_detail::g_startProblemsMutex);
     setupdelegate_detail::g_startProblems = std::move(m_startProblems);
     m_startProblems.clear();
@@ -465,6 +614,7 @@ bool SetupDelegatePlugin::completeDatabases()
         if (!store || !store->setDbVersion(kServiceDatabaseVersion))
             return fail("SetupDelegatePlugin::%s(%d)Set serviceDB version error", __LINE__);
     }
+    replaceDamagedRecords(instrumentType);
     return true;
 }
 
