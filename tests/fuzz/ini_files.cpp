@@ -10,9 +10,7 @@
 #include "context/HomeContext.h"
 #include "remoteservice/hesk3/HeskServiceDelegate.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <fcntl.h>
@@ -20,35 +18,13 @@
 
 namespace {
 
-// A data root of the process's own, removed at exit.
-struct DataRoot
-{
-    DataRoot()
-    {
-        char pattern[] = "/tmp/fuzz-ini-files-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr)
-            std::abort();
-        path = std::string(pattern) + "/";
-        ::setenv("BRELANTIS_DATA_ROOT", path.c_str(), 1);
-    }
-    ~DataRoot()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-    std::string path;
-};
-
 // Writes the input and gives the file a time of its own, one millisecond on
 // from the last: Qt rereads a settings file only when its size or time
 // changed, and two inputs of one size can be written in one millisecond.
 void writeInput(const std::string& path, const std::uint8_t* data, std::size_t size)
 {
     static long long stamp = 0;
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    fuzzsupport::writeInputFile(path, data, size);
     ++stamp;
     const struct timespec times[2] = {{stamp / 1000, (stamp % 1000) * 1000000},
                                       {stamp / 1000, (stamp % 1000) * 1000000}};
@@ -59,7 +35,7 @@ void writeInput(const std::string& path, const std::uint8_t* data, std::size_t s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static DataRoot root;
+    static fuzzsupport::DataRoot root("ini-files");
 
     const std::string config = root.path + "config.ini";
     writeInput(config, data, size);

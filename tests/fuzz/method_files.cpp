@@ -16,44 +16,12 @@
 #include "importexport/component/ImportExportDelegate.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-
-namespace {
-
-// A data root of the process's own, removed at exit.
-struct DataRoot
-{
-    DataRoot()
-    {
-        char pattern[] = "/tmp/fuzz-method-files-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr)
-            std::abort();
-        path = std::string(pattern) + "/";
-        ::setenv("BRELANTIS_DATA_ROOT", path.c_str(), 1);
-        std::filesystem::create_directories(path + "kovadirect");
-    }
-    ~DataRoot()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-    std::string path;
-};
-
-void writeInput(const std::string& path, const std::uint8_t* data, std::size_t size)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static DataRoot root;
+    static fuzzsupport::DataRoot root("method-files", {"kovadirect"});
     static importexport::component::ImportExportProxyProxyProvider provider{nullptr};
     static importexport::component::ImportExportDelegate delegate{&provider};
 
@@ -71,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     importexport::component::ImportExportDelegate::checkMethodForVisEdition(file.path());
 
     importexport::ImportResult result;
-    writeInput(root.path + "kovadirect/siglemethod.xml", data, size);
+    fuzzsupport::writeInputFile(root.path + "kovadirect/siglemethod.xml", data, size);
     delegate.importKovaDirectSingleMethodImpl(result, "105");
 
     const std::string exchange = root.path + "kovadirect/export_all_methods.xml";
-    writeInput(exchange, data, size);
+    fuzzsupport::writeInputFile(exchange, data, size);
     result = delegate.importKovaDirectAllMethodsImpl();
     if (result.state != importexport::ImportResult::kChecksum &&
         result.state != importexport::ImportResult::kResourceFailed) {

@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -67,6 +70,40 @@ private:
     int m_fd = -1;
     std::string m_path;
 };
+
+// A data root of the process's own (BRELANTIS_DATA_ROOT), for readers of
+// files at fixed places below it: "/tmp/fuzz-<name>-XXXXXX/" with the folders
+// given, removed at exit.
+class DataRoot
+{
+public:
+    explicit DataRoot(const std::string& name, std::initializer_list<const char*> folders = {})
+    {
+        std::string pattern = "/tmp/fuzz-" + name + "-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        path = pattern + "/";
+        ::setenv("BRELANTIS_DATA_ROOT", path.c_str(), 1);
+        for (const char* folder : folders)
+            std::filesystem::create_directories(path + folder);
+    }
+    ~DataRoot()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    DataRoot(const DataRoot&) = delete;
+    DataRoot& operator=(const DataRoot&) = delete;
+
+    std::string path;
+};
+
+// Writes the input to a file, replacing what it held.
+inline void writeInputFile(const std::string& path, const std::uint8_t* data, std::size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
 
 // Takes values from the front of the input, for targets that choose what to
 // parse from the first bytes; past the end every value is 0.
