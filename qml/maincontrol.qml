@@ -23,6 +23,8 @@ ApplicationWindow {
     }
 
     font.pixelSize: 14
+    // Seven rows of controls fit the window's height.
+    readonly property int rowHeight: 36
     GridLayout {
         anchors.fill: parent
         anchors.margins: 6
@@ -44,6 +46,7 @@ ApplicationWindow {
                     Switch {
                         id: toggle
                         objectName: modelData[2]
+                        Layout.preferredHeight: panel.rowHeight
                         onToggled: {
                             panel.call(modelData[1], checked)
                             if (index === 0)
@@ -57,6 +60,7 @@ ApplicationWindow {
                 Label { text: "Instrument Type"; Layout.preferredWidth: 150 }
                 ComboBox {
                     objectName: "instrumentType"
+                    Layout.preferredHeight: panel.rowHeight
                     model: ["VIS", "UV"]
                     currentIndex: panel.control ? panel.control.instrumentType : 0
                     onCurrentIndexChanged: panel.call("setInstrumentType", currentIndex + 1)
@@ -67,6 +71,7 @@ ApplicationWindow {
                 ComboBox {
                     id: pathLength
                     objectName: "pathLength"
+                    Layout.preferredHeight: panel.rowHeight
                     enabled: false
                     model: ["0", "1", "2", "3", "4", "5", "6", "7", "8"]
                     currentIndex: panel.control ? panel.control.pathLength : 1
@@ -82,17 +87,35 @@ ApplicationWindow {
                 model: [["Set EntityNo", "setBarcodeNumber"], ["Set LotNo (8 char)", "setLotNumber"],
                         ["Handheld Barcode", "setHandheldBR"]]
                 RowLayout {
-                    Label { text: modelData[0]; Layout.preferredWidth: 150 }
-                    TextField { id: field; Layout.preferredWidth: 130; font.pixelSize: 14 }
-                    Button { text: "Set"; onClicked: panel.call(modelData[1], field.text) }
+                    Label { text: modelData[0]; Layout.preferredWidth: 130 }
+                    TextField {
+                        id: field
+                        Layout.preferredWidth: 120
+                        Layout.preferredHeight: panel.rowHeight
+                        font.pixelSize: 14
+                    }
+                    Button {
+                        text: "Set"
+                        Layout.preferredWidth: 60
+                        Layout.preferredHeight: panel.rowHeight
+                        onClicked: panel.call(modelData[1], field.text)
+                    }
                 }
             }
             RowLayout {
-                Button { text: "PowerOff"; onClicked: panel.call("setPowerStatus", false) }
-                CheckBox { text: "Enable Limits Test"; onToggled: panel.call("setResultEn", checked) }
+                Button {
+                    text: "PowerOff"
+                    Layout.preferredHeight: panel.rowHeight
+                    onClicked: panel.call("setPowerStatus", false)
+                }
+                CheckBox {
+                    text: "Enable Limits Test"
+                    Layout.preferredHeight: panel.rowHeight
+                    onToggled: panel.call("setResultEn", checked)
+                }
             }
             GridLayout {
-                columns: 4
+                columns: 2
                 rowSpacing: 0
                 Repeater {
                     model: 6
@@ -101,6 +124,7 @@ ApplicationWindow {
                         TextField {
                             objectName: "result" + (index + 1)
                             Layout.preferredWidth: 70
+                            Layout.preferredHeight: panel.rowHeight
                             onEditingFinished: panel.call("setResult" + (index + 1), text)
                         }
                     }

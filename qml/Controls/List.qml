@@ -46,7 +46,11 @@ Item {
     ListView {
         id: view
         objectName: "listView"
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        // Whole rows only: the view ends at the last row that fits.
+        height: Math.floor(parent.height / list.rowHeight) * list.rowHeight
         clip: true
         model: list.listModel
         interactive: list.editMode !== List.EditModeState.Editing

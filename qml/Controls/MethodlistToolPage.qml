@@ -10,9 +10,9 @@ BasePage {
     signal goHome()
     anchors.fill: parent
     background: Rectangle { color: Colors.backgroundColor }
-    Image {
-        x: -7
-        y: -3
+    PageFrame {
+        frameX: -7
+        frameY: -3
         source: page.showtitle ? Images.homeBackground_WithTitle : Images.homeResults_SingleDet_Grid
     }
     Text {

@@ -24,6 +24,10 @@ Popup {
     readonly property int windowWidth: itemList_Nose_Left_Or_Right ? 324 : 408
     readonly property int x_offset: itemList_Nose_Left_Or_Right ? 166 - (windowWidth + 20) : 26
     readonly property int y_offset: 33 - height / 2
+    // The content reaches 20 pixels beyond the window on the nose side
+    // (the nose strip); the title and the list lie over the window.
+    readonly property int noseStrip: 20
+    readonly property int windowLeft: itemList_Nose_Left_Or_Right ? 0 : noseStrip
 
     signal itemselected(string res)
     signal closePopUpCommand()
@@ -34,8 +38,8 @@ Popup {
     width: windowWidth
     height: windowHeight
     padding: 0
-    leftPadding: itemList_Nose_Left_Or_Right ? 0 : -20
-    rightPadding: itemList_Nose_Left_Or_Right ? -20 : 0
+    leftPadding: itemList_Nose_Left_Or_Right ? 0 : -noseStrip
+    rightPadding: itemList_Nose_Left_Or_Right ? -noseStrip : 0
     onClosePopUpCommand: close()
 
     // Places the list beside a cell at (cellX, cellY) on the page, of the
@@ -70,7 +74,7 @@ Popup {
     contentItem: Item {
         Image {
             objectName: "nose"
-            x: popup.itemList_Nose_Left_Or_Right ? popup.width - 20 : -20
+            x: popup.itemList_Nose_Left_Or_Right ? popup.width + popup.noseStrip - width : 0
             y: popup.itemList_Nose_Left_Img_y
             source: popup.itemList_Nose_Left_Or_Right ? Images.itemList_Nose_Right : Images.itemList_Nose_Left
             MouseArea {
@@ -80,7 +84,8 @@ Popup {
         }
         Text {
             objectName: "listTitle"
-            width: parent.width
+            x: popup.windowLeft
+            width: popup.width
             height: popup.titleHeight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -91,7 +96,7 @@ Popup {
         ListView {
             id: view
             objectName: "choiceList"
-            x: 4
+            x: popup.windowLeft + 4
             y: popup.titleHeight
             width: popup.width - 8
             height: popup.listHeight

@@ -91,10 +91,9 @@ BasePage {
 
     background: Rectangle { color: Colors.backgroundColor }
 
-    Image {
-        x: -7
-        y: 33
-        height: parent.height - 66
+    PageFrame {
+        frameX: -7
+        frameY: 33
         source: Images.online_Background_NoTabs
     }
     Text {

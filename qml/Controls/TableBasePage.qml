@@ -19,9 +19,9 @@ Item {
     anchors.top: parent ? parent.top : undefined
     anchors.left: parent ? parent.left : undefined
 
-    Image {
-        x: page.image_x_pos
-        y: page.image_y_pos
+    PageFrame {
+        frameX: page.image_x_pos
+        frameY: page.image_y_pos
         source: page.showtitle ? (page.showHelpWithPaging ? Images.mainContainer_WithHelp_WithPaging
                                                           : Images.mainContainer_WithHelp)
                                : Images.homeResults_SingleDet_Grid

@@ -18,7 +18,9 @@ ChartView {
     {
         auto chart = scene.model.lockChart();
         auto dataSet = chart->getDataSet("Analog");
-        chart->addScale(std::make_shared<qdchart::AutoScale>(dataSet, 0, true, true, true, "{:.1F}"));
+        // A scale of its own on the right, following the ranges the worker sets.
+        chart->addScale(
+            std::make_shared<qdchart::AutoScale>(dataSet, qdchart::kSideRight, true, true, true, "{:.1F}"));
     }
     scene.render();
 
@@ -34,8 +36,11 @@ ChartView {
                 dataSet->setChartObject(3, std::make_unique<qdchart::ChartGraphLine>(
                                                points, std::make_unique<qdchart::Pen>(), 2, 15));
                 dataSet->setWorldPort({400, -8.0 + round % 3, 700, 8.0 + round % 5});
-                if (round % 50 == 0)
+                if (round % 50 == 0) {
+                    // One label, replaced now and then.
+                    chart->clearLabels();
                     chart->addLabel(qdchart::TextLabel("A", 1, qdchart::kPalette[qdchart::kBlack]));
+                }
             }
             Q_EMIT scene.model.signalUpdateView();
         }

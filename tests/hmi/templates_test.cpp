@@ -9,6 +9,7 @@
 #include "model/BrelantisKeyboardInteractionModel.h"
 #include "model/ChartModel.h"
 #include "model/KeyboardInteractionModel.h"
+#include "qdchart/AutoScale.h"
 #include "support/text_rows.h"
 
 #include <QQmlContext>
@@ -106,13 +107,17 @@ const char* const kThirteenRows = R"(
         }
     })";
 
-// An absorbance curve from 400 to 700 nm in the chart's "Analog" data set.
+// An absorbance curve from 400 to 700 nm in the chart's "Analog" data set,
+// under the axes the measurement chart model gives it: bottom, then left.
 void drawScan(model::ChartModel& chart)
 {
     {
         auto locked = chart.lockChart();
         const auto analog = locked->findDataSet("Analog");
         ASSERT_NE(analog, nullptr);
+        locked->clearScales();
+        for (int side : {qdchart::kSideBottom, qdchart::kSideLeft})
+            locked->addScale(std::make_shared<qdchart::AutoScale>(analog, side, true, true, false, "{:.1F}"));
         // What the scan screen's model sets: its wavelength range, absorbance 0 to 2.
         analog->setWorldPort(qdchart::WorldPort{400.0, 0.0, 700.0, 2.0});
         std::vector<qdchart::WorldPoint> curve;
@@ -160,15 +165,12 @@ TEST(Templates, ParameterGridChoiceListAndMeasurementFrame)
         rig.screenshot("PopUpList", "templates");
     }
     {
+        // While a measurement runs: the running indicator and the stop button.
         Shown shown(rig, R"(
             TabPageBackground {
                 pagetitle: "Nitrate 0.5 - 50 mg/l"
-                startbuttonVisible: true
-                promptBackbuttonVisible: false
                 spinnerVisible: true
-                homebuttonVisible: false
-                stopbuttonVisible: false
-                restartBtnVisible: true
+                stopbuttonVisible: true
             })");
         ASSERT_NE(shown.page(), nullptr);
         rig.screenshot("TabPageBackground", "templates");
@@ -178,36 +180,74 @@ TEST(Templates, ParameterGridChoiceListAndMeasurementFrame)
 TEST(Templates, ResultPanels)
 {
     hmitest::HmiRig rig;
-    testsupport::TextRows rows({"Sample", "Value", "Unit", "Status"},
-                               {{"Sample 1", "12.45", "mg/l", "Passed"},
-                                {"Sample 2", "8.02", "mg/l", "Passed"},
-                                {"Sample 3", "0.51", "mg/l", "Failed"},
-                                {"Sample 4", "33.9", "mg/l", "Passed"},
-                                {"Sample 5", "7.77", "mg/l", "Passed"}});
+    // The rows the screens give each panel.
+    testsupport::TextRows results({"Sample", "Value", "Unit"}, {{"Sample 1", "12.45", "mg/l"},
+                                                                {"Sample 2", "8.02", "mg/l"},
+                                                                {"Sample 3", "0.51", "mg/l"},
+                                                                {"Sample 4", "33.9", "mg/l"},
+                                                                {"Sample 5", "7.77", "mg/l"}});
+    // The colour list ends with the third entry when the AV filter note shows.
+    testsupport::TextRows colours(
+        {"Result", "Value"}, {{"ASBC color", "2.0"}, {"EBC color", "3.9"}, {"Absorbance 430 nm", "0.512"}});
+    testsupport::TextRows blanks({"Wavelength", "Blank"}, {{"340 nm", "0.012"}, {"546 nm", "0.008"}});
+    testsupport::TextRows references({"No.", "Reference", "Value"},
+                                     {{"1", "Ho filter", "279.3 nm"}, {"2", "Ho filter", "536.4 nm"}});
+    testsupport::TextRows performance({"No.", "Nominal", "Measured", "Status"},
+                                      {{"1", "0.500", "0.502", "Passed"}, {"2", "1.000", "1.004", "Passed"}});
+    testsupport::TextRows wavelengths({"No.", "Reference [nm]", "Dev.", "Status"},
+                                      {{"1", "279.3", "0.2", "Passed"}, {"2", "536.4", "-0.3", "Passed"}});
     testsupport::TextRows status({"Overall", "Status"}, {{"Overall status", "Passed"}});
-    // The peak and valley table: number, letter, wavelength, value.
+    // Every data point of a scan, and the peak and valley table: number,
+    // letter, wavelength, value.
+    QList<QStringList> points;
+    for (int nm = 400; nm <= 700; nm += 10)
+        points.push_back({"", "", QString::number(nm) + ".0",
+                          QString::number(1.0 + 0.8 * std::sin((nm - 400) / 40.0), 'f', 3)});
+    testsupport::TextRows scan({"No.", "", "nm", "Abs"}, points);
     testsupport::TextRows peaks(
         {"No.", "", "nm", "Abs"},
         {{"1", "V", "501.0", "0.432"}, {"1", "P", "546.0", "0.850"}, {"2", "V", "599.0", "0.465"}});
+    // A blank series of the coded tests: five places and the mean.
+    testsupport::TextRows blankSeries(
+        {"", "Absorbance"},
+        {{"1", "0.012"}, {"2", "0.011"}, {"3", "---"}, {"4", "---"}, {"5", "---"}, {"\u00D8", "0.012"}});
+    testsupport::TextRows codedTest({"Name", "Conc. [mg/l]", ""},
+                                    {{"NO3-N", "12.4", "Green"}, {"NO3", "54.9", "Green"}});
     model::ChartModel chart;
     QQmlContext* root = rig.engine()->rootContext();
-    root->setContextProperty("_rows", &rows);
     root->setContextProperty("_status", &status);
     root->setContextProperty("_chart", &chart);
-    for (const char* panel :
-         {"ResultsSingleList", "ResultsMulityList", "ColorResultsSingleScreen", "SingleBlank", "MulityBlank",
-          "PerformanceReferenceScreen", "ColorResultsMulityList", "ScanBlank", "ScanAdjustment", "ScanTable",
-          "ScanPeakAndValley", "OnlinePerformancePhotoMultiResults", "OnlinePerformanceScanMultiResults",
-          "OnlinePerformanceSingleMeasurement", "OnlineSpectroReagentMulityMeasurement",
-          "OnlineSpectroStartAMulityMeasurement", "SpectroPromptSettings_DT_AfterAMeasurement"}) {
-        const bool peakTable = std::string(panel) == "ScanPeakAndValley";
-        root->setContextProperty("_rows", peakTable ? &peaks : &rows);
+    const struct
+    {
+        const char* panel;
+        testsupport::TextRows* rows;
+    } panels[] = {{"ResultsSingleList", nullptr},
+                  {"ResultsMulityList", &results},
+                  {"ColorResultsSingleScreen", nullptr},
+                  {"SingleBlank", nullptr},
+                  {"MulityBlank", &blanks},
+                  {"PerformanceReferenceScreen", &references},
+                  {"ColorResultsMulityList", &colours},
+                  {"ScanBlank", nullptr},
+                  {"ScanAdjustment", nullptr},
+                  {"ScanTable", &scan},
+                  {"ScanPeakAndValley", &peaks},
+                  {"OnlinePerformancePhotoMultiResults", &performance},
+                  {"OnlinePerformanceScanMultiResults", &wavelengths},
+                  {"OnlinePerformanceSingleMeasurement", nullptr},
+                  {"OnlineSpectroReagentMulityMeasurement", &blankSeries},
+                  {"OnlineSpectroStartAMulityMeasurement", &codedTest},
+                  {"SpectroPromptSettings_DT_AfterAMeasurement", nullptr}};
+    for (const auto& p : panels) {
+        const std::string panel = p.panel;
+        root->setContextProperty("_rows", p.rows);
+        // In the content area of the measurement and result pages: 5 below
+        // the tab bar, 5 from the left, 90 from the right, 40 from the bottom.
         Shown shown(rig, QByteArray("OnlineScreenTabBar { tabListModel: [\"Result\", \"Blank\"] }\n") +
-                             panel + " { objectName: \"panel\"; x: 0; y: 45; width: 390; height: 180 }");
+                             p.panel + " { objectName: \"panel\"; x: 5; y: 46; width: 385; height: 186 }");
         ASSERT_NE(shown.page(), nullptr) << panel;
-        if (std::string(panel).rfind("Scan", 0) == 0 && std::string(panel) != "ScanTable" && !peakTable) {
+        if (panel == "ScanBlank" || panel == "ScanAdjustment")
             drawScan(chart);
-        }
         rig.screenshot(panel, "panels");
     }
     root->setContextProperty("_rows", nullptr);

@@ -170,7 +170,10 @@ Item {
                         objectName: "hamburgerColumn" + index
                         visible: index < control.depth
                         width: control.columnWidth
-                        height: columns.height - (index === 0 && control.footerEntry ? control.menuStyle.footerHeight : 0)
+                        // Whole entries only: the column ends at the last entry that fits.
+                        readonly property int room: columns.height - (index === 0 && control.footerEntry ? control.menuStyle.footerHeight : 0)
+                        readonly property int step: control.menuStyle.entryHeight + control.menuStyle.entrySpacing
+                        height: topMargin + Math.max(1, Math.floor((room - topMargin + spacing) / step)) * step - spacing
                         topMargin: control.menuStyle.padding
                         spacing: control.menuStyle.entrySpacing
                         clip: true

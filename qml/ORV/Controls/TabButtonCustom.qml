@@ -6,6 +6,9 @@ import QtQuick.Controls 2.12
 Button {
     id: tab
     focusPolicy: Qt.NoFocus
+    // The label takes the tab's whole height; low tabs leave no room for padding.
+    topPadding: 0
+    bottomPadding: 0
     property string tabImage
     property string key
     property ImageTextButtonStyle style: ImageTextButtonStyle {}

@@ -124,11 +124,11 @@ Item {
                 Layout.fillHeight: true
                 Layout.margins: page.style.contentMargins
 
+                // The selection band under the wheels, as wide as they show.
                 Rectangle {
-                    anchors.left: wheels.left
-                    anchors.right: wheels.right
-                    anchors.verticalCenter: wheels.verticalCenter
-                    height: wheels.height / 3
+                    anchors.centerIn: wheels
+                    width: wheels.width * wheels.scale
+                    height: wheels.height * wheels.scale / 3
                     color: page.style.selectionColor
                 }
 
