@@ -5,6 +5,7 @@
 
 #include "hmi/chart/ChartTypes.h"
 #include "model/ChartModel.h"
+#include "support/layout_check.h"
 #include "support/screenshots.h"
 #include "support/testsupport.h"
 
@@ -70,12 +71,15 @@ struct ChartScene : private GuiApplicationFirst
 
     // Renders a frame and saves what the window shows. The offscreen platform
     // keeps the picture in its backing store, which the screen hands out.
+    // The scene passes the layout check at its own size.
     void screenshot(const std::string& name)
     {
         render();
         QImage image = window.screen()->grabWindow(window.winId()).toImage();
         if (image.isNull())
             image = window.grabWindow();
+        for (const QString& problem : testsupport::layoutProblems(&window, window.size()))
+            ADD_FAILURE() << "chart/" << name << ": " << problem.toStdString();
         EXPECT_TRUE(testsupport::saveScreenshot(image, "chart", name)) << name;
     }
 

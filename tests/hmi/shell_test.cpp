@@ -329,7 +329,8 @@ TEST(Shell, TheControlPanelSetsStatesThroughItsContext)
     result3->setProperty("text", "0.25");
     QMetaObject::invokeMethod(result3, "editingFinished");
     EXPECT_EQ(control.calls, QStringList({"lid 1", "path 4", "result3 0.25"}));
-    EXPECT_TRUE(testsupport::saveWindowScreenshot(window, "shell", "maincontrol"));
+    // A window of its own beside the screen, wider than it.
+    EXPECT_TRUE(testsupport::saveWindowScreenshot(window, "shell", "maincontrol", window->size()));
 }
 
 #include "shell_test.moc"

@@ -1,18 +1,23 @@
 #pragma once
 // Helpers of the tests that run real Qt Quick scenes: waits that process
 // events until a condition holds, window grabs saved as PNG under the build
-// folder's screenshots/<family>/, objects found by name.
+// folder's screenshots/<family>/ and checked for what a person would see
+// wrong, objects found by name.
 
+#include "support/layout_check.h"
 #include "support/screenshots.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -54,18 +59,41 @@ inline void tapItem(QQuickWindow* window, QQuickItem* item)
     settle();
 }
 
+// Renders the window until its scene holds still: views make the delegates
+// beyond their edges over the frames that follow, placing each a frame
+// after it is made.
+inline void renderStill(QQuickWindow* window)
+{
+    QQmlEngine* engine = qmlEngine(window);
+    for (QQuickItem* item : window->contentItem()->childItems())
+        if (engine == nullptr)
+            engine = qmlEngine(item);
+    QQmlIncubationController* making = engine != nullptr ? engine->incubationController() : nullptr;
+    window->grabWindow();
+    for (int frame = 0; frame < 100 && making != nullptr && making->incubatingObjectCount() > 0; ++frame) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        window->grabWindow();
+    }
+    window->grabWindow();
+}
+
 // Renders the window and saves what it shows as
-// <screenshots>/<family>/<name>.png; false when no picture came.
-inline bool saveWindowScreenshot(QQuickWindow* window, const std::string& family, const std::string& name)
+// <screenshots>/<family>/<name>.png; false when no picture came. Every
+// problem the layout check finds on the grab fails the test; the window
+// must have the screen's size.
+inline bool saveWindowScreenshot(QQuickWindow* window, const std::string& family, const std::string& name,
+                                 const QSize& screen = kScreenSize)
 {
     if (window == nullptr || !QTest::qWaitForWindowExposed(window))
         return false;
+    renderStill(window);
     // The offscreen platform keeps the picture in its backing store, which
     // the screen hands out.
-    window->grabWindow();
     QImage image = window->screen()->grabWindow(window->winId()).toImage();
     if (image.isNull())
         image = window->grabWindow();
+    for (const QString& problem : layoutProblems(window, screen))
+        ADD_FAILURE() << family << "/" << name << ": " << problem.toStdString();
     return saveScreenshot(image, family, name + ".png");
 }
 
