@@ -95,6 +95,12 @@ TEST(LayoutCheck, NamesEachFault)
         {"picture cut by the window",
          R"(Item { Image { objectName: "badge"; x: 455; y: 10; source: "PICTURE" } })",
          R"(^badge \(465,20 20x20\) lies outside the window$)"},
+        {"scroll bar over a row's text",
+         R"(ListView { x: 10; y: 10; width: 220; height: 24; clip: true; model: 3
+                      ScrollBar.vertical: ScrollBar { objectName: "bar" }
+                      delegate: Text { objectName: "value"; width: 220; height: 24; text: "Passed"
+                                       horizontalAlignment: Text.AlignRight; font.pixelSize: 16 } })",
+         R"(^text value "Passed" .* overlaps control bar)"},
         {"window of another size", "Item {}", R"(^the window is 690 x 272, not the screen's 480 x 272$)"},
         {"axis label twice",
          R"(ChartView { objectName: "curve"; x: 50; y: 20; width: 300; height: 200; model: chartModel
@@ -155,6 +161,11 @@ TEST(LayoutCheck, ItemsMeantToStackPass)
     Item { clip: true; x: 10; y: 160; width: 200; height: 40
         Repeater { model: 4; Rectangle { y: index * 20; width: 200; height: 20; color: "white"
                                          Text { text: "Row " + index; font.pixelSize: 14 } } } }
+    // A one-row list: its scroll bar has nothing to scroll and shows nothing.
+    ListView { x: 10; y: 210; width: 220; height: 24; clip: true; model: 1
+               ScrollBar.vertical: ScrollBar {}
+               delegate: Text { width: 220; height: 24; text: "Passed"; horizontalAlignment: Text.AlignRight
+                                font.pixelSize: 16 } }
     // A popup over the page's texts.
     Text { x: 250; y: 180; text: "Behind the popup"; font.pixelSize: 16 }
     Popup { x: 240; y: 150; width: 230; height: 100; visible: true; modal: true; padding: 0

@@ -190,18 +190,22 @@ TEST(Templates, ResultPanels)
     testsupport::TextRows colours(
         {"Result", "Value"}, {{"ASBC color", "2.0"}, {"EBC color", "3.9"}, {"Absorbance 430 nm", "0.512"}});
     testsupport::TextRows blanks({"Wavelength", "Blank"}, {{"340 nm", "0.012"}, {"546 nm", "0.008"}});
-    testsupport::TextRows references({"No.", "Reference", "Value"},
-                                     {{"1", "Ho filter", "279.3 nm"}, {"2", "Ho filter", "536.4 nm"}});
-    testsupport::TextRows performance({"No.", "Nominal", "Measured", "Status"},
-                                      {{"1", "0.500", "0.502", "Passed"}, {"2", "1.000", "1.004", "Passed"}});
-    testsupport::TextRows wavelengths({"No.", "Reference [nm]", "Dev.", "Status"},
-                                      {{"1", "279.3", "0.2", "Passed"}, {"2", "536.4", "-0.3", "Passed"}});
-    testsupport::TextRows status({"Overall", "Status"}, {{"Overall status", "Passed"}});
+    // The performance tests' tables with their headers: photometric
+    // accuracy's references and results, wavelength accuracy's peaks, and
+    // the overall status of each.
+    testsupport::TextRows references({"\u03BB [nm]", "Ref. abs", "Calib. uncertainty"},
+                                     {{"440", "0.500", "0.005"}, {"546", "1.000", "0.008"}});
+    testsupport::TextRows performance({"\u03BB [nm]", "Limit", "Absorbance", "Dev."},
+                                      {{"440", "0.010", "0.502", "0.002"}, {"546", "0.010", "1.004", "0.004"}});
+    testsupport::TextRows wavelengths({"Peak", "Ref. \u03BB [nm]", "\u03BB [nm]", "Dev.[nm]"},
+                                      {{"1", "279.3", "279.5", "0.2"}, {"2", "536.4", "536.1", "-0.3"}});
+    testsupport::TextRows status({"", ""}, {{"Status", "Passed"}});
+    testsupport::TextRows peakStatus({"", ""}, {{"Limit / Status", "\u00B1 1.0 nm / Passed"}});
     // Every data point of a scan, and the peak and valley table: number,
     // letter, wavelength, value.
     QList<QStringList> points;
     for (int nm = 400; nm <= 700; nm += 10)
-        points.push_back({"", "", QString::number(nm) + ".0",
+        points.push_back({"--", "--", QString::number(nm) + ".0",
                           QString::number(1.0 + 0.8 * std::sin((nm - 400) / 40.0), 'f', 3)});
     testsupport::TextRows scan({"No.", "", "nm", "Abs"}, points);
     testsupport::TextRows peaks(
@@ -215,12 +219,12 @@ TEST(Templates, ResultPanels)
                                     {{"NO3-N", "12.4", "Green"}, {"NO3", "54.9", "Green"}});
     model::ChartModel chart;
     QQmlContext* root = rig.engine()->rootContext();
-    root->setContextProperty("_status", &status);
     root->setContextProperty("_chart", &chart);
     const struct
     {
         const char* panel;
         testsupport::TextRows* rows;
+        testsupport::TextRows* status = nullptr;
     } panels[] = {{"ResultsSingleList", nullptr},
                   {"ResultsMulityList", &results},
                   {"ColorResultsSingleScreen", nullptr},
@@ -232,8 +236,8 @@ TEST(Templates, ResultPanels)
                   {"ScanAdjustment", nullptr},
                   {"ScanTable", &scan},
                   {"ScanPeakAndValley", &peaks},
-                  {"OnlinePerformancePhotoMultiResults", &performance},
-                  {"OnlinePerformanceScanMultiResults", &wavelengths},
+                  {"OnlinePerformancePhotoMultiResults", &performance, &status},
+                  {"OnlinePerformanceScanMultiResults", &wavelengths, &peakStatus},
                   {"OnlinePerformanceSingleMeasurement", nullptr},
                   {"OnlineSpectroReagentMulityMeasurement", &blankSeries},
                   {"OnlineSpectroStartAMulityMeasurement", &codedTest},
@@ -241,6 +245,7 @@ TEST(Templates, ResultPanels)
     for (const auto& p : panels) {
         const std::string panel = p.panel;
         root->setContextProperty("_rows", p.rows);
+        root->setContextProperty("_status", p.status);
         // In the content area of the measurement and result pages: 5 below
         // the tab bar, 5 from the left, 90 from the right, 40 from the bottom.
         Shown shown(rig, QByteArray("OnlineScreenTabBar { tabListModel: [\"Result\", \"Blank\"] }\n") +

@@ -442,6 +442,9 @@ private:
         opacity *= item->opacity();
         if (opacity <= 0.01)
             return;
+        // A scroll bar of a view that has nothing to scroll shows no handle.
+        if (item->inherits("QQuickScrollBar") && item->property("size").toReal() >= 1.0)
+            return;
         const QRectF bounds = sceneRect(item, QRectF(0, 0, item->width(), item->height()));
         if (item->clip()) {
             clip = clip.intersected(bounds);

@@ -4,7 +4,8 @@
 //
 // An item takes part when it is visible, its opacity down the tree is above
 // zero and some part of it lies inside the window and inside every clipping
-// ancestor. The page and each open popup are layers; a popup is meant to lie
+// ancestor; a scroll bar takes part only while its view has something to
+// scroll (else it shows nothing). The page and each open popup are layers; a popup is meant to lie
 // over the page, so items of different layers do not overlap, but for what a
 // popup shows bare (below). An item that a later-painted opaque rectangle (a
 // popup's face, a screen over another) covers whole is not seen and takes no
