@@ -280,7 +280,11 @@ TEST(ErrorInteractions, OneAssertionPopupPerFileAndLineWhileItIsOpen)
     // OK closes it; the next one of the level is the other file's.
     auto* firstContext = qobject_cast<context::InteractionContext*>(first->parent());
     firstContext->signal(model::GenericPopupInteractionModel::Button1);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return shownPopup(job.normalLevel) != first; }));
+    // Between one popup's closing and the next one's showing none is shown.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto* shown = shownPopup(job.normalLevel);
+        return shown != nullptr && shown != first;
+    }));
     model::OkCancelPopupInteractionModel* second = shownPopup(job.normalLevel);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->message(), QStringLiteral("b.cpp line: 12"));
@@ -289,7 +293,10 @@ TEST(ErrorInteractions, OneAssertionPopupPerFileAndLineWhileItIsOpen)
     ErrorInteractions::onCoreAssert("a.cpp", 12);
     qobject_cast<context::InteractionContext*>(second->parent())
         ->signal(model::GenericPopupInteractionModel::Escape);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return shownPopup(job.normalLevel) != second; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto* shown = shownPopup(job.normalLevel);
+        return shown != nullptr && shown != second;
+    }));
     ASSERT_NE(shownPopup(job.normalLevel), nullptr);
     EXPECT_EQ(shownPopup(job.normalLevel)->message(), QStringLiteral("a.cpp line: 12"));
     setup::SystemInfo::instance()->setProxyProviderForTesting(nullptr);

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -339,16 +341,21 @@ TEST_F(ServiceToolImport, DiagnosisTakesTheSettingsOfTheMatchingEntry)
 
 TEST_F(ServiceToolImport, AFailedImportStoresNothingAndSaysWhy)
 {
-    for (const char* code : {"601", "701", "801", "C01", "P01"})
+    // Each method's own record as stored (a record keeps the time it was
+    // stored, which may differ from one method to the next).
+    std::map<std::string, MFServiceRecord> untouched;
+    for (const char* code : {"601", "701", "801", "C01", "P01"}) {
         storeServiceMethod(code);
-    const MFServiceRecord untouched = serviceRecord("601");
+        if (std::string(code) != "P01")
+            untouched[code] = serviceRecord(code);
+    }
     const MFServiceDiagnosisRecord untouchedDiagnosis = stored<method::MF_Service_Diagnosis>("P01").value();
     const auto checkNothingStored = [&](const std::string& code, const std::string& what) {
         if (code == "P01") {
             EXPECT_EQ(untouchedDiagnosis, stored<method::MF_Service_Diagnosis>(code).value()) << what;
             return;
         }
-        EXPECT_EQ(untouched, serviceRecord(code)) << code << ": " << what;
+        EXPECT_EQ(untouched.at(code), serviceRecord(code)) << code << ": " << what;
         EXPECT_FALSE(remeasureBlank(code)) << code << ": " << what;
     };
 
