@@ -268,6 +268,7 @@ TEST_F(PeriphRig, GadgetDropsAnUnfinishedTelegramAfterAQuietSecond)
     gadget.receive("CN\r\n", start + std::chrono::milliseconds(500));
     gadget.receive(std::string(), start + std::chrono::milliseconds(1400));
     EXPECT_TRUE(queued(gadget).empty());
+    gadget.receive(std::string(), start + std::chrono::milliseconds(1500));
     gadget.receive("I3\r\n", start + std::chrono::milliseconds(1500));
     EXPECT_EQ(queued(gadget), std::vector<std::string>({"L:I3"}));
     EXPECT_EQ(testsupport::countOf(capture.text(), "unfinished 13-byte telegram dropped"), 1u)
@@ -277,8 +278,16 @@ TEST_F(PeriphRig, GadgetDropsAnUnfinishedTelegramAfterAQuietSecond)
     gadget.receive(std::string("\0\xA1", 2) + std::string(UsbgadgetVDD::kMaxTelegramSize + 10, 'x'),
                    start + std::chrono::seconds(3));
     gadget.receive("I3\r\n", start + std::chrono::milliseconds(3500));
+    gadget.receive(std::string(), start + std::chrono::milliseconds(4500));
     gadget.receive("I7\r\n", start + std::chrono::milliseconds(4500));
     EXPECT_EQ(queued(gadget), std::vector<std::string>({"L:I7"}));
+
+    // The rest of a telegram read late (the port was busy, its bytes waited
+    // unread) completes it: only a read that finds nothing tells quiet.
+    const std::string frame("\0\xA1\x02\x02\x04\x01\x02\xA6\0", 9);
+    gadget.receive(frame.substr(0, 4), start + std::chrono::seconds(6));
+    gadget.receive(frame.substr(4) + "I3\r\n", start + std::chrono::seconds(9));
+    EXPECT_EQ(queued(gadget), std::vector<std::string>({"T:" + frame, "L:I3"}));
 }
 
 // At most 64 inputs wait; the rest stays unsplit until there is room. A line

@@ -115,9 +115,9 @@ public:
             if (!m_gui.waitForFinished(60000))
                 return -1;
         }
+        m_output += m_gui.readAll().toStdString();
         if (m_gui.exitStatus() != QProcess::NormalExit)
             return -1;
-        m_output += m_gui.readAll().toStdString();
         return m_gui.exitCode();
     }
 

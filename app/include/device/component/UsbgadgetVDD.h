@@ -106,8 +106,9 @@ public:
     std::shared_ptr<AbstractSerialDriver> serialDriver() const { return m_serial; }
     std::shared_ptr<UsbgadgetHidDriverLinux> hidDriver() const { return m_hid; }
 
-    // Splits bytes received at `now` into the queue, then announces what
-    // waits (the receiving thread's work; public for tests).
+    // Splits bytes read at `now` into the queue, then announces what waits
+    // (the receiving thread's work; public for tests). No bytes: a read
+    // found nothing, which ends a telegram left open for a quiet second.
     void receive(const std::string& bytes, Clock::time_point now = Clock::now());
 
 Q_SIGNALS:

@@ -334,8 +334,13 @@ void UsbgadgetVDD::receiveStep()
     }
     if (!m_linkOpen && !openLink())
         return;
-    // What waits first: inputs not taken yet, input not split for want of room.
-    receive(std::string());
+    // What waits first: inputs not taken yet, input not split for want of
+    // room. Not a sign of a quiet PC: its bytes may wait unread meanwhile.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        splitInput();
+    }
+    announcePending();
     char buffer[1024];
     while (pendingInputs() < kMaxPendingInputs) {
         std::uint32_t got = 0;
@@ -343,9 +348,9 @@ void UsbgadgetVDD::receiveStep()
             m_serial->read(buffer, sizeof buffer, got);
         else
             m_hid->read(buffer, sizeof buffer, got, 20);
+        receive(std::string(buffer, got));
         if (got == 0)
             break;
-        receive(std::string(buffer, got));
     }
 }
 
@@ -353,9 +358,11 @@ void UsbgadgetVDD::receive(const std::string& bytes, Clock::time_point now)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_telegramOpen && now - m_lastInputAt >= kQuietTime) {
-            // The PC has gone quiet in the middle of a telegram: it will not
-            // end, and what follows is not part of it.
+        if (bytes.empty() && m_telegramOpen && now - m_lastInputAt >= kQuietTime) {
+            // A read found nothing a quiet second after the last bytes: the
+            // PC has gone quiet in the middle of a telegram, which will not
+            // end, and what follows is not part of it. Bytes that are read
+            // late (the port was busy) never count as quiet.
             if (m_discard == Discard::None)
                 CORE_LOG_ERROR(DEVICE, core::log::kLevelError,
                                "UsbgadgetVDD::%s() unfinished %zu-byte telegram dropped", __func__,
