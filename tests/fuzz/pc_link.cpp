@@ -73,7 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     for (std::size_t at = 0; at < bytes.size(); at += piece) {
         port.receive(bytes.substr(at, piece), now);
-        now += pause;
+        if (pause.count() != 0) {
+            // A read that finds nothing after the quiet time.
+            now += pause;
+            port.receive(std::string(), now);
+        }
         takeAll();
     }
 
