@@ -3,6 +3,7 @@
 
 #include "qdchart/Chart.h"
 #include "qdchart/DevicePrimitivesQt.h"
+#include "support/chart_image.h"
 #include "support/screenshots.h"
 
 #include <QFont>
@@ -13,6 +14,9 @@
 #include <cmath>
 
 using namespace qdchart;
+using testsupport::colourAround;
+using testsupport::inkIn;
+using testsupport::near;
 
 namespace {
 
@@ -54,52 +58,7 @@ void buildScanChart(Chart& chart)
 
 QImage render(Chart& chart, int width = 480, int height = 272)
 {
-    testsupport::guiApplication();
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QFont font = painter.font();
-    font.setPixelSize(16);
-    painter.setFont(font);
-    DevicePrimitivesQt device(&painter);
-    chart.draw({10, 10, width - 25, height - 10}, device);
-    return image;
-}
-
-bool near(QRgb pixel, const QdColor& colour)
-{
-    return std::abs(qRed(pixel) - colour.red) < 40 && std::abs(qGreen(pixel) - colour.green) < 40 &&
-           std::abs(qBlue(pixel) - colour.blue) < 40;
-}
-
-// Whether a pixel of the colour lies within the square of radius r around (x, y).
-bool colourAround(const QImage& image, int x, int y, int r, const QdColor& colour)
-{
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx)
-            if (image.valid(x + dx, y + dy) && near(image.pixel(x + dx, y + dy), colour))
-                return true;
-    return false;
-}
-
-// Whether the box (left, top) to (right - 1, bottom - 1) holds ink, or ink
-// near the given colour.
-bool inkIn(const QImage& image, const ViewPort& box, const QdColor* colour = nullptr)
-{
-    for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) {
-            if (!image.valid(x, y))
-                continue;
-            const QRgb pixel = image.pixel(x, y);
-            if (colour == nullptr ? pixel != 0xffffffffu : near(pixel, *colour))
-                return true;
-        }
-    return false;
-}
-
-bool inkIn(const QImage& image, const ViewPort& box, const QdColor& colour)
-{
-    return inkIn(image, box, &colour);
+    return testsupport::renderChart(chart, width, height);
 }
 
 // The size of a text in the charts' font.

@@ -2,7 +2,7 @@
 // text labels, captions, the chart's drawing pass and the graph line.
 
 #include "qdchart/Chart.h"
-#include "recording_device.h"
+#include "support/recording_device.h"
 
 #include <gtest/gtest.h>
 

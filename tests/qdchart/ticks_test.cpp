@@ -2,7 +2,7 @@
 // power-of-ten rescale of the left axis, and what the scale builds per side.
 
 #include "qdchart/AutoScale.h"
-#include "recording_device.h"
+#include "support/recording_device.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and their objects; the chart's set of data sets.
 
 #include "qdchart/Chart.h"
-#include "recording_device.h"
+#include "support/recording_device.h"
 
 #include <gtest/gtest.h>
 

@@ -316,6 +316,14 @@ public:
                           double p, double t);
     static void findValleys(const std::vector<QPointF>& points, std::vector<QPointF>& valleys, bool unused,
                             double p, double t);
+    // The same search with the window half width w given. A peak is the
+    // largest value within w points on either side that reaches the level,
+    // lies above (w / 1500 + 1) times the window's smallest value and stands
+    // more than w / 15000 of the span above it; the search then skips w points.
+    static void findPeaksInWindow(const std::vector<QPointF>& points, std::vector<QPointF>& peaks, long w,
+                                  double t);
+    static void findValleysInWindow(const std::vector<QPointF>& points, std::vector<QPointF>& valleys, long w,
+                                    double t);
     // The first point with the largest (smallest) value; (0, 0) for no points.
     static void getMaxPoint(const std::vector<QPointF>& points, QPointF& point);
     static void getMinPoint(const std::vector<QPointF>& points, QPointF& point);

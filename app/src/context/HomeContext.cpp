@@ -1,5 +1,6 @@
 #include "context/HomeContext.h"
 
+#include "context/CContext.h"
 #include "context/ContextHelper.h"
 #include "context/HomeScreens.h"
 #include "context/SignalRelay.h"

@@ -19,14 +19,13 @@ long peakWindow(double p)
 }
 
 // The windowed local maxima of the points, in scan order.
-void searchPeaks(const std::vector<QPointF>& points, double p, double t,
+void searchPeaks(const std::vector<QPointF>& points, long w, double t,
                  const std::function<void(const QPointF&)>& found)
 {
     QPointF highest, lowest;
     MethodHelper::getMaxPoint(points, highest);
     MethodHelper::getMinPoint(points, lowest);
     const double span = highest.y() - lowest.y();
-    const long w = peakWindow(p);
     const double level = span * t / 100 + lowest.y();
     const long n = static_cast<long>(points.size());
     long i = 0;
@@ -71,23 +70,36 @@ void MethodHelper::getMinPoint(const std::vector<QPointF>& points, QPointF& poin
 void MethodHelper::findPeaks(const std::vector<QPointF>& points, std::vector<QPointF>& peaks, bool, double p,
                              double t)
 {
-    method_helper_detail::searchPeaks(points, p, t, [&](const QPointF& peak) { peaks.push_back(peak); });
+    findPeaksInWindow(points, peaks, method_helper_detail::peakWindow(p), t);
+}
+
+void MethodHelper::findPeaksInWindow(const std::vector<QPointF>& points, std::vector<QPointF>& peaks, long w,
+                                     double t)
+{
+    method_helper_detail::searchPeaks(points, w, t, [&](const QPointF& peak) { peaks.push_back(peak); });
 }
 
 void MethodHelper::findValleys(const std::vector<QPointF>& points, std::vector<QPointF>& valleys, bool,
                                double p, double t)
 {
+    // The extremes of the negated values the search runs on.
+    QPointF highest, lowest;
+    getMaxPoint(points, highest);
+    getMinPoint(points, lowest);
+    qDebug() << "!!!!!!!!!!!!!maxPoint is : " << (points.empty() ? 0.0 : -lowest.y());
+    qDebug() << "!!!!!!!!!!!!!minPoint is : " << (points.empty() ? 0.0 : -highest.y());
+    findValleysInWindow(points, valleys, method_helper_detail::peakWindow(p), t);
+}
+
+void MethodHelper::findValleysInWindow(const std::vector<QPointF>& points, std::vector<QPointF>& valleys,
+                                       long w, double t)
+{
     std::vector<QPointF> negated;
     negated.reserve(points.size());
     for (const QPointF& point : points)
         negated.emplace_back(point.x(), -point.y());
-    QPointF highest, lowest;
-    getMaxPoint(negated, highest);
-    getMinPoint(negated, lowest);
-    qDebug() << "!!!!!!!!!!!!!maxPoint is : " << highest.y();
-    qDebug() << "!!!!!!!!!!!!!minPoint is : " << lowest.y();
     method_helper_detail::searchPeaks(
-        negated, p, t, [&](const QPointF& valley) { valleys.emplace_back(valley.x(), -valley.y()); });
+        negated, w, t, [&](const QPointF& valley) { valleys.emplace_back(valley.x(), -valley.y()); });
 }
 
 QVector<QPointF> MethodHelper::toPointVector(const std::vector<QPointF>& points)
