@@ -10,6 +10,7 @@
 #include "core/decfloat.h"
 #include "errorhandling/ErrInfo.h"
 #include "protocolservice/PrintoutData.h"
+#include "qdchart/WorldPort.h"
 
 #include <QObject>
 #include <QString>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class GeneralSettingsRecord;
 
@@ -36,6 +38,9 @@ class LinePrinterProxy;
 }
 namespace resource {
 template <typename Proxy> class ProxyExecuteSession;
+}
+namespace brelantismodel {
+class VuvizChartModel_Result;
 }
 
 class ContextHelper
@@ -235,6 +240,29 @@ public:
     static void clearAllBlankValueWhenResetLamp(const ResourceServiceProxyPtr& proxy);
     // The same for "501" alone, keeping its blank-related factor text.
     static bool clearCodedTestBlankValues(const ResourceServiceProxyPtr& proxy);
+
+    // Charts (GUI thread) -----------------------------------------------------
+
+    // Peak and valley numbers start again at 1, list labels at the list's
+    // first entry.
+    static void resetPeakAndValleyCount();
+    // Fills the result chart through the world port and repaints it; the
+    // numbered form labels the inner peaks from the list.
+    static void buildResultChart(brelantismodel::VuvizChartModel_Result& model,
+                                 const qdchart::WorldPort& world);
+    static void buildNumberedResultChart(brelantismodel::VuvizChartModel_Result& model,
+                                         const qdchart::WorldPort& world,
+                                         const std::vector<std::int32_t>& numbers);
+    // The windowed peak search of MethodHelper, points in ascending x, with
+    // the window half width of a sensitivity 1 to 10 (8, 16, 40, 80 ... 656;
+    // 40 for others) and threshold the level in percent of the y span above
+    // the lowest y. Found points are appended; valleys keep their values.
+    static void findPeaks(const std::vector<qdchart::WorldPoint>& points,
+                          std::vector<qdchart::WorldPoint>& result, int sensitivity, double threshold);
+    static void findValleys(const std::vector<qdchart::WorldPoint>& points,
+                            std::vector<qdchart::WorldPoint>& result, int sensitivity, double threshold);
+    // The window half width of a sensitivity.
+    static long peakWindow(int sensitivity);
 
     // Popups (any thread; never waits for the answer) -------------------------
 
