@@ -19,18 +19,8 @@ struct Calibration : ::testing::Test
     {
         model.updateCalibrationCurve(standards, formula, r2, type, forceZero);
     }
-    QImage render()
-    {
-        auto chart = model.lockChart();
-        return testsupport::renderChart(*chart);
-    }
-    qdchart::PixelPoint pixelOf(const WorldPoint& point)
-    {
-        auto chart = model.lockChart();
-        qdchart::ViewPort plot;
-        EXPECT_TRUE(chart->getViewPort(plot));
-        return qdchart::toPixel(chart->findDataSet("Analog")->worldPort(), plot, point);
-    }
+    QImage render() { return testsupport::renderChart(model); }
+    qdchart::PixelPoint pixelOf(const WorldPoint& point) { return testsupport::drawnPixel(model, point); }
     // Ink of the curve's black somewhere on the plot.
     bool blackInPlot(const QImage& image)
     {

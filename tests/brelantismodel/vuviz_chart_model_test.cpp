@@ -42,19 +42,8 @@ struct LiveChart : GuiFirst, ::testing::Test
 
     qdchart::WorldPort world() { return model.worldPort(); }
 
-    // The chart as a view paints it, under the model's lock.
-    QImage render()
-    {
-        auto chart = model.lockChart();
-        return testsupport::renderChart(*chart);
-    }
-    qdchart::PixelPoint pixelOf(const WorldPoint& point)
-    {
-        auto chart = model.lockChart();
-        qdchart::ViewPort plot;
-        EXPECT_TRUE(chart->getViewPort(plot));
-        return qdchart::toPixel(chart->findDataSet("Analog")->worldPort(), plot, point);
-    }
+    QImage render() { return testsupport::renderChart(model); }
+    qdchart::PixelPoint pixelOf(const WorldPoint& point) { return testsupport::drawnPixel(model, point); }
 };
 
 std::vector<WorldPoint> ramp(int count, double (*y)(int))

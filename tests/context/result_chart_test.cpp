@@ -59,15 +59,10 @@ struct ResultChart : ::testing::Test
         const PixelPoint p = pixelOf(point);
         QImage alone(image.size(), QImage::Format_RGB32);
         alone.fill(Qt::white);
-        {
-            QPainter painter(&alone);
-            QFont font = painter.font();
-            font.setPixelSize(16);
-            painter.setFont(font);
-            qdchart::DevicePrimitivesQt device(&painter);
+        testsupport::paintInChartFont(alone, [&](qdchart::DevicePrimitives& device) {
             device.setPen(qdchart::Pen{0, 2, colour});
             brelantischart::PeakValleyLabels::drawDot(device, p.x, p.y, text, peak, colour);
-        }
+        });
         const int top = peak ? p.y - 20 : p.y + 3;
         const int bottom = peak ? p.y - 3 : p.y + 20;
         int ink = 0, differ = 0;

@@ -65,11 +65,10 @@ QImage render(Chart& chart, int width = 480, int height = 272)
 Extent measure(const std::string& text)
 {
     QImage scratch(1, 1, QImage::Format_RGB32);
-    QPainter painter(&scratch);
-    QFont font = painter.font();
-    font.setPixelSize(16);
-    painter.setFont(font);
-    return DevicePrimitivesQt(&painter).textExtent(text);
+    Extent extent;
+    testsupport::paintInChartFont(scratch,
+                                  [&](DevicePrimitives& device) { extent = device.textExtent(text); });
+    return extent;
 }
 
 const WorldPort& world(const Chart& chart)

@@ -2,6 +2,7 @@
 // Charts drawn through the Qt primitives into an image, and pixel probes on
 // the picture.
 
+#include "model/ChartModel.h"
 #include "qdchart/Chart.h"
 #include "qdchart/DevicePrimitivesQt.h"
 #include "support/screenshots.h"
@@ -11,23 +12,50 @@
 #include <QPainter>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 namespace testsupport {
 
-// A white image of the size with the chart drawn into (10, 10) to
-// (width - 25, height - 10) in a 16-pixel font.
-inline QImage renderChart(qdchart::Chart& chart, int width = 480, int height = 272)
+// Draws into the image through the Qt primitives in the charts' 16-pixel font.
+inline void paintInChartFont(QImage& image, const std::function<void(qdchart::DevicePrimitives&)>& paint)
 {
-    guiApplication();
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
     QPainter painter(&image);
     QFont font = painter.font();
     font.setPixelSize(16);
     painter.setFont(font);
     qdchart::DevicePrimitivesQt device(&painter);
-    chart.draw({10, 10, width - 25, height - 10}, device);
+    paint(device);
+}
+
+// A white image of the size with the chart drawn into (10, 10) to
+// (width - 25, height - 10).
+inline QImage renderChart(qdchart::Chart& chart, int width = 480, int height = 272)
+{
+    guiApplication();
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    paintInChartFont(image, [&](qdchart::DevicePrimitives& device) {
+        chart.draw({10, 10, width - 25, height - 10}, device);
+    });
     return image;
+}
+
+// The same for a model's chart, under the model's lock as a view paints it.
+inline QImage renderChart(model::ChartModel& model)
+{
+    auto chart = model.lockChart();
+    return renderChart(*chart);
+}
+
+// Where the last drawing put a point of the model's data set.
+inline qdchart::PixelPoint drawnPixel(model::ChartModel& model, const qdchart::WorldPoint& point,
+                                      const std::string& dataSet = "Analog")
+{
+    auto chart = model.lockChart();
+    qdchart::ViewPort plot;
+    chart->getViewPort(plot);
+    return qdchart::toPixel(chart->findDataSet(dataSet)->worldPort(), plot, point);
 }
 
 // Each channel within 40 of the colour's.
