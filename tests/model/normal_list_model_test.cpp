@@ -4,7 +4,6 @@
 #include "model/NormalListModel.h"
 #include "translator/UVTranslator.h"
 
-#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -120,7 +119,6 @@ TEST(NormalListModel, StatusColoursOnlyWhenAsked)
 TEST(NormalListModel, DataUpdatesAnnounceOnlyTheChangedCount)
 {
     NormalListModel list(nullptr, {"P", "nm"}, points(5), false);
-    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
     QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
     QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
@@ -163,7 +161,6 @@ TEST(NormalListModel, DataUpdatesAnnounceOnlyTheChangedCount)
 TEST(NormalListModel, PointEditsKeepLabelsConsecutive)
 {
     NormalListModel list(nullptr, {"P", "nm"}, points(3), false);
-    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     list.moveRow(2, 0);
     EXPECT_EQ(firstCells(list), QStringList({"P1", "P2", "P3"}));

@@ -53,9 +53,11 @@ int ListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
+// A list without header texts still has its one column: its rows must be
+// indexable.
 int ListModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_header.size());
+    return parent.isValid() ? 0 : std::max(1, static_cast<int>(m_header.size()));
 }
 
 QVariant ListModel::data(const QModelIndex& index, int role) const
