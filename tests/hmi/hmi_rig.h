@@ -8,6 +8,7 @@
 #include "hmi/HmiProxyProvider.h"
 #include "hmi/InteractionController.h"
 #include "hmi/ProjectHmiPlugin.h"
+#include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "support/qmlrig.h"
 #include "translator/UVTranslator.h"
 
@@ -37,7 +38,8 @@ protected:
 class HmiRig
 {
 public:
-    HmiRig()
+    // With a project provider the screens reach the services it holds.
+    explicit HmiRig(hmi::component::ProjectHmiPluginProxyProvider* project = nullptr) : m_plugin(project)
     {
         m_component.addPlugin(&m_plugin);
         m_provider.setHmiProxy(m_proxy);

@@ -273,7 +273,6 @@ public:
     // The step popup unless valid.
     static void popupWavelengthStepNotValid(const std::shared_ptr<hmi::component::HmiProxy>& hmi, bool valid);
 
-private:
     // Runs work on a pool thread; answer gets its result queued in
     // receiver's thread, not at all when receiver is gone by then.
     static void answerLater(QObject* receiver, std::function<bool()> work, std::function<void(bool)> answer);

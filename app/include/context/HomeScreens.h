@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+
 namespace context {
 
 class ScreenStandIn : public ContextBase
@@ -26,23 +28,80 @@ private:
     QString m_title;
 };
 
-// Kinds: 1 photometric, 2 scan, 3 quantification, 4 colour, 9 favourites.
-class MethodListContext : public ScreenStandIn
+// The parameter screens of one method until their own pages come: titled
+// with the method, they keep what the method list hands them and count the
+// starts asked of them.
+class ParameterScreenStandIn : public ScreenStandIn
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isEditModeEnter READ isEditModeEnter NOTIFY isEditModeEnterChanged)
+    Q_PROPERTY(bool isWaittingShow READ isWaittingShow NOTIFY isWaittingShowChanged)
+public:
+    ParameterScreenStandIn(const QString& qmlPage, hmi::ContextManager* contextManager, int analysisType,
+                           std::string methodId);
+    const std::string& methodId() const { return m_methodId; }
+    bool isEditModeEnter() const { return m_isEditModeEnter; }
+    bool isWaittingShow() const { return m_isWaittingShow; }
+    int startCount() const { return m_startCount; }
+    // The start the method list asks for in start mode.
+    virtual void startMethod() = 0;
+public Q_SLOTS:
+    void setIsEditModeEnter(bool on);
+    void setIsWaittingShow(bool on);
+Q_SIGNALS:
+    void goBack();
+    void isEditModeEnterChanged();
+    void isWaittingShowChanged();
+
+protected:
+    void countStart() { ++m_startCount; }
+
+private:
+    std::string m_methodId;
+    bool m_isEditModeEnter = false;
+    bool m_isWaittingShow = false;
+    int m_startCount = 0;
+};
+
+// Each by slot index (0 to 19 of its type) or by method id.
+class PhotometricParametersContext : public ParameterScreenStandIn
 {
     Q_OBJECT
 public:
-    MethodListContext(hmi::ContextManager* contextManager, int kind);
-    int kind() const { return m_kind; }
-    int lastRowClicked() const { return m_row; }
-public Q_SLOTS:
-    // Opens the method of the row (0 to 19).
-    void rowClicked(int row) { m_row = row; }
-Q_SIGNALS:
-    void parameterTableGoBack();
+    PhotometricParametersContext(hmi::ContextManager* contextManager, int slotIndex);
+    PhotometricParametersContext(hmi::ContextManager* contextManager, const std::string& methodName);
+    void startButtonEvent() { countStart(); }
+    void startMethod() override { startButtonEvent(); }
+};
 
-private:
-    int m_kind;
-    int m_row = -1;
+class ScanParametersContext : public ParameterScreenStandIn
+{
+    Q_OBJECT
+public:
+    ScanParametersContext(hmi::ContextManager* contextManager, int slotIndex);
+    ScanParametersContext(hmi::ContextManager* contextManager, const std::string& methodName);
+    void startButtonEvent(bool isCuvetteRestart) { countStart(); }
+    void startMethod() override { startButtonEvent(false); }
+};
+
+class QuantificationParametersContext : public ParameterScreenStandIn
+{
+    Q_OBJECT
+public:
+    QuantificationParametersContext(hmi::ContextManager* contextManager, int slotIndex);
+    QuantificationParametersContext(hmi::ContextManager* contextManager, const std::string& methodName);
+    void startButtonEvent(bool isCuvetteRestart) { countStart(); }
+    void startMethod() override { startButtonEvent(false); }
+};
+
+class ColorParametersContext : public ParameterScreenStandIn
+{
+    Q_OBJECT
+public:
+    ColorParametersContext(hmi::ContextManager* contextManager, int slotIndex);
+    ColorParametersContext(hmi::ContextManager* contextManager, const std::string& methodName);
+    void startButtonEvent() { countStart(); }
+    void startMethod() override { startButtonEvent(); }
 };
 
 class SpectroMainContext : public ScreenStandIn
@@ -105,15 +164,6 @@ public Q_SLOTS:
 private:
     QString m_fwSelection;
     bool m_showBackBtn = true;
-};
-
-// The control panel ("_control_panel_context"); its window is not loaded at
-// start-up.
-class ControlContext : public ContextBase
-{
-    Q_OBJECT
-public:
-    explicit ControlContext(hmi::ContextManager* contextManager);
 };
 
 } // namespace context

@@ -195,6 +195,8 @@ public:
     // The home screen's chamber check holds the measuring cell; it lets go
     // in production mode (the station drives the cell then).
     std::atomic<bool> m_chamberCheckHoldsCell{false};
+    // A method list is in its import and export mode.
+    std::atomic<bool> m_methodListImportExportMode{false};
     // Production mode has just been entered: waits until the chamber check
     // has let go of the cell, at most timeoutMs; false when it still holds it.
     // Never in the GUI thread.

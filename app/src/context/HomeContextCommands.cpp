@@ -4,6 +4,7 @@
 #include "context/ContextHelper.h"
 #include "context/HomeContext.h"
 #include "context/HomeScreens.h"
+#include "context/MethodListContext.h"
 #include "context/PcKDevent.h"
 #include "context/ServiceEvent.h"
 #include "core/log.h"
@@ -87,8 +88,8 @@ void HomeContext::openMethodList(int kind, bool atLatest)
     const ListKind favourites{&HomeContext::appFavoritesBtnClicked, nullptr};
     const ListKind& list = kind >= 1 && kind <= 4 ? kKinds[kind - 1] : favourites;
     auto* screen = new MethodListContext(contextManager(), kind);
-    connect(screen, &ScreenStandIn::goHome, m_model, &model::HomeModel::goHomeOccur);
-    connect(screen, &ScreenStandIn::goHome, this, &HomeContext::updateLatestMethodIndex);
+    connect(screen, &MethodListContext::goHome, m_model, &model::HomeModel::goHomeOccur);
+    connect(screen, &MethodListContext::goHome, this, &HomeContext::updateLatestMethodIndex);
     connect(screen, &MethodListContext::parameterTableGoBack, this, list.reopen);
     if (contextManager() != nullptr)
         contextManager()->pushContext(screen);

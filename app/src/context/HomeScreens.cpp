@@ -1,26 +1,27 @@
 #include "context/HomeScreens.h"
 
+#include "context/ContextHelper.h"
+#include "context/MethodListContext.h"
+#include "hmi/ContextManager.h"
+#include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "translator/UVTranslator.h"
+#include "util/MethodSlotIds.h"
 
 namespace context {
 
 namespace homescreens_detail {
 
-QString listTitle(int kind)
+// "PHOT: <title>" and the like; the method id when its title cannot be read.
+QString methodTitle(hmi::ContextManager* contextManager, int analysisType, const std::string& methodId)
 {
-    const translator::UVTranslator& tr = translator::UVTranslator::current();
-    switch (kind) {
-    case 1:
-        return tr.getPhotometricAppText();
-    case 2:
-        return tr.getScanAppText();
-    case 3:
-        return tr.getQuantificationAppText();
-    case 4:
-        return tr.getColorAppText();
-    default:
-        return tr.getFavoritesAppText();
-    }
+    hmi::component::ProjectHmiPluginProxyProvider* provider =
+        contextManager != nullptr ? contextManager->getProxyProvider() : nullptr;
+    std::string title;
+    int type = 0;
+    if (provider == nullptr ||
+        !MethodListContext::readMethodTitle(provider->getResourceServiceProxy(), methodId, title, type))
+        title = methodId;
+    return ContextHelper::getScreenTitle(analysisType, QString::fromStdString(title));
 }
 
 } // namespace homescreens_detail
@@ -30,10 +31,59 @@ ScreenStandIn::ScreenStandIn(const QString& qmlPage, hmi::ContextManager* contex
 {
 }
 
-MethodListContext::MethodListContext(hmi::ContextManager* contextManager, int kind)
-    : ScreenStandIn(kind == 9 ? QStringLiteral("List_Favorite.qml") : QStringLiteral("List_method.qml"),
-                    contextManager, homescreens_detail::listTitle(kind)),
-      m_kind(kind)
+ParameterScreenStandIn::ParameterScreenStandIn(const QString& qmlPage, hmi::ContextManager* contextManager,
+                                               int analysisType, std::string methodId)
+    : ScreenStandIn(qmlPage, contextManager, homescreens_detail::methodTitle(contextManager, analysisType, methodId)),
+      m_methodId(std::move(methodId))
+{
+}
+
+void ParameterScreenStandIn::setIsEditModeEnter(bool on)
+{
+    m_isEditModeEnter = on;
+    Q_EMIT isEditModeEnterChanged();
+}
+
+void ParameterScreenStandIn::setIsWaittingShow(bool on)
+{
+    m_isWaittingShow = on;
+    Q_EMIT isWaittingShowChanged();
+}
+
+PhotometricParametersContext::PhotometricParametersContext(hmi::ContextManager* contextManager, int slotIndex)
+    : PhotometricParametersContext(contextManager, util::methodSlotId(1, slotIndex).toStdString())
+{
+}
+PhotometricParametersContext::PhotometricParametersContext(hmi::ContextManager* contextManager,
+                                                           const std::string& methodName)
+    : ParameterScreenStandIn(QStringLiteral("PhotometricParameters.qml"), contextManager, 1, methodName)
+{
+}
+ScanParametersContext::ScanParametersContext(hmi::ContextManager* contextManager, int slotIndex)
+    : ScanParametersContext(contextManager, util::methodSlotId(2, slotIndex).toStdString())
+{
+}
+ScanParametersContext::ScanParametersContext(hmi::ContextManager* contextManager, const std::string& methodName)
+    : ParameterScreenStandIn(QStringLiteral("ScanParameters.qml"), contextManager, 2, methodName)
+{
+}
+QuantificationParametersContext::QuantificationParametersContext(hmi::ContextManager* contextManager,
+                                                                 int slotIndex)
+    : QuantificationParametersContext(contextManager, util::methodSlotId(3, slotIndex).toStdString())
+{
+}
+QuantificationParametersContext::QuantificationParametersContext(hmi::ContextManager* contextManager,
+                                                                 const std::string& methodName)
+    : ParameterScreenStandIn(QStringLiteral("QuantificationParameters.qml"), contextManager, 3, methodName)
+{
+}
+ColorParametersContext::ColorParametersContext(hmi::ContextManager* contextManager, int slotIndex)
+    : ColorParametersContext(contextManager, util::methodSlotId(4, slotIndex).toStdString())
+{
+}
+ColorParametersContext::ColorParametersContext(hmi::ContextManager* contextManager,
+                                               const std::string& methodName)
+    : ParameterScreenStandIn(QStringLiteral("ColorParameters.qml"), contextManager, 4, methodName)
 {
 }
 
@@ -70,11 +120,6 @@ SetupTutorialContext::SetupTutorialContext(hmi::ContextManager* contextManager)
 SetupFWUpdateContext::SetupFWUpdateContext(hmi::ContextManager* contextManager)
     : ScreenStandIn(QStringLiteral("Setup_FWUpdate.qml"), contextManager,
                     translator::UVTranslator::current().getSetupfwupdateText())
-{
-}
-
-ControlContext::ControlContext(hmi::ContextManager* contextManager)
-    : ContextBase(QStringLiteral("maincontrol.qml"), contextManager)
 {
 }
 

@@ -1,6 +1,7 @@
 #include "hmi/ProjectHmiPlugin.h"
 
 #include "context/BrelantisKeyboardContext.h"
+#include "context/ControlContext.h"
 #include "context/DateTimePickerContext.h"
 #include "context/FormulaKeyboard_PopupContext.h"
 #include "context/HomeContext.h"

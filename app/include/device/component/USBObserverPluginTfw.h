@@ -55,6 +55,9 @@ public:
     // Logs a failure line on "ALWAYS" when the built-in reader is not connected.
     bool getInnerBarcodeRdStatus() const;
     void setUsbMemoryStickStatus(bool status);
+    // The control panel's switches: the flags alone, no signal.
+    void setInnerBarcodeRdFlag(bool status) { m_innerBarcodeRd = status; }
+    void setLinePrinterFlag(bool status) { m_linePrinter = status; }
 
 Q_SIGNALS:
     void linePrinterStatusChanged(bool status);

@@ -12,6 +12,7 @@
 #include "importexport/FactoryDatabases.h"
 #include "importexport/FavoriteXml.h"
 #include "importexport/FileSafety.h"
+#include "importexport/MethodDocument.h"
 #include "importexport/XmlMethodReader.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
 #include "methods/MF_Adjustment.h"
@@ -393,66 +394,11 @@ std::string cleanedTitle(const std::string& title)
     return cleaned;
 }
 
-// Takes the document's "checksum" (empty when there is none) off its root and
-// computes the checksum of the rest.
-void takeChecksum(pugi::xml_document& document, std::string& stored, std::string& computed)
-{
-    pugi::xml_node root = document.child("orv-db");
-    stored = root.attribute("checksum").value();
-    root.remove_attribute("checksum");
-    coreex::xml_checksum checksum;
-    checksum.update(document);
-    computed = checksum.hexdigest();
-}
-
 // Loads an exchange file; a file that does not parse gives the empty document.
 void loadExchangeFile(pugi::xml_document& document, const std::string& path)
 {
     if (!loadBoundedXml(document, path, pugi::parse_default))
         document.reset();
-}
-
-// Writes the adapted document indented with tabs, reads it back and seals it
-// with a new checksum in the same file.
-void writeSealed(const pugi::xml_document& document, const std::string& path)
-{
-    if (!document.save_file(path.c_str(), "\t", pugi::format_indent, pugi::encoding_auto))
-        return;
-    pugi::xml_document again;
-    if (!loadBoundedXml(again, path, pugi::parse_default) || !coreex::xml_checksum::seal(again))
-        return;
-    again.save_file(path.c_str(), "\t", pugi::format_indent, pugi::encoding_auto);
-}
-
-// The "param" of that name in the step's parameter list, or null.
-pugi::xml_node stepParam(const pugi::xml_node& step, const char* name)
-{
-    return step.child("param-list").find_child_by_attribute("param", "name", name);
-}
-
-// Sets a parameter's text, also when it had none.
-void setParamValue(pugi::xml_node param, const std::string& text)
-{
-    if (!param)
-        return;
-    pugi::xml_node content = param.first_child();
-    if (!content)
-        content = param.append_child(pugi::node_pcdata);
-    content.set_value(text.c_str());
-}
-
-// The blank step asks for a new blank and holds no blank values: its first
-// parameter "m_remeasureBlank" becomes "true", every later one empty.
-void requestNewBlank(const pugi::xml_node& method)
-{
-    const pugi::xml_node blank = XmlMethodReader::findStepElement(method, "MFBlankRecord");
-    if (!blank)
-        return;
-    setParamValue(stepParam(blank, "m_remeasureBlank"), "true");
-    const pugi::xml_node first = blank.child("param-list").first_child();
-    for (pugi::xml_node param = first.next_sibling(); param; param = param.next_sibling())
-        if (pugi::xml_node content = param.first_child(); content && content.type() == pugi::node_pcdata)
-            content.set_value("");
 }
 
 // The wavelength in nanometres, times ten and rounded, within the

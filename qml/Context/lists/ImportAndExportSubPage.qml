@@ -1,0 +1,63 @@
+import QtQuick 2.12
+import ORV.Controls 1.0
+import "../Controls"
+import "../Style"
+
+// The method files on the USB stick for one analysis type; a click offers the
+// file for the target position.
+BasePage {
+    id: page
+    objectName: "importAndExportSubPage"
+    property var context
+    readonly property bool isEditMode: context ? context.isEditMode : false
+    signal goHome()
+    width: Layouts.viewWidth
+    height: Layouts.viewHeight
+    background: Rectangle { color: Colors.backgroundColor }
+
+    PageFrame {
+        frameX: -7
+        frameY: -3
+        source: Images.homeResults_SingleDet_Grid
+    }
+    HeaderedList {
+        id: files
+        objectName: "importFileList"
+        x: 5
+        y: 5
+        width: 385
+        height: Layouts.viewHeight - 10
+        model: page.context ? page.context.model : null
+        columnWidths: [48, 52]
+        listStyle: Lists.otherStyle
+        interactiveScrollBar: true
+        Connections {
+            target: files.list
+            function onShortClick(index) { if (page.context) page.context.rowClicked(index) }
+        }
+    }
+    Text {
+        objectName: "usbDriveLabel"
+        x: Layouts.viewWidth - 85
+        y: 5
+        width: 80
+        height: 50
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        elide: Text.ElideRight
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 17
+        font.pixelSize: Fonts.onlineScreenBlankLamdaFontPixelSize
+        color: Colors.pageTitleTextColor
+        text: _uvtr.getUsbDriveText()
+    }
+    FunctionButton {
+        objectName: "importBackButton"
+        x: Layouts.funcbutton_x + 10
+        y: Layouts.funcbutton_ybottom
+        backgroundImage_re: Images.keyboard_Cancel_Normal
+        backgroundImage_pr: Images.keyboard_Cancel_Pressed
+        onClicked: if (page.context) page.context.goBackButtonEvent()
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick 2.12
+import "../Controls"
+import "../Style"
+
+// Asks for a USB stick while an import or export waits for one; the stick's
+// arrival or the back button takes the page away.
+TabPageBackground {
+    id: page
+    objectName: "usbStickConnectPrompt"
+    property var context
+    pagetitle: _uvtr.getUSBConnectPageTitleStr()
+
+    Rectangle {
+        objectName: "promptTab"
+        x: 5
+        y: 4
+        width: 200
+        height: 30
+        radius: 4
+        gradient: Colors.gradientTabButtonBackground_ck
+        border.color: Colors.tabbarLineColor
+        Text {
+            anchors.fill: parent
+            anchors.leftMargin: 6
+            anchors.rightMargin: 6
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            font.pixelSize: Fonts.labelRegularSize
+            color: Colors.tabButtonTextColor
+            text: _uvtr.getPromptConnectUsbStickTabBarText()
+        }
+    }
+    Image {
+        id: instruction
+        objectName: "insertUsbPicture"
+        property bool rear: false
+        x: 110
+        y: 40
+        width: 150
+        height: 150
+        source: rear ? Images.instruction_viewer_insert_usb_rear_port : Images.instruction_viewer_insert_usb
+        Timer {
+            interval: 1500
+            running: true
+            repeat: true
+            onTriggered: instruction.rear = !instruction.rear
+        }
+    }
+    Rectangle {
+        x: 10
+        y: 194
+        width: 370
+        height: 1
+        color: Colors.tabbarLineColor
+    }
+    Text {
+        objectName: "promptText"
+        x: 10
+        y: 196
+        width: 370
+        height: 34
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        elide: Text.ElideRight
+        font.pixelSize: Fonts.labelRegularSize
+        font.bold: true
+        color: "#00B050"
+        text: _uvtr.getPromptConnectUsbStickText()
+    }
+    FunctionButton {
+        objectName: "backButton"
+        x: Layouts.funcbutton_x
+        y: Layouts.funcbutton_ybottom
+        backgroundImage_re: Images.functionButton_Back_Normal
+        backgroundImage_pr: Images.functionButton_Back_Pressed
+        onClicked: if (page.context) page.context.goBackButtonEvent()
+    }
+}

@@ -1,0 +1,301 @@
+// The method list screens in the running user interface over a real store:
+// the slot lists and the favourites opened from the home screen, start and
+// edit mode, import and export through a stick folder, with screenshots
+// under screenshots/lists/.
+
+#include "context/ContextHelper.h"
+#include "context/HomeScreens.h"
+#include "context/ImportAndExportMethodListContext.h"
+#include "context/MethodListContext.h"
+#include "core/platform.h"
+#include "importexport/FavoriteXml.h"
+#include "lists/lists_rig.h"
+#include "resource/MethodSessions.h"
+#include "translator/UVTranslator.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+namespace {
+
+using context::MethodListContext;
+using context::ParameterScreenStandIn;
+using translator::UVTranslator;
+
+class ListsPages : public liststest::ListsRig
+{
+protected:
+    // Opens a list from the home screen; its page once shown.
+    MethodListContext* openList(int type)
+    {
+        switch (type) {
+        case 1:
+            g_homeContext->appPhotometricBtnClicked();
+            break;
+        case 2:
+            g_homeContext->appScanBtnClicked();
+            break;
+        case 3:
+            g_homeContext->appQuantificationBtnClicked();
+            break;
+        case 4:
+            g_homeContext->appColorBtnClicked();
+            break;
+        default:
+            g_homeContext->appFavoritesBtnClicked();
+            break;
+        }
+        auto* list = qobject_cast<MethodListContext*>(top());
+        if (list != nullptr)
+            page = rig->waitFor(type == 9 ? "favoriteListPage" : "methodListPage");
+        return list;
+    }
+    void tapRow(int row)
+    {
+        // Into view first: the page shows five rows at a time.
+        if (QObject* view = testsupport::findObject(page, QStringLiteral("listView")))
+            QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4));
+        testsupport::settle();
+        auto* item = testsupport::findObject<QQuickItem>(page, QStringLiteral("row%1").arg(row));
+        ASSERT_NE(item, nullptr) << row;
+        testsupport::tapItem(rig->window(), item);
+        testsupport::settle();
+    }
+    void tapOnPage(const char* name)
+    {
+        auto* item = testsupport::findObject<QQuickItem>(page, QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(item->isVisible()) << name;
+        testsupport::tapItem(rig->window(), item);
+        testsupport::settle();
+    }
+    ParameterScreenStandIn* parameterScreen() const { return qobject_cast<ParameterScreenStandIn*>(top()); }
+    QString shownText(const char* name) const
+    {
+        QObject* item = testsupport::findObject(page, QString::fromLatin1(name));
+        return item != nullptr ? item->property("text").toString() : QString();
+    }
+    // Back from a parameter screen to a fresh list of the same type.
+    MethodListContext* backFromParameters(int type)
+    {
+        ParameterScreenStandIn* screen = parameterScreen();
+        navigator()->popContext(screen);
+        Q_EMIT screen->goBack();
+        testsupport::settle();
+        auto* list = qobject_cast<MethodListContext*>(top());
+        if (list != nullptr)
+            page = rig->waitFor(type == 9 ? "favoriteListPage" : "methodListPage");
+        return list;
+    }
+
+    QObject* page = nullptr;
+};
+
+QStringList rowTexts(const model::MethodListModel& list)
+{
+    QStringList texts;
+    for (int row = 0; row < list.rowCount(); ++row)
+        texts << list.data(list.index(row, 0), model::ListModel::ObjectRole).toStringList().value(0);
+    return texts;
+}
+
+} // namespace
+
+TEST_F(ListsPages, SlotRowsOpenTheirOwnSlotInStartMode)
+{
+    storeSlots(1);
+    resource::MethodEditSession leased("106");
+    leased.setOwner("job");
+    serviceProxy->requestSession(leased);
+    ASSERT_TRUE(leased.isActive());
+    MethodListContext* list = openList(1);
+    ASSERT_NE(list, nullptr);
+    const QStringList rows = rowTexts(*list->getModel());
+    ASSERT_EQ(rows.size(), 20);
+    EXPECT_EQ(rows[0], "Method 101");
+    EXPECT_EQ(rows[5], "") << "the leased slot keeps its row, empty";
+    EXPECT_EQ(rows[6], "Method 107");
+    EXPECT_EQ(list->getModel()->rowState(5), model::RowPropertiesModel::Disabled);
+    EXPECT_EQ(shownText("modeLabel"), UVTranslator::current().getMethodlist_StartMethodStr());
+    screenshot("List_method");
+
+    list->rowClicked(5);
+    list->rowClicked(20);
+    EXPECT_EQ(top(), list) << "an empty slot and a missing row open nothing";
+
+    tapRow(6);
+    ParameterScreenStandIn* screen = parameterScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->methodId(), "107");
+    EXPECT_TRUE(screen->isWaittingShow());
+    EXPECT_FALSE(screen->isEditModeEnter());
+    EXPECT_EQ(screen->startCount(), 1);
+    EXPECT_EQ(screen->title(), ContextHelper::getScreenTitle(1, "Method 107"));
+    EXPECT_NE(rig->waitFor("screenStandIn"), nullptr);
+    serviceProxy->releaseSession(leased);
+}
+
+TEST_F(ListsPages, EditModeOpensWithoutStartingAndTheHeaderFollows)
+{
+    storeSlots(2);
+    MethodListContext* list = openList(2);
+    ASSERT_NE(list, nullptr);
+    const UVTranslator& tr = UVTranslator::current();
+    QSignalSpy order(list, &MethodListContext::isEditModeChanged);
+    tapOnPage("editModeButton");
+    ASSERT_TRUE(list->getIsEditMode());
+    EXPECT_EQ(order.count(), 1);
+    EXPECT_EQ(list->getModel()->getHeaderData().back(), tr.getMethodlistEditColName());
+    EXPECT_EQ(shownText("modeLabel"), tr.getMethodlist_EditMethodStr());
+    auto* start = testsupport::findObject(page, QStringLiteral("startIcon"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->property("source").toString().contains("MethodEditIcon1"));
+    screenshot("List_method-edit");
+
+    tapRow(0);
+    ParameterScreenStandIn* screen = parameterScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->methodId(), "201");
+    EXPECT_TRUE(screen->isEditModeEnter());
+    EXPECT_EQ(screen->startCount(), 0);
+
+    list = backFromParameters(2);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->getIsEditMode()) << "a fresh list starts in start mode";
+    EXPECT_EQ(list->getModel()->getHeaderData().back(), tr.getMflistStartTxt());
+}
+
+TEST_F(ListsPages, AFailedInitialisationStopsAStartButNoEdit)
+{
+    storeSlots(3, 2);
+    MethodListContext* list = openList(3);
+    ASSERT_NE(list, nullptr);
+    g_isInitFailed = true;
+    list->rowClicked(1);
+    EXPECT_TRUE(waitForMessage(UVTranslator::current().getInitFailedRequireRestartPopContentStr()));
+    EXPECT_EQ(top(), list);
+    rig->controller().cancelAllInteractions();
+    list->setIsEditMode(true);
+    list->rowClicked(1);
+    g_isInitFailed = false;
+    ASSERT_NE(parameterScreen(), nullptr);
+    EXPECT_EQ(parameterScreen()->methodId(), "302");
+}
+
+TEST_F(ListsPages, FavouritesOpenTheirMethodsByTheFirstDigit)
+{
+    addMethod(testsupport::makeMethod("305", "Nitrate", 3));
+    addMethod(testsupport::makeMethod("102", "Iron", 1));
+    addMethod(testsupport::makeMethod("905", "Elsewhere", 1));
+    FavoriteXml favorites(core::platform::dataPath("favorites/favorites.xml"));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(core::platform::dataPath("favorites/"))));
+    ASSERT_TRUE(favorites.createDefaultFile());
+    ASSERT_TRUE(favorites.load());
+    favorites.setFavorite(0, "305", "Nitrate");
+    favorites.setFavorite(1, "102", "Iron");
+    favorites.setFavorite(2, "777", "Gone"); // no such method
+    favorites.setFavorite(3, "905", "Elsewhere");
+    ASSERT_TRUE(favorites.save(true));
+
+    MethodListContext* list = openList(9);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(rowTexts(*list->getModel()), QStringList({"Nitrate", "Iron", "Elsewhere"}));
+    EXPECT_EQ(list->getModel()->isRowLeftIconShowByType(0), 3);
+    EXPECT_EQ(shownText("favoritesLabel"), UVTranslator::current().get_favorite_Str());
+    screenshot("List_Favorite");
+
+    list->rowClicked(2);
+    EXPECT_EQ(top(), list) << "\"905\" opens nothing";
+    tapRow(0);
+    ASSERT_NE(parameterScreen(), nullptr);
+    EXPECT_NE(dynamic_cast<context::QuantificationParametersContext*>(parameterScreen()), nullptr);
+    EXPECT_EQ(parameterScreen()->methodId(), "305");
+    list = backFromParameters(9);
+    ASSERT_NE(list, nullptr);
+    tapRow(1);
+    ASSERT_NE(dynamic_cast<context::PhotometricParametersContext*>(parameterScreen()), nullptr);
+    EXPECT_EQ(parameterScreen()->methodId(), "102");
+}
+
+TEST_F(ListsPages, ExportFromARowToAReadyStick)
+{
+    storeSlots(1, 5);
+    usb->setUsbMemoryStickStatus(true);
+    MethodListContext* list = openList(1);
+    ASSERT_NE(list, nullptr);
+    tapOnPage("importExportButton");
+    ASSERT_TRUE(list->getIsImportOrExportMode());
+    EXPECT_TRUE(setup::SystemInfo::instance()->m_methodListImportExportMode);
+    EXPECT_EQ(list->getModel()->getHeaderData().back(), QString());
+    EXPECT_EQ(shownText("modeLabel"), UVTranslator::current().getMethodlist_ImportMethodStr());
+    screenshot("List_method-importexport");
+
+    tapRow(3);
+    QObject* popup = rig->waitFor("importAndExportPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(rig->find("popupTitle")->property("text").toString(), "4 Method 104");
+    screenshot("ImportAndExportPopup");
+    rig->tap("exportButton");
+    const UVTranslator& tr = UVTranslator::current();
+    ASSERT_TRUE(waitForMessage(tr.getPopupExportSuccessContentStr().arg("Method 104").arg(4)));
+    const QStringList written = QDir(QString::fromStdString(stick + "Photometric/")).entryList(QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_TRUE(written[0].startsWith("Photometric_Method 104_104_")) << written[0].toStdString();
+    EXPECT_FALSE(list->exportPending());
+
+    rig->controller().cancelAllInteractions();
+    testsupport::settle();
+    tapOnPage("backButton");
+    EXPECT_FALSE(list->getIsImportOrExportMode());
+    EXPECT_FALSE(setup::SystemInfo::instance()->m_methodListImportExportMode);
+    EXPECT_EQ(list->getModel()->getHeaderData().back(), tr.getMflistStartTxt());
+}
+
+TEST_F(ListsPages, WithoutAStickThePromptWaitsForIt)
+{
+    storeSlots(1, 5);
+    usb->setUsbMemoryStickStatus(false);
+    MethodListContext* list = openList(1);
+    ASSERT_NE(list, nullptr);
+    list->importExportClick();
+    testsupport::settle();
+
+    // An export waits at the prompt; the arriving stick runs it.
+    tapRow(1);
+    ASSERT_NE(rig->waitFor("importAndExportPopup"), nullptr);
+    rig->tap("exportButton");
+    ASSERT_NE(rig->waitFor("usbStickConnectPrompt"), nullptr);
+    EXPECT_TRUE(list->exportPending());
+    screenshot("UsbStickConnectPrompt");
+    usb->setUsbMemoryStickStatus(true);
+    ASSERT_TRUE(waitForMessage(UVTranslator::current().getPopupExportSuccessContentStr().arg("Method 102").arg(2)));
+    EXPECT_EQ(list->pageName(), MethodListContext::kListPage);
+    rig->controller().cancelAllInteractions();
+
+    // Back on the prompt drops a waiting export: a later import stays one.
+    usb->setUsbMemoryStickStatus(false);
+    tapRow(2);
+    ASSERT_NE(rig->waitFor("importAndExportPopup"), nullptr);
+    rig->tap("exportButton");
+    ASSERT_NE(rig->waitFor("usbStickConnectPrompt"), nullptr);
+    QObject* prompt = rig->find("usbStickConnectPrompt");
+    auto* back = testsupport::findObject<QQuickItem>(prompt, QStringLiteral("backButton"));
+    ASSERT_NE(back, nullptr);
+    testsupport::tapItem(rig->window(), back);
+    testsupport::settle();
+    EXPECT_FALSE(list->exportPending());
+    EXPECT_TRUE(list->getIsImportOrExportMode()) << "the list stays in its mode";
+    const QString photometric = QString::fromStdString(stick + "Photometric/");
+    const int before = QDir(photometric).entryList(QDir::Files).size();
+
+    tapRow(4);
+    ASSERT_NE(rig->waitFor("importAndExportPopup"), nullptr);
+    rig->tap("importButton");
+    ASSERT_NE(rig->waitFor("usbStickConnectPrompt"), nullptr);
+    usb->setUsbMemoryStickStatus(true);
+    testsupport::settle();
+    auto* import = qobject_cast<context::ImportAndExportMethodListContext*>(top());
+    ASSERT_NE(import, nullptr) << "the import sub-screen, not an export";
+    EXPECT_EQ(QDir(photometric).entryList(QDir::Files).size(), before);
+}
