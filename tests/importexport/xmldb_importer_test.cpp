@@ -4,6 +4,20 @@
 #include "importexport/ExporterToXML.h"
 #include "importexport/FactoryDatabases.h"
 #include "importexport/FileSafety.h"
+#include "methods/MF_Blank.h"
+#include "methods/MF_Calculation.h"
+#include "methods/MF_Color.h"
+#include "methods/MF_EndOfMethod.h"
+#include "methods/MF_OpticalPath.h"
+#include "methods/MF_Photometric.h"
+#include "methods/MF_Quantification.h"
+#include "methods/MF_Report.h"
+#include "methods/MF_Sample.h"
+#include "methods/MF_Scan.h"
+#include "methods/MF_Title.h"
+#include "methods/MF_WavePath.h"
+#include "methods/MethodHelper.h"
+#include "resource/MethodSessions.h"
 #include "xmldb_fixture.h"
 
 #include <gmock/gmock.h>
@@ -304,3 +318,43 @@ TEST_F(XmldbImporter, ListingTellsNewFromStoredKeysWithoutStoring)
 }
 
 } // namespace
+
+// A fresh store holds the 80 user method slots, each titled with its id, with
+// the steps its parameter screen binds and one active wavelength of 546 nm.
+TEST_F(XmldbImporter, TheSetupDatabaseBringsTheUserMethodSlots)
+{
+    ASSERT_EQ(import(installed(importexport::kSetupDatabase)).state, 0);
+    const int measuring[] = {method::MF_Photometric().getType(), method::MF_Scan().getType(),
+                             method::MF_Quantification().getType(), method::MF_Color().getType()};
+    for (int type = 1; type <= 4; ++type) {
+        for (int slot = 1; slot <= 20; ++slot) {
+            const std::string id = std::to_string(type * 100 + slot);
+            resource::MethodEditSession session(id);
+            proxy->requestSession(session);
+            ASSERT_TRUE(session.isActive()) << id;
+            const method::Method& m = session.getMethod();
+            std::string title;
+            EXPECT_TRUE(MethodHelper::getMethodTitle(m, title));
+            EXPECT_EQ(title, id);
+            EXPECT_EQ(MethodHelper::getAnalysisType(m), type) << id;
+            std::vector<int> steps;
+            for (std::uint32_t i = 0; i < m.getChildCount(); ++i)
+                steps.push_back(m.getChild(i)->getType());
+            const std::vector<int> expected{method::MF_Title().getType(),       method::MF_Sample().getType(),
+                                            method::MF_OpticalPath().getType(), method::MF_WavePath().getType(),
+                                            method::MF_Blank().getType(),       measuring[type - 1],
+                                            method::MF_Calculation().getType(), method::MF_Report().getType(),
+                                            method::MF_EndOfMethod().getType()};
+            EXPECT_EQ(steps, expected) << id;
+            std::shared_ptr<method::MFNode> step;
+            ASSERT_GE(MethodHelper::findMFByType(m, method::MF_WavePath().getType(), step), 0);
+            const MFWavePathRecord& wavePath = std::static_pointer_cast<method::MF_WavePath>(step)->getRecord();
+            EXPECT_EQ(wavePath.m_wavelength1.toString(), "546.0") << id;
+            EXPECT_EQ(wavePath.m_wavelengthNum, 1);
+            EXPECT_TRUE(wavePath.m_wavelength1Active);
+            ASSERT_GE(MethodHelper::findMFByType(m, method::MF_Blank().getType(), step), 0);
+            EXPECT_TRUE(std::static_pointer_cast<method::MF_Blank>(step)->getRecord().m_remeasureBlank) << id;
+            proxy->releaseSession(session);
+        }
+    }
+}

@@ -2,9 +2,9 @@
 // The built-in methods that the factory databases bring: the warm-up methods
 // of the start-up ("X01" to "X04"), the operation tests, the diagnosis and
 // the instrument history of the service menu ("O01" to "O06", "P01", "Q01"),
-// the performance tests ("601" to "D03") and the two adjustments ("Y01"
-// system baseline, "Z01" dark current), each a title step of its analysis
-// type followed by the steps that type runs.
+// the performance tests ("601" to "D03"), the two adjustments ("Y01"
+// system baseline, "Z01" dark current) and the user method slots, each a
+// title step of its analysis type followed by the steps that type runs.
 
 #include "methods/Method.h"
 
@@ -19,5 +19,9 @@ std::vector<std::shared_ptr<method::Method>> warmUpMethods();
 std::vector<std::shared_ptr<method::Method>> serviceMethods();
 // "Y01" and "Z01": title, one adjustment step (type 30), report.
 std::vector<std::shared_ptr<method::Method>> adjustmentMethods();
+// The user method slots "101" to "420", each titled with its id: title,
+// sample, optical path, wave path, blank, the type's measuring step,
+// calculation, report and end of method.
+std::vector<std::shared_ptr<method::Method>> userMethods();
 
 } // namespace importexport

@@ -63,12 +63,12 @@ FactoryDatabase::Records noRecords()
     return {};
 }
 
-// The methods of a new store: the warm-up methods, the adjustments and the
-// service methods.
+// The methods of a new store: the warm-up methods, the adjustments, the
+// service methods and the user method slots.
 FactoryDatabase::Methods setupMethods()
 {
     FactoryDatabase::Methods methods = warmUpMethods();
-    for (auto* more : {&adjustmentMethods, &serviceMethods})
+    for (auto* more : {&adjustmentMethods, &serviceMethods, &userMethods})
         for (auto& m : more())
             methods.push_back(std::move(m));
     return methods;

@@ -4,6 +4,8 @@
 #include "methods/MF_Adjustment.h"
 #include "methods/MF_Blank.h"
 #include "methods/MF_Calculation.h"
+#include "methods/MF_Color.h"
+#include "methods/MF_EndOfMethod.h"
 #include "methods/MF_FilterInitialization.h"
 #include "methods/MF_GratingInitialization.h"
 #include "methods/MF_LightSourceInitialization.h"
@@ -11,9 +13,12 @@
 #include "methods/MF_OperationLid.h"
 #include "methods/MF_OperationQrReader.h"
 #include "methods/MF_OperationUsbA.h"
+#include "methods/MF_OpticalPath.h"
 #include "methods/MF_PerformanceTest.h"
 #include "methods/MF_Photometric.h"
+#include "methods/MF_Quantification.h"
 #include "methods/MF_Report.h"
+#include "methods/MF_Sample.h"
 #include "methods/MF_Scan.h"
 #include "methods/MF_Service.h"
 #include "methods/MF_ServiceInstrumentHistory.h"
@@ -70,6 +75,21 @@ MethodPtr checkStandard(const std::string& id, const char* wavelength)
     stepOf<method::MF_WavePath>(m).getRecord().m_wavelengthNum = 1;
     stepOf<method::MF_PerformanceTest>(m).getRecord().m_wavelength1 = decfloat(wavelength);
     stepOf<method::MF_PerformanceTest>(m).getRecord().m_wavelengthNum = 1;
+    return m;
+}
+
+// A user method slot: the steps its parameter screen binds, with their
+// defaults, one active wavelength of 546.0 nm and a blank to be measured.
+template <typename Measuring> MethodPtr userMethod(const std::string& id, EAnalysisType type)
+{
+    using namespace method;
+    MethodPtr m = titled<MF_Sample, MF_OpticalPath, MF_WavePath, MF_Blank, Measuring, MF_Calculation, MF_Report,
+                         MF_EndOfMethod>(id, id, type);
+    MFWavePathRecord& wavePath = stepOf<MF_WavePath>(m).getRecord();
+    wavePath.m_wavelength1 = decfloat("546.0");
+    wavePath.m_wavelengthNum = 1;
+    wavePath.m_wavelength1Active = true;
+    stepOf<MF_Blank>(m).getRecord().m_remeasureBlank = true;
     return m;
 }
 
@@ -135,6 +155,27 @@ std::vector<std::shared_ptr<method::Method>> adjustmentMethods()
     methods.push_back(
         titled<MF_Adjustment, MF_Report>("Z01", "Dark current", eAnalysisTypeid_AnalysisType_Darkcurrent));
     stepOf<MF_Adjustment>(methods.back()).getRecord().m_adjustType = eAdjustment_Darkcurrent;
+    return methods;
+}
+
+std::vector<std::shared_ptr<method::Method>> userMethods()
+{
+    using namespace factorymethods_detail;
+    using Make = MethodPtr (*)(const std::string&, EAnalysisType);
+    static const struct
+    {
+        EAnalysisType type;
+        Make make;
+    } kTypes[] = {
+        {eAnalysisTypeid_AnalysisType_Photometric, &userMethod<method::MF_Photometric>},
+        {eAnalysisTypeid_AnalysisType_Scan, &userMethod<method::MF_Scan>},
+        {eAnalysisTypeid_AnalysisType_Quantification, &userMethod<method::MF_Quantification>},
+        {eAnalysisTypeid_AnalysisType_Color, &userMethod<method::MF_Color>},
+    };
+    std::vector<MethodPtr> methods;
+    for (int type = 1; type <= 4; ++type)
+        for (int slot = 1; slot <= 20; ++slot)
+            methods.push_back(kTypes[type - 1].make(std::to_string(type * 100 + slot), kTypes[type - 1].type));
     return methods;
 }
 
