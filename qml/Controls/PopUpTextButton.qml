@@ -25,6 +25,11 @@ Rectangle {
         text: button.text
         font.bold: true
         font.pixelSize: Fonts.standardSize
+        // A long label gets smaller before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 13
+        leftPadding: 4
+        rightPadding: 4
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

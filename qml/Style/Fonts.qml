@@ -15,7 +15,7 @@ QtObject {
     readonly property int onlineHelpContentFontPixelSize: 16
     readonly property int onlineResultFontPixelSize: 16
     readonly property int blankTextFontPixelSize: 16
-    readonly property int onlineScreenBlankLamdaFontPixelSize: 16
+    readonly property int onlineScreenBlankLamdaFontPixelSize: 14
     readonly property int pageTitleFontPixelSize: 18
     readonly property int pageInfoFontPixelSize: 18
     readonly property int onlineHelpTitleFontPixelSize: 18

@@ -53,7 +53,6 @@ public:
     ImportAndExportMethodListContext(hmi::ContextManager* contextManager, int analysisType,
                                      const std::string& targetMethodId, const QString& targetMethodName,
                                      int targetPosition);
-    ~ImportAndExportMethodListContext() override;
 
     // "Scan_My method_a_b.xml" -> "My method".
     static QString rowName(const QString& fileName);
@@ -77,7 +76,8 @@ public:
 
     const std::vector<QFileInfo>& files() const { return m_files; }
     bool methodListChanged() const { return m_methodListChanged; }
-    void onContextPop() override {}
+    // Leaving the stack closes the popups this screen opened.
+    void onContextPop() override { closeOwnPopups(); }
 
 public Q_SLOTS:
     model::MethodListModel* getModel() const { return m_model; }

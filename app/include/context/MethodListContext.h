@@ -42,7 +42,6 @@ public:
     static constexpr char kPromptPage[] = "UsbStickConnectPrompt.qml";
 
     MethodListContext(hmi::ContextManager* contextManager, int listType);
-    ~MethodListContext() override;
 
     // The title step of a stored method: its title (UTF-8) and analysis
     // type; false when the method cannot be leased or has no title step.
@@ -57,7 +56,8 @@ public:
     bool exportPending() const { return m_exportPending; }
     int selectedRow() const { return m_selectedRow; }
 
-    void onContextPop() override {}
+    // Leaving the stack closes the popups this screen opened.
+    void onContextPop() override { closeOwnPopups(); }
 
 public Q_SLOTS:
     model::MethodListModel* getModel() const { return m_model; }

@@ -103,11 +103,6 @@ ImportAndExportMethodListContext::ImportAndExportMethodListContext(hmi::ContextM
                                     this, &ImportAndExportMethodListContext::isUsbMemoryStickConnected);
 }
 
-ImportAndExportMethodListContext::~ImportAndExportMethodListContext()
-{
-    closeOwnPopups();
-}
-
 void ImportAndExportMethodListContext::listImportFiles()
 {
     QString word;

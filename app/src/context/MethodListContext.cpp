@@ -71,11 +71,6 @@ MethodListContext::MethodListContext(hmi::ContextManager* contextManager, int li
     setup::SystemInfo::instance()->m_methodListImportExportMode = false;
 }
 
-MethodListContext::~MethodListContext()
-{
-    closeOwnPopups();
-}
-
 std::shared_ptr<resource::component::ResourceServiceProxy> MethodListContext::resources() const
 {
     return projectResources(contextManager());

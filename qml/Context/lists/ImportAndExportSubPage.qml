@@ -54,8 +54,11 @@ BasePage {
     }
     FunctionButton {
         objectName: "importBackButton"
-        x: Layouts.funcbutton_x + 10
-        y: Layouts.funcbutton_ybottom
+        // The cancel picture's own size, inside the screen.
+        x: Layouts.smallFuncbutton_x
+        y: Layouts.viewHeight - Layouts.smallFuncbuttonheight - 6
+        functionButtonWidth: Layouts.smallFuncbuttonwidth
+        functionButtonHeight: Layouts.smallFuncbuttonheight
         backgroundImage_re: Images.keyboard_Cancel_Normal
         backgroundImage_pr: Images.keyboard_Cancel_Pressed
         onClicked: if (page.context) page.context.goBackButtonEvent()

@@ -1,0 +1,122 @@
+// The import sub-screen of a method list in the running user interface: the
+// stick's method files of the list's type, the overwrite question, the
+// import into the slot and the favourite that follows its new title.
+
+#include "context/ImportAndExportMethodListContext.h"
+#include "context/MethodListContext.h"
+#include "core/platform.h"
+#include "importexport/FavoriteXml.h"
+#include "lists/lists_rig.h"
+#include "methods/MethodHelper.h"
+#include "resource/MethodSessions.h"
+#include "translator/UVTranslator.h"
+
+#include <QDir>
+#include <QQuickItem>
+
+namespace {
+
+using context::ImportAndExportMethodListContext;
+using context::MethodListContext;
+using translator::UVTranslator;
+
+class ImportListPages : public liststest::ListsRig
+{
+protected:
+    // Taps the visible button of the popup on top that reads the text.
+    void tapPopupButton(const QString& text)
+    {
+        for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"}) {
+            QObject* button = rig->find(name);
+            if (button != nullptr && button->property("visible").toBool() &&
+                button->property("text").toString() == text) {
+                rig->tap(name);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    }
+};
+
+std::string storedTitle(const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy,
+                        const std::string& id)
+{
+    std::string title;
+    int type = 0;
+    MethodListContext::readMethodTitle(proxy, id, title, type);
+    return title;
+}
+
+} // namespace
+
+TEST_F(ImportListPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
+{
+    storeSlots(1, 5);
+    addMethod(testsupport::makeMethod("120", "My method", 1));
+    importexport::component::ImportExportProxy exporter(&importExport);
+    ASSERT_TRUE(exporter.exportMethodToUsbStick("120"));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(core::platform::dataPath("favorites/"))));
+    FavoriteXml favorites(core::platform::dataPath("favorites/favorites.xml"));
+    ASSERT_TRUE(favorites.createDefaultFile() && favorites.load());
+    favorites.setFavorite(0, "103", "Method 103");
+    ASSERT_TRUE(favorites.save(true));
+    usb->setUsbMemoryStickStatus(true);
+
+    g_homeContext->appPhotometricBtnClicked();
+    auto* list = qobject_cast<MethodListContext*>(navigator()->getContextStack().back());
+    ASSERT_NE(list, nullptr);
+    list->importExportClick();
+    list->rowClicked(2);
+    ASSERT_NE(rig->waitFor("importAndExportPopup"), nullptr);
+    rig->tap("importButton");
+    ImportAndExportMethodListContext* screen = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        screen = qobject_cast<ImportAndExportMethodListContext*>(navigator()->getContextStack().back());
+        return screen != nullptr;
+    }));
+    ASSERT_NE(rig->waitFor("importAndExportSubPage"), nullptr);
+    ASSERT_EQ(screen->files().size(), 1u);
+    EXPECT_EQ(screen->getModel()->data(screen->getModel()->index(0, 0), model::ListModel::ObjectRole)
+                  .toStringList()
+                  .value(0),
+              "My method");
+    screenshot("ImportAndExportSubPage");
+
+    screen->rowClicked(0);
+    const UVTranslator& tr = UVTranslator::current();
+    ASSERT_TRUE(waitForMessage(tr.get1106OverwritingMethodContentStr().arg("Method 103").arg(3).arg("My method")));
+    tapPopupButton(tr.getBoolYesStr());
+    ASSERT_TRUE(waitForMessage(tr.getPopupImportSuccessContentStr().arg("My method").arg(3).arg("Method 103")));
+    EXPECT_EQ(storedTitle(serviceProxy, "103"), "My method");
+    FavoriteXml after(core::platform::dataPath("favorites/favorites.xml"));
+    ASSERT_TRUE(after.load());
+    EXPECT_EQ(after.getFavorite(0).methodName, "My method");
+
+    // The answer leaves the screen and the list shows the new title.
+    tapPopupButton(tr.getPopupCloseButtonText());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return navigator()->getContextStack().back() == list; }));
+    EXPECT_EQ(list->getModel()->data(list->getModel()->index(2, 0), model::ListModel::ObjectRole)
+                  .toStringList()
+                  .value(0),
+              "My method");
+}
+
+TEST_F(ImportListPages, AnEmptyFolderSaysSoAndLeaves)
+{
+    storeSlots(2, 3);
+    usb->setUsbMemoryStickStatus(true);
+    g_homeContext->appScanBtnClicked();
+    auto* list = qobject_cast<MethodListContext*>(navigator()->getContextStack().back());
+    ASSERT_NE(list, nullptr);
+    list->importExportClick();
+    list->rowClicked(0);
+    ASSERT_NE(rig->waitFor("importAndExportPopup"), nullptr);
+    rig->tap("importButton");
+    ASSERT_TRUE(waitForMessage(UVTranslator::current().get1127NoMethodAvailableContentStr()));
+    for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"})
+        if (QObject* button = rig->find(name); button != nullptr && button->property("visible").toBool()) {
+            rig->tap(name);
+            break;
+        }
+    ASSERT_TRUE(testsupport::waitUntil([&] { return navigator()->getContextStack().back() == list; }));
+}
