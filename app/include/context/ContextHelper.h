@@ -12,14 +12,18 @@
 #include "protocolservice/PrintoutData.h"
 #include "qdchart/WorldPort.h"
 
+#include <QMap>
 #include <QObject>
+#include <QPointF>
 #include <QString>
+#include <QVector>
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class GeneralSettingsRecord;
@@ -181,6 +185,26 @@ public:
     // "yyyy/MM/dd" in the user's date order; empty when the settings cannot
     // be read or the text has not three parts.
     static QString reorderDateText(const QString& text, const ResourceServiceProxyPtr& proxy);
+
+    // Screen data ---------------------------------------------------------------
+
+    // Chart points: (x, y) pairs as the chart models exchange them.
+    using ChartPoints = std::vector<std::pair<double, double>>;
+    using TextRows = std::vector<std::vector<QString>>;
+    // One point per row: cells 0 and 1 as numbers (a non-number is 0).
+    static ChartPoints toChartPoints(const TextRows& rows);
+    // One row per point: x and y with 6 significant digits ('g').
+    static TextRows toTextRows(const ChartPoints& points);
+    static ChartPoints qPointsToChartPoints(const QVector<QPointF>& points);
+    // The map's points in ascending key order.
+    static ChartPoints mapPointsToChartPoints(const QMap<int, QPointF>& points);
+    // Each cell followed by ",", the trailing ","s of the text cut after each
+    // row, then ";": the rows (a, b) and (c) give "a,b;c;".
+    static std::string serializeTextRows(const TextRows& rows);
+    // first + separator + second (reversed: second first); the other alone
+    // when one is empty.
+    static std::string joinTexts(const std::string& first, const std::string& second, bool reverse,
+                                 const std::string& separator);
 
     // Shared screen values (GUI thread) and step lookup -----------------------
 

@@ -320,3 +320,61 @@ void ContextHelper::markValueOutOfLimits(QString& valueText, const decfloat& low
 void ContextHelper::applyDateFormat(int) {}
 
 void ContextHelper::applyTimeFormat(int) {}
+
+// Screen data -------------------------------------------------------------------
+
+ContextHelper::ChartPoints ContextHelper::toChartPoints(const TextRows& rows)
+{
+    ChartPoints points;
+    points.reserve(rows.size());
+    for (const std::vector<QString>& row : rows) {
+        const double x = row.size() > 0 ? row[0].toDouble() : 0.0;
+        const double y = row.size() > 1 ? row[1].toDouble() : 0.0;
+        points.emplace_back(x, y);
+    }
+    return points;
+}
+
+ContextHelper::TextRows ContextHelper::toTextRows(const ChartPoints& points)
+{
+    TextRows rows;
+    rows.reserve(points.size());
+    for (const auto& [x, y] : points)
+        rows.push_back({QString::number(x, 'g', 6), QString::number(y, 'g', 6)});
+    return rows;
+}
+
+ContextHelper::ChartPoints ContextHelper::qPointsToChartPoints(const QVector<QPointF>& points)
+{
+    ChartPoints result;
+    result.reserve(static_cast<size_t>(points.size()));
+    for (const QPointF& point : points)
+        result.emplace_back(point.x(), point.y());
+    return result;
+}
+
+ContextHelper::ChartPoints ContextHelper::mapPointsToChartPoints(const QMap<int, QPointF>& points)
+{
+    return qPointsToChartPoints(QVector<QPointF>::fromList(points.values()));
+}
+
+std::string ContextHelper::serializeTextRows(const TextRows& rows)
+{
+    std::string text;
+    for (const std::vector<QString>& row : rows) {
+        for (const QString& cell : row)
+            text += cell.toStdString() + ",";
+        while (!text.empty() && text.back() == ',')
+            text.pop_back();
+        text += ';';
+    }
+    return text;
+}
+
+std::string ContextHelper::joinTexts(const std::string& first, const std::string& second, bool reverse,
+                                     const std::string& separator)
+{
+    if (reverse)
+        return first.empty() ? second : second + separator + first;
+    return second.empty() ? first : first + separator + second;
+}

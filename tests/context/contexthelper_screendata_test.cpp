@@ -1,0 +1,38 @@
+// The screens' data conversions: chart points and text rows, a table as
+// text, two texts joined.
+
+#include "context/ContextHelper.h"
+
+#include <gtest/gtest.h>
+
+TEST(ContextHelperScreenData, PointsAndRows)
+{
+    const ContextHelper::TextRows rows = ContextHelper::toTextRows({{123.456789, 0.0000123}, {400, -1.5}});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], std::vector<QString>({"123.457", "1.23e-05"}));
+    EXPECT_EQ(rows[1], std::vector<QString>({"400", "-1.5"}));
+    EXPECT_EQ(ContextHelper::toChartPoints({{"400", "x"}, {"1.5"}}),
+              ContextHelper::ChartPoints({{400.0, 0.0}, {1.5, 0.0}}));
+    QMap<int, QPointF> map{{3, QPointF(3, 30)}, {1, QPointF(1, 10)}};
+    EXPECT_EQ(ContextHelper::mapPointsToChartPoints(map), ContextHelper::ChartPoints({{1, 10}, {3, 30}}));
+}
+
+TEST(ContextHelperScreenData, TablesAsTextAndJoinedTexts)
+{
+    const struct
+    {
+        ContextHelper::TextRows rows;
+        std::string text;
+    } cases[] = {{{}, ""}, {{{"a", "b"}, {"c"}}, "a,b;c;"}, {{{"1", "", ""}}, "1;"}, {{{"", ""}}, ";"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ContextHelper::serializeTextRows(c.rows), c.text);
+    EXPECT_EQ(ContextHelper::joinTexts("a", "", false, "-"), "a");
+    EXPECT_EQ(ContextHelper::joinTexts("a", "b", false, "-"), "a-b");
+    EXPECT_EQ(ContextHelper::joinTexts("", "b", true, "-"), "b");
+    EXPECT_EQ(ContextHelper::joinTexts("a", "b", true, "-"), "b-a");
+}
+
+TEST(ContextHelperScreenData, BacklightOnlyForItsTwoLevels)
+{
+    EXPECT_TRUE(ContextHelper::setBacklightLevel(5).isError());
+}
