@@ -340,15 +340,17 @@ TEST_F(XmldbImporter, TheSetupDatabaseBringsTheUserMethodSlots)
             std::vector<int> steps;
             for (std::uint32_t i = 0; i < m.getChildCount(); ++i)
                 steps.push_back(m.getChild(i)->getType());
-            const std::vector<int> expected{method::MF_Title().getType(),       method::MF_Sample().getType(),
-                                            method::MF_OpticalPath().getType(), method::MF_WavePath().getType(),
-                                            method::MF_Blank().getType(),       measuring[type - 1],
-                                            method::MF_Calculation().getType(), method::MF_Report().getType(),
-                                            method::MF_EndOfMethod().getType()};
+            const std::vector<int> expected{
+                method::MF_Title().getType(),       method::MF_Sample().getType(),
+                method::MF_OpticalPath().getType(), method::MF_WavePath().getType(),
+                method::MF_Blank().getType(),       measuring[type - 1],
+                method::MF_Calculation().getType(), method::MF_Report().getType(),
+                method::MF_EndOfMethod().getType()};
             EXPECT_EQ(steps, expected) << id;
             std::shared_ptr<method::MFNode> step;
             ASSERT_GE(MethodHelper::findMFByType(m, method::MF_WavePath().getType(), step), 0);
-            const MFWavePathRecord& wavePath = std::static_pointer_cast<method::MF_WavePath>(step)->getRecord();
+            const MFWavePathRecord& wavePath =
+                std::static_pointer_cast<method::MF_WavePath>(step)->getRecord();
             EXPECT_EQ(wavePath.m_wavelength1.toString(), "546.0") << id;
             EXPECT_EQ(wavePath.m_wavelengthNum, 1);
             EXPECT_TRUE(wavePath.m_wavelength1Active);

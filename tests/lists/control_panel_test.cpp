@@ -78,7 +78,8 @@ TEST_F(ControlPanel, TheEditionFollowsTheEngineerFile)
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(g_InstrumentType.load(), 1);
     EXPECT_EQ(g_instrumentIdentity.wavelengthLowerLimit, 3300u);
-    EXPECT_NE(testsupport::readFile(context::ControlContext::engineerFile()).find(">VA01<"), std::string::npos);
+    EXPECT_NE(testsupport::readFile(context::ControlContext::engineerFile()).find(">VA01<"),
+              std::string::npos);
     EXPECT_EQ(panel.getInstrumentType(), 0);
 
     const std::string before = testsupport::readFile(context::ControlContext::engineerFile());

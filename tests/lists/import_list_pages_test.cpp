@@ -76,7 +76,8 @@ TEST_F(ImportListPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
     }));
     ASSERT_NE(rig->waitFor("importAndExportSubPage"), nullptr);
     ASSERT_EQ(screen->files().size(), 1u);
-    EXPECT_EQ(screen->getModel()->data(screen->getModel()->index(0, 0), model::ListModel::ObjectRole)
+    EXPECT_EQ(screen->getModel()
+                  ->data(screen->getModel()->index(0, 0), model::ListModel::ObjectRole)
                   .toStringList()
                   .value(0),
               "My method");
@@ -84,9 +85,11 @@ TEST_F(ImportListPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
 
     screen->rowClicked(0);
     const UVTranslator& tr = UVTranslator::current();
-    ASSERT_TRUE(waitForMessage(tr.get1106OverwritingMethodContentStr().arg("Method 103").arg(3).arg("My method")));
+    ASSERT_TRUE(
+        waitForMessage(tr.get1106OverwritingMethodContentStr().arg("Method 103").arg(3).arg("My method")));
     tapPopupButton(tr.getBoolYesStr());
-    ASSERT_TRUE(waitForMessage(tr.getPopupImportSuccessContentStr().arg("My method").arg(3).arg("Method 103")));
+    ASSERT_TRUE(
+        waitForMessage(tr.getPopupImportSuccessContentStr().arg("My method").arg(3).arg("Method 103")));
     EXPECT_EQ(storedTitle(serviceProxy, "103"), "My method");
     FavoriteXml after(core::platform::dataPath("favorites/favorites.xml"));
     ASSERT_TRUE(after.load());
@@ -95,7 +98,8 @@ TEST_F(ImportListPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
     // The answer leaves the screen and the list shows the new title.
     tapPopupButton(tr.getPopupCloseButtonText());
     ASSERT_TRUE(testsupport::waitUntil([&] { return navigator()->getContextStack().back() == list; }));
-    EXPECT_EQ(list->getModel()->data(list->getModel()->index(2, 0), model::ListModel::ObjectRole)
+    EXPECT_EQ(list->getModel()
+                  ->data(list->getModel()->index(2, 0), model::ListModel::ObjectRole)
                   .toStringList()
                   .value(0),
               "My method");

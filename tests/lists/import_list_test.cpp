@@ -170,5 +170,6 @@ TEST_F(ImportList, TheVisEditionRepairsOnlyInactiveShortWavelengths)
     ASSERT_EQ(import(file, "105", false, title), ImportAndExportMethodListContext::kStored);
     const method::Method uv = stored("105");
     ASSERT_GE(MethodHelper::findMFByType(uv, method::MF_WavePath().getType(), step), 0);
-    EXPECT_EQ(std::static_pointer_cast<method::MF_WavePath>(step)->getRecord().m_wavelength1.toString(), "250.0");
+    EXPECT_EQ(std::static_pointer_cast<method::MF_WavePath>(step)->getRecord().m_wavelength1.toString(),
+              "250.0");
 }

@@ -31,7 +31,8 @@ protected:
         StoreRig::SetUp();
         importExportProvider.setResourceServiceProxy(serviceProxy);
         project.setResourceServiceProxy(serviceProxy);
-        project.setImportExportProxy(std::make_shared<importexport::component::ImportExportProxy>(&importExport));
+        project.setImportExportProxy(
+            std::make_shared<importexport::component::ImportExportProxy>(&importExport));
         stick = roots.dataRoot() + "stick/";
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(stick)));
         setup::SystemInfo::instance()->setRootPath(stick);

@@ -269,7 +269,8 @@ TEST_F(ListsPages, WithoutAStickThePromptWaitsForIt)
     EXPECT_TRUE(list->exportPending());
     screenshot("UsbStickConnectPrompt");
     usb->setUsbMemoryStickStatus(true);
-    ASSERT_TRUE(waitForMessage(UVTranslator::current().getPopupExportSuccessContentStr().arg("Method 102").arg(2)));
+    ASSERT_TRUE(
+        waitForMessage(UVTranslator::current().getPopupExportSuccessContentStr().arg("Method 102").arg(2)));
     EXPECT_EQ(list->pageName(), MethodListContext::kListPage);
     rig->controller().cancelAllInteractions();
 

@@ -43,7 +43,8 @@ TEST(MethodListModel, SlotListsHaveTwentyRowsAndTheirTypesTitle)
     }
 
     // Fewer names than slots: the rest are empty rows; a name is UTF-8.
-    MethodListModel untitled(nullptr, 7, std::vector<MethodListItem>{}, std::vector<std::string>{"Eisen \xC2\xB5g"});
+    MethodListModel untitled(nullptr, 7, std::vector<MethodListItem>{},
+                             std::vector<std::string>{"Eisen \xC2\xB5g"});
     EXPECT_TRUE(untitled.header().empty());
     EXPECT_EQ(untitled.rowCount(), 20);
     EXPECT_EQ(texts(untitled, 0).front(), QString::fromUtf8("Eisen µg"));
@@ -82,7 +83,8 @@ TEST(MethodListModel, ImportListsAndPerformanceTests)
         MethodListModel list(nullptr, 1, files, suppressed);
         EXPECT_EQ(list.rowCount(), 2);
         EXPECT_FALSE(list.isRowRightIconShowStart(0));
-        EXPECT_EQ(list.header(), std::vector<QString>({UVTranslator::current().get1012MethodListPhotoStr(), ""}));
+        EXPECT_EQ(list.header(),
+                  std::vector<QString>({UVTranslator::current().get1012MethodListPhotoStr(), ""}));
         EXPECT_EQ(texts(list, 1), QStringList({"Other", ""})); // a missing cell is empty
         EXPECT_FALSE(list.insertRowData("x", 0));
         EXPECT_FALSE(list.removeRowData(0));
@@ -95,7 +97,8 @@ TEST(MethodListModel, ImportListsAndPerformanceTests)
     EXPECT_EQ(performance.rowCount(), 12);
     EXPECT_TRUE(performance.isRowRightIconShowStart(0));
     EXPECT_EQ(texts(performance, 6).front(), "Test 6");
-    for (int role : {int(Qt::DisplayRole), int(model::ListModel::ObjectRole), int(model::ListModel::ColumnRole)})
+    for (int role :
+         {int(Qt::DisplayRole), int(model::ListModel::ObjectRole), int(model::ListModel::ColumnRole)})
         EXPECT_FALSE(performance.data(performance.index(7, 0), role).isValid());
     EXPECT_NE(performance.data(performance.index(11, 0), model::ListModel::RowStateRole)
                   .value<model::RowPropertiesModel*>(),

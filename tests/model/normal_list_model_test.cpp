@@ -44,7 +44,7 @@ TEST(NormalListModel, EachKindHandsTheViewItsNumberOfTexts)
 
     NormalListModel kind3(nullptr, 3, four);
     EXPECT_EQ(kind3.header(), std::vector<QString>({tr.getLamdaStr(), tr.getDisplayAbsorbanceAStr(),
-                                                     tr.getTransmittanceHeader()}));
+                                                    tr.getTransmittanceHeader()}));
     EXPECT_EQ(texts(kind3, 0), QStringList({"400", "0.1", "79.4"}));
 
     NormalListModel kind2(nullptr, 2, {{"400"}});
@@ -98,8 +98,8 @@ TEST(NormalListModel, StatusColoursOnlyWhenAsked)
     NormalListModel coloured(nullptr, {"A", "B"}, rows, true);
     NormalListModel plain(nullptr, {"A", "B"}, rows, false);
     const RowPropertiesModel::Style expected[] = {RowPropertiesModel::Highlighted1,
-                                                  RowPropertiesModel::Highlighted2, RowPropertiesModel::Normal,
-                                                  RowPropertiesModel::Normal};
+                                                  RowPropertiesModel::Highlighted2,
+                                                  RowPropertiesModel::Normal, RowPropertiesModel::Normal};
     for (int row = 0; row < 4; ++row) {
         const auto* props = coloured.data(coloured.index(row, 0), model::ListModel::RowStateRole)
                                 .value<RowPropertiesModel*>();
@@ -129,8 +129,9 @@ TEST(NormalListModel, DataUpdatesAnnounceOnlyTheChangedCount)
     EXPECT_EQ(removed.count() + inserted.count(), 0);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][1].toModelIndex().row(), 4);
-    EXPECT_EQ(list.data(list.index(2, 0), model::ListModel::RowStateRole).value<RowPropertiesModel*>()->style(),
-              RowPropertiesModel::Normal);
+    EXPECT_EQ(
+        list.data(list.index(2, 0), model::ListModel::RowStateRole).value<RowPropertiesModel*>()->style(),
+        RowPropertiesModel::Normal);
 
     // Fewer rows, then none.
     changed.clear();
@@ -148,8 +149,9 @@ TEST(NormalListModel, DataUpdatesAnnounceOnlyTheChangedCount)
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted[0][1].toInt(), 0);
     EXPECT_EQ(inserted[0][2].toInt(), 2);
-    EXPECT_EQ(list.data(list.index(0, 0), model::ListModel::RowStateRole).value<RowPropertiesModel*>()->style(),
-              RowPropertiesModel::Highlighted1);
+    EXPECT_EQ(
+        list.data(list.index(0, 0), model::ListModel::RowStateRole).value<RowPropertiesModel*>()->style(),
+        RowPropertiesModel::Highlighted1);
 
     QSignalSpy header(&list, &QAbstractItemModel::headerDataChanged);
     EXPECT_TRUE(list.updateHeader({"X", "Y", "Z"}));
@@ -197,7 +199,7 @@ TEST(NormalListModel, RowsMoveAsItemModelsCountDestinations)
     };
     const Case cases[] = {
         {0, 3, true, {"b", "c", "a"}}, // destination = count: to the end
-        {2, 0, true, {"c", "a", "b"}}, {0, 2, true, {"b", "a", "c"}}, {1, 1, false, {"a", "b", "c"}},
+        {2, 0, true, {"c", "a", "b"}},   {0, 2, true, {"b", "a", "c"}},  {1, 1, false, {"a", "b", "c"}},
         {-1, 0, false, {"a", "b", "c"}}, {0, 4, false, {"a", "b", "c"}}, {3, 0, false, {"a", "b", "c"}},
         {1, -1, false, {"a", "b", "c"}},
     };

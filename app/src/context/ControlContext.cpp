@@ -33,7 +33,9 @@ constexpr std::uint32_t kPrinterWaitMs = 10000;
 
 using namespace controlcontext_detail;
 
-ControlContext::ControlContext(hmi::ContextManager* contextManager) : ContextBase(QString(), contextManager) {}
+ControlContext::ControlContext(hmi::ContextManager* contextManager) : ContextBase(QString(), contextManager)
+{
+}
 
 std::string ControlContext::engineerFile()
 {
@@ -177,11 +179,13 @@ bool ControlContext::connectPrinter(hmi::ContextManager* manager, bool connect)
     bool done = false;
     const auto proxy = observer.proxy();
     const bool answered =
-        proxy && (connect ? proxy->forceConnect(node) : proxy->forceDisconnect(node)).get(done, kPrinterWaitMs);
+        proxy &&
+        (connect ? proxy->forceConnect(node) : proxy->forceDisconnect(node)).get(done, kPrinterWaitMs);
     const bool ok = answered && done;
     if (connect)
         CORE_LOG(DEVICE, core::log::kLevelAny,
-                 ok ? "ControlContext::%s(%d)connect usb printer ok" : "ControlContext::%s(%d)connect usb printer error",
+                 ok ? "ControlContext::%s(%d)connect usb printer ok"
+                    : "ControlContext::%s(%d)connect usb printer error",
                  operation, __LINE__);
     else
         CORE_LOG(DEVICE, core::log::kLevelAny,

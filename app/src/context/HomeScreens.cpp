@@ -33,7 +33,8 @@ ScreenStandIn::ScreenStandIn(const QString& qmlPage, hmi::ContextManager* contex
 
 ParameterScreenStandIn::ParameterScreenStandIn(const QString& qmlPage, hmi::ContextManager* contextManager,
                                                int analysisType, std::string methodId)
-    : ScreenStandIn(qmlPage, contextManager, homescreens_detail::methodTitle(contextManager, analysisType, methodId)),
+    : ScreenStandIn(qmlPage, contextManager,
+                    homescreens_detail::methodTitle(contextManager, analysisType, methodId)),
       m_methodId(std::move(methodId))
 {
 }
@@ -63,7 +64,8 @@ ScanParametersContext::ScanParametersContext(hmi::ContextManager* contextManager
     : ScanParametersContext(contextManager, util::methodSlotId(2, slotIndex).toStdString())
 {
 }
-ScanParametersContext::ScanParametersContext(hmi::ContextManager* contextManager, const std::string& methodName)
+ScanParametersContext::ScanParametersContext(hmi::ContextManager* contextManager,
+                                             const std::string& methodName)
     : ParameterScreenStandIn(QStringLiteral("ScanParameters.qml"), contextManager, 2, methodName)
 {
 }

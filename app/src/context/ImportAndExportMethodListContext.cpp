@@ -72,7 +72,6 @@ bool isNumber(const std::string& text)
     return ok && !text.empty();
 }
 
-
 } // namespace importlist_detail
 
 using namespace importlist_detail;
@@ -83,8 +82,8 @@ ImportAndExportMethodListContext::ImportAndExportMethodListContext(hmi::ContextM
                                                                    const QString& targetMethodName,
                                                                    int targetPosition)
     : ContextBase(QString::fromLatin1(kPage), contextManager), m_analysisType(analysisType),
-      m_targetMethodName(targetMethodName), m_targetMethodId(targetMethodId), m_targetPosition(targetPosition),
-      m_importedMethodTitle(targetMethodName)
+      m_targetMethodName(targetMethodName), m_targetMethodId(targetMethodId),
+      m_targetPosition(targetPosition), m_importedMethodTitle(targetMethodName)
 {
     listImportFiles();
     if (m_files.empty()) {
@@ -99,8 +98,9 @@ ImportAndExportMethodListContext::ImportAndExportMethodListContext(hmi::ContextM
         m_rows.push_back({rowName(file.fileName()), file.lastModified().toString("dd.MM.yyyy hh:mm:ss")});
     m_model = new model::MethodListModel(this, analysisType, m_rows, false);
     if (device::component::USBObserverPluginTfw* usb = device::component::g_usbObserverPlugin)
-        m_stickConnection = connect(usb, &device::component::USBObserverPluginTfw::usbMemoryStickStatusChanged,
-                                    this, &ImportAndExportMethodListContext::isUsbMemoryStickConnected);
+        m_stickConnection =
+            connect(usb, &device::component::USBObserverPluginTfw::usbMemoryStickStatusChanged, this,
+                    &ImportAndExportMethodListContext::isUsbMemoryStickConnected);
 }
 
 void ImportAndExportMethodListContext::listImportFiles()
@@ -110,7 +110,8 @@ void ImportAndExportMethodListContext::listImportFiles()
         return;
     // Letter case does not matter; hidden files are left out.
     QDir folder(QString::fromStdString(m_folder));
-    const QFileInfoList found = folder.entryInfoList({word + QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    const QFileInfoList found =
+        folder.entryInfoList({word + QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
     m_files.assign(found.begin(), found.end());
 }
 
@@ -141,8 +142,8 @@ void ImportAndExportMethodListContext::rowClicked(int index)
                                 .arg(m_targetMethodName)
                                 .arg(m_targetPosition + 1)
                                 .arg(m_rows[static_cast<size_t>(index)][0]);
-    m_popups.push_back(popups::show(*this, 1, kImportQuestion, tr.get1105OverwritingMethodPopTitleStr(), message,
-                                    this, [this, index](int result) {
+    m_popups.push_back(popups::show(*this, 1, kImportQuestion, tr.get1105OverwritingMethodPopTitleStr(),
+                                    message, this, [this, index](int result) {
                                         if (result == OkCancelPopupInteractionModel::Yes)
                                             importRow(index);
                                     }));
@@ -193,8 +194,8 @@ void ImportAndExportMethodListContext::showOutcome(int status, int row, const st
                                 .arg(m_rows[static_cast<size_t>(row)][0])
                                 .arg(m_targetPosition + 1)
                                 .arg(m_targetMethodName);
-    m_popups.push_back(popups::show(*this, 1, kImportInfoClose, tr.getPopupImportSuccessTitleStr(), message, this,
-                                    [this](int result) { leaveAfterAnswer(result); }));
+    m_popups.push_back(popups::show(*this, 1, kImportInfoClose, tr.getPopupImportSuccessTitleStr(), message,
+                                    this, [this](int result) { leaveAfterAnswer(result); }));
     FavoriteXml favorites(core::platform::dataPath("favorites/favorites.xml"));
     if (favorites.load()) {
         favorites.updateFavorite(m_targetMethodId, importedTitle);
@@ -216,8 +217,9 @@ int ImportAndExportMethodListContext::importFile(
 {
     const QFileInfo info(QString::fromStdString(request.path));
     if (info.size() > kMaxFileBytes) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "ImportAndExportMethodListContext::%s(%d) size of import file %d KB",
-                 "importFile", __LINE__, static_cast<int>(info.size() / 1024));
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "ImportAndExportMethodListContext::%s(%d) size of import file %d KB", "importFile", __LINE__,
+                 static_cast<int>(info.size() / 1024));
         return kTooLarge;
     }
     // The stick file is only read.
@@ -280,10 +282,10 @@ void ImportAndExportMethodListContext::repairInactiveWavelengths(const pugi::xml
     if (!correction)
         repair("m_lamdaCorrect", "840.0");
     static const char* const kWavelengths[][2] = {{"m_wavelength1", "m_wavelength1Active"},
-                                                 {"m_wavelength2", "m_wavelength2Active"},
-                                                 {"m_wavelength3", "m_wavelength3Active"},
-                                                 {"m_wavelength4", "m_wavelength4Active"},
-                                                 {"m_wavelength5", "m_wavelength5Active"}};
+                                                  {"m_wavelength2", "m_wavelength2Active"},
+                                                  {"m_wavelength3", "m_wavelength3Active"},
+                                                  {"m_wavelength4", "m_wavelength4Active"},
+                                                  {"m_wavelength5", "m_wavelength5Active"}};
     for (const auto& wavelength : kWavelengths) {
         if (!flag(wavelength[1]))
             repair(wavelength[0], "400.0");

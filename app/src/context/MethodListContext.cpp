@@ -36,7 +36,8 @@ ParameterScreenStandIn* makeParameterScreen(hmi::ContextManager* manager, int ty
         return slot >= 0 ? new PhotometricParametersContext(manager, slot)
                          : new PhotometricParametersContext(manager, methodId);
     case 2:
-        return slot >= 0 ? new ScanParametersContext(manager, slot) : new ScanParametersContext(manager, methodId);
+        return slot >= 0 ? new ScanParametersContext(manager, slot)
+                         : new ScanParametersContext(manager, methodId);
     case 3:
         return slot >= 0 ? new QuantificationParametersContext(manager, slot)
                          : new QuantificationParametersContext(manager, methodId);
@@ -76,8 +77,9 @@ std::shared_ptr<resource::component::ResourceServiceProxy> MethodListContext::re
     return projectResources(contextManager());
 }
 
-bool MethodListContext::readMethodTitle(const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy,
-                                        const std::string& methodId, std::string& title, int& analysisType)
+bool MethodListContext::readMethodTitle(
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy, const std::string& methodId,
+    std::string& title, int& analysisType)
 {
     if (!proxy)
         return false;
@@ -147,7 +149,8 @@ bool MethodListContext::isExpertMode() const
 bool MethodListContext::isOpenableRow(int row) const
 {
     if (m_listType >= 1 && m_listType <= 4)
-        return row >= 0 && row < static_cast<int>(m_slotReadable.size()) && m_slotReadable[static_cast<size_t>(row)];
+        return row >= 0 && row < static_cast<int>(m_slotReadable.size()) &&
+               m_slotReadable[static_cast<size_t>(row)];
     if (m_listType == 9)
         return row >= 0 && row < static_cast<int>(m_favoriteEntries.size());
     return false;
@@ -266,7 +269,8 @@ void MethodListContext::setIsImportOrExportMode(bool on)
     m_isImportOrExportMode = on;
     Q_EMIT isImportOrExportModeChanged();
     const UVTranslator& tr = UVTranslator::current();
-    replaceLastHeader(on ? QString() : (m_isEditMode ? tr.getMethodlistEditColName() : tr.getMflistStartTxt()));
+    replaceLastHeader(on ? QString()
+                         : (m_isEditMode ? tr.getMethodlistEditColName() : tr.getMflistStartTxt()));
     Q_EMIT isModelChanged();
 }
 
@@ -307,7 +311,7 @@ void MethodListContext::leavePrompt()
 void MethodListContext::openImport(int row)
 {
     auto* screen = new ImportAndExportMethodListContext(contextManager(), m_listType, getMethodSlotName(row),
-                                                       rowTitle(row), row);
+                                                        rowTitle(row), row);
     connect(screen, &ImportAndExportMethodListContext::updateNormalMethodlist, this,
             &MethodListContext::updateNormalMethodlist, Qt::DirectConnection);
     if (contextManager() != nullptr)
@@ -322,7 +326,8 @@ void MethodListContext::exportRow(int row, bool checkStickReady)
     setup::SystemInfo* info = setup::SystemInfo::instance();
     const UVTranslator& tr = UVTranslator::current();
     if (checkStickReady && !info->isUsbDiskReady()) {
-        popups::show(*this, 1, kExportInfoOk, tr.getInfoPopupTitleStr(), tr.getUSBNotReadRequirePopContentStr());
+        popups::show(*this, 1, kExportInfoOk, tr.getInfoPopupTitleStr(),
+                     tr.getUSBNotReadRequirePopContentStr());
         return;
     }
     hmi::component::ProjectHmiPluginProxyProvider* provider =
@@ -335,7 +340,8 @@ void MethodListContext::exportRow(int row, bool checkStickReady)
     ContextHelper::answerLater(
         this,
         [info, exporter, slot] {
-            return exporter && !slot.empty() && info->checkDiskFreeSpace() && exporter->exportMethodToUsbStick(slot);
+            return exporter && !slot.empty() && info->checkDiskFreeSpace() &&
+                   exporter->exportMethodToUsbStick(slot);
         },
         [this, row, title](bool exported) {
             popups::cancel(*this, m_waitingPopup);

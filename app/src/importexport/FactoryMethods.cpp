@@ -83,8 +83,8 @@ MethodPtr checkStandard(const std::string& id, const char* wavelength)
 template <typename Measuring> MethodPtr userMethod(const std::string& id, EAnalysisType type)
 {
     using namespace method;
-    MethodPtr m = titled<MF_Sample, MF_OpticalPath, MF_WavePath, MF_Blank, Measuring, MF_Calculation, MF_Report,
-                         MF_EndOfMethod>(id, id, type);
+    MethodPtr m = titled<MF_Sample, MF_OpticalPath, MF_WavePath, MF_Blank, Measuring, MF_Calculation,
+                         MF_Report, MF_EndOfMethod>(id, id, type);
     MFWavePathRecord& wavePath = stepOf<MF_WavePath>(m).getRecord();
     wavePath.m_wavelength1 = decfloat("546.0");
     wavePath.m_wavelengthNum = 1;
@@ -175,7 +175,8 @@ std::vector<std::shared_ptr<method::Method>> userMethods()
     std::vector<MethodPtr> methods;
     for (int type = 1; type <= 4; ++type)
         for (int slot = 1; slot <= 20; ++slot)
-            methods.push_back(kTypes[type - 1].make(std::to_string(type * 100 + slot), kTypes[type - 1].type));
+            methods.push_back(
+                kTypes[type - 1].make(std::to_string(type * 100 + slot), kTypes[type - 1].type));
     return methods;
 }
 

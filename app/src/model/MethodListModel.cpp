@@ -37,7 +37,8 @@ TextRows MethodListModel::slotRows(const std::vector<std::string>& methodNames)
     TextRows rows;
     rows.reserve(kSlotCount);
     for (size_t i = 0; i < kSlotCount; ++i)
-        rows.push_back({i < methodNames.size() ? QString::fromStdString(methodNames[i]) : QString(), QString()});
+        rows.push_back(
+            {i < methodNames.size() ? QString::fromStdString(methodNames[i]) : QString(), QString()});
     return rows;
 }
 
@@ -52,8 +53,7 @@ TextRows MethodListModel::itemRows(const std::vector<MethodListItem>& items)
 
 MethodListModel::MethodListModel(QObject* parent, int listType, const std::vector<MethodListItem>& favorites,
                                  const std::vector<std::string>& methodNames)
-    : ListModel(parent, listType == 9 ? static_cast<int>(favorites.size()) : kSlotCount),
-      m_listType(listType)
+    : ListModel(parent, listType == 9 ? static_cast<int>(favorites.size()) : kSlotCount), m_listType(listType)
 {
     const QString title = typeTitle(listType);
     if (!title.isEmpty())
@@ -66,7 +66,8 @@ MethodListModel::MethodListModel(QObject* parent, int listType, const std::vecto
     }
 }
 
-MethodListModel::MethodListModel(QObject* parent, int listType, const TextRows& rows, bool startIconSuppressed)
+MethodListModel::MethodListModel(QObject* parent, int listType, const TextRows& rows,
+                                 bool startIconSuppressed)
     : ListModel(parent, static_cast<int>(rows.size())), m_rows(rows), m_listType(listType),
       m_startIconSuppressed(startIconSuppressed), m_startIconShown(false)
 {
