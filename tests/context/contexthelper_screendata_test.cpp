@@ -5,16 +5,27 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+std::vector<std::pair<double, double>> xy(const ContextHelper::ChartPoints& points)
+{
+    std::vector<std::pair<double, double>> pairs;
+    for (const qdchart::WorldPoint& point : points)
+        pairs.emplace_back(point.x, point.y);
+    return pairs;
+}
+
+} // namespace
+
 TEST(ContextHelperScreenData, PointsAndRows)
 {
     const ContextHelper::TextRows rows = ContextHelper::toTextRows({{123.456789, 0.0000123}, {400, -1.5}});
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], std::vector<QString>({"123.457", "1.23e-05"}));
     EXPECT_EQ(rows[1], std::vector<QString>({"400", "-1.5"}));
-    EXPECT_EQ(ContextHelper::toChartPoints({{"400", "x"}, {"1.5"}}),
-              ContextHelper::ChartPoints({{400.0, 0.0}, {1.5, 0.0}}));
+    EXPECT_EQ(xy(ContextHelper::toChartPoints({{"400", "x"}, {"1.5"}})), xy({{400.0, 0.0}, {1.5, 0.0}}));
     QMap<int, QPointF> map{{3, QPointF(3, 30)}, {1, QPointF(1, 10)}};
-    EXPECT_EQ(ContextHelper::mapPointsToChartPoints(map), ContextHelper::ChartPoints({{1, 10}, {3, 30}}));
+    EXPECT_EQ(xy(ContextHelper::mapPointsToChartPoints(map)), xy({{1, 10}, {3, 30}}));
 }
 
 TEST(ContextHelperScreenData, TablesAsTextAndJoinedTexts)

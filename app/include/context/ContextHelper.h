@@ -23,7 +23,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 class GeneralSettingsRecord;
@@ -188,8 +187,8 @@ public:
 
     // Screen data ---------------------------------------------------------------
 
-    // Chart points: (x, y) pairs as the chart models exchange them.
-    using ChartPoints = std::vector<std::pair<double, double>>;
+    // Chart points as the chart models exchange them.
+    using ChartPoints = std::vector<qdchart::WorldPoint>;
     using TextRows = std::vector<std::vector<QString>>;
     // One point per row: cells 0 and 1 as numbers (a non-number is 0).
     static ChartPoints toChartPoints(const TextRows& rows);

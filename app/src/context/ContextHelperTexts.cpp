@@ -330,7 +330,7 @@ ContextHelper::ChartPoints ContextHelper::toChartPoints(const TextRows& rows)
     for (const std::vector<QString>& row : rows) {
         const double x = row.size() > 0 ? row[0].toDouble() : 0.0;
         const double y = row.size() > 1 ? row[1].toDouble() : 0.0;
-        points.emplace_back(x, y);
+        points.push_back({x, y});
     }
     return points;
 }
@@ -339,8 +339,8 @@ ContextHelper::TextRows ContextHelper::toTextRows(const ChartPoints& points)
 {
     TextRows rows;
     rows.reserve(points.size());
-    for (const auto& [x, y] : points)
-        rows.push_back({QString::number(x, 'g', 6), QString::number(y, 'g', 6)});
+    for (const qdchart::WorldPoint& point : points)
+        rows.push_back({QString::number(point.x, 'g', 6), QString::number(point.y, 'g', 6)});
     return rows;
 }
 
@@ -349,7 +349,7 @@ ContextHelper::ChartPoints ContextHelper::qPointsToChartPoints(const QVector<QPo
     ChartPoints result;
     result.reserve(static_cast<size_t>(points.size()));
     for (const QPointF& point : points)
-        result.emplace_back(point.x(), point.y());
+        result.push_back({point.x(), point.y()});
     return result;
 }
 
