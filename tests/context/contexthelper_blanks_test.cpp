@@ -96,12 +96,16 @@ TEST_F(ContextHelperBlanks, LampResetClearsEveryUserMethodAndTheCodedTest)
     service.requestSession(held);
     ASSERT_TRUE(held.isActive());
 
+    std::vector<std::string> skipped;
     const std::string logged = testsupport::stdoutLogOf(
-        core::log::log_channel_ALWAYS(), [&] { ContextHelper::clearAllBlankValueWhenResetLamp(proxy); });
+        core::log::log_channel_ALWAYS(),
+        [&] { skipped = ContextHelper::clearAllBlankValueWhenResetLamp(proxy); }, core::log::kLevelErrorOrAny);
     service.releaseSession(held);
     EXPECT_EQ(testsupport::countOf(logged, "session is not active."), 78u)
         << "77 empty slots and the held 102";
     EXPECT_EQ(testsupport::countOf(logged, "completed."), 1u);
+    EXPECT_EQ(skipped, std::vector<std::string>{"102"}) << "missing slots are no loss";
+    EXPECT_EQ(testsupport::countOf(logged, "blanks of method 102 kept."), 1u) << logged;
 
     for (const char* id : {"101", "201"}) {
         const MFBlankRecord blank = read<method::MF_Blank>(id);
@@ -138,6 +142,23 @@ TEST_F(ContextHelperBlanks, NewTestKitsClearTheCodedTestAlone)
     resource::MethodEditSession held("501");
     held.setOwner("screen");
     service.requestSession(held);
-    EXPECT_TRUE(ContextHelper::clearCodedTestBlankValues(proxy)) << "true also when nothing could change";
+    EXPECT_FALSE(ContextHelper::clearCodedTestBlankValues(proxy)) << "held elsewhere: its blanks stayed";
     service.releaseSession(held);
+}
+
+TEST_F(ContextHelperBlanks, MethodsWithoutTheStepsAreLeftAsStored)
+{
+    // "501" missing altogether: nothing stayed that could be cleared.
+    EXPECT_TRUE(ContextHelper::clearCodedTestBlankValues(proxy));
+    // A coded-test method without its test-kit step: the blank step is still cleared.
+    method::Method m = testsupport::makeMethod("501", "M501", 5);
+    auto blank = std::make_shared<method::MF_Blank>();
+    blank->getRecord() = filledBlank();
+    m.addChild(blank);
+    ASSERT_TRUE(testsupport::storeMethod(service, m));
+    // A user method without a blank step is not touched.
+    ASSERT_TRUE(testsupport::storeMethod(service, testsupport::makeMethod("103", "M103", 1)));
+    EXPECT_TRUE(ContextHelper::clearCodedTestBlankValues(proxy));
+    expectCleared(read<method::MF_Blank>("501"), "501");
+    EXPECT_TRUE(ContextHelper::clearAllBlankValueWhenResetLamp(proxy).empty());
 }

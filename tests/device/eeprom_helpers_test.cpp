@@ -8,6 +8,7 @@
 #include "methods/MethodHelper.h"
 #include "setup/SystemInfo.h"
 #include "support/logcapture.h"
+#include "support/scheduler_hold.h"
 
 using device::component::EepromData;
 using periphtest::EepromRig;
@@ -109,6 +110,23 @@ TEST_F(EepromRig, UpgradeMarkerIsWrittenReadAndReset)
     type = 9;
     EXPECT_TRUE(ContextHelper::getUpgradeDateEepromData(serviceProxy, type));
     EXPECT_EQ(0u, type);
+}
+
+TEST_F(EepromRig, AMarkerWriteThatDoesNotAnswerInTimeIsFalse)
+{
+    // The EEPROM's queue does not move: write and reset give up after their bound.
+    std::promise<void> release;
+    ASSERT_TRUE(scheduler("PeripheralUcProxyScheduler")
+                    ->post(new testsupport::HoldingRequest(release.get_future().share())));
+    const std::string log = testsupport::stdoutLogOf(
+        core::log::log_channel_ALWAYS(),
+        [&] {
+            EXPECT_FALSE(ContextHelper::setUpgradeDateEepromData(serviceProxy, 2));
+            EXPECT_FALSE(ContextHelper::resetUpgradeDateEepromData(serviceProxy));
+        },
+        core::log::kLevelErrorOrAny);
+    release.set_value();
+    EXPECT_EQ(2u, testsupport::countOf(log, "write upgrade date failed!")) << log;
 }
 
 TEST_F(EepromRig, ARefusedLeaseLeavesTheEepromAndTheOutputsAlone)

@@ -3,7 +3,7 @@
 
 #include "print_rig.h"
 
-#include "core/mfcall_request.h"
+#include "support/scheduler_hold.h"
 
 #include <future>
 
@@ -69,21 +69,6 @@ struct ProtocolPrint : PrintRig
         return answer(
             proxy->printAnalysis(useOther ? other : rack.get(), index, skip, lease.lease.session()));
     }
-};
-
-// Holds a scheduler's thread until released.
-class HoldingRequest : public core::mfcall_request
-{
-public:
-    explicit HoldingRequest(std::shared_future<void> release) : m_release(std::move(release)) {}
-    bool execute() override
-    {
-        m_release.wait();
-        return true;
-    }
-
-private:
-    std::shared_future<void> m_release;
 };
 
 } // namespace
@@ -239,7 +224,7 @@ TEST_F(ProtocolPrint, PrinterFailuresAreReported)
     PrinterLease lease(*this);
     std::promise<void> release;
     ASSERT_TRUE(
-        scheduler("ORVPrinterDeviceScheduler")->post(new HoldingRequest(release.get_future().share())));
+        scheduler("ORVPrinterDeviceScheduler")->post(new testsupport::HoldingRequest(release.get_future().share())));
     const auto started = std::chrono::steady_clock::now();
     const errorhandling::ErrInfo error = print(lease, 0);
     const auto waited = std::chrono::steady_clock::now() - started;

@@ -41,6 +41,7 @@ class LinePrinterProxy;
 }
 namespace resource {
 template <typename Proxy> class ProxyExecuteSession;
+class MethodEditSession;
 }
 namespace brelantismodel {
 class VuvizChartModel_Result;
@@ -172,6 +173,8 @@ public:
     // empty for a text shorter than 19 characters, one that is no date-time,
     // or unreadable settings.
     static QString formatDateTimeText(const QString& text, const ResourceServiceProxyPtr& proxy);
+    // The same with settings read by the caller (one read for many texts).
+    static QString formatDateTimeText(const QString& text, const GeneralSettingsRecord& settings);
     // The same; the name the result and printout code uses.
     static QString readGeneralSettings(const QString& text, const ResourceServiceProxyPtr& proxy)
     {
@@ -256,12 +259,22 @@ public:
 
     // Stored blanks -----------------------------------------------------------
 
+    // The blank-related factor text of the method: the measuring conditions
+    // of its blank joined by "," (cuvette position, then by analysis type the
+    // unit, wavelengths in tenths of a nm, scan range, colour scale). With
+    // beforeBlank an Auto path length takes the position remembered by the
+    // last cuvette check, else cuvettePosition. False and an empty text when
+    // the session is not active or the method lacks a step the text needs.
+    static bool generateBlankRelatedFactor(resource::MethodEditSession& session, std::string& text,
+                                           bool beforeBlank, int cuvettePosition);
     // Empties the saved blanks of the user methods 101-120, 201-220, 301-320,
     // 401-420 and of "501" (with the coded test's blanks), marks them for
-    // measuring again and clears their blank-related factor text; methods
-    // missing or leased elsewhere are skipped.
-    static void clearAllBlankValueWhenResetLamp(const ResourceServiceProxyPtr& proxy);
-    // The same for "501" alone, keeping its blank-related factor text.
+    // measuring again and clears their blank-related factor text. Missing
+    // methods are passed over; the identifiers of those leased elsewhere or
+    // not stored back are logged and returned.
+    static std::vector<std::string> clearAllBlankValueWhenResetLamp(const ResourceServiceProxyPtr& proxy);
+    // The same for "501" alone, keeping its blank-related factor text; false
+    // when a stored "501" kept its blanks (leased elsewhere, not stored back).
     static bool clearCodedTestBlankValues(const ResourceServiceProxyPtr& proxy);
 
     // Charts (GUI thread) -----------------------------------------------------

@@ -131,6 +131,7 @@ errorhandling::ErrInfo ContextHelper::setBacklightLevel(std::uint32_t level)
 namespace contexthelper_detail {
 
 using EepromLease = device::component::DeviceLease<resource::EEPROMProxy_ExecuteSession>;
+constexpr std::uint32_t kEepromWaitMs = 10000;
 
 // Lease, write or reset the marker, release; "write upgrade date failed!" for
 // both, as their callers cannot tell them apart anyway.
@@ -146,7 +147,9 @@ bool changeUpgradeMarker(const char* function, int line, const ContextHelper::Re
                            "ContextHelper::%s(%d)eepromExecSession is not Active!", function, line);
             return false;
         }
-        done = operation(*lease.proxy()).get();
+        // A write that does not answer in time counts as failed.
+        if (!operation(*lease.proxy()).get(done, kEepromWaitMs))
+            done = false;
     }
     if (!done)
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ContextHelper::%s(%d)write upgrade date failed!",

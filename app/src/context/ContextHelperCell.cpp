@@ -29,12 +29,12 @@ bool readCuvette(CellLease& lease, std::uint8_t& position, const char* retryLine
 }
 
 // Clears the saved blanks of the method's blank step; the factor text and
-// the zero-blank time too when asked.
-void clearBlankStep(method::Method& method, bool factorText, bool zeroBlanksTime)
+// the zero-blank time too when asked. False when there is no blank step.
+bool clearBlankStep(method::Method& method, bool factorText, bool zeroBlanksTime)
 {
     std::shared_ptr<method::MFNode> step;
     if (MethodHelper::findMFByType(method, method::MF_Blank::kTypeId, step) < 0)
-        return;
+        return false;
     MFBlankRecord& blank = std::static_pointer_cast<method::MF_Blank>(step)->getRecord();
     blank.m_remeasureBlank = true;
     for (int slot = 0; slot <= 8; ++slot) {
@@ -45,37 +45,48 @@ void clearBlankStep(method::Method& method, bool factorText, bool zeroBlanksTime
         blank.m_blankValidationVec.clear();
     if (zeroBlanksTime)
         blank.m_zeroBlanksSaveTime.clear();
+    return true;
 }
 
-void clearCodedTestStep(method::Method& method)
+bool clearCodedTestStep(method::Method& method)
 {
     std::shared_ptr<method::MFNode> step;
     if (MethodHelper::findMFByType(method, method::MF_Tervalin::kTypeId, step) < 0)
-        return;
+        return false;
     MFTervalinRecord& kit = std::static_pointer_cast<method::MF_Tervalin>(step)->getRecord();
     kit.m_reagentAllBlanks.clear();
     kit.m_reagentBlanks.clear();
     kit.m_reagentBlanksSaveTime.clear();
     kit.m_sampleBlanks.clear();
     kit.m_sampleAllBlanks.clear();
+    return true;
 }
 
-// Changes the stored method under an edit session; false when it was not
-// granted.
-bool editMethod(const ContextHelper::ResourceServiceProxyPtr& proxy, const std::string& id,
-                const std::function<void(method::Method&)>& change)
+enum class EditOutcome
+{
+    Done,      // changed and stored, or nothing to change
+    Missing,   // no method under the identifier
+    Refused,   // leased elsewhere
+    NotStored, // the commit failed
+};
+
+// Changes the stored method under an edit session; change answers whether
+// it changed anything (only then is the method stored back).
+EditOutcome editMethod(const ContextHelper::ResourceServiceProxyPtr& proxy, const std::string& id,
+                       const std::function<bool(method::Method&)>& change)
 {
     resource::MethodEditSession session(id);
     proxy->requestSession(session);
-    const bool active = session.isActive();
-    if (active) {
-        change(session.getMethod());
-        if (!session.commit())
-            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ContextHelper::%s(%d) method %s not stored.",
-                           "editMethod", __LINE__, id.c_str());
+    EditOutcome outcome = EditOutcome::Done;
+    if (!session.isActive())
+        outcome = session.getResult() == resource::eSessionMissing ? EditOutcome::Missing : EditOutcome::Refused;
+    else if (change(session.getMethod()) && !session.commit()) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ContextHelper::%s(%d) method %s not stored.",
+                       "editMethod", __LINE__, id.c_str());
+        outcome = EditOutcome::NotStored;
     }
     proxy->releaseSession(session);
-    return active;
+    return outcome;
 }
 
 } // namespace contexthelper_detail
@@ -151,38 +162,46 @@ bool ContextHelper::checkFixedPathlength(const ResourceServiceProxyPtr& proxy, i
     return ok && position == expectedPosition;
 }
 
-void ContextHelper::clearAllBlankValueWhenResetLamp(const ResourceServiceProxyPtr& proxy)
+std::vector<std::string> ContextHelper::clearAllBlankValueWhenResetLamp(const ResourceServiceProxyPtr& proxy)
 {
+    using contexthelper_detail::EditOutcome;
     CORE_LOG(ALWAYS, core::log::kLevelAny, "ContextHelper::%s(%d)", "clearAllBlankValueWhenResetLamp",
              __LINE__);
+    std::vector<std::string> skipped;
     if (!proxy)
-        return;
-    for (int type = 1; type <= 4; ++type) {
-        for (int slot = 1; slot <= 20; ++slot) {
-            const std::string id = std::to_string(type * 100 + slot);
-            if (!contexthelper_detail::editMethod(proxy, id, [](method::Method& method) {
-                    contexthelper_detail::clearBlankStep(method, true, false);
-                }))
-                CORE_LOG(ALWAYS, core::log::kLevelAny, "ContextHelper::%s(%d) session is not active.",
-                         "clearAllBlankValueWhenResetLamp", __LINE__);
-        }
-    }
-    if (!contexthelper_detail::editMethod(proxy, "501", [](method::Method& method) {
-            contexthelper_detail::clearCodedTestStep(method);
-            contexthelper_detail::clearBlankStep(method, true, true);
-        }))
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "ContextHelper::%s(%d) session is not active.",
-                 "clearAllBlankValueWhenResetLamp", __LINE__);
+        return skipped;
+    const auto clear = [&](const std::string& id, const std::function<bool(method::Method&)>& change) {
+        const EditOutcome outcome = contexthelper_detail::editMethod(proxy, id, change);
+        if (outcome == EditOutcome::Missing || outcome == EditOutcome::Refused)
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "ContextHelper::%s(%d) session is not active.",
+                     "clearAllBlankValueWhenResetLamp", __LINE__);
+        if (outcome == EditOutcome::Refused || outcome == EditOutcome::NotStored)
+            skipped.push_back(id);
+    };
+    for (int type = 1; type <= 4; ++type)
+        for (int slot = 1; slot <= 20; ++slot)
+            clear(std::to_string(type * 100 + slot),
+                  [](method::Method& method) { return contexthelper_detail::clearBlankStep(method, true, false); });
+    clear("501", [](method::Method& method) {
+        const bool kit = contexthelper_detail::clearCodedTestStep(method);
+        return contexthelper_detail::clearBlankStep(method, true, true) || kit;
+    });
+    for (const std::string& id : skipped)
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ContextHelper::%s(%d) blanks of method %s kept.",
+                       "clearAllBlankValueWhenResetLamp", __LINE__, id.c_str());
     CORE_LOG(ALWAYS, core::log::kLevelAny, "ContextHelper::%s(%d) completed.",
              "clearAllBlankValueWhenResetLamp", __LINE__);
+    return skipped;
 }
 
 bool ContextHelper::clearCodedTestBlankValues(const ResourceServiceProxyPtr& proxy)
 {
-    if (proxy)
-        contexthelper_detail::editMethod(proxy, "501", [](method::Method& method) {
-            contexthelper_detail::clearCodedTestStep(method);
-            contexthelper_detail::clearBlankStep(method, false, true);
-        });
-    return true;
+    using contexthelper_detail::EditOutcome;
+    if (!proxy)
+        return false;
+    const EditOutcome outcome = contexthelper_detail::editMethod(proxy, "501", [](method::Method& method) {
+        const bool kit = contexthelper_detail::clearCodedTestStep(method);
+        return contexthelper_detail::clearBlankStep(method, false, true) || kit;
+    });
+    return outcome == EditOutcome::Done || outcome == EditOutcome::Missing;
 }

@@ -38,6 +38,19 @@ bool parseStored(const QString& text, core::datetime& value)
     return value.toString() == bytes.substr(0, 10) + " " + bytes.substr(11, 8);
 }
 
+QString formatStored(const QString& text, const GeneralSettingsRecord& settings, bool seconds)
+{
+    core::datetime value(false);
+    if (!parseStored(text, value))
+        return QString();
+    int timeForm = core::datetime::TimeFormat_24h;
+    if (settings.m_timeFormat == eTimeFormatid_TimeFormat_AmPm)
+        timeForm = seconds ? core::datetime::TimeFormat_AmPm : core::datetime::TimeFormat_AmPm_no_sec;
+    else if (settings.m_timeFormat == eTimeFormatid_TimeFormat_24h && !seconds)
+        timeForm = core::datetime::TimeFormat_24h_no_sec;
+    return QString::fromStdString(value.format(dateForm(settings.m_dateFormat), timeForm));
+}
+
 QString formatStored(const QString& text, const ContextHelper::ResourceServiceProxyPtr& proxy, bool seconds)
 {
     core::datetime value(false);
@@ -46,12 +59,7 @@ QString formatStored(const QString& text, const ContextHelper::ResourceServicePr
     GeneralSettingsRecord settings;
     if (!ContextHelper::readGeneralSettings(proxy, settings))
         return QString();
-    int timeForm = core::datetime::TimeFormat_24h;
-    if (settings.m_timeFormat == eTimeFormatid_TimeFormat_AmPm)
-        timeForm = seconds ? core::datetime::TimeFormat_AmPm : core::datetime::TimeFormat_AmPm_no_sec;
-    else if (settings.m_timeFormat == eTimeFormatid_TimeFormat_24h && !seconds)
-        timeForm = core::datetime::TimeFormat_24h_no_sec;
-    return QString::fromStdString(value.format(dateForm(settings.m_dateFormat), timeForm));
+    return formatStored(text, settings, seconds);
 }
 
 } // namespace contexthelper_detail
@@ -72,6 +80,11 @@ bool ContextHelper::readGeneralSettings(const ResourceServiceProxyPtr& proxy, Ge
 QString ContextHelper::formatDateTimeText(const QString& text, const ResourceServiceProxyPtr& proxy)
 {
     return contexthelper_detail::formatStored(text, proxy, true);
+}
+
+QString ContextHelper::formatDateTimeText(const QString& text, const GeneralSettingsRecord& settings)
+{
+    return contexthelper_detail::formatStored(text, settings, true);
 }
 
 QString ContextHelper::formatDateTimeTextShort(const QString& text, const ResourceServiceProxyPtr& proxy)
