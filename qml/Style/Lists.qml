@@ -67,7 +67,7 @@ QtObject {
         rowSeparationLineColorHighlighted2: Colors.rowSeparationLineColorHighlighted2
         rowTextColorHighlighted2: Colors.rowTextColorHighlighted2
         rowHeight: 40
-        rowTextPixelSizeDefault: 16
+        rowTextPixelSizeDefault: 14
     }
     readonly property ListStyle resultListStyle: ListStyle {
         rowBackgroundGradientRegular: Colors.rowBackgroundGradientRegular

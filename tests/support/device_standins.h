@@ -7,6 +7,7 @@
 #include "device/component/BuzzerProxy.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/LinePrinterProxy.h"
+#include "device/component/USBObserverProxy.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,16 @@ public:
     bool setCodePage(std::uint32_t) override { return true; }
 };
 
+// A USB observer without devices: what an export leases while it writes to
+// the stick.
+class IdleUsbAdapter : public device::component::IUSBVDDAdapterSlot
+{
+public:
+    bool registerDevice(device::component::IDeviceConnect*, const std::string&) override { return true; }
+    bool connect(const std::string&) override { return true; }
+    bool disconnect(const std::string&) override { return true; }
+};
+
 // The slot's proxy published under the name through the resource service;
 // withdrawn, and the scheduler stopped, when the object goes. The device
 // proxy handlers must be registered.
@@ -137,5 +148,8 @@ using StandInLinePrinter =
     PublishedDevice<RecordingLinePrinter, device::component::LinePrinterDelegate,
                     device::component::LinePrinterProxy, resource::LinePrinterProxy_AddSession,
                     resource::LinePrinterProxy_DelSession>;
+using StandInUsbObserver =
+    PublishedDevice<IdleUsbAdapter, device::component::USBObserverDelegate, device::component::USBObserverProxy,
+                    resource::USBObserverProxy_AddSession, resource::USBObserverProxy_DelSession>;
 
 } // namespace testsupport

@@ -127,13 +127,6 @@ Q_SIGNALS:
     void datetimeValueChanged();
 };
 
-class MultiHistoryResultsContext : public ScreenStandIn
-{
-    Q_OBJECT
-public:
-    explicit MultiHistoryResultsContext(hmi::ContextManager* contextManager);
-};
-
 class ShutDownContext : public ScreenStandIn
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "context/BarcodeEvent.h"
 #include "context/ContextHelper.h"
 #include "context/HomeContext.h"
+#include "context/MultiHistoryResultsContext.h"
 #include "context/HomeScreens.h"
 #include "context/MethodListContext.h"
 #include "context/PcKDevent.h"
@@ -177,11 +178,10 @@ void HomeContext::settingBtnClicked()
 
 void HomeContext::historyBtnClicked()
 {
-    // The history pushes itself once its rows are read; until it reads them
-    // it is pushed at once.
+    // The history pushes itself once its rows are read.
     auto* screen = new MultiHistoryResultsContext(contextManager());
-    connect(screen, &ScreenStandIn::goHome, m_model, &model::HomeModel::goHomeOccur);
-    pushScreen(screen);
+    connect(screen, &MultiHistoryResultsContext::goHome, m_model, &model::HomeModel::goHomeOccur);
+    setHomeMainScreenVisible(false);
 }
 
 void HomeContext::updateLatestMethodIndex()

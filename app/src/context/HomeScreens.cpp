@@ -101,12 +101,6 @@ SetupContext::SetupContext(hmi::ContextManager* contextManager)
 {
 }
 
-MultiHistoryResultsContext::MultiHistoryResultsContext(hmi::ContextManager* contextManager)
-    : ScreenStandIn(QStringLiteral("MultiResultsHistory.qml"), contextManager,
-                    translator::UVTranslator::current().getResultsStr())
-{
-}
-
 ShutDownContext::ShutDownContext(hmi::ContextManager* contextManager)
     : ScreenStandIn(QStringLiteral("PopUpShutDown.qml"), contextManager,
                     translator::UVTranslator::current().getPopupExitStr())

@@ -1,0 +1,81 @@
+#pragma once
+// The stored normal results as the results history reads, deletes, prints
+// and exports them. Any thread: each operation takes its own resource
+// sessions and device leases and waits for the report service with a bound.
+
+#include "errorhandling/ErrInfo.h"
+
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class GeneralSettingsRecord;
+
+namespace resource::component {
+class ResourceServiceProxy;
+}
+namespace protocolservice::component {
+class ProtocolServiceProxy;
+}
+
+namespace context {
+
+using ResourceServiceProxyPtr = std::shared_ptr<resource::component::ResourceServiceProxy>;
+using ProtocolServiceProxyPtr = std::shared_ptr<protocolservice::component::ProtocolServiceProxy>;
+
+// One listed result.
+struct HistoryEntry
+{
+    QString date;          // as stored, "yyyy-MM-dd hh:mm:ss"
+    QString name;          // sample ID, else method name, else the test kit's name
+    QString typeText;      // translated analysis type
+    QString colour;        // "Black", or "Red" for a result status 1 to 3
+    std::string rackName;  // the rack's "PK"
+    int status = 0;        // "SampResStat"
+    QString historyStatus; // "MultiHistoryStatus": "PASS", "FAIL", "DONE" or other
+};
+
+struct HistoryList
+{
+    std::vector<HistoryEntry> entries; // newest first
+    std::vector<std::string> rackNames; // every stored rack, as listed by the store
+};
+
+// Reads the newest stored normal results (types 1 to 5), at most
+// kMaxHistoryRows, newest first (equal times in the store's order, last
+// entry first; unreadable dates first). Stops early, with what it has, once
+// stop is set.
+constexpr std::size_t kMaxHistoryRows = 101;
+HistoryList readResultHistory(const ResourceServiceProxyPtr& resources, const std::atomic<bool>& stop);
+
+// The list's date text: the stored date-time in the user's formats with a
+// two-digit year, two blanks before the time ("31/12/22  09:15:00").
+QString historyDateText(const QString& stored, const GeneralSettingsRecord& settings);
+
+// Deletes the racks that read as normal results; those that cannot be read
+// (leased, missing type) or not deleted are kept and logged. Answers the
+// names deleted.
+std::vector<std::string> deleteNormalResults(const ResourceServiceProxyPtr& resources,
+                                             const std::vector<std::string>& rackNames);
+
+// Waits for a printout or an export at most this long.
+constexpr std::uint32_t kReportWaitMs = 120000;
+constexpr std::uint32_t kDeviceWaitMs = 10000;
+
+// The stored result's long export to the USB stick (file named with the
+// history export number). An error record when the rack, the stick's lease
+// or the export fails.
+errorhandling::ErrInfo exportStoredResult(const ResourceServiceProxyPtr& resources,
+                                          const ProtocolServiceProxyPtr& reports, const std::string& rackName);
+// The stored result's printout on the line printer in the form chosen. An
+// error record when the rack or the printer's lease fails, the printer does
+// not open or is of another type, or the printout fails.
+errorhandling::ErrInfo printStoredResult(const ResourceServiceProxyPtr& resources,
+                                         const ProtocolServiceProxyPtr& reports, const std::string& rackName,
+                                         bool longFormat);
+
+} // namespace context

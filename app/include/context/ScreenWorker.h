@@ -1,0 +1,35 @@
+#pragma once
+// A screen's work off the GUI thread, one job at a time: the answer runs
+// queued in the receiver's thread (not at all once the receiver is gone).
+// The destructor asks the job to stop and joins it, so a screen that owns a
+// worker as its last member never outlives its job.
+
+#include <QObject>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace context {
+
+class ScreenWorker
+{
+public:
+    explicit ScreenWorker(QObject* receiver) : m_receiver(receiver) {}
+    ~ScreenWorker();
+    ScreenWorker(const ScreenWorker&) = delete;
+    ScreenWorker& operator=(const ScreenWorker&) = delete;
+
+    // False while a job runs. The work may poll stopRequested().
+    bool start(std::function<void()> work, std::function<void()> answer);
+    bool busy() const { return m_busy; }
+    const std::atomic<bool>& stopRequested() const { return m_stop; }
+
+private:
+    QObject* m_receiver; // not owned
+    std::thread m_thread;
+    std::atomic<bool> m_busy{false};
+    std::atomic<bool> m_stop{false};
+};
+
+} // namespace context

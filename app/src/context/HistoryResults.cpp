@@ -1,0 +1,267 @@
+// Reading, deleting, printing and exporting the stored normal results.
+
+#include "context/HistoryResults.h"
+#include "context/ContextHelper.h"
+#include "core/log.h"
+#include "device/component/DeviceResource.h"
+#include "device/component/LinePrinterVDD.h"
+#include "device/component/USBObserverProxy.h"
+#include "job/component/JobServicePlugin.h"
+#include "protocolservice/ProtocolService.h"
+#include "protocolservice/ProtocolServiceProxy.h"
+#include "resource/ResultSessions.h"
+#include "resource/component/ResourceServiceProxy.h"
+#include "resource/settings/GeneralSettingsRecord.h"
+#include "result/ResultHelper.h"
+#include "result/ResultRack.h"
+#include "result/sample/SampleList.h"
+#include "util/EnumStringConverter.h"
+
+#include <QStringList>
+
+#include <mutex>
+
+namespace context {
+
+namespace historyresults_detail {
+
+using protocolservice::component::ProtocolService;
+
+// The first sample's slot, where a finished analysis keeps its header
+// results; empty for a rack without samples.
+std::string firstSlot(result::ResultRack& rack)
+{
+    const sample::AbstractSample* first = rack.getSamples().getSample(0);
+    return first != nullptr ? first->getName() : std::string();
+}
+
+// The stored analysis type; false when the rack holds none.
+bool analysisTypeOf(result::ResultRack& rack, int& type)
+{
+    const std::string slot = firstSlot(rack);
+    return !slot.empty() && result::ResultHelper(&rack).getResultValue(slot, "ApplicationCatalog", type);
+}
+
+QString textOf(result::ResultHelper& helper, const std::string& slot, const char* key)
+{
+    std::string text;
+    helper.getResultString(slot, key, text);
+    return QString::fromStdString(text);
+}
+
+// The listed entry of a normal result; false for any other rack.
+bool entryOf(result::ResultRack& rack, const std::string& rackName, HistoryEntry& entry)
+{
+    int type = 0;
+    if (!analysisTypeOf(rack, type) || !ContextHelper::isNormalAnalysisType(type))
+        return false;
+    const std::string slot = firstSlot(rack);
+    result::ResultHelper helper(&rack);
+    entry.date = textOf(helper, slot, "StandardDateTimeAnalysis");
+    entry.typeText = util::EnumStringConverter::instance()->getEAnalysisTypeStr(type);
+    entry.name = textOf(helper, slot, "SampleID");
+    if (entry.name.isEmpty() && type != 5) {
+        entry.name = textOf(helper, slot, "MethodName");
+    } else if (entry.name.isEmpty()) {
+        entry.name = textOf(helper, slot, "EntityName");
+        if (entry.name.contains(QLatin1Char('$')))
+            entry.name = ContextHelper::getTestNameTranslation(entry.name.toStdString());
+    }
+    entry.status = 0;
+    helper.getResultValue(slot, "SampResStat", entry.status);
+    entry.colour = entry.status >= 1 && entry.status <= 3 ? QStringLiteral("Red") : QStringLiteral("Black");
+    entry.historyStatus = textOf(helper, slot, "MultiHistoryStatus");
+    entry.rackName = rackName;
+    return true;
+}
+
+void sortNewestFirst(std::vector<HistoryEntry>& entries)
+{
+    job::component::JobServicePlugin::HistoryList order;
+    order.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        order.push_back({entries[i].date.toStdString(), std::to_string(i)});
+    job::component::JobServicePlugin::sortHistoryByDate(order);
+    std::vector<HistoryEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& row : order)
+        sorted.push_back(std::move(entries[std::stoul(row.name)]));
+    entries = std::move(sorted);
+}
+
+// The report service's answer within the time. A request still queued
+// after it reads the rack later: the rack's session then stays leased to
+// the end of the program instead of being released under it.
+bool answered(const core::future<errorhandling::ErrInfo>& future, resource::ResultReadSession& rack,
+              errorhandling::ErrInfo& error)
+{
+    if (future.get(error, kReportWaitMs))
+        return true;
+    static std::mutex mutex;
+    static std::vector<resource::ResultReadSession> unanswered;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        unanswered.push_back(rack);
+    }
+    rack = resource::ResultReadSession();
+    CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "MultiHistoryResultsContext::%s (LINE: %d) no answer",
+                   "answered", __LINE__);
+    error.SetErrInfo(errorhandling::errConnectionTimeOut, 0);
+    return false;
+}
+
+} // namespace historyresults_detail
+
+HistoryList readResultHistory(const ResourceServiceProxyPtr& resources, const std::atomic<bool>& stop)
+{
+    HistoryList list;
+    if (!resources)
+        return list;
+    resource::ResourceMetaDataList stored;
+    resources->getResources(stored, resource::ResourceType(4, 4));
+    for (const auto& entry : stored.entries()) {
+        std::string name;
+        if (entry.metadata && entry.metadata->getValue("PK", name))
+            list.rackNames.push_back(name);
+    }
+    // The newest are stored last.
+    for (auto name = list.rackNames.rbegin(); name != list.rackNames.rend(); ++name) {
+        if (stop || list.entries.size() >= kMaxHistoryRows)
+            break;
+        resource::ResultReadSession session(*name);
+        resources->requestSession(session);
+        HistoryEntry entry;
+        if (session.isActive() && historyresults_detail::entryOf(session.getResultRack(), *name, entry))
+            list.entries.push_back(std::move(entry));
+        resources->releaseSession(session);
+    }
+    historyresults_detail::sortNewestFirst(list.entries);
+    return list;
+}
+
+QString historyDateText(const QString& stored, const GeneralSettingsRecord& settings)
+{
+    const QString text = ContextHelper::formatDateTimeText(stored, settings);
+    const int space = text.indexOf(QLatin1Char(' '));
+    QStringList date = text.left(space < 0 ? text.size() : space).split(QLatin1Char('/'));
+    for (QString& part : date)
+        if (part.size() > 2) {
+            part = part.right(2);
+            break;
+        }
+    if (space < 0)
+        return date.join(QLatin1Char('/')) + QLatin1Char(' ');
+    return date.join(QLatin1Char('/')) + QLatin1Char(' ') + text.mid(space);
+}
+
+std::vector<std::string> deleteNormalResults(const ResourceServiceProxyPtr& resources,
+                                             const std::vector<std::string>& rackNames)
+{
+    std::vector<std::string> deleted;
+    if (!resources)
+        return deleted;
+    for (const std::string& name : rackNames) {
+        bool normal = false;
+        {
+            resource::ResultReadSession read(name);
+            resources->requestSession(read);
+            int type = 0;
+            normal = read.isActive() && historyresults_detail::analysisTypeOf(read.getResultRack(), type) &&
+                     ContextHelper::isNormalAnalysisType(type);
+            if (!read.isActive())
+                CORE_LOG(ALWAYS, core::log::kLevelAny,
+                         "MultiHistoryResultsContext::%s (LINE: %d) %s not read, kept", "deleteData", __LINE__,
+                         name.c_str());
+            resources->releaseSession(read);
+        }
+        if (!normal)
+            continue;
+        resource::ResultDelSession del(name, true);
+        resources->requestSession(del);
+        if (del.isActive() && del.commit())
+            deleted.push_back(name);
+        else
+            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                           "MultiHistoryResultsContext::%s (LINE: %d) %s not deleted", "deleteData", __LINE__,
+                           name.c_str());
+        resources->releaseSession(del);
+    }
+    return deleted;
+}
+
+errorhandling::ErrInfo exportStoredResult(const ResourceServiceProxyPtr& resources,
+                                          const ProtocolServiceProxyPtr& reports, const std::string& rackName)
+{
+    using historyresults_detail::ProtocolService;
+    errorhandling::ErrInfo error;
+    if (!resources || !reports) {
+        error.SetErrInfo(ProtocolService::kErrorGroup, ProtocolService::kErrorNoSample);
+        return error;
+    }
+    resource::ResultReadSession read(rackName);
+    resources->requestSession(read);
+    if (!read.isActive()) {
+        error.SetErrInfo(ProtocolService::kErrorGroup, ProtocolService::kErrorNoSample);
+    } else {
+        device::component::DeviceLease<resource::USBObserverProxy_ExecuteSession> stick(resources.get(),
+                                                                                        "USBObserver");
+        if (!stick.isActive()) {
+            error.SetErrInfo(ProtocolService::kErrorPrinterGroup, ProtocolService::kErrorPrinterRefused);
+        } else {
+            std::int32_t sample = 0;
+            bool skipBuilding = false;
+            std::int32_t longExport = 2;
+            bool longForm = true;
+            historyresults_detail::answered(reports->exportHistoryAnalysis(&read.getResultRack(), sample,
+                                                                           skipBuilding, longExport, longForm),
+                                            read, error);
+        }
+    }
+    if (read.hasRepresentative())
+        resources->releaseSession(read);
+    if (error.isError())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SingleResultContext::printToUsb error.isSet\n");
+    return error;
+}
+
+errorhandling::ErrInfo printStoredResult(const ResourceServiceProxyPtr& resources,
+                                         const ProtocolServiceProxyPtr& reports, const std::string& rackName,
+                                         bool longFormat)
+{
+    using historyresults_detail::ProtocolService;
+    errorhandling::ErrInfo error;
+    if (!resources || !reports) {
+        error.SetErrInfo(ProtocolService::kErrorGroup, ProtocolService::kErrorNoSample);
+        return error;
+    }
+    resource::ResultReadSession read(rackName);
+    resources->requestSession(read);
+    if (!read.isActive()) {
+        error.SetErrInfo(ProtocolService::kErrorGroup, ProtocolService::kErrorNoSample);
+    } else {
+        device::component::DeviceLease<resource::LinePrinterProxy_ExecuteSession> printer(
+            resources.get(), device::component::LinePrinterVDD::kResourceName);
+        bool opened = false;
+        device::component::ELinePrinterType kind = device::component::eLinePrinterTypeNone;
+        if (!printer.isActive() || !printer.proxy()->open().get(opened, kDeviceWaitMs) || !opened) {
+            error.SetErrInfo(ProtocolService::kErrorPrinterGroup, ProtocolService::kErrorPrinterRefused);
+        } else if (!printer.proxy()->getPrinterType().get(kind, kDeviceWaitMs) ||
+                   kind != device::component::eLinePrinterTypeUSBL17) {
+            error.SetErrInfo(ProtocolService::kErrorPrinterGroup, ProtocolService::kErrorPrinterSilent);
+        } else {
+            std::int32_t sample = 0;
+            bool skipBuilding = false;
+            historyresults_detail::answered(reports->printHistoryAnalysis(&read.getResultRack(), sample,
+                                                                          skipBuilding, printer.session(),
+                                                                          longFormat),
+                                            read, error);
+        }
+        if (printer.isActive())
+            printer.proxy()->close();
+    }
+    if (read.hasRepresentative())
+        resources->releaseSession(read);
+    return error;
+}
+
+} // namespace context

@@ -1,0 +1,120 @@
+import QtQuick 2.12
+import ORV.Core 1.0
+import "../Controls"
+import "../Style"
+
+// One stored result: its values as a two-column table ("All data") and, for
+// a scan, its spectrum; the format (short or long), the printout and back.
+Rectangle {
+    id: page
+    objectName: "singleResultHistory"
+    property var context
+    readonly property bool scan: context ? context.analysisType === 2 : false
+    readonly property var tabs: !context ? []
+                              : scan ? [_uvtr.getSpectrumStr(), _uvtr.getAllDataStr()]
+                              : context.analysisType >= 1 && context.analysisType <= 5 ? [_uvtr.getAllDataStr()] : []
+    readonly property bool chartShown: scan && tabBar.currentIndexTab === 0
+    color: Colors.backgroundColor
+
+    PageFrame {
+        frameX: -7
+        frameY: 33
+        source: Images.online_Background_NoTabs
+    }
+    OnlineScreenTabBar {
+        id: tabBar
+        objectName: "resultTabs"
+        width: 380
+        tabListModel: page.tabs
+    }
+    List {
+        objectName: "allDataList"
+        visible: !page.chartShown && page.tabs.length > 0
+        x: 4
+        y: 44
+        width: 384
+        height: 182
+        columnWidths: [45, 55]
+        rowSplitLineVisible: true
+        listModel: page.context ? page.context.allDataModel : null
+        listStyle: Lists.historyAllDataListStyle
+        listInteractive: true
+        enabled: true
+    }
+    Item {
+        objectName: "spectrumPanel"
+        visible: page.chartShown
+        x: 4
+        y: 44
+        width: 384
+        height: 182
+        Chart {
+            objectName: "resultChart"
+            anchors.fill: parent
+            anchors.topMargin: 16
+            anchors.bottomMargin: 4
+            color: "transparent"
+            model: page.context ? page.context.chartmodel : null
+            dataset: [ DataSet { name: "Analog" } ]
+        }
+        Text {
+            objectName: "yUnitLabel"
+            x: 6
+            y: 0
+            text: page.context ? page.context.yUnit : ""
+            color: Colors.greyMediumPositiveDisabled
+            font.pixelSize: Fonts.labelRegularSize
+        }
+        Text {
+            objectName: "xUnitLabel"
+            anchors.right: parent.right
+            anchors.rightMargin: 6
+            y: 0
+            text: _uvtr.getLamdaStr()
+            color: Colors.greyMediumPositiveDisabled
+            font.pixelSize: Fonts.labelRegularSize
+        }
+    }
+    Text {
+        objectName: "pageTitle"
+        x: Layouts.pagetilex
+        y: Layouts.pagetiley
+        width: Layouts.pagetileWidthLongFormat
+        height: Layouts.pagetileHeight
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        text: page.context ? page.context.pageTitle : ""
+        color: Colors.pageTitleTextColor
+        font.pixelSize: Fonts.pageTitleFontPixelSize
+    }
+    FunctionButton {
+        objectName: "formatButton"
+        x: Layouts.funcbutton_x
+        y: 40
+        backgroundImage_re: Images.functionButton_Format_Normal
+        backgroundImage_pr: Images.functionButton_Format_Pressed
+        onClicked: page.context.switchFormat()
+    }
+    FunctionButton {
+        objectName: "printButton"
+        x: Layouts.funcbutton_x + 10
+        y: 127
+        functionButtonWidth: 65
+        functionButtonHeight: 65
+        enabled: page.context !== undefined && page.context !== null && page.context.isLinePrinterConnected
+        backgroundImage_re: enabled ? Images.functionButton_Print_Normal : Images.functionButton_Print_Disabled
+        backgroundImage_pr: Images.functionButton_Print_Pressed
+        onClicked: {
+            page.context.showWaitingPopup()
+            page.context.printData()
+        }
+    }
+    FunctionButton {
+        objectName: "backButton"
+        x: Layouts.funcbutton_x
+        y: Layouts.funcbutton_ybottom
+        backgroundImage_re: Images.functionButton_Back_Normal
+        backgroundImage_pr: Images.functionButton_Back_Pressed
+        onClicked: page.context.goBackButtonEvent()
+    }
+}

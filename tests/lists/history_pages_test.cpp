@@ -1,0 +1,274 @@
+// The results history and a stored result in the running user interface: the
+// HMI component with the application's plug-in over a real store with the
+// report service, driven through object names, each state saved under
+// screenshots/lists/.
+
+#include "history_rig.h"
+
+#include "context/HomeContext.h"
+#include "context/MultiHistoryResultsContext.h"
+#include "context/SingleResultContext.h"
+#include "hmi/ContextManager.h"
+#include "hmi/HmiComponent.h"
+#include "hmi/HmiProxy.h"
+#include "hmi/HmiProxyProvider.h"
+#include "hmi/InteractionController.h"
+#include "hmi/ProjectHmiPlugin.h"
+#include "hmi/ProjectHmiPluginProxyProvider.h"
+#include "model/NormalListModel.h"
+#include "support/qmlrig.h"
+#include "support/qtmessages.h"
+#include "support/screenshots.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using historytest::StoredResult;
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+class ListsPages : public historytest::HistoryRig
+{
+protected:
+    void SetUp() override
+    {
+        HistoryRig::SetUp();
+        project.setResourceServiceProxy(serviceProxy);
+        project.setHmiProxy(hmiProxy);
+        project.setProtocolServiceProxy(
+            std::shared_ptr<protocolservice::component::ProtocolServiceProxy>(proxy.get(), [](auto*) {}));
+        hmiProvider.setHmiProxy(hmiProxy);
+    }
+    void TearDown() override
+    {
+        if (plugin) {
+            hmiProxy->systemShutdown();
+            component.removePlugin(plugin.get());
+            plugin.reset();
+        }
+        EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join("\n").toStdString();
+        HistoryRig::TearDown();
+    }
+
+    // The user interface up to the home page; the instrument's start-up waits
+    // for a system that never reports ready.
+    void start()
+    {
+        plugin = std::make_unique<hmi::component::ProjectHmiPlugin>(&project);
+        component.addPlugin(plugin.get());
+        hmiProxy->systemStartInProgress();
+        testsupport::settle();
+    }
+    // The history as the home screen's button opens it, its rows read.
+    context::MultiHistoryResultsContext* openHistory()
+    {
+        start();
+        g_homeContext->historyBtnClicked();
+        EXPECT_TRUE(waitShown("multiResultsHistory"));
+        auto* history = qobject_cast<context::MultiHistoryResultsContext*>(top());
+        EXPECT_NE(history, nullptr);
+        EXPECT_TRUE(waitGone("waitingPopup"));
+        return history;
+    }
+
+    context::ContextBase* top() const
+    {
+        const auto stack = g_homeContext->contextManager()->getContextStack();
+        return stack.empty() ? nullptr : stack.back();
+    }
+    QQuickWindow* window() const
+    {
+        const auto roots = component.engine()->rootObjects();
+        return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    }
+    QObject* find(const char* name) const
+    {
+        QObject* found = testsupport::findObject(window(), name);
+        if (found == nullptr && window() != nullptr)
+            found = testsupport::findObject(window()->contentItem(), name);
+        return found;
+    }
+    bool shown(const char* name) const
+    {
+        QObject* object = find(name);
+        return object != nullptr && object->property("visible").toBool();
+    }
+    bool waitShown(const char* name) { return testsupport::waitUntil([&] { return shown(name); }, kWaitMs); }
+    bool waitGone(const char* name) { return testsupport::waitUntil([&] { return !shown(name); }, kWaitMs); }
+    bool waitForPopup(const QString& message)
+    {
+        return testsupport::waitUntil(
+            [&] {
+                QObject* text = find("okCancelMessage");
+                return text != nullptr && text->property("visible").toBool() &&
+                       text->property("text").toString() == message;
+            },
+            kWaitMs);
+    }
+    void tap(const char* name)
+    {
+        auto* item = qobject_cast<QQuickItem*>(find(name));
+        ASSERT_NE(item, nullptr) << name;
+        testsupport::tapItem(window(), item);
+    }
+    void screenshot(const std::string& name)
+    {
+        testsupport::settle();
+        QTest::qWait(50);
+        EXPECT_TRUE(testsupport::saveWindowScreenshot(window(), "lists", name)) << name;
+    }
+    // What Qt reported, but for the host's missing runtime folder.
+    QStringList qmlWarnings() const
+    {
+        QStringList found;
+        for (const QString& line : messages.lines())
+            if (!line.startsWith("QStandardPaths:"))
+                found << line;
+        return found;
+    }
+
+    testsupport::QtMessages messages;
+    QGuiApplication& app = testsupport::guiApplication();
+    hmi::component::ProjectHmiPluginProxyProvider project{nullptr};
+    hmi::component::HmiProxyProvider hmiProvider{nullptr};
+    hmi::component::HmiComponent component{&hmiProvider};
+    std::shared_ptr<hmi::component::HmiProxy> hmiProxy = std::make_shared<hmi::component::HmiProxy>(&component);
+    std::unique_ptr<hmi::component::ProjectHmiPlugin> plugin;
+};
+
+QString tr(const char* key)
+{
+    return translator::UVTranslator::current().translate(key);
+}
+
+} // namespace
+
+TEST_F(ListsPages, HistoryListsOpensExportsAndDeletes)
+{
+    store({minutesBefore(40), 1, "Lake A", "Nitrate", "", 0, "PASS"});
+    store({minutesBefore(30), 2, "", "Spectrum 1"});
+    store({minutesBefore(20), 3, "Well 7", "Ammonium", "", 2, "FAIL"});
+    store({minutesBefore(10), 4, "", "Hazen"});
+    store({minutesBefore(5), 5, "", "", "$Zink", 0, "DONE"});
+    const std::string performance = store({minutesBefore(0), 8});
+    auto* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->entries().size(), 5u);
+    model::NormalListModel* rows = history->getModel();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->rows()[4][1], "31/12/22  08:35:00");
+    EXPECT_EQ(rows->isRowLeftIconShowByType(0), 5);
+    EXPECT_EQ(rows->isRowRightIconShowByStatus(2), 2);
+    EXPECT_TRUE(shown("deleteButton") && find("deleteButton")->property("enabled").toBool());
+    screenshot("MultiResultsHistory");
+
+    // The third row opens its stored result; back returns to the list.
+    auto* list = qobject_cast<QQuickItem*>(find("row2"));
+    ASSERT_NE(list, nullptr);
+    testsupport::tapItem(window(), list);
+    ASSERT_TRUE(waitShown("singleResultHistory"));
+    auto* single = qobject_cast<context::SingleResultContext*>(top());
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->pageTitle(), "QUANT: Ammonium");
+    EXPECT_FALSE(single->getMeasurementStatus());
+    tap("backButton");
+    ASSERT_TRUE(waitShown("multiResultsHistory"));
+
+    // Export: the wait popup, the five files, the popup gone.
+    tap("exportButton");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return exported().size() == 5; }, kWaitMs));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !history->isBusy() && !shown("okCancelMessage"); }, kWaitMs));
+
+    // Delete: No keeps everything, Yes leaves the performance test.
+    tap("deleteButton");
+    ASSERT_TRUE(waitForPopup(tr("vuviz_delete_all_history_results_PopText_151")));
+    tap("okCancelButton2"); // No
+    ASSERT_TRUE(waitGone("okCancelMessage"));
+    EXPECT_EQ(storedNames().size(), 6u);
+    tap("deleteButton");
+    ASSERT_TRUE(waitForPopup(tr("vuviz_delete_all_history_results_PopText_151")));
+    tap("okCancelButton3"); // Yes
+    ASSERT_TRUE(testsupport::waitUntil([&] { return history->entries().empty() && !history->isBusy(); }, kWaitMs));
+    EXPECT_EQ(storedNames(), std::vector<std::string>{performance});
+    EXPECT_FALSE(history->isDeleteBtnEnabled());
+    ASSERT_TRUE(waitGone("waitingPopup"));
+    screenshot("MultiResultsHistory-empty");
+
+    // Home takes the page off and goes home.
+    QSignalSpy home(history, &context::MultiHistoryResultsContext::goHome);
+    tap("homeButton");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return home.count() == 1; }, kWaitMs));
+}
+
+TEST_F(ListsPages, AnExportThatFailsShowsTheExportError)
+{
+    store({minutesBefore(2), 1, "A"});
+    const std::string gone = store({minutesBefore(1), 1, "B"});
+    auto* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    remove(gone);
+    tap("exportButton");
+    ASSERT_TRUE(waitForPopup(tr("vuviz_result_export_to_usb_stick_error_text")));
+    EXPECT_TRUE(exported().empty()) << "the newest, gone, was the first";
+    tap("okCancelButton1");
+    ASSERT_TRUE(waitGone("okCancelMessage"));
+
+    // A stick that is not ready yet: the export does not start.
+    setup::SystemInfo::instance()->setUsbDiskReady(false);
+    tap("exportButton");
+    ASSERT_TRUE(waitForPopup(tr("vuviz_1131_usb_not_ready_require_PopText_516")));
+    // No stick: the button is disabled.
+    usb->setUsbMemoryStickStatus(false);
+    testsupport::settle();
+    EXPECT_FALSE(find("exportButton")->property("enabled").toBool());
+}
+
+TEST_F(ListsPages, StoredResultTableFormatsAndSpectrum)
+{
+    StoredResult quantification{minutesBefore(1), 3, "Well 7", "Ammonium"};
+    store(quantification);
+    StoredResult scan{minutesBefore(0), 2, "Juice", "Spectrum 1"};
+    scan.unit = 2;
+    for (int nm = 400; nm <= 700; nm += 10) {
+        scan.wavelengths.push_back(std::to_string(nm) + ".0");
+        scan.values.push_back(std::to_string(60 + (nm - 400) / 4) + ".0");
+    }
+    scan.values[15] = "130.0";
+    store(scan);
+    auto* history = openHistory();
+    ASSERT_NE(history, nullptr);
+
+    history->rowClicked(1);
+    ASSERT_TRUE(waitShown("singleResultHistory"));
+    auto* single = qobject_cast<context::SingleResultContext*>(top());
+    ASSERT_NE(single, nullptr);
+    ASSERT_FALSE(single->rows().empty());
+    const std::size_t shortRows = single->rows().size();
+    screenshot("SingleResultHistory");
+
+    // The long format through the format popup.
+    tap("formatButton");
+    ASSERT_TRUE(waitShown("longFormatButton"));
+    tap("longFormatButton");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return single->isLongFormat(); }, kWaitMs));
+    EXPECT_GT(single->rows().size(), shortRows);
+    tap("backButton");
+    ASSERT_TRUE(waitShown("multiResultsHistory"));
+
+    history->rowClicked(0);
+    ASSERT_TRUE(waitShown("spectrumPanel"));
+    single = qobject_cast<context::SingleResultContext*>(top());
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->pageTitle(), "SCAN: Spectrum 1");
+    EXPECT_EQ(single->measurementType(), 2);
+    EXPECT_DOUBLE_EQ(single->bounds().yMax, 150.0);
+    EXPECT_DOUBLE_EQ(single->bounds().xMin, 400.0);
+    screenshot("SingleResultHistory-scan");
+}

@@ -1,0 +1,185 @@
+#pragma once
+// Stored results as finished analyses leave them, in a real store, with the
+// report service on its scheduler, a USB observer to lease, the stick as a
+// folder of the test and the USB plug-in telling whether it is present.
+
+#include "../protocolservice/print_rig.h"
+
+#include "device/component/USBObserverPluginTfw.h"
+#include "resource/ResultResourceHandler.h"
+#include "resource/ResultSessions.h"
+#include "result/DecfloatResult.h"
+#include "result/IntegerResult.h"
+#include "result/ResultFactory.h"
+#include "result/StringResult.h"
+#include "result/sample/SampleFactory.h"
+#include "setup/SystemInfo.h"
+#include "support/device_standins.h"
+#include "support/testsupport.h"
+
+#include <QDateTime>
+#include <QDir>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace historytest {
+
+struct StoredResult
+{
+    // type: ApplicationCatalog, 0 leaves it out; status: SampResStat, -1
+    // leaves it out.
+    StoredResult(std::string date = "2022-12-31 09:15:00", int type = 1, std::string sampleId = {},
+                 std::string methodName = "Nitrate", std::string entityName = {}, int status = 0,
+                 std::string historyStatus = {})
+        : date(std::move(date)), type(type), sampleId(std::move(sampleId)), methodName(std::move(methodName)),
+          entityName(std::move(entityName)), status(status), historyStatus(std::move(historyStatus))
+    {
+    }
+    std::string date;
+    int type;
+    std::string sampleId;
+    std::string methodName;
+    std::string entityName;
+    int status;
+    std::string historyStatus;
+    int unit = 1;
+    // A scan's spectrum: wavelengths and values in the unit.
+    std::vector<std::string> wavelengths;
+    std::vector<std::string> values;
+};
+
+struct HistoryRig : printouttest::PrintRig
+{
+    std::optional<testsupport::StandInUsbObserver> observer;
+    std::unique_ptr<device::component::USBObserverPluginTfw> usb;
+    int stored = 0;
+
+    void SetUp() override
+    {
+        PrintRig::SetUp();
+        ASSERT_TRUE(resource::ResultResourceHandler::registerHandler());
+        // Stored racks read their samples and results back through the
+        // factories (the result service registers these at start).
+        sample::SampleFactory::getInstance().registerCreator(sample::Sample::kType, &sample::Sample::create);
+        auto& results = result::ResultFactory::getInstance();
+        results.registerCreator(result::eResultTypeDecimal, &result::DecfloatResult::create);
+        results.registerCreator(result::eResultTypeInteger, &result::IntegerResult::create);
+        results.registerCreator(result::eResultTypeString, &result::StringResult::create);
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(stickRoot())));
+        setup::SystemInfo::instance()->setRootPath(stickRoot());
+        setup::SystemInfo::instance()->setUsbDiskReady(true);
+        observer.emplace(*serviceProxy, "USBObserver");
+        usb = std::make_unique<device::component::USBObserverPluginTfw>();
+        usb->setUsbMemoryStickStatus(true);
+    }
+    void TearDown() override
+    {
+        usb.reset();
+        observer.reset();
+        sample::SampleFactory::destroyInstance();
+        result::ResultFactory::destroyInstance();
+        setup::SystemInfo::instance()->setRootPath("");
+        setup::SystemInfo::instance()->setUsbDiskReady(false);
+        PrintRig::TearDown();
+    }
+
+    std::string stickRoot() const { return roots.dataRoot() + "stick"; }
+    std::string exportFolder() const { return stickRoot() + "/KovaPlusVUVIZ/"; }
+    // The files on the stick, by name.
+    std::vector<std::string> exported() const
+    {
+        std::vector<std::string> names;
+        if (DIR* d = ::opendir(exportFolder().c_str())) {
+            while (dirent* e = ::readdir(d))
+                if (e->d_name[0] != '.')
+                    names.emplace_back(e->d_name);
+            ::closedir(d);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Stores the result as rack "R001", "R002", ... (the store lists racks
+    // by name, so in the order stored); answers its name.
+    std::string store(const StoredResult& r)
+    {
+        const std::string name = QString::asprintf("R%03d", ++stored).toStdString();
+        resource::ResultAddSession add;
+        serviceProxy->requestSession(add);
+        EXPECT_TRUE(add.isActive());
+        if (!add.isActive())
+            return name;
+        result::ResultRack& rack = add.getResultRack();
+        printouttest::MethodSettings settings;
+        settings.analysisType = r.type;
+        settings.sampleId = r.sampleId;
+        settings.title = r.methodName;
+        rack.setName(name);
+        rack.getMetaData().setValue("PK", name);
+        rack.setMethod(methodOf(settings));
+        rack.getSamples().addSample(std::make_unique<sample::Sample>("S1"));
+        if (r.type == 1)
+            printouttest::photometricSample(rack, "S1", r.unit);
+        printouttest::SlotWriter slot(rack, "S1");
+        if (r.type != 0)
+            slot.integer("ApplicationCatalog", r.type);
+        slot.text("StandardDateTimeAnalysis", r.date)
+            .text("SampleID", r.sampleId)
+            .text("MethodName", r.methodName)
+            .integer("Unit", r.unit);
+        if (!r.entityName.empty())
+            slot.text("EntityName", r.entityName).integer("ArticalNo", 123456);
+        if (r.status >= 0)
+            slot.integer("SampResStat", r.status);
+        if (!r.historyStatus.empty())
+            slot.text("MultiHistoryStatus", r.historyStatus);
+        if (!r.wavelengths.empty())
+            slot.decimals("Wavelengths", r.wavelengths)
+                .decimals(r.unit == 2 ? "TransmittanceResults" : "AbsorbanceResults", r.values);
+        EXPECT_TRUE(add.commit()) << name;
+        serviceProxy->releaseSession(add);
+        return name;
+    }
+
+    void remove(const std::string& name)
+    {
+        resource::ResultDelSession del(name, true);
+        serviceProxy->requestSession(del);
+        EXPECT_TRUE(del.isActive() && del.commit()) << name;
+        serviceProxy->releaseSession(del);
+    }
+
+    // The names of the stored racks.
+    std::vector<std::string> storedNames()
+    {
+        resource::ResourceMetaDataList list;
+        serviceProxy->getResources(list, resource::ResourceType(4, 4));
+        std::vector<std::string> names;
+        for (const auto& entry : list.entries()) {
+            std::string name;
+            if (entry.metadata && entry.metadata->getValue("PK", name))
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // "2022-12-31 09:15:00" minus n minutes, so that a higher n is older.
+    static std::string minutesBefore(int n)
+    {
+        const QDateTime base(QDate(2022, 12, 31), QTime(9, 15, 0));
+        return base.addSecs(-60 * n).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+    }
+
+private:
+    static method::Method methodOf(const printouttest::MethodSettings& settings)
+    {
+        auto rack = printouttest::makeRack(settings, 0);
+        return rack->getMethod();
+    }
+};
+
+} // namespace historytest
