@@ -129,14 +129,13 @@ TEST_F(ContextHelperBlankFactor, TextsOfEveryAnalysisType)
         const char* text;
     } cases[] = {
         {"photometric, sorted", {1, ePathLengthType_Fixed, 1, twoWavelengths}, "1,1,2,5460,6100"},
-        {"background correction", {1, ePathLengthType_Fixed, 1, corrected},
-         "1,1,2,5460,6100,true,700.0"},
+        {"background correction", {1, ePathLengthType_Fixed, 1, corrected}, "1,1,2,5460,6100,true,700.0"},
         {"half a tenth rounds to even", {1, ePathLengthType_Fixed, 1, halfTenth}, "1,1,1,5462"},
         {"scan", {2, ePathLengthType_Fixed, 1, scanRange}, "1,1,3,190.0,1100.0,1.0"},
         {"colour at fixed wavelengths", {4, ePathLengthType_Fixed, 1, scanRange}, "1,10"},
-        {"spectral colour", {4, ePathLengthType_Fixed, 1, scanRange, 1, 3, 1, 6},
-         "1,6,3,190.0,1100.0,1.0"},
-        {"quantification by formula", {3, ePathLengthType_Fixed, 2, corrected, 1, 3, 1},
+        {"spectral colour", {4, ePathLengthType_Fixed, 1, scanRange, 1, 3, 1, 6}, "1,6,3,190.0,1100.0,1.0"},
+        {"quantification by formula",
+         {3, ePathLengthType_Fixed, 2, corrected, 1, 3, 1},
          "2,1,1,2,5460,6100,true,700.0"},
         {"quantification by curve", {3, ePathLengthType_Fixed, 2, curve, 1, 3, 2}, "2,2,1,520"},
         {"other types: the position alone", {9, ePathLengthType_Fixed, 3, twoWavelengths}, "3"},

@@ -99,7 +99,8 @@ TEST_F(ContextHelperBlanks, LampResetClearsEveryUserMethodAndTheCodedTest)
     std::vector<std::string> skipped;
     const std::string logged = testsupport::stdoutLogOf(
         core::log::log_channel_ALWAYS(),
-        [&] { skipped = ContextHelper::clearAllBlankValueWhenResetLamp(proxy); }, core::log::kLevelErrorOrAny);
+        [&] { skipped = ContextHelper::clearAllBlankValueWhenResetLamp(proxy); },
+        core::log::kLevelErrorOrAny);
     service.releaseSession(held);
     EXPECT_EQ(testsupport::countOf(logged, "session is not active."), 78u)
         << "77 empty slots and the held 102";

@@ -100,8 +100,14 @@ protected:
         QObject* object = find(name);
         return object != nullptr && object->property("visible").toBool();
     }
-    bool waitShown(const char* name) { return testsupport::waitUntil([&] { return shown(name); }, kWaitMs); }
-    bool waitGone(const char* name) { return testsupport::waitUntil([&] { return !shown(name); }, kWaitMs); }
+    bool waitShown(const char* name)
+    {
+        return testsupport::waitUntil([&] { return shown(name); }, kWaitMs);
+    }
+    bool waitGone(const char* name)
+    {
+        return testsupport::waitUntil([&] { return !shown(name); }, kWaitMs);
+    }
     bool waitForPopup(const QString& message)
     {
         return testsupport::waitUntil(
@@ -139,7 +145,8 @@ protected:
     hmi::component::ProjectHmiPluginProxyProvider project{nullptr};
     hmi::component::HmiProxyProvider hmiProvider{nullptr};
     hmi::component::HmiComponent component{&hmiProvider};
-    std::shared_ptr<hmi::component::HmiProxy> hmiProxy = std::make_shared<hmi::component::HmiProxy>(&component);
+    std::shared_ptr<hmi::component::HmiProxy> hmiProxy =
+        std::make_shared<hmi::component::HmiProxy>(&component);
     std::unique_ptr<hmi::component::ProjectHmiPlugin> plugin;
 };
 
@@ -184,7 +191,8 @@ TEST_F(ListsPages, HistoryListsOpensExportsAndDeletes)
     // Export: the wait popup, the five files, the popup gone.
     tap("exportButton");
     ASSERT_TRUE(testsupport::waitUntil([&] { return exported().size() == 5; }, kWaitMs));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !history->isBusy() && !shown("okCancelMessage"); }, kWaitMs));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return !history->isBusy() && !shown("okCancelMessage"); }, kWaitMs));
 
     // Delete: No keeps everything, Yes leaves the performance test.
     tap("deleteButton");
@@ -195,7 +203,8 @@ TEST_F(ListsPages, HistoryListsOpensExportsAndDeletes)
     tap("deleteButton");
     ASSERT_TRUE(waitForPopup(tr("vuviz_delete_all_history_results_PopText_151")));
     tap("okCancelButton3"); // Yes
-    ASSERT_TRUE(testsupport::waitUntil([&] { return history->entries().empty() && !history->isBusy(); }, kWaitMs));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return history->entries().empty() && !history->isBusy(); }, kWaitMs));
     EXPECT_EQ(storedNames(), std::vector<std::string>{performance});
     EXPECT_FALSE(history->isDeleteBtnEnabled());
     ASSERT_TRUE(waitGone("waitingPopup"));

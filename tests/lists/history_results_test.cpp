@@ -70,8 +70,8 @@ TEST_F(HistoryResults, RowTextsNamesColoursAndOrder)
     const std::string method = store({minutesBefore(4), 3, "", "Ammonium", "", 0, "PASS"});
     const std::string kit = store({minutesBefore(3), 5, "", "", "$Zink", -1, "DONE"});
     const std::string plainKit = store({minutesBefore(3), 5, "", "", "Eigen", 1});
-    store({minutesBefore(2), 0});                 // no analysis type: not a normal result
-    store({minutesBefore(1), 11});                // performance test
+    store({minutesBefore(2), 0});  // no analysis type: not a normal result
+    store({minutesBefore(1), 11}); // performance test
     const std::string badDate = store({"bad date", 2, "X"});
     const context::HistoryList list = read();
     // Unreadable dates first; equal times in the store's order, last first.
@@ -194,16 +194,11 @@ TEST(SingleResultTables, FormulaTextsWrapAt20Characters)
     const QString label = "Formula text";
     const QString f45 = QString("abcdefghij").repeated(4) + "klmno";
     const auto rows = context::SingleResultContext::wrapFormulaRows(
-        {{"Unit", "mg/l"}, {label, f45}, {label, f45.left(40)}, {label, f45.left(20)}, {"Other", f45}}, label);
+        {{"Unit", "mg/l"}, {label, f45}, {label, f45.left(40)}, {label, f45.left(20)}, {"Other", f45}},
+        label);
     const std::vector<context::SingleResultContext::Row> expected{
-        {"Unit", "mg/l"},
-        {label, f45.mid(0, 20)},
-        {"", f45.mid(20, 20)},
-        {"", "klmno"},
-        {label, f45.mid(0, 20)},
-        {"", f45.mid(20, 20)},
-        {label, f45.left(20)},
-        {"Other", f45},
+        {"Unit", "mg/l"},        {label, f45.mid(0, 20)}, {"", f45.mid(20, 20)}, {"", "klmno"},
+        {label, f45.mid(0, 20)}, {"", f45.mid(20, 20)},   {label, f45.left(20)}, {"Other", f45},
     };
     EXPECT_EQ(rows, expected);
 }

@@ -223,8 +223,8 @@ TEST_F(ProtocolPrint, PrinterFailuresAreReported)
     // and nothing is sent after it.
     PrinterLease lease(*this);
     std::promise<void> release;
-    ASSERT_TRUE(
-        scheduler("ORVPrinterDeviceScheduler")->post(new testsupport::HoldingRequest(release.get_future().share())));
+    ASSERT_TRUE(scheduler("ORVPrinterDeviceScheduler")
+                    ->post(new testsupport::HoldingRequest(release.get_future().share())));
     const auto started = std::chrono::steady_clock::now();
     const errorhandling::ErrInfo error = print(lease, 0);
     const auto waited = std::chrono::steady_clock::now() - started;

@@ -149,7 +149,8 @@ using StandInLinePrinter =
                     device::component::LinePrinterProxy, resource::LinePrinterProxy_AddSession,
                     resource::LinePrinterProxy_DelSession>;
 using StandInUsbObserver =
-    PublishedDevice<IdleUsbAdapter, device::component::USBObserverDelegate, device::component::USBObserverProxy,
-                    resource::USBObserverProxy_AddSession, resource::USBObserverProxy_DelSession>;
+    PublishedDevice<IdleUsbAdapter, device::component::USBObserverDelegate,
+                    device::component::USBObserverProxy, resource::USBObserverProxy_AddSession,
+                    resource::USBObserverProxy_DelSession>;
 
 } // namespace testsupport

@@ -42,7 +42,7 @@ class LinePrinterProxy;
 namespace resource {
 template <typename Proxy> class ProxyExecuteSession;
 class MethodEditSession;
-}
+} // namespace resource
 namespace brelantismodel {
 class VuvizChartModel_Result;
 }

@@ -41,7 +41,7 @@ struct HistoryEntry
 
 struct HistoryList
 {
-    std::vector<HistoryEntry> entries; // newest first
+    std::vector<HistoryEntry> entries;  // newest first
     std::vector<std::string> rackNames; // every stored rack, as listed by the store
 };
 
@@ -70,7 +70,8 @@ constexpr std::uint32_t kDeviceWaitMs = 10000;
 // history export number). An error record when the rack, the stick's lease
 // or the export fails.
 errorhandling::ErrInfo exportStoredResult(const ResourceServiceProxyPtr& resources,
-                                          const ProtocolServiceProxyPtr& reports, const std::string& rackName);
+                                          const ProtocolServiceProxyPtr& reports,
+                                          const std::string& rackName);
 // The stored result's printout on the line printer in the form chosen. An
 // error record when the rack or the printer's lease fails, the printer does
 // not open or is of another type, or the printout fails.

@@ -32,8 +32,8 @@ class MultiHistoryResultsContext : public ContextBase
     Q_PROPERTY(model::NormalListModel* model READ getModel NOTIFY modelChanged)
     Q_PROPERTY(bool isDeleteBtnEnabled READ isDeleteBtnEnabled NOTIFY isDeleteBtnEnabledChanged)
     Q_PROPERTY(QVariantList columnWidths READ getColumnWidths NOTIFY columnWidthsChanged)
-    Q_PROPERTY(bool isUsbMemoryStickConnected READ isUsbMemoryStickConnected WRITE setIsUsbMemoryStickConnected
-                   NOTIFY isUsbMemoryStickConnectedChanged)
+    Q_PROPERTY(bool isUsbMemoryStickConnected READ isUsbMemoryStickConnected WRITE
+                   setIsUsbMemoryStickConnected NOTIFY isUsbMemoryStickConnectedChanged)
 public:
     // Shows the waiting popup and starts reading; the page is not pushed yet.
     explicit MultiHistoryResultsContext(hmi::ContextManager* contextManager);
@@ -48,7 +48,8 @@ public:
     // The history export of the results, in order: export number i+1 before
     // the i-th; the first failure stops it (export number 0). False on a
     // failure; stops without one when the application is quitting.
-    static bool exportResults(const ResourceServiceProxyPtr& resources, const ProtocolServiceProxyPtr& reports,
+    static bool exportResults(const ResourceServiceProxyPtr& resources,
+                              const ProtocolServiceProxyPtr& reports,
                               const std::vector<std::string>& rackNames);
 
     Q_INVOKABLE bool isUsbStatusCheckPass();

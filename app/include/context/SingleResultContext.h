@@ -41,8 +41,8 @@ class SingleResultContext : public ContextBase
     Q_PROPERTY(bool isLongFormat READ isLongFormat NOTIFY isLongFormatChanged)
     Q_PROPERTY(bool isChartShowEnable READ isChartShowEnable WRITE setIsChartShowEnable NOTIFY
                    isChartShowEnableChanged)
-    Q_PROPERTY(bool isUsbMemoryStickConnected READ isUsbMemoryStickConnected WRITE setIsUsbMemoryStickConnected
-                   NOTIFY isUsbMemoryStickConnectedChanged)
+    Q_PROPERTY(bool isUsbMemoryStickConnected READ isUsbMemoryStickConnected WRITE
+                   setIsUsbMemoryStickConnected NOTIFY isUsbMemoryStickConnectedChanged)
     Q_PROPERTY(bool isLinePrinterConnected READ isLinePrinterConnected WRITE setIsLinePrinterConnected NOTIFY
                    isLinePrinterConnectedChanged)
     Q_PROPERTY(QString yUnit READ getYUnit NOTIFY yUnitCHanged)

@@ -39,10 +39,11 @@ void addActiveWavelengths(const MFWavePathRecord& wave, std::vector<std::string>
 {
     factors.push_back(std::to_string(wave.m_wavelengthNum));
     std::vector<decfloat> active;
-    const std::pair<const decfloat*, bool> slots[] = {
-        {&wave.m_wavelength1, wave.m_wavelength1Active}, {&wave.m_wavelength2, wave.m_wavelength2Active},
-        {&wave.m_wavelength3, wave.m_wavelength3Active}, {&wave.m_wavelength4, wave.m_wavelength4Active},
-        {&wave.m_wavelength5, wave.m_wavelength5Active}};
+    const std::pair<const decfloat*, bool> slots[] = {{&wave.m_wavelength1, wave.m_wavelength1Active},
+                                                      {&wave.m_wavelength2, wave.m_wavelength2Active},
+                                                      {&wave.m_wavelength3, wave.m_wavelength3Active},
+                                                      {&wave.m_wavelength4, wave.m_wavelength4Active},
+                                                      {&wave.m_wavelength5, wave.m_wavelength5Active}};
     for (const auto& slot : slots)
         if (slot.second)
             active.push_back(*slot.first);

@@ -79,7 +79,8 @@ EditOutcome editMethod(const ContextHelper::ResourceServiceProxyPtr& proxy, cons
     proxy->requestSession(session);
     EditOutcome outcome = EditOutcome::Done;
     if (!session.isActive())
-        outcome = session.getResult() == resource::eSessionMissing ? EditOutcome::Missing : EditOutcome::Refused;
+        outcome =
+            session.getResult() == resource::eSessionMissing ? EditOutcome::Missing : EditOutcome::Refused;
     else if (change(session.getMethod()) && !session.commit()) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ContextHelper::%s(%d) method %s not stored.",
                        "editMethod", __LINE__, id.c_str());
@@ -180,8 +181,9 @@ std::vector<std::string> ContextHelper::clearAllBlankValueWhenResetLamp(const Re
     };
     for (int type = 1; type <= 4; ++type)
         for (int slot = 1; slot <= 20; ++slot)
-            clear(std::to_string(type * 100 + slot),
-                  [](method::Method& method) { return contexthelper_detail::clearBlankStep(method, true, false); });
+            clear(std::to_string(type * 100 + slot), [](method::Method& method) {
+                return contexthelper_detail::clearBlankStep(method, true, false);
+            });
     clear("501", [](method::Method& method) {
         const bool kit = contexthelper_detail::clearCodedTestStep(method);
         return contexthelper_detail::clearBlankStep(method, true, true) || kit;

@@ -19,6 +19,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <mutex>
 
 namespace context {
@@ -170,8 +171,8 @@ std::vector<std::string> deleteNormalResults(const ResourceServiceProxyPtr& reso
                      ContextHelper::isNormalAnalysisType(type);
             if (!read.isActive())
                 CORE_LOG(ALWAYS, core::log::kLevelAny,
-                         "MultiHistoryResultsContext::%s (LINE: %d) %s not read, kept", "deleteData", __LINE__,
-                         name.c_str());
+                         "MultiHistoryResultsContext::%s (LINE: %d) %s not read, kept", "deleteData",
+                         __LINE__, name.c_str());
             resources->releaseSession(read);
         }
         if (!normal)
@@ -189,10 +190,15 @@ std::vector<std::string> deleteNormalResults(const ResourceServiceProxyPtr& reso
     return deleted;
 }
 
-errorhandling::ErrInfo exportStoredResult(const ResourceServiceProxyPtr& resources,
-                                          const ProtocolServiceProxyPtr& reports, const std::string& rackName)
+namespace historyresults_detail {
+
+// Runs the report on the stored rack under a read session; the rack that
+// cannot be read (or no service) is an error record.
+errorhandling::ErrInfo
+onStoredRack(const ResourceServiceProxyPtr& resources, const ProtocolServiceProxyPtr& reports,
+             const std::string& rackName,
+             const std::function<void(resource::ResultReadSession&, errorhandling::ErrInfo&)>& report)
 {
-    using historyresults_detail::ProtocolService;
     errorhandling::ErrInfo error;
     if (!resources || !reports) {
         error.SetErrInfo(ProtocolService::kErrorGroup, ProtocolService::kErrorNoSample);
@@ -200,25 +206,41 @@ errorhandling::ErrInfo exportStoredResult(const ResourceServiceProxyPtr& resourc
     }
     resource::ResultReadSession read(rackName);
     resources->requestSession(read);
-    if (!read.isActive()) {
+    if (read.isActive())
+        report(read, error);
+    else
         error.SetErrInfo(ProtocolService::kErrorGroup, ProtocolService::kErrorNoSample);
-    } else {
-        device::component::DeviceLease<resource::USBObserverProxy_ExecuteSession> stick(resources.get(),
-                                                                                        "USBObserver");
-        if (!stick.isActive()) {
-            error.SetErrInfo(ProtocolService::kErrorPrinterGroup, ProtocolService::kErrorPrinterRefused);
-        } else {
+    // A session kept for an unanswered request has been taken over.
+    if (read.hasRepresentative())
+        resources->releaseSession(read);
+    return error;
+}
+
+} // namespace historyresults_detail
+
+errorhandling::ErrInfo exportStoredResult(const ResourceServiceProxyPtr& resources,
+                                          const ProtocolServiceProxyPtr& reports, const std::string& rackName)
+{
+    using historyresults_detail::ProtocolService;
+    const errorhandling::ErrInfo error = historyresults_detail::onStoredRack(
+        resources, reports, rackName,
+        [&](resource::ResultReadSession& read, errorhandling::ErrInfo& failure) {
+            device::component::DeviceLease<resource::USBObserverProxy_ExecuteSession> stick(resources.get(),
+                                                                                            "USBObserver");
+            if (!stick.isActive()) {
+                failure.SetErrInfo(ProtocolService::kErrorPrinterGroup,
+                                   ProtocolService::kErrorPrinterRefused);
+                return;
+            }
             std::int32_t sample = 0;
             bool skipBuilding = false;
             std::int32_t longExport = 2;
             bool longForm = true;
             historyresults_detail::answered(reports->exportHistoryAnalysis(&read.getResultRack(), sample,
-                                                                           skipBuilding, longExport, longForm),
-                                            read, error);
-        }
-    }
-    if (read.hasRepresentative())
-        resources->releaseSession(read);
+                                                                           skipBuilding, longExport,
+                                                                           longForm),
+                                            read, failure);
+        });
     if (error.isError())
         CORE_LOG(ALWAYS, core::log::kLevelAny, "SingleResultContext::printToUsb error.isSet\n");
     return error;
@@ -229,39 +251,30 @@ errorhandling::ErrInfo printStoredResult(const ResourceServiceProxyPtr& resource
                                          bool longFormat)
 {
     using historyresults_detail::ProtocolService;
-    errorhandling::ErrInfo error;
-    if (!resources || !reports) {
-        error.SetErrInfo(ProtocolService::kErrorGroup, ProtocolService::kErrorNoSample);
-        return error;
-    }
-    resource::ResultReadSession read(rackName);
-    resources->requestSession(read);
-    if (!read.isActive()) {
-        error.SetErrInfo(ProtocolService::kErrorGroup, ProtocolService::kErrorNoSample);
-    } else {
-        device::component::DeviceLease<resource::LinePrinterProxy_ExecuteSession> printer(
-            resources.get(), device::component::LinePrinterVDD::kResourceName);
-        bool opened = false;
-        device::component::ELinePrinterType kind = device::component::eLinePrinterTypeNone;
-        if (!printer.isActive() || !printer.proxy()->open().get(opened, kDeviceWaitMs) || !opened) {
-            error.SetErrInfo(ProtocolService::kErrorPrinterGroup, ProtocolService::kErrorPrinterRefused);
-        } else if (!printer.proxy()->getPrinterType().get(kind, kDeviceWaitMs) ||
-                   kind != device::component::eLinePrinterTypeUSBL17) {
-            error.SetErrInfo(ProtocolService::kErrorPrinterGroup, ProtocolService::kErrorPrinterSilent);
-        } else {
-            std::int32_t sample = 0;
-            bool skipBuilding = false;
-            historyresults_detail::answered(reports->printHistoryAnalysis(&read.getResultRack(), sample,
-                                                                          skipBuilding, printer.session(),
-                                                                          longFormat),
-                                            read, error);
-        }
-        if (printer.isActive())
-            printer.proxy()->close();
-    }
-    if (read.hasRepresentative())
-        resources->releaseSession(read);
-    return error;
+    return historyresults_detail::onStoredRack(
+        resources, reports, rackName,
+        [&](resource::ResultReadSession& read, errorhandling::ErrInfo& failure) {
+            device::component::DeviceLease<resource::LinePrinterProxy_ExecuteSession> printer(
+                resources.get(), device::component::LinePrinterVDD::kResourceName);
+            bool opened = false;
+            device::component::ELinePrinterType kind = device::component::eLinePrinterTypeNone;
+            if (!printer.isActive() || !printer.proxy()->open().get(opened, kDeviceWaitMs) || !opened) {
+                failure.SetErrInfo(ProtocolService::kErrorPrinterGroup,
+                                   ProtocolService::kErrorPrinterRefused);
+            } else if (!printer.proxy()->getPrinterType().get(kind, kDeviceWaitMs) ||
+                       kind != device::component::eLinePrinterTypeUSBL17) {
+                failure.SetErrInfo(ProtocolService::kErrorPrinterGroup, ProtocolService::kErrorPrinterSilent);
+            } else {
+                std::int32_t sample = 0;
+                bool skipBuilding = false;
+                historyresults_detail::answered(reports->printHistoryAnalysis(&read.getResultRack(), sample,
+                                                                              skipBuilding, printer.session(),
+                                                                              longFormat),
+                                                read, failure);
+            }
+            if (printer.isActive())
+                printer.proxy()->close();
+        });
 }
 
 } // namespace context

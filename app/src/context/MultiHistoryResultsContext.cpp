@@ -75,7 +75,8 @@ ResourceServiceProxyPtr MultiHistoryResultsContext::resources() const
 
 void MultiHistoryResultsContext::startThread()
 {
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "Show history Waiting Popup::%s (LINE: %d)", "startThread", __LINE__);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "Show history Waiting Popup::%s (LINE: %d)", "startThread",
+             __LINE__);
     if (m_model != nullptr)
         return;
     auto read = std::make_shared<HistoryList>();
@@ -113,8 +114,8 @@ void MultiHistoryResultsContext::waitForAsyncWork(HistoryList list, QVariantList
         Q_EMIT columnWidthsChanged();
     }
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    m_model = new model::NormalListModel(this, {QString(), tr.getDateTimeStr(), tr.getNameStr(), QStringLiteral(" ")},
-                                         {}, false, true, true);
+    m_model = new model::NormalListModel(
+        this, {QString(), tr.getDateTimeStr(), tr.getNameStr(), QStringLiteral(" ")}, {}, false, true, true);
     showRows();
     Q_EMIT modelChanged();
     if (contextManager() != nullptr)
@@ -147,7 +148,8 @@ void MultiHistoryResultsContext::rowClicked(int index)
     if (index < 0 || static_cast<std::size_t>(index) >= m_entries.size() || m_worker.busy())
         return;
     const HistoryEntry& entry = m_entries[static_cast<std::size_t>(index)];
-    pushChildContext(new SingleResultContext(contextManager(), QString::fromStdString(entry.rackName), entry.status));
+    pushChildContext(
+        new SingleResultContext(contextManager(), QString::fromStdString(entry.rackName), entry.status));
 }
 
 void MultiHistoryResultsContext::homeBtnClicked()
@@ -169,7 +171,8 @@ int MultiHistoryResultsContext::startPopup(std::unique_ptr<model::OkCancelPopupI
     return controller->startInteraction(started, false);
 }
 
-void MultiHistoryResultsContext::popup(int beep, std::uint32_t kind, const QString& title, const QString& text)
+void MultiHistoryResultsContext::popup(int beep, std::uint32_t kind, const QString& title,
+                                       const QString& text)
 {
     ContextHelper::BeepON(resources(), beep);
     startPopup(std::make_unique<model::OkCancelPopupInteractionModel>(kind, title, text));
@@ -208,7 +211,8 @@ void MultiHistoryResultsContext::deleteAnswered(int answer)
                  "deleteData", __LINE__);
         return;
     }
-    std::unique_ptr<model::AbstractInteractionModel> waiting = std::make_unique<model::WaitingPopupInteractionModel>();
+    std::unique_ptr<model::AbstractInteractionModel> waiting =
+        std::make_unique<model::WaitingPopupInteractionModel>();
     hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController() : nullptr;
     m_waitingPopup = controller != nullptr ? controller->startInteraction(waiting, false) : -1;
     auto deleted = std::make_shared<std::vector<std::string>>();
@@ -250,7 +254,8 @@ bool MultiHistoryResultsContext::isUsbStatusCheckPass()
     }
     if (info->checkDiskFreeSpace())
         return true;
-    popup(kBeepError, kKindErrorClose, tr.getPopupExportFailedTitleStr(), tr.getPopupExportFailedContentStr());
+    popup(kBeepError, kKindErrorClose, tr.getPopupExportFailedTitleStr(),
+          tr.getPopupExportFailedContentStr());
     return false;
 }
 
@@ -273,7 +278,8 @@ bool MultiHistoryResultsContext::exportResults(const ResourceServiceProxyPtr& re
 {
     for (std::size_t i = 0; i < rackNames.size(); ++i) {
         MethodHelper::setHistoryExportIndex(static_cast<int>(i + 1));
-        if (exportStoredResult(resources, reports, rackNames[i]).isError() || !multihistory_detail::stickPresent()) {
+        if (exportStoredResult(resources, reports, rackNames[i]).isError() ||
+            !multihistory_detail::stickPresent()) {
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiHistoryResultsContext::%s (LINE: %d) failed",
                      "exportToUsb", __LINE__);
             MethodHelper::setHistoryExportIndex(0);
@@ -292,8 +298,9 @@ bool MultiHistoryResultsContext::exportResults(const ResourceServiceProxyPtr& re
 
 void MultiHistoryResultsContext::exportToUsb()
 {
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiHistoryResultsContext::%s (LINE: %d) enter m_allResultsWithPK.size=%d\n",
-             "exportToUsb", __LINE__, static_cast<int>(m_entries.size()));
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "MultiHistoryResultsContext::%s (LINE: %d) enter m_allResultsWithPK.size=%d\n", "exportToUsb",
+             __LINE__, static_cast<int>(m_entries.size()));
     if (m_entries.empty() || m_worker.busy()) {
         closePopup(m_exportPopup);
         return;

@@ -39,7 +39,8 @@ QString articleText(int article)
 
 } // namespace singleresult_detail
 
-SingleResultContext::SingleResultContext(hmi::ContextManager* contextManager, const QString& rackName, int status)
+SingleResultContext::SingleResultContext(hmi::ContextManager* contextManager, const QString& rackName,
+                                         int status)
     : ContextBase(QStringLiteral("SingleResultHistory.qml"), contextManager),
       m_proxyProvider(contextManager != nullptr ? contextManager->getProxyProvider() : nullptr),
       m_rackName(rackName.toStdString()), m_status(status)
@@ -125,7 +126,8 @@ void SingleResultContext::loadResult()
             protocolservice::component::PrintoutRows rows;
             reports->displayHistoryAnalysis(&rack, sample, rows, m_points, m_isLongFormat);
             m_rows = m_analysisType == 3
-                         ? wrapFormulaRows(rows, translator::UVTranslator::current().getECalculationType_FormulaStr())
+                         ? wrapFormulaRows(
+                               rows, translator::UVTranslator::current().getECalculationType_FormulaStr())
                          : rows;
         }
     }
@@ -275,8 +277,9 @@ void SingleResultContext::showWaitingPopup()
         return;
     ContextHelper::BeepON(m_proxyProvider->getResourceServiceProxy(), kBeepInfo);
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    std::unique_ptr<model::AbstractInteractionModel> popup = std::make_unique<model::OkCancelPopupInteractionModel>(
-        kKindInfoNoButton, tr.getEGUIDEPopupType_InfoStr(), tr.getPrinterWaitStrStr());
+    std::unique_ptr<model::AbstractInteractionModel> popup =
+        std::make_unique<model::OkCancelPopupInteractionModel>(
+            kKindInfoNoButton, tr.getEGUIDEPopupType_InfoStr(), tr.getPrinterWaitStrStr());
     m_jobPopup = controller->startInteraction(popup, false);
 }
 
@@ -312,8 +315,8 @@ void SingleResultContext::jobAnswered(const errorhandling::ErrInfo& error)
         Q_EMIT controller->cancelInteraction(m_jobPopup);
     m_jobPopup = -1;
     if (error.isError()) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "SingleResultContext::%s(%d) error %u/%u", "jobAnswered", __LINE__,
-                 error.getGroup(), static_cast<unsigned>(error.getSub()));
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SingleResultContext::%s(%d) error %u/%u", "jobAnswered",
+                 __LINE__, error.getGroup(), static_cast<unsigned>(error.getSub()));
         errorhandling::ErrorHandler handler;
         handler.handleError(hmi(), error, true);
     }
