@@ -46,6 +46,7 @@
 #include "support/qmlrig.h"
 #include "support/screenshots.h"
 #include "support/settingshandlers.h"
+#include "support/shown_window.h"
 #include "support/titled_method.h"
 #include "translator/UVTranslator.h"
 
@@ -130,9 +131,10 @@ struct StepOutcome
     bool userStop = false;
 };
 
-class HomeRig : public periphtest::EepromRig
+class HomeRig : public periphtest::EepromRig, public testsupport::ShownWindow
 {
 protected:
+    QQmlApplicationEngine* engine() const override { return component.engine(); }
     void SetUp() override
     {
         eeprom = eepromKind();
@@ -195,54 +197,6 @@ protected:
     }
 
     context::HomeContext* home() const { return g_homeContext; }
-    QQuickWindow* window() const
-    {
-        const auto roots = component.engine()->rootObjects();
-        return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
-    }
-    QObject* find(const char* name) const
-    {
-        QObject* found = testsupport::findObject(window(), name);
-        if (found == nullptr && window() != nullptr)
-            found = testsupport::findObject(window()->contentItem(), name);
-        return found;
-    }
-    bool shown(const char* name) const
-    {
-        QObject* object = find(name);
-        return object != nullptr && object->property("visible").toBool();
-    }
-    bool waitShown(const char* name, int timeoutMs = kWaitMs)
-    {
-        return testsupport::waitUntil([&] { return shown(name); }, timeoutMs);
-    }
-    // The message of the OK/Cancel popup on top, once one shows it.
-    bool waitForPopup(const QString& message, int timeoutMs = kWaitMs)
-    {
-        return testsupport::waitUntil(
-            [&] {
-                QObject* text = find("okCancelMessage");
-                return text != nullptr && text->property("visible").toBool() &&
-                       text->property("text").toString() == message;
-            },
-            timeoutMs);
-    }
-    // Taps the one button of the OK/Cancel popup on top.
-    void tapPopupButton()
-    {
-        for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"})
-            if (shown(name)) {
-                tap(name);
-                return;
-            }
-        ADD_FAILURE() << "no popup button";
-    }
-    void tap(const char* name)
-    {
-        auto* item = qobject_cast<QQuickItem*>(find(name));
-        ASSERT_NE(item, nullptr) << name;
-        testsupport::tapItem(window(), item);
-    }
     void screenshot(const std::string& name)
     {
         QTest::qWait(50);

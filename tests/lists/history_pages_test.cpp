@@ -19,6 +19,7 @@
 #include "support/qmlrig.h"
 #include "support/qtmessages.h"
 #include "support/screenshots.h"
+#include "support/shown_window.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -32,11 +33,12 @@ using historytest::StoredResult;
 
 namespace {
 
-constexpr int kWaitMs = 60000;
+constexpr int kWaitMs = testsupport::ShownWindow::kShownWaitMs;
 
-class ListsPages : public historytest::HistoryRig
+class ListsPages : public historytest::HistoryRig, public testsupport::ShownWindow
 {
 protected:
+    QQmlApplicationEngine* engine() const override { return component.engine(); }
     void SetUp() override
     {
         HistoryRig::SetUp();
@@ -82,47 +84,6 @@ protected:
     {
         const auto stack = g_homeContext->contextManager()->getContextStack();
         return stack.empty() ? nullptr : stack.back();
-    }
-    QQuickWindow* window() const
-    {
-        const auto roots = component.engine()->rootObjects();
-        return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
-    }
-    QObject* find(const char* name) const
-    {
-        QObject* found = testsupport::findObject(window(), name);
-        if (found == nullptr && window() != nullptr)
-            found = testsupport::findObject(window()->contentItem(), name);
-        return found;
-    }
-    bool shown(const char* name) const
-    {
-        QObject* object = find(name);
-        return object != nullptr && object->property("visible").toBool();
-    }
-    bool waitShown(const char* name)
-    {
-        return testsupport::waitUntil([&] { return shown(name); }, kWaitMs);
-    }
-    bool waitGone(const char* name)
-    {
-        return testsupport::waitUntil([&] { return !shown(name); }, kWaitMs);
-    }
-    bool waitForPopup(const QString& message)
-    {
-        return testsupport::waitUntil(
-            [&] {
-                QObject* text = find("okCancelMessage");
-                return text != nullptr && text->property("visible").toBool() &&
-                       text->property("text").toString() == message;
-            },
-            kWaitMs);
-    }
-    void tap(const char* name)
-    {
-        auto* item = qobject_cast<QQuickItem*>(find(name));
-        ASSERT_NE(item, nullptr) << name;
-        testsupport::tapItem(window(), item);
     }
     void screenshot(const std::string& name)
     {
