@@ -35,7 +35,7 @@ namespace {
 
 constexpr int kWaitMs = testsupport::ShownWindow::kShownWaitMs;
 
-class ListsPages : public historytest::HistoryRig, public testsupport::ShownWindow
+class HistoryPages : public historytest::HistoryRig, public testsupport::ShownWindow
 {
 protected:
     QQmlApplicationEngine* engine() const override { return component.engine(); }
@@ -118,7 +118,7 @@ QString tr(const char* key)
 
 } // namespace
 
-TEST_F(ListsPages, HistoryListsOpensExportsAndDeletes)
+TEST_F(HistoryPages, HistoryListsOpensExportsAndDeletes)
 {
     store({minutesBefore(40), 1, "Lake A", "Nitrate", "", 0, "PASS"});
     store({minutesBefore(30), 2, "", "Spectrum 1"});
@@ -177,7 +177,7 @@ TEST_F(ListsPages, HistoryListsOpensExportsAndDeletes)
     ASSERT_TRUE(testsupport::waitUntil([&] { return home.count() == 1; }, kWaitMs));
 }
 
-TEST_F(ListsPages, AnExportThatFailsShowsTheExportError)
+TEST_F(HistoryPages, AnExportThatFailsShowsTheExportError)
 {
     store({minutesBefore(2), 1, "A"});
     const std::string gone = store({minutesBefore(1), 1, "B"});
@@ -200,7 +200,7 @@ TEST_F(ListsPages, AnExportThatFailsShowsTheExportError)
     EXPECT_FALSE(find("exportButton")->property("enabled").toBool());
 }
 
-TEST_F(ListsPages, StoredResultTableFormatsAndSpectrum)
+TEST_F(HistoryPages, StoredResultTableFormatsAndSpectrum)
 {
     StoredResult quantification{minutesBefore(1), 3, "Well 7", "Ammonium"};
     store(quantification);
