@@ -39,26 +39,35 @@ function(brelantis_area area)
   set_property(GLOBAL APPEND PROPERTY BRELANTIS_AREAS area_${name})
 endfunction()
 
-# brelantis_unity_sources(<target> <source>...): the sources compiled in batches
-# of eight, each batch a generated file that includes its sources by paths
-# relative to itself. CMake's own unity files name absolute paths, so no clone
-# in another folder could reuse their ccache results. Headers and sources marked
-# SKIP_UNITY_BUILD_INCLUSION (set before the area is declared) stay as they are.
+# brelantis_unity_sources(<target> [BATCH <n>] <source>...): the sources
+# compiled in batches of <n> (default eight), each batch a generated file that
+# includes its sources by paths relative to itself. CMake's own unity files name
+# absolute paths, so no clone in another folder could reuse their ccache
+# results. Headers and sources marked SKIP_UNITY_BUILD_INCLUSION (set before the
+# target is declared) stay as they are. The batched sources stay in the target
+# as header-only files, so that AUTOMOC still reads them (a source with a
+# Q_OBJECT class includes its "<name>.moc").
 function(brelantis_unity_sources target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "BATCH" "")
+  if(NOT arg_BATCH)
+    set(arg_BATCH 8)
+  endif()
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/unity/${target})
   set(batch "")
   set(count 0)
   set(index 0)
-  foreach(src ${ARGN})
+  foreach(src ${arg_UNPARSED_ARGUMENTS})
     get_source_file_property(skip ${src} SKIP_UNITY_BUILD_INCLUSION)
     if(skip OR NOT src MATCHES "\\.cpp$")
       target_sources(${target} PRIVATE ${src})
       continue()
     endif()
+    set_source_files_properties(${src} PROPERTIES HEADER_FILE_ONLY ON)
+    target_sources(${target} PRIVATE ${src})
     file(RELATIVE_PATH rel ${dir} ${src})
     string(APPEND batch "#include \"${rel}\"\n")
     math(EXPR count "${count} + 1")
-    if(count EQUAL 8)
+    if(count EQUAL arg_BATCH)
       file(CONFIGURE OUTPUT ${dir}/unity_${index}.cpp CONTENT "${batch}")
       target_sources(${target} PRIVATE ${dir}/unity_${index}.cpp)
       set(batch "")

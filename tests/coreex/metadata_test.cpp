@@ -4,18 +4,14 @@
 #include "core/datetime.h"
 #include "core/decfloat.h"
 #include "coreex/MetaData.h"
+#include "support/recordchecks.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-namespace {
-std::vector<unsigned char> bytesOf(const core::bytebuffer& buffer)
-{
-    return std::vector<unsigned char>(buffer.data(), buffer.data() + buffer.size());
-}
-} // namespace
+using testsupport::bytesOf;
 
 TEST(MetaData, TypedSettersWritePrintfTexts)
 {

@@ -42,14 +42,10 @@ COREEX_RECORD(TestSampleRecord, TEST_SAMPLE_RECORD_FIELDS)
 COREEX_DEFINE_RECORD(TestSampleRecord, 1, TEST_SAMPLE_RECORD_FIELDS)
 
 using testsupport::blobOf;
+using testsupport::bytesOf;
 using testsupport::exactBuffer;
 
 namespace {
-
-std::vector<unsigned char> bytesOf(const core::bytebuffer& buffer)
-{
-    return std::vector<unsigned char>(buffer.data(), buffer.data() + buffer.size());
-}
 
 void append(std::vector<unsigned char>& out, std::initializer_list<unsigned char> bytes)
 {

@@ -14,15 +14,9 @@
 using namespace device::component;
 using periphtest::eventually;
 using periphtest::PeriphRig;
+using periphtest::value;
 
 namespace {
-
-template <typename T> T value(const core::future<T>& f)
-{
-    T v{};
-    EXPECT_TRUE(f.get(v, 30000));
-    return v;
-}
 
 void makeRaw(const devicetest::PtyDevice& pty)
 {

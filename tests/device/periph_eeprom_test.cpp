@@ -6,6 +6,7 @@
 
 using namespace device::component;
 using periphtest::EepromRig;
+using periphtest::value;
 
 namespace {
 
@@ -24,13 +25,6 @@ EepromData sampleRecord()
     r.cpuVersion = "a CPU text longer than sixteen";
     r.auxValue = 77;
     return r;
-}
-
-template <typename T> T value(const core::future<T>& f)
-{
-    T v{};
-    EXPECT_TRUE(f.get(v, 20000));
-    return v;
 }
 
 } // namespace

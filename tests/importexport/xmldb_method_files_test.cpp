@@ -38,6 +38,7 @@ using importexport::ImportResult;
 using importexport::component::ImportExportDelegate;
 using importexport::component::ImportExportProxy;
 using importexport::component::ImportExportProxyProxyProvider;
+using testsupport::namesIn;
 
 struct MethodSpec
 {
@@ -97,15 +98,6 @@ std::string treeBytes(const method::MFNode& node)
                 treeBytes(*child) + "}";
     }
     return text;
-}
-
-std::set<std::string> namesIn(const std::string& folder)
-{
-    std::set<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        names.insert(it->path().filename().string());
-    return names;
 }
 
 // The method ids of a document, in order.

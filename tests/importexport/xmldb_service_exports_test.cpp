@@ -31,15 +31,7 @@ namespace fs = std::filesystem;
 using importexport::component::ImportExportDelegate;
 using importexport::component::ImportExportProxy;
 using importexport::component::ImportExportProxyProxyProvider;
-
-std::set<std::string> namesIn(const std::string& folder)
-{
-    std::set<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        names.insert(it->path().filename().string());
-    return names;
-}
+using testsupport::namesIn;
 
 // The one file in the folder whose name starts with the prefix, checked to
 // carry the date of a day between the two given (the day may turn meanwhile).

@@ -55,8 +55,8 @@ TEST(JobStates, EveryStateAgainstEverySignal)
         for (std::uint32_t signal = 0; signal < 21; ++signal) {
             SCOPED_TRACE(std::string(jobStateName(state)) + " / " + jobSignalName(signal));
             EJobState next = eJobStateUnknown;
-            const bool accepted =
-                component::nextJobState(static_cast<EJobState>(state), static_cast<EJobSignal>(signal), next);
+            const bool accepted = job::component::nextJobState(static_cast<EJobState>(state),
+                                                               static_cast<EJobSignal>(signal), next);
             const std::string& cell = row[signal];
             if (cell == ".") {
                 EXPECT_FALSE(accepted);
@@ -69,8 +69,8 @@ TEST(JobStates, EveryStateAgainstEverySignal)
         // Values outside the enumeration are refused everywhere.
         for (const std::uint32_t signal : {21u, 0xFFFFFFFFu}) {
             EJobState next = eJobStateUnknown;
-            EXPECT_FALSE(component::nextJobState(static_cast<EJobState>(state),
-                                                 static_cast<EJobSignal>(signal), next));
+            EXPECT_FALSE(job::component::nextJobState(static_cast<EJobState>(state),
+                                                      static_cast<EJobSignal>(signal), next));
         }
     }
 }

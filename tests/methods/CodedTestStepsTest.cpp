@@ -13,7 +13,7 @@ using testsupport::ScreenStandIn;
 
 namespace {
 
-MFTervalinRecord ironKit()
+MFTervalinRecord ironKitRecord()
 {
     MFTervalinRecord kit;
     kit.m_entityName = "$Eisen";
@@ -63,7 +63,7 @@ TEST(CodedTestSteps, MeasuresTheKitAndPublishesItsSettings)
     StepRig rig;
     ASSERT_TRUE(rig.ready());
     ASSERT_TRUE(rig.cellControl("position=1"));
-    method::Method m = codedTestMethod("501", ironKit());
+    method::Method m = codedTestMethod("501", ironKitRecord());
     MFTervalinDiffRecord& diff = add<method::MF_TervalinDiff>(m)->getRecord();
     diff.m_entityNo = 7;
     diff.m_articalNo = 8;
@@ -124,7 +124,7 @@ TEST(CodedTestSteps, TheBMeasurementOfAKitWithoutDifferenceMeasuresNothing)
     } cases[] = {{false, "0", 0}, {true, "1", 1}};
     std::size_t sent = 0;
     for (const auto& c : cases) {
-        MFTervalinRecord kit = ironKit();
+        MFTervalinRecord kit = ironKitRecord();
         kit.m_allowDifferential = c.differential;
         ScreenStandIn screen(rig.jobs());
         screen.setSpectroBMeasure(true);

@@ -20,13 +20,13 @@
 
 using steptest::add;
 using steptest::countOf;
+using steptest::kFinish;
+using steptest::kGoOn;
 using steptest::StepRig;
 using testsupport::ScreenStandIn;
 
 namespace {
 
-constexpr std::uint16_t kGoOn = method::JobMessageContextOperGoOn::kMessageId;     // 8122
-constexpr std::uint16_t kFinish = method::JobMessageContextOperFinish::kMessageId; // 8123
 constexpr int kWarmUp = eAnalysisTypeid_AnalysisType_OperationInitial - 10;        // any type but 24
 constexpr int kServiceTest = eAnalysisTypeid_AnalysisType_OperationInitial;        // 24
 

@@ -18,9 +18,6 @@ using testsupport::ScreenStandIn;
 
 namespace {
 
-constexpr std::uint16_t kGoOn = method::JobMessageContextOperGoOn::kMessageId;     // 8122
-constexpr std::uint16_t kFinish = method::JobMessageContextOperFinish::kMessageId; // 8123
-
 template <typename Step> method::Method operationMethod(int analysisType)
 {
     method::Method m = testsupport::makeMethod("O01", "Operation test", analysisType);

@@ -16,8 +16,6 @@ using testsupport::ScreenStandIn;
 
 namespace {
 
-constexpr std::uint16_t kFinish = method::JobMessageContextOperFinish::kMessageId; // 8123
-
 std::vector<std::string> texts(const std::vector<decfloat>& values)
 {
     std::vector<std::string> out;

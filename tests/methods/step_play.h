@@ -33,6 +33,8 @@ constexpr std::uint16_t kMeasurementStart = method::JobMessageMeasurementStart::
 constexpr std::uint16_t kStop = method::JobMessageMeasurementStop::kMessageId;              // 8115
 constexpr std::uint16_t kGo = method::JobMessageMeasurementGo::kMessageId;                  // 8116
 constexpr std::uint16_t kUserStop = 8080;
+constexpr std::uint16_t kGoOn = method::JobMessageContextOperGoOn::kMessageId;             // 8122
+constexpr std::uint16_t kFinish = method::JobMessageContextOperFinish::kMessageId;         // 8123
 constexpr std::uint16_t kGoHome = method::JobMessageUserGoHomeFromOnlineBlank::kMessageId; // 8124
 
 template <typename Step> std::shared_ptr<Step> add(method::Method& m)

@@ -107,16 +107,16 @@ struct ProtocolExport : ::testing::Test
     }
 };
 
-const std::string kHeader = "Application category,Photometric,\r\n"
-                            "Method name,Nitrate,\r\n"
-                            "Date/Time,,\r\n"
-                            "Sample ID,\"A,1\",\r\n"
-                            "Path length,10 mm,\r\n"
-                            "\r\n";
-const std::string kRows = "Wavelength [nm],Absorbance,\r\n"
-                          "410.0,0.123,\r\n"
-                          "546.0,1.250,\r\n"
-                          "\r\n\r\n\r\n\r\n";
+const std::string kExportedHeader = "Application category,Photometric,\r\n"
+                                    "Method name,Nitrate,\r\n"
+                                    "Date/Time,,\r\n"
+                                    "Sample ID,\"A,1\",\r\n"
+                                    "Path length,10 mm,\r\n"
+                                    "\r\n";
+const std::string kExportedRows = "Wavelength [nm],Absorbance,\r\n"
+                                  "410.0,0.123,\r\n"
+                                  "546.0,1.250,\r\n"
+                                  "\r\n\r\n\r\n\r\n";
 
 } // namespace
 
@@ -128,7 +128,7 @@ TEST_F(ProtocolExport, OneSampleWritesOneFile)
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0].compare(0, 24, "Photometric_A,1_Nitrate_"), 0) << names[0];
     EXPECT_EQ(names[0].substr(names[0].size() - 4), ".csv");
-    EXPECT_EQ(testsupport::readFile(folder() + names[0]), kHeader + kRows);
+    EXPECT_EQ(testsupport::readFile(folder() + names[0]), kExportedHeader + kExportedRows);
 }
 
 TEST_F(ProtocolExport, StatisticsSeriesIsWrittenAfterTheFifthSample)
@@ -143,9 +143,9 @@ TEST_F(ProtocolExport, StatisticsSeriesIsWrittenAfterTheFifthSample)
     EXPECT_TRUE(exportSample(4).isOK());
     const auto names = files();
     ASSERT_EQ(names.size(), 1u);
-    std::string all = kHeader;
+    std::string all = kExportedHeader;
     for (int i = 0; i < 5; ++i)
-        all += kRows;
+        all += kExportedRows;
     EXPECT_EQ(testsupport::readFile(folder() + names[0]), all);
 }
 
@@ -165,7 +165,7 @@ TEST_F(ProtocolExport, ClosingExportOfAShortSeries)
     EXPECT_TRUE(closeSeries().isOK());
     const auto names = files();
     ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(testsupport::readFile(folder() + names[0]), kHeader + kRows + kRows);
+    EXPECT_EQ(testsupport::readFile(folder() + names[0]), kExportedHeader + kExportedRows + kExportedRows);
 }
 
 TEST_F(ProtocolExport, WithoutStatisticsALaterFileHoldsTheEarlierRows)
@@ -177,7 +177,8 @@ TEST_F(ProtocolExport, WithoutStatisticsALaterFileHoldsTheEarlierRows)
     // content is the whole table.
     const auto names = files();
     ASSERT_FALSE(names.empty());
-    EXPECT_EQ(testsupport::readFile(folder() + names.back()), kHeader + kRows + kHeader + kRows);
+    EXPECT_EQ(testsupport::readFile(folder() + names.back()),
+              kExportedHeader + kExportedRows + kExportedHeader + kExportedRows);
 }
 
 TEST_F(ProtocolExport, RefusedFormatsAndMissingSamples)

@@ -27,7 +27,7 @@ std::string lines(const std::vector<std::string>& texts)
 }
 
 // The printout of the fixture sample, short form.
-const std::vector<std::string> kHeader = {
+const std::vector<std::string> kPrintedHeader = {
     "Application category    ", //
     "            Photometric ", //
     "Method name Nitrate     ", //
@@ -36,7 +36,7 @@ const std::vector<std::string> kHeader = {
     "Sample ID   A,1         ", //
     "Path length 10 mm       ",
 };
-const std::vector<std::string> kRows = {
+const std::vector<std::string> kPrintedRows = {
     "Wavelength [nm]         ", //
     "            Absorbance  ", //
     "410.0       0.123       ", //
@@ -79,7 +79,7 @@ TEST_F(ProtocolPrint, PhotometricSampleOnAnL43ByteForByte)
     makeSamples({}, 1);
     PrinterLease lease(*this);
     EXPECT_TRUE(print(lease, 0).isOK());
-    EXPECT_EQ(lease.received(), kCodePage51 + lines(kHeader + kRows + kClosing));
+    EXPECT_EQ(lease.received(), kCodePage51 + lines(kPrintedHeader + kPrintedRows + kClosing));
 }
 
 TEST_F(ProtocolPrint, SeriesSkipBuildAndClosingPrint)
@@ -92,9 +92,9 @@ TEST_F(ProtocolPrint, SeriesSkipBuildAndClosingPrint)
     // Statistics on: the header only in the first determination.
     for (int index = 0; index < 3; ++index)
         EXPECT_TRUE(print(lease, index).isOK());
-    const std::string once = lines(kRows + kClosing);
+    const std::string once = lines(kPrintedRows + kClosing);
     EXPECT_EQ(lease.received(),
-              kCodePage51 + lines(kHeader) + once + kCodePage51 + once + kCodePage51 + once);
+              kCodePage51 + lines(kPrintedHeader) + once + kCodePage51 + once + kCodePage51 + once);
 
     PrinterLease second(*this);
     EXPECT_TRUE(print(second, 1, true).isOK());
@@ -157,7 +157,7 @@ TEST_F(ProtocolPrint, ReportStepChoosesShortOrLongForm)
         };
         const std::vector<std::string> correction = {"Result      A           ", "Background corr.        ",
                                                      "            No          "};
-        EXPECT_EQ(lease.received(), kCodePage51 + lines(longHeader + correction + kRows + kClosing));
+        EXPECT_EQ(lease.received(), kCodePage51 + lines(longHeader + correction + kPrintedRows + kClosing));
     }
     for (const bool reportStep : {true, false}) {
         SCOPED_TRACE(reportStep);
@@ -167,7 +167,7 @@ TEST_F(ProtocolPrint, ReportStepChoosesShortOrLongForm)
         makeSamples(shortForm, 1);
         PrinterLease lease(*this);
         EXPECT_TRUE(print(lease, 0).isOK());
-        EXPECT_EQ(lease.received(), kCodePage51 + lines(kHeader + kRows + kClosing));
+        EXPECT_EQ(lease.received(), kCodePage51 + lines(kPrintedHeader + kPrintedRows + kClosing));
     }
 }
 

@@ -39,7 +39,6 @@ struct FormatCase
     Texts texts;
 };
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 } // namespace

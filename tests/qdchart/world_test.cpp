@@ -14,8 +14,6 @@ using namespace qdchart;
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 struct TransformCase
 {
     WorldPort world;

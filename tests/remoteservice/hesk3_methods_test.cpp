@@ -36,11 +36,11 @@ namespace {
 
 // A service screen as the home screen opens it: it keeps its job id and
 // leaves when asked.
-class ServiceScreen : public hesk3test::ServiceScreen
+class CallRecordingServiceScreen : public hesk3test::ServiceScreen
 {
 public:
-    ServiceScreen(std::string code, std::shared_ptr<job::component::JobServiceProxy> jobs,
-                  std::vector<std::string>& calls)
+    CallRecordingServiceScreen(std::string code, std::shared_ptr<job::component::JobServiceProxy> jobs,
+                               std::vector<std::string>& calls)
         : hesk3test::ServiceScreen(std::move(code), std::move(jobs)), m_calls(calls)
     {
     }
@@ -77,15 +77,16 @@ struct MethodRuns : ::testing::Test
         provider.setResourceServiceProxy(run.resources);
         provider.setJobServiceProxy(run.jobs.proxy);
         provider.setHmiProxy(screens.proxy);
-        ASSERT_NO_FATAL_FAILURE(screens.start(
-            qml.path(), new ServiceScreen("ServiceHome", nullptr, screenCalls),
-            [this](const std::string& code) -> hesk3test::ServiceScreen* {
-                if (!opensScreens)
-                    return nullptr;
-                for (int i = 1; i < pushed[code]; ++i)
-                    screens.manager()->pushContext(new ServiceScreen(code + "-child", nullptr, screenCalls));
-                return new ServiceScreen(code, run.jobs.proxy, screenCalls);
-            }));
+        ASSERT_NO_FATAL_FAILURE(
+            screens.start(qml.path(), new CallRecordingServiceScreen("ServiceHome", nullptr, screenCalls),
+                          [this](const std::string& code) -> hesk3test::ServiceScreen* {
+                              if (!opensScreens)
+                                  return nullptr;
+                              for (int i = 1; i < pushed[code]; ++i)
+                                  screens.manager()->pushContext(
+                                      new CallRecordingServiceScreen(code + "-child", nullptr, screenCalls));
+                              return new CallRecordingServiceScreen(code, run.jobs.proxy, screenCalls);
+                          }));
         for (const char* code : {"601", "B01", "C01"})
             pushed[code] = 4;
         pushed["Y01"] = 2;

@@ -37,11 +37,11 @@ constexpr std::uint32_t kProof = 0x2468ACE1;
 
 // A service screen as the home screen opens it: it keeps its job id and,
 // when it plays, does what the user does on the blank and measuring screens.
-class ServiceScreen : public hesk3test::ServiceScreen
+class PlayingServiceScreen : public hesk3test::ServiceScreen
 {
 public:
-    ServiceScreen(std::string code, std::shared_ptr<job::component::JobServiceProxy> jobs, bool plays,
-                  std::vector<std::uint64_t>& shownJobs)
+    PlayingServiceScreen(std::string code, std::shared_ptr<job::component::JobServiceProxy> jobs, bool plays,
+                         std::vector<std::uint64_t>& shownJobs)
         : hesk3test::ServiceScreen(std::move(code), std::move(jobs)), m_shownJobs(shownJobs)
     {
         setServiceMode(true);
@@ -82,9 +82,9 @@ struct RemoteRun : ::testing::Test
             ASSERT_TRUE(rig.storeMethod(*m));
 
         ASSERT_NO_FATAL_FAILURE(
-            screens.start(dataRoot, new ServiceScreen("ServiceHome", nullptr, false, shownJobs),
+            screens.start(dataRoot, new PlayingServiceScreen("ServiceHome", nullptr, false, shownJobs),
                           [this](const std::string& code) -> hesk3test::ServiceScreen* {
-                              return new ServiceScreen(code, rig.jobs(), screensPlay, shownJobs);
+                              return new PlayingServiceScreen(code, rig.jobs(), screensPlay, shownJobs);
                           }));
 
         pluginProvider.setResourceServiceProxy(rig.run.resources);

@@ -2,6 +2,7 @@
 // and the text dump.
 
 #include "resultfixture.h"
+#include "support/recordchecks.h"
 
 #include "core/serialize.h"
 #include "result/ResultRack.h"
@@ -9,9 +10,9 @@
 #include <gtest/gtest.h>
 
 using namespace result;
-using resulttest::bytesOf;
-using resulttest::exactBuffer;
-using Bytes = std::vector<unsigned char>;
+using testsupport::Bytes;
+using testsupport::bytesOf;
+using testsupport::exactBuffer;
 
 namespace {
 

@@ -21,8 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include <string>
 #include <vector>
 
@@ -70,22 +68,6 @@ inline void registerCreators()
     results.registerCreator(result::eResultTypeDecimal, &result::DecfloatResult::create);
     results.registerCreator(result::eResultTypeInteger, &result::IntegerResult::create);
     results.registerCreator(result::eResultTypeString, &result::StringResult::create);
-}
-
-// The bytes written so far.
-inline std::vector<unsigned char> bytesOf(const core::bytebuffer& buffer)
-{
-    return std::vector<unsigned char>(buffer.data(), buffer.data() + buffer.size());
-}
-
-// A buffer that holds exactly the given bytes (its storage ends with them).
-inline core::bytebuffer exactBuffer(const std::vector<unsigned char>& bytes)
-{
-    core::bytebuffer buffer(std::uint32_t(bytes.size()));
-    if (!bytes.empty())
-        std::memcpy(buffer.data(), bytes.data(), bytes.size());
-    buffer.setSize(std::uint32_t(bytes.size()));
-    return buffer;
 }
 
 } // namespace resulttest

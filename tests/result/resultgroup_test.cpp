@@ -13,7 +13,7 @@ using namespace result;
 
 namespace {
 
-class Recorder : public IResultMessageSubscriber
+class MessageRecorder : public IResultMessageSubscriber
 {
 public:
     void onResultMessage(std::shared_ptr<ResultMessage> message) override { messages.push_back(message); }
@@ -150,7 +150,7 @@ TEST(ResultGroups, SubscribersUnderStarAndGroupNameGetMessagesOnTheAddingThread)
     ph->setUnitText("pH");
     ph->setPrecision(2);
 
-    Recorder both;
+    MessageRecorder both;
     EXPECT_TRUE(rack.registerSubscriber(&both, "*"));
     EXPECT_TRUE(rack.registerSubscriber(&both, "pH"));
     EXPECT_FALSE(rack.registerSubscriber(&both, "pH"));

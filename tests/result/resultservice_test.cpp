@@ -32,10 +32,10 @@ template <typename T> T await(const core::future<T>& future)
     return value;
 }
 
-class Recorder : public IResultMessageSubscriber
+class ThreadCheckingRecorder : public IResultMessageSubscriber
 {
 public:
-    explicit Recorder(core::mfcall_scheduler& scheduler) : m_scheduler(scheduler) {}
+    explicit ThreadCheckingRecorder(core::mfcall_scheduler& scheduler) : m_scheduler(scheduler) {}
     void onResultMessage(std::shared_ptr<ResultMessage> message) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -197,7 +197,7 @@ TEST_F(ResultServiceTest, UnknownRacksAndAStoppedServiceAnswerTheirStatus)
     EXPECT_EQ(await(proxy.discardResultRack(&stranger)), eResultServiceNoRack);
     EXPECT_TRUE(await(proxy.saveResultRackEx(&stranger))._name.empty());
 
-    Recorder recorder(scheduler);
+    ThreadCheckingRecorder recorder(scheduler);
     EXPECT_EQ(await(proxy.registerResultMessageSubscriber(&recorder, 9, "*")), eResultServiceNoRack);
     EXPECT_EQ(await(proxy.deregisterResultMessageSubscriber(&recorder, 9, "*")),
               eResultServiceDeregisterFailed);
@@ -254,8 +254,8 @@ TEST_F(ResultServiceTest, FailedSaveKeepsTheRackForAnotherTry)
 TEST_F(ResultServiceTest, ResultMessagesOfServiceRacksArriveOnTheServiceThread)
 {
     ResultRack* rack = create(8);
-    Recorder all(scheduler);
-    Recorder ph(scheduler);
+    ThreadCheckingRecorder all(scheduler);
+    ThreadCheckingRecorder ph(scheduler);
     EXPECT_EQ(await(proxy.registerResultMessageSubscriber(&all, 8, "*")), eResultServiceDone);
     EXPECT_EQ(await(proxy.registerResultMessageSubscriber(&ph, 8, "pH")), eResultServiceDone);
     EXPECT_EQ(await(proxy.registerResultMessageSubscriber(&ph, 8, "pH")), eResultServiceNoRack);

@@ -1,6 +1,7 @@
 // Methods and result racks stored through their sessions on a real database.
 
 #include "resultfixture.h"
+#include "support/recordchecks.h"
 
 #include "resource/MethodSessions.h"
 #include "resource/ResultSessions.h"
@@ -113,10 +114,10 @@ TEST_F(StoredMethods, MethodWithoutStepsIsFourZeroBytesAndShortBlobFailsTheLoad)
     method::Method empty;
     core::bytebuffer buffer;
     ASSERT_TRUE(MethodResourceHandler::serializeMethod(empty, buffer));
-    EXPECT_EQ(resulttest::bytesOf(buffer), (std::vector<unsigned char>{0, 0, 0, 0}));
+    EXPECT_EQ(testsupport::bytesOf(buffer), (std::vector<unsigned char>{0, 0, 0, 0}));
 
     objectstorage::objectblob shortBlob;
-    shortBlob.buffer = resulttest::exactBuffer({1, 0});
+    shortBlob.buffer = testsupport::exactBuffer({1, 0});
     shortBlob.version = 1;
     coreex::MetaData metadata;
     metadata.setValue("PK", "broken");

@@ -4,6 +4,7 @@
 // the resource service with the device handlers, and simulated devices
 // started from tools/.
 
+#include "core/future.h"
 #include "core/mfcall_scheduler.h"
 #include "coreex/CServiceHandler.h"
 #include "device/component/DeviceProxyHandlers.h"
@@ -42,6 +43,14 @@ inline bool eventually(const std::function<bool()>& condition, int timeoutMs = 1
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return condition();
+}
+
+// The value a future delivers; no answer within the timeout fails the test.
+template <typename T> T value(const core::future<T>& f, std::uint32_t timeoutMs = 30000)
+{
+    T v{};
+    EXPECT_TRUE(f.get(v, timeoutMs));
+    return v;
 }
 
 struct PeriphRig : ::testing::Test

@@ -20,6 +20,12 @@ namespace testsupport {
 
 using Bytes = std::vector<unsigned char>;
 
+// The bytes written so far.
+inline Bytes bytesOf(const core::bytebuffer& buffer)
+{
+    return Bytes(buffer.data(), buffer.data() + buffer.size());
+}
+
 inline Bytes blobOf(const coreex::abstractrecord& record)
 {
     core::bytebuffer buffer;

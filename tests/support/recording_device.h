@@ -4,8 +4,12 @@
 
 #include "qdchart/DevicePrimitives.h"
 
+#include <limits>
 #include <string>
 #include <vector>
+
+// A value that is not a number, as data points and ranges may hold.
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct RecordedText
 {

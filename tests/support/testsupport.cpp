@@ -122,4 +122,13 @@ bool writeFile(const std::string& path, const std::string& contents)
     return static_cast<bool>(out);
 }
 
+std::set<std::string> namesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        names.insert(it->path().filename().string());
+    return names;
+}
+
 } // namespace testsupport

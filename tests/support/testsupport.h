@@ -1,6 +1,7 @@
 #pragma once
 // Fixtures shared by the tests of every area.
 
+#include <set>
 #include <string>
 
 namespace testsupport {
@@ -72,5 +73,7 @@ std::string regexQuote(const std::string& text);
 
 std::string readFile(const std::string& path);
 bool writeFile(const std::string& path, const std::string& contents);
+// The names of the entries of a folder (none if it cannot be read).
+std::set<std::string> namesIn(const std::string& folder);
 
 } // namespace testsupport

@@ -182,7 +182,7 @@ void clearSample(SampleResults& results, int scale, int illuminant, std::size_t 
 }
 
 // Iron: c = 2.5·A in a 10 mm cuvette, 0.1 to 2 mg/l.
-std::vector<std::shared_ptr<method::MFNode>> ironKit()
+std::vector<std::shared_ptr<method::MFNode>> ironKitSteps()
 {
     auto kit = std::make_shared<method::MF_Tervalin>();
     MFTervalinRecord& record = kit->getRecord();
@@ -299,7 +299,7 @@ TEST_F(CalculationStep, EvaluatesByTheAnalysisType)
         {"colour without a scale passes", 4, {}, nullptr, {}, "MultiHistoryStatus", "PASS"},
         {"coded test kit",
          5,
-         ironKit(),
+         ironKitSteps(),
          [](SampleResults& r, std::uint32_t) { kitSample(r, "0.200"); },
          {"signal_results", "singal_SpectroBMeasure"},
          "MultiHistoryStatus",
@@ -332,7 +332,7 @@ TEST_F(CalculationStep, ScreenHearsTheRowsOfQuantificationAndKits)
 
     g_measured = [](SampleResults& r, std::uint32_t) { kitSample(r, "0.200"); };
     testsupport::ScreenStandIn kit(rig.jobs.proxy);
-    run(calculationMethod(5, ironKit()), kit);
+    run(calculationMethod(5, ironKitSteps()), kit);
     const auto raised = kit.raised();
     ASSERT_EQ(raised.size(), 2u);
     EXPECT_EQ(raised[0].args.at(0).value<QVector<QString>>(), QVector<QString>{"Fe,0.500"});
@@ -343,7 +343,7 @@ TEST_F(CalculationStep, ScreenHearsTheRowsOfQuantificationAndKits)
     // A second run of a kit that is not differential evaluates nothing.
     testsupport::ScreenStandIn second(rig.jobs.proxy);
     second.setSpectroBMeasure(true);
-    EXPECT_EQ(run(calculationMethod(5, ironKit()), second), "0");
+    EXPECT_EQ(run(calculationMethod(5, ironKitSteps()), second), "0");
     EXPECT_TRUE(second.signalNames().empty());
     EXPECT_EQ(saved("CitationValues"), kMissing);
 }
@@ -376,8 +376,9 @@ TEST_F(CalculationStep, AnErrorTellsTheScreenOfTheAnalysisTypeAndEndsTheRun)
             g_errors.load()->handleError(std::shared_ptr<hmi::component::HmiProxy>(), hardwareError(), false);
         };
         testsupport::ScreenStandIn screen(rig.jobs.proxy);
-        EXPECT_EQ(run(calculationMethod(c.type, c.type == 5 ? ironKit() : decltype(ironKit()){}), screen),
-                  "1");
+        EXPECT_EQ(
+            run(calculationMethod(c.type, c.type == 5 ? ironKitSteps() : decltype(ironKitSteps()){}), screen),
+            "1");
         ASSERT_EQ(screen.signalNames(), c.signals);
         if (!c.signals.empty()) {
             EXPECT_EQ(screen.raised().back().args.at(0).toBool(), c.flag);
@@ -392,7 +393,7 @@ TEST_F(CalculationStep, AnErrorTellsTheScreenOfTheAnalysisTypeAndEndsTheRun)
     screen.onSignalCall("signal_results", [] {
         g_errors.load()->handleError(std::shared_ptr<hmi::component::HmiProxy>(), hardwareError(), false);
     });
-    EXPECT_EQ(run(calculationMethod(5, ironKit()), screen), "1");
+    EXPECT_EQ(run(calculationMethod(5, ironKitSteps()), screen), "1");
     EXPECT_EQ(screen.signalNames(), (std::vector<std::string>{"signal_results", "singal_SpectroBMeasure",
                                                               "signal_analysis_finished"}));
     EXPECT_FALSE(screen.raised().back().args.at(0).toBool());
@@ -406,7 +407,7 @@ TEST_F(CalculationStep, EachSampleIsJudgedOnItsOwn)
         kitSample(r, sample == 0 ? "2.000" : "0.200");
     };
     testsupport::ScreenStandIn kit(rig.jobs.proxy);
-    EXPECT_EQ(run(calculationMethod(5, ironKit()), kit, 2), "0");
+    EXPECT_EQ(run(calculationMethod(5, ironKitSteps()), kit, 2), "0");
     EXPECT_EQ(saved("MultiHistoryStatus", "S1"), "FAIL");
     EXPECT_EQ(saved("MultiHistoryStatus", "S2"), "PASS");
 
