@@ -38,9 +38,13 @@ protected:
 class HmiRig
 {
 public:
-    // With a project provider the screens reach the services it holds.
-    explicit HmiRig(hmi::component::ProjectHmiPluginProxyProvider* project = nullptr) : m_plugin(project)
+    // With a project provider the screens reach the services it holds, and
+    // this HMI, as the program wires them.
+    explicit HmiRig(hmi::component::ProjectHmiPluginProxyProvider* project = nullptr)
+        : m_project(project), m_plugin(project)
     {
+        if (project != nullptr)
+            project->setHmiProxy(m_proxy);
         m_component.addPlugin(&m_plugin);
         m_provider.setHmiProxy(m_proxy);
         m_proxy->systemStartInProgress();
@@ -50,6 +54,8 @@ public:
     {
         m_proxy->systemShutdown();
         m_component.removePlugin(&m_plugin);
+        if (m_project != nullptr)
+            m_project->setHmiProxy(nullptr);
     }
 
     hmi::InteractionController& controller() { return *m_proxy->getInteractionController(); }
@@ -120,6 +126,7 @@ private:
     }
 
     QGuiApplication& m_app = testsupport::guiApplication();
+    hmi::component::ProjectHmiPluginProxyProvider* m_project; // not owned
     hmi::component::HmiProxyProvider m_provider{nullptr};
     hmi::component::HmiComponent m_component{&m_provider};
     hmi::component::ProjectHmiPlugin m_plugin{nullptr};

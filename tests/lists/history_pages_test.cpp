@@ -3,122 +3,33 @@
 // report service, driven through object names, each state saved under
 // screenshots/lists/.
 
-#include "history_rig.h"
+#include "lists/lists_rig.h"
 
-#include "context/HomeContext.h"
 #include "context/MultiHistoryResultsContext.h"
 #include "context/SingleResultContext.h"
-#include "hmi/ContextManager.h"
-#include "hmi/HmiComponent.h"
-#include "hmi/HmiProxy.h"
-#include "hmi/HmiProxyProvider.h"
-#include "hmi/InteractionController.h"
-#include "hmi/ProjectHmiPlugin.h"
-#include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "model/NormalListModel.h"
-#include "support/qmlrig.h"
-#include "support/qtmessages.h"
-#include "support/screenshots.h"
-#include "support/shown_window.h"
+#include "support/foreign_lease.h"
 
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
-using historytest::StoredResult;
-
 namespace {
+
+using liststest::ListsPages;
+using liststest::StoredResult;
 
 constexpr int kWaitMs = testsupport::ShownWindow::kShownWaitMs;
 
-class HistoryPages : public historytest::HistoryRig, public testsupport::ShownWindow
-{
-protected:
-    QQmlApplicationEngine* engine() const override { return component.engine(); }
-    void SetUp() override
-    {
-        HistoryRig::SetUp();
-        project.setResourceServiceProxy(serviceProxy);
-        project.setHmiProxy(hmiProxy);
-        project.setProtocolServiceProxy(
-            std::shared_ptr<protocolservice::component::ProtocolServiceProxy>(proxy.get(), [](auto*) {}));
-        hmiProvider.setHmiProxy(hmiProxy);
-    }
-    void TearDown() override
-    {
-        if (plugin) {
-            hmiProxy->systemShutdown();
-            component.removePlugin(plugin.get());
-            plugin.reset();
-        }
-        EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join("\n").toStdString();
-        HistoryRig::TearDown();
-    }
-
-    // The user interface up to the home page; the instrument's start-up waits
-    // for a system that never reports ready.
-    void start()
-    {
-        plugin = std::make_unique<hmi::component::ProjectHmiPlugin>(&project);
-        component.addPlugin(plugin.get());
-        hmiProxy->systemStartInProgress();
-        testsupport::settle();
-    }
-    // The history as the home screen's button opens it, its rows read.
-    context::MultiHistoryResultsContext* openHistory()
-    {
-        start();
-        g_homeContext->historyBtnClicked();
-        EXPECT_TRUE(waitShown("multiResultsHistory"));
-        auto* history = qobject_cast<context::MultiHistoryResultsContext*>(top());
-        EXPECT_NE(history, nullptr);
-        EXPECT_TRUE(waitGone("waitingPopup"));
-        return history;
-    }
-
-    context::ContextBase* top() const
-    {
-        const auto stack = g_homeContext->contextManager()->getContextStack();
-        return stack.empty() ? nullptr : stack.back();
-    }
-    void screenshot(const std::string& name)
-    {
-        testsupport::settle();
-        QTest::qWait(50);
-        EXPECT_TRUE(testsupport::saveWindowScreenshot(window(), "lists", name)) << name;
-    }
-    // What Qt reported, but for the host's missing runtime folder.
-    QStringList qmlWarnings() const
-    {
-        QStringList found;
-        for (const QString& line : messages.lines())
-            if (!line.startsWith("QStandardPaths:"))
-                found << line;
-        return found;
-    }
-
-    testsupport::QtMessages messages;
-    QGuiApplication& app = testsupport::guiApplication();
-    hmi::component::ProjectHmiPluginProxyProvider project{nullptr};
-    hmi::component::HmiProxyProvider hmiProvider{nullptr};
-    hmi::component::HmiComponent component{&hmiProvider};
-    std::shared_ptr<hmi::component::HmiProxy> hmiProxy =
-        std::make_shared<hmi::component::HmiProxy>(&component);
-    std::unique_ptr<hmi::component::ProjectHmiPlugin> plugin;
-};
-
-QString tr(const char* key)
+QString translated(const char* key)
 {
     return translator::UVTranslator::current().translate(key);
 }
 
 } // namespace
 
-TEST_F(HistoryPages, HistoryListsOpensExportsAndDeletes)
+TEST_F(ListsPages, HistoryListsOpensExportsAndDeletes)
 {
     store({minutesBefore(40), 1, "Lake A", "Nitrate", "", 0, "PASS"});
     store({minutesBefore(30), 2, "", "Spectrum 1"});
@@ -157,12 +68,12 @@ TEST_F(HistoryPages, HistoryListsOpensExportsAndDeletes)
 
     // Delete: No keeps everything, Yes leaves the performance test.
     tap("deleteButton");
-    ASSERT_TRUE(waitForPopup(tr("vuviz_delete_all_history_results_PopText_151")));
+    ASSERT_TRUE(waitForPopup(translated("vuviz_delete_all_history_results_PopText_151")));
     tap("okCancelButton2"); // No
     ASSERT_TRUE(waitGone("okCancelMessage"));
     EXPECT_EQ(storedNames().size(), 6u);
     tap("deleteButton");
-    ASSERT_TRUE(waitForPopup(tr("vuviz_delete_all_history_results_PopText_151")));
+    ASSERT_TRUE(waitForPopup(translated("vuviz_delete_all_history_results_PopText_151")));
     tap("okCancelButton3"); // Yes
     ASSERT_TRUE(
         testsupport::waitUntil([&] { return history->entries().empty() && !history->isBusy(); }, kWaitMs));
@@ -177,15 +88,25 @@ TEST_F(HistoryPages, HistoryListsOpensExportsAndDeletes)
     ASSERT_TRUE(testsupport::waitUntil([&] { return home.count() == 1; }, kWaitMs));
 }
 
-TEST_F(HistoryPages, AnExportThatFailsShowsTheExportError)
+TEST_F(ListsPages, AnExportThatFailsShowsTheExportError)
 {
     store({minutesBefore(2), 1, "A"});
     const std::string gone = store({minutesBefore(1), 1, "B"});
     auto* history = openHistory();
     ASSERT_NE(history, nullptr);
+    {
+        // A job writing to the stick holds its observer: refused, nothing written.
+        testsupport::ForeignLease<resource::USBObserverProxy_ExecuteSession> job(serviceProxy, "USBObserver");
+        ASSERT_TRUE(job.isActive());
+        tap("exportButton");
+        ASSERT_TRUE(waitForPopup(translated("vuviz_result_export_to_usb_stick_error_text")));
+        EXPECT_TRUE(exported().empty());
+        tap("okCancelButton1");
+        ASSERT_TRUE(waitGone("okCancelMessage"));
+    }
     remove(gone);
     tap("exportButton");
-    ASSERT_TRUE(waitForPopup(tr("vuviz_result_export_to_usb_stick_error_text")));
+    ASSERT_TRUE(waitForPopup(translated("vuviz_result_export_to_usb_stick_error_text")));
     EXPECT_TRUE(exported().empty()) << "the newest, gone, was the first";
     tap("okCancelButton1");
     ASSERT_TRUE(waitGone("okCancelMessage"));
@@ -193,14 +114,14 @@ TEST_F(HistoryPages, AnExportThatFailsShowsTheExportError)
     // A stick that is not ready yet: the export does not start.
     setup::SystemInfo::instance()->setUsbDiskReady(false);
     tap("exportButton");
-    ASSERT_TRUE(waitForPopup(tr("vuviz_1131_usb_not_ready_require_PopText_516")));
+    ASSERT_TRUE(waitForPopup(translated("vuviz_1131_usb_not_ready_require_PopText_516")));
     // No stick: the button is disabled.
     usb->setUsbMemoryStickStatus(false);
     testsupport::settle();
     EXPECT_FALSE(find("exportButton")->property("enabled").toBool());
 }
 
-TEST_F(HistoryPages, StoredResultTableFormatsAndSpectrum)
+TEST_F(ListsPages, StoredResultTableFormatsAndSpectrum)
 {
     StoredResult quantification{minutesBefore(1), 3, "Well 7", "Ammonium"};
     store(quantification);

@@ -2,7 +2,7 @@
 // and prints them, in a real store with the report service, the stick as a
 // folder and the simulated line printer.
 
-#include "history_rig.h"
+#include "lists/lists_rig.h"
 
 #include "context/ContextHelper.h"
 #include "context/HistoryResults.h"
@@ -10,12 +10,13 @@
 #include "context/SingleResultContext.h"
 #include "methods/MethodHelper.h"
 #include "resource/settings/GeneralSettingsRecord.h"
+#include "support/foreign_lease.h"
 
 #include <gtest/gtest.h>
 
 using context::HistoryEntry;
-using historytest::HistoryRig;
-using historytest::StoredResult;
+using liststest::HistoryRig;
+using liststest::StoredResult;
 
 namespace {
 
@@ -160,6 +161,15 @@ TEST_F(HistoryResults, ExportAndPrintErrorsAreErrorRecords)
 {
     const std::string name = store({minutesBefore(0)});
     EXPECT_TRUE(context::exportStoredResult(serviceProxy, reports(), "R999").isError()) << "no such rack";
+    {
+        // A job writing to the stick holds its observer.
+        testsupport::ForeignLease<resource::USBObserverProxy_ExecuteSession> job(serviceProxy, "USBObserver");
+        ASSERT_TRUE(job.isActive());
+        EXPECT_TRUE(context::exportStoredResult(serviceProxy, reports(), name)
+                        .equals(protocolservice::component::ProtocolService::kErrorPrinterGroup,
+                                protocolservice::component::ProtocolService::kErrorPrinterRefused));
+        EXPECT_TRUE(exported().empty());
+    }
     EXPECT_TRUE(context::exportStoredResult(serviceProxy, reports(), name).isOK());
 
     // No printer at all, then one of another type than the USB-L17.

@@ -18,25 +18,8 @@ namespace {
 
 using context::ImportAndExportMethodListContext;
 using context::MethodListContext;
+using liststest::ListsPages;
 using translator::UVTranslator;
-
-class ImportListPages : public liststest::ListsRig
-{
-protected:
-    // Taps the visible button of the popup on top that reads the text.
-    void tapPopupButton(const QString& text)
-    {
-        for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"}) {
-            QObject* button = rig->find(name);
-            if (button != nullptr && button->property("visible").toBool() &&
-                button->property("text").toString() == text) {
-                rig->tap(name);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << text.toStdString();
-    }
-};
 
 std::string storedTitle(const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy,
                         const std::string& id)
@@ -49,7 +32,7 @@ std::string storedTitle(const std::shared_ptr<resource::component::ResourceServi
 
 } // namespace
 
-TEST_F(ImportListPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
+TEST_F(ListsPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
 {
     storeSlots(1, 5);
     addMethod(testsupport::makeMethod("120", "My method", 1));
@@ -86,10 +69,10 @@ TEST_F(ImportListPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
     screen->rowClicked(0);
     const UVTranslator& tr = UVTranslator::current();
     ASSERT_TRUE(
-        waitForMessage(tr.get1106OverwritingMethodContentStr().arg("Method 103").arg(3).arg("My method")));
+        waitForPopup(tr.get1106OverwritingMethodContentStr().arg("Method 103").arg(3).arg("My method")));
     tapPopupButton(tr.getBoolYesStr());
     ASSERT_TRUE(
-        waitForMessage(tr.getPopupImportSuccessContentStr().arg("My method").arg(3).arg("Method 103")));
+        waitForPopup(tr.getPopupImportSuccessContentStr().arg("My method").arg(3).arg("Method 103")));
     EXPECT_EQ(storedTitle(serviceProxy, "103"), "My method");
     FavoriteXml after(core::platform::dataPath("favorites/favorites.xml"));
     ASSERT_TRUE(after.load());
@@ -105,7 +88,7 @@ TEST_F(ImportListPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
               "My method");
 }
 
-TEST_F(ImportListPages, AnEmptyFolderSaysSoAndLeaves)
+TEST_F(ListsPages, AnEmptyFolderSaysSoAndLeaves)
 {
     storeSlots(2, 3);
     usb->setUsbMemoryStickStatus(true);
@@ -116,7 +99,7 @@ TEST_F(ImportListPages, AnEmptyFolderSaysSoAndLeaves)
     list->rowClicked(0);
     ASSERT_NE(rig->waitFor("importAndExportPopup"), nullptr);
     rig->tap("importButton");
-    ASSERT_TRUE(waitForMessage(UVTranslator::current().get1127NoMethodAvailableContentStr()));
+    ASSERT_TRUE(waitForPopup(UVTranslator::current().get1127NoMethodAvailableContentStr()));
     for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"})
         if (QObject* button = rig->find(name); button != nullptr && button->property("visible").toBool()) {
             rig->tap(name);

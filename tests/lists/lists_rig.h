@@ -1,43 +1,221 @@
 #pragma once
-// The user interface over a real store: the HMI component with the
-// application's plug-in, whose project provider holds the resource service
-// and the import/export component of a host system with a SQLite store; a
-// USB observer whose stick is a folder of the data root. The system is never
-// reported ready, so the home screen's start-up waits and shows nothing.
+// The rigs of the lists family. HistoryRig: stored results as finished
+// analyses leave them, in a real store, with the report service on its
+// scheduler, a USB observer to lease, the stick as a folder of the test and
+// the USB plug-in telling whether it is present. ListsPages: the user
+// interface over that store (the HMI component with the application's
+// plug-in, whose project provider holds the resource, report and
+// import/export services), the methods' store beside the results; the
+// system is never reported ready, so the home screen's start-up waits and
+// shows nothing.
+
+#include "../protocolservice/print_rig.h"
 
 #include "context/HomeContext.h"
+#include "context/HomeScreens.h"
+#include "context/MethodListContext.h"
+#include "context/MultiHistoryResultsContext.h"
 #include "device/component/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
 #include "importexport/component/ImportExportDelegate.h"
 #include "importexport/component/ImportExportProxy.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
+#include "resource/MethodResourceHandler.h"
+#include "resource/ResultResourceHandler.h"
+#include "resource/ResultSessions.h"
+#include "result/DecfloatResult.h"
+#include "result/IntegerResult.h"
+#include "result/ResultFactory.h"
+#include "result/StringResult.h"
+#include "result/sample/SampleFactory.h"
 #include "setup/SystemInfo.h"
+#include "support/device_standins.h"
 #include "support/qtmessages.h"
-#include "support/store_rig.h"
+#include "support/shown_window.h"
+#include "support/testsupport.h"
 #include "support/titled_method.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QQuickItem>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <optional>
 
 namespace liststest {
 
-class ListsRig : public periphtest::StoreRig
+struct StoredResult
+{
+    // type: ApplicationCatalog, 0 leaves it out; status: SampResStat, -1
+    // leaves it out.
+    StoredResult(std::string date = "2022-12-31 09:15:00", int type = 1, std::string sampleId = {},
+                 std::string methodName = "Nitrate", std::string entityName = {}, int status = 0,
+                 std::string historyStatus = {})
+        : date(std::move(date)), type(type), sampleId(std::move(sampleId)), methodName(std::move(methodName)),
+          entityName(std::move(entityName)), status(status), historyStatus(std::move(historyStatus))
+    {
+    }
+    std::string date;
+    int type;
+    std::string sampleId;
+    std::string methodName;
+    std::string entityName;
+    int status;
+    std::string historyStatus;
+    int unit = 1;
+    // A scan's spectrum: wavelengths and values in the unit.
+    std::vector<std::string> wavelengths;
+    std::vector<std::string> values;
+};
+
+struct HistoryRig : printouttest::PrintRig
+{
+    std::optional<testsupport::StandInUsbObserver> observer;
+    std::unique_ptr<device::component::USBObserverPluginTfw> usb;
+    int stored = 0;
+
+    void SetUp() override
+    {
+        PrintRig::SetUp();
+        ASSERT_TRUE(resource::ResultResourceHandler::registerHandler());
+        // Stored racks read their samples and results back through the
+        // factories (the result service registers these at start).
+        sample::SampleFactory::getInstance().registerCreator(sample::Sample::kType, &sample::Sample::create);
+        auto& results = result::ResultFactory::getInstance();
+        results.registerCreator(result::eResultTypeDecimal, &result::DecfloatResult::create);
+        results.registerCreator(result::eResultTypeInteger, &result::IntegerResult::create);
+        results.registerCreator(result::eResultTypeString, &result::StringResult::create);
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(stickRoot())));
+        setup::SystemInfo::instance()->setRootPath(stickRoot());
+        setup::SystemInfo::instance()->setUsbDiskReady(true);
+        observer.emplace(*serviceProxy, "USBObserver");
+        usb = std::make_unique<device::component::USBObserverPluginTfw>();
+        usb->setUsbMemoryStickStatus(true);
+    }
+    void TearDown() override
+    {
+        usb.reset();
+        observer.reset();
+        sample::SampleFactory::destroyInstance();
+        result::ResultFactory::destroyInstance();
+        setup::SystemInfo::instance()->setRootPath("");
+        setup::SystemInfo::instance()->setUsbDiskReady(false);
+        PrintRig::TearDown();
+    }
+
+    std::string stickRoot() const { return roots.dataRoot() + "stick"; }
+    std::string exportFolder() const { return stickRoot() + "/KovaPlusVUVIZ/"; }
+    // The files on the stick, by name.
+    std::vector<std::string> exported() const
+    {
+        std::vector<std::string> names;
+        if (DIR* d = ::opendir(exportFolder().c_str())) {
+            while (dirent* e = ::readdir(d))
+                if (e->d_name[0] != '.')
+                    names.emplace_back(e->d_name);
+            ::closedir(d);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Stores the result as rack "R001", "R002", ... (the store lists racks
+    // by name, so in the order stored); answers its name.
+    std::string store(const StoredResult& r)
+    {
+        const std::string name = QString::asprintf("R%03d", ++stored).toStdString();
+        resource::ResultAddSession add;
+        serviceProxy->requestSession(add);
+        EXPECT_TRUE(add.isActive());
+        if (!add.isActive())
+            return name;
+        result::ResultRack& rack = add.getResultRack();
+        printouttest::MethodSettings settings;
+        settings.analysisType = r.type;
+        settings.sampleId = r.sampleId;
+        settings.title = r.methodName;
+        rack.setName(name);
+        rack.getMetaData().setValue("PK", name);
+        rack.setMethod(methodOf(settings));
+        rack.getSamples().addSample(std::make_unique<sample::Sample>("S1"));
+        if (r.type == 1)
+            printouttest::photometricSample(rack, "S1", r.unit);
+        printouttest::SlotWriter slot(rack, "S1");
+        if (r.type != 0)
+            slot.integer("ApplicationCatalog", r.type);
+        slot.text("StandardDateTimeAnalysis", r.date)
+            .text("SampleID", r.sampleId)
+            .text("MethodName", r.methodName)
+            .integer("Unit", r.unit);
+        if (!r.entityName.empty())
+            slot.text("EntityName", r.entityName).integer("ArticalNo", 123456);
+        if (r.status >= 0)
+            slot.integer("SampResStat", r.status);
+        if (!r.historyStatus.empty())
+            slot.text("MultiHistoryStatus", r.historyStatus);
+        if (!r.wavelengths.empty())
+            slot.decimals("Wavelengths", r.wavelengths)
+                .decimals(r.unit == 2 ? "TransmittanceResults" : "AbsorbanceResults", r.values);
+        EXPECT_TRUE(add.commit()) << name;
+        serviceProxy->releaseSession(add);
+        return name;
+    }
+
+    void remove(const std::string& name)
+    {
+        resource::ResultDelSession del(name, true);
+        serviceProxy->requestSession(del);
+        EXPECT_TRUE(del.isActive() && del.commit()) << name;
+        serviceProxy->releaseSession(del);
+    }
+
+    // The names of the stored racks.
+    std::vector<std::string> storedNames()
+    {
+        resource::ResourceMetaDataList list;
+        serviceProxy->getResources(list, resource::ResourceType(4, 4));
+        std::vector<std::string> names;
+        for (const auto& entry : list.entries()) {
+            std::string name;
+            if (entry.metadata && entry.metadata->getValue("PK", name))
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // "2022-12-31 09:15:00" minus n minutes, so that a higher n is older.
+    static std::string minutesBefore(int n)
+    {
+        const QDateTime base(QDate(2022, 12, 31), QTime(9, 15, 0));
+        return base.addSecs(-60 * n).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+    }
+
+private:
+    static method::Method methodOf(const printouttest::MethodSettings& settings)
+    {
+        auto rack = printouttest::makeRack(settings, 0);
+        return rack->getMethod();
+    }
+};
+
+class ListsPages : public HistoryRig, public testsupport::ShownWindow
 {
 protected:
     void SetUp() override
     {
-        StoreRig::SetUp();
+        HistoryRig::SetUp();
+        ASSERT_TRUE(resource::MethodResourceHandler::registerHandler());
         importExportProvider.setResourceServiceProxy(serviceProxy);
         project.setResourceServiceProxy(serviceProxy);
+        project.setDriverRegistryProxy(registry);
         project.setImportExportProxy(
             std::make_shared<importexport::component::ImportExportProxy>(&importExport));
-        stick = roots.dataRoot() + "stick/";
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(stick)));
-        setup::SystemInfo::instance()->setRootPath(stick);
-        setup::SystemInfo::instance()->setUsbDiskReady(true);
-        usb.emplace();
+        project.setProtocolServiceProxy(
+            std::shared_ptr<protocolservice::component::ProtocolServiceProxy>(proxy.get(), [](auto*) {}));
         g_UserMode = eExpertMode;
         rig.emplace(&project);
         ASSERT_NE(g_homeContext, nullptr);
@@ -45,17 +223,15 @@ protected:
     void TearDown() override
     {
         rig.reset();
-        usb.reset();
-        setup::SystemInfo::instance()->setRootPath(std::string());
-        setup::SystemInfo::instance()->setUsbDiskReady(false);
-        StoreRig::TearDown();
-        // No page may have warned.
+        HistoryRig::TearDown();
+        // No page may have warned; the host's missing runtime folder is no page's.
         QStringList warnings;
         for (const QString& line : messages.lines())
-            if (line.contains(QLatin1String(".qml:")))
+            if (!line.startsWith(QLatin1String("QStandardPaths:")))
                 warnings << line;
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     }
+    QQmlApplicationEngine* engine() const override { return rig ? rig->engine() : nullptr; }
 
     hmi::ContextManager* navigator() const { return g_homeContext->contextManager(); }
     context::ContextBase* top() const
@@ -63,6 +239,7 @@ protected:
         const auto stack = navigator()->getContextStack();
         return stack.empty() ? nullptr : stack.back();
     }
+    void addMethod(const method::Method& m) { ASSERT_TRUE(testsupport::storeMethod(*serviceProxy, m)); }
     // Stores methods of a type with titles "Method <id>".
     void storeSlots(int type, int count = 20)
     {
@@ -71,24 +248,109 @@ protected:
             addMethod(testsupport::makeMethod(id, "Method " + id, type));
         }
     }
-    // The text of an OK/Cancel popup once one shows it.
-    bool waitForMessage(const QString& text)
+    void screenshot(const std::string& name)
     {
-        return testsupport::waitUntil([&] {
-            QObject* message = rig->find("okCancelMessage");
-            return message != nullptr && message->property("visible").toBool() &&
-                   message->property("text").toString() == text;
-        });
+        testsupport::settle();
+        rig->screenshot(name, "lists");
     }
-    void screenshot(const std::string& name) { rig->screenshot(name, "lists"); }
+
+    // Opens a method list (type 1 to 4, 9 the favourites) from the home
+    // screen; its page once shown.
+    context::MethodListContext* openList(int type)
+    {
+        switch (type) {
+        case 1:
+            g_homeContext->appPhotometricBtnClicked();
+            break;
+        case 2:
+            g_homeContext->appScanBtnClicked();
+            break;
+        case 3:
+            g_homeContext->appQuantificationBtnClicked();
+            break;
+        case 4:
+            g_homeContext->appColorBtnClicked();
+            break;
+        default:
+            g_homeContext->appFavoritesBtnClicked();
+            break;
+        }
+        auto* list = qobject_cast<context::MethodListContext*>(top());
+        if (list != nullptr)
+            page = rig->waitFor(type == 9 ? "favoriteListPage" : "methodListPage");
+        return list;
+    }
+    void tapRow(int row)
+    {
+        // Into view first: the page shows five rows at a time.
+        if (QObject* view = testsupport::findObject(page, QStringLiteral("listView")))
+            QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4));
+        testsupport::settle();
+        auto* item = testsupport::findObject<QQuickItem>(page, QStringLiteral("row%1").arg(row));
+        ASSERT_NE(item, nullptr) << row;
+        testsupport::tapItem(rig->window(), item);
+        testsupport::settle();
+    }
+    void tapOnPage(const char* name)
+    {
+        auto* item = testsupport::findObject<QQuickItem>(page, QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(item->isVisible()) << name;
+        testsupport::tapItem(rig->window(), item);
+        testsupport::settle();
+    }
+    QString shownText(const char* name) const
+    {
+        QObject* item = testsupport::findObject(page, QString::fromLatin1(name));
+        return item != nullptr ? item->property("text").toString() : QString();
+    }
+    context::ParameterScreenStandIn* parameterScreen() const
+    {
+        return qobject_cast<context::ParameterScreenStandIn*>(top());
+    }
+    // Back from a parameter screen to a fresh list of the same type.
+    context::MethodListContext* backFromParameters(int type)
+    {
+        context::ParameterScreenStandIn* screen = parameterScreen();
+        navigator()->popContext(screen);
+        Q_EMIT screen->goBack();
+        testsupport::settle();
+        auto* list = qobject_cast<context::MethodListContext*>(top());
+        if (list != nullptr)
+            page = rig->waitFor(type == 9 ? "favoriteListPage" : "methodListPage");
+        return list;
+    }
+    // The history as the home screen's button opens it, its rows read.
+    context::MultiHistoryResultsContext* openHistory()
+    {
+        g_homeContext->historyBtnClicked();
+        EXPECT_TRUE(waitShown("multiResultsHistory"));
+        auto* history = qobject_cast<context::MultiHistoryResultsContext*>(top());
+        EXPECT_NE(history, nullptr);
+        EXPECT_TRUE(waitGone("waitingPopup"));
+        return history;
+    }
+    // Taps the visible button of the popup on top that reads the text.
+    void tapPopupButton(const QString& text)
+    {
+        for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"}) {
+            QObject* button = rig->find(name);
+            if (button != nullptr && button->property("visible").toBool() &&
+                button->property("text").toString() == text) {
+                rig->tap(name);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    }
+    using ShownWindow::tapPopupButton;
 
     testsupport::QtMessages messages;
-    std::string stick;
     importexport::component::ImportExportProxyProxyProvider importExportProvider{&handler};
     importexport::component::ImportExportDelegate importExport{&importExportProvider};
     hmi::component::ProjectHmiPluginProxyProvider project{&handler};
-    std::optional<device::component::USBObserverPluginTfw> usb;
     std::optional<hmitest::HmiRig> rig;
+    QObject* page = nullptr; // the method list page opened last
 };
 
 } // namespace liststest

@@ -21,76 +21,8 @@ namespace {
 
 using context::MethodListContext;
 using context::ParameterScreenStandIn;
+using liststest::ListsPages;
 using translator::UVTranslator;
-
-class ListsPages : public liststest::ListsRig
-{
-protected:
-    // Opens a list from the home screen; its page once shown.
-    MethodListContext* openList(int type)
-    {
-        switch (type) {
-        case 1:
-            g_homeContext->appPhotometricBtnClicked();
-            break;
-        case 2:
-            g_homeContext->appScanBtnClicked();
-            break;
-        case 3:
-            g_homeContext->appQuantificationBtnClicked();
-            break;
-        case 4:
-            g_homeContext->appColorBtnClicked();
-            break;
-        default:
-            g_homeContext->appFavoritesBtnClicked();
-            break;
-        }
-        auto* list = qobject_cast<MethodListContext*>(top());
-        if (list != nullptr)
-            page = rig->waitFor(type == 9 ? "favoriteListPage" : "methodListPage");
-        return list;
-    }
-    void tapRow(int row)
-    {
-        // Into view first: the page shows five rows at a time.
-        if (QObject* view = testsupport::findObject(page, QStringLiteral("listView")))
-            QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4));
-        testsupport::settle();
-        auto* item = testsupport::findObject<QQuickItem>(page, QStringLiteral("row%1").arg(row));
-        ASSERT_NE(item, nullptr) << row;
-        testsupport::tapItem(rig->window(), item);
-        testsupport::settle();
-    }
-    void tapOnPage(const char* name)
-    {
-        auto* item = testsupport::findObject<QQuickItem>(page, QString::fromLatin1(name));
-        ASSERT_NE(item, nullptr) << name;
-        ASSERT_TRUE(item->isVisible()) << name;
-        testsupport::tapItem(rig->window(), item);
-        testsupport::settle();
-    }
-    ParameterScreenStandIn* parameterScreen() const { return qobject_cast<ParameterScreenStandIn*>(top()); }
-    QString shownText(const char* name) const
-    {
-        QObject* item = testsupport::findObject(page, QString::fromLatin1(name));
-        return item != nullptr ? item->property("text").toString() : QString();
-    }
-    // Back from a parameter screen to a fresh list of the same type.
-    MethodListContext* backFromParameters(int type)
-    {
-        ParameterScreenStandIn* screen = parameterScreen();
-        navigator()->popContext(screen);
-        Q_EMIT screen->goBack();
-        testsupport::settle();
-        auto* list = qobject_cast<MethodListContext*>(top());
-        if (list != nullptr)
-            page = rig->waitFor(type == 9 ? "favoriteListPage" : "methodListPage");
-        return list;
-    }
-
-    QObject* page = nullptr;
-};
 
 QStringList rowTexts(const model::MethodListModel& list)
 {
@@ -173,7 +105,7 @@ TEST_F(ListsPages, AFailedInitialisationStopsAStartButNoEdit)
     ASSERT_NE(list, nullptr);
     g_isInitFailed = true;
     list->rowClicked(1);
-    EXPECT_TRUE(waitForMessage(UVTranslator::current().getInitFailedRequireRestartPopContentStr()));
+    EXPECT_TRUE(waitForPopup(UVTranslator::current().getInitFailedRequireRestartPopContentStr()));
     EXPECT_EQ(top(), list);
     rig->controller().cancelAllInteractions();
     list->setIsEditMode(true);
@@ -238,8 +170,8 @@ TEST_F(ListsPages, ExportFromARowToAReadyStick)
     screenshot("ImportAndExportPopup");
     rig->tap("exportButton");
     const UVTranslator& tr = UVTranslator::current();
-    ASSERT_TRUE(waitForMessage(tr.getPopupExportSuccessContentStr().arg("Method 104").arg(4)));
-    const QStringList written = QDir(QString::fromStdString(stick + "Photometric/")).entryList(QDir::Files);
+    ASSERT_TRUE(waitForPopup(tr.getPopupExportSuccessContentStr().arg("Method 104").arg(4)));
+    const QStringList written = QDir(QString::fromStdString(stickRoot() + "/Photometric/")).entryList(QDir::Files);
     ASSERT_EQ(written.size(), 1);
     EXPECT_TRUE(written[0].startsWith("Photometric_Method 104_104_")) << written[0].toStdString();
     EXPECT_FALSE(list->exportPending());
@@ -270,7 +202,7 @@ TEST_F(ListsPages, WithoutAStickThePromptWaitsForIt)
     screenshot("UsbStickConnectPrompt");
     usb->setUsbMemoryStickStatus(true);
     ASSERT_TRUE(
-        waitForMessage(UVTranslator::current().getPopupExportSuccessContentStr().arg("Method 102").arg(2)));
+        waitForPopup(UVTranslator::current().getPopupExportSuccessContentStr().arg("Method 102").arg(2)));
     EXPECT_EQ(list->pageName(), MethodListContext::kListPage);
     rig->controller().cancelAllInteractions();
 
@@ -287,7 +219,7 @@ TEST_F(ListsPages, WithoutAStickThePromptWaitsForIt)
     testsupport::settle();
     EXPECT_FALSE(list->exportPending());
     EXPECT_TRUE(list->getIsImportOrExportMode()) << "the list stays in its mode";
-    const QString photometric = QString::fromStdString(stick + "Photometric/");
+    const QString photometric = QString::fromStdString(stickRoot() + "/Photometric/");
     const int before = QDir(photometric).entryList(QDir::Files).size();
 
     tapRow(4);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace testsupport {
@@ -34,20 +35,26 @@ inline void runOnThread(const std::string& name, const std::function<void()>& bo
 template <typename Session> class ForeignLease
 {
 public:
+    // The session is made on the thread, as a job makes its own: it takes the
+    // thread's name as its owner (made here, it would be "MAIN-THR", the owner
+    // of every screen and worker thread, and refuse none of them).
     ForeignLease(std::shared_ptr<resource::component::ResourceServiceProxy> service, const std::string& name)
-        : m_service(std::move(service)), m_session(name)
+        : m_service(std::move(service))
     {
-        runOnThread("JobThread", [&] { m_service->requestSession(m_session); });
+        runOnThread("JobThread", [&] {
+            m_session.emplace(name);
+            m_service->requestSession(*m_session);
+        });
     }
     ~ForeignLease()
     {
-        runOnThread("JobThread", [&] { m_service->releaseSession(m_session); });
+        runOnThread("JobThread", [&] { m_service->releaseSession(*m_session); });
     }
-    bool isActive() const { return m_session.isActive(); }
+    bool isActive() const { return m_session->isActive(); }
 
 private:
     std::shared_ptr<resource::component::ResourceServiceProxy> m_service;
-    Session m_session;
+    std::optional<Session> m_session;
 };
 
 } // namespace testsupport
