@@ -14,7 +14,7 @@ ApplicationWindow {
     width: Layouts.viewWidth + 210
     height: Layouts.viewHeight
     visible: true
-    title: "Control Panel"
+    title: _nonuvtr.getControlPanelTitleStr()
 
     readonly property var control: typeof _control_panel_context !== "undefined" ? _control_panel_context : null
     function call(name, argument) {
@@ -36,11 +36,11 @@ ApplicationWindow {
             Layout.alignment: Qt.AlignTop
             // Open / Close switches.
             Repeater {
-                model: [["Set Lid Status", "setLidCloseStatus", "lidStatus"],
-                        ["Set in_BCR Status", "setInnerBarcodeRDActive", "innerReaderStatus"],
-                        ["Set USB Stick Status", "setUsbMemoryStickStatus", "usbStickStatus"],
-                        ["Set Printer Status", "setLinePrintStatus", "printerStatus"],
-                        ["Set Lamp Reset", "setLampReset", "lampReset"]]
+                model: [[_nonuvtr.getControlLidStatusStr(), "setLidCloseStatus", "lidStatus"],
+                        [_nonuvtr.getControlInnerBcrStatusStr(), "setInnerBarcodeRDActive", "innerReaderStatus"],
+                        [_nonuvtr.getControlUsbStickStatusStr(), "setUsbMemoryStickStatus", "usbStickStatus"],
+                        [_nonuvtr.getControlPrinterStatusStr(), "setLinePrintStatus", "printerStatus"],
+                        [_nonuvtr.getControlLampResetStr(), "setLampReset", "lampReset"]]
                 RowLayout {
                     Label { text: modelData[0]; Layout.preferredWidth: 150 }
                     Switch {
@@ -53,29 +53,34 @@ ApplicationWindow {
                                 pathLength.enabled = checked
                         }
                     }
-                    Label { text: toggle.checked ? "Open" : "Close" }
+                    Label { text: toggle.checked ? _nonuvtr.getControlOpenStr() : _nonuvtr.getControlCloseStr() }
                 }
             }
             RowLayout {
-                Label { text: "Instrument Type"; Layout.preferredWidth: 150 }
+                Label { text: _nonuvtr.getControlInstrumentTypeStr(); Layout.preferredWidth: 150 }
                 ComboBox {
                     objectName: "instrumentType"
                     Layout.preferredHeight: panel.rowHeight
-                    model: ["VIS", "UV"]
+                    model: [_nonuvtr.getControlVisStr(), _nonuvtr.getControlUvStr()]
                     currentIndex: panel.control ? panel.control.instrumentType : 0
-                    onCurrentIndexChanged: panel.call("setInstrumentType", currentIndex + 1)
+                    // Called once the index has settled: the call changes the
+                    // value the index is bound to.
+                    function apply() { panel.call("setInstrumentType", currentIndex + 1) }
+                    onCurrentIndexChanged: Qt.callLater(apply)
                 }
             }
             RowLayout {
-                Label { text: "Set Path Length"; Layout.preferredWidth: 150 }
+                Label { text: _nonuvtr.getControlPathLengthStr(); Layout.preferredWidth: 150 }
                 ComboBox {
                     id: pathLength
                     objectName: "pathLength"
                     Layout.preferredHeight: panel.rowHeight
                     enabled: false
-                    model: ["0", "1", "2", "3", "4", "5", "6", "7", "8"]
+                    // Positions 0 to 8, shown as their numbers.
+                    model: 9
                     currentIndex: panel.control ? panel.control.pathLength : 1
-                    onCurrentIndexChanged: panel.call("setPathLength", currentIndex)
+                    function apply() { panel.call("setPathLength", currentIndex) }
+                    onCurrentIndexChanged: Qt.callLater(apply)
                 }
             }
         }
@@ -84,8 +89,9 @@ ApplicationWindow {
             Layout.alignment: Qt.AlignTop
             // Fields with a Set button.
             Repeater {
-                model: [["Set EntityNo", "setBarcodeNumber"], ["Set LotNo (8 char)", "setLotNumber"],
-                        ["Handheld Barcode", "setHandheldBR"]]
+                model: [[_nonuvtr.getControlEntityNoStr(), "setBarcodeNumber"],
+                        [_nonuvtr.getControlLotNoStr(), "setLotNumber"],
+                        [_nonuvtr.getControlHandheldBarcodeStr(), "setHandheldBR"]]
                 RowLayout {
                     Label { text: modelData[0]; Layout.preferredWidth: 130 }
                     TextField {
@@ -95,7 +101,7 @@ ApplicationWindow {
                         font.pixelSize: 14
                     }
                     Button {
-                        text: "Set"
+                        text: _nonuvtr.getControlSetStr()
                         Layout.preferredWidth: 60
                         Layout.preferredHeight: panel.rowHeight
                         onClicked: panel.call(modelData[1], field.text)
@@ -104,12 +110,12 @@ ApplicationWindow {
             }
             RowLayout {
                 Button {
-                    text: "PowerOff"
+                    text: _nonuvtr.getControlPowerOffStr()
                     Layout.preferredHeight: panel.rowHeight
                     onClicked: panel.call("setPowerStatus", false)
                 }
                 CheckBox {
-                    text: "Enable Limits Test"
+                    text: _nonuvtr.getControlLimitsTestStr()
                     Layout.preferredHeight: panel.rowHeight
                     onToggled: panel.call("setResultEn", checked)
                 }
@@ -120,7 +126,7 @@ ApplicationWindow {
                 Repeater {
                     model: 6
                     RowLayout {
-                        Label { text: "Result " + (index + 1) + " :" }
+                        Label { text: _nonuvtr.getControlResultStr().arg(index + 1) }
                         TextField {
                             objectName: "result" + (index + 1)
                             Layout.preferredWidth: 70

@@ -304,9 +304,11 @@ TEST(Shell, TheControlPanelSetsStatesThroughItsContext)
     testsupport::guiApplication();
     hmi::initQmlResources();
     ControlPanelStandIn control;
+    util::NonTranslationStr fixedTexts;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.rootContext()->setContextProperty("_control_panel_context", &control);
+    engine.rootContext()->setContextProperty("_nonuvtr", &fixedTexts);
     engine.load(QUrl(QStringLiteral("qrc:/maincontrol.qml")));
     ASSERT_EQ(engine.rootObjects().size(), 1);
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
@@ -318,6 +320,7 @@ TEST(Shell, TheControlPanelSetsStatesThroughItsContext)
     QObject* path = testsupport::findObject(window, "pathLength");
     EXPECT_EQ(path->property("currentIndex").toInt(), 1);
     EXPECT_FALSE(path->property("enabled").toBool());
+    testsupport::settle(); // the selectors hand their first index on
     control.calls.clear();
 
     QObject* lid = testsupport::findObject(window, "lidStatus");
@@ -325,6 +328,7 @@ TEST(Shell, TheControlPanelSetsStatesThroughItsContext)
     QMetaObject::invokeMethod(lid, "toggled");
     EXPECT_TRUE(path->property("enabled").toBool()); // an open lid lets the path length be set
     path->setProperty("currentIndex", 4);
+    testsupport::settle();
     QObject* result3 = testsupport::findObject(window, "result3");
     result3->setProperty("text", "0.25");
     QMetaObject::invokeMethod(result3, "editingFinished");

@@ -1,8 +1,14 @@
 // The control panel's object: the values it keeps, the engineer file and the
-// instrument edition, the limit-test values; its window over the real object.
+// instrument edition, the limit-test values; its window over the object the
+// application's plug-in makes: the lamp reset over a real store, the printer
+// switch over the USB observer and the simulated line printer.
 
 #include "context/ControlContext.h"
-#include "hmi/QmlTypes.h"
+#include "device/component/UsbEventSource.h"
+#include "device/component/USBObserverVDD.h"
+#include "lists/lists_rig.h"
+#include "methods/MF_Blank.h"
+#include "methods/MethodHelper.h"
 #include "setup/SystemInfo.h"
 #include "support/qmlrig.h"
 #include "support/testsupport.h"
@@ -12,6 +18,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -37,6 +45,82 @@ protected:
     testsupport::HostRoots roots;
     context::ControlContext panel{nullptr};
 };
+
+using liststest::ListsPages;
+
+// The panel window, loaded beside the main view into the program's engine,
+// over the plug-in's own object.
+QQuickWindow* openControlPanel(QQmlApplicationEngine& engine, context::ControlContext*& control)
+{
+    control = qobject_cast<context::ControlContext*>(
+        engine.rootContext()->contextProperty("_control_panel_context").value<QObject*>());
+    engine.load(QUrl(QStringLiteral("qrc:/maincontrol.qml")));
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+    if (window != nullptr && window->objectName() == QLatin1String("controlPanel")) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return window;
+    }
+    return nullptr;
+}
+
+void tapSwitch(QQuickWindow* window, const char* name)
+{
+    auto* item = testsupport::findObject<QQuickItem>(window, QString::fromLatin1(name));
+    ASSERT_NE(item, nullptr) << name;
+    const bool before = item->property("checked").toBool();
+    testsupport::tapItem(window, item);
+    EXPECT_NE(item->property("checked").toBool(), before) << name;
+}
+
+// The rows the store rewrites from now on, by name: a trigger in the store's
+// own file logs them.
+class StoreWrites
+{
+public:
+    explicit StoreWrites(const std::string& file)
+    {
+        EXPECT_EQ(sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE, "unix-none"), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(m_db,
+                               "CREATE TABLE written(name TEXT);"
+                               "CREATE TRIGGER log_written AFTER UPDATE ON ObjectStorage "
+                               "BEGIN INSERT INTO written VALUES (NEW.name); END;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(m_db);
+    }
+    ~StoreWrites() { sqlite3_close(m_db); }
+    StoreWrites(const StoreWrites&) = delete;
+    StoreWrites& operator=(const StoreWrites&) = delete;
+
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> found;
+        sqlite3_stmt* read = nullptr;
+        if (sqlite3_prepare_v2(m_db, "SELECT name FROM written ORDER BY rowid", -1, &read, nullptr) == SQLITE_OK)
+            while (sqlite3_step(read) == SQLITE_ROW)
+                found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)));
+        sqlite3_finalize(read);
+        return found;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// A method of the slot with a blank step holding a measured blank.
+method::Method withMeasuredBlank(const std::string& id)
+{
+    method::Method m = testsupport::makeMethod(id, "Method " + id, id[0] - '0');
+    auto blank = std::make_shared<method::MF_Blank>();
+    MFBlankRecord& record = blank->getRecord();
+    record.m_remeasureBlank = false;
+    record.m_content = "546.0,0.1,2;";
+    record.m_savedTime = "2024-01-01 10:00:00";
+    record.m_content_2 = "546.0,0.2,2;";
+    record.m_blankValidationVec = "1,1,546.0";
+    m.addChild(blank);
+    return m;
+}
 
 } // namespace
 
@@ -92,22 +176,95 @@ TEST_F(ControlPanel, TheEditionFollowsTheEngineerFile)
     EXPECT_EQ(panel.getInstrumentType(), 1) << "an undefined edition writes the UV word";
 }
 
-TEST_F(ControlPanel, ItsWindowOverTheRealObject)
+TEST_F(ListsPages, TheControlPanelOverThePluginsObject)
 {
-    testsupport::guiApplication();
-    hmi::initQmlResources();
-    writeEngineer("UA01");
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.rootContext()->setContextProperty("_control_panel_context", &panel);
-    engine.load(QUrl(QStringLiteral("qrc:/maincontrol.qml")));
-    ASSERT_EQ(engine.rootObjects().size(), 1);
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(testsupport::findObject(window, "instrumentType")->property("currentIndex").toInt(), 1);
-    QObject* result = testsupport::findObject(window, "result5");
+    ASSERT_TRUE(testsupport::writeFile(context::ControlContext::engineerFile(),
+                                       "<brelantis-engineer><instrument-type>UA01</instrument-type>"
+                                       "</brelantis-engineer>"));
+    context::ControlContext* control = nullptr;
+    QQuickWindow* panel = openControlPanel(*engine(), control);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(panel->title(), "Control Panel");
+    EXPECT_EQ(testsupport::findObject(panel, "instrumentType")->property("currentIndex").toInt(), 1);
+    QObject* path = testsupport::findObject(panel, "pathLength");
+    QString eighth;
+    QMetaObject::invokeMethod(path, "textAt", Q_RETURN_ARG(QString, eighth), Q_ARG(int, 8));
+    EXPECT_EQ(eighth, "8");
+    QObject* result = testsupport::findObject(panel, "result5");
     result->setProperty("text", "1.5");
     QMetaObject::invokeMethod(result, "editingFinished");
     EXPECT_EQ(g_controlResults[4], "1.5");
-    EXPECT_TRUE(testsupport::saveWindowScreenshot(window, "lists", "maincontrol", window->size()));
+    g_controlResults.fill("0");
+    EXPECT_TRUE(testsupport::saveWindowScreenshot(panel, "lists", "maincontrol", panel->size()));
+}
+
+TEST_F(ListsPages, TheControlPanelsLampResetClearsTheStoredBlanks)
+{
+    addMethod(withMeasuredBlank("101"));
+    addMethod(testsupport::makeMethod("102", "Method 102", 1)); // no blank step
+    addMethod(withMeasuredBlank("201"));
+    StoreWrites writes(roots.dataRoot() + "database.sqlite");
+    context::ControlContext* control = nullptr;
+    QQuickWindow* panel = openControlPanel(*engine(), control);
+    ASSERT_NE(panel, nullptr);
+    QSignalSpy done(control, &context::ControlContext::lampResetDone);
+    tapSwitch(panel, "lampReset");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return done.count() == 1; }, kShownWaitMs));
+    EXPECT_EQ(writes.names(), (std::vector<std::string>{"101", "201"})) << "only the methods it changed";
+    for (const char* id : {"101", "201"}) {
+        resource::MethodReadSession read(id);
+        serviceProxy->requestSession(read);
+        ASSERT_TRUE(read.isActive()) << id;
+        std::shared_ptr<method::MFNode> step;
+        ASSERT_GE(MethodHelper::findMFByType(read.getMethod(), method::MF_Blank::kTypeId, step), 0);
+        const MFBlankRecord& blank = std::static_pointer_cast<method::MF_Blank>(step)->getRecord();
+        EXPECT_TRUE(blank.m_remeasureBlank) << id;
+        EXPECT_EQ(blank.m_content + blank.m_savedTime + blank.m_content_2 + blank.m_blankValidationVec, "")
+            << id;
+        serviceProxy->releaseSession(read);
+    }
+
+    // Off again does nothing.
+    tapSwitch(panel, "lampReset");
+    testsupport::settle();
+    EXPECT_EQ(done.count(), 1);
+}
+
+TEST_F(ListsPages, TheControlPanelsPrinterSwitchConnectsThePrinter)
+{
+    // The observer of the system in place of the idle one, with the printer
+    // component registered on it; the printer is not plugged in.
+    observer.reset();
+    auto observerProvider = provider<device::component::USBObserverVDDProxyProvider>();
+    device::component::USBObserverVDD usbObserver(observerProvider.get(),
+                                                  std::make_unique<device::component::InjectedEventSource>());
+    usbObserver.attachPlugin(usb.get());
+    device::component::USBObserverVDDLifeCycleProxy observerLife(scheduler("USBObserverScheduler"),
+                                                                 &usbObserver);
+    ASSERT_TRUE(passed(observerLife.systemStartInProgress()));
+    ASSERT_NO_FATAL_FAILURE(startPrinter("USB-L17"));
+    const auto published = [&] {
+        device::component::DeviceLease<resource::LinePrinterProxy_ExecuteSession> lease(
+            serviceProxy.get(), device::component::LinePrinterVDD::kResourceName);
+        return lease.isActive();
+    };
+    ASSERT_FALSE(published());
+
+    context::ControlContext* control = nullptr;
+    QQuickWindow* panel = openControlPanel(*engine(), control);
+    ASSERT_NE(panel, nullptr);
+    QSignalSpy done(control, &context::ControlContext::printerConnectionDone);
+    tapSwitch(panel, "printerStatus");
+    EXPECT_TRUE(usb->getLinePrinterStatus());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return done.count() == 1; }, kShownWaitMs));
+    EXPECT_TRUE(done.at(0).at(0).toBool());
+    EXPECT_TRUE(published());
+
+    tapSwitch(panel, "printerStatus");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return done.count() == 2; }, kShownWaitMs));
+    EXPECT_TRUE(done.at(1).at(0).toBool());
+    EXPECT_FALSE(usb->getLinePrinterStatus());
+    EXPECT_FALSE(published());
+    EXPECT_TRUE(passed(observerLife.systemShutdown()));
 }

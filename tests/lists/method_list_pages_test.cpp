@@ -8,9 +8,13 @@
 #include "context/ImportAndExportMethodListContext.h"
 #include "context/MethodListContext.h"
 #include "core/platform.h"
+#include "importexport/DBImporter.h"
+#include "importexport/FactoryDatabases.h"
 #include "importexport/FavoriteXml.h"
 #include "lists/lists_rig.h"
 #include "resource/MethodSessions.h"
+#include "resource/ResourceHandlerManager.h"
+#include "resource/settings/AdjustmentRecord.h"
 #include "translator/UVTranslator.h"
 
 #include <QDir>
@@ -66,6 +70,21 @@ TEST_F(ListsPages, SlotRowsOpenTheirOwnSlotInStartMode)
     EXPECT_EQ(screen->title(), ContextHelper::getScreenTitle(1, "Method 107"));
     EXPECT_NE(rig->waitFor("screenStandIn"), nullptr);
     serviceProxy->releaseSession(leased);
+}
+
+TEST_F(ListsPages, TheSetUpDatabaseFillsThePhotometricList)
+{
+    // The set-up database also holds the adjustment record.
+    resource::ResourceHandlerManager::registerHandler(new resource::AdjustmentRecord_ResourceHandler);
+    importexport::DBImporter importer(serviceProxy);
+    ASSERT_EQ(importer.import(testsupport::sourcePath(importexport::kSetupDatabase), false, false).state,
+              importexport::ImportResult::kOk);
+    MethodListContext* list = openList(1);
+    ASSERT_NE(list, nullptr);
+    QStringList ids;
+    for (int id = 101; id <= 120; ++id)
+        ids << QString::number(id);
+    EXPECT_EQ(rowTexts(*list->getModel()), ids);
 }
 
 TEST_F(ListsPages, EditModeOpensWithoutStartingAndTheHeaderFollows)

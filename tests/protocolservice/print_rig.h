@@ -83,8 +83,9 @@ struct PrintRig : periphtest::PeriphRig
         serviceProxy->releaseSession(edit);
     }
 
-    // Starts the simulated printer of the model and publishes it.
-    void connectPrinter(const std::string& model, std::vector<std::string> args = {})
+    // Starts the simulated printer of the model and the printer component,
+    // which registers its port with the USB observer published then.
+    void startPrinter(const std::string& model, std::vector<std::string> args = {})
     {
         args.insert(args.end(), {"--model", model});
         printer = std::make_unique<testsupport::Simulator>(roots, "sim-lineprinter", "ttyUSB0", args);
@@ -94,7 +95,12 @@ struct PrintRig : periphtest::PeriphRig
         printerComponent = std::make_unique<device::component::LinePrinterVDD>(printerProvider.get());
         device::component::LinePrinterVDDLifeCycleProxy life(scheduler("ORVPrinterDeviceScheduler"),
                                                              printerComponent.get());
-        passed(life.systemStartInProgress()); // no USB observer here: connected below
+        passed(life.systemStartInProgress()); // without a USB observer: connected by the caller
+    }
+    // Starts the simulated printer of the model and publishes it.
+    void connectPrinter(const std::string& model, std::vector<std::string> args = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(startPrinter(model, std::move(args)));
         std::string name;
         ASSERT_TRUE(printerComponent->connect("ttyUSB0", name));
     }
