@@ -3,8 +3,8 @@ import "../Controls"
 import "../Main"
 import "../Style"
 
-// The page of a screen whose own page comes later: its title and the home
-// button.
+// The page of a screen whose own page comes later: its title (a measuring
+// screen's page title) and the home button.
 Rectangle {
     id: page
     objectName: "screenStandIn"
@@ -13,7 +13,8 @@ Rectangle {
 
     PageHeader {
         objectName: "screenTitle"
-        title: page.context ? page.context.title : ""
+        title: !page.context ? "" : page.context.title !== undefined ? page.context.title
+                                  : page.context.pageTitle !== undefined ? page.context.pageTitle : ""
     }
     FunctionButton {
         objectName: "homeButton"
@@ -21,6 +22,6 @@ Rectangle {
         y: Layouts.funcbutton_ybottom
         backgroundImage_re: Images.functionButton_Home_Normal
         backgroundImage_pr: Images.functionButton_Home_Pressed
-        onClicked: if (page.context) page.context.homeClicked()
+        onClicked: if (page.context && page.context.homeClicked) page.context.homeClicked()
     }
 }

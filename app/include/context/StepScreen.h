@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,12 @@ class JobExecutionContext;
 namespace context {
 
 class CContext;
+class ContextInterfaceMeasureColor;
+class ContextInterfaceMeasurePerformanceTest;
+class ContextInterfaceMeasurePhoto;
+class ContextInterfaceMeasureQuantification;
+class ContextInterfaceMeasureScan;
+class ContextInterfaceMeasureSpectro;
 
 class StepScreen
 {
@@ -54,6 +61,11 @@ public:
     // the screen runs inside the service menus.
     virtual bool isServiceMode() const { return false; }
 
+    // The online screen that takes the reports of the sample steps, when
+    // it is not this screen (a blank screen's follow-up); null otherwise.
+    // Read in the step's thread.
+    virtual ContextBase* followUpScreen() const { return nullptr; }
+
     // The instrument-history screen exports the history (called in the
     // step's thread; the export is done when it returns).
     virtual void exportInstrumentHistory() {}
@@ -70,6 +82,32 @@ const StepScreen& stepScreenOf(const ContextBase* screen);
 
 // The job's starting screen, or null.
 ContextBase* receivingScreen(const job::JobExecutionContext& ctx);
+// The screen's follow-up when it has one, else the screen itself.
+ContextBase* followUpOf(ContextBase* screen);
+
+// The adaptors of the sample steps report to the starting screen's
+// follow-up; the others to the starting screen.
+template <typename Adaptor> struct ReportsToFollowUp : std::false_type
+{
+};
+template <> struct ReportsToFollowUp<ContextInterfaceMeasureColor> : std::true_type
+{
+};
+template <> struct ReportsToFollowUp<ContextInterfaceMeasurePerformanceTest> : std::true_type
+{
+};
+template <> struct ReportsToFollowUp<ContextInterfaceMeasurePhoto> : std::true_type
+{
+};
+template <> struct ReportsToFollowUp<ContextInterfaceMeasureQuantification> : std::true_type
+{
+};
+template <> struct ReportsToFollowUp<ContextInterfaceMeasureScan> : std::true_type
+{
+};
+template <> struct ReportsToFollowUp<ContextInterfaceMeasureSpectro> : std::true_type
+{
+};
 // The job's id, 0 without a job.
 std::uint64_t jobIdOf(const job::JobExecutionContext& ctx);
 
@@ -79,6 +117,8 @@ template <typename Adaptor, typename... Args>
 std::shared_ptr<Adaptor> makeAdaptor(const job::JobExecutionContext& ctx, Args&&... args)
 {
     ContextBase* screen = receivingScreen(ctx);
+    if constexpr (ReportsToFollowUp<Adaptor>::value)
+        screen = followUpOf(screen);
     std::shared_ptr<Adaptor> adaptor(new Adaptor(nullptr, screen, std::forward<Args>(args)...));
     if (auto* seam = dynamic_cast<StepScreen*>(screen))
         seam->adaptorCreated(*adaptor, jobIdOf(ctx));

@@ -98,6 +98,9 @@ Q_SIGNALS:
     void checkStateChanged();
     void valueChanged();
     void keyboardResponse(model::KeyboardInteractionModel::KeyboardResult& result);
+    // Every ending of the keyboard, OK and Cancel included (an error or a
+    // time-out too), after keyboardResponse.
+    void keyboardEnded(model::KeyboardInteractionModel::KeyboardResult& result);
     void unitChanged();
 
 private:

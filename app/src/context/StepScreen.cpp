@@ -22,6 +22,13 @@ const StepScreen& stepScreenOf(const ContextBase* screen)
     return flags != nullptr ? *flags : neutral;
 }
 
+ContextBase* followUpOf(ContextBase* screen)
+{
+    const auto* seam = dynamic_cast<const StepScreen*>(screen);
+    ContextBase* followUp = seam != nullptr ? seam->followUpScreen() : nullptr;
+    return followUp != nullptr ? followUp : screen;
+}
+
 std::uint64_t jobIdOf(const job::JobExecutionContext& ctx)
 {
     return ctx.getJob() != nullptr ? ctx.getJob()->getJobId() : 0;

@@ -293,6 +293,7 @@ void BrelantisKeyboardModel::keyboardResult(KeyboardInteractionModel::KeyboardRe
     if (result.result == KeyboardInteractionModel::KeyboardResult_Cancel ||
         result.result == KeyboardInteractionModel::KeyboardResult_Ok)
         Q_EMIT keyboardResponse(result);
+    Q_EMIT keyboardEnded(result);
 }
 
 void BrelantisKeyboardModel::datetimeResponse(DateTimePickerModel::DatetimeResult result)

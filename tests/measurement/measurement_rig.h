@@ -1,0 +1,164 @@
+#pragma once
+// The measuring screens over a real store and a real job service: the HMI
+// component with the application's plug-in, whose project provider holds the
+// resource service of a host system with a SQLite store and the job service.
+// A listening job stands in for a method's run: it records every message the
+// screen sends it until it is stopped. The system is never reported ready,
+// so the home screen's start-up waits and shows nothing.
+
+#include "context/HomeContext.h"
+#include "context/UVContextBase.h"
+#include "hmi/ContextManager.h"
+#include "hmi/hmi_rig.h"
+#include "methods/MFStepClasses.h"
+#include "methods/Method.h"
+#include "setup/SystemInfo.h"
+#include "support/job_rig.h"
+#include "support/qtmessages.h"
+#include "support/store_rig.h"
+#include "support/titled_method.h"
+
+#include <QQuickItem>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace measurementtest {
+
+// A method with a title step and the further steps given.
+inline method::Method methodWith(const std::string& id, const std::string& title, int analysisType,
+                                 std::vector<std::shared_ptr<method::MFNode>> steps = {})
+{
+    method::Method m = testsupport::makeMethod(id, title, analysisType);
+    for (auto& step : steps)
+        m.addChild(step);
+    return m;
+}
+
+// The message ids a listening job took, in order.
+class MessageLog
+{
+public:
+    void add(std::uint16_t id)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ids.push_back(id);
+    }
+    std::vector<std::uint16_t> ids() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_ids;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::uint16_t> m_ids;
+};
+
+// A measuring screen of the base alone, on the page given.
+class BaseScreen : public context::UVContextBase
+{
+public:
+    BaseScreen(hmi::ContextManager* manager, resource::MethodEditSession session,
+               const QString& page = QStringLiteral("ScreenStandIn.qml"))
+        : UVContextBase(page, manager, std::move(session))
+    {
+    }
+    std::vector<std::uint16_t> undelivered;
+
+protected:
+    void jobMessageNotDelivered(std::uint16_t id) override { undelivered.push_back(id); }
+};
+
+class MeasurementPages : public periphtest::StoreRig
+{
+protected:
+    void SetUp() override
+    {
+        StoreRig::SetUp();
+        project.setResourceServiceProxy(serviceProxy);
+        project.setJobServiceProxy(jobs.proxy);
+        jobs.start();
+        g_UserMode = eExpertMode;
+        g_AllClicksDisabled = 0;
+        rig.emplace(&project);
+        ASSERT_NE(g_homeContext, nullptr);
+    }
+    void TearDown() override
+    {
+        navigator()->resetContextStack();
+        testsupport::settle();
+        rig.reset();
+        jobs.shutdown();
+        g_AllClicksDisabled = 0;
+        StoreRig::TearDown();
+        // No page may have warned.
+        QStringList warnings;
+        for (const QString& line : messages.lines())
+            if (line.contains(QLatin1String(".qml:")))
+                warnings << line;
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    }
+
+    hmi::ContextManager* navigator() const { return g_homeContext->contextManager(); }
+    context::ContextBase* top() const
+    {
+        const auto stack = navigator()->getContextStack();
+        return stack.empty() ? nullptr : stack.back();
+    }
+    // An edit session on the stored method of that id, not yet requested.
+    static resource::MethodEditSession sessionOf(const std::string& id) { return resource::MethodEditSession(id); }
+
+    // Starts a job that records every message until it is stopped; its id.
+    std::uint64_t listeningJob()
+    {
+        auto log = std::make_shared<MessageLog>();
+        jobs.script = [log](jobtest::ScriptedJob& job) {
+            job.signalStarted();
+            job::JobMessage message;
+            while (job.receiveJobMessage(message, true, 0xFFFFFFFF))
+                log->add(message.getMessageId());
+            job.signalTerminated();
+        };
+        const std::uint64_t id = jobs.createOk();
+        m_logs.emplace_back(id, log);
+        return id;
+    }
+    // The ids the job took so far.
+    std::vector<std::uint16_t> taken(std::uint64_t job) const
+    {
+        for (const auto& [id, log] : m_logs)
+            if (id == job)
+                return log->ids();
+        return {};
+    }
+    // Waits until the job took exactly these ids (false after the time).
+    bool tookExactly(std::uint64_t job, const std::vector<std::uint16_t>& ids)
+    {
+        testsupport::waitUntil([&] { return taken(job).size() >= ids.size(); });
+        testsupport::settle();
+        return taken(job) == ids;
+    }
+    // Stops the job and waits for its end.
+    void endJob(std::uint64_t job)
+    {
+        jobtest::await(jobs.proxy->terminateJob(job));
+        EXPECT_TRUE(jobs.reaches(job, job::eJobStateTerminated));
+    }
+
+    void screenshot(const std::string& name) { rig->screenshot(name, "measurement"); }
+
+    testsupport::QtMessages messages;
+    jobtest::ServiceRig jobs;
+    hmi::component::ProjectHmiPluginProxyProvider project{&handler};
+    std::optional<hmitest::HmiRig> rig;
+
+private:
+    std::vector<std::pair<std::uint64_t, std::shared_ptr<MessageLog>>> m_logs;
+};
+
+} // namespace measurementtest
