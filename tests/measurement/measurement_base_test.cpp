@@ -24,25 +24,6 @@ std::shared_ptr<method::MF_Color> colourStep(int scale)
     return step;
 }
 
-std::shared_ptr<method::MF_Tervalin> codedTestStep(const std::string& name, long article, long entity,
-                                                   const std::string& lot)
-{
-    auto step = std::make_shared<method::MF_Tervalin>();
-    step->getRecord().m_entityName = name;
-    step->getRecord().m_articalNo = article;
-    step->getRecord().m_entityNo = entity;
-    step->getRecord().m_LotNo = lot;
-    return step;
-}
-
-std::shared_ptr<method::MF_OpticalPath> opticalPathStep(int type, int position)
-{
-    auto step = std::make_shared<method::MF_OpticalPath>();
-    step->getRecord().m_pathLengthType = static_cast<EPathLengthType>(type);
-    step->getRecord().m_cuvettePosition = static_cast<ECuvettePosition>(position);
-    return step;
-}
-
 TEST_F(MeasurementPages, BaseLoadsTitleAndKindsByAnalysisType)
 {
     struct Case

@@ -11,7 +11,10 @@
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
 #include "methods/MFStepClasses.h"
+#include "methods/MF_OpticalPath.h"
+#include "methods/MF_Tervalin.h"
 #include "methods/Method.h"
+#include "methods/MethodHelper.h"
 #include "setup/SystemInfo.h"
 #include "support/job_rig.h"
 #include "support/qtmessages.h"
@@ -37,6 +40,25 @@ inline method::Method methodWith(const std::string& id, const std::string& title
     for (auto& step : steps)
         m.addChild(step);
     return m;
+}
+
+inline std::shared_ptr<method::MF_OpticalPath> opticalPathStep(int type, int position)
+{
+    auto step = std::make_shared<method::MF_OpticalPath>();
+    step->getRecord().m_pathLengthType = static_cast<EPathLengthType>(type);
+    step->getRecord().m_cuvettePosition = static_cast<ECuvettePosition>(position);
+    return step;
+}
+
+inline std::shared_ptr<method::MF_Tervalin> codedTestStep(const std::string& name, long article, long entity,
+                                                          const std::string& lot)
+{
+    auto step = std::make_shared<method::MF_Tervalin>();
+    step->getRecord().m_entityName = name;
+    step->getRecord().m_articalNo = article;
+    step->getRecord().m_entityNo = entity;
+    step->getRecord().m_LotNo = lot;
+    return step;
 }
 
 // The message ids a listening job took, in order.
@@ -85,6 +107,7 @@ protected:
         jobs.start();
         g_UserMode = eExpertMode;
         g_AllClicksDisabled = 0;
+        MethodHelper::setCuvettePosUsedForBlankCheck(0);
         rig.emplace(&project);
         ASSERT_NE(g_homeContext, nullptr);
     }
@@ -113,6 +136,15 @@ protected:
     // An edit session on the stored method of that id, not yet requested.
     static resource::MethodEditSession sessionOf(const std::string& id) { return resource::MethodEditSession(id); }
 
+    // A base screen on the stored method, pushed, for the job.
+    BaseScreen* pushScreen(const std::string& id, std::uint64_t job = 0)
+    {
+        auto* screen = new BaseScreen(navigator(), sessionOf(id));
+        screen->setJobId(job);
+        navigator()->pushContext(screen);
+        testsupport::settle();
+        return screen;
+    }
     // Starts a job that records every message until it is stopped; its id.
     std::uint64_t listeningJob()
     {
@@ -151,6 +183,29 @@ protected:
     }
 
     void screenshot(const std::string& name) { rig->screenshot(name, "measurement"); }
+
+    // The OK/Cancel popup shows the message.
+    bool popupSays(const QString& text)
+    {
+        return testsupport::waitUntil([&] {
+            QObject* message = rig->find("okCancelMessage");
+            return message != nullptr && message->property("visible").toBool() &&
+                   message->property("text").toString() == text;
+        });
+    }
+    // No OK/Cancel popup is shown (after the scene settled).
+    bool noPopup()
+    {
+        const auto gone = [&] {
+            QObject* popup = rig->find("okCancelPopup");
+            return popup == nullptr || !popup->property("opened").toBool();
+        };
+        const bool closed = testsupport::waitUntil(gone);
+        // A popup queued behind it would open now.
+        QTest::qWait(300);
+        testsupport::settle();
+        return closed && gone();
+    }
 
     testsupport::QtMessages messages;
     jobtest::ServiceRig jobs;
