@@ -58,6 +58,16 @@ Popup {
     anchors.centerIn: Overlay.overlay
     visible: true
 
+    // A value set while the keyboard is open (a hand-reader scan) shows in
+    // the field.
+    Connections {
+        target: keyboard.interaction_model
+        function onValueChanged() {
+            if (!keyboard.interaction_model.passwordMode && input.text !== keyboard.interaction_model.value)
+                input.text = keyboard.interaction_model.value
+        }
+    }
+
     Component.onCompleted: {
         if (!interaction_model)
             return
@@ -200,6 +210,7 @@ Popup {
                 height: keyboard.keyboardStyle.titleBarHeight
                 color: keyboard.keyboardStyle.titleBarBackgroundColor
                 Text {
+                    objectName: "keyboardTitle"
                     anchors.fill: parent
                     text: keyboard.interaction_model ? keyboard.interaction_model.title : ""
                     color: keyboard.keyboardStyle.titleBarFontColor

@@ -16,6 +16,7 @@ QtObject {
     readonly property int onlineResultFontPixelSize: 16
     readonly property int blankTextFontPixelSize: 16
     readonly property int onlineScreenBlankLamdaFontPixelSize: 14
+    readonly property int onlineScreenBlankWavelengthFontPixelSize: 16
     readonly property int pageTitleFontPixelSize: 18
     readonly property int pageInfoFontPixelSize: 18
     readonly property int onlineHelpTitleFontPixelSize: 18
