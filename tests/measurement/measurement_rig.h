@@ -16,6 +16,7 @@
 #include "methods/Method.h"
 #include "methods/MethodHelper.h"
 #include "setup/SystemInfo.h"
+#include "job/OmsJobUserContext.h"
 #include "support/job_rig.h"
 #include "support/qtmessages.h"
 #include "support/store_rig.h"
@@ -167,6 +168,25 @@ protected:
             if (id == job)
                 return log->ids();
         return {};
+    }
+    // Starts a job whose user context names the screen and runs the steps
+    // in its thread (with the job's execution context); its id.
+    std::uint64_t stepsJob(context::ContextBase* screen,
+                           std::function<void(job::JobExecutionContext&)> steps)
+    {
+        jobs.script = [steps](jobtest::ScriptedJob& job) {
+            job.signalStarted();
+            {
+                job::JobExecutionContext ctx(&job);
+                steps(ctx);
+            }
+            job.signalTerminated();
+        };
+        auto target = std::make_shared<job::JobExecutionTarget>(method::Method(), sample::SampleList(), true);
+        auto user = std::make_shared<job::OmsJobUserContext>(0, "test", 0, coreex::MetaData(), screen, false);
+        const auto created = jobtest::await(jobs.proxy->createJob(jobtest::ServiceRig::kScripted, target, user));
+        EXPECT_EQ(created.status, job::component::eJobServiceStatusOk);
+        return created.jobId;
     }
     // Waits until the job took exactly these ids (false after the time).
     bool tookExactly(std::uint64_t job, const std::vector<std::uint16_t>& ids)

@@ -1,0 +1,341 @@
+#include "context/ReceivingScreens.h"
+
+#include "context/ContextInterfaceMeasureAdjust.h"
+#include "context/ContextInterfaceMeasureBlank.h"
+#include "context/ContextInterfaceMeasureColor.h"
+#include "context/ContextInterfaceMeasurePerformanceTest.h"
+#include "context/ContextInterfaceMeasurePhoto.h"
+#include "context/ContextInterfaceMeasureQuantification.h"
+#include "context/ContextInterfaceMeasureScan.h"
+#include "context/ContextInterfaceMeasureSpectro.h"
+
+#include <QStringList>
+
+namespace context {
+
+namespace receivingscreens_detail {
+
+constexpr auto kQueued = Qt::QueuedConnection;
+
+QVariant listOf(const QVector<QString>& texts)
+{
+    return QStringList(texts.begin(), texts.end());
+}
+
+} // namespace receivingscreens_detail
+
+using namespace receivingscreens_detail;
+
+void ReportingScreen::report(const char* slot, const QVariant& value)
+{
+    m_reported.insert(QString::fromLatin1(slot), value);
+    m_slots << QString::fromLatin1(slot);
+}
+
+void ReportingScreen::init_WaveLength_Value(QVector<int> vecWavelength)
+{
+    QVariantList wavelengths;
+    for (int wavelength : vecWavelength)
+        wavelengths << wavelength;
+    report("init_WaveLength_Value", wavelengths);
+}
+
+void ReportingScreen::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
+{
+    UVContextBase::adaptorCreated(adaptor, jobId);
+    connect(&adaptor, &CContext::signal_init_wavelength_value, this, &ReportingScreen::init_WaveLength_Value,
+            kQueued);
+    connect(&adaptor, &CContext::signal_analysis_finished, this, &ReportingScreen::analysis_done, kQueued);
+}
+
+// Photometric family ------------------------------------------------------------
+
+OnlineScreenPhotometricContext::OnlineScreenPhotometricContext(hmi::ContextManager* manager,
+                                                               resource::MethodEditSession methodSession)
+    : OnlineScreenPhotometricContext(QStringLiteral("OnlineScreen.qml"), manager, std::move(methodSession))
+{
+}
+
+OnlineScreenPhotometricContext::OnlineScreenPhotometricContext(const QString& qmlPage, hmi::ContextManager* manager,
+                                                               resource::MethodEditSession methodSession)
+    : ReportingScreen(qmlPage, manager, std::move(methodSession))
+{
+}
+
+void OnlineScreenPhotometricContext::connectValues(CContext& adaptor,
+                                                   void (OnlineScreenPhotometricContext::*results)(QVector<QString>))
+{
+    using V = ContextInterfaceMeasureValues;
+    using S = OnlineScreenPhotometricContext;
+    if (results != nullptr)
+        connect(&adaptor, &CContext::signal_results, this, results, kQueued);
+    auto* values = qobject_cast<V*>(&adaptor);
+    if (values == nullptr)
+        return;
+    const std::pair<void (V::*)(QString), void (S::*)(QString)> pairs[] = {
+        {&V::update_lamada_A_value, &S::setlamda_A_Value},
+        {&V::update_wavelength_A_value_1, &S::setWaveLength1_A_Value},
+        {&V::update_wavelength_A_value_2, &S::setWaveLength2_A_Value},
+        {&V::update_wavelength_A_value_3, &S::setWaveLength3_A_Value},
+        {&V::update_wavelength_A_value_4, &S::setWaveLength4_A_Value},
+        {&V::update_wavelength_A_value_5, &S::setWaveLength5_A_Value},
+        {&V::update_lamada_T_value, &S::setlamda_T_Value},
+        {&V::update_wavelength_T_value_1, &S::setWaveLength1_T_Value},
+        {&V::update_wavelength_T_value_2, &S::setWaveLength2_T_Value},
+        {&V::update_wavelength_T_value_3, &S::setWaveLength3_T_Value},
+        {&V::update_wavelength_T_value_4, &S::setWaveLength4_T_Value},
+        {&V::update_wavelength_T_value_5, &S::setWaveLength5_T_Value},
+    };
+    for (const auto& [signal, slot] : pairs)
+        connect(values, signal, this, slot, kQueued);
+}
+
+void OnlineScreenPhotometricContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
+{
+    ReportingScreen::adaptorCreated(adaptor, jobId);
+    connectValues(adaptor, nullptr);
+}
+
+OnlineScreenQuantificationContext::OnlineScreenQuantificationContext(hmi::ContextManager* manager,
+                                                                     resource::MethodEditSession methodSession)
+    : OnlineScreenPhotometricContext(manager, std::move(methodSession))
+{
+}
+
+void OnlineScreenQuantificationContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
+{
+    ReportingScreen::adaptorCreated(adaptor, jobId);
+    connectValues(adaptor, static_cast<void (OnlineScreenPhotometricContext::*)(QVector<QString>)>(
+                               &OnlineScreenQuantificationContext::setQuantifcationResults));
+}
+
+void OnlineScreenQuantificationContext::setQuantifcationResults(QVector<QString> results)
+{
+    report("setQuantifcationResults", listOf(results));
+}
+
+OnlineScreenScanContext::OnlineScreenScanContext(hmi::ContextManager* manager,
+                                                 resource::MethodEditSession methodSession)
+    : OnlineScreenPhotometricContext(manager, std::move(methodSession))
+{
+}
+
+void OnlineScreenScanContext::connectSpectrum(CContext& adaptor)
+{
+    if (auto* spectrum = qobject_cast<ContextInterfaceMeasureSpectrum*>(&adaptor)) {
+        connect(spectrum, &ContextInterfaceMeasureSpectrum::resetData, this, &OnlineScreenScanContext::reset, kQueued);
+        connect(spectrum, &ContextInterfaceMeasureSpectrum::updateData, this, &OnlineScreenScanContext::updateData,
+                kQueued);
+    }
+}
+
+void OnlineScreenScanContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
+{
+    ReportingScreen::adaptorCreated(adaptor, jobId);
+    connectSpectrum(adaptor);
+    if (auto* scan = qobject_cast<ContextInterfaceMeasureScan*>(&adaptor))
+        connect(scan, &ContextInterfaceMeasureScan::setPeaksValleys, this, &OnlineScreenScanContext::setPeaksValleys,
+                kQueued);
+}
+
+void OnlineScreenScanContext::setPeaksValleys(QMap<double, double> peaks, QMap<double, double> valleys)
+{
+    report("setPeaksValleys", QVariantList{peaks.size(), valleys.size()});
+}
+
+OnlineScreenColorContext::OnlineScreenColorContext(hmi::ContextManager* manager,
+                                                   resource::MethodEditSession methodSession)
+    : OnlineScreenScanContext(manager, std::move(methodSession))
+{
+}
+
+void OnlineScreenColorContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
+{
+    ReportingScreen::adaptorCreated(adaptor, jobId);
+    connectValues(adaptor, static_cast<void (OnlineScreenPhotometricContext::*)(QVector<QString>)>(
+                               &OnlineScreenColorContext::setColorResults));
+    connectSpectrum(adaptor);
+    connect(&adaptor, &CContext::signal_update_measure_count, this, &OnlineScreenColorContext::update_measure_count,
+            kQueued);
+}
+
+void OnlineScreenColorContext::setColorResults(QVector<QString> results)
+{
+    report("setColorResults", listOf(results));
+}
+
+OnlineScreenPerformanceTestContext::OnlineScreenPerformanceTestContext(hmi::ContextManager* manager,
+                                                                       resource::MethodEditSession methodSession)
+    : OnlineScreenScanContext(QStringLiteral("OnlinePerformanceScreen.qml"), manager, std::move(methodSession))
+{
+}
+
+void OnlineScreenPerformanceTestContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
+{
+    ReportingScreen::adaptorCreated(adaptor, jobId);
+    connectValues(adaptor, static_cast<void (OnlineScreenPhotometricContext::*)(QVector<QString>)>(
+                               &OnlineScreenPerformanceTestContext::setPerformanceTestResults));
+    connectSpectrum(adaptor);
+    connect(&adaptor, &CContext::signal_update_measure_count, this,
+            &OnlineScreenPerformanceTestContext::update_measure_count, kQueued);
+    if (auto* test = qobject_cast<ContextInterfaceMeasurePerformanceTest*>(&adaptor))
+        connect(test, &ContextInterfaceMeasurePerformanceTest::setPeaks, this,
+                &OnlineScreenPerformanceTestContext::setPeaks, kQueued);
+}
+
+void OnlineScreenPerformanceTestContext::setPeaks(QVector<QPointF> peaks)
+{
+    report("setPeaks", peaks.size());
+}
+
+void OnlineScreenPerformanceTestContext::setPerformanceTestResults(QVector<QString> results)
+{
+    report("setPerformanceTestResults", listOf(results));
+}
+
+OnlineScreenSpectroContext::OnlineScreenSpectroContext(hmi::ContextManager* manager,
+                                                       resource::MethodEditSession methodSession)
+    : OnlineScreenPhotometricContext(QStringLiteral("OnlineTervalinScreen.qml"), manager, std::move(methodSession))
+{
+}
+
+void OnlineScreenSpectroContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
+{
+    ReportingScreen::adaptorCreated(adaptor, jobId);
+    connectValues(adaptor, static_cast<void (OnlineScreenPhotometricContext::*)(QVector<QString>)>(
+                               &OnlineScreenSpectroContext::setSpectroResults));
+    connect(&adaptor, &CContext::signal_sampleid_done, this, &OnlineScreenSpectroContext::sampleidInput_done,
+            kQueued);
+    if (auto* spectro = qobject_cast<ContextInterfaceMeasureSpectro*>(&adaptor))
+        connect(spectro, &ContextInterfaceMeasureSpectro::singal_SpectroBMeasure, this,
+                &OnlineScreenSpectroContext::setSpectroBMeasure, kQueued);
+}
+
+void OnlineScreenSpectroContext::setSpectroResults(QVector<QString> results)
+{
+    report("setSpectroResults", listOf(results));
+}
+
+void OnlineScreenSpectroContext::setSpectroBMeasure(bool bSpectroBMeasure)
+{
+    m_spectroBMeasure = bSpectroBMeasure;
+    report("setSpectroBMeasure", bSpectroBMeasure);
+}
+
+// Blank screens ------------------------------------------------------------------
+
+void BlankScreenStandIn::setWaveLength1_Blank_Value(QString value, QString gain)
+{
+    report("setWaveLength1_Blank_Value", QStringList{value, gain});
+}
+
+void BlankScreenStandIn::setWaveLength2_Blank_Value(QString value, QString gain)
+{
+    report("setWaveLength2_Blank_Value", QStringList{value, gain});
+}
+
+void BlankScreenStandIn::setWaveLength3_Blank_Value(QString value, QString gain)
+{
+    report("setWaveLength3_Blank_Value", QStringList{value, gain});
+}
+
+void BlankScreenStandIn::setWaveLength4_Blank_Value(QString value, QString gain)
+{
+    report("setWaveLength4_Blank_Value", QStringList{value, gain});
+}
+
+void BlankScreenStandIn::setWaveLength5_Blank_Value(QString value, QString gain)
+{
+    report("setWaveLength5_Blank_Value", QStringList{value, gain});
+}
+
+void BlankScreenStandIn::updateBlankValueOnGraph(QString wavelength, QString newblank, QString gain)
+{
+    report("updateBlankValueOnGraph", QStringList{wavelength, newblank, gain});
+}
+
+void BlankScreenStandIn::blank_analysis_done(bool bUserStop, bool bReMeasureBlank)
+{
+    report("blank_analysis_done", QVariantList{bUserStop, bReMeasureBlank});
+}
+
+void BlankScreenStandIn::connectBlank(CContext& adaptor, bool allWavelengths)
+{
+    using B = ContextInterfaceMeasureBlank;
+    using S = BlankScreenStandIn;
+    auto* blank = qobject_cast<B*>(&adaptor);
+    if (blank == nullptr)
+        return;
+    connect(blank, &B::update_lamada_Blank_value, this, &S::setlamda_Blank_Value, kQueued);
+    connect(blank, &B::update_wavelength_Blank_value_1, this, &S::setWaveLength1_Blank_Value, kQueued);
+    if (!allWavelengths)
+        return;
+    const std::pair<void (B::*)(QString, QString), void (S::*)(QString, QString)> pairs[] = {
+        {&B::update_wavelength_Blank_value_2, &S::setWaveLength2_Blank_Value},
+        {&B::update_wavelength_Blank_value_3, &S::setWaveLength3_Blank_Value},
+        {&B::update_wavelength_Blank_value_4, &S::setWaveLength4_Blank_Value},
+        {&B::update_wavelength_Blank_value_5, &S::setWaveLength5_Blank_Value},
+    };
+    for (const auto& [signal, slot] : pairs)
+        connect(blank, signal, this, slot, kQueued);
+    connect(blank, &B::updateBlankValueOnGraph, this, &S::updateBlankValueOnGraph, kQueued);
+    connect(&adaptor, &CContext::signal_blank_analysis_done, this, &S::blank_analysis_done, kQueued);
+}
+
+OnlineScreenSpectroBlankContext::OnlineScreenSpectroBlankContext(hmi::ContextManager* manager,
+                                                                 resource::MethodEditSession methodSession)
+    : BlankScreenStandIn(QStringLiteral("OnlineSpectroBlankScreen.qml"), manager, std::move(methodSession))
+{
+}
+
+void OnlineScreenSpectroBlankContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
+{
+    ReportingScreen::adaptorCreated(adaptor, jobId);
+    connectBlank(adaptor, false);
+}
+
+OnlineScreenPerformanceTestBlankContext::OnlineScreenPerformanceTestBlankContext(
+    hmi::ContextManager* manager, resource::MethodEditSession methodSession)
+    : BlankScreenStandIn(QStringLiteral("OnlinePerformanceBlankScreen.qml"), manager, std::move(methodSession))
+{
+}
+
+void OnlineScreenPerformanceTestBlankContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
+{
+    ReportingScreen::adaptorCreated(adaptor, jobId);
+    connectBlank(adaptor, true);
+}
+
+// Adjustment -----------------------------------------------------------------------
+
+OnlineScreenAdjustmentContext::OnlineScreenAdjustmentContext(hmi::ContextManager* manager,
+                                                             resource::MethodEditSession methodSession)
+    : ReportingScreen(QStringLiteral("OnlineAdjustmentScreen.qml"), manager, std::move(methodSession))
+{
+}
+
+void OnlineScreenAdjustmentContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
+{
+    using S = OnlineScreenAdjustmentContext;
+    ReportingScreen::adaptorCreated(adaptor, jobId);
+    connect(&adaptor, &CContext::signal_results, this, &S::setAdjustmentResults, kQueued);
+    connect(&adaptor, &CContext::signal_boolean_result, this, &S::saveResultToDB, kQueued);
+    connect(&adaptor, &CContext::signal_show_waitingpopup, this, &S::showWaitingPopUp, kQueued);
+    connect(&adaptor, &CContext::signal_hide_waitingpopup, this, &S::hideWaitingPopUp, kQueued);
+    if (auto* adjust = qobject_cast<ContextInterfaceMeasureAdjust*>(&adaptor))
+        connect(
+            adjust, &ContextInterfaceMeasureAdjust::updateBlankValueOnGraph, this,
+            [this](QString wavelength, QString value) { updateAdjustValueOnGraph(wavelength, value); }, kQueued);
+}
+
+void OnlineScreenAdjustmentContext::updateAdjustValueOnGraph(QString wavelength, QString value)
+{
+    report("updateAdjustValueOnGraph", QStringList{wavelength, value});
+}
+
+void OnlineScreenAdjustmentContext::setAdjustmentResults(QVector<QString> results)
+{
+    report("setAdjustmentResults", listOf(results));
+}
+
+} // namespace context

@@ -1,0 +1,142 @@
+// Steps' adaptors made in a job's thread reaching the receiving screens'
+// slots, queued in the GUI thread and in order.
+
+#include "measurement/measurement_rig.h"
+
+#include "context/ContextInterfaceMeasureBlank.h"
+#include "context/ContextInterfaceMeasurePerformanceTest.h"
+#include "context/ContextInterfaceMeasurePhoto.h"
+#include "context/ReceivingScreens.h"
+#include "context/StepScreen.h"
+#include "methods/MF_Blank.h"
+#include "result/sample/Sample.h"
+
+#include <QPointer>
+
+namespace measurementtest {
+namespace {
+
+using context::ContextInterfaceMeasureBlank;
+using context::ContextInterfaceMeasurePhoto;
+using context::ContextInterfaceMeasureValues;
+
+// Waits until the job has ended and the GUI thread took what it queued.
+void waitForSteps(jobtest::ServiceRig& jobs, std::uint64_t job)
+{
+    EXPECT_TRUE(jobs.reaches(job, job::eJobStateTerminated));
+    testsupport::settle();
+}
+
+TEST_F(MeasurementPages, BaseAdaptorsReachScreenInOrderAfterTheyAreGone)
+{
+    addMethod(methodWith("101", "Nitrate", 1, {std::make_shared<method::MF_Blank>()}));
+    auto* screen = new context::OnlineScreenPhotometricContext(navigator(), sessionOf("101"));
+    navigator()->pushContext(screen);
+    const std::uint64_t job = stepsJob(screen, [](job::JobExecutionContext& ctx) {
+        auto photo = context::makeAdaptor<ContextInterfaceMeasurePhoto>(ctx);
+        photo->notifyInitWavelength({5460, 4000}, 1, true);
+        photo->notifyMeasuredValue(ContextInterfaceMeasureValues::Quantity::Absorbance, 1, "0.512");
+        photo->notifyMeasuredValue(ContextInterfaceMeasureValues::Quantity::Transmittance, 0, "30.7");
+        photo->notifyLidDetected(false, true);
+        photo->notifyMeasurementFinished(258);
+        photo->notifyAnalysisFinished(true);
+        // The adaptor goes before the GUI thread takes its calls.
+    });
+    EXPECT_TRUE(jobs.reaches(job, job::eJobStateTerminated));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return screen->reported("analysis_done").isValid(); }));
+    EXPECT_EQ(screen->reportedSlots(), (QStringList{"init_WaveLength_Value", "setWaveLength1_A_Value",
+                                                    "setlamda_T_Value", "analysis_done"}));
+    EXPECT_EQ(screen->reported("init_WaveLength_Value"), (QVariantList{5460, 4000}));
+    EXPECT_EQ(screen->reported("setWaveLength1_A_Value").toString(), "0.512");
+    EXPECT_TRUE(screen->reported("analysis_done").toBool());
+    // The base took the lid report: the prompt shows without start button.
+    EXPECT_FALSE(screen->lidCloseStatus());
+    EXPECT_TRUE(screen->isShowPrompt());
+    EXPECT_FALSE(screen->isShowPromptStartButton());
+    EXPECT_EQ(screen->jobId(), job);
+}
+
+TEST_F(MeasurementPages, BaseBlankAdaptorReachesTheBlankScreenItWasMadeFor)
+{
+    addMethod(methodWith("601", "Accuracy", 7));
+    auto* performance = new context::OnlineScreenPerformanceTestBlankContext(navigator(), sessionOf("601"));
+    navigator()->pushContext(performance);
+    const auto blankSteps = [](int analysisType) {
+        return [analysisType](job::JobExecutionContext& ctx) {
+            auto blank = context::makeBlankAdaptor(ctx, analysisType);
+            blank->notifyValue(1, 3, 0, "0.123", "2");
+            blank->notifyValue(1, 6, 0, "9", "9");
+            blank->notifyValue(2, 0, 5461, "0.001", "7");
+            blank->notifyInitWavelength({5460}, 2, false);
+            Q_EMIT blank->signal_blank_analysis_done(false, true);
+        };
+    };
+    const std::uint64_t job = stepsJob(performance, blankSteps(7));
+    waitForSteps(jobs, job);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return performance->reported("blank_analysis_done").isValid(); }));
+    EXPECT_EQ(performance->reported("setWaveLength3_Blank_Value"), (QStringList{"0.123", "2"}));
+    EXPECT_EQ(performance->reported("updateBlankValueOnGraph").toStringList().mid(0, 2),
+              (QStringList{"546.1", "0.001"}));
+    // Mode 2 (a spectrum): no fixed wavelengths.
+    EXPECT_EQ(performance->reported("init_WaveLength_Value"), QVariantList());
+    EXPECT_FALSE(performance->reportedSlots().contains("setWaveLength5_Blank_Value"));
+
+    // The coded test's blank screen takes the first wavelength alone.
+    addMethod(methodWith("501", "", 5, {codedTestStep("$pH", 123456, 77, "L1")}));
+    auto* coded = new context::OnlineScreenSpectroBlankContext(navigator(), sessionOf("501"));
+    navigator()->pushContext(coded);
+    const std::uint64_t second = stepsJob(coded, blankSteps(5));
+    waitForSteps(jobs, second);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return coded->reported("init_WaveLength_Value").isValid(); }));
+    EXPECT_FALSE(coded->reported("setWaveLength3_Blank_Value").isValid());
+    EXPECT_FALSE(coded->reported("updateBlankValueOnGraph").isValid());
+}
+
+TEST_F(MeasurementPages, BaseSampleAdaptorsReachTheFollowUp)
+{
+    addMethod(methodWith("601", "Accuracy", 7));
+    auto* blank = new context::OnlineScreenPerformanceTestBlankContext(navigator(), sessionOf("601"));
+    navigator()->pushContext(blank);
+    context::OnlineScreenPerformanceTestContext online(navigator(), sessionOf("601"));
+    blank->setFollowUpScreen(&online);
+    const std::uint64_t job = stepsJob(blank, [](job::JobExecutionContext& ctx) {
+        context::makeBlankAdaptor(ctx, 7)->notifyValue(1, 1, 0, "0.2", "1");
+        auto sample = context::makeAdaptor<context::ContextInterfaceMeasurePerformanceTest>(ctx);
+        sample->notifyMeasuredValue(ContextInterfaceMeasureValues::Quantity::Absorbance, 1, "0.7");
+        sample->notifyAnalysisFinished(false);
+    });
+    waitForSteps(jobs, job);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return online.reported("analysis_done").isValid(); }));
+    EXPECT_EQ(online.reported("setWaveLength1_A_Value").toString(), "0.7");
+    EXPECT_FALSE(online.reported("setWaveLength1_Blank_Value").isValid());
+    EXPECT_EQ(blank->reported("setWaveLength1_Blank_Value"), (QStringList{"0.2", "1"}));
+    EXPECT_FALSE(blank->reported("analysis_done").isValid());
+}
+
+TEST_F(MeasurementPages, BaseAdaptorOfScreenThatWentReachesNothing)
+{
+    addMethod(methodWith("101", "Nitrate", 1));
+    QPointer<context::OnlineScreenPhotometricContext> screen(
+        new context::OnlineScreenPhotometricContext(navigator(), sessionOf("101")));
+    std::atomic<bool> made{false};
+    std::atomic<bool> receiverFound{true};
+    std::atomic<bool> go{false};
+    const std::uint64_t job = stepsJob(screen.data(), [&](job::JobExecutionContext& ctx) {
+        while (!go)
+            std::this_thread::yield();
+        receiverFound = context::receivingScreen(ctx) != nullptr;
+        auto photo = context::makeAdaptor<ContextInterfaceMeasurePhoto>(ctx);
+        photo->notifyAnalysisFinished(true);
+        made = true;
+    });
+    delete screen.data();
+    go = true;
+    waitForSteps(jobs, job);
+    EXPECT_TRUE(made);
+    EXPECT_FALSE(receiverFound);
+    // Its flags read false.
+    EXPECT_FALSE(context::stepScreenOf(nullptr).isServiceMode());
+}
+
+} // namespace
+} // namespace measurementtest
