@@ -3,7 +3,9 @@
 
 #include "measurement/measurement_rig.h"
 
+#include "context/ContextInterfaceLidTests.h"
 #include "context/ContextInterfaceMeasureBlank.h"
+#include "context/ContextInterfaceServiceDiag.h"
 #include "context/ContextInterfaceMeasurePerformanceTest.h"
 #include "context/ContextInterfaceMeasurePhoto.h"
 #include "context/ReceivingScreens.h"
@@ -136,6 +138,37 @@ TEST_F(MeasurementPages, BaseAdaptorOfScreenThatWentReachesNothing)
     EXPECT_FALSE(receiverFound);
     // Its flags read false.
     EXPECT_FALSE(context::stepScreenOf(nullptr).isServiceMode());
+}
+
+TEST_F(MeasurementPages, BaseServiceTestAdaptorsReachTheirScreens)
+{
+    auto* diagnosis = new context::ServiceDiagnosisContext(navigator());
+    navigator()->pushContext(diagnosis);
+    const std::uint64_t job = stepsJob(diagnosis, [](job::JobExecutionContext& ctx) {
+        auto before = context::makeAdaptor<context::ContextInterfaceServiceDiag>(ctx);
+        Q_EMIT before->signalErrorOccurs();
+        auto diag = context::makeAdaptor<context::ContextInterfaceServiceDiag>(ctx);
+        Q_EMIT diag->signalUpdateDiagPercent(40);
+        Q_EMIT diag->signalDiagResults({"Lamp: OK", "Filter: OK"});
+        Q_EMIT diag->signalDiagComplete(true);
+    });
+    waitForSteps(jobs, job);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return diagnosis->reported("goServiceHome").isValid(); }));
+    EXPECT_EQ(diagnosis->reportedSlots(),
+              (QStringList{"popErrorOccurs", "setDiagnosisPercent", "setDiagResults", "goServiceHome"}));
+    EXPECT_EQ(diagnosis->reported("setDiagResults").toStringList(), (QStringList{"Lamp: OK", "Filter: OK"}));
+    EXPECT_TRUE(diagnosis->reported("goServiceHome").toBool());
+
+    auto* lid = new context::ServiceLidTestContext(navigator());
+    navigator()->pushContext(lid);
+    const std::uint64_t second = stepsJob(lid, [](job::JobExecutionContext& ctx) {
+        auto test = context::makeAdaptor<context::ContextInterfaceLidTests>(ctx);
+        Q_EMIT test->sendLidStatus(false, true);
+        Q_EMIT test->sendLidStatus(true, false);
+    });
+    waitForSteps(jobs, second);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return lid->reportedSlots().size() == 2; }));
+    EXPECT_EQ(lid->reported("handleLidStatus"), (QVariantList{true, false}));
 }
 
 } // namespace

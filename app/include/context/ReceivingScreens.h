@@ -5,6 +5,7 @@
 // slots, keeps the last value each slot was given (reported) and answers the
 // flags its adaptors copy.
 
+#include "context/HomeScreens.h"
 #include "context/UVContextBase.h"
 
 #include <QPointF>
@@ -18,7 +19,23 @@
 
 namespace context {
 
-// What every receiving screen keeps of its reports.
+// What a stand-in screen keeps of the calls of its slots (GUI thread).
+class SlotLog
+{
+public:
+    void add(const char* slot, const QVariant& value);
+    // The last arguments the slot was given (one value, or a list of them);
+    // invalid before its first call.
+    QVariant value(const QString& slot) const { return m_values.value(slot); }
+    // The slots called, in order.
+    const QStringList& slots() const { return m_slots; }
+
+private:
+    QVariantMap m_values;
+    QStringList m_slots;
+};
+
+// What every receiving measuring screen keeps of its reports.
 class ReportingScreen : public UVContextBase
 {
     Q_OBJECT
@@ -28,11 +45,8 @@ public:
     // analysis.
     void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
 
-    // The last arguments a slot was given (one value, or a list of them);
-    // invalid before its first call.
-    Q_INVOKABLE QVariant reported(const QString& slot) const { return m_reported.value(slot); }
-    // The slots called, in order.
-    const QStringList& reportedSlots() const { return m_slots; }
+    Q_INVOKABLE QVariant reported(const QString& slot) const { return m_log.value(slot); }
+    const QStringList& reportedSlots() const { return m_log.slots(); }
 
 public Q_SLOTS:
     virtual void analysis_done(bool bUserStop) { report("analysis_done", bUserStop); }
@@ -42,8 +56,7 @@ protected:
     void report(const char* slot, const QVariant& value);
 
 private:
-    QVariantMap m_reported;
-    QStringList m_slots;
+    SlotLog m_log;
 };
 
 // The photometric online screen ("OnlineScreen.qml"): the measured values
@@ -234,6 +247,125 @@ public Q_SLOTS:
     void saveResultToDB(bool bRes) { report("saveResultToDB", bRes); }
     void showWaitingPopUp() { report("showWaitingPopUp", true); }
     void hideWaitingPopUp() { report("hideWaitingPopUp", true); }
+};
+
+// The service-test screens: the screen of the job that runs their test.
+class ServiceTestScreenStandIn : public ScreenStandIn, public StepScreen
+{
+    Q_OBJECT
+public:
+    explicit ServiceTestScreenStandIn(hmi::ContextManager* manager);
+    Q_INVOKABLE QVariant reported(const QString& slot) const { return m_log.value(slot); }
+    const QStringList& reportedSlots() const { return m_log.slots(); }
+
+protected:
+    void report(const char* slot, const QVariant& value) { m_log.add(slot, value); }
+
+private:
+    SlotLog m_log;
+};
+
+class ServiceCuvetteTestContext : public ServiceTestScreenStandIn
+{
+    Q_OBJECT
+public:
+    using ServiceTestScreenStandIn::ServiceTestScreenStandIn;
+    void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
+public Q_SLOTS:
+    void cuvettePosition(uint pos) { report("cuvettePosition", pos); }
+};
+
+class ServiceDiagnosisContext : public ServiceTestScreenStandIn
+{
+    Q_OBJECT
+public:
+    using ServiceTestScreenStandIn::ServiceTestScreenStandIn;
+    void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
+public Q_SLOTS:
+    void setDiagnosisPercent(int diagPercent) { report("setDiagnosisPercent", diagPercent); }
+    void setBasilineGainComplete(bool isGetGainComplete) { report("setBasilineGainComplete", isGetGainComplete); }
+    void setDiagResults(QVector<QString> results);
+    void goServiceHome(bool isHeskCancel) { report("goServiceHome", isHeskCancel); }
+    void popWrongParameters() { report("popWrongParameters", true); }
+    void popErrorOccurs() { report("popErrorOccurs", true); }
+};
+
+class ServiceInitialTestContext : public ServiceTestScreenStandIn
+{
+    Q_OBJECT
+public:
+    using ServiceTestScreenStandIn::ServiceTestScreenStandIn;
+    void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
+public Q_SLOTS:
+    void setFilterInitialState(uint status) { report("setFilterInitialState", status); }
+    void setGratingInitialState(uint status) { report("setGratingInitialState", status); }
+    void setWavelengthCalibrationState(uint status) { report("setWavelengthCalibrationState", status); }
+    void setLightSourceInitialState(uint status) { report("setLightSourceInitialState", status); }
+    void filterInitialState_finished(bool bUserStop) { report("filterInitialState_finished", bUserStop); }
+    void gratingInitialState_finished(bool bUserStop) { report("gratingInitialState_finished", bUserStop); }
+    void wavelengthCalibrationState_finished(bool bUserStop);
+    void lightSourceInitialState_finished(bool bUserStop);
+    void popupInitializationShow(bool bWithContine) { report("popupInitializationShow", bWithContine); }
+    void popupLidOpenShow(bool hasCancelBtn) { report("popupLidOpenShow", hasCancelBtn); }
+    void cancelAllInteractions() { report("cancelAllInteractions", true); }
+    void popupLowLightShow() { report("popupLowLightShow", true); }
+    void popupErrorLightShow() { report("popupErrorLightShow", true); }
+};
+
+// Its export runs in the step's thread: it counts the calls.
+class ServiceInstrumentHistoryContext : public ServiceTestScreenStandIn
+{
+    Q_OBJECT
+public:
+    using ServiceTestScreenStandIn::ServiceTestScreenStandIn;
+    void exportInstrumentHistory() override { ++m_exports; }
+    int exportCount() const { return m_exports; }
+
+private:
+    std::atomic<int> m_exports{0};
+};
+
+class ServiceLidTestContext : public ServiceTestScreenStandIn
+{
+    Q_OBJECT
+public:
+    using ServiceTestScreenStandIn::ServiceTestScreenStandIn;
+    void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
+public Q_SLOTS:
+    void handleLidStatus(bool isLidOpen, bool beforeFirstOperation);
+};
+
+class ServiceQRReaderTestContext : public ServiceTestScreenStandIn
+{
+    Q_OBJECT
+public:
+    using ServiceTestScreenStandIn::ServiceTestScreenStandIn;
+    void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
+public Q_SLOTS:
+    void handleIsQrReaderRecognized(bool status) { report("handleIsQrReaderRecognized", status); }
+    void handleQrReaderResult(bool status) { report("handleQrReaderResult", status); }
+};
+
+// No step reports to it.
+class ServiceUSBATestContext : public ServiceTestScreenStandIn
+{
+    Q_OBJECT
+public:
+    using ServiceTestScreenStandIn::ServiceTestScreenStandIn;
+public Q_SLOTS:
+    void handleSideUsbCheckResult() {}
+    void handleRearUsb1CheckResult() {}
+    void handleRearUsb2CheckResult() {}
+};
+
+class ServiceUSBBTestContext : public ServiceTestScreenStandIn
+{
+    Q_OBJECT
+public:
+    using ServiceTestScreenStandIn::ServiceTestScreenStandIn;
+    void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
+public Q_SLOTS:
+    void goServiceHome(bool isHeskCancel) { report("goServiceHome", isHeskCancel); }
 };
 
 } // namespace context
