@@ -5,6 +5,8 @@
 
 #include "methods/MF_Blank.h"
 #include "methods/MF_WavePath.h"
+#include "setup/ScreenSaver.h"
+#include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 
 #include <QDateTime>
@@ -220,6 +222,43 @@ TEST_F(MeasurementPages, BaseStoredBlankValidity)
         // The method's own step is untouched until the caller applies.
         EXPECT_FALSE(blank->getRecord().m_remeasureBlank) << c.what;
     }
+}
+
+TEST_F(MeasurementPages, BaseChangedCuvetteRestartsTheBlankScreenBelow)
+{
+    addMethod(checkedMethod("101", 1, 0, 0));
+    auto* blank = new BaseScreen(navigator(), sessionOf("101"), QStringLiteral("OnlinePerformanceBlankScreen.qml"));
+    navigator()->pushContext(blank);
+    BaseScreen* screen = pushScreen("101");
+    std::vector<context::ContextBase*> topAtRestart;
+    QObject::connect(screen, qOverload<bool>(&context::UVContextBase::restart), [&](bool cuvette) {
+        EXPECT_TRUE(cuvette);
+        topAtRestart.push_back(top());
+    });
+    screen->opticalPathChanged();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !topAtRestart.empty(); }));
+    EXPECT_EQ(topAtRestart, std::vector<context::ContextBase*>{blank});
+}
+
+TEST_F(MeasurementPages, BaseChangedCuvetteOfCodedTestWaitsForItsJobToEnd)
+{
+    addMethod(methodWith("501", "", 5, {codedTestStep("$pH", 123456, 77, "L1"), opticalPathStep(1, 2)}));
+    BaseScreen* below = pushScreen("501");
+    BaseScreen* screen = pushScreen("501");
+    setup::SystemInfo::instance()->m_jobState = 15;
+    setup::ScreenSaver::instance()->m_jobRunning = true;
+    QSignalSpy restart(screen, qOverload<bool>(&context::UVContextBase::restart));
+    screen->opticalPathChanged();
+    // Locked and waiting while the job still runs.
+    EXPECT_TRUE(testsupport::waitUntil([] { return g_AllClicksDisabled == 1; }));
+    QTest::qWait(700);
+    EXPECT_EQ(restart.count(), 0);
+    EXPECT_EQ(top(), screen);
+    setup::ScreenSaver::instance()->m_jobRunning = false;
+    EXPECT_TRUE(testsupport::waitUntil([&] { return restart.count() == 1; }));
+    EXPECT_EQ(top(), below);
+    EXPECT_EQ(g_AllClicksDisabled, 0);
+    setup::SystemInfo::instance()->m_jobState = 0;
 }
 
 } // namespace

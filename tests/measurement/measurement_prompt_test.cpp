@@ -9,6 +9,7 @@
 #include "methods/MF_WavePath.h"
 #include "translator/UVTranslator.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -242,6 +243,63 @@ TEST_F(MeasurementPages, MeasurementPromptBarcodeOfRunningOrUnknownTestChangesNo
     EXPECT_FALSE(screen->barcodeRestartPending());
     EXPECT_TRUE(taken(job).empty());
     EXPECT_EQ(top(), screen);
+}
+
+TEST_F(MeasurementPages, MeasurementPromptKeyboardClosedOtherwiseStops)
+{
+    addMethod(wavelengthMethod(1, false));
+    const std::uint64_t job = listeningJob();
+    BaseScreen* screen = pushScreen("101", job);
+    screen->setPromptSampleID();
+    ASSERT_NE(rig->waitFor("keyboardInput"), nullptr);
+    // Taken down by the screen (a new barcode): the method does not wait on.
+    Q_EMIT screen->closeKeybordInput();
+    EXPECT_TRUE(tookExactly(job, {8080}));
+    EXPECT_FALSE(screen->sampleIdKeyboardOpen());
+}
+
+// A test-kit definition file with one kit of that entity number.
+void writeKitDefinition(const std::string& dataRoot, const std::string& entity)
+{
+    const auto b64 = [](const std::string& text) { return QByteArray::fromStdString(text).toBase64().toStdString(); };
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TestKits>\n<Test><Group><Entity><Name>" + b64("kit") +
+        "</Name><EntityNo>" + b64(entity) + "</EntityNo><Version>" + b64("1") + "</Version><Devices>" + b64("C") +
+        "</Devices><ArticleNo>" + b64("914660") + "</ArticleNo></Entity><PathLength><Range><Length>" + b64("10") +
+        "</Length><RangeLow>" + b64("0.1") + "</RangeLow><RangeHigh>" + b64("4.0") + "</RangeHigh></Range><Reference>" +
+        b64("10") +
+        "</Reference></PathLength><Method/><Wavelengths/><Calibration/><ResultRendering><Result><Id>1</Id><Name/>"
+        "<Expression/><Format/><Citation>Fe</Citation><Units><Unit><Text>" +
+        b64("mg/l") + "</Text></Unit></Units></Result></ResultRendering></Group></Test>\n</TestKits>\n";
+    const std::string folder = dataRoot + "uvspec/watertest/";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    ASSERT_TRUE(testsupport::writeFile(folder + "TK1.xml", xml));
+}
+
+TEST_F(MeasurementPages, MeasurementPromptNewBarcodeStopsTheJobOrLeaves)
+{
+    writeKitDefinition(roots.dataRoot(), "4660");
+    addMethod(methodWith("501", "", 5, {codedTestStep("$pH", 123456, 77, "LOT00001")}));
+    const QByteArray barcode("\x01\x34\x12LOT00009", 11); // test 0x1234 = 4660
+
+    // While a job runs: it is stopped, the new test waits for its end.
+    const std::uint64_t job = listeningJob();
+    BaseScreen* running = pushScreen("501", job);
+    running->setScanBarcodeInfo(barcode);
+    EXPECT_TRUE(tookExactly(job, {8080}));
+    EXPECT_TRUE(running->barcodeRestartPending());
+    EXPECT_TRUE(running->testFileName().endsWith("TK1.xml"));
+    EXPECT_EQ(running->barcodeInfo(), barcode);
+    EXPECT_EQ(top(), running);
+
+    // Without a job the screen leaves for the new test at once.
+    BaseScreen* idle = pushScreen("501");
+    QSignalSpy start(idle, &context::UVContextBase::signal_newBarcodeStart);
+    idle->setScanBarcodeInfo(barcode);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return start.count() == 1; }));
+    EXPECT_EQ(start.at(0).at(0).toByteArray(), barcode);
+    EXPECT_TRUE(start.at(0).at(1).toString().endsWith("TK1.xml"));
+    EXPECT_EQ(top(), running);
 }
 
 } // namespace
