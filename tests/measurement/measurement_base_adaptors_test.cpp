@@ -140,6 +140,19 @@ TEST_F(MeasurementPages, BaseAdaptorOfScreenThatWentReachesNothing)
     EXPECT_FALSE(context::stepScreenOf(nullptr).isServiceMode());
 }
 
+TEST_F(MeasurementPages, BaseMessageToAnEndedJobEndsTheScreensWait)
+{
+    addMethod(methodWith("101", "Nitrate", 1));
+    auto* screen = new context::OnlineScreenPhotometricContext(navigator(), sessionOf("101"));
+    navigator()->pushContext(screen);
+    const std::uint64_t job = listeningJob();
+    screen->setJobId(job);
+    endJob(job);
+    EXPECT_TRUE(screen->sendJobMessage(context::UVContextBase::kContinueMethod));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return screen->reported("analysis_done").isValid(); }, 30000));
+    EXPECT_FALSE(screen->reported("analysis_done").toBool());
+}
+
 TEST_F(MeasurementPages, BaseServiceTestAdaptorsReachTheirScreens)
 {
     auto* diagnosis = new context::ServiceDiagnosisContext(navigator());

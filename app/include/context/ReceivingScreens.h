@@ -54,6 +54,9 @@ public Q_SLOTS:
 
 protected:
     void report(const char* slot, const QVariant& value);
+    // The job did not take a message: the screen stops waiting for it as at
+    // the end of the analysis.
+    void jobMessageNotDelivered(std::uint16_t messageId) override { analysis_done(userStopped()); }
 
 private:
     SlotLog m_log;
