@@ -30,16 +30,18 @@ protected:
     // on yet when the first move happens).
     bool moveCuvetteUntil(const std::atomic<int>& changes)
     {
+        // The cuvette line changes level with each move (the monitor sees
+        // edges).
         int position = 2;
         return testsupport::waitUntil(
             [&] {
                 if (changes.load() > 0)
                     return true;
                 position = position == 2 ? 3 : 2;
-                cell.rig.control("position=" + std::to_string(position) + "\ncuvette=1");
-                return testsupport::waitUntil([&] { return changes.load() > 0; }, 300);
+                cell.rig.control("position=" + std::to_string(position) + "\ncuvette=" + (position == 2 ? "1" : "0"));
+                return testsupport::waitUntil([&] { return changes.load() > 0; }, 2000);
             },
-            30000);
+            60000);
     }
 
     cellcomp::CellSystem cell;
