@@ -3,7 +3,7 @@
 // calibration data point, and leaving it by restart, blank restart, close
 // and a moved cuvette.
 
-#include "measurement/measurement_rig.h"
+#include "measurement/blank_methods.h"
 
 #include "brelantismodel/VuvizChartModel.h"
 #include "context/BlankResultContext.h"
@@ -24,33 +24,7 @@ namespace measurementtest {
 namespace {
 
 using context::BlankResultContext;
-
-std::shared_ptr<method::MF_WavePath> wavePathStep(bool backgroundCorrect, const char* from = "400.0",
-                                                  const char* to = "500.0")
-{
-    auto step = std::make_shared<method::MF_WavePath>();
-    step->getRecord().m_backgroundCorrect = backgroundCorrect;
-    step->getRecord().m_minWavelength = decfloat(from);
-    step->getRecord().m_maxWavelength = decfloat(to);
-    return step;
-}
-
-// A method of the analysis type with the steps a blank result screen reads.
-method::Method blankMethod(const std::string& id, int analysisType, bool backgroundCorrect,
-                           std::vector<std::shared_ptr<method::MFNode>> more = {})
-{
-    std::vector<std::shared_ptr<method::MFNode>> steps = {wavePathStep(backgroundCorrect),
-                                                          std::make_shared<method::MF_Blank>(),
-                                                          std::make_shared<method::MF_Sample>(),
-                                                          opticalPathStep(0, 1)};
-    steps.insert(steps.end(), more.begin(), more.end());
-    return methodWith(id, "Nitrate", analysisType, steps);
-}
-
-QString stopText()
-{
-    return translator::UVTranslator::current().getEMeasurementStatus_StopStr();
-}
+using namespace blanktest;
 
 std::vector<QString> listTexts(model::NormalListModel* list, int column)
 {
@@ -118,8 +92,7 @@ TEST_F(MeasurementPages, BlankResultShowsOneWavelengthLargeAndSeveralInAList)
 
 TEST_F(MeasurementPages, BlankResultOfAScanPutsTheCursorOnTheLastWavelength)
 {
-    auto scanPath = wavePathStep(false, "190.0", "1100.0");
-    addMethod(methodWith("201", "Scan", 2, {scanPath, std::make_shared<method::MF_Blank>()}));
+    addMethod(methodWith("201", "Scan", 2, {wavePathStep(false, "190.0", "1100.0"), std::make_shared<method::MF_Blank>()}));
     BlankResultContext screen(navigator(), sessionOf("201"));
     screen.setBlankResults({{"190.0", "0.01"}, {"645.5", "0.02"}});
     auto* chart = qobject_cast<brelantismodel::VuvizChartModel*>(screen.getChartModel());
@@ -142,7 +115,7 @@ TEST_F(MeasurementPages, BlankResultMakesTheSampleScreenOfItsAnalysisType)
     addMethod(blankMethod("101", 1, true));
     addMethod(blankMethod("201", 2, true));
     addMethod(blankMethod("301", 3, true));
-    addMethod(blankMethod("401", 4, true, {colour}));
+    addMethod(blankMethod("401", 4, true, 1, {colour}));
     addMethod(blankMethod("501", 5, true));
     struct Case
     {
