@@ -8,11 +8,12 @@ import "../Style"
 TabPageBackground {
     id: page
     objectName: "onlineBlankScreen"
-    property var context
     readonly property int analysis: context ? context.analysisType : 0
     readonly property int measurement: context ? context.measurementType : 0
-    readonly property bool isShowPrompt: context ? context.isShowPrompt : false
-    readonly property bool isShowSamplePrompt: context ? context.isShowSamplePrompt : false
+    // Read again on each change of the prompt, before the buttons and the
+    // tab follow it.
+    property bool isShowPrompt: false
+    property bool isShowSamplePrompt: false
     readonly property bool updateApplicationChart: context ? context.updateApplicationChart : false
     readonly property bool isSingleMeasurementVisible: context ? context.isSingleMeasurementVisible : false
 
@@ -60,7 +61,7 @@ TabPageBackground {
         if (!context)
             return
         if (isShowPrompt)
-            content.setSource(tabSource(), { "tipText": tipText() })
+            content.setSource(tabSource(), { "context": context, "tipText": tipText() })
         else
             content.setSource(tabSource())
         content.active = true
@@ -110,6 +111,8 @@ TabPageBackground {
         target: page.context
         ignoreUnknownSignals: true
         function onIsShowPromptChanged() {
+            page.isShowPrompt = page.context.isShowPrompt
+            page.isShowSamplePrompt = page.context.isShowSamplePrompt
             page.updateButtons()
             tabBar.tabListModel = page.tabTitles()
             page.loadTab()
@@ -124,6 +127,8 @@ TabPageBackground {
         onTriggered: if (page.context) page.context.enableTouch()
     }
     Component.onCompleted: {
+        isShowPrompt = context ? context.isShowPrompt : false
+        isShowSamplePrompt = context ? context.isShowSamplePrompt : false
         if (context && isShowPrompt) {
             // Pushed while it prompts already: the start button must show.
             updateButtons()

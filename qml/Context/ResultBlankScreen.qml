@@ -8,7 +8,6 @@ import "../Style"
 TabPageBackground {
     id: page
     objectName: "resultBlankScreen"
-    property var context
     readonly property bool isSpecialColorBlank: context ? context.isSpecialColorBlank : false
     readonly property int measurement: context ? context.measurementType : 0
     readonly property bool isSingleMeasurementVisible: context ? context.isSingleMeasurementVisible : false

@@ -8,6 +8,8 @@
 #include "context/BlankResultContext.h"
 #include "context/OnlineScreenBlankContext.h"
 
+#include <QSignalSpy>
+
 namespace measurementtest {
 namespace {
 
@@ -19,6 +21,14 @@ bool shown(hmitest::HmiRig& rig, const char* name)
 {
     QObject* item = rig.find(name);
     return item != nullptr && item->property("visible").toBool();
+}
+
+// The page's push transition has ended: the function button stands at the
+// window's right edge.
+bool buttonInPlace(hmitest::HmiRig& rig, const char* name)
+{
+    auto* item = qobject_cast<QQuickItem*>(rig.find(name));
+    return item != nullptr && item->isVisible() && qRound(item->mapToScene(QPointF(0, 0)).x()) == 395;
 }
 
 QString textOf(hmitest::HmiRig& rig, const char* name)
@@ -36,10 +46,11 @@ TEST_F(MeasurementPages, BlankOnlinePagePromptsForTheBlankThenTheSample)
     navigator()->pushContext(screen);
     ASSERT_NE(rig->waitFor("onlineBlankScreen"), nullptr);
     screen->setLidCloseStatus(true, true);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return shown(*rig, "promptStartbutton"); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return buttonInPlace(*rig, "promptStartbutton"); }));
     EXPECT_TRUE(shown(*rig, "homebutton"));
     EXPECT_FALSE(shown(*rig, "stopbutton"));
     EXPECT_EQ(textOf(*rig, "tab0"), translator::UVTranslator::current().getBlankTitleStr());
+    EXPECT_EQ(textOf(*rig, "promptTipText"), translator::UVTranslator::current().getInsertBlankStr().arg(""));
     screenshot("OnlineBlankScreen-prompt");
 
     rig->tap("promptStartbutton");
@@ -51,6 +62,8 @@ TEST_F(MeasurementPages, BlankOnlinePagePromptsForTheBlankThenTheSample)
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown(*rig, "promptBlankBackbutton"); }));
     EXPECT_TRUE(shown(*rig, "promptStartbutton"));
     EXPECT_EQ(textOf(*rig, "tab0"), translator::UVTranslator::current().getMeasurementStr());
+    EXPECT_EQ(textOf(*rig, "promptTipText"), translator::UVTranslator::current().getInsertSampleStr().arg(""));
+    EXPECT_TRUE(shown(*rig, "homebutton"));
     screenshot("OnlineBlankScreen-sampleprompt");
     EXPECT_TRUE(tookExactly(job, {8113, 8119}));
     endJob(job);
@@ -111,6 +124,8 @@ TEST_F(MeasurementPages, BlankResultPageShowsTheBlankOfTheRun)
         {"201", {{"400.0", "0.01"}, {"500.0", "0.02"}, {"600.0", "0.01"}}, false, "scan"},
     };
     for (const Case& c : cases) {
+        // The screen before it has let go of the click lock of the close.
+        context::UVContextBase::enableAllClicks();
         auto* screen = new BlankResultContext(navigator(), sessionOf(c.id));
         screen->setUserStop(c.stopped);
         screen->setBlankResults(c.rows);
@@ -120,6 +135,12 @@ TEST_F(MeasurementPages, BlankResultPageShowsTheBlankOfTheRun)
         EXPECT_EQ(shown(*rig, "closeButton"), c.stopped) << c.state;
         EXPECT_EQ(shown(*rig, "restartBlankBtn"), c.stopped) << c.state;
         screenshot(std::string("ResultBlankScreen-") + c.state);
+        // The page's buttons reach the screen.
+        const char* button = c.stopped ? "closeButton" : "okButton";
+        QSignalSpy left(screen, c.stopped ? SIGNAL(resultBlankClose()) : SIGNAL(goBackDataPointsList(bool)));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return buttonInPlace(*rig, button); })) << button;
+        rig->tap(button);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return left.count() == 1; })) << button;
         navigator()->resetContextStack();
         testsupport::settle();
     }

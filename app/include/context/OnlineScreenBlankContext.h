@@ -85,6 +85,10 @@ public:
     bool curveParamMeasure() const override { return m_bCurveParamMeasure; }
     bool isBlankRestart() const override { return m_bBlankRestart; }
 
+    // The prompt's back button; on a blank restart it follows the blank
+    // record (shown when the stored blank may be reused).
+    bool isBackBtnVisible() const override;
+
     BlankResultContext* blankResultContext() const { return m_blankResultContext; }
     const model::TextRows& blankRows() const { return m_vecBlankRows; }
     const model::TextRows& blankData() const { return m_vecBlankData; }
@@ -113,7 +117,6 @@ public Q_SLOTS:
     QString waveLength3_Blank_Value() const { return m_blankValue[3]; }
     QString waveLength4_Blank_Value() const { return m_blankValue[4]; }
     QString waveLength5_Blank_Value() const { return m_blankValue[5]; }
-    bool isBackBtnVisible() const override;
     bool isShowSamplePrompt() const { return isShowPrompt() && m_bBlankAnalysisDone; }
     bool blankAnalysisDone() const { return m_bBlankAnalysisDone; }
     bool isLamdaVisible() const { return m_bLamdaVisible; }
