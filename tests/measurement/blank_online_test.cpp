@@ -7,7 +7,7 @@
 
 #include "context/BlankResultContext.h"
 #include "context/ContextInterfaceMeasureBlank.h"
-#include "context/OnlineSampleScreens.h"
+#include "context/ReceivingScreens.h"
 #include "context/OnlineScreenBlankContext.h"
 #include "context/PreparedContexts.h"
 #include "methods/MF_Blank.h"

@@ -2,7 +2,7 @@
 
 #include "brelantismodel/VuvizChartModel.h"
 #include "context/ContextHelper.h"
-#include "context/OnlineSampleScreens.h"
+#include "context/ReceivingScreens.h"
 #include "context/PreparedContexts.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"

@@ -5,7 +5,7 @@
 #include "context/CContext.h"
 #include "context/ContextHelper.h"
 #include "context/ContextInterfaceMeasureBlank.h"
-#include "context/OnlineSampleScreens.h"
+#include "context/ReceivingScreens.h"
 #include "context/PreparedContexts.h"
 #include "core/datetime.h"
 #include "core/log.h"
