@@ -44,8 +44,9 @@ template <typename Proxy> class ProxyExecuteSession;
 class MethodEditSession;
 } // namespace resource
 namespace brelantismodel {
+class VuvizChartModel;
 class VuvizChartModel_Result;
-}
+} // namespace brelantismodel
 
 class ContextHelper
 {
@@ -279,6 +280,10 @@ public:
 
     // Charts (GUI thread) -----------------------------------------------------
 
+    // The blank chart of a scan, a child of parent: a thick line without y
+    // labels, y from -0.1 to 0.1 and x over the scan range, drawn empty.
+    static brelantismodel::VuvizChartModel* createBlankChartModel(QObject* parent, double minWavelength,
+                                                                  double maxWavelength);
     // Peak and valley numbers start again at 1, list labels at the list's
     // first entry.
     static void resetPeakAndValleyCount();

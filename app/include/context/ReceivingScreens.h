@@ -70,6 +70,15 @@ class OnlineScreenPhotometricContext : public ReportingScreen
 public:
     OnlineScreenPhotometricContext(hmi::ContextManager* manager, resource::MethodEditSession methodSession);
     void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
+    // Made in advance by a blank result screen: off its list once pushed;
+    // the click lock ends.
+    void onContextPush() override;
+
+    // The blank rows the blank result screen hands over before the push.
+    void setBlankValues(const std::vector<std::vector<QString>>& rows) { m_blankValues = rows; }
+    const std::vector<std::vector<QString>>& blankValues() const { return m_blankValues; }
+    // Hides the prompt and lets the job go on (8113); nothing without a job.
+    Q_INVOKABLE void promptStartButtonEvent();
 
 public Q_SLOTS:
     void setlamda_A_Value(QString value) { report("setlamda_A_Value", value); }
@@ -91,6 +100,9 @@ protected:
     // The value connections every online screen of the family makes; the
     // results go to results when given.
     void connectValues(CContext& adaptor, void (OnlineScreenPhotometricContext::*results)(QVector<QString>));
+
+private:
+    std::vector<std::vector<QString>> m_blankValues;
 };
 
 // The quantification online screen; curveParamMeasure: it measures the
@@ -103,12 +115,27 @@ public:
     void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
     bool curveParamMeasure() const override { return m_curveParamMeasure; }
     void setCurveParamMeasure(bool on) { m_curveParamMeasure = on; }
+    // The calibration data point the blank result screen hands over.
+    void setDataPointsConcentration(QString concentration) { m_dataPointsConcentration = std::move(concentration); }
+    const QString& dataPointsConcentration() const { return m_dataPointsConcentration; }
+    void setDataPointAbsorbances(const QStringList& absorbances) { m_dataPointAbsorbances = absorbances; }
+    const QStringList& dataPointAbsorbances() const { return m_dataPointAbsorbances; }
+    void setCurveParamMeasureOverwrite(bool on) { m_curveParamMeasureOverwrite = on; }
+    bool curveParamMeasureOverwrite() const { return m_curveParamMeasureOverwrite; }
 
 public Q_SLOTS:
     void setQuantifcationResults(QVector<QString> results);
 
+Q_SIGNALS:
+    void goBackDataPointParam();
+    void cancelBackDataPointParam(QStringList m_strPointAbsorbances);
+    void updateCurveAbsorbance(QString wv, QString A, QString T);
+
 private:
     std::atomic<bool> m_curveParamMeasure{false};
+    QString m_dataPointsConcentration;
+    QStringList m_dataPointAbsorbances;
+    bool m_curveParamMeasureOverwrite = false;
 };
 
 // The scan online screen: the spectrum's points and its peaks and valleys.

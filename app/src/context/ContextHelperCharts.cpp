@@ -1,6 +1,8 @@
-// ContextHelper: the result charts' builders and the peak search.
+// ContextHelper: the blank chart, the result charts' builders and the peak
+// search.
 
 #include "brelantischart/PeakValleyLabels.h"
+#include "brelantismodel/VuvizChartModel.h"
 #include "brelantismodel/VuvizChartModel_Result.h"
 #include "context/ContextHelper.h"
 #include "methods/MethodHelper.h"
@@ -64,4 +66,20 @@ void ContextHelper::findValleys(const std::vector<qdchart::WorldPoint>& points,
                                 std::vector<qdchart::WorldPoint>& result, int sensitivity, double threshold)
 {
     search(&MethodHelper::findValleysInWindow, points, result, sensitivity, threshold);
+}
+
+brelantismodel::VuvizChartModel* ContextHelper::createBlankChartModel(QObject* parent, double minWavelength,
+                                                                     double maxWavelength)
+{
+    constexpr double kBlankYMinimum = -0.1;
+    constexpr double kBlankYMaximum = 0.1;
+    auto* chart = new brelantismodel::VuvizChartModel(parent, true, false);
+    chart->setDefaultYBounds(kBlankYMinimum, kBlankYMaximum);
+    {
+        auto locked = chart->lockChart();
+        locked->getDataSet("Analog")->setWorldPort(
+            qdchart::WorldPort{minWavelength, kBlankYMinimum, maxWavelength, kBlankYMaximum});
+    }
+    chart->resetChart();
+    return chart;
 }

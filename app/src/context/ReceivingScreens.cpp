@@ -14,6 +14,9 @@
 #include "context/ContextInterfaceQrReaderTests.h"
 #include "context/ContextInterfaceServiceDiag.h"
 #include "context/ContextInterfaceUsbaTests.h"
+#include "context/PreparedContexts.h"
+#include "core/log.h"
+#include "methods/JobMessagePayloads.h"
 #include "translator/UVTranslator.h"
 
 #include <QStringList>
@@ -72,6 +75,23 @@ OnlineScreenPhotometricContext::OnlineScreenPhotometricContext(const QString& qm
                                                                resource::MethodEditSession methodSession)
     : ReportingScreen(qmlPage, manager, std::move(methodSession))
 {
+}
+
+void OnlineScreenPhotometricContext::onContextPush()
+{
+    unlistPreparedContext(this);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenPhotometricContext::%s(%d) enable all clicks.",
+             "onContextPush", __LINE__);
+    enableAllClicks();
+}
+
+void OnlineScreenPhotometricContext::promptStartButtonEvent()
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "OnlineScreenPhotometricContext::promptStartButtonEvent JOB_MESSAGE_CONTINUE_METHOD m_jobId=%llu",
+             static_cast<unsigned long long>(jobId()));
+    setIsShowPrompt(false);
+    sendJobMessage(method::JobMessageBlankDone::kMessageId, std::make_shared<method::JobMessageBlankDone>());
 }
 
 void OnlineScreenPhotometricContext::connectValues(CContext& adaptor,

@@ -1,0 +1,62 @@
+#pragma once
+// The cuvette watch of the result screens: a thread of its own that leases
+// "RES_MEASURECELL", switches the cell's cuvette monitor on and waits for
+// the next change of the cuvette position or for stop().
+//
+// Contract:
+// - arm() starts the thread (joining a finished earlier run first); it is
+//   refused while the watch is armed.
+// - A cuvette change calls changed() once, on the watch thread, and ends
+//   the watch. stop() ends it without a call.
+// - A refused lease, or a cuvette request the cell answers with an error,
+//   ends the watch at once without a call (logged).
+// - Before run() returns the monitor is switched off and the lease given
+//   back. stop() and the destructor join the thread whenever it has not
+//   finished, so the owner never goes while run() still executes.
+// - arm(), stop() and the destructor are called from one thread (the GUI
+//   thread); armed() may be read from any.
+
+#include "core/future.h"
+#include "core/runnable.h"
+#include "core/thread.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace resource::component {
+class ResourceServiceProxy;
+}
+
+namespace context {
+
+class CuvetteWatch : public core::runnable
+{
+public:
+    using ServicePtr = std::shared_ptr<resource::component::ResourceServiceProxy>;
+
+    CuvetteWatch();
+    ~CuvetteWatch() override;
+
+    // False, nothing started, while armed or without a service.
+    bool arm(ServicePtr service, std::function<void()> changed);
+    // Asks a running watch to end and waits for its thread.
+    void stop();
+    bool armed() const { return m_armed.load(); }
+
+    int32_t run() override;
+
+private:
+    void join();
+
+    std::atomic<bool> m_armed{false};
+    // Set from arm() until run() has returned.
+    std::atomic<bool> m_running{false};
+    core::future<bool> m_stopRequest;
+    ServicePtr m_service;
+    std::function<void()> m_changed;
+    core::thread m_thread;
+};
+
+} // namespace context

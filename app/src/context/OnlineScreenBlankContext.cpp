@@ -1,0 +1,756 @@
+#include "context/OnlineScreenBlankContext.h"
+
+#include "brelantismodel/VuvizChartModel.h"
+#include "context/BlankResultContext.h"
+#include "context/CContext.h"
+#include "context/ContextHelper.h"
+#include "context/ContextInterfaceMeasureBlank.h"
+#include "context/ReceivingScreens.h"
+#include "context/PreparedContexts.h"
+#include "core/datetime.h"
+#include "core/log.h"
+#include "hmi/ContextManager.h"
+#include "hmi/ProjectHmiPluginProxyProvider.h"
+#include "methods/BlankDataText.h"
+#include "methods/JobMessagePayloads.h"
+#include "methods/MF_OpticalPath.h"
+#include "methods/MethodHelper.h"
+#include "methods/SavedBlanks.h"
+#include "resource/component/ResourceServiceProxy.h"
+#include "setup/SystemInfo.h"
+#include "translator/UVTranslator.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace context {
+
+namespace {
+
+const QString kNoBlank = QStringLiteral("---");
+const QString kPageName = QStringLiteral("OnlineBlankScreen.qml");
+// The correction wavelength put in front when the method measures none.
+constexpr int kDefaultCorrectionWavelength = 8400;
+// The pause before the end of the analysis is shown (the last reports of
+// the step reach the page first).
+constexpr int kAnalysisEndDelayMs = 100;
+constexpr int kSampleIdVariable = 2;
+
+QString doneText()
+{
+    return translator::UVTranslator::current().getEMeasurementStatus_DoneStr();
+}
+
+QString stopText()
+{
+    return translator::UVTranslator::current().getEMeasurementStatus_StopStr();
+}
+
+// Tenths of a nanometre with one decimal: 5460 -> "546.0".
+QString wavelengthTextOf(int tenths)
+{
+    return QString::fromStdString(method::blankdatatext::nanometres(static_cast<std::uint32_t>(std::max(tenths, 0))));
+}
+
+std::shared_ptr<job::IJobMessagePayload> payloadOf(std::uint16_t messageId)
+{
+    switch (messageId) {
+    case method::JobMessageUserStop::kMessageId:
+        return std::make_shared<method::JobMessageUserStop>();
+    case method::JobMessagePathlengthContinue::kMessageId:
+        return std::make_shared<method::JobMessagePathlengthContinue>();
+    case method::JobMessageBlankDone::kMessageId:
+        return std::make_shared<method::JobMessageBlankDone>();
+    case method::JobMessageMeasurementGo::kMessageId:
+        return std::make_shared<method::JobMessageMeasurementGo>();
+    case method::JobMessageMeasurementBack::kMessageId:
+        return std::make_shared<method::JobMessageMeasurementBack>();
+    case method::JobMessageContextBackBlank::kMessageId:
+        return std::make_shared<method::JobMessageContextBackBlank>();
+    case method::JobMessageContextBackSample::kMessageId:
+        return std::make_shared<method::JobMessageContextBackSample>();
+    case method::JobMessageUserGoHomeFromOnlineBlank::kMessageId:
+        return std::make_shared<method::JobMessageUserGoHomeFromOnlineBlank>();
+    default:
+        return nullptr;
+    }
+}
+
+double numberOf(const QString& text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : std::nan("");
+}
+
+} // namespace
+
+OnlineScreenBlankContext::OnlineScreenBlankContext(hmi::ContextManager* manager,
+                                                   const resource::MethodEditSession& session)
+    : UVContextBase(kPageName, manager, session)
+{
+    m_lidClosed = false;
+    m_updateApplicationChart = false;
+    if (!m_methodSession.isActive())
+        return;
+    if (const auto& wavePath = m_wavePathStep.getCopy()) {
+        const MFWavePathRecord& record = wavePath->getRecord();
+        m_bLamdaVisible = record.m_backgroundCorrect;
+        m_scanMaxWavelength = record.m_maxWavelength;
+        m_scanMinWavelength = record.m_minWavelength;
+    }
+    m_vecBlankRows.clear();
+    if (m_measurementType == 1) {
+        resetBlankTexts();
+        m_listModel = new model::NormalListModel(this, model::TextRows(), true);
+    } else if (m_measurementType == 2) {
+        m_chartModel = ContextHelper::createBlankChartModel(this, m_scanMinWavelength.toDouble(),
+                                                            m_scanMaxWavelength.toDouble());
+    }
+    if (const auto& blank = m_blankStep.getCopy())
+        m_blankRequired = blank->getRecord().m_remeasureBlank;
+    m_blankResultContext = new BlankResultContext(manager, m_methodSession);
+    listPreparedContext(m_blankResultContext);
+    // The sample steps report to the sample screen the result screen holds.
+    setFollowUpScreen(m_blankResultContext->sampleScreen());
+}
+
+OnlineScreenBlankContext::~OnlineScreenBlankContext()
+{
+    setFollowUpScreen(nullptr);
+    releasePreparedContext(m_blankResultContext);
+}
+
+// Push, pop and the adaptor ------------------------------------------------------
+
+void OnlineScreenBlankContext::onContextPush()
+{
+    unlistPreparedContext(this);
+    if (m_bCurveParamMeasure || (m_bOnlyBlankMeasure && m_analysisType == 3))
+        m_promptForBlank = true;
+    else if (!m_promptForBlank)
+        m_promptForBlank = m_blankRequired;
+}
+
+void OnlineScreenBlankContext::onContextPop()
+{
+    releaseMethodSession();
+}
+
+void OnlineScreenBlankContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
+{
+    UVContextBase::adaptorCreated(adaptor, jobId);
+    auto* blank = qobject_cast<ContextInterfaceMeasureBlank*>(&adaptor);
+    if (blank == nullptr)
+        return;
+    const auto queued = Qt::QueuedConnection;
+    using Self = OnlineScreenBlankContext;
+    connect(blank, &CContext::signal_init_wavelength_value, this, &Self::init_WaveLength_Value, queued);
+    connect(blank, &ContextInterfaceMeasureBlank::update_lamada_Blank_value, this, &Self::setlamda_Blank_Value,
+            queued);
+    connect(blank, &ContextInterfaceMeasureBlank::update_wavelength_Blank_value_1, this,
+            &Self::setWaveLength1_Blank_Value, queued);
+    connect(blank, &ContextInterfaceMeasureBlank::update_wavelength_Blank_value_2, this,
+            &Self::setWaveLength2_Blank_Value, queued);
+    connect(blank, &ContextInterfaceMeasureBlank::update_wavelength_Blank_value_3, this,
+            &Self::setWaveLength3_Blank_Value, queued);
+    connect(blank, &ContextInterfaceMeasureBlank::update_wavelength_Blank_value_4, this,
+            &Self::setWaveLength4_Blank_Value, queued);
+    connect(blank, &ContextInterfaceMeasureBlank::update_wavelength_Blank_value_5, this,
+            &Self::setWaveLength5_Blank_Value, queued);
+    connect(blank, &ContextInterfaceMeasureBlank::updateBlankValueOnGraph, this, &Self::updateBlankValueOnGraph,
+            queued);
+    connect(blank, &CContext::signal_blank_analysis_done, this, &Self::blank_analysis_done, queued);
+    connect(blank, &CContext::signal_analysis_finished, this, &Self::analysis_done, queued);
+    connect(blank, &CContext::signal_sampleid_ok, this, &Self::sampleidInput_ok, queued);
+}
+
+// Properties ---------------------------------------------------------------------
+
+void OnlineScreenBlankContext::setListModel(model::NormalListModel* /*model*/)
+{
+    // The page cannot replace the list: it is only told to read it again.
+    Q_EMIT listModelChanged();
+}
+
+model::ChartModel* OnlineScreenBlankContext::getChartModel() const
+{
+    return m_chartModel;
+}
+
+int OnlineScreenBlankContext::columnNums() const
+{
+    return m_listModel != nullptr ? m_listModel->columnCount() : 0;
+}
+
+bool OnlineScreenBlankContext::isBackBtnVisible() const
+{
+    if (m_bBlankRestart) {
+        const auto& blank = m_blankStep.getCopy();
+        m_bBackBtnVisible = blank != nullptr && !blank->getRecord().m_remeasureBlank;
+    }
+    return m_bBackBtnVisible;
+}
+
+void OnlineScreenBlankContext::setisBlankRestart(bool isBlankRestart)
+{
+    m_bBlankRestart = isBlankRestart;
+    if (isBlankRestart)
+        m_blankRequired = true;
+}
+
+// Wavelengths and blank values ---------------------------------------------------
+
+void OnlineScreenBlankContext::init_WaveLength_Value(QVector<int> vecWavelength, bool /*isBeforeMeas*/)
+{
+    if (m_measurementType == 2) {
+        m_vecBlankRows.clear();
+        return;
+    }
+    if (m_measurementType != 1)
+        return;
+    resetBlankTexts();
+    const auto& wavePath = m_wavePathStep.getCopy();
+    if (wavePath == nullptr || !wavePath->getRecord().m_backgroundCorrect)
+        vecWavelength.prepend(kDefaultCorrectionWavelength);
+    // The λ slot and at most five measuring wavelengths.
+    if (vecWavelength.size() > kSlots)
+        vecWavelength.resize(kSlots);
+    m_nWaveLengthSlots = vecWavelength.size();
+    Q_EMIT isSingleMeasurementVisibleChanged();
+    const int n = vecWavelength.size();
+    if (n > 0) {
+        m_lamdaWavelengthValue = wavelengthTextOf(vecWavelength[0]);
+        Q_EMIT lamdaWavelengthValueChanged();
+    }
+    for (int k = 1; k < n; ++k)
+        m_waveLengthValue[k] = wavelengthTextOf(vecWavelength[k]);
+    if (n == 2)
+        Q_EMIT waveLength1ValueChanged();
+    rebuildRows();
+    refreshList();
+    if (m_listModel != nullptr && m_bLamdaVisible && m_nWaveLengthSlots > 2) {
+        m_listModel->setHighlightFirstRow(true);
+        m_listModel->setRowStyle(0, model::RowPropertiesModel::Highlighted1);
+    }
+}
+
+void OnlineScreenBlankContext::blankValueArrived(int index, const QString& value, const QString& gain)
+{
+    const QString& wavelength = index == 0 ? m_lamdaWavelengthValue : m_waveLengthValue[index];
+    m_vecBlankData.push_back({wavelength, value, gain});
+    if (value == m_blankValue[index])
+        return;
+    m_blankValue[index] = doneText();
+    if (index == 0) {
+        setStatusCell(0, lamda_Blank_Value());
+        if (m_bLamdaVisible) {
+            Q_EMIT lamda_Blank_ValueChanged();
+            if (m_nWaveLengthSlots != 2)
+                refreshList();
+        }
+        return;
+    }
+    // The last wavelength's value ends what a stop could interrupt.
+    if (m_nWaveLengthSlots == index + 1)
+        setStopButtonEnable(false);
+    setStatusCell(index, m_blankValue[index]);
+    if (m_nWaveLengthSlots != 2)
+        refreshList();
+    else
+        emitBlankValueChanged(index);
+}
+
+void OnlineScreenBlankContext::emitBlankValueChanged(int index)
+{
+    switch (index) {
+    case 1:
+        Q_EMIT waveLength1_Blank_ValueChanged();
+        break;
+    case 2:
+        Q_EMIT waveLength2_Blank_ValueChanged();
+        break;
+    case 3:
+        Q_EMIT waveLength3_Blank_ValueChanged();
+        break;
+    case 4:
+        Q_EMIT waveLength4_Blank_ValueChanged();
+        break;
+    case 5:
+        Q_EMIT waveLength5_Blank_ValueChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+void OnlineScreenBlankContext::updateBlankValueOnGraph(QString wavelength, QString newblank, QString /*gain*/)
+{
+    m_vecBlankRows.push_back({wavelength, newblank});
+    setUpdateApplicationChart(true);
+    if (m_chartModel != nullptr)
+        m_chartModel->updateBlankValueOnGraph(wavelength);
+}
+
+void OnlineScreenBlankContext::rebuildRows()
+{
+    m_vecBlankRows.clear();
+    m_vecBlankRows.push_back({lamdaWavelengthValue(), lamda_Blank_Value()});
+    const int last = std::min(m_nWaveLengthSlots - 1, kSlots - 1);
+    for (int k = 1; k <= last; ++k)
+        m_vecBlankRows.push_back({m_waveLengthValue[k], m_blankValue[k]});
+}
+
+void OnlineScreenBlankContext::refreshList()
+{
+    if (m_listModel == nullptr)
+        return;
+    model::TextRows shown = m_vecBlankRows;
+    if (!m_bLamdaVisible && !shown.empty())
+        shown.erase(shown.begin());
+    m_listModel->updateData(shown);
+}
+
+void OnlineScreenBlankContext::resetBlankTexts()
+{
+    m_vecBlankData.clear();
+    for (QString& text : m_blankValue)
+        text = kNoBlank;
+}
+
+void OnlineScreenBlankContext::setStatusCell(int row, const QString& text)
+{
+    if (row >= 0 && static_cast<std::size_t>(row) < m_vecBlankRows.size() && m_vecBlankRows[row].size() > 1)
+        m_vecBlankRows[row][1] = text;
+}
+
+// Flow -----------------------------------------------------------------------------
+
+void OnlineScreenBlankContext::send(std::uint16_t messageId, const char* name)
+{
+    if (name != nullptr)
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::%s m_jobId=%llu\n", name,
+                 static_cast<unsigned long long>(jobId()));
+    sendJobMessage(messageId, payloadOf(messageId));
+}
+
+bool OnlineScreenBlankContext::blankScreenOnStack() const
+{
+    hmi::ContextManager* manager = contextManager();
+    if (manager == nullptr)
+        return false;
+    const std::vector<ContextBase*> stack = manager->getContextStack();
+    return std::any_of(stack.begin(), stack.end(),
+                       [](const ContextBase* screen) { return screen->qmlPage() == kPageName; });
+}
+
+void OnlineScreenBlankContext::bringOnScreen()
+{
+    if (!blankScreenOnStack() && contextManager() != nullptr)
+        contextManager()->pushContext(this);
+}
+
+bool OnlineScreenBlankContext::recheckStoredBlank(int cuvettepos)
+{
+    std::string factors;
+    ContextHelper::generateBlankRelatedFactor(m_methodSession, factors, false, cuvettepos);
+    const bool valid = checkBlankVaild(m_proxyProvider, m_blankStep, cuvettepos, factors);
+    if (m_blankStep.commit() && !m_methodSession.commit())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::recheckStoredBlank commit refused\n");
+    return valid;
+}
+
+void OnlineScreenBlankContext::beforeBlankOpticalPathRecheck(int cuvettepos)
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::beforeBlankOpticalPathRecheck() cuvettepos=%d\n",
+             cuvettepos);
+    if (!m_bOnlyBlankMeasure && m_methodSession.isActive())
+        recheckStoredBlank(cuvettepos);
+    send(method::JobMessagePathlengthContinue::kMessageId, nullptr);
+}
+
+void OnlineScreenBlankContext::beforeBlankOpticalPathChanged(int cuvettepos)
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::beforeBlankOpticalPathChanged() cuvettepos=%d\n",
+             cuvettepos);
+    if (m_bOnlyBlankMeasure || !m_methodSession.isActive() || m_blankStep.getCopy() == nullptr)
+        return;
+    const bool before = m_blankStep.getCopy()->getRecord().m_remeasureBlank;
+    const bool valid = recheckStoredBlank(cuvettepos);
+    const bool now = m_blankStep.getCopy()->getRecord().m_remeasureBlank;
+    if (now && !before) {
+        Q_EMIT signal_closeMeasureWaiting();
+        if (!blankScreenOnStack()) {
+            m_blankRequired = true;
+            bringOnScreen();
+        }
+    }
+    m_bBlankAnalysisDone = valid;
+    m_bBackBtnVisible = valid;
+    setIsShowPrompt(true);
+    m_bBackToDataPointsList = false;
+    m_bBackToDataPointParam = false;
+}
+
+bool OnlineScreenBlankContext::blankComplete() const
+{
+    if (m_measurementType == 1) {
+        const int expected = m_nWaveLengthSlots - (m_bLamdaVisible ? 0 : 1);
+        return expected > 0 && static_cast<int>(m_vecBlankData.size()) == expected;
+    }
+    // A scan reached both ends of its range.
+    if (m_vecBlankRows.empty())
+        return false;
+    const double first = numberOf(m_vecBlankRows.front().empty() ? QString() : m_vecBlankRows.front()[0]);
+    const double last = numberOf(m_vecBlankRows.back().empty() ? QString() : m_vecBlankRows.back()[0]);
+    constexpr double kHalfStep = 0.05;
+    return std::min(first, last) <= m_scanMinWavelength.toDouble() + kHalfStep &&
+           std::max(first, last) >= m_scanMaxWavelength.toDouble() - kHalfStep;
+}
+
+void OnlineScreenBlankContext::storeBlank(bool bReMeasureBlank)
+{
+    std::shared_ptr<method::MFNode> opticalPath;
+    int position = 0;
+    if (MethodHelper::findMFByType(m_methodSession.getMethod(), method::MF_OpticalPath::kTypeId, opticalPath) >= 0) {
+        method::MFStepHandle<method::MF_OpticalPath> handle(opticalPath);
+        if (handle.getCopy())
+            position = handle.getCopy()->getRecord().m_cuvettePosition;
+    }
+    model::TextRows rows = m_measurementType == 1 ? m_vecBlankData : m_vecBlankRows;
+    if (m_measurementType == 1 && rows.size() > 1) {
+        for (std::size_t cell = 0; cell < std::min<std::size_t>(2, rows[0].size()); ++cell)
+            rows[0][cell].remove(QLatin1Char('*'));
+    }
+    const bool complete = blankComplete();
+    if (rows.empty() || position == 0 || !complete || m_blankStep.getCopy() == nullptr) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "OnlineScreenBlankContext::blank_analysis_done data.empty()=%d, m_cuvettePosition=%d, complete=%d\n",
+                 rows.empty() ? 1 : 0, position, complete ? 1 : 0);
+        return;
+    }
+    std::vector<method::blankdatatext::Entry> entries;
+    for (const model::TextRow& row : rows) {
+        method::blankdatatext::Entry entry;
+        entry.wavelength = row.size() > 0 ? row[0].toStdString() : std::string();
+        entry.value = row.size() > 1 ? row[1].toStdString() : std::string();
+        entry.gain = row.size() > 2 ? row[2].toStdString() : std::string();
+        entries.push_back(std::move(entry));
+    }
+    const std::string content = method::blankdatatext::write(entries);
+    const std::string savedAt = core::datetime(true).toString();
+
+    MFBlankRecord& record = m_blankStep.getCopy()->getRecord();
+    for (int slot = 0; slot <= 8; ++slot) {
+        if (bReMeasureBlank)
+            method::savedblanks::savedTime(record, slot).clear();
+        method::savedblanks::content(record, slot).clear();
+    }
+    record.m_remeasureBlank = false;
+    const int positionSlot = method::savedblanks::slotOfCuvettePosition(position);
+    for (int slot : {positionSlot, method::savedblanks::kFixedPathSlot}) {
+        if (slot < 0)
+            continue;
+        if (bReMeasureBlank)
+            method::savedblanks::savedTime(record, slot) = savedAt;
+        method::savedblanks::content(record, slot) = content;
+    }
+    std::string factors;
+    ContextHelper::generateBlankRelatedFactor(m_methodSession, factors, false, position);
+    record.m_blankValidationVec = factors;
+    if (!m_blankStep.commit() || !m_methodSession.commit())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::blank_analysis_done blank not stored\n");
+}
+
+void OnlineScreenBlankContext::blank_analysis_done(bool bUserStop, bool bReMeasureBlank)
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "OnlineScreenBlankContext::blank_analysis_done bUserStop=%d, m_isBlankMeasurementStopped=%d\n",
+             bUserStop ? 1 : 0, m_isBlankMeasurementStopped ? 1 : 0);
+    const bool stopped = bUserStop || m_isBlankMeasurementStopped;
+    if (m_measurementType == 2 && m_chartModel != nullptr)
+        m_chartModel->reset_blank_cursor_in_chart();
+    if (!stopped && m_methodSession.isActive())
+        storeBlank(bReMeasureBlank);
+    if (m_bOnlyBlankMeasure)
+        return;
+
+    const char* repeatLine = "blank_analysis_done2 =%d";
+    if (m_bCurveParamMeasure) {
+        repeatLine = "blank_analysis_done1 =%d";
+        if (!stopped) {
+            m_bFirstPrompt = false;
+            m_bBackBtnVisible = m_bBlankAnalysisDone = m_bSampleStage = true;
+            send(method::JobMessageContextBackSample::kMessageId, nullptr);
+            setIsShowPrompt(true);
+        }
+    } else if (!m_promptForBlank && m_lidClosed && !bReMeasureBlank) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::blank_analysis_done JOB_MESSAGE_MEASUREMENT_GOON\n");
+        send(method::JobMessageMeasurementGo::kMessageId, nullptr);
+    } else if (!stopped) {
+        m_bFirstPrompt = false;
+        m_bBackBtnVisible = m_bBlankAnalysisDone = m_bSampleStage = true;
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "OnlineScreenBlankContext::blank_analysis_done JOB_MESSAGE_CONTEXT_BACK_SAMPLE\n");
+        send(method::JobMessageContextBackSample::kMessageId, nullptr);
+        setIsShowPrompt(true);
+    }
+    if (m_blankRequired)
+        return;
+    Q_EMIT signal_closeMeasureWaiting();
+    ++m_nBlankDoneCount;
+    if (m_nBlankDoneCount <= 1)
+        bringOnScreen();
+    else
+        CORE_LOG(ALWAYS, core::log::kLevelAny, repeatLine, m_nBlankDoneCount);
+}
+
+void OnlineScreenBlankContext::analysis_done(bool bUserStop)
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "OnlineScreenBlankContext::analysis_done bUserStop=%d, m_isBlankMeasurementStopped=%d\n",
+             bUserStop ? 1 : 0, m_isBlankMeasurementStopped ? 1 : 0);
+    if (m_analysisEnded || m_analysisPending)
+        return;
+    m_analysisPending = true;
+    setup::SystemInfo::instance()->m_isLastAnalysisUserStopped = m_isBlankMeasurementStopped;
+    // The step's last reports, queued before this one, reach the page first;
+    // the GUI thread does not wait meanwhile.
+    const bool stopped = bUserStop || m_isBlankMeasurementStopped;
+    QTimer::singleShot(kAnalysisEndDelayMs, this, [this, stopped] { finishAnalysis(stopped); });
+}
+
+void OnlineScreenBlankContext::jobMessageNotDelivered(std::uint16_t messageId)
+{
+    // The job is gone: nothing will report the end of its analysis.
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::jobMessageNotDelivered %d\n", int(messageId));
+    analysis_done(m_isBlankMeasurementStopped);
+}
+
+void OnlineScreenBlankContext::connectResultScreen(bool onlyBlankRun)
+{
+    BlankResultContext* result = m_blankResultContext;
+    connect(result, &UVContextBase::goHome, this, &UVContextBase::goHome);
+    connect(result, qOverload<bool>(&UVContextBase::restart), this,
+            qOverload<bool>(&UVContextBase::restartButtonEvent));
+    connect(result, &UVContextBase::restartBlank, this, &UVContextBase::restartBlankButtonEvent);
+    connect(result, &UVContextBase::resultBlankClose, this, &UVContextBase::resultBlankCloseButtonEvent);
+    if (onlyBlankRun) {
+        connect(result, &BlankResultContext::goBackDataPointsList, this,
+                &OnlineScreenBlankContext::goDataPointsListEvent);
+    } else {
+        connect(result, &BlankResultContext::goBackDataPointParam, this,
+                &OnlineScreenBlankContext::goDataPointParamEvent);
+        connect(result, &BlankResultContext::cancelBackDataPointParam, this,
+                &OnlineScreenBlankContext::cancelDataPointParamEvent);
+        connect(result, &BlankResultContext::updateCurveAbsorbance, this,
+                &OnlineScreenBlankContext::updateCurveAbsorbance);
+    }
+    if (setup::SystemInfo::instance()->m_isTutorialActive) {
+        connect(result, &UVContextBase::forwordStep, this, [this] {
+            pop();
+            Q_EMIT forwordStep();
+        });
+    }
+    result->setJobId(jobId());
+    result->setCuvettePos(cuvette_Pos());
+}
+
+void OnlineScreenBlankContext::finishAnalysis(bool stopped)
+{
+    m_analysisPending = false;
+    m_analysisEnded = true;
+    setIsWaittingShow(false);
+    const bool abort = userStopped();
+    if (m_bGoHome) {
+        setIsWaittingShow(false);
+        Q_EMIT goHome();
+        return;
+    }
+    if (!m_bOnlyBlankMeasure) {
+        if (abort) {
+            if (setup::SystemInfo::instance()->m_isTutorialActive && contextManager() != nullptr &&
+                contextManager()->currentPageName() != QStringLiteral("Setup_Tutorial.qml"))
+                pop();
+            Q_EMIT signal_closeMeasureWaiting();
+            Q_EMIT goHome();
+            return;
+        }
+        if (m_bBackToDataPointParam) {
+            pop();
+            Q_EMIT goBackDataPointParam();
+            return;
+        }
+    } else {
+        if (abort) {
+            Q_EMIT signal_closeMeasureWaiting();
+            Q_EMIT goHome();
+            return;
+        }
+        if (m_bBackToDataPointsList) {
+            pop();
+            Q_EMIT goBackDataPointsList(false);
+            return;
+        }
+    }
+    BlankResultContext* result = m_blankResultContext;
+    if (result == nullptr)
+        return;
+    const bool markStop = stopped && (m_bOnlyBlankMeasure || m_measurementType == 1);
+    connectResultScreen(m_bOnlyBlankMeasure);
+    result->setUserStop(stopped);
+    if (markStop)
+        markInterruptedBlank();
+    result->setBlankResults(m_vecBlankRows);
+    if (m_bOnlyBlankMeasure)
+        result->setOnlyBlankMeasure(true);
+    result->setCurveParamMeasure(m_bCurveParamMeasure);
+    result->setDataPointsConcentration(m_dataPointsConcentration);
+    result->setDataPointAbsorbances(m_strPointAbsorbances);
+    if (!m_bOnlyBlankMeasure)
+        result->setCurveParamMeasureOverwrite(m_bCurveParamMeasureOverwrite);
+    if (!stopped && !m_bOnlyBlankMeasure) {
+        if (sampleIdType() == kSampleIdVariable)
+            return; // the sample id input goes on (sampleidInput_ok)
+        if (contextManager() != nullptr)
+            contextManager()->pushContext(result);
+        result->startMeasurementOperation();
+        return;
+    }
+    if (contextManager() != nullptr)
+        contextManager()->pushContext(result);
+    setJobId(0);
+}
+
+int OnlineScreenBlankContext::sampleIdType() const
+{
+    const auto& sample = m_sampleStep.getCopy();
+    return sample != nullptr ? static_cast<int>(sample->getRecord().m_sampleIDType) : 0;
+}
+
+void OnlineScreenBlankContext::sampleidInput_ok()
+{
+    if (sampleIdType() != kSampleIdVariable || m_blankResultContext == nullptr)
+        return;
+    if (contextManager() != nullptr)
+        contextManager()->pushContext(m_blankResultContext);
+    m_blankResultContext->startMeasurementOperation();
+}
+
+void OnlineScreenBlankContext::markInterruptedBlank()
+{
+    const int slots = m_nWaveLengthSlots - (m_bLamdaVisible ? 0 : 1);
+    if (m_vecBlankRows.empty())
+        return;
+    if (slots == static_cast<int>(m_vecBlankData.size())) {
+        setStatusCell(static_cast<int>(m_vecBlankRows.size()) - 1, stopText());
+        return;
+    }
+    if (m_bLamdaVisible && m_vecBlankRows[0].size() > 1 && m_vecBlankRows[0][1] == QStringLiteral("*") + kNoBlank) {
+        setStatusCell(0, stopText());
+        return;
+    }
+    for (std::size_t row = 1; row < m_vecBlankRows.size(); ++row) {
+        if (m_vecBlankRows[row].size() > 1 && m_vecBlankRows[row][1] == kNoBlank) {
+            setStatusCell(static_cast<int>(row), stopText());
+            return;
+        }
+    }
+}
+
+// Buttons --------------------------------------------------------------------------
+
+void OnlineScreenBlankContext::promptStartButtonEvent()
+{
+    m_isBlankMeasurementStopped = false;
+    if (jobId() == 0)
+        return;
+    setIsShowPrompt(false);
+    if ((m_bFirstPrompt && m_blankRequired) || (!m_bFirstPrompt && !m_bSampleStage))
+        send(method::JobMessageBlankDone::kMessageId, "promptStartButtonEvent JOB_MESSAGE_CONTINUE_METHOD");
+    else if (m_bBlankAnalysisDone)
+        send(method::JobMessageMeasurementGo::kMessageId, "promptStartButtonEvent JOB_MESSAGE_MEASUREMENT_GOON");
+    else
+        send(method::JobMessageMeasurementBack::kMessageId, "promptStartButtonEvent JOB_MESSAGE_MEASUREMENT_BACK");
+    m_bFirstPrompt = false;
+}
+
+void OnlineScreenBlankContext::goHomeButtonEvent()
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::goHomeButtonEvent JOB_MESSAGE_GOHOME_ON_ONLINE_BLANK\n");
+    m_bGoHome = true;
+    // Without a job no analysis end will come: home at once.
+    if (jobId() == 0) {
+        if (!m_analysisEnded) {
+            m_analysisEnded = true;
+            Q_EMIT goHome();
+        }
+        return;
+    }
+    send(method::JobMessageUserGoHomeFromOnlineBlank::kMessageId, nullptr);
+}
+
+void OnlineScreenBlankContext::stopButtonEvent()
+{
+    if (m_isBlankMeasurementStopped)
+        return;
+    m_isBlankMeasurementStopped = true;
+    send(method::JobMessageUserStop::kMessageId, nullptr);
+}
+
+void OnlineScreenBlankContext::blankBackButtonEvent()
+{
+    if (!m_bCurveParamMeasure) {
+        if (m_bBlankAnalysisDone) {
+            m_bBlankAnalysisDone = false;
+            send(method::JobMessageContextBackBlank::kMessageId, nullptr);
+        } else {
+            m_bBlankAnalysisDone = true;
+            send(method::JobMessageContextBackSample::kMessageId, nullptr);
+        }
+        m_bBackBtnVisible = true;
+        setIsShowPrompt(true);
+        m_bBackToDataPointsList = false;
+        m_bBackToDataPointParam = false;
+        return;
+    }
+    if (m_bOnlyBlankMeasure)
+        m_bBackToDataPointsList = true;
+    else
+        m_bBackToDataPointParam = true;
+    if (jobId() != 0) {
+        send(method::JobMessageUserStop::kMessageId, nullptr);
+        return;
+    }
+    // Without a job no analysis end will come: back at once.
+    if (!m_analysisEnded) {
+        m_analysisEnded = true;
+        pop();
+        if (m_bOnlyBlankMeasure)
+            Q_EMIT goBackDataPointsList(false);
+        else
+            Q_EMIT goBackDataPointParam();
+    }
+}
+
+void OnlineScreenBlankContext::goDataPointsListEvent(bool /*isBackClicked*/)
+{
+    pop();
+    Q_EMIT goBackDataPointsList(false);
+}
+
+void OnlineScreenBlankContext::goDataPointParamEvent()
+{
+    pop();
+    Q_EMIT goBackDataPointParam();
+}
+
+void OnlineScreenBlankContext::cancelDataPointParamEvent()
+{
+    pop();
+    Q_EMIT cancelBackDataPointParam(m_strPointAbsorbances);
+}
+
+} // namespace context
