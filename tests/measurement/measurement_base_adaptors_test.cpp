@@ -5,9 +5,9 @@
 
 #include "context/ContextInterfaceLidTests.h"
 #include "context/ContextInterfaceMeasureBlank.h"
-#include "context/ContextInterfaceServiceDiag.h"
 #include "context/ContextInterfaceMeasurePerformanceTest.h"
 #include "context/ContextInterfaceMeasurePhoto.h"
+#include "context/ContextInterfaceServiceDiag.h"
 #include "context/ReceivingScreens.h"
 #include "context/StepScreen.h"
 #include "methods/MF_Blank.h"
@@ -75,7 +75,8 @@ TEST_F(MeasurementPages, BaseBlankAdaptorReachesTheBlankScreenItWasMadeFor)
     };
     const std::uint64_t job = stepsJob(performance, blankSteps(7));
     waitForSteps(jobs, job);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return performance->reported("blank_analysis_done").isValid(); }));
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return performance->reported("blank_analysis_done").isValid(); }));
     EXPECT_EQ(performance->reported("setWaveLength3_Blank_Value"), (QStringList{"0.123", "2"}));
     EXPECT_EQ(performance->reported("updateBlankValueOnGraph").toStringList().mid(0, 2),
               (QStringList{"546.1", "0.001"}));

@@ -99,7 +99,8 @@ TEST_F(MeasurementPages, BaseFixedCuvetteIsCheckedAgainstItsHolder)
     MethodHelper::setCuvettePosUsedForBlankCheck(1);
     screen->setOpticalPath(3, false);
     EXPECT_TRUE(tookExactly(job, {8126, 8112}));
-    ASSERT_TRUE(popupSays(translator::UVTranslator::current().getPopupwrongcuvettesizecontentStr().arg("10.0 mm")));
+    ASSERT_TRUE(
+        popupSays(translator::UVTranslator::current().getPopupwrongcuvettesizecontentStr().arg("10.0 mm")));
     screen->setOpticalPath(2, false);
     EXPECT_TRUE(tookExactly(job, {8126, 8112, 8112}));
     screenshot("WrongCuvettePopup");
@@ -198,7 +199,8 @@ TEST_F(MeasurementPages, BaseStoredBlankValidity)
     const std::vector<Case> cases = {
         {"a minute old", 2, "546.0,0.1,3;", text(now.addSecs(-60)), "1,1,1,5460", true, true},
         {"7 days to the second", 2, "546.0,0.1,3;", text(now.addSecs(-604800 + 2)), "1,1,1,5460", true, true},
-        {"7 days and a second", 2, "546.0,0.1,3;", text(now.addSecs(-604801 - 2)), "1,1,1,5460", false, false},
+        {"7 days and a second", 2, "546.0,0.1,3;", text(now.addSecs(-604801 - 2)), "1,1,1,5460", false,
+         false},
         {"other factors", 2, "546.0,0.1,3;", text(now.addSecs(-60)), "2,1,1,5460", false, true},
         {"no data", 2, "", text(now.addSecs(-60)), "1,1,1,5460", false, false},
         {"unreadable time", 2, "546.0,0.1,3;", "yesterday", "1,1,1,5460", false, false},
@@ -227,7 +229,8 @@ TEST_F(MeasurementPages, BaseStoredBlankValidity)
 TEST_F(MeasurementPages, BaseChangedCuvetteRestartsTheBlankScreenBelow)
 {
     addMethod(checkedMethod("101", 1, 0, 0));
-    auto* blank = new BaseScreen(navigator(), sessionOf("101"), QStringLiteral("OnlinePerformanceBlankScreen.qml"));
+    auto* blank =
+        new BaseScreen(navigator(), sessionOf("101"), QStringLiteral("OnlinePerformanceBlankScreen.qml"));
     navigator()->pushContext(blank);
     BaseScreen* screen = pushScreen("101");
     std::vector<context::ContextBase*> topAtRestart;

@@ -21,7 +21,8 @@ class RecheckingScreen : public context::UVContextBase
 {
 public:
     RecheckingScreen(hmi::ContextManager* manager, const std::string& id)
-        : UVContextBase(QStringLiteral("OnlinePerformanceBlankScreen.qml"), manager, resource::MethodEditSession(id))
+        : UVContextBase(QStringLiteral("OnlinePerformanceBlankScreen.qml"), manager,
+                        resource::MethodEditSession(id))
     {
     }
     void beforeBlankOpticalPathRecheck(int cuvettepos) override
@@ -59,8 +60,8 @@ protected:
     // Waits, serving the user interface, until the job has ended.
     bool ended(std::uint64_t job)
     {
-        return testsupport::waitUntil([&] { return steps.run.jobs.plugin.reached(job, job::eJobStateTerminated); },
-                                      60000);
+        return testsupport::waitUntil(
+            [&] { return steps.run.jobs.plugin.reached(job, job::eJobStateTerminated); }, 60000);
     }
     MFOpticalPathRecord storedPath(const std::string& id)
     {

@@ -52,7 +52,8 @@ method::Method wavelengthMethod(int count, bool remeasure)
     return methodWith("101", "Nitrate", 1, {wave, blank, sample});
 }
 
-template <typename Step> std::shared_ptr<Step> storedStep(resource::component::ResourceServiceProxy& resources)
+template <typename Step>
+std::shared_ptr<Step> storedStep(resource::component::ResourceServiceProxy& resources)
 {
     resource::MethodReadSession read("101");
     resources.requestSession(read);
@@ -74,7 +75,8 @@ void answerKeyboard(hmitest::HmiRig& rig, const char* button, const QString* tex
     QPointer<QObject> answered(input);
     rig.tap(button);
     // The keyboard goes (the next one may come at once).
-    EXPECT_TRUE(testsupport::waitUntil([&] { return answered.isNull() || !answered->property("visible").toBool(); }));
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return answered.isNull() || !answered->property("visible").toBool(); }));
 }
 
 QString keyboardTitleOf(hmitest::HmiRig& rig)
@@ -261,14 +263,17 @@ TEST_F(MeasurementPages, MeasurementPromptKeyboardClosedOtherwiseStops)
 // A test-kit definition file with one kit of that entity number.
 void writeKitDefinition(const std::string& dataRoot, const std::string& entity)
 {
-    const auto b64 = [](const std::string& text) { return QByteArray::fromStdString(text).toBase64().toStdString(); };
+    const auto b64 = [](const std::string& text) {
+        return QByteArray::fromStdString(text).toBase64().toStdString();
+    };
     const std::string xml =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TestKits>\n<Test><Group><Entity><Name>" + b64("kit") +
-        "</Name><EntityNo>" + b64(entity) + "</EntityNo><Version>" + b64("1") + "</Version><Devices>" + b64("C") +
-        "</Devices><ArticleNo>" + b64("914660") + "</ArticleNo></Entity><PathLength><Range><Length>" + b64("10") +
-        "</Length><RangeLow>" + b64("0.1") + "</RangeLow><RangeHigh>" + b64("4.0") + "</RangeHigh></Range><Reference>" +
-        b64("10") +
-        "</Reference></PathLength><Method/><Wavelengths/><Calibration/><ResultRendering><Result><Id>1</Id><Name/>"
+        "</Name><EntityNo>" + b64(entity) + "</EntityNo><Version>" + b64("1") + "</Version><Devices>" +
+        b64("C") + "</Devices><ArticleNo>" + b64("914660") +
+        "</ArticleNo></Entity><PathLength><Range><Length>" + b64("10") + "</Length><RangeLow>" + b64("0.1") +
+        "</RangeLow><RangeHigh>" + b64("4.0") + "</RangeHigh></Range><Reference>" + b64("10") +
+        "</Reference></PathLength><Method/><Wavelengths/><Calibration/><ResultRendering><Result><Id>1</"
+        "Id><Name/>"
         "<Expression/><Format/><Citation>Fe</Citation><Units><Unit><Text>" +
         b64("mg/l") + "</Text></Unit></Units></Result></ResultRendering></Group></Test>\n</TestKits>\n";
     const std::string folder = dataRoot + "uvspec/watertest/";

@@ -10,13 +10,13 @@
 #include "context/UVContextBase.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
+#include "job/OmsJobUserContext.h"
 #include "methods/MFStepClasses.h"
 #include "methods/MF_OpticalPath.h"
 #include "methods/MF_Tervalin.h"
 #include "methods/Method.h"
 #include "methods/MethodHelper.h"
 #include "setup/SystemInfo.h"
-#include "job/OmsJobUserContext.h"
 #include "support/job_rig.h"
 #include "support/qtmessages.h"
 #include "support/store_rig.h"
@@ -135,7 +135,10 @@ protected:
         return stack.empty() ? nullptr : stack.back();
     }
     // An edit session on the stored method of that id, not yet requested.
-    static resource::MethodEditSession sessionOf(const std::string& id) { return resource::MethodEditSession(id); }
+    static resource::MethodEditSession sessionOf(const std::string& id)
+    {
+        return resource::MethodEditSession(id);
+    }
 
     // A base screen on the stored method, pushed, for the job.
     BaseScreen* pushScreen(const std::string& id, std::uint64_t job = 0)
@@ -171,8 +174,7 @@ protected:
     }
     // Starts a job whose user context names the screen and runs the steps
     // in its thread (with the job's execution context); its id.
-    std::uint64_t stepsJob(context::ContextBase* screen,
-                           std::function<void(job::JobExecutionContext&)> steps)
+    std::uint64_t stepsJob(context::ContextBase* screen, std::function<void(job::JobExecutionContext&)> steps)
     {
         jobs.script = [steps](jobtest::ScriptedJob& job) {
             job.signalStarted();
@@ -184,7 +186,8 @@ protected:
         };
         auto target = std::make_shared<job::JobExecutionTarget>(method::Method(), sample::SampleList(), true);
         auto user = std::make_shared<job::OmsJobUserContext>(0, "test", 0, coreex::MetaData(), screen, false);
-        const auto created = jobtest::await(jobs.proxy->createJob(jobtest::ServiceRig::kScripted, target, user));
+        const auto created =
+            jobtest::await(jobs.proxy->createJob(jobtest::ServiceRig::kScripted, target, user));
         EXPECT_EQ(created.status, job::component::eJobServiceStatusOk);
         return created.jobId;
     }

@@ -111,7 +111,8 @@ class OnlineScreenQuantificationContext : public OnlineScreenPhotometricContext
 {
     Q_OBJECT
 public:
-    OnlineScreenQuantificationContext(hmi::ContextManager* manager, resource::MethodEditSession methodSession);
+    OnlineScreenQuantificationContext(hmi::ContextManager* manager,
+                                      resource::MethodEditSession methodSession);
     void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
     bool curveParamMeasure() const override { return m_curveParamMeasure; }
     void setCurveParamMeasure(bool on) { m_curveParamMeasure = on; }
@@ -148,7 +149,10 @@ public:
 
 public Q_SLOTS:
     void reset() { report("reset", true); }
-    void updateData(QString waveLength, QString value) { report("updateData", QStringList{waveLength, value}); }
+    void updateData(QString waveLength, QString value)
+    {
+        report("updateData", QStringList{waveLength, value});
+    }
     void setPeaksValleys(QMap<double, double> peaks, QMap<double, double> valleys);
 
 protected:
@@ -177,7 +181,8 @@ class OnlineScreenPerformanceTestContext : public OnlineScreenScanContext
 {
     Q_OBJECT
 public:
-    OnlineScreenPerformanceTestContext(hmi::ContextManager* manager, resource::MethodEditSession methodSession);
+    OnlineScreenPerformanceTestContext(hmi::ContextManager* manager,
+                                       resource::MethodEditSession methodSession);
     void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
 
 public Q_SLOTS:
@@ -221,7 +226,10 @@ public:
     bool onlyBlankMeasure() const override { return m_onlyBlankMeasure; }
 
 public Q_SLOTS:
-    void setlamda_Blank_Value(QString value, QString gain) { report("setlamda_Blank_Value", QStringList{value, gain}); }
+    void setlamda_Blank_Value(QString value, QString gain)
+    {
+        report("setlamda_Blank_Value", QStringList{value, gain});
+    }
     void setWaveLength1_Blank_Value(QString value, QString gain);
     void setWaveLength2_Blank_Value(QString value, QString gain);
     void setWaveLength3_Blank_Value(QString value, QString gain);
@@ -259,7 +267,8 @@ class OnlineScreenPerformanceTestBlankContext : public BlankScreenStandIn
 {
     Q_OBJECT
 public:
-    OnlineScreenPerformanceTestBlankContext(hmi::ContextManager* manager, resource::MethodEditSession methodSession);
+    OnlineScreenPerformanceTestBlankContext(hmi::ContextManager* manager,
+                                            resource::MethodEditSession methodSession);
     void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
 };
 
@@ -313,7 +322,10 @@ public:
     void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
 public Q_SLOTS:
     void setDiagnosisPercent(int diagPercent) { report("setDiagnosisPercent", diagPercent); }
-    void setBasilineGainComplete(bool isGetGainComplete) { report("setBasilineGainComplete", isGetGainComplete); }
+    void setBasilineGainComplete(bool isGetGainComplete)
+    {
+        report("setBasilineGainComplete", isGetGainComplete);
+    }
     void setDiagResults(QVector<QString> results);
     void goServiceHome(bool isHeskCancel) { report("goServiceHome", isHeskCancel); }
     void popWrongParameters() { report("popWrongParameters", true); }

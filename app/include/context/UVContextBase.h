@@ -74,7 +74,8 @@ class UVContextBase : public ContextBase, public StepScreen
     Q_PROPERTY(bool isShowPromptStartButton READ isShowPromptStartButton CONSTANT)
     Q_PROPERTY(bool isShowForwardButtonForTutorial READ isShowForwardButtonForTutorial CONSTANT)
     Q_PROPERTY(bool isLidClose READ lidCloseStatus CONSTANT)
-    Q_PROPERTY(bool stopButtonEnable READ stopButtonEnable WRITE setStopButtonEnable NOTIFY stopButtonEnableChanged)
+    Q_PROPERTY(
+        bool stopButtonEnable READ stopButtonEnable WRITE setStopButtonEnable NOTIFY stopButtonEnableChanged)
     Q_PROPERTY(bool isWaittingShow READ isWaittingShow WRITE setIsWaittingShow NOTIFY isWaittingShowChanged)
 
 public:
@@ -107,7 +108,8 @@ public:
 
     // The method session is copied (requested when it is not active); an
     // unavailable method leaves every method value at its initial value.
-    UVContextBase(const QString& qmlPage, hmi::ContextManager* manager, resource::MethodEditSession methodSession);
+    UVContextBase(const QString& qmlPage, hmi::ContextManager* manager,
+                  resource::MethodEditSession methodSession);
     ~UVContextBase() override;
 
     void onContextPush() override {}

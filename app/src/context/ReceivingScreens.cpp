@@ -5,11 +5,11 @@
 #include "context/ContextInterfaceMeasureAdjust.h"
 #include "context/ContextInterfaceMeasureBlank.h"
 #include "context/ContextInterfaceMeasureColor.h"
+#include "context/ContextInterfaceMeasureInitialization.h"
 #include "context/ContextInterfaceMeasurePerformanceTest.h"
 #include "context/ContextInterfaceMeasurePhoto.h"
 #include "context/ContextInterfaceMeasureQuantification.h"
 #include "context/ContextInterfaceMeasureScan.h"
-#include "context/ContextInterfaceMeasureInitialization.h"
 #include "context/ContextInterfaceMeasureSpectro.h"
 #include "context/ContextInterfaceQrReaderTests.h"
 #include "context/ContextInterfaceServiceDiag.h"
@@ -71,7 +71,8 @@ OnlineScreenPhotometricContext::OnlineScreenPhotometricContext(hmi::ContextManag
 {
 }
 
-OnlineScreenPhotometricContext::OnlineScreenPhotometricContext(const QString& qmlPage, hmi::ContextManager* manager,
+OnlineScreenPhotometricContext::OnlineScreenPhotometricContext(const QString& qmlPage,
+                                                               hmi::ContextManager* manager,
                                                                resource::MethodEditSession methodSession)
     : ReportingScreen(qmlPage, manager, std::move(methodSession))
 {
@@ -87,15 +88,16 @@ void OnlineScreenPhotometricContext::onContextPush()
 
 void OnlineScreenPhotometricContext::promptStartButtonEvent()
 {
-    CORE_LOG(ALWAYS, core::log::kLevelAny,
-             "OnlineScreenPhotometricContext::promptStartButtonEvent JOB_MESSAGE_CONTINUE_METHOD m_jobId=%llu",
-             static_cast<unsigned long long>(jobId()));
+    CORE_LOG(
+        ALWAYS, core::log::kLevelAny,
+        "OnlineScreenPhotometricContext::promptStartButtonEvent JOB_MESSAGE_CONTINUE_METHOD m_jobId=%llu",
+        static_cast<unsigned long long>(jobId()));
     setIsShowPrompt(false);
     sendJobMessage(method::JobMessageBlankDone::kMessageId, std::make_shared<method::JobMessageBlankDone>());
 }
 
-void OnlineScreenPhotometricContext::connectValues(CContext& adaptor,
-                                                   void (OnlineScreenPhotometricContext::*results)(QVector<QString>))
+void OnlineScreenPhotometricContext::connectValues(
+    CContext& adaptor, void (OnlineScreenPhotometricContext::*results)(QVector<QString>))
 {
     using V = ContextInterfaceMeasureValues;
     using S = OnlineScreenPhotometricContext;
@@ -128,8 +130,8 @@ void OnlineScreenPhotometricContext::adaptorCreated(CContext& adaptor, std::uint
     connectValues(adaptor, nullptr);
 }
 
-OnlineScreenQuantificationContext::OnlineScreenQuantificationContext(hmi::ContextManager* manager,
-                                                                     resource::MethodEditSession methodSession)
+OnlineScreenQuantificationContext::OnlineScreenQuantificationContext(
+    hmi::ContextManager* manager, resource::MethodEditSession methodSession)
     : OnlineScreenPhotometricContext(manager, std::move(methodSession))
 {
 }
@@ -155,9 +157,10 @@ OnlineScreenScanContext::OnlineScreenScanContext(hmi::ContextManager* manager,
 void OnlineScreenScanContext::connectSpectrum(CContext& adaptor)
 {
     if (auto* spectrum = qobject_cast<ContextInterfaceMeasureSpectrum*>(&adaptor)) {
-        connect(spectrum, &ContextInterfaceMeasureSpectrum::resetData, this, &OnlineScreenScanContext::reset, kQueued);
-        connect(spectrum, &ContextInterfaceMeasureSpectrum::updateData, this, &OnlineScreenScanContext::updateData,
+        connect(spectrum, &ContextInterfaceMeasureSpectrum::resetData, this, &OnlineScreenScanContext::reset,
                 kQueued);
+        connect(spectrum, &ContextInterfaceMeasureSpectrum::updateData, this,
+                &OnlineScreenScanContext::updateData, kQueued);
     }
 }
 
@@ -166,8 +169,8 @@ void OnlineScreenScanContext::adaptorCreated(CContext& adaptor, std::uint64_t jo
     ReportingScreen::adaptorCreated(adaptor, jobId);
     connectSpectrum(adaptor);
     if (auto* scan = qobject_cast<ContextInterfaceMeasureScan*>(&adaptor))
-        connect(scan, &ContextInterfaceMeasureScan::setPeaksValleys, this, &OnlineScreenScanContext::setPeaksValleys,
-                kQueued);
+        connect(scan, &ContextInterfaceMeasureScan::setPeaksValleys, this,
+                &OnlineScreenScanContext::setPeaksValleys, kQueued);
 }
 
 void OnlineScreenScanContext::setPeaksValleys(QMap<double, double> peaks, QMap<double, double> valleys)
@@ -187,8 +190,8 @@ void OnlineScreenColorContext::adaptorCreated(CContext& adaptor, std::uint64_t j
     connectValues(adaptor, static_cast<void (OnlineScreenPhotometricContext::*)(QVector<QString>)>(
                                &OnlineScreenColorContext::setColorResults));
     connectSpectrum(adaptor);
-    connect(&adaptor, &CContext::signal_update_measure_count, this, &OnlineScreenColorContext::update_measure_count,
-            kQueued);
+    connect(&adaptor, &CContext::signal_update_measure_count, this,
+            &OnlineScreenColorContext::update_measure_count, kQueued);
 }
 
 void OnlineScreenColorContext::setColorResults(QVector<QString> results)
@@ -196,9 +199,10 @@ void OnlineScreenColorContext::setColorResults(QVector<QString> results)
     report("setColorResults", listOf(results));
 }
 
-OnlineScreenPerformanceTestContext::OnlineScreenPerformanceTestContext(hmi::ContextManager* manager,
-                                                                       resource::MethodEditSession methodSession)
-    : OnlineScreenScanContext(QStringLiteral("OnlinePerformanceScreen.qml"), manager, std::move(methodSession))
+OnlineScreenPerformanceTestContext::OnlineScreenPerformanceTestContext(
+    hmi::ContextManager* manager, resource::MethodEditSession methodSession)
+    : OnlineScreenScanContext(QStringLiteral("OnlinePerformanceScreen.qml"), manager,
+                              std::move(methodSession))
 {
 }
 
@@ -227,7 +231,8 @@ void OnlineScreenPerformanceTestContext::setPerformanceTestResults(QVector<QStri
 
 OnlineScreenSpectroContext::OnlineScreenSpectroContext(hmi::ContextManager* manager,
                                                        resource::MethodEditSession methodSession)
-    : OnlineScreenPhotometricContext(QStringLiteral("OnlineTervalinScreen.qml"), manager, std::move(methodSession))
+    : OnlineScreenPhotometricContext(QStringLiteral("OnlineTervalinScreen.qml"), manager,
+                                     std::move(methodSession))
 {
 }
 
@@ -328,7 +333,8 @@ void OnlineScreenSpectroBlankContext::adaptorCreated(CContext& adaptor, std::uin
 
 OnlineScreenPerformanceTestBlankContext::OnlineScreenPerformanceTestBlankContext(
     hmi::ContextManager* manager, resource::MethodEditSession methodSession)
-    : BlankScreenStandIn(QStringLiteral("OnlinePerformanceBlankScreen.qml"), manager, std::move(methodSession))
+    : BlankScreenStandIn(QStringLiteral("OnlinePerformanceBlankScreen.qml"), manager,
+                         std::move(methodSession))
 {
 }
 
@@ -357,7 +363,8 @@ void OnlineScreenAdjustmentContext::adaptorCreated(CContext& adaptor, std::uint6
     if (auto* adjust = qobject_cast<ContextInterfaceMeasureAdjust*>(&adaptor))
         connect(
             adjust, &ContextInterfaceMeasureAdjust::updateBlankValueOnGraph, this,
-            [this](QString wavelength, QString value) { updateAdjustValueOnGraph(wavelength, value); }, kQueued);
+            [this](QString wavelength, QString value) { updateAdjustValueOnGraph(wavelength, value); },
+            kQueued);
 }
 
 void OnlineScreenAdjustmentContext::updateAdjustValueOnGraph(QString wavelength, QString value)
@@ -396,7 +403,8 @@ void ServiceDiagnosisContext::adaptorCreated(CContext& adaptor, std::uint64_t)
     connect(diag, &D::signalGetBasilineGainComplete, this, &S::setBasilineGainComplete, kQueued);
     connect(
         diag, &D::signalDiagResults, this,
-        [this](QStringList results) { setDiagResults(QVector<QString>(results.begin(), results.end())); }, kQueued);
+        [this](QStringList results) { setDiagResults(QVector<QString>(results.begin(), results.end())); },
+        kQueued);
     connect(diag, &D::signalDiagComplete, this, &S::goServiceHome, kQueued);
     connect(diag, &D::signalErrorOccurs, this, &S::popErrorOccurs, kQueued);
     connect(diag, &D::signalWrongScanRange, this, &S::popWrongParameters, kQueued);
@@ -465,9 +473,10 @@ void ServiceQRReaderTestContext::adaptorCreated(CContext& adaptor, std::uint64_t
 {
     using Q = ContextInterfaceQrReaderTests;
     if (auto* test = qobject_cast<Q*>(&adaptor)) {
-        connect(test, &Q::sendIsQrReaderRecognized, this, &ServiceQRReaderTestContext::handleIsQrReaderRecognized,
+        connect(test, &Q::sendIsQrReaderRecognized, this,
+                &ServiceQRReaderTestContext::handleIsQrReaderRecognized, kQueued);
+        connect(test, &Q::sendQrReaderStatus, this, &ServiceQRReaderTestContext::handleQrReaderResult,
                 kQueued);
-        connect(test, &Q::sendQrReaderStatus, this, &ServiceQRReaderTestContext::handleQrReaderResult, kQueued);
     }
 }
 

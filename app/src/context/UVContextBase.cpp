@@ -24,9 +24,9 @@
 #include "translator/UVTranslator.h"
 #include "util/EnumStringConverter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTimer>
-#include <QCoreApplication>
 
 namespace context {
 
@@ -72,16 +72,16 @@ bool checkStoredBlank(method::MFStepHandle<method::MF_Blank>& blankStep, int cuv
     const int slot = method::savedblanks::slotOfCuvettePosition(cuvettePosition);
     bool valid = false;
     if (slot < 1) {
-        CORE_LOG(ALWAYS, core::log::kLevelEvent, "UVContextBase::getBlankByOpticalpath error, cuvetteposition=%d\n",
-                 cuvettePosition);
+        CORE_LOG(ALWAYS, core::log::kLevelEvent,
+                 "UVContextBase::getBlankByOpticalpath error, cuvetteposition=%d\n", cuvettePosition);
     } else {
         // A save time that is no date-time counts as expired.
         const QString saved = QString::fromStdString(method::savedblanks::savedTime(record, slot));
-        const bool readable =
-            QDateTime::fromString(saved, QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid();
+        const bool readable = QDateTime::fromString(saved, QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid();
         // Saved as local wall-clock time: compared with the local wall clock.
-        valid = readable && method::savedblanks::isValid(record, slot, relatedFactor ? *relatedFactor : std::string(),
-                                                          core::datetime(true), relatedFactor != nullptr);
+        valid = readable &&
+                method::savedblanks::isValid(record, slot, relatedFactor ? *relatedFactor : std::string(),
+                                             core::datetime(true), relatedFactor != nullptr);
     }
     record.m_remeasureBlank = !valid;
     return valid;
@@ -95,8 +95,7 @@ UVContextBase::UVContextBase(const QString& qmlPage, hmi::ContextManager* manage
                              resource::MethodEditSession methodSession)
     : ContextBase(qmlPage, manager),
       m_proxyProvider(manager != nullptr ? manager->getProxyProvider() : nullptr),
-      m_generalSettingsSession("GeneralSettings"),
-      m_spectroSettingSession("SpectroSetting"),
+      m_generalSettingsSession("GeneralSettings"), m_spectroSettingSession("SpectroSetting"),
       m_methodSession(std::move(methodSession))
 {
     loadMethod();
@@ -169,7 +168,8 @@ void UVContextBase::loadMethod()
             QString article = QString::number(record.m_articalNo);
             if (!article.isEmpty())
                 article.insert(1, QLatin1Char('.'));
-            m_titleText = ContextHelper::getTestNameTranslation(record.m_entityName) + QStringLiteral(" - ") + article;
+            m_titleText =
+                ContextHelper::getTestNameTranslation(record.m_entityName) + QStringLiteral(" - ") + article;
             m_testNumber = static_cast<int>(record.m_entityNo);
             m_testLotNo = QString::fromStdString(record.m_LotNo);
         }
@@ -212,19 +212,23 @@ void UVContextBase::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
     const auto* blank = qobject_cast<ContextInterfaceMeasureBlank*>(&adaptor);
     const bool spectro = qobject_cast<ContextInterfaceMeasureSpectro*>(&adaptor) != nullptr;
     const bool adjust = qobject_cast<ContextInterfaceMeasureAdjust*>(&adaptor) != nullptr;
-    const bool codedBlank = blank != nullptr && blank->screen() == ContextInterfaceMeasureBlank::Screen::CodedTest;
+    const bool codedBlank =
+        blank != nullptr && blank->screen() == ContextInterfaceMeasureBlank::Screen::CodedTest;
     const auto queued = Qt::QueuedConnection;
 
     connect(&adaptor, &CContext::signal_lid_detected, this, &UVContextBase::setLidCloseStatus, queued);
-    connect(&adaptor, &CContext::signal_lid_status_changed, this, &UVContextBase::lidCloseStatusChanged, queued);
+    connect(&adaptor, &CContext::signal_lid_status_changed, this, &UVContextBase::lidCloseStatusChanged,
+            queued);
     connect(&adaptor, &CContext::signal_cuvette_pos, this, &UVContextBase::setOpticalPath, queued);
     connect(
         &adaptor, &CContext::signal_measurement_finished, this,
         [this](int index) { measurement_done(static_cast<TUInt8>(index)); }, queued);
     if (!adjust)
-        connect(&adaptor, &CContext::signal_cuvette_pos_changed, this, &UVContextBase::opticalPathChanged, queued);
+        connect(&adaptor, &CContext::signal_cuvette_pos_changed, this, &UVContextBase::opticalPathChanged,
+                queued);
     if (spectro)
-        connect(&adaptor, &CContext::onlySignal_lid_detected, this, &UVContextBase::onlySetLidCloseStatus, queued);
+        connect(&adaptor, &CContext::onlySignal_lid_detected, this, &UVContextBase::onlySetLidCloseStatus,
+                queued);
     if (blank != nullptr) {
         connect(&adaptor, &CContext::signal_before_blank_cuvette_pos_recheck, this,
                 &UVContextBase::beforeBlankOpticalPathRecheck, queued);
@@ -234,12 +238,14 @@ void UVContextBase::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
     if (blank != nullptr || spectro)
         connect(&adaptor, &CContext::signal_barcodeInfo, this, &UVContextBase::setScanBarcodeInfo, queued);
     if ((blank != nullptr && !codedBlank) || (!spectro && !adjust && blank == nullptr))
-        connect(&adaptor, &CContext::signal_stopButtonEnable, this, &UVContextBase::setStopButtonEnable, queued);
+        connect(&adaptor, &CContext::signal_stopButtonEnable, this, &UVContextBase::setStopButtonEnable,
+                queued);
     if (blank != nullptr && !codedBlank)
         connect(&adaptor, &CContext::signal_set_wavelength_value, this, &UVContextBase::setPromptWavelength,
                 queued);
     if (blank != nullptr || spectro)
-        connect(&adaptor, &CContext::signal_set_sampleId_value, this, &UVContextBase::setPromptSampleID, queued);
+        connect(&adaptor, &CContext::signal_set_sampleId_value, this, &UVContextBase::setPromptSampleID,
+                queued);
 }
 
 void UVContextBase::setFollowUpScreen(ContextBase* screen)
@@ -304,7 +310,8 @@ void UVContextBase::disableAllClicks(const char* function, int line)
     const std::uint64_t generation = ++g_clickLockGeneration;
     QTimer::singleShot(kClickLockMs, QCoreApplication::instance(), [generation]() {
         if (generation == g_clickLockGeneration && g_AllClicksDisabled) {
-            CORE_LOG(ALWAYS, core::log::kLevelEvent, "UVContextBase: click lock ended after %d ms\n", kClickLockMs);
+            CORE_LOG(ALWAYS, core::log::kLevelEvent, "UVContextBase: click lock ended after %d ms\n",
+                     kClickLockMs);
             g_AllClicksDisabled = 0;
         }
     });
@@ -402,7 +409,8 @@ bool UVContextBase::checkBlankVaild(hmi::component::ProjectHmiPluginProxyProvide
 }
 
 bool UVContextBase::getBlankByOpticalpath(hmi::component::ProjectHmiPluginProxyProvider*,
-                                          method::MFStepHandle<method::MF_Blank>& blankStep, int cuvettePosition)
+                                          method::MFStepHandle<method::MF_Blank>& blankStep,
+                                          int cuvettePosition)
 {
     return checkStoredBlank(blankStep, cuvettePosition, nullptr);
 }

@@ -67,7 +67,8 @@ void openCheckPopup(UVContextBase* screen, const QString& title, const QString& 
 {
     if (beep > 0)
         popups::beep(*screen, beep);
-    auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(kCancelMeasurementKind, title, message);
+    auto popup =
+        std::make_unique<model::OkCancelPopupInteractionModel>(kCancelMeasurementKind, title, message);
     if (priority > 0)
         popup->setPriority(priority);
     QObject::connect(screen, close, popup.get(), &model::ClosablePopupInteractionModel::setBclosePopUp);
@@ -81,8 +82,8 @@ void openCheckPopup(UVContextBase* screen, const QString& title, const QString& 
 void UVContextBase::setOpticalPath(int cp, bool init)
 {
     const int remembered = MethodHelper::getCuvettePosUsedForBlankCheck();
-    CORE_LOG(ALWAYS, core::log::kLevelEvent, "UVContextBase::setOpticalPath cp=%d,MethodHelper::getCuvettePos=%d\n",
-             cp, remembered);
+    CORE_LOG(ALWAYS, core::log::kLevelEvent,
+             "UVContextBase::setOpticalPath cp=%d,MethodHelper::getCuvettePos=%d\n", cp, remembered);
     if (init && !m_serviceMode && cp != remembered) {
         if (isCodedTest()) {
             sendJobMessage(kSpectroOpticalPathError);
@@ -98,12 +99,13 @@ void UVContextBase::setOpticalPath(int cp, bool init)
                 if (path.getCopy())
                     required = path.getCopy()->getRecord().m_cuvettePosition;
                 openCheckPopup(this, tr.getPopupwrongcuvettesizetitleStr(),
-                               tr.getPopupwrongcuvettesizecontentStr().arg(
-                                   converted(&util::EnumStringConverter::getECuvettePositionHolderStr, required)),
+                               tr.getPopupwrongcuvettesizecontentStr().arg(converted(
+                                   &util::EnumStringConverter::getECuvettePositionHolderStr, required)),
                                2, kCheckPopupPriority, &UVContextBase::closeInvalidHolderPopUp, handler);
             } else {
-                openCheckPopup(this, tr.getPopupInvalidholderposTitleStr(), tr.getPopupInvalidholderposContentStr(),
-                               2, kCheckPopupPriority, &UVContextBase::closeInvalidHolderPopUp, handler);
+                openCheckPopup(this, tr.getPopupInvalidholderposTitleStr(),
+                               tr.getPopupInvalidholderposContentStr(), 2, kCheckPopupPriority,
+                               &UVContextBase::closeInvalidHolderPopUp, handler);
             }
             return;
         }
@@ -130,8 +132,9 @@ void UVContextBase::setOpticalPath(int cp, bool init)
     decfloat pathLength;
     int unit = 0;
     ContextHelper::getPathLengthByCuvetteType(cp, pathLength, unit);
-    CORE_LOG(ALWAYS, core::log::kLevelEvent, "UVContextBase::setOpticalPath m_pathType=%d cuvettepos=%d value=%d unit=%d\n",
-             m_pathType, cp, decfloat(pathLength).toInt(), unit);
+    CORE_LOG(ALWAYS, core::log::kLevelEvent,
+             "UVContextBase::setOpticalPath m_pathType=%d cuvettepos=%d value=%d unit=%d\n", m_pathType, cp,
+             decfloat(pathLength).toInt(), unit);
     // The report is acted on after a short pause, without holding the GUI
     // thread; later reports queue behind it.
     QTimer::singleShot(kCuvettePauseMs, this, [this, cp]() { applyOpticalPathReport(cp); });
@@ -145,8 +148,8 @@ void UVContextBase::applyOpticalPathReport(int cp)
     if (m_pathType == 0 && cp == 0) {
         sendJobMessage(kOpticalPathError);
         const translator::UVTranslator& tr = translator::UVTranslator::current();
-        openCheckPopup(this, tr.getPopupInvalidholderposTitleStr(), tr.getPopupInvalidholderposContentStr(), 1,
-                       kCheckPopupPriority, &UVContextBase::closeInvalidHolderPopUp,
+        openCheckPopup(this, tr.getPopupInvalidholderposTitleStr(), tr.getPopupInvalidholderposContentStr(),
+                       1, kCheckPopupPriority, &UVContextBase::closeInvalidHolderPopUp,
                        [this](int result) { userStopHandler(result, nullptr); });
     } else if (m_pathType == 0) {
         Q_EMIT closeInvalidHolderPopUp(true);
@@ -159,11 +162,13 @@ void UVContextBase::applyOpticalPathReport(int cp)
                      "UVContextBase::setOpticalPath: spectro fix JOB_MESSAGE_SPECTRO_OPTICALPATH_ERRO\n");
             sendJobMessage(kSpectroOpticalPathError);
         } else {
-            CORE_LOG(ALWAYS, core::log::kLevelEvent, "UVContextBase::setOpticalPath: fix JOB_MESSAGE_OPTICALPATH_ERRO\n");
+            CORE_LOG(ALWAYS, core::log::kLevelEvent,
+                     "UVContextBase::setOpticalPath: fix JOB_MESSAGE_OPTICALPATH_ERRO\n");
             sendJobMessage(kOpticalPathError);
         }
     } else {
-        CORE_LOG(ALWAYS, core::log::kLevelEvent, "UVContextBase::setOpticalPath: fix JOB_MESSAGE_OPTICALPATH_CONTINUE\n");
+        CORE_LOG(ALWAYS, core::log::kLevelEvent,
+                 "UVContextBase::setOpticalPath: fix JOB_MESSAGE_OPTICALPATH_CONTINUE\n");
         sendJobMessage(kOpticalPathContinue);
     }
     CORE_LOG(ALWAYS, core::log::kLevelEvent, "UVContextBase::setOpticalPath end\n");
@@ -184,8 +189,9 @@ bool UVContextBase::checkOpticalPath(int cp)
     g_wrongCuvettePopupOpen = true;
     const translator::UVTranslator& tr = translator::UVTranslator::current();
     openCheckPopup(this, tr.getPopupwrongcuvettesizetitleStr(),
-                   tr.getPopupwrongcuvettesizecontentStr().arg(converted(
-                       &util::EnumStringConverter::getECuvettePositionHolderStr, path.getCopy()->getRecord().m_cuvettePosition)),
+                   tr.getPopupwrongcuvettesizecontentStr().arg(
+                       converted(&util::EnumStringConverter::getECuvettePositionHolderStr,
+                                 path.getCopy()->getRecord().m_cuvettePosition)),
                    1, kCheckPopupPriority, &UVContextBase::closeCurveErrorPopUp, [this](int result) {
                        g_wrongCuvettePopupOpen = false;
                        userStopHandler(result, "UVContextBase::checkOpticalPath: JOB_MESSAGE_USERSTOP\n");
@@ -254,7 +260,8 @@ void UVContextBase::opticalPathChanged()
         }
         setup::SystemInfo* info = setup::SystemInfo::instance();
         if (info->m_jobState == 15) {
-            CORE_LOG(ALWAYS, core::log::kLevelEvent, "UVContextBase::opticalPathChanged runningJob=%d, jobstatus=%d\n",
+            CORE_LOG(ALWAYS, core::log::kLevelEvent,
+                     "UVContextBase::opticalPathChanged runningJob=%d, jobstatus=%d\n",
                      int(setup::ScreenSaver::instance()->m_jobRunning.load()), int(info->m_jobState.load()));
             disableAllClicks(__func__, __LINE__);
             popAfterCodedTestJob();
@@ -324,8 +331,8 @@ void UVContextBase::showLidPopup()
 {
     m_lidPopupShown = true;
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    openCheckPopup(this, tr.getLidIsOpenStr(), tr.getPopuplidisopencontentStr(), 1, 0, &UVContextBase::closeLidPopUp,
-                   [this](int result) {
+    openCheckPopup(this, tr.getLidIsOpenStr(), tr.getPopuplidisopencontentStr(), 1, 0,
+                   &UVContextBase::closeLidPopUp, [this](int result) {
                        m_lidPopupShown = false;
                        if (result == model::OkCancelPopupInteractionModel::CancelMeasurement)
                            stopByUser();

@@ -70,7 +70,8 @@ void UVContextBase::setPromptWavelength()
                                                            }});
     m_interactionController = interactionController();
     if (!m_wavePathStep.getCopy()) {
-        CORE_LOG(ALWAYS, core::log::kLevelEvent, "UVContextBase::setPromptWavelength without wave-path step\n");
+        CORE_LOG(ALWAYS, core::log::kLevelEvent,
+                 "UVContextBase::setPromptWavelength without wave-path step\n");
         return;
     }
     promptEnterWaveLength(m_wavePathStep.getCopy()->getRecord().m_wavelengthNum);
@@ -93,10 +94,12 @@ void UVContextBase::promptEnterWaveLength(int count)
         }
     }
     m_promptWavelength = oneDecimal(start);
-    const decfloat minimum = oneDecimal(decfloat(static_cast<int>(g_instrumentIdentity.wavelengthLowerLimit / 10)));
-    const decfloat maximum = oneDecimal(decfloat(static_cast<int>(g_instrumentIdentity.wavelengthUpperLimit / 10)));
-    auto* keyboard = new model::BrelantisKeyboardModel(this, nullptr, label, &m_promptWavelength, minimum, maximum, 1,
-                                                       false, QStringLiteral("nm"));
+    const decfloat minimum =
+        oneDecimal(decfloat(static_cast<int>(g_instrumentIdentity.wavelengthLowerLimit / 10)));
+    const decfloat maximum =
+        oneDecimal(decfloat(static_cast<int>(g_instrumentIdentity.wavelengthUpperLimit / 10)));
+    auto* keyboard = new model::BrelantisKeyboardModel(this, nullptr, label, &m_promptWavelength, minimum,
+                                                       maximum, 1, false, QStringLiteral("nm"));
     keyboard->m_interactionController = m_interactionController;
     connect(keyboard, &model::BrelantisKeyboardModel::keyboardEnded, this,
             [this, count, keyboard](model::KeyboardInteractionModel::KeyboardResult& result) {
@@ -170,8 +173,9 @@ void UVContextBase::setPromptSampleID()
         return;
     }
     m_promptSampleId = m_sampleStep.getCopy()->getRecord().m_sampleID;
-    auto* keyboard = new model::BrelantisKeyboardModel(this, nullptr, translator::UVTranslator::current().getSampleIDStr(),
-                                                       &m_promptSampleId, 0, kSampleIdLength, false, false);
+    auto* keyboard =
+        new model::BrelantisKeyboardModel(this, nullptr, translator::UVTranslator::current().getSampleIDStr(),
+                                          &m_promptSampleId, 0, kSampleIdLength, false, false);
     keyboard->m_interactionController = interactionController();
     connect(this, &UVContextBase::closeKeybordInput, keyboard, &model::BrelantisKeyboardModel::closeKeyboard);
     connect(keyboard, &model::BrelantisKeyboardModel::keyboardEnded, this,
@@ -192,7 +196,8 @@ void UVContextBase::sampleIdKeyboardAnswered(int result, const QString& text)
     m_sampleIdKeyboardOpen = false;
     m_sampleIdKeyboard = nullptr;
     if (contextManager() != nullptr)
-        disconnect(contextManager(), &hmi::ContextManager::processEvent, this, &UVContextBase::slotProcessEvent);
+        disconnect(contextManager(), &hmi::ContextManager::processEvent, this,
+                   &UVContextBase::slotProcessEvent);
     if (result != model::KeyboardInteractionModel::KeyboardResult_Ok) {
         stopByUser();
         return;
@@ -203,14 +208,15 @@ void UVContextBase::sampleIdKeyboardAnswered(int result, const QString& text)
     }
     if (m_methodSession.isActive())
         m_methodSession.commit();
-    CORE_LOG(ALWAYS, core::log::kLevelEvent, "UVContextBase::setPromptSampleID JOB_MESSAGE_CONTEXT_SAMPLEID_OK\n");
+    CORE_LOG(ALWAYS, core::log::kLevelEvent,
+             "UVContextBase::setPromptSampleID JOB_MESSAGE_CONTEXT_SAMPLEID_OK\n");
     sendJobMessage(kSampleIdOk);
 }
 
 void UVContextBase::slotProcessEvent(std::shared_ptr<context::AbstractEvent> event)
 {
-    if (setup::SystemInfo::instance()->m_isVisLampWarmUp || m_sampleIdKeyboard == nullptr || !m_sampleIdKeyboardOpen ||
-        event == nullptr || event->getEventType() != BarcodeEvent::kOtherPageScan)
+    if (setup::SystemInfo::instance()->m_isVisLampWarmUp || m_sampleIdKeyboard == nullptr ||
+        !m_sampleIdKeyboardOpen || event == nullptr || event->getEventType() != BarcodeEvent::kOtherPageScan)
         return;
     const auto* scan = dynamic_cast<const BarcodeEvent*>(event.get());
     if (scan != nullptr)
@@ -224,7 +230,8 @@ void UVContextBase::setScanBarcodeInfo(QByteArray barcodeInfo)
     if (barcodeInfo.isNull() || barcodeInfo.size() < 3)
         return;
     CORE_LOG(ALWAYS, core::log::kLevelEvent, "UVContextBase::%s(%d)", __func__, __LINE__);
-    const int number = static_cast<std::uint8_t>(barcodeInfo[1]) | (static_cast<std::uint8_t>(barcodeInfo[2]) << 8);
+    const int number =
+        static_cast<std::uint8_t>(barcodeInfo[1]) | (static_cast<std::uint8_t>(barcodeInfo[2]) << 8);
     const QString lot = QString::fromLatin1(barcodeInfo.mid(3, 8));
     if (number == m_testNumber && lot == m_testLotNo)
         return;
