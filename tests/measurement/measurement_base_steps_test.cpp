@@ -57,6 +57,22 @@ protected:
                 warnings << line;
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     }
+    // Stores a method with an automatic optical path ("101") and starts it
+    // for a new screen, which is pushed; the job id (0 when none started).
+    std::uint64_t startOpticalPath(RecheckingScreen*& screen)
+    {
+        method::Method m = testsupport::makeMethod("101", "Nitrate", 1);
+        m.addChild(std::make_shared<method::MF_OpticalPath>());
+        m.addChild(std::make_shared<method::MF_EndOfMethod>());
+        if (!steps.storeMethod(m))
+            return 0;
+        screen = new RecheckingScreen(g_homeContext->contextManager(), "101");
+        coreex::MetaData metadata;
+        const std::uint64_t job = job::JobStarter(steps.jobs()).start(m, 1, metadata, 2, screen);
+        screen->setJobId(job);
+        g_homeContext->contextManager()->pushContext(screen);
+        return job;
+    }
     // Waits, serving the user interface, until the job has ended.
     bool ended(std::uint64_t job)
     {
@@ -86,17 +102,9 @@ protected:
 TEST_F(MeasurementSteps, EmptyHolderIsRefusedUntilACuvetteComes)
 {
     ASSERT_TRUE(steps.cellControl("position=0"));
-    method::Method m = testsupport::makeMethod("101", "Nitrate", 1);
-    m.addChild(std::make_shared<method::MF_OpticalPath>());
-    m.addChild(std::make_shared<method::MF_EndOfMethod>());
-    ASSERT_TRUE(steps.storeMethod(m));
-
-    auto* screen = new RecheckingScreen(g_homeContext->contextManager(), "101");
-    coreex::MetaData metadata;
-    const std::uint64_t job = job::JobStarter(steps.jobs()).start(m, 1, metadata, 2, screen);
+    RecheckingScreen* screen = nullptr;
+    const std::uint64_t job = startOpticalPath(screen);
     ASSERT_NE(job, 0u);
-    screen->setJobId(job);
-    g_homeContext->contextManager()->pushContext(screen);
 
     // No cuvette in the holder: the step is told and the user sees why.
     QObject* message = nullptr;
@@ -128,17 +136,9 @@ TEST_F(MeasurementSteps, EmptyHolderIsRefusedUntilACuvetteComes)
 TEST_F(MeasurementSteps, FirstCuvetteIsRememberedAndRechecked)
 {
     ASSERT_TRUE(steps.cellControl("position=1"));
-    method::Method m = testsupport::makeMethod("101", "Nitrate", 1);
-    m.addChild(std::make_shared<method::MF_OpticalPath>());
-    m.addChild(std::make_shared<method::MF_EndOfMethod>());
-    ASSERT_TRUE(steps.storeMethod(m));
-
-    auto* screen = new RecheckingScreen(g_homeContext->contextManager(), "101");
-    coreex::MetaData metadata;
-    const std::uint64_t job = job::JobStarter(steps.jobs()).start(m, 1, metadata, 2, screen);
+    RecheckingScreen* screen = nullptr;
+    const std::uint64_t job = startOpticalPath(screen);
     ASSERT_NE(job, 0u);
-    screen->setJobId(job);
-    g_homeContext->contextManager()->pushContext(screen);
     EXPECT_TRUE(ended(job));
     EXPECT_EQ(screen->rechecks, 1);
     EXPECT_EQ(MethodHelper::getCuvettePosUsedForBlankCheck(), 1);
