@@ -150,6 +150,8 @@ TEST_F(ListsPages, StoredResultTableFormatsAndSpectrum)
     tap("longFormatButton");
     ASSERT_TRUE(testsupport::waitUntil([&] { return single->isLongFormat(); }, kWaitMs));
     EXPECT_GT(single->rows().size(), shortRows);
+    // The popup's overlay takes taps until its closing ends.
+    ASSERT_TRUE(waitGone("longFormatButton"));
     tap("backButton");
     ASSERT_TRUE(waitShown("multiResultsHistory"));
 
