@@ -2065,7 +2065,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_start_when_lid_closed_text</source>
-      <translation type="unfinished">The measurement starts when the lid is closed.</translation>
+      <translation type="unfinished"> - close lid to start</translation>
     </message>
     <message>
       <source>vuviz_system_information_text</source>
