@@ -7,6 +7,7 @@
 #include "context/HomeScreens.h"
 #include "context/ImportAndExportMethodListContext.h"
 #include "context/MethodListContext.h"
+#include "context/PhotometricParametersContext.h"
 #include "core/platform.h"
 #include "importexport/DBImporter.h"
 #include "importexport/FactoryDatabases.h"
@@ -40,18 +41,18 @@ QStringList rowTexts(const model::MethodListModel& list)
 
 TEST_F(ListsPages, SlotRowsOpenTheirOwnSlotInStartMode)
 {
-    storeSlots(1);
-    resource::MethodEditSession leased("106");
+    storeSlots(2);
+    resource::MethodEditSession leased("206");
     leased.setOwner("job");
     serviceProxy->requestSession(leased);
     ASSERT_TRUE(leased.isActive());
-    MethodListContext* list = openList(1);
+    MethodListContext* list = openList(2);
     ASSERT_NE(list, nullptr);
     const QStringList rows = rowTexts(*list->getModel());
     ASSERT_EQ(rows.size(), 20);
-    EXPECT_EQ(rows[0], "Method 101");
+    EXPECT_EQ(rows[0], "Method 201");
     EXPECT_EQ(rows[5], "") << "the leased slot keeps its row, empty";
-    EXPECT_EQ(rows[6], "Method 107");
+    EXPECT_EQ(rows[6], "Method 207");
     EXPECT_EQ(list->getModel()->rowState(5), model::RowPropertiesModel::Disabled);
     EXPECT_EQ(shownText("modeLabel"), UVTranslator::current().getMethodlist_StartMethodStr());
     screenshot("List_method");
@@ -63,11 +64,11 @@ TEST_F(ListsPages, SlotRowsOpenTheirOwnSlotInStartMode)
     tapRow(6);
     ParameterScreenStandIn* screen = parameterScreen();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->methodId(), "107");
+    EXPECT_EQ(screen->methodId(), "207");
     EXPECT_TRUE(screen->isWaittingShow());
     EXPECT_FALSE(screen->isEditModeEnter());
     EXPECT_EQ(screen->startCount(), 1);
-    EXPECT_EQ(screen->title(), ContextHelper::getScreenTitle(1, "Method 107"));
+    EXPECT_EQ(screen->title(), ContextHelper::getScreenTitle(2, "Method 207"));
     EXPECT_NE(rig->waitFor("screenStandIn"), nullptr);
     serviceProxy->releaseSession(leased);
 }
@@ -165,8 +166,10 @@ TEST_F(ListsPages, FavouritesOpenTheirMethodsByTheFirstDigit)
     list = backFromParameters(9);
     ASSERT_NE(list, nullptr);
     tapRow(1);
-    ASSERT_NE(dynamic_cast<context::PhotometricParametersContext*>(parameterScreen()), nullptr);
-    EXPECT_EQ(parameterScreen()->methodId(), "102");
+    auto* photometric = dynamic_cast<context::PhotometricParametersContext*>(top());
+    ASSERT_NE(photometric, nullptr);
+    EXPECT_EQ(photometric->methodId(), "102");
+    EXPECT_EQ(photometric->methodNameValue(), "Iron");
 }
 
 TEST_F(ListsPages, ExportFromARowToAReadyStick)

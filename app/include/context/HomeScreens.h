@@ -4,6 +4,7 @@
 // signals and slots the home screen connects to.
 
 #include "context/ContextBase.h"
+#include "context/ParameterContext.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,47 +32,25 @@ private:
 // The parameter screens of one method until their own pages come: titled
 // with the method, they keep what the method list hands them and count the
 // starts asked of them.
-class ParameterScreenStandIn : public ScreenStandIn
+class ParameterScreenStandIn : public ParameterContext
 {
     Q_OBJECT
-    Q_PROPERTY(bool isEditModeEnter READ isEditModeEnter NOTIFY isEditModeEnterChanged)
-    Q_PROPERTY(bool isWaittingShow READ isWaittingShow NOTIFY isWaittingShowChanged)
+    Q_PROPERTY(QString title READ title CONSTANT)
 public:
     ParameterScreenStandIn(const QString& qmlPage, hmi::ContextManager* contextManager, int analysisType,
                            std::string methodId);
+    const QString& title() const { return m_title; }
+    Q_INVOKABLE void homeClicked() { Q_EMIT goHome(); }
     const std::string& methodId() const { return m_methodId; }
-    bool isEditModeEnter() const { return m_isEditModeEnter; }
-    bool isWaittingShow() const { return m_isWaittingShow; }
     int startCount() const { return m_startCount; }
-    // The start the method list asks for in start mode.
-    virtual void startMethod() = 0;
-public Q_SLOTS:
-    void setIsEditModeEnter(bool on);
-    void setIsWaittingShow(bool on);
-Q_SIGNALS:
-    void goBack();
-    void isEditModeEnterChanged();
-    void isWaittingShowChanged();
 
 protected:
     void countStart() { ++m_startCount; }
 
 private:
+    QString m_title;
     std::string m_methodId;
-    bool m_isEditModeEnter = false;
-    bool m_isWaittingShow = false;
     int m_startCount = 0;
-};
-
-// Each by slot index (0 to 19 of its type) or by method id.
-class PhotometricParametersContext : public ParameterScreenStandIn
-{
-    Q_OBJECT
-public:
-    PhotometricParametersContext(hmi::ContextManager* contextManager, int slotIndex);
-    PhotometricParametersContext(hmi::ContextManager* contextManager, const std::string& methodName);
-    void startButtonEvent() { countStart(); }
-    void startMethod() override { startButtonEvent(); }
 };
 
 class ScanParametersContext : public ParameterScreenStandIn

@@ -33,33 +33,12 @@ ScreenStandIn::ScreenStandIn(const QString& qmlPage, hmi::ContextManager* contex
 
 ParameterScreenStandIn::ParameterScreenStandIn(const QString& qmlPage, hmi::ContextManager* contextManager,
                                                int analysisType, std::string methodId)
-    : ScreenStandIn(qmlPage, contextManager,
-                    homescreens_detail::methodTitle(contextManager, analysisType, methodId)),
+    : ParameterContext(qmlPage, contextManager),
+      m_title(homescreens_detail::methodTitle(contextManager, analysisType, methodId)),
       m_methodId(std::move(methodId))
 {
 }
 
-void ParameterScreenStandIn::setIsEditModeEnter(bool on)
-{
-    m_isEditModeEnter = on;
-    Q_EMIT isEditModeEnterChanged();
-}
-
-void ParameterScreenStandIn::setIsWaittingShow(bool on)
-{
-    m_isWaittingShow = on;
-    Q_EMIT isWaittingShowChanged();
-}
-
-PhotometricParametersContext::PhotometricParametersContext(hmi::ContextManager* contextManager, int slotIndex)
-    : PhotometricParametersContext(contextManager, util::methodSlotId(1, slotIndex).toStdString())
-{
-}
-PhotometricParametersContext::PhotometricParametersContext(hmi::ContextManager* contextManager,
-                                                           const std::string& methodName)
-    : ParameterScreenStandIn(QStringLiteral("PhotometricParameters.qml"), contextManager, 1, methodName)
-{
-}
 ScanParametersContext::ScanParametersContext(hmi::ContextManager* contextManager, int slotIndex)
     : ScanParametersContext(contextManager, util::methodSlotId(2, slotIndex).toStdString())
 {

@@ -3,6 +3,7 @@
 #include "context/ContextHelper.h"
 #include "context/HomeScreens.h"
 #include "context/ImportAndExportMethodListContext.h"
+#include "context/PhotometricParametersContext.h"
 #include "context/ScreenPopups.h"
 #include "core/platform.h"
 #include "device/component/USBObserverPluginTfw.h"
@@ -28,7 +29,7 @@ constexpr std::uint32_t kExportInfoClose = 26;
 constexpr std::uint32_t kExportErrorClose = 16;
 
 // The parameter screen of a method, by its analysis type; null for another.
-ParameterScreenStandIn* makeParameterScreen(hmi::ContextManager* manager, int type, int slot,
+ParameterContext* makeParameterScreen(hmi::ContextManager* manager, int type, int slot,
                                             const std::string& methodId)
 {
     switch (type) {
@@ -235,7 +236,7 @@ void MethodListContext::openParameterScreen(int index)
         if (ContextHelper::popupInitFailedRequireRestart(hmi != nullptr ? hmi->getHmiProxy() : nullptr))
             return;
     }
-    ParameterScreenStandIn* screen = nullptr;
+    ParameterContext* screen = nullptr;
     if (m_listType >= 1 && m_listType <= 4) {
         screen = makeParameterScreen(contextManager(), m_listType, index, std::string());
     } else if (m_listType == 9) {
@@ -245,8 +246,8 @@ void MethodListContext::openParameterScreen(int index)
     }
     if (screen == nullptr)
         return;
-    connect(screen, &ParameterScreenStandIn::goHome, this, &MethodListContext::goHomeFunction);
-    connect(screen, &ParameterScreenStandIn::goBack, this, &MethodListContext::parameterTableGoBackEvent);
+    connect(screen, &ParameterContext::goHome, this, &MethodListContext::goHomeFunction);
+    connect(screen, &ParameterContext::goBack, this, &MethodListContext::parameterTableGoBackEvent);
     screen->setIsEditModeEnter(m_isEditMode);
     if (!m_isEditMode)
         screen->setIsWaittingShow(true);

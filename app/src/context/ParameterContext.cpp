@@ -1,0 +1,451 @@
+#include "context/ParameterContext.h"
+
+#include "context/BarcodeEvent.h"
+#include "context/ContextHelper.h"
+#include "context/OnlineScreenBlankContext.h"
+#include "context/ScreenPopups.h"
+#include "core/datetime.h"
+#include "core/decfloat.h"
+#include "core/log.h"
+#include "device/component/DeviceResource.h"
+#include "device/component/MeasureCellProxy.h"
+#include "device/component/USBObserverPluginTfw.h"
+#include "errorhandling/ErrorHandler.h"
+#include "hmi/ContextManager.h"
+#include "hmi/HmiProxy.h"
+#include "hmi/HmiProxyProvider.h"
+#include "hmi/InteractionController.h"
+#include "hmi/ProjectHmiPluginProxyProvider.h"
+#include "importexport/FavoriteXml.h"
+#include "job/IJobStateObserver.h"
+#include "job/JobStarter.h"
+#include "methods/Method.h"
+#include "methods/MethodHelper.h"
+#include "methods/SavedBlanks.h"
+#include "model/BrelantisKeyboardModel.h"
+#include "resource/MethodSessions.h"
+#include "resource/component/ResourceServiceProxy.h"
+#include "setup/SystemInfo.h"
+#include "translator/UVTranslator.h"
+
+#include <QCoreApplication>
+
+namespace context {
+
+// Follows the job of a start on the job service's thread and hands its
+// states to the screen in the GUI thread. It goes with the job's removal,
+// the last state the service reports.
+class ParameterContext::RunObserver : public job::IJobStateObserver
+{
+public:
+    explicit RunObserver(ParameterContext* screen) : m_screen(screen) {}
+    void setJobId(std::uint64_t jobId) { m_jobId = jobId; }
+
+    void onJobStateChanged(job::EJobState state) override
+    {
+        const QPointer<ParameterContext> screen = m_screen;
+        const std::uint64_t jobId = m_jobId.load();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [screen, jobId, state] {
+                if (screen)
+                    screen->runStateChanged(jobId, static_cast<int>(state));
+            },
+            Qt::QueuedConnection);
+        if (state == job::eJobStateRemoved)
+            delete this;
+    }
+
+private:
+    QPointer<ParameterContext> m_screen;
+    std::atomic<std::uint64_t> m_jobId{0};
+};
+
+ParameterContext::ParameterContext(const QString& qmlPage, hmi::ContextManager* contextManager)
+    : ContextBase(qmlPage, contextManager)
+{
+    if (device::component::USBObserverPluginTfw* usb = device::component::g_usbObserverPlugin) {
+        m_isLinePrinterConnected = usb->getLinePrinterStatus();
+        connect(usb, &device::component::USBObserverPluginTfw::linePrinterStatusChanged, this,
+                &ParameterContext::setIsLinePrinterConnected, Qt::QueuedConnection);
+    }
+    if (contextManager != nullptr)
+        connect(contextManager, &hmi::ContextManager::processEvent, this, &ParameterContext::slotProcessEvent);
+}
+
+ParameterContext::~ParameterContext()
+{
+    if (!m_runScreenShown && m_runScreen)
+        delete m_runScreen.data();
+}
+
+hmi::component::ProjectHmiPluginProxyProvider* ParameterContext::proxyProvider() const
+{
+    return contextManager() != nullptr ? contextManager()->getProxyProvider() : nullptr;
+}
+
+hmi::InteractionController* ParameterContext::interactionController() const
+{
+    hmi::component::HmiProxyProvider* provider = getHmiProxyProvider();
+    const auto hmi = provider != nullptr ? provider->getHmiProxy() : nullptr;
+    return hmi ? hmi->getInteractionController() : nullptr;
+}
+
+// Properties ------------------------------------------------------------------
+
+bool ParameterContext::isExpertMode() const
+{
+    return g_UserMode.load() == eExpertMode;
+}
+
+void ParameterContext::setIsExpertMode(bool isExpertMode)
+{
+    g_UserMode = isExpertMode ? eExpertMode : eRoutineMode;
+    Q_EMIT isExpertModeChanged();
+}
+
+void ParameterContext::setIsLinePrinterConnected(bool connected)
+{
+    m_isLinePrinterConnected = connected;
+    Q_EMIT isLinePrinterConnectedChanged();
+}
+
+void ParameterContext::setIsEditModeEnter(bool on)
+{
+    m_isEditModeEnter = on;
+    Q_EMIT isEditModeEnterChanged();
+}
+
+void ParameterContext::setIsWaittingShow(bool on)
+{
+    m_isWaittingShow = on;
+    Q_EMIT isWaittingShowChanged();
+}
+
+// Popups, keyboards, touch ------------------------------------------------------
+
+void ParameterContext::showWaitingPopup()
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "Show Waiting Popup::%s (LINE: %d)", "showWaitingPopup", __LINE__);
+    popups::cancel(*this, m_waitingPopup);
+    m_waitingPopup = popups::showWaiting(*this);
+}
+
+void ParameterContext::closePopup()
+{
+    m_waitingPopup = -1;
+    if (hmi::InteractionController* controller = interactionController())
+        controller->cancelAllInteractions();
+}
+
+void ParameterContext::itemValueChanged()
+{
+    if (m_valueChangedCallback)
+        m_valueChangedCallback();
+}
+
+void ParameterContext::enableTouch()
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "ParameterContext::%s(%d) enable all clicks.", "enableTouch",
+             __LINE__);
+    g_AllClicksDisabled = 0;
+}
+
+void ParameterContext::slotProcessEvent(std::shared_ptr<context::AbstractEvent> event)
+{
+    if (m_keyboard == nullptr || !event || !m_barcodeInputAllowed ||
+        event->getEventType() != BarcodeEvent::kOtherPageScan)
+        return;
+    const auto* scan = dynamic_cast<const BarcodeEvent*>(event.get());
+    if (scan != nullptr)
+        m_keyboard->setBarcodInputValue(QString::fromLatin1(scan->barcode().c_str()));
+}
+
+void ParameterContext::showPopup(std::int32_t beep, std::uint32_t kind, const QString& title,
+                                 const QString& message, std::function<void(int)> handler)
+{
+    popups::show(*this, beep, kind, title, message, this, std::move(handler));
+}
+
+void ParameterContext::showError(std::uint32_t group, std::uint16_t sub)
+{
+    errorhandling::ErrInfo err;
+    err.SetErrInfo(group, sub);
+    hmi::component::HmiProxyProvider* provider = getHmiProxyProvider();
+    errorhandling::ErrorHandler handler;
+    handler.handleError(provider != nullptr ? provider->getHmiProxy() : nullptr, err, true);
+}
+
+model::BrelantisKeyboardModel* ParameterContext::createTextKeyboard(const QString& title, std::string* value,
+                                                                    int minLength, int maxLength)
+{
+    auto* keyboard = new model::BrelantisKeyboardModel(this, nullptr, title, value, minLength, maxLength,
+                                                       false, false);
+    keyboard->m_interactionController = interactionController();
+    connect(keyboard, &model::BrelantisKeyboardModel::valueChanged, this, &ParameterContext::itemValueChanged);
+    m_keyboard = keyboard;
+    return keyboard;
+}
+
+model::BrelantisKeyboardModel* ParameterContext::createNumericKeyboard(const QString& title, decfloat* value,
+                                                                       const decfloat& minimum,
+                                                                       const decfloat& maximum, int decimals,
+                                                                       bool infinite, const QString& unit)
+{
+    auto* keyboard =
+        new model::BrelantisKeyboardModel(this, nullptr, title, value, minimum, maximum, decimals, infinite, unit);
+    keyboard->m_interactionController = interactionController();
+    m_keyboard = keyboard;
+    return keyboard;
+}
+
+// Stored blanks -------------------------------------------------------------------
+
+namespace parametercontext_detail {
+
+// The saved blank of the remembered position is usable; the blank copy's
+// m_remeasureBlank tells the opposite.
+bool checkBlank(hmi::component::ProjectHmiPluginProxyProvider* provider,
+                method::MFStepHandle<method::MF_Blank>& blank,
+                method::MFStepHandle<method::MF_OpticalPath>& opticalPath, const std::string* factor,
+                const char* caller)
+{
+    if (!blank.getCopy())
+        return false;
+    MFBlankRecord& record = blank.getCopy()->getRecord();
+    std::string content;
+    std::string savedTime;
+    const auto resources = provider != nullptr ? provider->getResourceServiceProxy() : nullptr;
+    {
+        device::component::DeviceLease<resource::MeasureCellProxy_ExecuteSession> cell(resources.get(),
+                                                                                      "RES_MEASURECELL");
+        if (cell.isActive() && cell.proxy() && opticalPath.getCopy())
+            MethodHelper::getBlankByOpticalpath(*cell.proxy(), record, opticalPath.getCopy()->getRecord(), content,
+                                                savedTime);
+        else
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "ParameterContext::%s(%d) request resource failed", caller,
+                     __LINE__);
+    }
+    if (content.empty() || savedTime.empty()) {
+        record.m_remeasureBlank = true;
+        return false;
+    }
+    if (factor != nullptr && record.m_blankValidationVec != *factor) {
+        record.m_remeasureBlank = true;
+        return false;
+    }
+    const core::datetime saved(savedTime);
+    record.m_remeasureBlank = core::datetime().toTimeT() > saved.toTimeT() + method::savedblanks::kValiditySeconds;
+    return !record.m_remeasureBlank;
+}
+
+} // namespace parametercontext_detail
+
+bool ParameterContext::checkBlankVaild(hmi::component::ProjectHmiPluginProxyProvider* provider,
+                                       method::MFStepHandle<method::MF_Blank>& blank,
+                                       method::MFStepHandle<method::MF_OpticalPath>& opticalPath,
+                                       const std::string& factor)
+{
+    return parametercontext_detail::checkBlank(provider, blank, opticalPath, &factor, "checkBlankVaild");
+}
+
+bool ParameterContext::checkPerformanceBlankVaild(hmi::component::ProjectHmiPluginProxyProvider* provider,
+                                                  method::MFStepHandle<method::MF_Blank>& blank,
+                                                  method::MFStepHandle<method::MF_OpticalPath>& opticalPath)
+{
+    return parametercontext_detail::checkBlank(provider, blank, opticalPath, nullptr,
+                                               "checkPerformanceBlankVaild");
+}
+
+void ParameterContext::clearAllBlankData(method::MFStepHandle<method::MF_Blank>& blank)
+{
+    if (!blank.getCopy())
+        return;
+    MFBlankRecord& record = blank.getCopy()->getRecord();
+    for (int slot = 0; slot <= 8; ++slot) {
+        method::savedblanks::content(record, slot).clear();
+        method::savedblanks::savedTime(record, slot).clear();
+    }
+}
+
+// Favourites --------------------------------------------------------------------
+
+int ParameterContext::favoritePosition(const FavoriteXml& favorites, const std::string& methodId)
+{
+    return favorites.findFavorite(methodId) + 1;
+}
+
+bool ParameterContext::placeFavorite(FavoriteXml& favorites, const std::string& methodId, const std::string& name,
+                                     int position)
+{
+    const int index = favorites.findFavorite(methodId);
+    const int filled = favorites.countFavorites() - (index >= 0 ? 1 : 0);
+    if (position < 0 || position > filled + 1 || position > FavoriteXml::kSlotCount)
+        return false;
+    if (index >= 0 && !favorites.removeFavorite(index))
+        return false;
+    return position == 0 || favorites.insertFavorite(position - 1, methodId, name);
+}
+
+// The start of a run --------------------------------------------------------------
+
+bool ParameterContext::startRun(const RunStart& start)
+{
+    if (m_runningJobId != 0 || m_startPending || start.session == nullptr)
+        return false;
+    hmi::component::ProjectHmiPluginProxyProvider* provider = proxyProvider();
+    if (provider == nullptr)
+        return false;
+    m_startPending = true;
+    showWaitingPopup();
+    const auto resources = provider->getResourceServiceProxy();
+    auto lidClosed = std::make_shared<bool>(true);
+    ContextHelper::answerLater(
+        this,
+        [resources, lidClosed] {
+            if (!ContextHelper::isRsctResponseCorrectly(resources))
+                return false;
+            *lidClosed = ContextHelper::getLidCloseStatus(resources);
+            return true;
+        },
+        [this, start, lidClosed](bool answered) { cellChecked(start, answered, *lidClosed); });
+    return true;
+}
+
+void ParameterContext::endStart()
+{
+    m_startPending = false;
+    popups::cancel(*this, m_waitingPopup);
+    m_waitingPopup = -1;
+    setIsWaittingShow(false);
+}
+
+void ParameterContext::dropRunScreen()
+{
+    if (m_runScreen && !m_runScreenShown)
+        delete m_runScreen.data();
+    m_runScreen.clear();
+}
+
+void ParameterContext::cellChecked(const RunStart& start, bool answered, bool lidClosed)
+{
+    if (!answered) {
+        endStart();
+        showError(kSystemErrorGroup, start.cellErrorSub);
+        return;
+    }
+    if (start.recordLatest)
+        start.recordLatest();
+    if (!start.save()) {
+        endStart();
+        showError(kSystemErrorGroup, kStoreRefusedSub);
+        return;
+    }
+    std::string factor;
+    int position = 0;
+    if (start.opticalPath != nullptr && start.opticalPath->getCopy())
+        position = start.opticalPath->getCopy()->getRecord().m_cuvettePosition;
+    ContextHelper::generateBlankRelatedFactor(*start.session, factor, true, position);
+    if (start.blank != nullptr && start.opticalPath != nullptr)
+        checkBlankVaild(proxyProvider(), *start.blank, *start.opticalPath, factor);
+    if (!start.save()) {
+        endStart();
+        showError(kSystemErrorGroup, kStoreRefusedSub);
+        return;
+    }
+    if (!start.session->isActive()) {
+        endStart();
+        return;
+    }
+
+    auto* screen = new OnlineScreenBlankContext(contextManager(), *start.session);
+    m_runScreen = screen;
+    m_runScreenShown = false;
+    connect(screen, &OnlineScreenBlankContext::goHome, this, &ParameterContext::goHome);
+    connect(screen, &OnlineScreenBlankContext::signal_closeMeasureWaiting, this,
+            &ParameterContext::runScreenShown);
+    connect(screen, &OnlineScreenBlankContext::restart, this, &ParameterContext::restartButtonEvent);
+    connect(screen, &OnlineScreenBlankContext::restartBlank, this, &ParameterContext::restartBlankButtonEvent);
+    connect(screen, &OnlineScreenBlankContext::resultBlankClose, this,
+            &ParameterContext::resultBlankCloseButtonEvent);
+    screen->setLidCloseStatus(lidClosed, true);
+    screen->setisBlankRestart(start.forceBlank);
+    const bool reuseBlank = !start.forceBlank && start.blank != nullptr && start.blank->getCopy() &&
+                            !start.blank->getCopy()->getRecord().m_remeasureBlank;
+    m_reuseBlank = reuseBlank;
+
+    // The job runs a copy; the stored method stays with the session.
+    auto method = std::make_shared<method::Method>(start.session->getMethod());
+    const auto jobs = proxyProvider()->getJobServiceProxy();
+    auto* observer = new RunObserver(this);
+    auto jobId = std::make_shared<std::uint64_t>(0);
+    QPointer<OnlineScreenBlankContext> target(screen);
+    const int analysisType = start.analysisType;
+    const int rackMode = start.rackMode;
+    ContextHelper::answerLater(
+        this,
+        [jobs, method, analysisType, rackMode, target, observer, jobId] {
+            coreex::MetaData metadata;
+            job::JobStarter starter(jobs);
+            *jobId = starter.start(*method, analysisType, metadata, rackMode, target.data(), observer);
+            observer->setJobId(*jobId);
+            return *jobId != 0;
+        },
+        [this, jobId, observer](bool) { jobStarted(*jobId, observer); });
+}
+
+void ParameterContext::jobStarted(std::uint64_t jobId, RunObserver* observer)
+{
+    if (jobId == 0) {
+        // A job never created never reports to its observer.
+        delete observer;
+        dropRunScreen();
+        endStart();
+        showError(kJobErrorGroup, kJobNotCreatedSub);
+        return;
+    }
+    m_runningJobId = jobId;
+    m_startPending = false;
+    if (!m_runScreen || jobId == m_endedJobId) {
+        dropRunScreen();
+        endStart();
+        m_runningJobId = 0;
+        return;
+    }
+    m_runScreen->setJobId(jobId);
+    if (m_reuseBlank)
+        return; // the waiting popup stays until the online screen shows itself
+    popups::cancel(*this, m_waitingPopup);
+    m_waitingPopup = -1;
+    setIsWaittingShow(false);
+    m_runScreenShown = true;
+    OnlineScreenBlankContext* screen = m_runScreen.data();
+    m_runScreen.clear();
+    pushChildContext(screen);
+}
+
+void ParameterContext::runScreenShown()
+{
+    if (m_runScreen) {
+        m_runScreenShown = true;
+        m_runScreen.clear();
+    }
+    popups::cancel(*this, m_waitingPopup);
+    m_waitingPopup = -1;
+    setIsWaittingShow(false);
+}
+
+void ParameterContext::runStateChanged(std::uint64_t jobId, int state)
+{
+    if (state != job::eJobStateTerminated && state != job::eJobStateAborted && state != job::eJobStateRemoved)
+        return;
+    m_endedJobId = jobId;
+    if (jobId == 0 || jobId != m_runningJobId || !m_runScreen || m_runScreenShown)
+        return;
+    // Ended before its online screen showed itself.
+    dropRunScreen();
+    endStart();
+    m_runningJobId = 0;
+}
+
+} // namespace context

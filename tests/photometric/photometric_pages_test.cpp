@@ -1,0 +1,330 @@
+// The photometric parameter screen and its page over the user method slots
+// of a real store: the two tables and their dependent rows, the setters'
+// refusals and stamps, the favourites slot, the keyboards (wavelengths
+// rounded to half nanometres, a barcode another method carries refused),
+// storing on leaving, and the start's refusals before any job.
+
+#include "photometric/photometric_rig.h"
+
+#include "core/platform.h"
+#include "importexport/FavoriteXml.h"
+#include "methods/MF_Title.h"
+#include "methods/MF_WavePath.h"
+#include "translator/UVTranslator.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+namespace {
+
+using context::PhotometricParametersContext;
+using translator::UVTranslator;
+
+class PhotometricPages : public photometrictest::PhotometricRig
+{
+protected:
+    FavoriteXml favorites() { return FavoriteXml(core::platform::dataPath("favorites/favorites.xml")); }
+    // The favourites file with these methods in slots 1, 2, ...
+    void storeFavorites(const std::vector<std::pair<std::string, std::string>>& methods)
+    {
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(core::platform::dataPath("favorites/"))));
+        FavoriteXml file = favorites();
+        ASSERT_TRUE(file.createDefaultFile());
+        ASSERT_TRUE(file.load());
+        for (size_t i = 0; i < methods.size(); ++i)
+            file.setFavorite(static_cast<int>(i), methods[i].first, methods[i].second);
+        ASSERT_TRUE(file.save(true));
+    }
+    std::vector<std::string> favoriteIds()
+    {
+        FavoriteXml file = favorites();
+        std::vector<std::string> ids;
+        if (file.load())
+            for (const FavoriteEntry& entry : file.getFavoriteList())
+                ids.push_back(entry.methodId);
+        return ids;
+    }
+    // The one button of an information popup.
+    void tapPopupOk()
+    {
+        for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"}) {
+            QObject* button = rig->find(name);
+            if (button != nullptr && button->property("visible").toBool()) {
+                rig->tap(name);
+                testsupport::settle();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no popup button";
+    }
+    core::datetime stampOf(const PhotometricParametersContext& screen) const
+    {
+        return screen.titleHandle().getCopy()->getRecord().m_methodModifiedTime;
+    }
+    void setStamp(PhotometricParametersContext& screen, const char* text)
+    {
+        screen.titleHandle().getCopy()->getRecord().m_methodModifiedTime = core::datetime(std::string(text));
+    }
+};
+
+} // namespace
+
+TEST_F(PhotometricPages, BothTablesShowTheMethodAndTheirDependentRows)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    PhotometricParametersContext* screen = open("101");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(rowLabels("methodTable"),
+              QStringList({tr.getMethodNameStr(), tr.getPrintoutStr(), tr.getResultExportToUSBStr(),
+                           tr.getResultExportToKovaDirectStr(), tr.getSampleIDStr(), tr.getMethodBarcodeStr(),
+                           tr.getFavoritePositionStr()}));
+    EXPECT_EQ(rowValue("methodTable", tr.getMethodNameStr()), "101");
+    EXPECT_EQ(rowValue("methodTable", tr.getFavoritePositionStr()), tr.get_favoritePos_0_Str());
+    screenshot("PhotometricParameters");
+
+    showTab(1);
+    EXPECT_EQ(rowLabels("photometricTable"),
+              QStringList({tr.getPathLengthStr(), tr.getResultsStr(), tr.getPromptForWavelengthStr(),
+                           tr.getWavelengthsNumberStr(), tr.getWavelength1Str(), tr.getBackGroundCorrStr(),
+                           tr.getLambdaCorrStr(), tr.getDecimalsAbsStr()}));
+    EXPECT_EQ(rowValue("photometricTable", tr.getWavelength1Str()), "546.0 nm");
+    EXPECT_EQ(rowValue("photometricTable", tr.getLambdaCorrStr()), "840.0 nm");
+    screenshot("PhotometricParameters-photometric");
+
+    // Two wavelengths, background correction, both units: the order of the
+    // Part's example.
+    screen->setWaveLengthsValue("2");
+    screen->setPhotometricUnitValue(tr.getEUnit_bothStr());
+    testsupport::settle();
+    EXPECT_EQ(rowLabels("photometricTable"),
+              QStringList({tr.getPathLengthStr(), tr.getResultsStr(), tr.getPromptForWavelengthStr(),
+                           tr.getWavelengthsNumberStr(), tr.getWavelength1Str(), tr.getWavelength2Str(),
+                           tr.getBackGroundCorrStr(), tr.getLambdaCorrStr(), tr.getDecimalsAbsStr(),
+                           tr.getDecimalTransStr()}));
+    // Prompted wavelengths leave the table; a fixed path length and a fixed
+    // sample ID bring their rows.
+    screen->setPromptForWavelengthsValue(tr.getBoolYesStr());
+    screen->setPathLengthValue(tr.getEPathLengthType_FixedStr());
+    screen->setSampleIDValue(tr.getESampleIDType_FixedStr());
+    testsupport::settle();
+    EXPECT_EQ(rowLabels("photometricTable"),
+              QStringList({tr.getPathLengthStr(), tr.getPathLengthFixedStr(), tr.getResultsStr(),
+                           tr.getPromptForWavelengthStr(), tr.getWavelengthsNumberStr(), tr.getBackGroundCorrStr(),
+                           tr.getLambdaCorrStr(), tr.getDecimalsAbsStr(), tr.getDecimalTransStr()}));
+    EXPECT_EQ(screen->sampleIDValue(), tr.getESampleIDType_FixedStr());
+    EXPECT_TRUE(rowLabels("methodTable").contains(tr.getIDStr())) << rowLabels("methodTable").join(",").toStdString();
+}
+
+TEST_F(PhotometricPages, SettersStoreAndStampOnlyChangesAndRefuseWhatNamesNothing)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    PhotometricParametersContext* screen = open("101");
+    ASSERT_TRUE(screen->hasMethod());
+    const MFWavePathRecord& wave = screen->wavePathHandle().getCopy()->getRecord();
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> write;
+        std::function<QString()> read;
+        QString expected;
+        bool stamps;
+    };
+    const std::vector<Case> cases = {
+        {"printout Short", [&] { screen->setPrintOutValue(tr.getEPrintoutType_ShortStr()); },
+         [&] { return screen->printOutValue(); }, tr.getEPrintoutType_ShortStr(), true},
+        {"printout Short again", [&] { screen->setPrintOutValue(tr.getEPrintoutType_ShortStr()); },
+         [&] { return screen->printOutValue(); }, tr.getEPrintoutType_ShortStr(), false},
+        {"printout naming nothing", [&] { screen->setPrintOutValue("Sometimes"); },
+         [&] { return screen->printOutValue(); }, tr.getEPrintoutType_ShortStr(), false},
+        {"wavelength 2 of 400.5", [&] { screen->setWaveLength2Value("400.5"); },
+         [&] { return screen->waveLength2Value(); }, "400.5 nm", true},
+        {"wavelength 2 of 400.50", [&] { screen->setWaveLength2Value("400.50"); },
+         [&] { return screen->waveLength2Value(); }, "400.5 nm", false},
+        {"wavelength 3 of 400 over 400.0", [&] { screen->setWaveLength3Value("400"); },
+         [&] { return screen->waveLength3Value(); }, "400.0 nm", false},
+        {"wavelength no number", [&] { screen->setWaveLength2Value("abc"); },
+         [&] { return screen->waveLength2Value(); }, "400.5 nm", false},
+        {"decimals no number", [&] { screen->setDecimals_A_Value("x"); },
+         [&] { return screen->decimals_A_Value(); }, "3", false},
+        {"wavelength count 7", [&] { screen->setWaveLengthsValue("7"); },
+         [&] { return screen->waveLengthsValue(); }, "1", false},
+        {"wavelength count 3", [&] { screen->setWaveLengthsValue("3"); },
+         [&] { return screen->waveLengthsValue(); }, "3", true},
+        {"export to USB 5", [&] { screen->setExportToUsbValue(5); },
+         [&] { return QString::number(screen->exportToUsbValue()); }, "0", false},
+        {"unit naming nothing", [&] { screen->setPhotometricUnitValue("mA"); },
+         [&] { return screen->photometricUnitValue(); }, tr.getEUnit_absorbanceStr(), false},
+    };
+    for (const Case& c : cases) {
+        setStamp(*screen, "2020-01-01 00:00:00");
+        const core::datetime before = stampOf(*screen);
+        c.write();
+        EXPECT_EQ(c.read(), c.expected) << c.what;
+        EXPECT_EQ(!(stampOf(*screen) == before), c.stamps) << c.what;
+    }
+    EXPECT_TRUE(wave.m_wavelength1Active && wave.m_wavelength2Active && wave.m_wavelength3Active);
+    EXPECT_FALSE(wave.m_wavelength4Active || wave.m_wavelength5Active);
+
+    QSignalSpy changed(screen, &PhotometricParametersContext::waveLength2ValueChanged);
+    screen->setWaveLength2Value("401");
+    EXPECT_EQ(changed.count(), 1);
+    screen->setWaveLength2Value("401.0");
+    EXPECT_EQ(changed.count(), 1) << "an equal value announces nothing";
+}
+
+TEST_F(PhotometricPages, TheFavouritesSlotMovesTheMethodAndIsWrittenWhenStored)
+{
+    storeFavorites({{"105", "105"}, {"106", "106"}, {"101", "101"}});
+    PhotometricParametersContext* screen = open("101");
+    EXPECT_EQ(screen->favoritePositionValue(), "3");
+    EXPECT_EQ(screen->getFavoritePositionCount(), 3);
+
+    tapIn("methodTable", "pageRight"); // page 2 holds the favourites row alone
+    tapIn("methodTable", "tableCell1");
+    ASSERT_NE(rig->waitFor("parameterChoices"), nullptr);
+    screenshot("PhotometricParameters-favourites");
+    QObject* fifth = rig->find("choice4");
+    ASSERT_NE(fifth, nullptr);
+    EXPECT_FALSE(fifth->property("itemEnabled").toBool()) << "beyond the next free slot";
+    EXPECT_TRUE(rig->find("choice3")->property("itemEnabled").toBool()) << "the next free slot";
+    screenshot("PhotometricParameters-favourites");
+    rig->tap("choice0");
+    testsupport::settle();
+    EXPECT_EQ(screen->favoritePositionValue(), "1");
+    EXPECT_EQ(favoriteIds(), std::vector<std::string>({"105", "106", "101"})) << "not written before the save";
+    ASSERT_TRUE(screen->saveParameters());
+    EXPECT_EQ(favoriteIds(), std::vector<std::string>({"101", "105", "106"}));
+
+    screen->setMethodNameValue("Iron");
+    screen->setFavoritePositionValue("7");
+    EXPECT_EQ(screen->favoritePositionValue(), "1") << "a slot beyond the filled ones leaves it";
+    screen->setFavoritePositionValue(UVTranslator::current().get_favoritePos_0_Str());
+    ASSERT_TRUE(screen->saveParameters());
+    EXPECT_EQ(favoriteIds(), std::vector<std::string>({"105", "106"}));
+    EXPECT_EQ(screen->favoritePositionValue(), UVTranslator::current().get_favoritePos_0_Str());
+}
+
+TEST_F(PhotometricPages, WavelengthKeyboardsRoundToHalfNanometres)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    PhotometricParametersContext* screen = open("101");
+    screen->setWaveLengthsValue("2");
+    showTab(1);
+    testsupport::settle();
+    struct Case
+    {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"499.8", "500.0 nm"}, Case{"499.7", "499.5 nm"}, Case{"405.3", "405.5 nm"}}) {
+        screen->showStringKeyboardInteraction(tr.getWavelength2Str(), screen->waveLength2Value());
+        typeIntoKeyboard(c.typed);
+        EXPECT_TRUE(keyboardClosed());
+        EXPECT_EQ(screen->waveLength2Value(), c.shown) << c.typed;
+        EXPECT_EQ(rowValue("photometricTable", tr.getWavelength2Str()), c.shown) << c.typed;
+    }
+    // The row's tap opens the keyboard with the stored value and the
+    // instrument's range; cancelling changes nothing.
+    tapIn("photometricTable", "tableCell5"); // Wavelength 1
+    QObject* input = rig->waitFor("keyboardInput");
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->property("text").toString(), "546.0");
+    screenshot("PhotometricParameters-keyboard");
+    setStamp(*screen, "2020-01-01 00:00:00");
+    const core::datetime before = stampOf(*screen);
+    rig->tap("keyboardCancel");
+    EXPECT_TRUE(keyboardClosed());
+    EXPECT_EQ(screen->waveLength1Value(), "546.0 nm");
+    EXPECT_TRUE(stampOf(*screen) == before);
+}
+
+TEST_F(PhotometricPages, ABarcodeAnotherMethodCarriesIsRefusedNamingIt)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    {
+        resource::MethodEditSession edit("203");
+        serviceProxy->requestSession(edit);
+        ASSERT_TRUE(edit.isActive());
+        std::shared_ptr<method::MFNode> step;
+        MethodHelper::findMFByType(edit.getMethod(), method::MF_Title::kTypeId, step);
+        auto& title = std::static_pointer_cast<method::MF_Title>(step)->getRecord();
+        title.m_methodBarcodeStr = "B-203";
+        title.m_method_title = "Nitrite";
+        ASSERT_TRUE(edit.commit());
+        serviceProxy->releaseSession(edit);
+    }
+    PhotometricParametersContext* screen = open("101");
+    screen->setMethodBarcodeValue("OWN-1");
+    screen->showStringKeyboardInteraction(tr.getMethodBarcodeStr(), screen->methodBarcodeValue());
+    typeIntoKeyboard("B-203");
+    EXPECT_TRUE(waitForMessage(tr.getPopupMtehodbarcodeContentStr().arg("Nitrite")));
+    screenshot("PhotometricParameters-barcodetaken");
+    EXPECT_EQ(screen->methodBarcodeValue(), "OWN-1");
+    tapPopupOk();
+    QObject* input = rig->waitFor("keyboardInput");
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->property("text").toString(), "B-203") << "reopened with the refused text";
+    rig->tap("keyboardCancel");
+    EXPECT_TRUE(keyboardClosed());
+    EXPECT_EQ(screen->methodBarcodeValue(), "OWN-1");
+
+    screen->showStringKeyboardInteraction(tr.getMethodBarcodeStr(), screen->methodBarcodeValue());
+    typeIntoKeyboard("");
+    EXPECT_TRUE(testsupport::waitUntil([&] { return screen->methodBarcodeValue().isEmpty(); }));
+}
+
+// The method name typed on its keyboard is stored when the screen leaves.
+TEST_F(PhotometricPages, LeavingStoresTheEdits)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    PhotometricParametersContext* screen = open("101");
+    screen->showStringKeyboardInteraction(tr.getMethodNameStr(), screen->methodNameValue());
+    typeIntoKeyboard("Iron");
+    EXPECT_TRUE(keyboardClosed());
+    EXPECT_EQ(rowValue("methodTable", tr.getMethodNameStr()), "Iron");
+    EXPECT_EQ(stored<method::MF_Title>("101").m_method_title, "101");
+    screen->goBackButtonEvent();
+    testsupport::settle();
+    EXPECT_EQ(stored<method::MF_Title>("101").m_method_title, "Iron");
+}
+
+TEST_F(PhotometricPages, WithoutItsMethodTheScreenShowsNothingAndTakesNoEdit)
+{
+    resource::MethodEditSession leased("104");
+    leased.setOwner("job");
+    serviceProxy->requestSession(leased);
+    ASSERT_TRUE(leased.isActive());
+    PhotometricParametersContext* screen = open("104");
+    EXPECT_FALSE(screen->hasMethod());
+    EXPECT_EQ(screen->methodNameValue(), "");
+    EXPECT_EQ(screen->waveLength1Value(), "");
+    screen->setMethodNameValue("Iron");
+    screen->setWaveLengthsValue("3");
+    EXPECT_EQ(screen->methodNameValue(), "");
+    EXPECT_TRUE(screen->saveParameters());
+    serviceProxy->releaseSession(leased);
+    EXPECT_EQ(stored<method::MF_Title>("104").m_method_title, "104");
+}
+
+TEST_F(PhotometricPages, AStartIsRefusedBeforeAnyJob)
+{
+    // A failed initialisation: the restart popup, nothing started.
+    PhotometricParametersContext* screen = open("101", false);
+    g_isInitFailed = true;
+    screen->startButtonEvent();
+    EXPECT_TRUE(waitForMessage(UVTranslator::current().getInitFailedRequireRestartPopContentStr()));
+    EXPECT_FALSE(screen->startPending());
+    EXPECT_EQ(screen->runningJobId(), 0u);
+    rig->controller().cancelAllInteractions();
+    g_isInitFailed = false;
+
+    // No measuring cell answers: the error popup, nothing started, and a
+    // new start may follow.
+    screen->startButtonEvent();
+    EXPECT_TRUE(screen->startPending());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !screen->startPending(); }, 60000));
+    EXPECT_NE(rig->waitFor("popupErrorCode"), nullptr);
+    EXPECT_EQ(screen->runningJobId(), 0u);
+    screenshot("PhotometricParameters-cellerror");
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The photometric parameter screen in the running user interface over a real
+// store holding the user method slots of the set-up database ("101" to
+// "420"): the screen opened on a method, its page shown, its keyboards
+// answered through the keyboard page, and its pictures under
+// screenshots/photometric/.
+
+#include "context/ContextHelper.h"
+#include "context/PhotometricParametersContext.h"
+#include "importexport/FactoryMethods.h"
+#include "lists/lists_rig.h"
+#include "methods/MethodHelper.h"
+
+#include <QQuickItem>
+
+namespace photometrictest {
+
+class PhotometricRig : public liststest::ListsRig
+{
+protected:
+    void SetUp() override
+    {
+        ListsRig::SetUp();
+        for (const auto& m : importexport::userMethods())
+            addMethod(*m);
+        g_instrumentIdentity.wavelengthLowerLimit = 1900;
+        g_instrumentIdentity.wavelengthUpperLimit = 11000;
+    }
+    void TearDown() override
+    {
+        g_isInitFailed = false;
+        ListsRig::TearDown();
+    }
+
+    // The screen of the method pushed in edit mode, once its page shows.
+    context::PhotometricParametersContext* open(const std::string& methodId, bool editMode = true)
+    {
+        auto* screen = new context::PhotometricParametersContext(navigator(), methodId);
+        screen->setIsEditModeEnter(editMode);
+        navigator()->pushContext(screen);
+        page = rig->waitFor("photometricParametersPage");
+        return screen;
+    }
+    // The labels of a table's rows, in order.
+    QStringList rowLabels(const char* table) const
+    {
+        QStringList labels;
+        QObject* grid = testsupport::findObject(page, QString::fromLatin1(table));
+        if (grid == nullptr)
+            return labels;
+        for (const QVariant& row : grid->property("tableContents").toList())
+            labels << row.toList().value(0).toString();
+        return labels;
+    }
+    QString rowValue(const char* table, const QString& label) const
+    {
+        QObject* grid = testsupport::findObject(page, QString::fromLatin1(table));
+        if (grid != nullptr)
+            for (const QVariant& row : grid->property("tableContents").toList())
+                if (row.toList().value(0).toString() == label)
+                    return row.toList().value(1).toString();
+        return QString();
+    }
+    // Taps a visible item of one of the two tables.
+    void tapIn(const char* table, const char* name)
+    {
+        QObject* grid = testsupport::findObject(page, QString::fromLatin1(table));
+        ASSERT_NE(grid, nullptr) << table;
+        auto* item = testsupport::findObject<QQuickItem>(grid, QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(item->isVisible()) << name;
+        testsupport::tapItem(rig->window(), item);
+        testsupport::settle();
+    }
+    void showTab(int index)
+    {
+        rig->tap(index == 0 ? "tab0" : "tab1");
+        testsupport::settle();
+    }
+    // Types the text into the open keyboard and confirms it.
+    void typeIntoKeyboard(const QString& text)
+    {
+        QObject* input = rig->waitFor("keyboardInput");
+        ASSERT_NE(input, nullptr);
+        input->setProperty("text", text);
+        rig->tap("keyboardConfirm");
+        testsupport::settle();
+    }
+    bool keyboardClosed()
+    {
+        return testsupport::waitUntil([&] { return rig->find("keyboardInput") == nullptr; });
+    }
+    // The stored method's wave-path or title record, read back.
+    template <typename Step> typename Step::RecordType stored(const std::string& methodId)
+    {
+        resource::MethodReadSession read(methodId);
+        serviceProxy->requestSession(read);
+        typename Step::RecordType record;
+        if (read.isActive()) {
+            std::shared_ptr<method::MFNode> step;
+            MethodHelper::findMFByType(read.getMethod(), Step::kTypeId, step);
+            if (auto typed = std::dynamic_pointer_cast<Step>(step))
+                record = typed->getRecord();
+        }
+        serviceProxy->releaseSession(read);
+        return record;
+    }
+    void screenshot(const std::string& name) { rig->screenshot(name, "photometric"); }
+
+    QObject* page = nullptr;
+};
+
+} // namespace photometrictest
