@@ -45,7 +45,8 @@ protected:
     QStringList rowLabels(const char* table) const
     {
         QStringList labels;
-        QObject* grid = testsupport::findObject(page, QString::fromLatin1(table));
+        // Also the table of the hidden tab.
+        QObject* grid = page != nullptr ? page->findChild<QObject*>(QString::fromLatin1(table)) : nullptr;
         if (grid == nullptr)
             return labels;
         for (const QVariant& row : grid->property("tableContents").toList())
@@ -54,7 +55,7 @@ protected:
     }
     QString rowValue(const char* table, const QString& label) const
     {
-        QObject* grid = testsupport::findObject(page, QString::fromLatin1(table));
+        QObject* grid = page != nullptr ? page->findChild<QObject*>(QString::fromLatin1(table)) : nullptr;
         if (grid != nullptr)
             for (const QVariant& row : grid->property("tableContents").toList())
                 if (row.toList().value(0).toString() == label)
@@ -70,6 +71,9 @@ protected:
         ASSERT_NE(item, nullptr) << name;
         ASSERT_TRUE(item->isVisible()) << name;
         testsupport::tapItem(rig->window(), item);
+        // A held picture button blocks the page a moment after its release.
+        QObject* block = testsupport::findObject(grid, "inputBlock");
+        EXPECT_TRUE(testsupport::waitUntil([&] { return block == nullptr || !block->property("visible").toBool(); }));
         testsupport::settle();
     }
     void showTab(int index)
