@@ -44,19 +44,24 @@ protected:
                 ids.push_back(entry.methodId);
         return ids;
     }
-    // The one button of an information popup.
-    void tapPopupOk()
+    // The first (or last) shown button of an OK/Cancel popup: the Ok of an
+    // information popup, the Yes of a question.
+    void tapPopupButton(bool last)
     {
+        const char* shown = nullptr;
         for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"}) {
             QObject* button = rig->find(name);
             if (button != nullptr && button->property("visible").toBool()) {
-                rig->tap(name);
-                testsupport::settle();
-                return;
+                shown = name;
+                if (!last)
+                    break;
             }
         }
-        ADD_FAILURE() << "no popup button";
+        ASSERT_NE(shown, nullptr) << "no popup button";
+        rig->tap(shown);
+        testsupport::settle();
     }
+    void tapPopupOk() { tapPopupButton(false); }
     core::datetime stampOf(const PhotometricParametersContext& screen) const
     {
         return screen.titleHandle().getCopy()->getRecord().m_methodModifiedTime;
@@ -327,4 +332,32 @@ TEST_F(PhotometricPages, AStartIsRefusedBeforeAnyJob)
     EXPECT_NE(rig->waitFor("popupErrorCode"), nullptr);
     EXPECT_EQ(screen->runningJobId(), 0u);
     screenshot("PhotometricParameters-cellerror");
+}
+
+// Prompted wavelengths: one keyboard each, titled with its row; the typed
+// value rounded to half nanometres; a cancel stores what was entered and
+// goes home without a job.
+TEST_F(PhotometricPages, TheWavelengthPromptStoresWhatWasEnteredWhenCancelled)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    PhotometricParametersContext* screen = open("101", false);
+    screen->setWaveLengthsValue("3");
+    screen->setPromptForWavelengthsValue(tr.getBoolYesStr());
+    QSignalSpy home(screen, &PhotometricParametersContext::goHome);
+    screen->startButtonEvent();
+    EXPECT_EQ(screen->promptRemaining(), 3);
+    QObject* input = rig->waitFor("keyboardInput");
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->property("text").toString(), "546.0");
+    typeIntoKeyboard("405.3");
+    EXPECT_TRUE(testsupport::waitUntil([&] { return screen->promptRemaining() == 2; }));
+    ASSERT_NE(rig->waitFor("keyboardInput"), nullptr);
+    rig->tap("keyboardCancel");
+    // Leaving the measurement is asked first: Yes.
+    EXPECT_TRUE(waitForMessage(tr.getPopupLeaveMeasContentStr()));
+    tapPopupButton(true);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return home.count() == 1; }));
+    EXPECT_EQ(stored<method::MF_WavePath>("101").m_wavelength1.toString(), "405.5");
+    EXPECT_FALSE(screen->startPending());
+    EXPECT_EQ(screen->runningJobId(), 0u);
 }
