@@ -172,7 +172,6 @@ Item {
         refresh()
     }
     function cellClicked(table, cell) {
-        console.log("cellClicked", cell.name, cell.type)
         if (!ctx)
             return
         if (cell.type === 0) {
