@@ -263,7 +263,7 @@ TEST_F(PhotometricPages, ABarcodeAnotherMethodCarriesIsRefusedNamingIt)
     screen->setMethodBarcodeValue("OWN-1");
     screen->showStringKeyboardInteraction(tr.getMethodBarcodeStr(), screen->methodBarcodeValue());
     typeIntoKeyboard("B-203");
-    EXPECT_TRUE(waitForMessage(tr.getPopupMtehodbarcodeContentStr().arg("Nitrite")));
+    EXPECT_TRUE(waitForPopup(tr.getPopupMtehodbarcodeContentStr().arg("Nitrite")));
     screenshot("PhotometricParameters-barcodetaken");
     EXPECT_EQ(screen->methodBarcodeValue(), "OWN-1");
     tapPopupOk();
@@ -318,7 +318,7 @@ TEST_F(PhotometricPages, AStartIsRefusedBeforeAnyJob)
     PhotometricParametersContext* screen = open("101", false);
     g_isInitFailed = true;
     screen->startButtonEvent();
-    EXPECT_TRUE(waitForMessage(UVTranslator::current().getInitFailedRequireRestartPopContentStr()));
+    EXPECT_TRUE(waitForPopup(UVTranslator::current().getInitFailedRequireRestartPopContentStr()));
     EXPECT_FALSE(screen->startPending());
     EXPECT_EQ(screen->runningJobId(), 0u);
     rig->controller().cancelAllInteractions();
@@ -354,7 +354,7 @@ TEST_F(PhotometricPages, TheWavelengthPromptStoresWhatWasEnteredWhenCancelled)
     ASSERT_NE(rig->waitFor("keyboardInput"), nullptr);
     rig->tap("keyboardCancel");
     // Leaving the measurement is asked first: Yes.
-    EXPECT_TRUE(waitForMessage(tr.getPopupLeaveMeasContentStr()));
+    EXPECT_TRUE(waitForPopup(tr.getPopupLeaveMeasContentStr()));
     tapPopupButton(true);
     EXPECT_TRUE(testsupport::waitUntil([&] { return home.count() == 1; }));
     EXPECT_EQ(stored<method::MF_WavePath>("101").m_wavelength1.toString(), "405.5");

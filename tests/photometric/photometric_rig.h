@@ -15,12 +15,12 @@
 
 namespace photometrictest {
 
-class PhotometricRig : public liststest::ListsRig
+class PhotometricRig : public liststest::ListsPages
 {
 protected:
     void SetUp() override
     {
-        ListsRig::SetUp();
+        ListsPages::SetUp();
         for (const auto& m : importexport::userMethods())
             addMethod(*m);
         g_instrumentIdentity.wavelengthLowerLimit = 1900;
@@ -29,7 +29,7 @@ protected:
     void TearDown() override
     {
         g_isInitFailed = false;
-        ListsRig::TearDown();
+        ListsPages::TearDown();
     }
 
     // The screen of the method pushed in edit mode, once its page shows.
