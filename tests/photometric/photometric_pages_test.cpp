@@ -6,6 +6,11 @@
 
 #include "photometric/photometric_rig.h"
 
+#include "context/OnlineScreenBlankContext.h"
+#include "methods/MF_Blank.h"
+#include "support/cell_parts.h"
+#include "support/job_rig.h"
+
 #include "core/platform.h"
 #include "importexport/FavoriteXml.h"
 #include "methods/MF_Title.h"
@@ -360,4 +365,86 @@ TEST_F(PhotometricPages, TheWavelengthPromptStoresWhatWasEnteredWhenCancelled)
     EXPECT_EQ(stored<method::MF_WavePath>("101").m_wavelength1.toString(), "405.5");
     EXPECT_FALSE(screen->startPending());
     EXPECT_EQ(screen->runningJobId(), 0u);
+}
+
+namespace {
+
+// The start against the simulated measuring cell and a job service whose
+// method jobs (type 0) run until they are terminated.
+class PhotometricStart : public photometrictest::PhotometricRig
+{
+protected:
+    void SetUp() override
+    {
+        PhotometricRig::SetUp();
+        cell.start(*this);
+        jobs.factory->registerCreator(0, [this](std::uint64_t id) {
+            ++created;
+            return std::make_shared<jobtest::ScriptedJob>(id, 0, jobtest::runUntilTerminate);
+        });
+        jobs.start();
+        project.setJobServiceProxy(jobs.proxy);
+    }
+    void TearDown() override
+    {
+        jobs.proxy->terminateJobs();
+        EXPECT_TRUE(jobtest::eventually(
+            [&] { return jobtest::await(jobs.proxy->getJobs(0)).jobIds.empty(); }, 60000));
+        PhotometricRig::TearDown();
+        cell.stop();
+    }
+    context::OnlineScreenBlankContext* onlineScreen() const
+    {
+        return qobject_cast<context::OnlineScreenBlankContext*>(top());
+    }
+
+    periphtest::CellParts cell;
+    jobtest::ServiceRig jobs;
+    std::atomic<int> created{0};
+};
+
+} // namespace
+
+// A method whose blank is to be measured: its online blank screen is pushed
+// with the job's id, and a second start of the screen makes no job.
+TEST_F(PhotometricStart, OneStartOneJobAndItsOnlineScreen)
+{
+    PhotometricParametersContext* screen = open("101", false);
+    screen->setMethodNameValue("Iron");
+    screen->startButtonEvent();
+    screen->startButtonEvent();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return onlineScreen() != nullptr; }, 60000));
+    EXPECT_EQ(created.load(), 1);
+    EXPECT_NE(screen->runningJobId(), 0u);
+    EXPECT_EQ(onlineScreen()->jobId(), screen->runningJobId());
+    EXPECT_FALSE(onlineScreen()->isBlankRestart());
+    EXPECT_EQ(stored<method::MF_Title>("101").m_method_title, "Iron") << "stored before the start";
+    EXPECT_TRUE(stored<method::MF_Blank>("101").m_remeasureBlank);
+
+    screen->startBlankAndSampleMeasurement(false);
+    testsupport::settle();
+    EXPECT_FALSE(screen->startPending());
+    EXPECT_EQ(created.load(), 1);
+    EXPECT_TRUE(waitGone("waitingPopup"));
+}
+
+// A job the service does not create: the error popup, no online screen,
+// and the next start creates one.
+TEST_F(PhotometricStart, AStartAnsweredZeroLeavesTheScreenReadyToStartAgain)
+{
+    jobs.shutdown();
+    PhotometricParametersContext* screen = open("101", false);
+    screen->startButtonEvent();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !screen->startPending(); }, 60000));
+    EXPECT_TRUE(waitShown("popupFrame"));
+    screenshot("PhotometricParameters-jobnotcreated");
+    EXPECT_EQ(screen->runningJobId(), 0u);
+    EXPECT_EQ(top(), screen);
+    EXPECT_TRUE(waitGone("waitingPopup"));
+    rig->controller().cancelAllInteractions();
+
+    jobs.start();
+    screen->startButtonEvent();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return onlineScreen() != nullptr; }, 60000));
+    EXPECT_EQ(created.load(), 1);
 }

@@ -63,10 +63,10 @@ class ParameterContext : public ContextBase
 public:
     // Error group of the screens' own errors ("Hardware error").
     static constexpr std::uint32_t kSystemErrorGroup = 53;
-    // Error group of a job that was not created.
-    static constexpr std::uint32_t kJobErrorGroup = 43;
+    // Sub codes of the start's own errors in that group: the method or the
+    // favourites not stored, the job not created.
     static constexpr std::uint16_t kStoreRefusedSub = 1030;
-    static constexpr std::uint16_t kJobNotCreatedSub = 1;
+    static constexpr std::uint16_t kJobNotCreatedSub = 1031;
 
     ParameterContext(const QString& qmlPage, hmi::ContextManager* contextManager);
     ~ParameterContext() override;

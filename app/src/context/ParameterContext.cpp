@@ -401,7 +401,7 @@ void ParameterContext::jobStarted(std::uint64_t jobId, RunObserver* observer)
         delete observer;
         dropRunScreen();
         endStart();
-        showError(kJobErrorGroup, kJobNotCreatedSub);
+        showError(kSystemErrorGroup, kJobNotCreatedSub);
         return;
     }
     m_runningJobId = jobId;
