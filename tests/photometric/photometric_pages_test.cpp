@@ -8,6 +8,7 @@
 
 #include "context/OnlineScreenBlankContext.h"
 #include "methods/MF_Blank.h"
+#include "methods/SavedBlanks.h"
 #include "support/cell_parts.h"
 #include "support/job_rig.h"
 
@@ -447,4 +448,42 @@ TEST_F(PhotometricStart, AStartAnsweredZeroLeavesTheScreenReadyToStartAgain)
     screen->startButtonEvent();
     ASSERT_TRUE(testsupport::waitUntil([&] { return onlineScreen() != nullptr; }, 60000));
     EXPECT_EQ(created.load(), 1);
+}
+
+// A stored blank still valid for the method: the job starts behind the
+// waiting popup and the online screen is not pushed; a job that ends before
+// that screen shows itself takes the popup with it, and start works again.
+TEST_F(PhotometricStart, AJobEndingBeforeItsScreenShowsClosesTheWaitingPopup)
+{
+    {
+        // The blank of holder position 1, saved now under the method's factor.
+        MethodHelper::setCuvettePosUsedForBlankCheck(1);
+        resource::MethodEditSession edit("101");
+        serviceProxy->requestSession(edit);
+        ASSERT_TRUE(edit.isActive());
+        std::string factor;
+        ASSERT_TRUE(ContextHelper::generateBlankRelatedFactor(edit, factor, true, 0));
+        std::shared_ptr<method::MFNode> step;
+        MethodHelper::findMFByType(edit.getMethod(), method::MF_Blank::kTypeId, step);
+        MFBlankRecord& blank = std::static_pointer_cast<method::MF_Blank>(step)->getRecord();
+        method::savedblanks::content(blank, 1) = "546.0,0.1,1;";
+        method::savedblanks::savedTime(blank, 1) = core::datetime(true).toString();
+        blank.m_blankValidationVec = factor;
+        ASSERT_TRUE(edit.commit());
+        serviceProxy->releaseSession(edit);
+    }
+    PhotometricParametersContext* screen = open("101", false);
+    screen->startButtonEvent();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->runningJobId() != 0; }, 60000));
+    EXPECT_FALSE(stored<method::MF_Blank>("101").m_remeasureBlank) << "the stored blank is used again";
+    EXPECT_TRUE(waitShown("waitingPopup"));
+    EXPECT_EQ(top(), screen) << "the online screen waits to show itself";
+
+    jobs.proxy->terminateJobs();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return screen->runningJobId() == 0; }, 60000));
+    EXPECT_TRUE(waitGone("waitingPopup"));
+    EXPECT_EQ(top(), screen);
+
+    screen->startButtonEvent();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return created.load() == 2; }, 60000));
 }

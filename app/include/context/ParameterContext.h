@@ -181,7 +181,7 @@ private:
     class RunObserver;
     void cellChecked(const RunStart& start, bool answered, bool lidClosed);
     void jobStarted(std::uint64_t jobId, RunObserver* observer);
-    void runStateChanged(std::uint64_t jobId, int state);
+    void runStateChanged(std::uint32_t run, int state);
     void runScreenShown();
     void endStart();
     void dropRunScreen();
@@ -198,7 +198,9 @@ private:
     QPointer<OnlineScreenBlankContext> m_runScreen;
     bool m_runScreenShown = false;
     bool m_reuseBlank = false;
-    std::uint64_t m_endedJobId = 0;
+    // Starts of jobs so far, and whether the last one's job has ended.
+    std::uint32_t m_run = 0;
+    bool m_runEnded = false;
 };
 
 } // namespace context

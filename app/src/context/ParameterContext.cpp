@@ -38,18 +38,18 @@ namespace context {
 class ParameterContext::RunObserver : public job::IJobStateObserver
 {
 public:
-    explicit RunObserver(ParameterContext* screen) : m_screen(screen) {}
-    void setJobId(std::uint64_t jobId) { m_jobId = jobId; }
+    // The run is the screen's start count when it started the job.
+    RunObserver(ParameterContext* screen, std::uint32_t run) : m_screen(screen), m_run(run) {}
 
     void onJobStateChanged(job::EJobState state) override
     {
         const QPointer<ParameterContext> screen = m_screen;
-        const std::uint64_t jobId = m_jobId.load();
+        const std::uint32_t run = m_run;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [screen, jobId, state] {
+            [screen, run, state] {
                 if (screen)
-                    screen->runStateChanged(jobId, static_cast<int>(state));
+                    screen->runStateChanged(run, static_cast<int>(state));
             },
             Qt::QueuedConnection);
         if (state == job::eJobStateRemoved)
@@ -57,8 +57,8 @@ public:
     }
 
 private:
-    QPointer<ParameterContext> m_screen;
-    std::atomic<std::uint64_t> m_jobId{0};
+    const QPointer<ParameterContext> m_screen;
+    const std::uint32_t m_run;
 };
 
 ParameterContext::ParameterContext(const QString& qmlPage, hmi::ContextManager* contextManager)
@@ -377,7 +377,9 @@ void ParameterContext::cellChecked(const RunStart& start, bool answered, bool li
     // The job runs a copy; the stored method stays with the session.
     auto method = std::make_shared<method::Method>(start.session->getMethod());
     const auto jobs = proxyProvider()->getJobServiceProxy();
-    auto* observer = new RunObserver(this);
+    ++m_run;
+    m_runEnded = false;
+    auto* observer = new RunObserver(this, m_run);
     auto jobId = std::make_shared<std::uint64_t>(0);
     QPointer<OnlineScreenBlankContext> target(screen);
     const int analysisType = start.analysisType;
@@ -387,8 +389,8 @@ void ParameterContext::cellChecked(const RunStart& start, bool answered, bool li
         [jobs, method, analysisType, rackMode, target, observer, jobId] {
             coreex::MetaData metadata;
             job::JobStarter starter(jobs);
+            // From here on the observer belongs to the job, if one was made.
             *jobId = starter.start(*method, analysisType, metadata, rackMode, target.data(), observer);
-            observer->setJobId(*jobId);
             return *jobId != 0;
         },
         [this, jobId, observer](bool) { jobStarted(*jobId, observer); });
@@ -406,7 +408,7 @@ void ParameterContext::jobStarted(std::uint64_t jobId, RunObserver* observer)
     }
     m_runningJobId = jobId;
     m_startPending = false;
-    if (!m_runScreen || jobId == m_endedJobId) {
+    if (!m_runScreen || m_runEnded) {
         dropRunScreen();
         endStart();
         m_runningJobId = 0;
@@ -435,12 +437,13 @@ void ParameterContext::runScreenShown()
     setIsWaittingShow(false);
 }
 
-void ParameterContext::runStateChanged(std::uint64_t jobId, int state)
+void ParameterContext::runStateChanged(std::uint32_t run, int state)
 {
-    if (state != job::eJobStateTerminated && state != job::eJobStateAborted && state != job::eJobStateRemoved)
+    if (run != m_run ||
+        (state != job::eJobStateTerminated && state != job::eJobStateAborted && state != job::eJobStateRemoved))
         return;
-    m_endedJobId = jobId;
-    if (jobId == 0 || jobId != m_runningJobId || !m_runScreen || m_runScreenShown)
+    m_runEnded = true;
+    if (m_runningJobId == 0 || !m_runScreen || m_runScreenShown)
         return;
     // Ended before its online screen showed itself.
     dropRunScreen();
