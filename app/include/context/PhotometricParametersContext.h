@@ -178,6 +178,8 @@ private:
     void stamp();
     // Stores the value and announces it unless the field holds it already.
     template <typename Field, typename Value> void store(Field& field, const Value& value, Signal changed);
+    // The same for a code field; a code below 0 (refused) changes nothing.
+    template <typename Field> void storeCode(Field* field, int code, Signal changed);
     // Wavelength 1 to 5, 0 the correction wavelength.
     decfloat* wavelengthField(int number) const;
     QString wavelengthText(int number) const;

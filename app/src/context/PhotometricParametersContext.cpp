@@ -111,6 +111,24 @@ template <typename Enum> void setCode(Enum& field, int code)
     field = static_cast<Enum>(code);
 }
 
+// The field of a working copy's record; null without the method.
+template <typename Step, typename Record, typename Field>
+Field* fieldOf(const method::MFStepHandle<Step>& handle, Field Record::*member)
+{
+    static_assert(std::is_same_v<Record, typename Step::RecordType>, "a field of the step's record");
+    return handle.getCopy() ? &(handle.getCopy()->getRecord().*member) : nullptr;
+}
+
+// A code field as its choice's text, or as its number.
+template <size_t N, typename Field> QString choiceText(const Choice (&choices)[N], const Field* field)
+{
+    return field != nullptr ? textOf(choices, static_cast<int>(*field)) : QString();
+}
+template <typename Field> QString numberText(const Field* field)
+{
+    return field != nullptr ? QString::number(static_cast<int>(*field)) : QString();
+}
+
 std::string favoritesPath()
 {
     return core::platform::dataPath("favorites/favorites.xml");
@@ -231,6 +249,12 @@ void PhotometricParametersContext::store(Field& field, const Value& value, Signa
     Q_EMIT(this->*changed)();
 }
 
+template <typename Field> void PhotometricParametersContext::storeCode(Field* field, int code, Signal changed)
+{
+    if (field != nullptr && code >= 0)
+        store(*field, static_cast<Field>(code), changed);
+}
+
 // Properties ---------------------------------------------------------------------
 
 QString PhotometricParametersContext::pageTitle() const
@@ -309,31 +333,25 @@ QString PhotometricParametersContext::getFavoriteMethodName(int index)
 
 QString PhotometricParametersContext::printOutValue() const
 {
-    return m_reportHandle.getCopy() ? textOf(kPrintout, m_reportHandle.getCopy()->getRecord().m_printoutType)
-                                    : QString();
+    return choiceText(kPrintout, fieldOf(m_reportHandle, &MFReportRecord::m_printoutType));
 }
 
 void PhotometricParametersContext::setPrintOutValue(const QString& value)
 {
-    const int code = codeOf(kPrintout, value);
-    if (!m_reportHandle.getCopy() || code < 0)
-        return;
-    auto& field = m_reportHandle.getCopy()->getRecord().m_printoutType;
-    store(field, static_cast<std::decay_t<decltype(field)>>(code), &PhotometricParametersContext::printOutValueChanged);
+    storeCode(fieldOf(m_reportHandle, &MFReportRecord::m_printoutType), codeOf(kPrintout, value),
+              &PhotometricParametersContext::printOutValueChanged);
 }
 
 int PhotometricParametersContext::exportToUsbValue() const
 {
-    return m_reportHandle.getCopy() ? static_cast<int>(m_reportHandle.getCopy()->getRecord().m_exportToUSB) : 0;
+    const auto* field = fieldOf(m_reportHandle, &MFReportRecord::m_exportToUSB);
+    return field != nullptr ? static_cast<int>(*field) : 0;
 }
 
 void PhotometricParametersContext::setExportToUsbValue(int value)
 {
-    if (!m_reportHandle.getCopy() || value < 0 || value > 2)
-        return;
-    auto& field = m_reportHandle.getCopy()->getRecord().m_exportToUSB;
-    store(field, static_cast<std::decay_t<decltype(field)>>(value),
-          &PhotometricParametersContext::exportToUsbValueChanged);
+    storeCode(fieldOf(m_reportHandle, &MFReportRecord::m_exportToUSB), value >= 0 && value <= 2 ? value : -1,
+              &PhotometricParametersContext::exportToUsbValueChanged);
 }
 
 QString PhotometricParametersContext::exportKovaDirectValue() const
@@ -352,17 +370,13 @@ void PhotometricParametersContext::setExportKovaDirectValue(const QString& value
 
 QString PhotometricParametersContext::sampleIDValue() const
 {
-    return m_sampleHandle.getCopy() ? textOf(kSampleId, m_sampleHandle.getCopy()->getRecord().m_sampleIDType)
-                                    : QString();
+    return choiceText(kSampleId, fieldOf(m_sampleHandle, &MFSampleRecord::m_sampleIDType));
 }
 
 void PhotometricParametersContext::setSampleIDValue(const QString& value)
 {
-    const int code = codeOf(kSampleId, value);
-    if (!m_sampleHandle.getCopy() || code < 0)
-        return;
-    auto& field = m_sampleHandle.getCopy()->getRecord().m_sampleIDType;
-    store(field, static_cast<std::decay_t<decltype(field)>>(code), &PhotometricParametersContext::sampleIDValueChanged);
+    storeCode(fieldOf(m_sampleHandle, &MFSampleRecord::m_sampleIDType), codeOf(kSampleId, value),
+              &PhotometricParametersContext::sampleIDValueChanged);
 }
 
 QString PhotometricParametersContext::idNameValue() const
@@ -401,12 +415,8 @@ QString PhotometricParametersContext::pathLengthValue() const
 
 void PhotometricParametersContext::setPathLengthValue(const QString& value)
 {
-    const int code = codeOf(kPathLength, value);
-    if (!m_opticalPathHandle.getCopy() || code < 0)
-        return;
-    auto& field = m_opticalPathHandle.getCopy()->getRecord().m_pathLengthType;
-    store(field, static_cast<std::decay_t<decltype(field)>>(code),
-          &PhotometricParametersContext::pathLengthValueChanged);
+    storeCode(fieldOf(m_opticalPathHandle, &MFOpticalPathRecord::m_pathLengthType), codeOf(kPathLength, value),
+              &PhotometricParametersContext::pathLengthValueChanged);
 }
 
 QString PhotometricParametersContext::pathLengthFixedValue() const
@@ -436,18 +446,13 @@ void PhotometricParametersContext::setPathLengthFixedValue(const QString& value)
 
 QString PhotometricParametersContext::photometricUnitValue() const
 {
-    return m_photometricHandle.getCopy() ? textOf(kUnit, m_photometricHandle.getCopy()->getRecord().m_unit)
-                                         : QString();
+    return choiceText(kUnit, fieldOf(m_photometricHandle, &MFPhotometricRecord::m_unit));
 }
 
 void PhotometricParametersContext::setPhotometricUnitValue(const QString& value)
 {
-    const int code = codeOf(kUnit, value);
-    if (!m_photometricHandle.getCopy() || code < 0)
-        return;
-    auto& field = m_photometricHandle.getCopy()->getRecord().m_unit;
-    store(field, static_cast<std::decay_t<decltype(field)>>(code),
-          &PhotometricParametersContext::photometricUnitValueChanged);
+    storeCode(fieldOf(m_photometricHandle, &MFPhotometricRecord::m_unit), codeOf(kUnit, value),
+              &PhotometricParametersContext::photometricUnitValueChanged);
 }
 
 QString PhotometricParametersContext::promptForWavelengthsValue() const
@@ -554,36 +559,28 @@ void PhotometricParametersContext::setPhotometricBackgroundCorrValue(const QStri
 
 QString PhotometricParametersContext::decimals_A_Value() const
 {
-    return m_photometricHandle.getCopy()
-               ? QString::number(static_cast<int>(m_photometricHandle.getCopy()->getRecord().m_decimalsA))
-               : QString();
+    return numberText(fieldOf(m_photometricHandle, &MFPhotometricRecord::m_decimalsA));
 }
 
 void PhotometricParametersContext::setDecimals_A_Value(const QString& value)
 {
-    int decimals = 0;
-    if (!m_photometricHandle.getCopy() || !integerOf(value, 0, 4, decimals))
-        return;
-    auto& field = m_photometricHandle.getCopy()->getRecord().m_decimalsA;
-    store(field, static_cast<std::decay_t<decltype(field)>>(decimals),
-          &PhotometricParametersContext::decimals_A_ValueChanged);
+    int decimals = -1;
+    integerOf(value, 0, 4, decimals);
+    storeCode(fieldOf(m_photometricHandle, &MFPhotometricRecord::m_decimalsA), decimals,
+              &PhotometricParametersContext::decimals_A_ValueChanged);
 }
 
 QString PhotometricParametersContext::decimals_T_Value() const
 {
-    return m_photometricHandle.getCopy()
-               ? QString::number(static_cast<int>(m_photometricHandle.getCopy()->getRecord().m_decimalsT))
-               : QString();
+    return numberText(fieldOf(m_photometricHandle, &MFPhotometricRecord::m_decimalsT));
 }
 
 void PhotometricParametersContext::setDecimals_T_Value(const QString& value)
 {
-    int decimals = 0;
-    if (!m_photometricHandle.getCopy() || !integerOf(value, 0, 4, decimals))
-        return;
-    auto& field = m_photometricHandle.getCopy()->getRecord().m_decimalsT;
-    store(field, static_cast<std::decay_t<decltype(field)>>(decimals),
-          &PhotometricParametersContext::decimals_T_ValueChanged);
+    int decimals = -1;
+    integerOf(value, 0, 4, decimals);
+    storeCode(fieldOf(m_photometricHandle, &MFPhotometricRecord::m_decimalsT), decimals,
+              &PhotometricParametersContext::decimals_T_ValueChanged);
 }
 
 void PhotometricParametersContext::goBackButtonEvent()
