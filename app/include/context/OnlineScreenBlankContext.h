@@ -140,14 +140,12 @@ public Q_SLOTS:
     void goDataPointsListEvent(bool isBackClicked = false);
     void goDataPointParamEvent();
     void cancelDataPointParamEvent();
-    bool onlyBlankMeasureFlag() const { return m_bOnlyBlankMeasure; }
     void setOnlyBlankMeasure(bool bOnlyBlank) { m_bOnlyBlankMeasure = bOnlyBlank; }
     void setCurveParamMeasure(bool bCurveParam) { m_bCurveParamMeasure = bCurveParam; }
     void setDataPointsConcentration(QString concentration) { m_dataPointsConcentration = std::move(concentration); }
     void setDataPointAbsorbances(QStringList absorbances) { m_strPointAbsorbances = std::move(absorbances); }
     void setCurveParamMeasureOverwrite(bool cureMeasOverwrite) { m_bCurveParamMeasureOverwrite = cureMeasOverwrite; }
     void setisBlankRestart(bool isBlankRestart);
-    bool isBlankRestartFlag() const { return m_bBlankRestart; }
     void beforeBlankOpticalPathRecheck(int cuvettepos) override;
     void beforeBlankOpticalPathChanged(int cuvettepos) override;
 
