@@ -128,6 +128,9 @@ OnlineScreenBlankContext::~OnlineScreenBlankContext()
 void OnlineScreenBlankContext::onContextPush()
 {
     unlistPreparedContext(this);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::%s(%d) enable all clicks.", "onContextPush",
+             __LINE__);
+    enableAllClicks();
     if (m_bCurveParamMeasure || (m_bOnlyBlankMeasure && m_analysisType == 3))
         m_promptForBlank = true;
     else if (!m_promptForBlank)
