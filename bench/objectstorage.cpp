@@ -15,6 +15,7 @@
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/settings/LatestMethodsIdRecord.h"
+#include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -234,45 +235,20 @@ BENCHMARK(BM_WriteRaw)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->
 BENCHMARK(BM_ReadSessions)->Arg(100)->Unit(benchmark::kMillisecond)->Repetitions(9);
 BENCHMARK(BM_ReadRaw)->Arg(100)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
-// Console output plus the session / raw ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if ((median || single) && run.iterations > 0)
-                m_times[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-        }
-    }
-    void printRatios() const
-    {
-        for (const char* kind : {"Write", "Read"}) {
-            const auto sessions = m_times.find(std::string("BM_") + kind + "Sessions");
-            const auto raw = m_times.find(std::string("BM_") + kind + "Raw");
-            if (sessions != m_times.end() && raw != m_times.end() && raw->second.first > 0 &&
-                raw->second.second > 0)
-                std::printf("%s: sessions / raw SQLite = %.2f wall time, %.2f CPU time (medians)\n", kind,
-                            sessions->second.first / raw->second.first,
-                            sessions->second.second / raw->second.second);
-        }
-    }
-
-private:
-    std::map<std::string, std::pair<double, double>> m_times; // wall, CPU
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchsupport::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    for (const char* kind : {"Write", "Read"}) {
+        const auto sessions = reporter.times(std::string("BM_") + kind + "Sessions");
+        const auto raw = reporter.times(std::string("BM_") + kind + "Raw");
+        if (sessions && raw && raw->real > 0 && raw->cpu > 0)
+            std::printf("%s: sessions / raw SQLite = %.2f wall time, %.2f CPU time (medians)\n", kind,
+                        sessions->real / raw->real, sessions->cpu / raw->cpu);
+    }
     benchmark::Shutdown();
     return 0;
 }
