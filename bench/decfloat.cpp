@@ -1,9 +1,11 @@
 // decfloat against the same operations as plain decNumber calls. The wrapper
 // adds a thread-context lookup and a context copy per operation; the goal is
-// to stay within 1.5x of the raw library. Text output returns a std::string:
+// to stay within 1.5x of the raw library. toString returns a std::string:
 // texts longer than the string's inline buffer (15 characters) add one heap
-// allocation that the raw call into a stack buffer does not pay.
+// allocation that the raw call into a stack buffer does not pay; the hot
+// paths write into the caller's buffer (toChars), within 1.2x of the raw call.
 #include "core/decfloat.h"
+#include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,6 +99,26 @@ void BM_DecfloatToStringShort(benchmark::State& state)
     }
 }
 
+void BM_DecfloatToChars(benchmark::State& state)
+{
+    const decfloat a("1234.567890123456");
+    decfloat::chars text;
+    for (auto _ : state) {
+        a.toChars(text);
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void BM_DecfloatToCharsShort(benchmark::State& state)
+{
+    const decfloat a("-12.75");
+    decfloat::chars text;
+    for (auto _ : state) {
+        a.toChars(text);
+        benchmark::DoNotOptimize(text);
+    }
+}
+
 void BM_RawFromString(benchmark::State& state)
 {
     Raw raw;
@@ -124,7 +146,18 @@ BENCHMARK(BM_RawToString);
 BENCHMARK(BM_DecfloatToString);
 BENCHMARK(BM_RawToStringShort);
 BENCHMARK(BM_DecfloatToStringShort);
+BENCHMARK(BM_DecfloatToChars);
+BENCHMARK(BM_DecfloatToCharsShort);
 BENCHMARK(BM_RawFromString);
 BENCHMARK(BM_DecfloatFromString);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return benchsupport::RatioReporter::runAndPrint(
+        argc, argv,
+        {{"BM_DecfloatAdd", "BM_RawAdd", "add / raw decNumber", 1.5},
+         {"BM_DecfloatToString", "BM_RawToString", "toString, 16 digits / raw decNumber", 1.5},
+         {"BM_DecfloatToStringShort", "BM_RawToStringShort", "toString, short / raw decNumber", 1.5},
+         {"BM_DecfloatToChars", "BM_RawToString", "toChars, 16 digits / raw decNumber (hot path)", 1.2},
+         {"BM_DecfloatToCharsShort", "BM_RawToStringShort", "toChars, short / raw decNumber (hot path)", 1.2}});
+}

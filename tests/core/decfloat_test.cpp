@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -101,6 +102,34 @@ TEST_F(Decimal, ConversionsFromText)
     EXPECT_FALSE(decfloat(std::nan("")).isNegative());
     EXPECT_DOUBLE_EQ(decfloat("123.25").toDouble(), 123.25);
     EXPECT_EQ(std::string(decfloat("1.5")), "1.5");
+}
+
+// The buffer form gives toString's text; the double is the one the text reads as.
+TEST_F(Decimal, CharsAndDoubleMatchTheText)
+{
+    const char* const texts[] = {"0.123", "-0.000", "0", "1234.567890123456", "-9.999999999999999E+384",
+                                 "1E-398", "123456789012345", "1234567890123456", "0.1", "3E+22",
+                                 "7E+23", "-2.5E-22", "4.9E-23", "100000.000", "NaN", "-Infinity", "sNaN",
+                                 "1.7976931348623157E+308", "2.2250738585072014E-308"};
+    for (const char* text : texts) {
+        const decfloat value(text);
+        decfloat::chars out;
+        EXPECT_EQ(value.toChars(out), value.toString()) << text;
+        const double expected = std::strtod(value.toString().c_str(), nullptr);
+        const double actual = value.toDouble();
+        if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(actual)) << text;
+            continue;
+        }
+        EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0) << text << ": " << actual; // -0 too
+    }
+    // Every three-place value of a scan's range.
+    for (int i = -3000; i <= 5000; ++i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.3f", i / 1000.0);
+        EXPECT_EQ(decfloat(text).toDouble(), std::strtod(text, nullptr)) << text;
+    }
+    EXPECT_EQ(decfloat::fromChars("12.5xyz", 4).toString(), "12.5");
 }
 
 TEST_F(Decimal, TextThatIsNoNumberIsNaNAndLogged)

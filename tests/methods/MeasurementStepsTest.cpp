@@ -85,9 +85,28 @@ TEST(MeasuringValues, CorrectedLimitedAndRoundedTexts)
         {rules(3, false), "0.8504", "0.850 / NaN"},
         {rules(3, false), "/14.127", "NaN / 14.13"},
         {rules(9, false), "raw", "raw"},
+        // How a text reads: blanks and a sign, an exponent, what is no number.
+        {rules(1, false), " \t+0.8504 ", "0.850"},
+        {rules(1, false), ".5", "0.500"},
+        {rules(1, false), "2.", "2.000"},
+        {rules(1, false), "25E-1", "2.500"},
+        {rules(1, false), "inf", "5.000"},
+        {rules(1, false), "1e400", "NaN"},
+        {rules(1, false), "+-1", "NaN"},
+        {rules(1, false), "1.2.3", "NaN"},
+        {rules(1, false), ".", "NaN"},
+        {rules(1, false), " ", "NaN"},
+        {rules(1, false), "0.00000000000000000000000000000000000000000012", "0.000"},
+        {rules(2, false), "12345678901234567890123456789", "100000.00"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(convertValue(c.rules, c.text).result, c.result) << c.text << " unit " << c.rules.unit;
+    for (const auto& c : cases) {
+        const auto converted = convertValue(c.rules, c.text);
+        EXPECT_EQ(converted.result, c.result) << c.text << " unit " << c.rules.unit;
+        if (c.rules.unit == 1 || c.rules.unit == 2)
+            EXPECT_EQ(converted.value.toString(), c.result) << c.text;
+        else
+            EXPECT_TRUE(converted.value.isNaN()) << c.text;
+    }
 }
 
 TEST(PhotometricStep, MeasuresInEachUnitAgainstTheSavedBlank)

@@ -18,6 +18,7 @@
 #include "core/bytebuffer.h"
 #include "core/decnumber.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -61,6 +62,8 @@ public:
     decfloat(const std::string& text);
     decfloat(const std::wstring& text);
     decfloat(const wchar_t* text);
+    // The first length characters of text (at most 329 of them).
+    static decfloat fromChars(const char* text, std::size_t length);
     decfloat(int value);
     decfloat(long value);
     decfloat(long long value);
@@ -77,6 +80,10 @@ public:
     int toInt() const;
     std::string toString() const;
     operator std::string() const { return toString(); }
+    // The text of toString() into the caller's buffer, for hot paths that
+    // would otherwise build a string per value.
+    using chars = std::array<char, DECNUMDIGITS + 16>;
+    const char* toChars(chars& out) const;
 
     decfloat& operator+=(const decfloat& o);
     decfloat& operator-=(const decfloat& o);

@@ -282,6 +282,7 @@ struct ConvertedValue
     std::string absorbance;    // empty for unit 2
     std::string transmittance; // empty for unit 1
     std::string result;        // "A", "T" or "A / T"; another unit: the text as it came
+    decfloat value;            // the result of unit 1 or 2 as a decimal; NaN for another unit
 };
 // Corrected, limited to the unit's range (absorbance -3 to 5, transmission
 // 0.001 to 100000) and rounded half even. A text or part that is no number

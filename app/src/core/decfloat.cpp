@@ -180,6 +180,13 @@ decfloat::decfloat(const wchar_t* text)
     fromBoundedText(utf8.c_str(), std::strlen(utf8.c_str()));
 }
 
+decfloat decfloat::fromChars(const char* text, std::size_t length)
+{
+    decfloat r{Uninitialised{}};
+    r.fromBoundedText(text, length);
+    return r;
+}
+
 decfloat::decfloat(int value)
 {
     decNumberFromInt32(&m_num, value);
@@ -243,8 +250,30 @@ std::string decfloat::toString() const
     return std::string(buffer);
 }
 
+const char* decfloat::toChars(chars& out) const
+{
+    // The library writes at most the digits and 14 more characters.
+    static_assert(sizeof(chars) >= DECNUMDIGITS + 14, "room for the longest text");
+    decNumberToString(&m_num, out.data());
+    return out.data();
+}
+
 double decfloat::toDouble() const
 {
+    // A coefficient and a power of ten that are both exact doubles give the
+    // correctly rounded quotient or product, as reading the text would.
+    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kExactPowers = static_cast<int>(sizeof kPowers / sizeof kPowers[0]) - 1;
+    if (!isSpecial() && m_num.digits <= 15 && m_num.exponent >= -kExactPowers &&
+        m_num.exponent <= kExactPowers) {
+        std::int64_t coefficient = 0;
+        for (int i = (m_num.digits + DECDPUN - 1) / DECDPUN - 1; i >= 0; --i)
+            coefficient = coefficient * 1000 + m_num.lsu[i];
+        const double c = static_cast<double>(coefficient);
+        const double v = m_num.exponent < 0 ? c / kPowers[-m_num.exponent] : c * kPowers[m_num.exponent];
+        return isNegative() ? -v : v;
+    }
     char buffer[decfloat_detail::kTextBuffer];
     decNumberToString(&m_num, buffer);
     return std::strtod(buffer, nullptr);

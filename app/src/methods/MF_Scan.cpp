@@ -19,7 +19,6 @@
 #include "methods/MethodHelper.h"
 #include "methods/SavedBlanks.h"
 #include "methods/StepWait.h"
-#include "methods/TextList.h"
 #include "resource/SessionContainer.h"
 
 #include <QMap>
@@ -240,15 +239,17 @@ void MF_Scan::addScanPoint(std::uint32_t wavelength, const std::string& value)
 {
     m_wavelengths.push_back(wavelength);
     std::string text;
+    double number = std::numeric_limits<double>::quiet_NaN();
     if (m_record.m_unit == eUnitid_Unit_absorbance || m_record.m_unit == eUnitid_Unit_transmittance) {
         measuring::ValueRules rules;
         rules.unit = m_record.m_unit;
         rules.decimalsA = m_analysisType == eAnalysisTypeid_AnalysisType_WavelengthAccuracy ? 6 : 3;
         rules.decimalsT = 2;
-        text = measuring::convertValue(rules, value).result;
+        measuring::ConvertedValue converted = measuring::convertValue(rules, value);
+        text = std::move(converted.result);
+        number = converted.value.toDouble();
     }
-    const std::optional<double> number = textlist::toNumber(text);
-    m_spectrum.emplace_back(wavelength / 10.0, number ? *number : std::numeric_limits<double>::quiet_NaN());
+    m_spectrum.emplace_back(wavelength / 10.0, number);
     if (!mf_scan_detail::isServed(m_analysisType))
         return;
     if (m_contextInterface)

@@ -339,31 +339,59 @@ void writeMeasured(job::JobExecutionContext& ctx, int unit, bool cellFailed, con
         CORE_LOG(ALWAYS, core::log::kLevelAny, "addVectorResult %s critial error\n", written.key);
 }
 
+namespace measuringrun_detail {
+
+// An optional sign and digits with at most one point, short enough for any
+// double: read alike by the number check and the decimal reader.
+bool isPlainDecimal(const char* begin, const char* end)
+{
+    if (begin != end && (*begin == '+' || *begin == '-'))
+        ++begin;
+    if (begin == end || end - begin > 40)
+        return false;
+    bool point = false, digit = false;
+    for (const char* c = begin; c != end; ++c) {
+        if (*c >= '0' && *c <= '9')
+            digit = true;
+        else if (*c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+} // namespace measuringrun_detail
+
 decfloat valueOf(const std::string& text)
 {
+    const auto first = text.find_first_not_of(" \t");
+    const auto last = text.find_last_not_of(" \t");
+    if (first != std::string::npos &&
+        measuringrun_detail::isPlainDecimal(text.data() + first, text.data() + last + 1))
+        return decfloat::fromChars(text.data() + first, last - first + 1);
     decfloat value;
     if (!textlist::toNumber(text)) {
         value.setNaN();
         return value;
     }
-    const auto first = text.find_first_not_of(" \t");
-    const auto last = text.find_last_not_of(" \t");
     return decfloat(text.substr(first, last - first + 1));
 }
 
 namespace measuringrun_detail {
 
-std::string rounded(decfloat value, int decimals, int unit)
+std::string rounded(decfloat& value, int decimals, int unit)
 {
     MethodHelper::limitToUnitRange(value, unit);
     value.rescale(-decimals);
     MethodHelper::clearNegativeZero(value);
-    return value.toString();
+    decfloat::chars text;
+    return value.toChars(text);
 }
 
-std::string absorbance(const ValueRules& rules, const std::string& text)
+std::string absorbance(const ValueRules& rules, const std::string& text, decfloat& value)
 {
-    decfloat value = valueOf(text);
+    value = valueOf(text);
     if (rules.correctionStep && !value.isNaN()) {
         value.rescale(-rules.decimalsA);
         value -= rules.absorbanceCorr;
@@ -371,9 +399,9 @@ std::string absorbance(const ValueRules& rules, const std::string& text)
     return rounded(value, rules.decimalsA, eUnitid_Unit_absorbance);
 }
 
-std::string transmittance(const ValueRules& rules, const std::string& text)
+std::string transmittance(const ValueRules& rules, const std::string& text, decfloat& value)
 {
-    decfloat value = valueOf(text);
+    value = valueOf(text);
     if (rules.correctionStep && !value.isNaN()) {
         if (rules.transmittanceCorr.isSpecial() || rules.transmittanceCorr.isZero()) {
             value = decfloat(100000);
@@ -393,23 +421,28 @@ ConvertedValue convertValue(const ValueRules& rules, const std::string& text)
     ConvertedValue out;
     switch (rules.unit) {
     case eUnitid_Unit_absorbance:
-        out.result = out.absorbance = measuringrun_detail::absorbance(rules, text);
+        out.absorbance = measuringrun_detail::absorbance(rules, text, out.value);
+        out.result = out.absorbance;
         break;
     case eUnitid_Unit_transmittance:
-        out.result = out.transmittance = measuringrun_detail::transmittance(rules, text);
+        out.transmittance = measuringrun_detail::transmittance(rules, text, out.value);
+        out.result = out.transmittance;
         break;
     case eUnitid_Unit_both: {
         // "A/T"; a missing part reads as not a number.
         const std::size_t bar = text.find('/');
         const std::string a = text.substr(0, bar);
         const std::string t = bar == std::string::npos ? std::string() : text.substr(bar + 1);
-        out.absorbance = measuringrun_detail::absorbance(rules, a);
-        out.transmittance = measuringrun_detail::transmittance(rules, t);
+        decfloat part;
+        out.absorbance = measuringrun_detail::absorbance(rules, a, part);
+        out.transmittance = measuringrun_detail::transmittance(rules, t, part);
         out.result = out.absorbance + " / " + out.transmittance;
+        out.value.setNaN();
         break;
     }
     default:
         out.result = text;
+        out.value.setNaN();
         break;
     }
     return out;

@@ -131,20 +131,15 @@ void MethodHelper::limitToUnitRange(decfloat& value, int unit)
 {
     if (value.isNaN())
         return;
-    decfloat low, high;
-    if (unit == 1) {
-        low = decfloat(-3);
-        high = decfloat(5);
-    } else if (unit == 2) {
-        low = decfloat("0.001");
-        high = decfloat(100000);
-    } else {
+    static const decfloat kAbsorbance[] = {decfloat(-3), decfloat(5)};
+    static const decfloat kTransmission[] = {decfloat("0.001"), decfloat(100000)};
+    const decfloat* range = unit == 1 ? kAbsorbance : unit == 2 ? kTransmission : nullptr;
+    if (range == nullptr)
         return;
-    }
-    if (value < low)
-        value = low;
-    else if (high < value)
-        value = high;
+    if (value < range[0])
+        value = range[0];
+    else if (range[1] < value)
+        value = range[1];
 }
 
 decfloat MethodHelper::getPhotometricTolerance(decfloat& level)
