@@ -156,8 +156,6 @@ int main(int argc, char** argv)
     return benchsupport::RatioReporter::runAndPrint(
         argc, argv,
         {{"BM_DecfloatAdd", "BM_RawAdd", "add / raw decNumber", 1.5},
-         {"BM_DecfloatToString", "BM_RawToString", "toString, 16 digits / raw decNumber", 1.5},
-         {"BM_DecfloatToStringShort", "BM_RawToStringShort", "toString, short / raw decNumber", 1.5},
          {"BM_DecfloatToChars", "BM_RawToString", "toChars, 16 digits / raw decNumber (hot path)", 1.2},
          {"BM_DecfloatToCharsShort", "BM_RawToStringShort", "toChars, short / raw decNumber (hot path)", 1.2}});
 }

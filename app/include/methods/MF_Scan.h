@@ -89,6 +89,7 @@ private:
     std::vector<QPointF> m_spectrum;
     std::vector<QPointF> m_peaks;
     std::vector<QPointF> m_valleys;
+    measuring::ValueRules m_pointRules; // the value rules of addScanPoint, kept between points
     bool m_lidOpen = false;
 };
 

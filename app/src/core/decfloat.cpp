@@ -484,12 +484,27 @@ bool sameQuantum(const decfloat& a, const decfloat& b)
 
 decfloat& decfloat::rescale(int exponent)
 {
-    decNumber e;
-    decNumberFromInt32(&e, exponent);
     if (isSpecial())
         return *this;
+    // The usual exponents as numbers, made once.
+    constexpr int kNear = 20;
+    static const struct Exponents
+    {
+        decNumber n[2 * kNear + 1];
+        Exponents()
+        {
+            for (int i = 0; i <= 2 * kNear; ++i)
+                decNumberFromInt32(&n[i], i - kNear);
+        }
+    } kExponents;
+    decNumber e;
+    const decNumber* by = &e;
+    if (exponent >= -kNear && exponent <= kNear)
+        by = &kExponents.n[exponent + kNear];
+    else
+        decNumberFromInt32(&e, exponent);
     decfloat_detail::Call call;
-    decNumberRescale(&m_num, &m_num, &e, call.ctx());
+    decNumberRescale(&m_num, &m_num, by, call.ctx());
     if (call.thread().noNegativeZero && decNumberIsZero(&m_num) && !isSpecial())
         m_num.bits &= static_cast<std::uint8_t>(~DECNEG); // -0 * -1: a positive zero, same exponent
     return *this;

@@ -241,11 +241,10 @@ void MF_Scan::addScanPoint(std::uint32_t wavelength, const std::string& value)
     std::string text;
     double number = std::numeric_limits<double>::quiet_NaN();
     if (m_record.m_unit == eUnitid_Unit_absorbance || m_record.m_unit == eUnitid_Unit_transmittance) {
-        measuring::ValueRules rules;
-        rules.unit = m_record.m_unit;
-        rules.decimalsA = m_analysisType == eAnalysisTypeid_AnalysisType_WavelengthAccuracy ? 6 : 3;
-        rules.decimalsT = 2;
-        measuring::ConvertedValue converted = measuring::convertValue(rules, value);
+        m_pointRules.unit = m_record.m_unit;
+        m_pointRules.decimalsA = m_analysisType == eAnalysisTypeid_AnalysisType_WavelengthAccuracy ? 6 : 3;
+        m_pointRules.decimalsT = 2;
+        measuring::ConvertedValue converted = measuring::convertValue(m_pointRules, value);
         text = std::move(converted.result);
         number = converted.value.toDouble();
     }

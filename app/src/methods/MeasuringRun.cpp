@@ -365,17 +365,22 @@ bool isPlainDecimal(const char* begin, const char* end)
 
 decfloat valueOf(const std::string& text)
 {
-    const auto first = text.find_first_not_of(" \t");
-    const auto last = text.find_last_not_of(" \t");
-    if (first != std::string::npos &&
-        measuringrun_detail::isPlainDecimal(text.data() + first, text.data() + last + 1))
-        return decfloat::fromChars(text.data() + first, last - first + 1);
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t first = 0, end = text.size();
+    while (first < end && blank(text[first]))
+        ++first;
+    while (end > first && blank(text[end - 1]))
+        --end;
+    if (measuringrun_detail::isPlainDecimal(text.data() + first, text.data() + end))
+        // Without blanks behind, the text ends where the string does.
+        return end == text.size() ? decfloat(text.c_str() + first)
+                                  : decfloat::fromChars(text.data() + first, end - first);
     decfloat value;
     if (!textlist::toNumber(text)) {
         value.setNaN();
         return value;
     }
-    return decfloat(text.substr(first, last - first + 1));
+    return decfloat(text.substr(first, end - first));
 }
 
 namespace measuringrun_detail {

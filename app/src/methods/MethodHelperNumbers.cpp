@@ -136,6 +136,16 @@ void MethodHelper::limitToUnitRange(decfloat& value, int unit)
     const decfloat* range = unit == 1 ? kAbsorbance : unit == 2 ? kTransmission : nullptr;
     if (range == nullptr)
         return;
+    // Most values lie well inside: absorbances below 1 in magnitude,
+    // positive transmissions from 0.001 to below 100000.
+    if (!value.isSpecial()) {
+        const decNumber& n = *value.number();
+        const int adjusted = n.digits + n.exponent - 1;
+        if (unit == 1 && (adjusted < 0 || value.isZero()))
+            return;
+        if (unit == 2 && !value.isNegative() && !value.isZero() && adjusted >= -3 && adjusted <= 4)
+            return;
+    }
     if (value < range[0])
         value = range[0];
     else if (range[1] < value)
