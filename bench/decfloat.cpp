@@ -99,19 +99,9 @@ void BM_DecfloatToStringShort(benchmark::State& state)
     }
 }
 
-void BM_DecfloatToChars(benchmark::State& state)
+void BM_DecfloatToChars(benchmark::State& state, const char* value)
 {
-    const decfloat a("1234.567890123456");
-    decfloat::chars text;
-    for (auto _ : state) {
-        a.toChars(text);
-        benchmark::DoNotOptimize(text);
-    }
-}
-
-void BM_DecfloatToCharsShort(benchmark::State& state)
-{
-    const decfloat a("-12.75");
+    const decfloat a(value);
     decfloat::chars text;
     for (auto _ : state) {
         a.toChars(text);
@@ -146,8 +136,8 @@ BENCHMARK(BM_RawToString);
 BENCHMARK(BM_DecfloatToString);
 BENCHMARK(BM_RawToStringShort);
 BENCHMARK(BM_DecfloatToStringShort);
-BENCHMARK(BM_DecfloatToChars);
-BENCHMARK(BM_DecfloatToCharsShort);
+BENCHMARK_CAPTURE(BM_DecfloatToChars, long, "1234.567890123456");
+BENCHMARK_CAPTURE(BM_DecfloatToChars, short, "-12.75");
 BENCHMARK(BM_RawFromString);
 BENCHMARK(BM_DecfloatFromString);
 
@@ -156,6 +146,6 @@ int main(int argc, char** argv)
     return benchsupport::RatioReporter::runAndPrint(
         argc, argv,
         {{"BM_DecfloatAdd", "BM_RawAdd", "add / raw decNumber", 1.5},
-         {"BM_DecfloatToChars", "BM_RawToString", "toChars, 16 digits / raw decNumber (hot path)", 1.2},
-         {"BM_DecfloatToCharsShort", "BM_RawToStringShort", "toChars, short / raw decNumber (hot path)", 1.2}});
+         {"BM_DecfloatToChars/long", "BM_RawToString", "toChars, 16 digits / raw decNumber (hot path)", 1.2},
+         {"BM_DecfloatToChars/short", "BM_RawToStringShort", "toChars, short / raw decNumber (hot path)", 1.2}});
 }
