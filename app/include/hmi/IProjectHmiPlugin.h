@@ -46,7 +46,8 @@ public:
 
 protected:
     // Adds a font of the program's resources (":/<name>") to the application
-    // font database; the database's id, -1 when it refuses the font.
+    // font database, in place when it is stored uncompressed; the database's
+    // id, -1 when it refuses the font.
     static int addResourceFont(const char* name);
 };
 

@@ -5,6 +5,7 @@
 // factories of the application's popups and keyboards.
 
 #include "hmi/IProjectHmiPlugin.h"
+#include "translator/TranslatorBase.h"
 
 #include <memory>
 
@@ -30,7 +31,8 @@ public:
     coreex::CProxyProvider* getProjectProxyProvider() const override;
     // Adds the Noto fonts of the resources (a font that is not there is
     // skipped) and makes them the application font, Latin first, then CJK and
-    // Thai.
+    // Thai. The CJK face is added later, when Chinese, Japanese or Korean is
+    // loaded or the language choice is shown.
     void loadApplicationFont() override;
     void initProjectSpecificHmi(QQmlApplicationEngine* engine, ContextManager* contextManager,
                                 HamburgerMenuManager* hamburgerMenuManager,
@@ -38,6 +40,9 @@ public:
     void deinitProjectSpecificHmi() override;
 
 private:
+    static void loadCjkFont();
+    static bool needsCjkFont(translator::TranslatorBase::ELanguage language);
+
     ProjectHmiPluginProxyProvider* m_provider; // not owned
     std::unique_ptr<util::EnumStringConverter> m_enumTexts;
     std::unique_ptr<util::NonTranslationStr> m_fixedTexts;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 
 // Resources compiled into static libraries are registered by hand.
 static void initBrelantisFontResource()
@@ -16,7 +17,14 @@ int IProjectHmiPlugin::addResourceFont(const char* name)
 {
     static const bool registered = (initBrelantisFontResource(), true);
     (void)registered;
-    return QFontDatabase::addApplicationFont(QStringLiteral(":/") + QString::fromLatin1(name));
+    const QString path = QStringLiteral(":/") + QString::fromLatin1(name);
+    // An uncompressed font is read where it lies in the program: only the
+    // pages the font engine touches become resident, instead of a heap copy.
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(resource.data()), static_cast<int>(resource.size())));
+    return QFontDatabase::addApplicationFont(path);
 }
 
 void IProjectHmiPlugin::loadApplicationFont()

@@ -70,10 +70,21 @@ void ProjectHmiPlugin::deinitProjectSpecificHmi()
 
 void ProjectHmiPlugin::loadApplicationFont()
 {
-    for (const char* font : {"NotoSans-Regular.ttf", "NotoSans-SemiCondensed.ttf",
-                             "NotoSansCJKsc-Regular.otf", "NotoSansThai-Regular.ttf"})
+    for (const char* font : {"NotoSans-Regular.ttf", "NotoSans-SemiCondensed.ttf", "NotoSansThai-Regular.ttf"})
         addResourceFont(font);
     QGuiApplication::setFont(QFont(QStringLiteral("Noto Sans, Noto Sans CJK SC, Noto Sans Thai")));
+}
+
+void ProjectHmiPlugin::loadCjkFont()
+{
+    static const bool added = addResourceFont("NotoSansCJKsc-Regular.otf") != -1;
+    (void)added;
+}
+
+bool ProjectHmiPlugin::needsCjkFont(translator::TranslatorBase::ELanguage language)
+{
+    using L = translator::TranslatorBase::ELanguage;
+    return language == L::kChinese || language == L::kJapanese || language == L::kKorean;
 }
 
 void ProjectHmiPlugin::initProjectSpecificHmi(QQmlApplicationEngine* engine, ContextManager* contextManager,
@@ -120,6 +131,19 @@ void ProjectHmiPlugin::initProjectSpecificHmi(QQmlApplicationEngine* engine, Con
     translator::TranslatorManager* translators = translator::TranslatorManager::instance();
     auto ui = std::make_unique<translator::UVTranslator>(false);
     translator::UVTranslator* uiTranslator = ui.get();
+    // The CJK face (20 MB) is read once a language needs it, or the language
+    // choice shows the names in their own scripts; connected before the
+    // screens, so it is there when they lay out the new texts.
+    QObject::connect(uiTranslator, &translator::UVTranslator::translationsChanged, uiTranslator,
+                     [uiTranslator] {
+                         if (needsCjkFont(uiTranslator->language()))
+                             loadCjkFont();
+                     });
+    context::HomeContext* home = m_homeContext.get();
+    QObject::connect(home, &context::HomeContext::isSelectLanguageVisibleChanged, home, [home] {
+        if (home->isSelectLanguageVisible())
+            loadCjkFont();
+    });
     if (translators != nullptr) {
         translators->registerTranslator(std::move(ui));
         translators->registerTranslator(std::make_unique<translator::UVTranslator>(true));
