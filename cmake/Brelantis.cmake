@@ -131,28 +131,34 @@ endfunction()
 # brelantis_embed(<target> <resource> [BIG] <alias>=<file> ...): the files
 # compiled into <target> as the Qt resource <resource>, each at ":/<alias>".
 # Code in a static library registers it once with Q_INIT_RESOURCE(<resource>).
-# BIG writes the data straight into an object file instead of a C++ array (for
-# files of megabytes, such as fonts).
+# BIG writes the data uncompressed straight into an object file instead of a
+# C++ array (for files of megabytes, such as fonts).
 function(brelantis_embed target resource)
   cmake_parse_arguments(PARSE_ARGV 2 arg "BIG" "" "")
-  set(entries "")
-  foreach(pair ${arg_UNPARSED_ARGUMENTS})
-    string(FIND "${pair}" "=" split)
-    string(SUBSTRING "${pair}" 0 ${split} alias)
-    math(EXPR start "${split} + 1")
-    string(SUBSTRING "${pair}" ${start} -1 file)
-    string(APPEND entries "    <file alias=\"${alias}\">${file}</file>\n")
-  endforeach()
   set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${resource}.qrc)
-  file(CONFIGURE OUTPUT ${qrc} CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")
+  brelantis_write_qrc(${qrc} ${arg_UNPARSED_ARGUMENTS})
   if(arg_BIG)
-    qt5_add_big_resources(rcc_obj ${qrc})
+    # Uncompressed, so that a font is read in place rather than copied.
+    qt5_add_big_resources(rcc_obj ${qrc} OPTIONS -no-compress)
     target_sources(${target} PRIVATE ${rcc_obj})
     return()
   endif()
   qt5_add_resources(rcc_src ${qrc})
   set_source_files_properties(${rcc_src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_AUTOGEN ON)
   target_sources(${target} PRIVATE ${rcc_src})
+endfunction()
+
+# brelantis_write_qrc(<qrc file> <alias>=<file> ...): the resource list.
+function(brelantis_write_qrc qrc)
+  set(entries "")
+  foreach(pair ${ARGN})
+    string(FIND "${pair}" "=" split)
+    string(SUBSTRING "${pair}" 0 ${split} alias)
+    math(EXPR start "${split} + 1")
+    string(SUBSTRING "${pair}" ${start} -1 file)
+    string(APPEND entries "    <file alias=\"${alias}\">${file}</file>\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${qrc} CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")
 endfunction()
 
 # brelantis_fonts(<target>): the user interface's fonts, from the Debian
@@ -195,7 +201,39 @@ function(brelantis_qml_resources target)
     string(REGEX REPLACE "^Context/[^/]+/([^/]+)$" "Context/\\1" alias "${file}")
     list(APPEND entries "${alias}=${root}/${file}")
   endforeach()
-  brelantis_embed(${target} brelantis_qml ${entries})
+  # The QML documents and scripts are compiled ahead of time (qmlcachegen):
+  # the engine takes each compiled unit by its resource path instead of
+  # parsing and compiling the text at start. The texts stay in the resource
+  # too, under the name "brelantis_qml_sources" that the loader registers,
+  # so that every file lookup still finds them.
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/brelantis_qml.qrc)
+  set(sources_qrc ${CMAKE_CURRENT_BINARY_DIR}/brelantis_qml_sources.qrc)
+  brelantis_write_qrc(${qrc} ${entries})
+  brelantis_write_qrc(${sources_qrc} ${entries})
+  qt5_add_resources(rcc_src ${sources_qrc})
+  set(compiled "")
+  foreach(pair ${entries})
+    string(REGEX REPLACE "^[^=]*=" "" file "${pair}")
+    if(NOT file MATCHES "\\.(qml|js|mjs)$")
+      continue()
+    endif()
+    string(REGEX REPLACE "=.*$" "" alias "${pair}")
+    string(MAKE_C_IDENTIFIER "${alias}" unit)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/qmlcache/${unit}.cpp)
+    add_custom_command(OUTPUT ${out}
+                       COMMAND ${BRELANTIS_QMLCACHEGEN} --resource=${qrc} ${file} -o ${out}
+                       DEPENDS ${file} ${qrc} VERBATIM)
+    list(APPEND compiled ${out})
+  endforeach()
+  # qmlcachegen writes a loader when the output is named "*qmlcache_loader.cpp".
+  set(loader ${CMAKE_CURRENT_BINARY_DIR}/qmlcache/brelantis_qmlcache_loader.cpp)
+  add_custom_command(OUTPUT ${loader}
+                     COMMAND ${BRELANTIS_QMLCACHEGEN} --resource-file-mapping=${qrc}=${sources_qrc} ${qrc}
+                             -o ${loader}
+                     DEPENDS ${qrc} ${sources_qrc} VERBATIM)
+  set_source_files_properties(${rcc_src} ${compiled} ${loader} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON
+                              SKIP_AUTOGEN ON)
+  target_sources(${target} PRIVATE ${rcc_src} ${compiled} ${loader})
 endfunction()
 
 # brelantis_translations(<target>): the catalogue sources

@@ -7,6 +7,10 @@ find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Qml Quick Svg QuickControls2 
 get_target_property(qt_test_definitions Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
 list(FILTER qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
 set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${qt_test_definitions}")
+# The QML compiler (Debian: qtdeclarative5-dev-tools) compiles the screens
+# ahead of time.
+find_program(BRELANTIS_QMLCACHEGEN qmlcachegen PATHS ${_qt5Core_install_prefix}/lib/qt5/bin /usr/lib/qt5/bin
+             NO_DEFAULT_PATH REQUIRED)
 find_package(Boost 1.74 REQUIRED COMPONENTS filesystem system)
 find_package(SQLite3 REQUIRED)
 find_package(Protobuf REQUIRED)
