@@ -95,24 +95,6 @@ public:
     QByteArray m_lastScan;
 };
 
-class SetupContext : public ScreenStandIn
-{
-    Q_OBJECT
-public:
-    explicit SetupContext(hmi::ContextManager* contextManager);
-Q_SIGNALS:
-    void timeFormatChanged();
-    void dataFormatChanged();
-    void datetimeValueChanged();
-};
-
-class ShutDownContext : public ScreenStandIn
-{
-    Q_OBJECT
-public:
-    explicit ShutDownContext(hmi::ContextManager* contextManager);
-};
-
 class SetupTutorialContext : public ScreenStandIn
 {
     Q_OBJECT

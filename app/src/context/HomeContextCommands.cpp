@@ -8,6 +8,8 @@
 #include "context/MultiHistoryResultsContext.h"
 #include "context/PcKDevent.h"
 #include "context/ServiceEvent.h"
+#include "context/SetupContext.h"
+#include "context/ShutDownContext.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "core/util/Process.h"
@@ -169,7 +171,7 @@ void HomeContext::appSpectroBtnClicked()
 void HomeContext::settingBtnClicked()
 {
     auto* screen = new SetupContext(contextManager());
-    connect(screen, &ScreenStandIn::goHome, m_model, &model::HomeModel::goHomeOccur);
+    connect(screen, &SetupContext::goHome, m_model, &model::HomeModel::goHomeOccur);
     connect(this, &HomeContext::timeFormatChanged, screen, &SetupContext::timeFormatChanged);
     connect(this, &HomeContext::dateFormatChanged, screen, &SetupContext::dataFormatChanged);
     connect(this, &HomeContext::datetimeChanged, screen, &SetupContext::datetimeValueChanged);

@@ -74,18 +74,6 @@ SpectroMainContext::SpectroMainContext(hmi::ContextManager* contextManager)
 {
 }
 
-SetupContext::SetupContext(hmi::ContextManager* contextManager)
-    : ScreenStandIn(QStringLiteral("Setup.qml"), contextManager,
-                    translator::UVTranslator::current().getSetupTitle())
-{
-}
-
-ShutDownContext::ShutDownContext(hmi::ContextManager* contextManager)
-    : ScreenStandIn(QStringLiteral("PopUpShutDown.qml"), contextManager,
-                    translator::UVTranslator::current().getPopupExitStr())
-{
-}
-
 SetupTutorialContext::SetupTutorialContext(hmi::ContextManager* contextManager)
     : ScreenStandIn(QStringLiteral("Setup_Tutorial.qml"), contextManager,
                     translator::UVTranslator::current().getSetuptutorialText())

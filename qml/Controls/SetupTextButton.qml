@@ -1,0 +1,33 @@
+import QtQuick 2.12
+import ORV.Controls 1.0
+import "../Style"
+
+// A button of the setup menus: its picture (the pressed one while pressed)
+// and its name below.
+BaseButton {
+    id: button
+    // The picture's name in Images without the state suffix.
+    property string image
+    property string text
+    width: Layouts.setupbuttonwidth
+    height: Layouts.setupbuttonheight
+    Image {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Layouts.setupbuttonImageWidth
+        height: Layouts.setupbuttonImageHeight
+        source: button.image === "" ? "" : Images[button.image + (button.pressed ? "_pr" : "_re")]
+    }
+    Text {
+        objectName: button.objectName + "Text"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: -6
+        x: -24
+        width: parent.width + 48
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        color: Colors.appButtonTextColor
+        font.pixelSize: Fonts.homeButtonFontPixelSize
+        font.family: Fonts.tahomaFamily
+        text: button.text
+    }
+}

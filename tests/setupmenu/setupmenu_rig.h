@@ -1,0 +1,159 @@
+#pragma once
+// The rig of the setup menu's pages: the user interface as the program runs
+// it (the HMI component with the application's plug-in) over a real store
+// holding the language and general settings records and the methods, the
+// USB observer with the stick as a folder of the test, and, for the tests
+// that ask for them, the simulated measuring cell, the simulated EEPROM and
+// the simulated line printer. The menu is opened as the home screen's
+// settings button opens it; pages are driven through their objectNames and
+// saved under screenshots/setupmenu/.
+
+#include "lists/lists_rig.h"
+
+#include "context/SetupContext.h"
+#include "core/log.h"
+#include "device/component/InstrumentDeviceInfo.h"
+#include "setup/SystemInfo.h"
+#include "support/cell_parts.h"
+#include "support/eeprom_rig.h"
+#include "support/logcapture.h"
+
+#include <QQuickItem>
+
+#include <cstdlib>
+
+namespace setupmenutest {
+
+class SetupMenuPages : public liststest::ListsPages
+{
+protected:
+    void SetUp() override
+    {
+        ListsPages::SetUp();
+        ::unsetenv("REBOOT");
+        g_SystemShuttingDown = false;
+    }
+    void TearDown() override
+    {
+        // Screens first: they may hold leases of the devices below.
+        rig.reset();
+        cell.stop();
+        eeprom.stop();
+        device::component::g_instrumentDeviceInfo.set(m_deviceInfo);
+        ::unsetenv("REBOOT");
+        g_SystemShuttingDown = false;
+        ListsPages::TearDown();
+    }
+
+    // The simulated measuring cell of the edition ("uv" or "vis"), leased
+    // as "RES_MEASURECELL"; the edition becomes the current instrument type.
+    void startCell(const std::string& edition)
+    {
+        cell.edition = edition;
+        ASSERT_NO_FATAL_FAILURE(cell.start(*this));
+        setInstrumentType(edition == "vis" ? 1 : 2);
+    }
+    // The instrument type (1 VIS, 2 UV), as the cell's identity gives it.
+    void setInstrumentType(std::uint32_t type)
+    {
+        auto info = device::component::g_instrumentDeviceInfo.get();
+        info._instrumentType = type;
+        device::component::g_instrumentDeviceInfo.set(info);
+    }
+    // The simulated EEPROM ("RES_EEPROM"), its chip as given.
+    void startEeprom(const std::string& chip = "identity")
+    {
+        eeprom.eeprom = chip;
+        ASSERT_NO_FATAL_FAILURE(eeprom.start(*this));
+    }
+
+    // The setup menu as the home screen's settings button opens it.
+    context::SetupContext* openSetup()
+    {
+        g_homeContext->settingBtnClicked();
+        auto* menu = qobject_cast<context::SetupContext*>(top());
+        EXPECT_NE(menu, nullptr);
+        page = rig->waitFor("setupPage");
+        return menu;
+    }
+    // The top screen as the type, its page once shown.
+    template <typename Screen> Screen* shownScreen(const char* pageName)
+    {
+        auto* screen = qobject_cast<Screen*>(top());
+        if (screen != nullptr)
+            page = rig->waitFor(pageName);
+        return screen;
+    }
+    // The rows of a parameter grid of the page: label and value text.
+    QList<QStringList> gridRows(const char* grid) const
+    {
+        QList<QStringList> rows;
+        QObject* table = testsupport::findObject(page, QString::fromLatin1(grid));
+        if (table != nullptr)
+            for (const QVariant& row : table->property("tableContents").toList())
+                rows << QStringList{row.toList().value(0).toString(), row.toList().value(1).toString()};
+        return rows;
+    }
+    QStringList gridLabels(const char* grid) const
+    {
+        QStringList labels;
+        for (const QStringList& row : gridRows(grid))
+            labels << row.value(0);
+        return labels;
+    }
+    QString gridValue(const char* grid, const QString& label) const
+    {
+        for (const QStringList& row : gridRows(grid))
+            if (row.value(0) == label)
+                return row.value(1);
+        return QString();
+    }
+    // Types the text into the open keyboard and confirms it.
+    void typeIntoKeyboard(const QString& text)
+    {
+        QObject* input = rig->waitFor("keyboardInput");
+        ASSERT_NE(input, nullptr);
+        input->setProperty("text", text);
+        rig->tap("keyboardConfirm");
+        testsupport::settle();
+    }
+    bool keyboardClosed()
+    {
+        return testsupport::waitUntil([&] { return rig->find("keyboardInput") == nullptr; });
+    }
+    void screenshot(const std::string& name)
+    {
+        testsupport::settle();
+        rig->screenshot(name, "setupmenu");
+    }
+    // The general settings record as stored.
+    GeneralSettingsRecord storedSettings()
+    {
+        GeneralSettingsRecord record;
+        resource::GeneralSettingsRecord_EditSession read("GeneralSettings");
+        serviceProxy->requestSession(read);
+        EXPECT_TRUE(read.isActive());
+        if (read.isActive())
+            record = read.getRecord();
+        serviceProxy->releaseSession(read);
+        return record;
+    }
+    // Changes the stored general settings record.
+    template <typename Change> void changeSettings(Change change)
+    {
+        resource::GeneralSettingsRecord_EditSession edit("GeneralSettings");
+        serviceProxy->requestSession(edit);
+        ASSERT_TRUE(edit.isActive());
+        change(edit.getRecord());
+        ASSERT_TRUE(edit.commit());
+        serviceProxy->releaseSession(edit);
+    }
+
+    periphtest::CellParts cell;
+    periphtest::EepromParts eeprom;
+
+private:
+    const device::component::IOpticalUnit::SdeviceInfo m_deviceInfo = device::component::g_instrumentDeviceInfo.get();
+};
+
+} // namespace setupmenutest
