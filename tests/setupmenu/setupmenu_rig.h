@@ -6,7 +6,9 @@
 // that ask for them, the simulated measuring cell, the simulated EEPROM and
 // the simulated line printer. The menu is opened as the home screen's
 // settings button opens it; pages are driven through their objectNames and
-// saved under screenshots/setupmenu/.
+// saved under screenshots/setupmenu/. Every *.cpp of this folder joins the
+// program test_setupmenu (label setupmenu) through the folder glob of
+// tests/CMakeLists.txt, as one unity batch: the folder needs no build file.
 
 #include "lists/lists_rig.h"
 

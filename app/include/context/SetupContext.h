@@ -45,8 +45,9 @@ Q_SIGNALS:
     void datetimeValueChanged();
 
 private:
-    // Pushes the screen; with relayHome its goHome reaches this menu's first.
-    template <typename Screen> Screen* open(Screen* screen, bool relayHome);
+    void open(ContextBase* screen);
+    // The screen's goHome reaches the home screen through this menu's.
+    template <typename Screen> void openRelayingHome(Screen* screen);
 
     bool m_innerBarcodeReaderState = false;
 };

@@ -1,6 +1,7 @@
 #include "context/SetupContext.h"
 
 #include "context/HomeScreens.h"
+#include "context/SetupLanguageContext.h"
 #include "core/log.h"
 #include "device/component/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
@@ -45,43 +46,46 @@ void SetupContext::setInnerBarcodeReaderState(bool state)
     Q_EMIT innerBarcodeReaderStateChanged();
 }
 
-template <typename Screen> Screen* SetupContext::open(Screen* screen, bool relayHome)
+void SetupContext::open(ContextBase* screen)
 {
-    if (relayHome)
-        connect(screen, &Screen::goHome, this, &SetupContext::goHome);
     if (contextManager() != nullptr)
         contextManager()->pushContext(screen);
-    return screen;
+}
+
+template <typename Screen> void SetupContext::openRelayingHome(Screen* screen)
+{
+    connect(screen, &Screen::goHome, this, &SetupContext::goHome);
+    open(screen);
 }
 
 void SetupContext::settingsButtonEvent()
 {
-    open(standIn(contextManager(), UVTranslator::current().getSetupSettingsText()), false);
+    open(standIn(contextManager(), UVTranslator::current().getSetupSettingsText()));
 }
 
 void SetupContext::languageButtonEvent()
 {
-    open(standIn(contextManager(), UVTranslator::current().getSetupLanuageText()), false);
+    open(new SetupLanguageContext(contextManager()));
 }
 
 void SetupContext::adjustmentButtonEvent()
 {
-    open(standIn(contextManager(), UVTranslator::current().getSetupAdjustmentText()), true);
+    openRelayingHome(standIn(contextManager(), UVTranslator::current().getSetupAdjustmentText()));
 }
 
 void SetupContext::diagnosticsButtonEvent()
 {
-    open(standIn(contextManager(), UVTranslator::current().getSetupDiagnosticsText()), true);
+    openRelayingHome(standIn(contextManager(), UVTranslator::current().getSetupDiagnosticsText()));
 }
 
 void SetupContext::toolboxButtonEvent()
 {
-    open(standIn(contextManager(), UVTranslator::current().getSetupToolboxText()), true);
+    openRelayingHome(standIn(contextManager(), UVTranslator::current().getSetupToolboxText()));
 }
 
 void SetupContext::tervalinButtonEvent()
 {
-    open(standIn(contextManager(), UVTranslator::current().getSetupTervalinText()), false);
+    open(standIn(contextManager(), UVTranslator::current().getSetupTervalinText()));
 }
 
 void SetupContext::goHomeButtonEvent()
