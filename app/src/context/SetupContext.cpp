@@ -2,6 +2,7 @@
 
 #include "context/HomeScreens.h"
 #include "context/SetupLanguageContext.h"
+#include "context/SetupSettingsContext.h"
 #include "core/log.h"
 #include "device/component/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
@@ -60,7 +61,11 @@ template <typename Screen> void SetupContext::openRelayingHome(Screen* screen)
 
 void SetupContext::settingsButtonEvent()
 {
-    open(standIn(contextManager(), UVTranslator::current().getSetupSettingsText()));
+    auto* screen = new SetupSettingsContext(contextManager());
+    open(screen);
+    connect(this, &SetupContext::timeFormatChanged, screen, &SetupSettingsContext::timeFormatValueChanged);
+    connect(this, &SetupContext::dataFormatChanged, screen, &SetupSettingsContext::dateFormatValueChanged);
+    connect(this, &SetupContext::datetimeValueChanged, screen, &SetupSettingsContext::dateTimeValueChanged);
 }
 
 void SetupContext::languageButtonEvent()
