@@ -11,6 +11,10 @@ TabButton {
     height: checked ? 39 : 34
     // Bottom-aligned in the 39-pixel row.
     y: 39 - height
+    // The label is centred in the whole tab: the unchecked tab is too low
+    // for the default padding.
+    topPadding: 0
+    bottomPadding: 0
     contentItem: Text {
         id: label
         text: tab.text

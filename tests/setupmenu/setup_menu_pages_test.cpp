@@ -77,7 +77,8 @@ TEST_F(SetupMenuPages, EachButtonPushesANewScreenAndTheSubScreensGoHomeThroughTh
         // menu relays it.
         int homes = 0;
         QObject::connect(menu, &context::SetupContext::goHome, [&homes] { ++homes; });
-        QMetaObject::invokeMethod(second, "goHome");
+        if (second->metaObject()->indexOfSignal("goHome()") >= 0)
+            QMetaObject::invokeMethod(second, "goHome");
         testsupport::settle();
         EXPECT_EQ(homes, entry.relaysHome ? 1 : 0);
         if (entry.relaysHome)

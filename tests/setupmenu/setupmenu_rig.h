@@ -20,6 +20,7 @@
 #include "support/eeprom_rig.h"
 #include "support/logcapture.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include <cstdlib>
@@ -109,6 +110,21 @@ protected:
             if (row.value(0) == label)
                 return row.value(1);
         return QString();
+    }
+    // Taps a visible item of one of the page's grids.
+    void tapIn(const char* grid, const char* name)
+    {
+        QObject* table = testsupport::findObject(page, QString::fromLatin1(grid));
+        ASSERT_NE(table, nullptr) << grid;
+        auto* item = testsupport::findObject<QQuickItem>(table, QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(item->isVisible()) << name;
+        const QPointer<QObject> shownGrid(table);
+        testsupport::tapItem(rig->window(), item);
+        // A picture button of the grid blocks its input until it lets go;
+        // the back button takes the grid away.
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !shownGrid || !shownGrid->property("inputBlocked").toBool(); }));
+        testsupport::settle();
     }
     // Types the text into the open keyboard and confirms it.
     void typeIntoKeyboard(const QString& text)

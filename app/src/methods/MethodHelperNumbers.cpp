@@ -4,7 +4,6 @@
 
 #include "util/calc/Statistics.h"
 
-#include <QDebug>
 
 #include <algorithm>
 #include <cmath>
@@ -103,8 +102,6 @@ void MethodHelper::roundToStep(decfloat& value, int code)
 int MethodHelper::getDaysOfMonth(int year, int month)
 {
     static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    qDebug() << "!!!!!!!!!!!!!!!!!!!!!year is : " << year;
-    qDebug() << "!!!!!!!!!!!!!!!!!!!!!month is : " << month;
     if (month < 1 || month > 12)
         return 0;
     if (month == 2 && core::datetime::isLeapYear(year))

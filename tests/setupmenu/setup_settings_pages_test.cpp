@@ -1,0 +1,241 @@
+// The general settings screen in the running user interface over the stored
+// "GeneralSettings", with the simulated measuring cell for the lamp.
+
+#include "setupmenu/setupmenu_rig.h"
+
+#include "context/SetupSettingsContext.h"
+#include "methods/MF_Blank.h"
+#include "methods/MethodHelper.h"
+#include "resource/MethodSessions.h"
+#include "resource/settings/InstrumentHistoryRecord.h"
+#include "support/foreign_lease.h"
+#include "support/stored_history.h"
+
+#include <QSignalSpy>
+
+namespace setupmenutest {
+
+namespace {
+
+using translator::UVTranslator;
+
+// A method with a blank step holding a measured blank.
+method::Method methodWithSavedBlank(const std::string& id)
+{
+    method::Method m = testsupport::makeMethod(id, "Method " + id, id[0] - '0');
+    auto blank = std::make_shared<method::MF_Blank>();
+    MFBlankRecord& record = blank->getRecord();
+    record.m_remeasureBlank = false;
+    record.m_content = "546.0,0.1,2;";
+    record.m_savedTime = "2024-01-01 10:00:00";
+    record.m_blankValidationVec = "1,1,546.0";
+    m.addChild(blank);
+    return m;
+}
+
+std::string savedBlank(resource::component::ResourceServiceProxy& service, const std::string& id)
+{
+    resource::MethodReadSession read(id);
+    service.requestSession(read);
+    std::string content = "<unread>";
+    std::shared_ptr<method::MFNode> step;
+    if (read.isActive() && MethodHelper::findMFByType(read.getMethod(), method::MF_Blank::kTypeId, step) >= 0)
+        content = std::static_pointer_cast<method::MF_Blank>(step)->getRecord().m_content;
+    service.releaseSession(read);
+    return content;
+}
+
+} // namespace
+
+TEST(SetupSettingsTexts, LampCountersAreCappedAndTheClockFollowsTheFormats)
+{
+    EXPECT_EQ(context::SetupSettingsContext::lampHoursText(150000), "100000");
+    EXPECT_EQ(context::SetupSettingsContext::lampHoursText(99999), "99999");
+    EXPECT_EQ(context::SetupSettingsContext::lampFlashesText(3000000000ULL), "2147483647");
+    EXPECT_EQ(context::SetupSettingsContext::lampFlashesText(2147483647ULL), "2147483647");
+    EXPECT_EQ(context::SetupSettingsContext::lampFlashesText(12), "12");
+
+    const struct
+    {
+        int hour, minute, dateFormat, timeFormat;
+        const char* text;
+    } cases[] = {
+        {13, 5, 0, 1, "09/03/2024 01:05 pm"}, {0, 10, 0, 1, "09/03/2024 12:10 am"},
+        {12, 0, 0, 1, "09/03/2024 12:00 pm"}, {13, 5, 0, 0, "09/03/2024 13:05"},
+        {13, 5, 1, 0, "03/09/2024 13:05"},    {13, 5, 2, 0, "2024/03/09 13:05"},
+        {13, 5, 7, 0, "09/03/2024 13:05"},    {13, 5, 0, 5, "09/03/2024 13:05:30"},
+    };
+    for (const auto& c : cases) {
+        const core::datetime value(2024, 3, 9, c.hour, c.minute, 30);
+        EXPECT_EQ(context::SetupSettingsContext::formatClock(value, c.dateFormat, c.timeFormat), c.text) << c.text;
+    }
+}
+
+TEST_F(SetupMenuPages, SettingsShowTheStoredValuesAndTheSystemInformation)
+{
+    setInstrumentType(1);
+    usb->setInnerBarcodeRdFlag(true);
+    changeSettings([](GeneralSettingsRecord& r) { r.m_prompforBlank = true; });
+    openSetup();
+    tapOnPage("setupSettingsButton");
+    auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    ASSERT_NE(screen, nullptr);
+    const UVTranslator& tr = UVTranslator::current();
+    EXPECT_EQ(gridLabels("settingsTable"),
+              (QStringList{tr.getDateFormatStr(), tr.getTimeFormatStr(), tr.getDateOrTimeStr(), tr.getAudioSignalStr(),
+                           tr.getRapidMeasureStr(), tr.getRoutineModeStr(), tr.getKovaDirectWarningStr(),
+                           tr.getLampSleepStr(), tr.getLampResetStr()}));
+    EXPECT_EQ(gridValue("settingsTable", tr.getDateFormatStr()), tr.getEDateFormat_DD_MM_YYYY_Str());
+    // Rapid measure is the prompt for the blank, inverted.
+    EXPECT_EQ(gridValue("settingsTable", tr.getRapidMeasureStr()), tr.getBoolNoStr());
+    EXPECT_EQ(gridValue("settingsTable", tr.getLampSleepStr()), tr.getELampSleep_never_Str());
+    // The construction stamped the record with the current time.
+    EXPECT_GE(storedSettings().m_datetime.toTimeT(), core::datetime().toTimeT() - 120);
+    screenshot("Setup_Settings");
+
+    rig->tap("tab1");
+    testsupport::settle();
+    EXPECT_TRUE(gridLabels("systemInfoTable").contains(tr.getLampUsageHoursStr()));
+    EXPECT_TRUE(gridLabels("systemInfoTable").contains(tr.getTervalinVersionStr()));
+    EXPECT_EQ(gridValue("systemInfoTable", tr.getOSVersionStr()), "2.0");
+    screenshot("Setup_Settings-sysinfo");
+
+    // A written switch is stored and its signal reaches the page.
+    rig->tap("tab0");
+    testsupport::settle();
+    screen->setPromptForBlankValue(tr.getBoolYesStr());
+    EXPECT_FALSE(storedSettings().m_prompforBlank);
+    testsupport::settle();
+    EXPECT_EQ(gridValue("settingsTable", tr.getRapidMeasureStr()), tr.getBoolYesStr())
+        << gridLabels("settingsTable").join('|').toStdString();
+}
+
+TEST_F(SetupMenuPages, SettingsOnUvShowFlashesWithoutLampSleepOrResetOrTestKitVersion)
+{
+    setInstrumentType(2);
+    usb->setInnerBarcodeRdFlag(false);
+    openSetup();
+    tapOnPage("setupSettingsButton");
+    ASSERT_NE(shownScreen<context::SetupSettingsContext>("setupSettingsPage"), nullptr);
+    const UVTranslator& tr = UVTranslator::current();
+    const QStringList settings = gridLabels("settingsTable");
+    EXPECT_EQ(settings.size(), 7);
+    EXPECT_FALSE(settings.contains(tr.getLampSleepStr()));
+    EXPECT_FALSE(settings.contains(tr.getLampResetStr()));
+    rig->tap("tab1");
+    testsupport::settle();
+    const QStringList system = gridLabels("systemInfoTable");
+    EXPECT_TRUE(system.contains(tr.getLampUsageFlashesStr())) << system.join('|').toStdString();
+    EXPECT_FALSE(system.contains(tr.getLampUsageHoursStr()));
+    EXPECT_FALSE(system.contains(tr.getTervalinVersionStr()));
+}
+
+TEST_F(SetupMenuPages, SettingsWritesCommitOnlyChangesAndRoutineModeSetsTheExpertFlag)
+{
+    openSetup();
+    tapOnPage("setupSettingsButton");
+    auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    ASSERT_NE(screen, nullptr);
+    const UVTranslator& tr = UVTranslator::current();
+    QSignalSpy dateFormat(screen, &context::SetupSettingsContext::dateFormatValueChanged);
+    QSignalSpy clock(screen, &context::SetupSettingsContext::dateTimeValueChanged);
+    screen->setDateFormatValue(tr.getEDateFormat_DD_MM_YYYY_Str());
+    EXPECT_EQ(dateFormat.count(), 0);
+    screen->setDateFormatValue(tr.getEDateFormat_YYYY_MM_DD_Str());
+    EXPECT_EQ(dateFormat.count(), 1);
+    EXPECT_GE(clock.count(), 1);
+    EXPECT_EQ(storedSettings().m_dateFormat, eDateFormatid_DateFormat_YearFirst);
+    screen->setLampSleepValue(tr.getELampSleep_3_hours_Str());
+    EXPECT_EQ(storedSettings().m_lampSleep, static_cast<ELampSleepType>(2));
+
+    // Yes twice: the flag follows even when the record already holds it.
+    screen->setRoutineModeValue(tr.getBoolYesStr());
+    EXPECT_TRUE(storedSettings().m_routineMode);
+    g_UserMode = eExpertMode;
+    screen->setRoutineModeValue(tr.getBoolYesStr());
+    EXPECT_EQ(g_UserMode.load(), eRoutineMode);
+    screen->setRoutineModeValue(tr.getBoolNoStr());
+    EXPECT_EQ(g_UserMode.load(), eExpertMode);
+
+    screen->setAudioSignalValue(tr.getBoolNoStr());
+    EXPECT_FALSE(setup::SystemInfo::instance()->m_audioSignal.load());
+    EXPECT_FALSE(storedSettings().m_audioSignal);
+}
+
+TEST_F(SetupMenuPages, SettingsWithTheRecordLeasedElsewhereShowNothingAndWriteNothing)
+{
+    openSetup();
+    tapOnPage("setupSettingsButton");
+    auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    ASSERT_NE(screen, nullptr);
+    const UVTranslator& tr = UVTranslator::current();
+    {
+        testsupport::ForeignLease<resource::GeneralSettingsRecord_EditSession> held(serviceProxy, "GeneralSettings");
+        ASSERT_TRUE(held.isActive());
+        EXPECT_EQ(screen->dateFormatValue(), QString());
+        EXPECT_EQ(screen->audioSignalValue(), QString());
+        EXPECT_EQ(screen->dateTimeValue(), QString());
+        g_UserMode = eExpertMode;
+        screen->setRoutineModeValue(tr.getBoolYesStr());
+        screen->setTimeFormatValue(tr.getETimeFormat_am_pm_Str());
+        EXPECT_EQ(g_UserMode.load(), eExpertMode);
+    }
+    EXPECT_FALSE(storedSettings().m_routineMode);
+    EXPECT_EQ(storedSettings().m_timeFormat, eTimeFormatid_TimeFormat_24h);
+}
+
+TEST_F(SetupMenuPages, SettingsExportWithoutAStickRaisesTheFlagUntilThePopupCloses)
+{
+    usb->setUsbMemoryStickStatus(false);
+    openSetup();
+    tapOnPage("setupSettingsButton");
+    auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->checkUSBAvailable());
+    EXPECT_EQ(setup::SystemInfo::instance()->m_isUsbExportRunning.load(), 1);
+    ASSERT_TRUE(waitForPopup(UVTranslator::current().getPopupImportFailedContent1Str()));
+    EXPECT_EQ(setup::SystemInfo::instance()->m_isUsbExportRunning.load(), 1);
+    tapPopupButton();
+    EXPECT_TRUE(testsupport::waitUntil([] { return setup::SystemInfo::instance()->m_isUsbExportRunning == 0; }));
+}
+
+TEST_F(SetupMenuPages, SettingsLampResetOnTheVisCellResetsClearsBlanksAndRecordsOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(startCell("vis"));
+    ASSERT_TRUE(addRecord<resource::InstrumentHistoryRecord_AddSession>());
+    addMethod(methodWithSavedBlank("101"));
+    openSetup();
+    tapOnPage("setupSettingsButton");
+    auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    ASSERT_NE(screen, nullptr);
+    const UVTranslator& tr = UVTranslator::current();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->lampHoursValue() == "12"; }, 30000));
+    QSignalSpy done(screen, &context::SetupSettingsContext::lampResetDone);
+
+    // No, from the page's row on its second page: neither the cell nor the
+    // history.
+    tapIn("settingsTable", "pageRight");
+    tapIn("settingsTable", "tableCell3");
+    ASSERT_TRUE(waitForPopup(tr.getLampResetContentStr()));
+    tapPopupButton(tr.getBoolNoStr());
+    ASSERT_TRUE(waitGone("okCancelMessage"));
+    EXPECT_EQ(done.count(), 0);
+    EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty());
+    EXPECT_EQ(savedBlank(*serviceProxy, "101"), "546.0,0.1,2;");
+
+    screen->showPopUpLampReset();
+    ASSERT_TRUE(waitForPopup(tr.getLampResetContentStr()));
+    tapPopupButton(tr.getBoolYesStr());
+    ASSERT_TRUE(done.wait(30000) || done.count() == 1);
+    EXPECT_TRUE(done.at(0).at(0).toBool());
+    EXPECT_TRUE(waitForPopup(tr.get1109LampUsageResetContentStr()));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return screen->lampHoursValue() == "0"; }, 30000));
+    EXPECT_EQ(savedBlank(*serviceProxy, "101"), "");
+    const auto history = testsupport::storedHistory(*serviceProxy);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].m_operation_type, eInstrumentHistoryOperationType_General);
+    EXPECT_EQ(history[0].m_old_lampUsage, "12");
+    EXPECT_EQ(history[0].m_new_lampUsage, "0");
+}
+
+} // namespace setupmenutest
