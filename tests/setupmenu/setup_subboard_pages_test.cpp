@@ -1,0 +1,56 @@
+// The sub-board firmware update screen: reports from a thread of the task's
+// own, the completion and the failure.
+
+#include "setupmenu/setupmenu_rig.h"
+
+#include "context/ContextHelper.h"
+#include "context/HomeScreens.h"
+#include "context/SubboardFw_Update_Context.h"
+#include "support/foreign_lease.h"
+
+namespace setupmenutest {
+
+TEST_F(SetupMenuPages, SubboardProgressFinishesOnlyAbove0999AndQuitsForAReboot)
+{
+    ASSERT_NO_FATAL_FAILURE(startEeprom());
+    openSetup();
+    auto* screen = new context::SubboardFw_Update_Context(navigator());
+    navigator()->pushContext(screen);
+    page = rig->waitFor("subboardFwUpdatePage");
+    ASSERT_NE(page, nullptr);
+
+    testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(0.5f); });
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shownText("subboardFwUpdatePercent") == "50%"; }));
+    screenshot("SubboardFw_Update");
+    testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(0.999f); });
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shownText("subboardFwUpdatePercent") == "99%"; }));
+    EXPECT_FALSE(g_SystemShuttingDown.load());
+    EXPECT_EQ(std::getenv("REBOOT"), nullptr);
+
+    testsupport::runOnThread("SubboardFwUpdate", [&] { screen->set_fwPercent(0.9995f); });
+    EXPECT_TRUE(g_SystemShuttingDown.load());
+    ASSERT_NE(std::getenv("REBOOT"), nullptr);
+    EXPECT_STREQ(std::getenv("REBOOT"), "true");
+    std::uint32_t marker = 0;
+    EXPECT_TRUE(ContextHelper::getUpgradeDateEepromData(serviceProxy, marker));
+    EXPECT_EQ(marker, ContextHelper::kUpgradeTypeOpticalUnitFw);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shownText("subboardFwUpdatePercent") == "100%"; }));
+}
+
+TEST_F(SetupMenuPages, SubboardFailureShowsThePopupAndReturnsToTheUpdateScreen)
+{
+    openSetup();
+    auto* update = new context::SetupFWUpdateContext(navigator());
+    navigator()->pushContext(update);
+    auto* screen = new context::SubboardFw_Update_Context(navigator());
+    navigator()->pushContext(screen);
+    page = rig->waitFor("subboardFwUpdatePage");
+    setup::SystemInfo::instance()->m_isFirmwareUpdating = 1;
+    testsupport::runOnThread("SubboardFwUpdate", [&] { screen->fwUpdateFailed(); });
+    EXPECT_TRUE(waitForPopup(translator::UVTranslator::current().getEResultType_FailStr()));
+    EXPECT_EQ(top(), update);
+    EXPECT_EQ(setup::SystemInfo::instance()->m_isFirmwareUpdating.load(), 0);
+    EXPECT_FALSE(g_SystemShuttingDown.load());
+}
+
+} // namespace setupmenutest
