@@ -25,14 +25,7 @@ std::shared_ptr<resource::component::ResourceServiceProxy> projectResources(hmi:
 
 } // namespace context
 
-namespace hmi {
-class InteractionController;
-}
-
 namespace context::popups {
-
-// The interaction controller of the screen's HMI proxy; null without one.
-hmi::InteractionController* controller(const ContextBase& screen);
 
 // The interaction id, -1 when the screen has no controller.
 std::int32_t start(const ContextBase& screen, std::unique_ptr<model::AbstractInteractionModel> popup);

@@ -17,7 +17,7 @@
 // thread; the lamp counters show what the last read gave. GUI thread only,
 // but for the static read-outs, which run on the caller's thread.
 
-#include "context/ContextBase.h"
+#include "context/ParameterContext.h"
 #include "core/datetime.h"
 #include "core/decfloat.h"
 #include "device/component/MeasureCellProxy.h"
@@ -40,10 +40,9 @@ class ProjectHmiPluginProxyProvider;
 
 namespace context {
 
-class SetupSettingsContext : public ContextBase
+class SetupSettingsContext : public ParameterContext
 {
     Q_OBJECT
-    Q_PROPERTY(bool isExpertMode READ isExpertMode WRITE setIsExpertMode NOTIFY isExpertModeChanged)
     Q_PROPERTY(QString dateFormatValue READ dateFormatValue WRITE setDateFormatValue NOTIFY dateFormatValueChanged)
     Q_PROPERTY(QString timeFormatValue READ timeFormatValue WRITE setTimeFormatValue NOTIFY timeFormatValueChanged)
     Q_PROPERTY(QString dateTimeValue READ dateTimeValue NOTIFY dateTimeValueChanged)
@@ -108,9 +107,6 @@ public:
     static QString getInnerBarcodeReaderText();
 
 public Q_SLOTS:
-    bool isExpertMode() const;
-    void setIsExpertMode(bool isExpertMode);
-
     QString dateFormatValue();
     void setDateFormatValue(const QString& value);
     QString timeFormatValue();
@@ -161,13 +157,10 @@ public Q_SLOTS:
     bool checkUSBAvailable();
     // The popup of the kind; any answer lowers the export flag.
     void showPopupExportStatus(const QString& title, const QString& message, int kind);
-    void showWaitingPopup();
-    void closePopup();
     void showPopUpLampReset();
     void showPopUpLampSetZero();
 
 Q_SIGNALS:
-    void isExpertModeChanged();
     void dateFormatValueChanged();
     void timeFormatValueChanged();
     void dateTimeValueChanged();
@@ -221,8 +214,6 @@ private:
     std::uint32_t m_minute = 0;
     bool m_innerBarcodeReaderState = false;
     decfloat m_keyboardNumber;
-    model::BrelantisKeyboardModel* m_keyboard = nullptr; // child
-    std::int32_t m_waitingPopup = -1;
     QString m_lampHours;
     QString m_lampFlashes;
     bool m_lampResetRunning = false;

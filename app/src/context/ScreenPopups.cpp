@@ -37,11 +37,6 @@ hmi::InteractionController* controllerOf(const ContextBase& screen)
 
 using namespace screenpopups_detail;
 
-hmi::InteractionController* controller(const ContextBase& screen)
-{
-    return controllerOf(screen);
-}
-
 std::int32_t start(const ContextBase& screen, std::unique_ptr<model::AbstractInteractionModel> popup)
 {
     hmi::InteractionController* controller = controllerOf(screen);

@@ -94,7 +94,7 @@ std::uint32_t instrumentType()
 using namespace setupsettings_detail;
 
 SetupSettingsContext::SetupSettingsContext(hmi::ContextManager* contextManager)
-    : ContextBase(QString::fromLatin1(kPage), contextManager),
+    : ParameterContext(QString::fromLatin1(kPage), contextManager),
       m_provider(contextManager != nullptr ? contextManager->getProxyProvider() : nullptr),
       m_pageName(QString::fromLatin1(kPage))
 {
@@ -149,17 +149,6 @@ bool SetupSettingsContext::store(Field GeneralSettingsRecord::*field, Field valu
         for (Signal signal : changed)
             (this->*signal)();
     return stored;
-}
-
-bool SetupSettingsContext::isExpertMode() const
-{
-    return g_UserMode.load() == eExpertMode;
-}
-
-void SetupSettingsContext::setIsExpertMode(bool isExpertMode)
-{
-    g_UserMode = isExpertMode ? eExpertMode : eRoutineMode;
-    Q_EMIT isExpertModeChanged();
 }
 
 // Settings ---------------------------------------------------------------------
@@ -457,18 +446,6 @@ void SetupSettingsContext::showPopupExportStatus(const QString& title, const QSt
                  [](int) { setup::SystemInfo::instance()->m_isUsbExportRunning = 0; });
 }
 
-void SetupSettingsContext::showWaitingPopup()
-{
-    popups::cancel(*this, m_waitingPopup);
-    m_waitingPopup = popups::showWaiting(*this);
-}
-
-void SetupSettingsContext::closePopup()
-{
-    popups::cancel(*this, m_waitingPopup);
-    m_waitingPopup = -1;
-}
-
 // Read-outs of the instrument status ---------------------------------------------
 
 void SetupSettingsContext::getFilterPos(const CellSession& cell, int& position)
@@ -695,15 +672,13 @@ void SetupSettingsContext::showStringKeyboardInteraction(const QString& rowName,
     for (const Range& range : kRanges) {
         if ((UVTranslator::current().*range.name)() != rowName)
             continue;
-        if (m_keyboard != nullptr)
-            m_keyboard->deleteLater();
-        m_keyboard = new model::BrelantisKeyboardModel(this, nullptr, QString(), &m_keyboardNumber,
-                                                       decfloat(range.minimum), decfloat(range.maximum), 0,
-                                                       false, QString());
-        m_keyboard->m_interactionController = popups::controller(*this);
-        connect(m_keyboard, &model::BrelantisKeyboardModel::keyboardResponse, this,
+        if (model::BrelantisKeyboardModel* previous = currentKeyboard())
+            previous->deleteLater();
+        model::BrelantisKeyboardModel* keyboard = createNumericKeyboard(
+            QString(), &m_keyboardNumber, decfloat(range.minimum), decfloat(range.maximum), 0, false, QString());
+        connect(keyboard, &model::BrelantisKeyboardModel::keyboardResponse, this,
                 &SetupSettingsContext::keyboardResponse);
-        m_keyboard->showNumericKeyboard();
+        keyboard->showNumericKeyboard();
         return;
     }
 }
