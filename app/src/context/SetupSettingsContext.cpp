@@ -397,8 +397,8 @@ void SetupSettingsContext::lampReset(int answer)
             }
             if (!reset)
                 return false;
-            if (type == 1)
-                ContextHelper::clearAllBlankValueWhenResetLamp(resources);
+            // Either lamp: the stored blanks were measured with the old one.
+            ContextHelper::clearAllBlankValueWhenResetLamp(resources);
             // Only a reset that took place enters the history.
             InstrumentHistoryOperationRecord entry;
             entry.m_operation_type = eInstrumentHistoryOperationType_General;
@@ -408,11 +408,10 @@ void SetupSettingsContext::lampReset(int answer)
             Hesk3Help::write_serviceHistory_operation(resources, eInstrumentHistoryOperationType_General, entry);
             return true;
         },
-        [this, type](bool reset) {
+        [this](bool reset) {
             m_lampResetRunning = false;
             if (reset) {
-                if (type == 1)
-                    showPopUpLampSetZero();
+                showPopUpLampSetZero();
                 readLampUsage();
             }
             Q_EMIT lampResetDone(reset);
