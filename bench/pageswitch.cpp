@@ -9,6 +9,7 @@
 #include "context/ContextBase.h"
 #include "context/HomeScreens.h"
 #include "context/MultiHistoryResultsContext.h"
+#include "context/SetupContext.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiComponent.h"
 #include "hmi/HmiProxy.h"
