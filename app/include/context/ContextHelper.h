@@ -183,6 +183,7 @@ public:
     }
     // Without seconds.
     static QString formatDateTimeTextShort(const QString& text, const ResourceServiceProxyPtr& proxy);
+    static QString formatDateTimeTextShort(const QString& text, const GeneralSettingsRecord& settings);
     // The date alone; day/month/year when the settings cannot be read.
     static QString formatDateText(const QString& text, const ResourceServiceProxyPtr& proxy);
     // "yyyy/MM/dd" in the user's date order; empty when the settings cannot

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <string>
 
 namespace context {
@@ -118,6 +119,36 @@ public Q_SLOTS:
 private:
     QString m_fwSelection;
     bool m_showBackBtn = true;
+};
+
+// The performance-test list the diagnostics screen opens.
+class PerformanceListContext : public ScreenStandIn
+{
+    Q_OBJECT
+public:
+    explicit PerformanceListContext(hmi::ContextManager* contextManager);
+Q_SIGNALS:
+    // Leaving a performance-test parameter table.
+    void parameterTableGoBack();
+};
+
+// The online screen of an adjustment run: it keeps the run's job id and
+// asks its starting screen for the compartment popup.
+class OnlineScreenAdjustmentContext : public ScreenStandIn
+{
+    Q_OBJECT
+public:
+    explicit OnlineScreenAdjustmentContext(hmi::ContextManager* contextManager);
+    void setJobId(std::uint64_t jobId) { m_jobId = jobId; }
+    std::uint64_t jobId() const { return m_jobId; }
+    void setIsServiceMode(bool serviceMode) { m_serviceMode = serviceMode; }
+    bool isServiceMode() const { return m_serviceMode; }
+Q_SIGNALS:
+    void signalPopupChamberCheck();
+
+private:
+    std::uint64_t m_jobId = 0;
+    bool m_serviceMode = false;
 };
 
 } // namespace context

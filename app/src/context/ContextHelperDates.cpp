@@ -92,6 +92,11 @@ QString ContextHelper::formatDateTimeTextShort(const QString& text, const Resour
     return contexthelper_detail::formatStored(text, proxy, false);
 }
 
+QString ContextHelper::formatDateTimeTextShort(const QString& text, const GeneralSettingsRecord& settings)
+{
+    return contexthelper_detail::formatStored(text, settings, false);
+}
+
 QString ContextHelper::formatDateText(const QString& text, const ResourceServiceProxyPtr& proxy)
 {
     const core::datetime value(text.toStdString());

@@ -86,4 +86,16 @@ SetupFWUpdateContext::SetupFWUpdateContext(hmi::ContextManager* contextManager)
 {
 }
 
+PerformanceListContext::PerformanceListContext(hmi::ContextManager* contextManager)
+    : ScreenStandIn(QStringLiteral("List_PerformanceTest.qml"), contextManager,
+                    translator::UVTranslator::current().getDiagnosticsPerformanceTest())
+{
+}
+
+OnlineScreenAdjustmentContext::OnlineScreenAdjustmentContext(hmi::ContextManager* contextManager)
+    : ScreenStandIn(QStringLiteral("OnlineAdjustmentScreen.qml"), contextManager,
+                    translator::UVTranslator::current().getAdjustmentsStr())
+{
+}
+
 } // namespace context

@@ -1,0 +1,295 @@
+#include "context/InstrumentStatus.h"
+
+#include "context/ContextHelper.h"
+#include "core/decfloat.h"
+#include "core/log.h"
+#include "device/component/DeviceResource.h"
+#include "device/component/MeasureCellProxy.h"
+#include "device/component/USBObserverPluginTfw.h"
+#include "importexport/component/ImportExportProxy.h"
+#include "methods/MF_Adjustment.h"
+#include "methods/MF_FilterInitialization.h"
+#include "methods/MF_GratingInitialization.h"
+#include "methods/MF_LightSourceInitialization.h"
+#include "methods/MF_WavelengthCalibration.h"
+#include "methods/MethodHelper.h"
+#include "resource/MethodSessions.h"
+#include "resource/component/ResourceServiceProxy.h"
+#include "setup/SystemInfo.h"
+#include "translator/UVTranslator.h"
+#include "util/Spreadsheet.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace context {
+
+namespace instrumentstatus_detail {
+
+// The record of the first step of that type in the stored method; none when
+// the method cannot be read or holds no such step.
+template <typename Step>
+std::optional<typename Step::RecordType> stepRecord(const InstrumentStatus::Resources& resources,
+                                                    const char* methodName, const char* operation)
+{
+    std::optional<typename Step::RecordType> record;
+    if (!resources)
+        return record;
+    resource::MethodReadSession session(methodName);
+    resources->requestSession(session);
+    if (!session.isActive()) {
+        CORE_LOG(HESK3, core::log::kLevelAny, "SetupSettingsContext::%s(%d) MethodEditSession is not active.",
+                 operation, __LINE__);
+        return record;
+    }
+    std::shared_ptr<method::MFNode> step;
+    MethodHelper::findMFByType(session.getMethod(), Step::kTypeId, step);
+    if (const auto typed = std::dynamic_pointer_cast<Step>(step))
+        record = typed->getRecord();
+    resources->releaseSession(session);
+    return record;
+}
+
+std::string stateText(EInitializationState state, bool lowKnown)
+{
+    if (state == eFinished)
+        return "Passed";
+    if (lowKnown && state == eLow)
+        return "Low";
+    return "Failed";
+}
+
+template <typename Step, typename Field>
+std::string initialization(const InstrumentStatus::Resources& resources, const char* methodName,
+                           const char* operation, Field field, bool lowKnown = false)
+{
+    const auto record = stepRecord<Step>(resources, methodName, operation);
+    return record ? stateText((*record).*field, lowKnown) : InstrumentStatus::kUnread;
+}
+
+bool adjustment(const InstrumentStatus::Resources& resources, const GeneralSettingsRecord& settings,
+                const char* methodName, const char* operation, std::string& date, std::string& results)
+{
+    const auto record = stepRecord<method::MF_Adjustment>(resources, methodName, operation);
+    if (!record) {
+        date = results = InstrumentStatus::kUnread;
+        return false;
+    }
+    date = ContextHelper::formatDateTimeText(QString::fromStdString(record->m_measurementDoneTime), settings)
+               .toStdString();
+    results = record->m_str_results;
+    return true;
+}
+
+std::string text(const QString& value)
+{
+    return value.toStdString();
+}
+
+// A cell value read, or kUnread.
+std::string number(const std::optional<long long>& value)
+{
+    return value ? std::to_string(*value) : InstrumentStatus::kUnread;
+}
+
+struct CellReadings
+{
+    bool lidClosed = false;
+    int holder = 0;
+    std::optional<long long> filter;
+    std::optional<long long> wavelength;
+    std::optional<long long> sampleEnergy;
+    std::optional<long long> referenceEnergy;
+    std::optional<long long> gain;
+};
+
+CellReadings readCell(const InstrumentStatus::Resources& resources)
+{
+    CellReadings readings;
+    device::component::DeviceLease<resource::MeasureCellProxy_ExecuteSession> lease(resources.get(),
+                                                                                   "RES_MEASURECELL");
+    const auto cell = lease.isActive() ? lease.proxy() : nullptr;
+    if (!cell) {
+        CORE_LOG(HESK3, core::log::kLevelAny, "SetupSettingsContext::%s(%d) request resource failed!",
+                 "getSystemInfoData", __LINE__);
+        return readings;
+    }
+    cell->readLidStatus(readings.lidClosed);
+    bool ok = true;
+    std::uint8_t holder = 0;
+    cell->getCuvettePos(ok, holder);
+    readings.holder = ok ? holder : 0;
+    std::int32_t value = 0;
+    ok = false;
+    cell->getFilterPos(value, ok);
+    if (ok)
+        readings.filter = value;
+    ok = false;
+    cell->getCurrentWavelength(value, ok);
+    if (ok)
+        readings.wavelength = value;
+    std::string energies;
+    ok = false;
+    cell->getCurrentEnergy(energies, ok);
+    const QStringList parts = QString::fromStdString(energies).split(QLatin1Char(','));
+    if (ok && parts.size() == 2) {
+        bool sampleOk = false;
+        bool referenceOk = false;
+        const long long sample = parts[0].trimmed().toLongLong(&sampleOk, 10);
+        const long long reference = parts[1].trimmed().toLongLong(&referenceOk, 10);
+        if (sampleOk && referenceOk) {
+            readings.sampleEnergy = sample;
+            readings.referenceEnergy = reference;
+        }
+    }
+    std::uint8_t gain = 0;
+    if (cell->getGain(gain))
+        readings.gain = gain;
+    return readings;
+}
+
+} // namespace instrumentstatus_detail
+
+using namespace instrumentstatus_detail;
+
+std::string InstrumentStatus::getFilterInitialization(const Resources& resources)
+{
+    return initialization<method::MF_FilterInitialization>(resources, "X01", "getFilterInitialization",
+                                                           &MFFilterInitializationRecord::m_filterInitialState);
+}
+
+std::string InstrumentStatus::getGratingInitialization(const Resources& resources)
+{
+    return initialization<method::MF_GratingInitialization>(resources, "X02", "getGratingInitialization",
+                                                            &MFGratingInitializationRecord::m_gratingInitialState);
+}
+
+std::string InstrumentStatus::getWavelengthCalibration(const Resources& resources)
+{
+    return initialization<method::MF_WavelengthCalibration>(
+        resources, "X03", "getWavelengthCalibration", &MFWavelengthCalibrationRecord::m_wavelengthCalibrationState);
+}
+
+std::string InstrumentStatus::getLightSourceInitialization(const Resources& resources)
+{
+    return initialization<method::MF_LightSourceInitialization>(
+        resources, "X04", "getLightSourceInitialization", &MFLightSourceInitializationRecord::m_lightSourceInitialState,
+        true);
+}
+
+bool InstrumentStatus::getDarkCurrentAdjustment(const Resources& resources, const GeneralSettingsRecord& settings,
+                                                std::string& date, std::string& results)
+{
+    return adjustment(resources, settings, "Z01", "getDarkCurrentAdjustment", date, results);
+}
+
+bool InstrumentStatus::getBaselineAdjustment(const Resources& resources, const GeneralSettingsRecord& settings,
+                                             std::string& date, std::string& results)
+{
+    return adjustment(resources, settings, "Y01", "getBaselineAdjustment", date, results);
+}
+
+std::string InstrumentStatus::holderPositionText(int position)
+{
+    static const char* const kTexts[] = {"10 mm", "\xC3\x98" "16 mm", "13 mm", "20 mm",
+                                         "30 mm", "40 mm",            "1 inch", "50 mm"};
+    return position >= 1 && position <= 8 ? kTexts[position - 1] : "none";
+}
+
+void InstrumentStatus::getSystemInfoData(util::Spreadsheet& table, const Resources& resources,
+                                         const ScreenValues& screen)
+{
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    const bool uv = g_InstrumentType == 2;
+    const bool vis = g_InstrumentType == 1;
+
+    const std::string filter = getFilterInitialization(resources);
+    const std::string grating = getGratingInitialization(resources);
+    const std::string calibration = getWavelengthCalibration(resources);
+    const std::string lightSource = getLightSourceInitialization(resources);
+
+    core::datetime lastService;
+    if (!setup::SystemInfo::instance()->getLastServiceDate(lastService))
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupSettingsContext::%s(%d)read last service date time error.",
+                 "getSystemInfoData", __LINE__);
+    const std::string lastServiceText =
+        text(ContextHelper::formatDateTimeText(QString::fromStdString(lastService.toString()), screen.settings));
+
+    std::string darkDate;
+    std::string darkResults;
+    if (vis)
+        getDarkCurrentAdjustment(resources, screen.settings, darkDate, darkResults);
+    std::string baselineDate;
+    std::string baselineResults;
+    const bool baselineRead = getBaselineAdjustment(resources, screen.settings, baselineDate, baselineResults);
+
+    const CellReadings cell = readCell(resources);
+    std::string wavelength = kUnread;
+    if (cell.wavelength) {
+        decfloat nm(static_cast<std::int32_t>(*cell.wavelength));
+        nm = nm / decfloat(10);
+        wavelength = nm.rescale(-1).toString() + " nm";
+    }
+    const auto usb = device::component::g_usbObserverPlugin;
+    const bool innerReader = usb != nullptr && usb->getInnerBarcodeRdStatus();
+
+    table.addRow({text(tr.getCommonInstrumentTypeStr()), uv ? "KovaUV" : "KovaVIS"});
+    table.addRow({text(tr.getSNRInstrumentStr()), g_InstrumentSerialNumber.get()});
+    table.addRow({text(tr.getFWInstrumentStr()), g_InstrumentFirmwareVersion.get()});
+    table.addRow({text(tr.getOSVersionStr()), "2.0"});
+    table.addRow({text(tr.getSNROpticalUnitStr()), g_OpticalUnitSerialNumber.get()});
+    table.addRow({text(tr.getFWOpticalUnitStr()), g_OpticalUnitFirmwareVersion.get()});
+    if (uv)
+        table.addRow({text(tr.getLampUsageFlashesStr()), screen.lampFlashesValue});
+    else
+        table.addRow({text(tr.getLampUsageHoursStr()), screen.lampHoursValue});
+    table.addRow({text(tr.getFilterInitialText()), filter});
+    table.addRow({text(tr.getGratingInitialText()), grating});
+    table.addRow({text(tr.getWavelengthCaliText()), calibration});
+    table.addRow({text(tr.getLightSourceInitialText()), lightSource});
+    table.addRow({text(tr.get1149LidStatusStr()), text(cell.lidClosed ? tr.get1147LidCloseStr() : tr.get1146LidOpenStr())});
+    table.addRow({text(tr.get1150BarcodeStr()),
+                  text(innerReader ? tr.getPeriphal_ConnectedStr() : tr.getPeriphal_DisconnectedStr())});
+    table.addRow({text(tr.get1151SampleHolderPositionStr()), holderPositionText(cell.holder)});
+    table.addRow({text(tr.get1152FilterPositionStr()), number(cell.filter)});
+    table.addRow({text(tr.get1153CurrentWavelengthStr()), wavelength});
+    table.addRow({text(tr.get1154CurrentSampleEnergyStr()), number(cell.sampleEnergy)});
+    table.addRow({text(tr.get1155CurrentReferenceEnergyStr()), number(cell.referenceEnergy)});
+    table.addRow({text(tr.get1156CurrentGainStr()), number(cell.gain)});
+    table.addRow({text(tr.getLastServiceStr()), lastServiceText});
+    if (vis) {
+        table.addRow({text(tr.getAdjustDarkcurrentTitleStr()), darkDate});
+        for (const QString& item : QString::fromStdString(darkResults).split(QLatin1Char(',')))
+            table.addRow({std::string(), item.toStdString()});
+    }
+    table.addRow({text(tr.get1148BaselineAdjustmentStr()), baselineDate});
+    if (baselineRead) {
+        QStringList entries = QString::fromStdString(baselineResults).split(QLatin1Char(';'));
+        // The text ends with ";": the last part is no entry.
+        entries.removeLast();
+        for (const QString& entry : entries) {
+            const int comma = entry.indexOf(QLatin1Char(','));
+            // An entry without "," fills the label cell.
+            table.addRow({(comma < 0 ? entry : entry.left(comma)).toStdString(),
+                          comma < 0 ? std::string() : entry.mid(comma + 1).toStdString()});
+        }
+    }
+}
+
+bool InstrumentStatus::exportSystemInfoToUsb(
+    const Resources& resources, const std::shared_ptr<importexport::component::ImportExportProxy>& exporter,
+    const ScreenValues& screen)
+{
+    auto table = std::make_shared<util::Spreadsheet>(std::string(), "\t");
+    getSystemInfoData(*table, resources, screen);
+    bool ok = false;
+    if (exporter)
+        exporter->exportSettings(table, ok);
+    if (!ok)
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "%s(%d): Export log file to USB flash drive Failed.",
+                 "exportSystemInfoToUsb", __LINE__);
+    return ok;
+}
+
+} // namespace context
