@@ -4,6 +4,7 @@
 #include "core/decfloat.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
+#include "device/component/InstrumentDeviceInfo.h"
 #include "device/component/MeasureCellProxy.h"
 #include "device/component/USBObserverPluginTfw.h"
 #include "importexport/component/ImportExportProxy.h"
@@ -201,8 +202,9 @@ void InstrumentStatus::getSystemInfoData(util::Spreadsheet& table, const Resourc
                                          const ScreenValues& screen)
 {
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    const bool uv = g_InstrumentType == 2;
-    const bool vis = g_InstrumentType == 1;
+    const std::uint32_t edition = device::component::g_instrumentDeviceInfo.instrumentType();
+    const bool uv = edition == 2;
+    const bool vis = edition == 1;
 
     const std::string filter = getFilterInitialization(resources);
     const std::string grating = getGratingInitialization(resources);

@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "device/component/BuzzerProxy.h"
 #include "device/component/DeviceResource.h"
+#include "device/component/InstrumentDeviceInfo.h"
 #include "device/component/MeasureCellProxy.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxy.h"
@@ -131,7 +132,7 @@ QString SetupAdjustmentContext::pageTitle() const
 
 int SetupAdjustmentContext::getInstrumentType() const
 {
-    return g_InstrumentType;
+    return static_cast<int>(device::component::g_instrumentDeviceInfo.instrumentType());
 }
 
 void SetupAdjustmentContext::startButtonEvent()

@@ -5,6 +5,7 @@
 #include "context/PeripheralCheckContext.h"
 #include "context/ScreenPopups.h"
 #include "core/datetime.h"
+#include "device/component/BuzzerProxy.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/LinePrinterProxy.h"
 #include "device/component/USBObserverPluginTfw.h"
