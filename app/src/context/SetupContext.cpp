@@ -1,8 +1,12 @@
 #include "context/SetupContext.h"
 
 #include "context/HomeScreens.h"
+#include "context/SetupAdjustmentContext.h"
+#include "context/SetupDiagnosticsContext.h"
 #include "context/SetupLanguageContext.h"
 #include "context/SetupSettingsContext.h"
+#include "context/SetupTervalinContext.h"
+#include "context/SetupToolboxContext.h"
 #include "core/log.h"
 #include "device/component/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
@@ -21,17 +25,9 @@ bool innerBarcodeReaderConnected()
     return false;
 }
 
-// A screen whose own class comes with later work: titled, with its home
-// button.
-ScreenStandIn* standIn(hmi::ContextManager* manager, const QString& title)
-{
-    return new ScreenStandIn(QStringLiteral("ScreenStandIn.qml"), manager, title);
-}
-
 } // namespace setupcontext_detail
 
 using namespace setupcontext_detail;
-using translator::UVTranslator;
 
 SetupContext::SetupContext(hmi::ContextManager* contextManager)
     : ContextBase(QString::fromLatin1(kPage), contextManager),
@@ -75,22 +71,22 @@ void SetupContext::languageButtonEvent()
 
 void SetupContext::adjustmentButtonEvent()
 {
-    openRelayingHome(standIn(contextManager(), UVTranslator::current().getSetupAdjustmentText()));
+    openRelayingHome(new SetupAdjustmentContext(contextManager()));
 }
 
 void SetupContext::diagnosticsButtonEvent()
 {
-    openRelayingHome(standIn(contextManager(), UVTranslator::current().getSetupDiagnosticsText()));
+    openRelayingHome(new SetupDiagnosticsContext(contextManager()));
 }
 
 void SetupContext::toolboxButtonEvent()
 {
-    openRelayingHome(standIn(contextManager(), UVTranslator::current().getSetupToolboxText()));
+    openRelayingHome(new SetupToolboxContext(contextManager()));
 }
 
 void SetupContext::tervalinButtonEvent()
 {
-    open(standIn(contextManager(), UVTranslator::current().getSetupTervalinText()));
+    open(new SetupTervalinContext(contextManager()));
 }
 
 void SetupContext::goHomeButtonEvent()

@@ -1,0 +1,143 @@
+// The diagnostics screen and the peripheral check: the printer test on the
+// simulated line printer (printed on a USB-L17 only, the lease given back
+// either way), the information popup without a printer, and the live states
+// of the peripherals.
+
+#include "setupmenu/setupmenu_rig.h"
+
+#include "context/HomeScreens.h"
+#include "context/PeripheralCheckContext.h"
+#include "context/SetupDiagnosticsContext.h"
+#include "device/component/DeviceResource.h"
+#include "device/component/LinePrinterProxy.h"
+
+#include <QSignalSpy>
+
+namespace setupmenutest {
+
+namespace {
+
+context::SetupDiagnosticsContext* openDiagnostics(hmi::ContextManager* navigator)
+{
+    auto* screen = new context::SetupDiagnosticsContext(navigator);
+    navigator->pushContext(screen);
+    return screen;
+}
+
+bool printerTestEnds(context::SetupDiagnosticsContext* screen, QSignalSpy& done)
+{
+    return testsupport::waitUntil([&] { return done.count() > 0; }, 60000) && !screen->printerTestRunning();
+}
+
+} // namespace
+
+TEST_F(SetupMenuPages, DiagnosticsWithoutAPrinterShowTheInformationAndPrintNothing)
+{
+    usb->setLinePrinterFlag(false);
+    openSetup();
+    tapOnPage("setupDiagnosticsButton");
+    auto* screen = shownScreen<context::SetupDiagnosticsContext>("setupDiagnosticsPage");
+    ASSERT_NE(screen, nullptr);
+    screenshot("Setup_Diagnostics");
+    QSignalSpy done(screen, &context::SetupDiagnosticsContext::printerTestDone);
+    tapOnPage("printerCheckButton");
+    QObject* message = rig->waitFor("okCancelButton3");
+    ASSERT_NE(message, nullptr);
+    EXPECT_FALSE(screen->printerTestRunning());
+    rig->tap("okCancelButton3");
+    testsupport::settle();
+    EXPECT_EQ(done.count(), 0);
+}
+
+TEST_F(SetupMenuPages, PrinterTestPrintsThreeLinesOnTheUsbL17AndGivesThePrinterBack)
+{
+    g_InstrumentSerialNumber = "UV1234";
+    ASSERT_NO_FATAL_FAILURE(connectPrinter("USB-L17"));
+    usb->setLinePrinterFlag(true);
+    context::SetupDiagnosticsContext* screen = openDiagnostics(navigator());
+    page = rig->waitFor("setupDiagnosticsPage");
+    const std::size_t before = settledRecord().size();
+    QSignalSpy done(screen, &context::SetupDiagnosticsContext::printerTestDone);
+    tapOnPage("printerCheckButton");
+    ASSERT_TRUE(printerTestEnds(screen, done));
+    EXPECT_TRUE(done.first().first().toBool());
+    const std::string printed = settledRecord().substr(before);
+    const std::size_t text = printed.find("     This is printer test.\n    ");
+    ASSERT_NE(text, std::string::npos) << printed;
+    const std::string test = printed.substr(text);
+    // Three lines of text, the last followed by two empty ones.
+    const std::size_t serial = test.find("\n    UV1234\n\n\n");
+    EXPECT_NE(serial, std::string::npos) << test;
+    EXPECT_EQ(std::count(test.begin(), test.begin() + serial + 1, '\n'), 2);
+    device::component::DeviceLease<resource::LinePrinterProxy_ExecuteSession> again(serviceProxy.get(),
+                                                                                    "Line_Printer");
+    EXPECT_TRUE(again.isActive());
+    g_InstrumentSerialNumber = "";
+}
+
+TEST_F(SetupMenuPages, PrinterTestOnAnotherPrinterPrintsNothingAndGivesThePrinterBack)
+{
+    ASSERT_NO_FATAL_FAILURE(connectPrinter("L-41"));
+    usb->setLinePrinterFlag(true);
+    context::SetupDiagnosticsContext* screen = openDiagnostics(navigator());
+    QSignalSpy done(screen, &context::SetupDiagnosticsContext::printerTestDone);
+    screen->printerCheckButtonClick();
+    ASSERT_TRUE(printerTestEnds(screen, done));
+    EXPECT_FALSE(done.first().first().toBool());
+    EXPECT_EQ(settledRecord().find("This is printer test."), std::string::npos);
+    device::component::DeviceLease<resource::LinePrinterProxy_ExecuteSession> again(serviceProxy.get(),
+                                                                                    "Line_Printer");
+    EXPECT_TRUE(again.isActive());
+}
+
+TEST_F(SetupMenuPages, PeripheralCheckFollowsThePeripheralsLive)
+{
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    testsupport::ChannelLogCapture always(core::log::log_channel_ALWAYS(), "peripheral-check");
+    usb->setInnerBarcodeRdFlag(false);
+    usb->setLinePrinterFlag(true);
+    usb->setUsbMemoryStickStatus(false);
+    openDiagnostics(navigator());
+    page = rig->waitFor("setupDiagnosticsPage");
+    tapOnPage("peripheralCheckButton");
+    auto* screen = shownScreen<context::PeripheralCheckContext>("peripheralCheckPage");
+    ASSERT_NE(screen, nullptr);
+    const QString on = tr.getPeriphal_ConnectedStr();
+    const QString off = tr.getPeriphal_DisconnectedStr();
+    EXPECT_EQ(gridRows("peripheralTable"),
+              (QList<QStringList>{{tr.getPeripheral_PrinterStr(), on},
+                                  {tr.getPeripheral_USBStickStr(), off},
+                                  {tr.getPeripheral_KovaDirectStr(), off},
+                                  {tr.getPeripheral_USBBarcodeStr(), off},
+                                  {tr.getPeripheral_InnerBarcodeStr(), off}}));
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return always.text().find("Get inner barcode reader state failed!!") != std::string::npos; }));
+    // A stick plugged in while the page shows, from the observer's thread.
+    std::thread([this] { usb->setUsbMemoryStickStatus(true); }).join();
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return gridValue("peripheralTable", tr.getPeripheral_USBStickStr()) == on; }));
+    screen->setKovaDirectState(true);
+    testsupport::settle();
+    EXPECT_EQ(gridValue("peripheralTable", tr.getPeripheral_KovaDirectStr()), on);
+    screenshot("Peripheral_Check");
+}
+
+TEST_F(SetupMenuPages, DiagnosticsOpenAFreshPerformanceListAfterAParameterTable)
+{
+    context::SetupDiagnosticsContext* screen = openDiagnostics(navigator());
+    page = rig->waitFor("setupDiagnosticsPage");
+    tapOnPage("performanceTestButton");
+    auto* list = qobject_cast<context::PerformanceListContext*>(top());
+    ASSERT_NE(list, nullptr);
+    const std::size_t depth = navigator()->getContextStack().size();
+    Q_EMIT list->parameterTableGoBack();
+    ASSERT_EQ(navigator()->getContextStack().size(), depth + 1);
+    EXPECT_NE(top(), list);
+    EXPECT_NE(qobject_cast<context::PerformanceListContext*>(top()), nullptr);
+    int homes = 0;
+    QObject::connect(screen, &context::SetupDiagnosticsContext::goHome, [&homes] { ++homes; });
+    list->homeClicked();
+    EXPECT_EQ(homes, 1);
+}
+
+} // namespace setupmenutest

@@ -1,0 +1,145 @@
+// The toolbox screen: the factory reset confirmed twice (the main store, the
+// favourites and performance-test files deleted, the EEPROM marked for a
+// first start, the reboot asked for and the event loop ended) or refused,
+// the tutorial question, and the screens it opens.
+
+#include "setupmenu/setupmenu_rig.h"
+
+#include "context/HomeScreens.h"
+#include "context/SetupToolboxContext.h"
+#include "core/platform.h"
+#include "methods/MethodHelper.h"
+#include "resource/objectstorage/objectstorageapp_sqlite.h"
+#include "resource/objectstorage/objectstoragemanager.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace setupmenutest {
+
+namespace {
+
+bool fileThere(const std::string& path)
+{
+    return QFileInfo::exists(QString::fromStdString(path));
+}
+
+void writeDataFile(const std::string& relative)
+{
+    const QString path = QString::fromStdString(core::platform::dataPath(relative));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    ASSERT_TRUE(testsupport::writeFile(path.toStdString(), "<x/>"));
+}
+
+// Answers the open two-button popup: its second button (No) or third (Yes).
+void answerPopup(hmitest::HmiRig& rig, const char* button)
+{
+    ASSERT_NE(rig.waitFor(button), nullptr) << button;
+    rig.tap(button);
+    testsupport::settle();
+}
+
+} // namespace
+
+TEST_F(SetupMenuPages, FactoryResetConfirmedTwiceDeletesTheUserDataMarksAFirstStartAndQuits)
+{
+    ASSERT_NO_FATAL_FAILURE(startEeprom("identity"));
+    const std::string mainStore = roots.dataRoot() + "database.sqlite";
+    const std::string serviceStore = roots.dataRoot() + "service.sqlite";
+    ASSERT_TRUE(objectstorage::objectstoragemanager::registerStorage(
+        new objectstorage::objectstorageapp_sqlite(serviceStore, 2)));
+    ASSERT_NO_FATAL_FAILURE(writeDataFile("favorites/favorites.xml"));
+    ASSERT_NO_FATAL_FAILURE(writeDataFile("performancetest/performancetest.xml"));
+    ASSERT_TRUE(fileThere(mainStore));
+
+    openSetup();
+    tapOnPage("setupToolboxButton");
+    auto* screen = shownScreen<context::SetupToolboxContext>("setupToolboxPage");
+    ASSERT_NE(screen, nullptr);
+    screenshot("Setup_Toolbox");
+    tapOnPage("factoryResetButton");
+    ASSERT_NO_FATAL_FAILURE(answerPopup(*rig, "okCancelButton3"));
+    // The end of the event loop is what the reset ends with.
+    QEventLoop loop;
+    QTimer::singleShot(60000, &loop, [&loop] { loop.exit(1); });
+    ASSERT_NO_FATAL_FAILURE(answerPopup(*rig, "okCancelButton3"));
+    EXPECT_EQ(g_AllClicksDisabled, 1);
+    EXPECT_EQ(loop.exec(), 0) << "the event loop was not ended";
+    g_AllClicksDisabled = 0;
+
+    EXPECT_FALSE(fileThere(mainStore));
+    EXPECT_TRUE(fileThere(serviceStore));
+    EXPECT_FALSE(fileThere(core::platform::dataPath("favorites/favorites.xml")));
+    EXPECT_FALSE(fileThere(core::platform::dataPath("performancetest/performancetest.xml")));
+    EXPECT_EQ(qgetenv("REBOOT"), QByteArray("true"));
+    EXPECT_TRUE(g_SystemShuttingDown);
+    device::component::EepromData identity;
+    ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());
+    EXPECT_TRUE(identity.firstStart);
+    EXPECT_FALSE(identity.serialNumber.empty()) << "the identity stays";
+}
+
+TEST_F(SetupMenuPages, FactoryResetAnsweredNoChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(writeDataFile("favorites/favorites.xml"));
+    const std::string mainStore = roots.dataRoot() + "database.sqlite";
+    auto* screen = new context::SetupToolboxContext(navigator());
+    navigator()->pushContext(screen);
+    page = rig->waitFor("setupToolboxPage");
+    // No at the first question, then No at the second.
+    for (const char* secondAnswer : {static_cast<const char*>(nullptr), "okCancelButton2"}) {
+        screen->factoryResetEvent();
+        if (secondAnswer == nullptr) {
+            ASSERT_NO_FATAL_FAILURE(answerPopup(*rig, "okCancelButton2"));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(answerPopup(*rig, "okCancelButton3"));
+            ASSERT_NO_FATAL_FAILURE(answerPopup(*rig, secondAnswer));
+        }
+        testsupport::settle();
+        EXPECT_TRUE(fileThere(mainStore));
+        EXPECT_TRUE(fileThere(core::platform::dataPath("favorites/favorites.xml")));
+        EXPECT_TRUE(qgetenv("REBOOT").isEmpty());
+        EXPECT_FALSE(g_SystemShuttingDown);
+        EXPECT_EQ(g_AllClicksDisabled, 0);
+    }
+}
+
+TEST_F(SetupMenuPages, FactoryResetStepsCountMissingFilesAsDoneAndKeepAnUnreadIdentity)
+{
+    // No favourites folder: nothing to delete, no failure.
+    EXPECT_TRUE(context::SetupToolboxContext::deleteDataFile("favorites", "favorites/favorites.xml"));
+    testsupport::ChannelLogCapture hmiLog(core::log::log_channel_HMI(), "factory-reset");
+    // Without an EEPROM the identity is not overwritten by a default one.
+    context::SetupToolboxContext::factoryReset(serviceProxy);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return hmiLog.text().find("Reset factory setEeprom error code:") != std::string::npos;
+    }));
+    EXPECT_NE(hmiLog.text().find("Reset main database ok."), std::string::npos);
+}
+
+TEST_F(SetupMenuPages, ToolboxOpensTheTutorialOnlyWhenConfirmedAndTheOtherScreens)
+{
+    auto* screen = new context::SetupToolboxContext(navigator());
+    navigator()->pushContext(screen);
+    page = rig->waitFor("setupToolboxPage");
+    const std::size_t depth = navigator()->getContextStack().size();
+    const bool tutorialBefore = setup::SystemInfo::instance()->m_isTutorialActive;
+    tapOnPage("tutorialButton");
+    ASSERT_NO_FATAL_FAILURE(answerPopup(*rig, "okCancelButton3"));
+    ASSERT_EQ(navigator()->getContextStack().size(), depth + 1);
+    EXPECT_NE(qobject_cast<context::SetupTutorialContext*>(top()), nullptr);
+    EXPECT_TRUE(setup::SystemInfo::instance()->m_isTutorialActive);
+    int homes = 0;
+    QObject::connect(screen, &context::SetupToolboxContext::goHome, [&homes] { ++homes; });
+    qobject_cast<context::SetupTutorialContext*>(top())->homeClicked();
+    EXPECT_EQ(homes, 1);
+    setup::SystemInfo::instance()->m_isTutorialActive = tutorialBefore;
+    navigator()->popContext(top());
+    testsupport::settle();
+
+    screen->fwUpdateButtonEvent();
+    EXPECT_NE(qobject_cast<context::SetupFWUpdateContext*>(top()), nullptr);
+}
+
+} // namespace setupmenutest
