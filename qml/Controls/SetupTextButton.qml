@@ -25,6 +25,9 @@ BaseButton {
         width: parent.width + 48
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
+        // A long name shrinks to the width before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
         color: Colors.appButtonTextColor
         font.pixelSize: Fonts.homeButtonFontPixelSize
         font.family: Fonts.tahomaFamily

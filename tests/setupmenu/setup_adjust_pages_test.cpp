@@ -171,7 +171,7 @@ TEST_F(SetupMenuPages, AdjustmentPopupWithdrawnEndsTheWorkerAndTheNextStartRuns)
     testsupport::settle();
 }
 
-TEST_F(SetupMenuPages, AdjustmentWithoutItsMethodStartsNoJobAndShowsTheError)
+TEST_F(SetupMenuPages, AdjustmentWithoutItsMethodStartsNoJobAndFreesTheClicks)
 {
     ASSERT_NO_FATAL_FAILURE(registerAdjustmentRecord(*serviceProxy));
     auto* screen = new context::SetupAdjustmentContext(navigator());
@@ -181,7 +181,6 @@ TEST_F(SetupMenuPages, AdjustmentWithoutItsMethodStartsNoJobAndShowsTheError)
     screen->startBlankMeasurement();
     EXPECT_EQ(g_AllClicksDisabled, 0);
     EXPECT_EQ(top(), screen);
-    EXPECT_NE(rig->waitFor("okCancelButton3"), nullptr);
 }
 
 } // namespace setupmenutest

@@ -32,14 +32,6 @@ void writeDataFile(const std::string& relative)
     ASSERT_TRUE(testsupport::writeFile(path.toStdString(), "<x/>"));
 }
 
-// Answers the open two-button popup: its second button (No) or third (Yes).
-void answerPopup(hmitest::HmiRig& rig, const char* button)
-{
-    ASSERT_NE(rig.waitFor(button), nullptr) << button;
-    rig.tap(button);
-    testsupport::settle();
-}
-
 } // namespace
 
 TEST_F(SetupMenuPages, FactoryResetConfirmedTwiceDeletesTheUserDataMarksAFirstStartAndQuits)
@@ -58,12 +50,15 @@ TEST_F(SetupMenuPages, FactoryResetConfirmedTwiceDeletesTheUserDataMarksAFirstSt
     auto* screen = shownScreen<context::SetupToolboxContext>("setupToolboxPage");
     ASSERT_NE(screen, nullptr);
     screenshot("Setup_Toolbox");
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
     tapOnPage("factoryResetButton");
-    ASSERT_NO_FATAL_FAILURE(answerPopup(*rig, "okCancelButton3"));
+    ASSERT_TRUE(waitForPopup(tr.getFactoryResetWarningContentStr() + ' ' + tr.getPopupContinueButtonText() + '?'));
+    tapPopupButton(tr.getBoolYesStr());
     // The end of the event loop is what the reset ends with.
     QEventLoop loop;
     QTimer::singleShot(60000, &loop, [&loop] { loop.exit(1); });
-    ASSERT_NO_FATAL_FAILURE(answerPopup(*rig, "okCancelButton3"));
+    ASSERT_TRUE(waitForPopup(tr.getFactoryResetConfirmationInfoTitleStr()));
+    tapPopupButton(tr.getBoolYesStr());
     EXPECT_EQ(g_AllClicksDisabled, 1);
     EXPECT_EQ(loop.exec(), 0) << "the event loop was not ended";
     g_AllClicksDisabled = 0;
@@ -77,7 +72,7 @@ TEST_F(SetupMenuPages, FactoryResetConfirmedTwiceDeletesTheUserDataMarksAFirstSt
     device::component::EepromData identity;
     ASSERT_TRUE(MethodHelper::getEepromData(serviceProxy, identity).isOK());
     EXPECT_TRUE(identity.firstStart);
-    EXPECT_FALSE(identity.serialNumber.empty()) << "the identity stays";
+    EXPECT_NE(identity.instrumentSNR, std::string(10, ' ')) << "the identity stays";
 }
 
 TEST_F(SetupMenuPages, FactoryResetAnsweredNoChangesNothing)
@@ -87,16 +82,18 @@ TEST_F(SetupMenuPages, FactoryResetAnsweredNoChangesNothing)
     auto* screen = new context::SetupToolboxContext(navigator());
     navigator()->pushContext(screen);
     page = rig->waitFor("setupToolboxPage");
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    const QString warning = tr.getFactoryResetWarningContentStr() + ' ' + tr.getPopupContinueButtonText() + '?';
     // No at the first question, then No at the second.
-    for (const char* secondAnswer : {static_cast<const char*>(nullptr), "okCancelButton2"}) {
+    for (const bool firstYes : {false, true}) {
         screen->factoryResetEvent();
-        if (secondAnswer == nullptr) {
-            ASSERT_NO_FATAL_FAILURE(answerPopup(*rig, "okCancelButton2"));
-        } else {
-            ASSERT_NO_FATAL_FAILURE(answerPopup(*rig, "okCancelButton3"));
-            ASSERT_NO_FATAL_FAILURE(answerPopup(*rig, secondAnswer));
+        ASSERT_TRUE(waitForPopup(warning));
+        tapPopupButton(firstYes ? tr.getBoolYesStr() : tr.getBoolNoStr());
+        if (firstYes) {
+            ASSERT_TRUE(waitForPopup(tr.getFactoryResetConfirmationInfoTitleStr()));
+            tapPopupButton(tr.getBoolNoStr());
         }
-        testsupport::settle();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !rig->controller().hasInteractions(); }));
         EXPECT_TRUE(fileThere(mainStore));
         EXPECT_TRUE(fileThere(core::platform::dataPath("favorites/favorites.xml")));
         EXPECT_TRUE(qgetenv("REBOOT").isEmpty());
@@ -126,8 +123,9 @@ TEST_F(SetupMenuPages, ToolboxOpensTheTutorialOnlyWhenConfirmedAndTheOtherScreen
     const std::size_t depth = navigator()->getContextStack().size();
     const bool tutorialBefore = setup::SystemInfo::instance()->m_isTutorialActive;
     tapOnPage("tutorialButton");
-    ASSERT_NO_FATAL_FAILURE(answerPopup(*rig, "okCancelButton3"));
-    ASSERT_EQ(navigator()->getContextStack().size(), depth + 1);
+    ASSERT_TRUE(waitForPopup(translator::UVTranslator::current().getKovasetupTutorialContentStr()));
+    tapPopupButton(translator::UVTranslator::current().getPopupOkButtonText());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return navigator()->getContextStack().size() == depth + 1; }));
     EXPECT_NE(qobject_cast<context::SetupTutorialContext*>(top()), nullptr);
     EXPECT_TRUE(setup::SystemInfo::instance()->m_isTutorialActive);
     int homes = 0;

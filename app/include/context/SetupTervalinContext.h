@@ -33,6 +33,8 @@ public:
 
 Q_SIGNALS:
     void goBack();
+    // Declared for the menu's screens; this screen only goes back.
+    void goHome();
     void isExpertModeChanged();
     void rapidMeasureValueChanged();
     void sampleIDValueChanged();

@@ -17,16 +17,16 @@ Item {
     function rows() {
         if (!ctx)
             return []
-        const rows = [
+        const list = [
             [_uvtr.getInitialOperationStr(), ctx.initialOperationValue, HelpTextFields.initialOperationHelpText, 0, true],
             [_uvtr.getLastServiceStr(), ctx.lastServiceValue, HelpTextFields.lastServiceHelpText, 0, true],
             [_uvtr.getServiceLifeStr(), ctx.serviceLifeValue, HelpTextFields.serviceLifeHelpText, 0, false],
             [_uvtr.getNextServiceStr(), ctx.nextServiceValue, HelpTextFields.nextServiceHelpText, 0, true],
             [_uvtr.getReminderStr(), ctx.reminderValue, HelpTextFields.reminderHelpText, 2, false]]
         if (ctx.reminderValue === _uvtr.getBoolYesStr())
-            rows.push([_uvtr.getDaysBeforeExpiryStr(), ctx.daysBeforeExpiryValue,
+            list.push([_uvtr.getDaysBeforeExpiryStr(), ctx.daysBeforeExpiryValue,
                        HelpTextFields.daysBeforeExpiryHelpText, 0, false])
-        return rows
+        return list
     }
     function refresh() { table.refill(rows()) }
     function cellClicked(cell) {

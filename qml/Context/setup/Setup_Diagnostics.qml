@@ -1,33 +1,52 @@
 import QtQuick 2.12
+import ORV.Controls 1.0
 import "../Controls"
 import "../Style"
 
 // The diagnostics: the peripheral check, the printer test and the
 // performance tests; the back button.
-MethodlistToolPage {
+BasePage {
     id: page
     objectName: "setupDiagnosticsPage"
-    property var context
-    pagetile: _uvtr.setupDiagnosticsText
-    showtitle: true
+    width: Layouts.viewWidth
+    height: Layouts.viewHeight
+    background: Rectangle { color: Colors.backgroundColor }
+
+    PageFrame {
+        frameX: -7
+        frameY: -3
+        source: Images.homeBackground_WithTitle
+    }
+    Text {
+        objectName: "pageTitle"
+        x: Layouts.pagetilex
+        y: Layouts.pagetiley
+        width: Layouts.pagetileWidth
+        height: Layouts.pagetileHeight
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        text: _uvtr.setupDiagnosticsText
+        color: Colors.pageTitleTextColor
+        font.pixelSize: Fonts.pageTitleFontPixelSize
+    }
 
     SetupTextButton {
         objectName: "peripheralCheckButton"
-        x: Layouts.setupbutton_x1; y: Layouts.setupbutton_y1 + 40
+        x: Layouts.setupbutton_x1; y: Layouts.setupbutton_y1
         image: "setupDiagnostics_peripheralCheck"
         text: _uvtr.getDiagnosticsPeripheralCheck()
         onClicked: page.context.peripheralCheckButtonClick()
     }
     SetupTextButton {
         objectName: "printerCheckButton"
-        x: Layouts.setupbutton_x2; y: Layouts.setupbutton_y1 + 40
+        x: Layouts.setupbutton_x2; y: Layouts.setupbutton_y1
         image: "setupDiagnostics_printerCheck"
         text: _uvtr.getDiagnosticsPrinterCheck()
         onClicked: page.context.printerCheckButtonClick()
     }
     SetupTextButton {
         objectName: "performanceTestButton"
-        x: Layouts.setupbutton_x3; y: Layouts.setupbutton_y1 + 40
+        x: Layouts.setupbutton_x3; y: Layouts.setupbutton_y1
         image: "setupDiagnostics_performanceTest"
         text: _uvtr.getDiagnosticsPerformanceTest()
         onClicked: page.context.performanceTestButtonClick()

@@ -1,40 +1,59 @@
 import QtQuick 2.12
+import ORV.Controls 1.0
 import "../Controls"
 import "../Style"
 
 // The toolbox: factory reset, firmware update, tutorial and the service
 // area; the back button.
-MethodlistToolPage {
+BasePage {
     id: page
     objectName: "setupToolboxPage"
-    property var context
-    pagetile: _uvtr.toolboxTitle
-    showtitle: true
+    width: Layouts.viewWidth
+    height: Layouts.viewHeight
+    background: Rectangle { color: Colors.backgroundColor }
+
+    PageFrame {
+        frameX: -7
+        frameY: -3
+        source: Images.homeBackground_WithTitle
+    }
+    Text {
+        objectName: "pageTitle"
+        x: Layouts.pagetilex
+        y: Layouts.pagetiley
+        width: Layouts.pagetileWidth
+        height: Layouts.pagetileHeight
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        text: _uvtr.toolboxTitle
+        color: Colors.pageTitleTextColor
+        font.pixelSize: Fonts.pageTitleFontPixelSize
+    }
 
     SetupTextButton {
         objectName: "factoryResetButton"
-        x: Layouts.setupbutton_x1; y: Layouts.setupbutton_y1 + 28
+        x: Layouts.setupbutton_x1; y: Layouts.setupbutton_y1
         image: "setupToolbox_factoryReset"
         text: _uvtr.getSetupFactoryResetText()
         onClicked: page.context.factoryResetEvent()
     }
     SetupTextButton {
         objectName: "fwUpdateButton"
-        x: Layouts.setupbutton_x2; y: Layouts.setupbutton_y1 + 28
+        x: Layouts.setupbutton_x2; y: Layouts.setupbutton_y1
         image: "setupToolbox_fwUpdate"
         text: _uvtr.getUpdateTitleText()
         onClicked: page.context.fwUpdateButtonEvent()
     }
     SetupTextButton {
         objectName: "tutorialButton"
-        x: Layouts.setupbutton_x3; y: Layouts.setupbutton_y1 + 28
+        x: Layouts.setupbutton_x3; y: Layouts.setupbutton_y1
         image: "setupToolbox_tutorial"
         text: _uvtr.getSetuptutorialText()
         onClicked: page.context.tutorialButtonEvent()
     }
     SetupTextButton {
         objectName: "serviceButton"
-        x: Layouts.setupbutton_x1; y: Layouts.setupbutton_y2 + 28
+        x: Layouts.setupbutton_x1; y: Layouts.setupbutton_y2
         image: "setupToolbox_service"
         text: _uvtr.getSetupqdserviceText()
         onClicked: page.context.serviceButtonEvent()

@@ -1,0 +1,158 @@
+// The instrument status table and its export to the stick, over the stored
+// service methods and the simulated measuring cell.
+
+#include "setupmenu/setupmenu_rig.h"
+
+#include "context/InstrumentStatus.h"
+#include "importexport/FactoryMethods.h"
+#include "methods/MF_Adjustment.h"
+#include "methods/MF_LightSourceInitialization.h"
+#include "methods/MethodHelper.h"
+#include "resource/MethodSessions.h"
+#include "util/Spreadsheet.h"
+
+#include <QDir>
+
+namespace setupmenutest {
+
+namespace {
+
+// Changes the record of the first step of the type in the stored method.
+template <typename Step, typename Change>
+void changeStep(resource::component::ResourceServiceProxy& service, const char* methodName, Change change)
+{
+    resource::MethodEditSession edit(methodName);
+    service.requestSession(edit);
+    ASSERT_TRUE(edit.isActive()) << methodName;
+    std::shared_ptr<method::MFNode> step;
+    MethodHelper::findMFByType(edit.getMethod(), Step::kTypeId, step);
+    auto typed = std::dynamic_pointer_cast<Step>(step);
+    ASSERT_NE(typed, nullptr) << methodName;
+    change(typed->getRecord());
+    ASSERT_TRUE(edit.commit());
+    service.releaseSession(edit);
+}
+
+// The status file's rows: one per line, each cell ended by ",".
+std::vector<std::vector<std::string>> statusRows(const std::string& folder)
+{
+    std::vector<std::vector<std::string>> rows;
+    const QStringList files = QDir(QString::fromStdString(folder)).entryList({"KovaUV_VIS_status_*.csv"});
+    EXPECT_EQ(files.size(), 1);
+    if (files.isEmpty())
+        return rows;
+    const QString text =
+        QString::fromStdString(testsupport::readFile(folder + "/" + files.first().toStdString()));
+    for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        QStringList cells = line.split(',');
+        if (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        std::vector<std::string> row;
+        for (const QString& cell : cells)
+            row.push_back(cell.toStdString());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string valueOf(const std::vector<std::vector<std::string>>& rows, const QString& label)
+{
+    for (const auto& row : rows)
+        if (!row.empty() && row.front() == label.toStdString())
+            return row.size() > 1 ? row[1] : std::string();
+    return "(missing)";
+}
+
+int rowOf(const std::vector<std::vector<std::string>>& rows, const std::string& cell)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (const std::string& text : rows[i])
+            if (text == cell)
+                return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+TEST_F(SetupMenuPages, StatusExportOfTheVisCellHoldsTheStatusTable)
+{
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    ASSERT_NO_FATAL_FAILURE(startCell("vis"));
+    ASSERT_TRUE(cell.control("position=2"));
+    for (const auto& m : importexport::warmUpMethods())
+        addMethod(*m);
+    for (const auto& m : importexport::adjustmentMethods())
+        addMethod(*m);
+    changeStep<method::MF_LightSourceInitialization>(*serviceProxy, "X04", [](auto& record) {
+        record.m_lightSourceInitialState = eLow;
+    });
+    changeStep<method::MF_Adjustment>(*serviceProxy, "Z01", [](MFAdjustmentRecord& record) {
+        record.m_measurementDoneTime = "2024-02-03 10:20:30";
+        record.m_str_results = "1.5,2.5";
+    });
+    changeStep<method::MF_Adjustment>(*serviceProxy, "Y01", [](MFAdjustmentRecord& record) {
+        record.m_measurementDoneTime = "2024-02-04 11:00:00";
+        record.m_str_results = "3300,0.0012;9000,0.0034;odd;";
+    });
+    ASSERT_TRUE(cell.cell->delegate());
+    {
+        device::component::DeviceLease<resource::MeasureCellProxy_ExecuteSession> lease(serviceProxy.get(),
+                                                                                       "RES_MEASURECELL");
+        ASSERT_TRUE(lease.isActive());
+        errorhandling::ErrInfo moved;
+        ASSERT_TRUE(lease.proxy()->switchWavelength(5461).get(moved, 60000));
+        ASSERT_TRUE(moved.isOK());
+    }
+
+    context::InstrumentStatus::ScreenValues screen;
+    screen.lampHoursValue = "12";
+    ASSERT_TRUE(context::InstrumentStatus::exportSystemInfoToUsb(
+        serviceProxy, project.getImportExportProxy(), screen));
+    const auto rows = statusRows(stickRoot());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), (std::vector<std::string>{tr.getCommonInstrumentTypeStr().toStdString(), "KovaVIS"}));
+    EXPECT_EQ(valueOf(rows, tr.getLampUsageHoursStr()), "12");
+    EXPECT_EQ(valueOf(rows, tr.getFilterInitialText()), "Failed");
+    EXPECT_EQ(valueOf(rows, tr.getLightSourceInitialText()), "Low");
+    EXPECT_EQ(valueOf(rows, tr.get1151SampleHolderPositionStr()), "\xC3\x98" "16 mm");
+    EXPECT_EQ(valueOf(rows, tr.get1153CurrentWavelengthStr()), "546.1 nm");
+    EXPECT_EQ(valueOf(rows, tr.get1156CurrentGainStr()), "3");
+    EXPECT_EQ(valueOf(rows, tr.get1149LidStatusStr()).empty(), false);
+    // The dark current rows, then the baseline's: one per item and entry.
+    const int dark = rowOf(rows, tr.getAdjustDarkcurrentTitleStr().toStdString());
+    const int baseline = rowOf(rows, tr.get1148BaselineAdjustmentStr().toStdString());
+    ASSERT_GE(dark, 0);
+    ASSERT_GT(baseline, dark);
+    EXPECT_EQ(rows[dark + 1].back(), "1.5");
+    EXPECT_EQ(rows[dark + 2].back(), "2.5");
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(baseline + 4));
+    EXPECT_EQ(rows[baseline + 1], (std::vector<std::string>{"3300", "0.0012"}));
+    EXPECT_EQ(rows[baseline + 2], (std::vector<std::string>{"9000", "0.0034"}));
+    EXPECT_EQ(rows[baseline + 3].front(), "odd");
+}
+
+TEST_F(SetupMenuPages, StatusTableOfTheUvEditionWithoutMethodsOrCell)
+{
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    setInstrumentType(2);
+    context::InstrumentStatus::ScreenValues screen;
+    screen.lampFlashesValue = "100000";
+    util::Spreadsheet table(std::string(), "\t");
+    context::InstrumentStatus::getSystemInfoData(table, serviceProxy, screen);
+    std::vector<std::vector<std::string>> rows;
+    for (const util::Spreadsheet::Row& row : table.rows())
+        rows.push_back(row);
+    EXPECT_EQ(valueOf(rows, tr.getCommonInstrumentTypeStr()), "KovaUV");
+    EXPECT_EQ(valueOf(rows, tr.getLampUsageFlashesStr()), "100000");
+    EXPECT_EQ(valueOf(rows, tr.getLampUsageHoursStr()), "(missing)");
+    EXPECT_EQ(rowOf(rows, tr.getAdjustDarkcurrentTitleStr().toStdString()), -1);
+    // Unread methods and cell values.
+    EXPECT_EQ(valueOf(rows, tr.getGratingInitialText()), "--");
+    EXPECT_EQ(valueOf(rows, tr.get1152FilterPositionStr()), "--");
+    EXPECT_EQ(valueOf(rows, tr.get1153CurrentWavelengthStr()), "--");
+    EXPECT_EQ(valueOf(rows, tr.get1151SampleHolderPositionStr()), "none");
+    EXPECT_EQ(valueOf(rows, tr.get1148BaselineAdjustmentStr()), "--");
+    EXPECT_EQ(rows.back().front(), tr.get1148BaselineAdjustmentStr().toStdString());
+}
+
+} // namespace setupmenutest
