@@ -58,9 +58,20 @@ TEST_F(SetupMenuPages, FactoryResetConfirmedTwiceDeletesTheUserDataMarksAFirstSt
     QEventLoop loop;
     QTimer::singleShot(60000, &loop, [&loop] { loop.exit(1); });
     ASSERT_TRUE(waitForPopup(tr.getFactoryResetConfirmationInfoTitleStr()));
-    tapPopupButton(tr.getBoolYesStr());
-    EXPECT_EQ(g_AllClicksDisabled, 1);
-    EXPECT_EQ(loop.exec(), 0) << "the event loop was not ended";
+    for (const QString& line : messages.lines())
+        EXPECT_TRUE(line.startsWith("QStandardPaths:")) << line.toStdString();
+    {
+        // The EEPROM helper prints its lease as a debug message: that one
+        // alone is allowed here.
+        testsupport::QtMessages eepromMessages;
+        tapPopupButton(tr.getBoolYesStr());
+        EXPECT_TRUE(testsupport::waitUntil([] { return g_AllClicksDisabled == 1; }));
+        EXPECT_EQ(loop.exec(), 0) << "the event loop was not ended";
+        for (const QString& line : eepromMessages.lines())
+            EXPECT_TRUE(line.startsWith("--MethodHelper::")) << line.toStdString();
+        // The lines are shared: a fresh collection drops them.
+        testsupport::QtMessages dropped;
+    }
     g_AllClicksDisabled = 0;
 
     EXPECT_FALSE(fileThere(mainStore));
