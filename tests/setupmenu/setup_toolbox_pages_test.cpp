@@ -104,7 +104,9 @@ TEST_F(SetupMenuPages, FactoryResetAnsweredNoChangesNothing)
             ASSERT_TRUE(waitForPopup(tr.getFactoryResetConfirmationInfoTitleStr()));
             tapPopupButton(tr.getBoolNoStr());
         }
-        EXPECT_TRUE(testsupport::waitUntil([&] { return !rig->controller().hasInteractions(); }));
+        // Gone, before the next question shows.
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !rig->controller().hasInteractions(); }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !shown("okCancelMessage"); }));
         EXPECT_TRUE(fileThere(mainStore));
         EXPECT_TRUE(fileThere(core::platform::dataPath("favorites/favorites.xml")));
         EXPECT_TRUE(qgetenv("REBOOT").isEmpty());
