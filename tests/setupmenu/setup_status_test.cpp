@@ -4,6 +4,7 @@
 #include "setupmenu/setupmenu_rig.h"
 
 #include "context/InstrumentStatus.h"
+#include "context/SetupSettingsContext.h"
 #include "importexport/FactoryMethods.h"
 #include "methods/MF_Adjustment.h"
 #include "methods/MF_LightSourceInitialization.h"
@@ -153,6 +154,32 @@ TEST_F(SetupMenuPages, StatusTableOfTheUvEditionWithoutMethodsOrCell)
     EXPECT_EQ(valueOf(rows, tr.get1151SampleHolderPositionStr()), "none");
     EXPECT_EQ(valueOf(rows, tr.get1148BaselineAdjustmentStr()), "--");
     EXPECT_EQ(rows.back().front(), tr.get1148BaselineAdjustmentStr().toStdString());
+}
+
+} // namespace setupmenutest
+
+namespace setupmenutest {
+
+TEST_F(SetupMenuPages, SettingsScreenExportsTheStatusBehindTheWaitingPopupAndTellsTheOutcome)
+{
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    openSetup();
+    tapOnPage("setupSettingsButton");
+    auto* screen = qobject_cast<context::SetupSettingsContext*>(top());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->checkUSBAvailable());
+    screen->showWaitingPopup();
+    screen->exportSystemInfoToUsb();
+    ASSERT_TRUE(waitForPopup(tr.getPopup_ExportSuccessfulPopContentStr()));
+    EXPECT_FALSE(statusRows(stickRoot()).empty());
+    EXPECT_EQ(setup::SystemInfo::instance()->m_isUsbExportRunning, 1);
+    tapPopupButton();
+    EXPECT_TRUE(testsupport::waitUntil([] { return setup::SystemInfo::instance()->m_isUsbExportRunning == 0; }));
+
+    // The stick gone before the export: the failure.
+    setup::SystemInfo::instance()->setRootPath(roots.dataRoot() + "missing");
+    screen->exportSystemInfoToUsb();
+    EXPECT_TRUE(waitForPopup(tr.getPopupExportFailedContentStr()));
 }
 
 } // namespace setupmenutest

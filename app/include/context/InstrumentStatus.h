@@ -2,8 +2,9 @@
 // The instrument's status and system information as the settings screen
 // exports it to the USB stick: the outcome of the last initialisations and
 // adjustments kept in the stored service methods ("X01" to "X04", "Y01",
-// "Z01"), live readings of the measuring cell, identity, lamp usage and the
-// last service, as rows of two text cells. A read-out whose method cannot be
+// "Z01"), live readings of the measuring cell (the settings screen's
+// read-outs, on one lease), identity, lamp usage and the last service, as
+// rows of two text cells. A read-out whose method cannot be
 // read, and a cell value that was not read, show "--". Any thread: the
 // methods are read through read sessions, the cell under one execute lease.
 
@@ -54,8 +55,6 @@ public:
                                          std::string& date, std::string& results);
     static bool getBaselineAdjustment(const Resources& resources, const GeneralSettingsRecord& settings,
                                       std::string& date, std::string& results);
-    // "10 mm", "Ø16 mm", ... for positions 1 to 8; "none" otherwise.
-    static std::string holderPositionText(int position);
     // Appends the table's rows.
     static void getSystemInfoData(util::Spreadsheet& table, const Resources& resources,
                                   const ScreenValues& screen);

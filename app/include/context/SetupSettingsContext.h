@@ -157,6 +157,9 @@ public Q_SLOTS:
     bool checkUSBAvailable();
     // The popup of the kind; any answer lowers the export flag.
     void showPopupExportStatus(const QString& title, const QString& message, int kind);
+    // Writes the status table to the stick on a pool thread; the waiting
+    // popup closes and the outcome's popup shows when it is done.
+    void exportSystemInfoToUsb();
     void showPopUpLampReset();
     void showPopUpLampSetZero();
 

@@ -1,12 +1,11 @@
 #include "context/InstrumentStatus.h"
 
 #include "context/ContextHelper.h"
-#include "core/decfloat.h"
+#include "context/SetupSettingsContext.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/InstrumentDeviceInfo.h"
 #include "device/component/MeasureCellProxy.h"
-#include "device/component/USBObserverPluginTfw.h"
 #include "importexport/component/ImportExportProxy.h"
 #include "methods/MF_Adjustment.h"
 #include "methods/MF_FilterInitialization.h"
@@ -22,6 +21,7 @@
 
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 namespace context {
@@ -88,21 +88,24 @@ std::string text(const QString& value)
     return value.toStdString();
 }
 
-// A cell value read, or kUnread.
-std::string number(const std::optional<long long>& value)
+// A reading the cell did not give keeps this value.
+constexpr int kUnreadNumber = std::numeric_limits<int>::min();
+
+std::string number(int value)
 {
-    return value ? std::to_string(*value) : InstrumentStatus::kUnread;
+    return value == kUnreadNumber ? InstrumentStatus::kUnread : std::to_string(value);
 }
 
+// The live readings, through the settings screen's read-outs on one lease.
 struct CellReadings
 {
-    bool lidClosed = false;
-    int holder = 0;
-    std::optional<long long> filter;
-    std::optional<long long> wavelength;
-    std::optional<long long> sampleEnergy;
-    std::optional<long long> referenceEnergy;
-    std::optional<long long> gain;
+    QString lid;
+    QString holder;
+    int filter = kUnreadNumber;
+    QString wavelength = QString::fromLatin1(InstrumentStatus::kUnread);
+    int sampleEnergy = kUnreadNumber;
+    int referenceEnergy = kUnreadNumber;
+    std::string gain = InstrumentStatus::kUnread;
 };
 
 CellReadings readCell(const InstrumentStatus::Resources& resources)
@@ -110,43 +113,20 @@ CellReadings readCell(const InstrumentStatus::Resources& resources)
     CellReadings readings;
     device::component::DeviceLease<resource::MeasureCellProxy_ExecuteSession> lease(resources.get(),
                                                                                    "RES_MEASURECELL");
-    const auto cell = lease.isActive() ? lease.proxy() : nullptr;
-    if (!cell) {
+    if (!lease.isActive())
         CORE_LOG(HESK3, core::log::kLevelAny, "SetupSettingsContext::%s(%d) request resource failed!",
                  "getSystemInfoData", __LINE__);
-        return readings;
-    }
-    cell->readLidStatus(readings.lidClosed);
-    bool ok = true;
-    std::uint8_t holder = 0;
-    cell->getCuvettePos(ok, holder);
-    readings.holder = ok ? holder : 0;
-    std::int32_t value = 0;
-    ok = false;
-    cell->getFilterPos(value, ok);
-    if (ok)
-        readings.filter = value;
-    ok = false;
-    cell->getCurrentWavelength(value, ok);
-    if (ok)
-        readings.wavelength = value;
-    std::string energies;
-    ok = false;
-    cell->getCurrentEnergy(energies, ok);
-    const QStringList parts = QString::fromStdString(energies).split(QLatin1Char(','));
-    if (ok && parts.size() == 2) {
-        bool sampleOk = false;
-        bool referenceOk = false;
-        const long long sample = parts[0].trimmed().toLongLong(&sampleOk, 10);
-        const long long reference = parts[1].trimmed().toLongLong(&referenceOk, 10);
-        if (sampleOk && referenceOk) {
-            readings.sampleEnergy = sample;
-            readings.referenceEnergy = reference;
-        }
-    }
+    const auto& cell = lease.session();
+    SetupSettingsContext::getLidStatusText(cell, readings.lid);
+    SetupSettingsContext::getSampleHolderPosition(cell, readings.holder);
+    SetupSettingsContext::getFilterPos(cell, readings.filter);
+    SetupSettingsContext::getCurrentWavelength(cell, readings.wavelength);
+    SetupSettingsContext::getCurrentEnergy(cell, readings.sampleEnergy, readings.referenceEnergy);
+    if (readings.sampleEnergy == kUnreadNumber || readings.referenceEnergy == kUnreadNumber)
+        readings.sampleEnergy = readings.referenceEnergy = kUnreadNumber;
     std::uint8_t gain = 0;
-    if (cell->getGain(gain))
-        readings.gain = gain;
+    if (SetupSettingsContext::getCurrentGain(cell, gain))
+        readings.gain = std::to_string(gain);
     return readings;
 }
 
@@ -191,13 +171,6 @@ bool InstrumentStatus::getBaselineAdjustment(const Resources& resources, const G
     return adjustment(resources, settings, "Y01", "getBaselineAdjustment", date, results);
 }
 
-std::string InstrumentStatus::holderPositionText(int position)
-{
-    static const char* const kTexts[] = {"10 mm", "\xC3\x98" "16 mm", "13 mm", "20 mm",
-                                         "30 mm", "40 mm",            "1 inch", "50 mm"};
-    return position >= 1 && position <= 8 ? kTexts[position - 1] : "none";
-}
-
 void InstrumentStatus::getSystemInfoData(util::Spreadsheet& table, const Resources& resources,
                                          const ScreenValues& screen)
 {
@@ -227,14 +200,6 @@ void InstrumentStatus::getSystemInfoData(util::Spreadsheet& table, const Resourc
     const bool baselineRead = getBaselineAdjustment(resources, screen.settings, baselineDate, baselineResults);
 
     const CellReadings cell = readCell(resources);
-    std::string wavelength = kUnread;
-    if (cell.wavelength) {
-        decfloat nm(static_cast<std::int32_t>(*cell.wavelength));
-        nm = nm / decfloat(10);
-        wavelength = nm.rescale(-1).toString() + " nm";
-    }
-    const auto usb = device::component::g_usbObserverPlugin;
-    const bool innerReader = usb != nullptr && usb->getInnerBarcodeRdStatus();
 
     table.addRow({text(tr.getCommonInstrumentTypeStr()), uv ? "KovaUV" : "KovaVIS"});
     table.addRow({text(tr.getSNRInstrumentStr()), g_InstrumentSerialNumber.get()});
@@ -250,15 +215,14 @@ void InstrumentStatus::getSystemInfoData(util::Spreadsheet& table, const Resourc
     table.addRow({text(tr.getGratingInitialText()), grating});
     table.addRow({text(tr.getWavelengthCaliText()), calibration});
     table.addRow({text(tr.getLightSourceInitialText()), lightSource});
-    table.addRow({text(tr.get1149LidStatusStr()), text(cell.lidClosed ? tr.get1147LidCloseStr() : tr.get1146LidOpenStr())});
-    table.addRow({text(tr.get1150BarcodeStr()),
-                  text(innerReader ? tr.getPeriphal_ConnectedStr() : tr.getPeriphal_DisconnectedStr())});
-    table.addRow({text(tr.get1151SampleHolderPositionStr()), holderPositionText(cell.holder)});
+    table.addRow({text(tr.get1149LidStatusStr()), text(cell.lid)});
+    table.addRow({text(tr.get1150BarcodeStr()), text(SetupSettingsContext::getInnerBarcodeReaderText())});
+    table.addRow({text(tr.get1151SampleHolderPositionStr()), text(cell.holder)});
     table.addRow({text(tr.get1152FilterPositionStr()), number(cell.filter)});
-    table.addRow({text(tr.get1153CurrentWavelengthStr()), wavelength});
+    table.addRow({text(tr.get1153CurrentWavelengthStr()), text(cell.wavelength)});
     table.addRow({text(tr.get1154CurrentSampleEnergyStr()), number(cell.sampleEnergy)});
     table.addRow({text(tr.get1155CurrentReferenceEnergyStr()), number(cell.referenceEnergy)});
-    table.addRow({text(tr.get1156CurrentGainStr()), number(cell.gain)});
+    table.addRow({text(tr.get1156CurrentGainStr()), cell.gain});
     table.addRow({text(tr.getLastServiceStr()), lastServiceText});
     if (vis) {
         table.addRow({text(tr.getAdjustDarkcurrentTitleStr()), darkDate});

@@ -1,6 +1,7 @@
 #include "context/SetupSettingsContext.h"
 
 #include "context/ContextHelper.h"
+#include "context/InstrumentStatus.h"
 #include "context/ScreenPopups.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
@@ -443,6 +444,30 @@ void SetupSettingsContext::showPopupExportStatus(const QString& title, const QSt
 {
     popups::show(*this, 0, static_cast<std::uint32_t>(kind), title, message, this,
                  [](int) { setup::SystemInfo::instance()->m_isUsbExportRunning = 0; });
+}
+
+void SetupSettingsContext::exportSystemInfoToUsb()
+{
+    InstrumentStatus::ScreenValues values;
+    values.lampHoursValue = m_lampHours.toStdString();
+    values.lampFlashesValue = m_lampFlashes.toStdString();
+    const auto resources = m_provider != nullptr ? m_provider->getResourceServiceProxy() : nullptr;
+    const auto exporter = m_provider != nullptr ? m_provider->getImportExportProxy() : nullptr;
+    ContextHelper::readGeneralSettings(resources, values.settings);
+    ContextHelper::answerLater(
+        this, [resources, exporter, values] { return InstrumentStatus::exportSystemInfoToUsb(resources, exporter, values); },
+        [this](bool exported) {
+            closePopup();
+            const UVTranslator& tr = UVTranslator::current();
+            if (!exported) {
+                popups::beep(*this, 3);
+                showPopupExportStatus(tr.getPopupExportFailedTitleStr(), tr.getPopupExportFailedContentStr(), 16);
+            } else {
+                popups::beep(*this, 1);
+                showPopupExportStatus(tr.getPopupExportSuccessTitleStr(), tr.getPopup_ExportSuccessfulPopContentStr(),
+                                      26);
+            }
+        });
 }
 
 // Read-outs of the instrument status ---------------------------------------------

@@ -10,7 +10,7 @@ namespace context {
 
 namespace setuptervalin_detail {
 
-QString yesNo(bool value)
+QString switchText(bool value)
 {
     const translator::UVTranslator& tr = translator::UVTranslator::current();
     return value ? tr.getBoolYesStr() : tr.getBoolNoStr();
@@ -18,7 +18,7 @@ QString yesNo(bool value)
 
 } // namespace setuptervalin_detail
 
-using setuptervalin_detail::yesNo;
+
 
 SetupTervalinContext::SetupTervalinContext(hmi::ContextManager* contextManager)
     : ContextBase(QStringLiteral("Setup_Tervalin.qml"), contextManager), m_settings("SpectroSetting")
@@ -61,17 +61,17 @@ void SetupTervalinContext::setIsExpertMode(bool isExpertMode)
 
 QString SetupTervalinContext::rapidMeasureValue() const
 {
-    return yesNo(m_settings.record().m_rapidMeasure);
+    return setuptervalin_detail::switchText(m_settings.record().m_rapidMeasure);
 }
 
 QString SetupTervalinContext::sampleIDValue() const
 {
-    return yesNo(m_settings.record().m_sampleId);
+    return setuptervalin_detail::switchText(m_settings.record().m_sampleId);
 }
 
 QString SetupTervalinContext::exportKovaDirectValue() const
 {
-    return yesNo(m_settings.record().m_exportKovaDirect);
+    return setuptervalin_detail::switchText(m_settings.record().m_exportKovaDirect);
 }
 
 bool SetupTervalinContext::setSwitch(bool SpectroSettingRecord::*field, const QString& value)
