@@ -21,8 +21,8 @@ BaseButton {
         objectName: button.objectName + "Text"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: -6
-        x: -24
-        width: parent.width + 48
+        x: -20
+        width: parent.width + 40
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         // A long name shrinks to the width before it is cut.

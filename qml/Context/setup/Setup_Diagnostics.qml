@@ -46,7 +46,8 @@ BasePage {
     }
     SetupTextButton {
         objectName: "performanceTestButton"
-        x: Layouts.setupbutton_x3; y: Layouts.setupbutton_y1
+        // Its long name stays inside the frame.
+        x: Layouts.setupbutton_x3 - 8; y: Layouts.setupbutton_y1
         image: "setupDiagnostics_performanceTest"
         text: _uvtr.getDiagnosticsPerformanceTest()
         onClicked: page.context.performanceTestButtonClick()
