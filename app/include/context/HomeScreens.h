@@ -132,23 +132,4 @@ Q_SIGNALS:
     void parameterTableGoBack();
 };
 
-// The online screen of an adjustment run: it keeps the run's job id and
-// asks its starting screen for the compartment popup.
-class OnlineScreenAdjustmentContext : public ScreenStandIn
-{
-    Q_OBJECT
-public:
-    explicit OnlineScreenAdjustmentContext(hmi::ContextManager* contextManager);
-    void setJobId(std::uint64_t jobId) { m_jobId = jobId; }
-    std::uint64_t jobId() const { return m_jobId; }
-    void setIsServiceMode(bool serviceMode) { m_serviceMode = serviceMode; }
-    bool isServiceMode() const { return m_serviceMode; }
-Q_SIGNALS:
-    void signalPopupChamberCheck();
-
-private:
-    std::uint64_t m_jobId = 0;
-    bool m_serviceMode = false;
-};
-
 } // namespace context

@@ -286,6 +286,10 @@ public Q_SLOTS:
     void saveResultToDB(bool bRes) { report("saveResultToDB", bRes); }
     void showWaitingPopUp() { report("showWaitingPopUp", true); }
     void hideWaitingPopUp() { report("hideWaitingPopUp", true); }
+
+Q_SIGNALS:
+    // Asks the starting screen for the compartment popup.
+    void signalPopupChamberCheck();
 };
 
 // The service-test screens: the screen of the job that runs their test.

@@ -92,10 +92,4 @@ PerformanceListContext::PerformanceListContext(hmi::ContextManager* contextManag
 {
 }
 
-OnlineScreenAdjustmentContext::OnlineScreenAdjustmentContext(hmi::ContextManager* contextManager)
-    : ScreenStandIn(QStringLiteral("OnlineAdjustmentScreen.qml"), contextManager,
-                    translator::UVTranslator::current().getAdjustmentsStr())
-{
-}
-
 } // namespace context

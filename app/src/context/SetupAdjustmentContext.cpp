@@ -2,6 +2,7 @@
 
 #include "context/ContextHelper.h"
 #include "context/HomeScreens.h"
+#include "context/ReceivingScreens.h"
 #include "context/ScreenPopups.h"
 #include "core/log.h"
 #include "device/component/BuzzerProxy.h"
@@ -267,7 +268,8 @@ void SetupAdjustmentContext::startBlankMeasurement()
     if (resources)
         resources->requestSession(method);
     std::uint64_t jobId = 0;
-    auto* online = new OnlineScreenAdjustmentContext(contextManager());
+    auto* online =
+        new OnlineScreenAdjustmentContext(contextManager(), resource::MethodEditSession(darkCurrent ? "Z01" : "Y01"));
     if (method.isActive()) {
         coreex::MetaData metadata;
         job::JobStarter starter(provider->getJobServiceProxy());
@@ -278,7 +280,7 @@ void SetupAdjustmentContext::startBlankMeasurement()
     endStart();
     if (jobId == 0) {
         delete online;
-        showError(kJobErrorGroup, kJobNotCreatedSub);
+        showError(kSystemErrorGroup, kJobNotCreatedSub);
         return;
     }
     connect(online, &OnlineScreenAdjustmentContext::goHome, this, &SetupAdjustmentContext::goHome);
