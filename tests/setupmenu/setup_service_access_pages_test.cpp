@@ -21,12 +21,19 @@ TEST_F(SetupMenuPages, ServiceAccessOpensHistoryAndSettingsAndGoesBack)
     EXPECT_TRUE(shown("serviceSettingsButton"));
     screenshot("Setup_Service");
 
-    for (const char* button : {"serviceHistoryButton", "serviceSettingsButton"}) {
+    const std::pair<const char*, const char*> buttons[] = {
+        {"serviceHistoryButton", "context::ServiceHistoryContext"},
+        {"serviceSettingsButton", "context::ServiceSettingsContext"}};
+    for (const auto& [button, kind] : buttons) {
         SCOPED_TRACE(button);
+        context::ContextBase* before = nullptr;
         for (int press = 0; press < 2; ++press) {
             tapOnPage(button);
-            auto* opened = qobject_cast<context::ScreenStandIn*>(top());
-            ASSERT_NE(opened, nullptr);
+            context::ContextBase* opened = top();
+            ASSERT_NE(opened, screen);
+            EXPECT_STREQ(opened->metaObject()->className(), kind);
+            EXPECT_NE(opened, before);
+            before = opened;
             navigator()->popContext(opened);
             testsupport::settle();
             page = rig->waitFor("setupServicePage");

@@ -6,6 +6,7 @@
 #include "setupmenu/setupmenu_rig.h"
 
 #include "context/HomeScreens.h"
+#include "context/SetupServiceContext.h"
 #include "context/SetupToolboxContext.h"
 #include "core/platform.h"
 #include "methods/MethodHelper.h"
@@ -151,6 +152,11 @@ TEST_F(SetupMenuPages, ToolboxOpensTheTutorialOnlyWhenConfirmedAndTheOtherScreen
 
     screen->fwUpdateButtonEvent();
     EXPECT_NE(qobject_cast<context::SetupFWUpdateContext*>(top()), nullptr);
+    navigator()->popContext(top());
+    testsupport::settle();
+
+    screen->serviceButtonEvent();
+    EXPECT_NE(qobject_cast<context::SetupServiceContext*>(top()), nullptr);
 }
 
 } // namespace setupmenutest

@@ -1,10 +1,10 @@
 #include "context/SetupServiceContext.h"
 
-#include "context/HomeScreens.h"
 #include "context/ScreenPopups.h"
+#include "context/ServiceHistoryContext.h"
+#include "context/ServiceSettingsContext.h"
 #include "hmi/ContextManager.h"
 #include "methods/MethodHelper.h"
-#include "translator/UVTranslator.h"
 
 namespace context {
 
@@ -16,15 +16,13 @@ SetupServiceContext::SetupServiceContext(hmi::ContextManager* contextManager)
 void SetupServiceContext::serviceHistoryButtonEvent()
 {
     if (contextManager() != nullptr)
-        contextManager()->pushContext(new ScreenStandIn(QStringLiteral("ScreenStandIn.qml"), contextManager(),
-                                                        translator::UVTranslator::current().getServiceHistoryStr()));
+        contextManager()->pushContext(new ServiceHistoryContext(contextManager()));
 }
 
 void SetupServiceContext::serviceSettingsButtonEvent()
 {
     if (contextManager() != nullptr)
-        contextManager()->pushContext(new ScreenStandIn(QStringLiteral("ScreenStandIn.qml"), contextManager(),
-                                                        translator::UVTranslator::current().getSetupSettingsText()));
+        contextManager()->pushContext(new ServiceSettingsContext(contextManager()));
 }
 
 void SetupServiceContext::goBackButtonEvent()

@@ -3,6 +3,7 @@
 #include "context/ContextHelper.h"
 #include "context/HomeScreens.h"
 #include "context/ScreenPopups.h"
+#include "context/SetupServiceContext.h"
 #include "core/io/path_spec.h"
 #include "core/log.h"
 #include "core/platform.h"
@@ -59,10 +60,8 @@ void SetupToolboxContext::serviceButtonEvent()
 {
     if (contextManager() == nullptr)
         return;
-    auto* service = new ScreenStandIn(QStringLiteral("ScreenStandIn.qml"), contextManager(),
-                                      UVTranslator::current().getSetupqdserviceText());
-    connect(service, &ScreenStandIn::goHome, this, &SetupToolboxContext::goHome);
-    contextManager()->pushContext(service);
+    // The service access screen only goes back; it has no home button.
+    contextManager()->pushContext(new SetupServiceContext(contextManager()));
 }
 
 void SetupToolboxContext::tutorialButtonEvent()
