@@ -330,6 +330,19 @@ protected:
         EXPECT_TRUE(waitGone("waitingPopup"));
         return history;
     }
+    // Types the text into the open keyboard and confirms it.
+    void typeIntoKeyboard(const QString& text)
+    {
+        QObject* input = rig->waitFor("keyboardInput");
+        ASSERT_NE(input, nullptr);
+        input->setProperty("text", text);
+        rig->tap("keyboardConfirm");
+        testsupport::settle();
+    }
+    bool keyboardClosed()
+    {
+        return testsupport::waitUntil([&] { return rig->find("keyboardInput") == nullptr; });
+    }
     // Taps the visible button of the popup on top that reads the text.
     void tapPopupButton(const QString& text)
     {

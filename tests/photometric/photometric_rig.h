@@ -81,19 +81,6 @@ protected:
         rig->tap(index == 0 ? "tab0" : "tab1");
         testsupport::settle();
     }
-    // Types the text into the open keyboard and confirms it.
-    void typeIntoKeyboard(const QString& text)
-    {
-        QObject* input = rig->waitFor("keyboardInput");
-        ASSERT_NE(input, nullptr);
-        input->setProperty("text", text);
-        rig->tap("keyboardConfirm");
-        testsupport::settle();
-    }
-    bool keyboardClosed()
-    {
-        return testsupport::waitUntil([&] { return rig->find("keyboardInput") == nullptr; });
-    }
     // The stored method's wave-path or title record, read back.
     template <typename Step> typename Step::RecordType stored(const std::string& methodId)
     {

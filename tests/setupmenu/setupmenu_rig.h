@@ -126,19 +126,6 @@ protected:
         EXPECT_TRUE(testsupport::waitUntil([&] { return !shownGrid || !shownGrid->property("inputBlocked").toBool(); }));
         testsupport::settle();
     }
-    // Types the text into the open keyboard and confirms it.
-    void typeIntoKeyboard(const QString& text)
-    {
-        QObject* input = rig->waitFor("keyboardInput");
-        ASSERT_NE(input, nullptr);
-        input->setProperty("text", text);
-        rig->tap("keyboardConfirm");
-        testsupport::settle();
-    }
-    bool keyboardClosed()
-    {
-        return testsupport::waitUntil([&] { return rig->find("keyboardInput") == nullptr; });
-    }
     void screenshot(const std::string& name)
     {
         testsupport::settle();
