@@ -11,10 +11,11 @@ TabButton {
     height: checked ? 39 : 34
     // Bottom-aligned in the 39-pixel row.
     y: 39 - height
-    // The label is centred in the whole tab: the unchecked tab is too low
-    // for the default padding.
+    // The label is centred in the whole tab (the unchecked tab is too low for
+    // the default padding); the row still sizes itself by the checked tab.
     topPadding: 0
     bottomPadding: 0
+    implicitHeight: 39
     contentItem: Text {
         id: label
         text: tab.text
