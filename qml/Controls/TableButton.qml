@@ -72,6 +72,9 @@ BaseButton {
                 width: 186
                 height: parent.height / 2
                 verticalAlignment: Text.AlignVCenter
+                // A long name shrinks to its cell before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 elide: Text.ElideRight
                 text: cell.name
                 font.bold: cell.islabelTextBold
