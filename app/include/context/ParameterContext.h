@@ -115,6 +115,9 @@ public Q_SLOTS:
     virtual void restartButtonEvent(bool isCuvetteRestart) {}
     virtual void restartBlankButtonEvent() {}
     virtual void resultBlankCloseButtonEvent() {}
+    // The print button of a parameter table: its rows as [label, value]
+    // pairs, logged until the printout comes.
+    void printParamsEvent(const QVariant& params);
 
 Q_SIGNALS:
     void isExpertModeChanged();

@@ -143,8 +143,6 @@ public Q_SLOTS:
     void restartButtonEvent(bool isCuvetteRestart = false) override;
     void restartBlankButtonEvent() override;
     void resultBlankCloseButtonEvent() override;
-    // The parameters as [label, value] pairs, logged until the printout comes.
-    void printParamsEvent(const QVariantList& params);
 
 Q_SIGNALS:
     void methodNameValueChanged();

@@ -151,6 +151,12 @@ void ParameterContext::enableTouch()
     g_AllClicksDisabled = 0;
 }
 
+void ParameterContext::printParamsEvent(const QVariant& params)
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "ParameterContext::%s(%d) %d parameters to print", "printParamsEvent",
+             __LINE__, static_cast<int>(params.toList().size()));
+}
+
 void ParameterContext::slotProcessEvent(std::shared_ptr<context::AbstractEvent> event)
 {
     if (m_keyboard == nullptr || !event || !m_barcodeInputAllowed ||

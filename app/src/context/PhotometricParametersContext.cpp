@@ -590,12 +590,6 @@ void PhotometricParametersContext::goBackButtonEvent()
     Q_EMIT goBack();
 }
 
-void PhotometricParametersContext::printParamsEvent(const QVariantList& params)
-{
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "PhotometricParametersContext::%s(%d) %d parameters to print",
-             "printParamsEvent", __LINE__, static_cast<int>(params.size()));
-}
-
 // Keyboards ----------------------------------------------------------------------
 
 QString PhotometricParametersContext::wavelengthLabel(int number) const

@@ -125,6 +125,9 @@ MeasureCellVDD::MeasureCellVDD(MeasureCellVDDProxyProvider* provider)
 
 MeasureCellVDD::~MeasureCellVDD()
 {
+    // The delegate's thread supervises the line through the adapter.
+    if (m_delegate)
+        m_delegate->shutdown();
     if (m_cellThreadStarted) {
         // Shutdown was skipped: end the thread before the members go.
         m_stopFuture.set(true);
