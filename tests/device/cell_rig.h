@@ -78,16 +78,7 @@ public:
     // Hands "key=value" lines to the simulator and waits until it took them.
     bool control(const std::string& lines)
     {
-        const std::string path = m_roots.devRoot() + "ttyCell.ctl";
-        testsupport::writeFile(path + ".tmp", lines + "\n");
-        ::rename((path + ".tmp").c_str(), path.c_str());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (::access(path.c_str(), F_OK) == 0) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return true;
+        return testsupport::controlSimulator(m_roots.devRoot() + "ttyCell.ctl", lines);
     }
 
     // Every command line the simulated cell received, in order.

@@ -40,7 +40,7 @@ TEST_F(PeriphRig, SerialReaderCodesArriveThroughTheLatestFuture)
     ASSERT_TRUE(proxy->reset().get(flag, 10000)); // both requests have run
     EXPECT_FALSE(flag);
 
-    ASSERT_TRUE(testsupport::writeFile(roots.devRoot() + "ttyBarcode.scan", "4011200296908"));
+    ASSERT_TRUE(testsupport::controlSimulator(roots.devRoot() + "ttyBarcode.scan", "4011200296908"));
     SerialBarcodeRdProxy::SgetScanCode code;
     ASSERT_TRUE(current.get(code, 20000));
     EXPECT_EQ("4011200296908" + std::string(20, ' ') + "\r\n",

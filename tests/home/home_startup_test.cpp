@@ -577,7 +577,7 @@ TEST_F(HomeStartUp, TheBuiltInReadersScanReachesTheCodedTestStart)
     auto* spectro = dynamic_cast<context::SpectroMainContext*>(screens->getContextStack().back());
     ASSERT_NE(spectro, nullptr);
 
-    ASSERT_TRUE(testsupport::writeFile(devices.devRoot() + "ttyBarcode.scan", "T-0815-2026-42"));
+    ASSERT_TRUE(testsupport::controlSimulator(devices.devRoot() + "ttyBarcode.scan", "T-0815-2026-42"));
     ASSERT_TRUE(testsupport::waitUntil([&] { return !spectro->m_lastScan.isEmpty(); }, kWaitMs));
     EXPECT_EQ(spectro->m_lastScan.size(), 35);
     EXPECT_TRUE(spectro->m_lastScan.startsWith("T-0815-2026-42"));

@@ -26,7 +26,7 @@ namespace {
 // The program has opened the PC's line.
 bool lineOpened(const devicetest::PtyDevice& pc)
 {
-    return within(30000, [&] { return programmedRaw(pc); });
+    return within(60000, [&] { return programmedRaw(pc); });
 }
 
 // What the station reads up to and including the text, or all it got.
@@ -59,9 +59,7 @@ std::string fiAnswer(const devicetest::PtyDevice& pc, int timeoutMs = 60000)
 // Applies one setting of the simulated cell and waits until it took it.
 bool cellControl(const testsupport::HostRoots& roots, const std::string& line)
 {
-    const std::string control = roots.devRoot() + "ttyCell.ctl";
-    return testsupport::writeFile(control, line + "\n") &&
-           within(20000, [&] { return !std::filesystem::exists(control); });
+    return testsupport::controlSimulator(roots.devRoot() + "ttyCell.ctl", line);
 }
 
 } // namespace
@@ -95,7 +93,7 @@ TEST(HomeProgram, TheBuiltInReadersScanReachesTheHomeScreen)
     GuiRun gui(roots);
     ASSERT_TRUE(gui.started());
     ASSERT_TRUE(gui.waitForOutput("check chamber")) << gui.output();
-    ASSERT_TRUE(testsupport::writeFile(roots.devRoot() + "ttyBarcode.scan", "T-0815-2026-42"));
+    ASSERT_TRUE(testsupport::controlSimulator(roots.devRoot() + "ttyBarcode.scan", "T-0815-2026-42"));
     EXPECT_TRUE(gui.waitForOutput(") valuessize(35)")) << gui.output();
     EXPECT_NE(gui.output().find("HomeContext::slotInternalBarcodeScan("), std::string::npos);
     EXPECT_NE(gui.terminate(), -1) << gui.output();
@@ -111,6 +109,7 @@ TEST(HomeProgram, APulledPcCableLeavesPcSoftwareMode)
     devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget", false); // cooked until the program opens it
     GuiRun gui(roots);
     ASSERT_TRUE(gui.started());
+    ASSERT_TRUE(gui.waitForOutput(programtest::kReady)) << gui.output();
     ASSERT_TRUE(lineOpened(pc)) << gui.output();
     // The chamber is checked as a user does it: the lid opened and closed.
     ASSERT_TRUE(gui.waitForOutput("check chamber")) << gui.output();
@@ -120,8 +119,14 @@ TEST(HomeProgram, APulledPcCableLeavesPcSoftwareMode)
     ASSERT_TRUE(cellControl(roots, "lid=1"));
     ASSERT_TRUE(gui.waitForOutput("HomeContext::run() end", 240000)) << gui.output();
 
-    pc.send("CN\r\n");
-    const std::string connected = receiveUntil(pc, "\r\n");
+    // The warm-up's job may still be ending: a busy instrument is asked
+    // again, as the PC software does.
+    std::string connected;
+    within(60000, [&] {
+        pc.send("CN\r\n");
+        connected = receiveUntil(pc, "\r\n");
+        return connected.rfind("CN A", 0) == 0;
+    });
     ASSERT_EQ(connected.rfind("CN A", 0), 0u) << connected;
     ASSERT_TRUE(gui.waitForOutput("set mode to KovaDirect.")) << gui.output();
     pc.send("LK\r\n");

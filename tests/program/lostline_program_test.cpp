@@ -135,7 +135,7 @@ TEST(LostLineProgram, FailingCellIsConnectedOnceItAnswersWell)
         while (tries() < 2 && timer.elapsed() < 60000)
             QThread::msleep(100);
         ASSERT_GE(tries(), 2u);
-        ASSERT_TRUE(testsupport::writeFile(roots.devRoot() + "ttyCell.ctl", "mode=normal\n"));
+        ASSERT_TRUE(testsupport::controlSimulator(roots.devRoot() + "ttyCell.ctl", "mode=normal"));
         ASSERT_TRUE(gui.waitForOutput("MeasureCellDelegate::connectCell connected")) << gui.output();
         EXPECT_EQ(gui.count("MeasureCellDelegate::connectCell failed"), 1u) << gui.output();
         gui.terminate();

@@ -72,10 +72,7 @@ struct CellParts
     // Hands "key=value" lines to the simulated cell and waits until it took them.
     bool control(const std::string& lines) const
     {
-        const std::string path = devRoot + "ttyCell.ctl";
-        testsupport::writeFile(path + ".tmp", lines + "\n");
-        ::rename((path + ".tmp").c_str(), path.c_str());
-        return eventually([&] { return ::access(path.c_str(), F_OK) != 0; });
+        return testsupport::controlSimulator(devRoot + "ttyCell.ctl", lines);
     }
 };
 

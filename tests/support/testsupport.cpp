@@ -9,6 +9,9 @@
 #include <sstream>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -120,6 +123,20 @@ bool writeFile(const std::string& path, const std::string& contents)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << contents;
     return static_cast<bool>(out);
+}
+
+bool controlSimulator(const std::string& controlPath, const std::string& lines, int timeoutMs)
+{
+    const std::string part = controlPath + ".part";
+    if (!writeFile(part, lines + "\n") || ::rename(part.c_str(), controlPath.c_str()) != 0)
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (fs::exists(controlPath)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 std::set<std::string> namesIn(const std::string& folder)
