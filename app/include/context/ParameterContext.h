@@ -42,6 +42,9 @@ class ProjectHmiPluginProxyProvider;
 namespace model {
 class BrelantisKeyboardModel;
 }
+namespace protocolservice {
+class Section;
+}
 namespace resource {
 class MethodEditSession;
 }
@@ -116,7 +119,11 @@ public Q_SLOTS:
     virtual void restartBlankButtonEvent() {}
     virtual void resultBlankCloseButtonEvent() {}
     // The print button of a parameter table: its rows as [label, value]
-    // pairs, logged until the printout comes.
+    // lists, in table order, printed as label/value rows and four empty
+    // feed lines. Elements of fewer than two entries and a params that is no
+    // list give no rows. The rows are built here, the print runs on a
+    // worker; g_JobActivity is 2 until the print has ended or given up.
+    // Nothing is shown, whatever fails.
     void printParamsEvent(const QVariant& params);
 
 Q_SIGNALS:
@@ -145,6 +152,11 @@ protected:
         // The run measures a new blank whatever the stored one.
         bool forceBlank = false;
     };
+
+    // Called by printParamsEvent after each printed row, on the GUI thread:
+    // rows a screen appends to the section after the row of that label (the
+    // values behind a summary row). Nothing by default.
+    virtual void appendPrintExpansion(const QString& label, protocolservice::Section& section) {}
 
     // Keyboards: the screen is their parent; the newest is the current one.
     model::BrelantisKeyboardModel* createTextKeyboard(const QString& title, std::string* value, int minLength,

@@ -8,6 +8,8 @@
 #include "core/decfloat.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
+#include "device/component/LinePrinterProxy.h"
+#include "device/component/LinePrinterVDD.h"
 #include "device/component/MeasureCellProxy.h"
 #include "device/component/USBObserverPluginTfw.h"
 #include "errorhandling/ErrorHandler.h"
@@ -23,6 +25,7 @@
 #include "methods/MethodHelper.h"
 #include "methods/SavedBlanks.h"
 #include "model/BrelantisKeyboardModel.h"
+#include "protocolservice/PrintoutData.h"
 #include "resource/MethodSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "setup/SystemInfo.h"
@@ -31,6 +34,35 @@
 #include <QCoreApplication>
 
 namespace context {
+
+namespace parametercontext_detail {
+
+// Each printer answer is awaited at most this long.
+constexpr std::uint32_t kPrinterWaitMs = 10000;
+
+// Leases "Line_Printer", opens it and, when it is the USB-L17 (type 1),
+// prints the items; closes it without waiting. Worker threads only.
+bool printOnLinePrinter(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources,
+                        const protocolservice::PrintoutList& items)
+{
+    device::component::DeviceLease<resource::LinePrinterProxy_ExecuteSession> lease(
+        resources.get(), device::component::LinePrinterVDD::kResourceName);
+    const auto printer = lease.isActive() ? lease.proxy() : nullptr;
+    if (!printer)
+        return false;
+    bool opened = false;
+    device::component::ELinePrinterType type = device::component::eLinePrinterTypeNone;
+    const bool printed = printer->open().get(opened, kPrinterWaitMs) && opened &&
+                         printer->getPrinterType().get(type, kPrinterWaitMs) &&
+                         type == device::component::eLinePrinterTypeUSBL17 &&
+                         ContextHelper::printByLinePrinter(MethodHelper::getLanguage(resources), items,
+                                                           lease.session());
+    // Not awaited: the printer runs its requests in order.
+    printer->close();
+    return printed;
+}
+
+} // namespace parametercontext_detail
 
 // Follows the job of a start on the job service's thread and hands its
 // states to the screen in the GUI thread. It goes with the job's removal,
@@ -153,8 +185,31 @@ void ParameterContext::enableTouch()
 
 void ParameterContext::printParamsEvent(const QVariant& params)
 {
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "ParameterContext::%s(%d) %d parameters to print", "printParamsEvent",
-             __LINE__, static_cast<int>(params.toList().size()));
+    g_JobActivity = 2;
+    auto rows = std::make_shared<protocolservice::Section>();
+    if (params.userType() == QMetaType::QVariantList) {
+        for (const QVariant& element : params.toList()) {
+            const QVariantList row = element.toList();
+            if (row.size() < 2)
+                continue;
+            const QString label = row.at(0).toString();
+            rows->m_items.push_back(std::make_shared<protocolservice::Value>(label.toStdString(),
+                                                                             row.at(1).toString().toStdString()));
+            appendPrintExpansion(label, *rows);
+        }
+    }
+    auto feed = std::make_shared<protocolservice::Section>();
+    for (int line = 0; line < 4; ++line)
+        feed->m_items.push_back(std::make_shared<protocolservice::Value>(std::string(), std::string()));
+    const protocolservice::PrintoutList items{rows, feed};
+
+    const auto resources = projectResources(contextManager());
+    // Answered in the application's thread even when the screen is gone, so
+    // the activity word always comes back.
+    ContextHelper::answerLater(
+        QCoreApplication::instance(),
+        [resources, items] { return resources && parametercontext_detail::printOnLinePrinter(resources, items); },
+        [](bool) { g_JobActivity = 1; });
 }
 
 void ParameterContext::slotProcessEvent(std::shared_ptr<context::AbstractEvent> event)
