@@ -14,9 +14,6 @@ Item {
     height: Layouts.viewHeight
 
     readonly property var ctx: page.context
-    property int currentTab: 0
-    // The row whose list is open.
-    property string listRow: ""
 
     function yes() { return _uvtr.getBoolYesStr() }
     function exportText(index) {
@@ -69,51 +66,6 @@ Item {
             rows.push([_uvtr.getDecimalTransStr(), ctx.decimals_T_Value, HelpTextFields.decimals_T_HelpText, 1, false])
         return rows
     }
-    // Shows the rows again, on the page the table was on (or its last).
-    function refill(table, rows) {
-        table.tableContents = rows
-        const pages = Math.max(1, Math.ceil(rows.length / 6))
-        if (table.currentSelectedTablePageIndex >= pages)
-            table.currentSelectedTablePageIndex = pages - 1
-        table.initCurrentTable(table.currentSelectedTablePageIndex)
-    }
-    function refresh() {
-        refill(methodTable, methodRows())
-        refill(photometricTable, photometricRows())
-    }
-    function fixedPathModel() {
-        return [_nonuvtr.geteCuvettePosition_10mmStr(), _nonuvtr.geteCuvettePosition_16mmStr(),
-                _nonuvtr.geteCuvettePosition_20mmStr(), _nonuvtr.geteCuvettePosition_30mmStr(),
-                _nonuvtr.geteCuvettePosition_40mmStr(), _nonuvtr.geteCuvettePosition_1inchStr(),
-                _nonuvtr.geteCuvettePosition_50mmStr(), _nonuvtr.geteCuvettePosition_01mmStr(),
-                _nonuvtr.geteCuvettePosition_02mmStr(), _nonuvtr.geteCuvettePosition_05mmStr(),
-                _nonuvtr.geteCuvettePosition_1mmStr(), _nonuvtr.geteCuvettePosition_2mmStr(),
-                _nonuvtr.geteCuvettePosition_5mmStr()]
-    }
-    function fillList(texts) {
-        choices.clear()
-        for (const text of texts)
-            choices.append({ "value": text, "enable": true })
-        return choices
-    }
-    // Every entry back to its number, then the filled slots with their
-    // methods and the next free one enabled; "None" always.
-    function fillFavorites() {
-        choices.clear()
-        const count = ctx.getFavoritePositionCount()
-        const numbers = [_nonuvtr.get_favoritePos_1_Str(), _nonuvtr.get_favoritePos_2_Str(),
-                         _nonuvtr.get_favoritePos_3_Str(), _nonuvtr.get_favoritePos_4_Str(),
-                         _nonuvtr.get_favoritePos_5_Str(), _nonuvtr.get_favoritePos_6_Str(),
-                         _nonuvtr.get_favoritePos_7_Str(), _nonuvtr.get_favoritePos_8_Str(),
-                         _nonuvtr.get_favoritePos_9_Str(), _nonuvtr.get_favoritePos_10_Str()]
-        for (let i = 0; i < numbers.length; ++i) {
-            const filled = i < count
-            choices.append({ "value": filled ? numbers[i] + " " + ctx.getFavoriteMethodName(i) : numbers[i],
-                             "enable": i <= count })
-        }
-        choices.append({ "value": _uvtr.get_favoritePos_0_Str(), "enable": true })
-        return choices
-    }
     function listFor(name) {
         if (name === _uvtr.getPrintoutStr())
             return ListModels.printOutListModel
@@ -123,8 +75,6 @@ Item {
             return ListModels.sampleIDListModel
         if (name === _uvtr.getPathLengthStr())
             return ListModels.pathLengthListModel
-        if (name === _uvtr.getPathLengthFixedStr())
-            return fillList(fixedPathModel())
         if (name === _uvtr.getResultsStr())
             return ListModels.photometricUnitListModel
         if (name === _uvtr.getWavelengthsNumberStr())
@@ -133,8 +83,6 @@ Item {
             return ListModels.decimalsAListModel
         if (name === _uvtr.getDecimalTransStr())
             return ListModels.decimalsTListModel
-        if (name === _uvtr.getFavoritePositionStr())
-            return fillFavorites()
         return null
     }
     // Writes the chosen or toggled text to the row's property.
@@ -165,100 +113,18 @@ Item {
             ctx.decimals_A_Value = value
         else if (name === _uvtr.getDecimalTransStr())
             ctx.decimals_T_Value = value
-        else if (name === _uvtr.getFavoritePositionStr()) {
-            const blank = value.indexOf(" ")
-            ctx.favoritePositionValue = blank < 0 ? value : value.substring(0, blank)
-        }
-        refresh()
     }
-    function cellClicked(table, cell) {
-        if (!ctx)
-            return
-        if (cell.type === 0) {
-            ctx.showStringKeyboardInteraction(cell.name, cell.value)
-        } else if (cell.type === 2) {
-            writeValue(cell.name, cell.value)
-        } else if (cell.type === 1) {
-            const model = listFor(cell.name)
-            if (model === null)
-                return
-            listRow = cell.name
-            choiceList.isSpecialForFavoritePosition = cell.name === _uvtr.getFavoritePositionStr()
-            choiceList.listModel = model
-            choiceList.popUpTitle = cell.name
-            choiceList.itemsNumber = model.count
-            choiceList.currentSelectedContent = cell.value
-            if (choiceList.isSpecialForFavoritePosition) {
-                const position = parseInt(cell.value)
-                choiceList.setFavoritePositionModelListCurrentIndex(isNaN(position) ? 10 : position - 1)
-            } else {
-                choiceList.setListModelCurrentIndexExceptFavoritePosition()
-            }
-            choiceList.itemList_Nose_Left_Or_Right = cell.postionLeftOrRight
-            choiceList.placeBeside(Layouts.parameterTable_x + cell.x, Layouts.parameterTable_y + cell.y,
-                                   cell.height, table.getTableCellPositionType(cell.y))
-            choiceList.open()
-        }
-    }
-    function printRows(table) {
-        const params = []
-        for (const row of table.tableContents)
-            params.push([row[0], row[1]])
-        ctx.printParamsEvent(params)
-    }
+    function refresh() { tables.refresh() }
 
-    ListModel { id: choices }
-
-    Rectangle {
-        anchors.fill: parent
-        color: Colors.backgroundColor
-    }
-
-    Parameters {
-        id: methodTable
-        objectName: "methodTable"
-        visible: page.currentTab === 0
-        pagetile: page.ctx ? page.ctx.pageTitle : ""
-        isExpertMode: page.ctx ? page.ctx.isExpertMode : true
-        mouseAreaEnable: page.ctx ? page.ctx.isEditModeEnter : false
-        enablePrintBtn: page.ctx ? page.ctx.isLinePrinterConnected : false
-        onParamterButtonClick: page.cellClicked(methodTable, tablebutton)
-        onClickPrintBtnCommand: page.printRows(methodTable)
-    }
-    Parameters {
-        id: photometricTable
-        objectName: "photometricTable"
-        visible: page.currentTab === 1
-        pagetile: page.ctx ? page.ctx.pageTitle : ""
-        isExpertMode: page.ctx ? page.ctx.isExpertMode : true
-        mouseAreaEnable: page.ctx ? page.ctx.isEditModeEnter : false
-        enablePrintBtn: page.ctx ? page.ctx.isLinePrinterConnected : false
-        onParamterButtonClick: page.cellClicked(photometricTable, tablebutton)
-        onClickPrintBtnCommand: page.printRows(photometricTable)
-    }
-    TableBarCustom {
-        objectName: "parameterTabs"
-        x: Layouts.parameterTable_x
-        y: 4
-        tableBarString1: _uvtr.getGeneralStr()
-        tableBarString2: _uvtr.getEAnalysisType_PhotometricStr()
-        currentIndexTab: page.currentTab
-        onCurrentIndexSelected: {
-            // The other table takes over the online-help state.
-            const from = page.currentTab === 0 ? methodTable : photometricTable
-            const to = index === 0 ? methodTable : photometricTable
-            if (to !== from && to.isOnlineHelpButtonClicked !== from.isOnlineHelpButtonClicked)
-                to.setHelpMode(from.isOnlineHelpButtonClicked)
-            page.currentTab = index
-        }
-    }
-    PopUpList {
-        id: choiceList
-        objectName: "parameterChoices"
-        onItemselected: {
-            close()
-            page.writeValue(page.listRow, res)
-        }
+    MethodParameterTabs {
+        id: tables
+        ctx: page.ctx
+        secondTableName: "photometricTable"
+        secondTabText: _uvtr.getEAnalysisType_PhotometricStr()
+        firstRows: page.methodRows
+        secondRows: page.photometricRows
+        listFor: page.listFor
+        writeValue: page.writeValue
     }
 
     // A value changed by a keyboard or by the screen shows in its row.

@@ -184,6 +184,20 @@ protected:
     // document unchanged, when the slot lies beyond the filled slots.
     static bool placeFavorite(FavoriteXml& favorites, const std::string& methodId, const std::string& name,
                               int position);
+    // The slot the page chose ("None" or "1" to "10") placed, the cache of
+    // the favourites list renewed; false, nothing changed, for the slot the
+    // method holds, a text that names no slot or a refused slot.
+    bool chooseFavorite(FavoriteXml& favorites, const std::string& methodId, const std::string& name,
+                        const QString& choice);
+    // The method name of the favourites list's entry, the cache renewed;
+    // empty for an index without an entry.
+    QString favoriteMethodName(const FavoriteXml& favorites, int index);
+    // A barcode typed for the method: the stored methods are searched on a
+    // worker. A free barcode goes to accept; this method's own (ownBarcode)
+    // changes nothing; another method's shows the conflict popup naming
+    // that method, whose OK hands the text to reopen.
+    void checkMethodBarcode(const QString& text, std::function<QString()> ownBarcode,
+                            std::function<void(const QString&)> accept, std::function<void(const QString&)> reopen);
 
     // The entries the favourites list showed last.
     std::vector<FavoriteEntry> m_favoriteEntries;

@@ -21,6 +21,7 @@
 #include "importexport/FavoriteXml.h"
 #include "job/IJobStateObserver.h"
 #include "job/JobStarter.h"
+#include "methods/MF_Title.h"
 #include "methods/Method.h"
 #include "methods/MethodHelper.h"
 #include "methods/SavedBlanks.h"
@@ -346,6 +347,89 @@ bool ParameterContext::placeFavorite(FavoriteXml& favorites, const std::string& 
     if (index >= 0 && !favorites.removeFavorite(index))
         return false;
     return position == 0 || favorites.insertFavorite(position - 1, methodId, name);
+}
+
+bool ParameterContext::chooseFavorite(FavoriteXml& favorites, const std::string& methodId, const std::string& name,
+                                      const QString& choice)
+{
+    int position = 0;
+    if (choice != translator::UVTranslator::current().get_favoritePos_0_Str()) {
+        bool ok = false;
+        position = choice.trimmed().toInt(&ok);
+        if (!ok || position < 1 || position > FavoriteXml::kSlotCount)
+            return false;
+    }
+    if (position == favoritePosition(favorites, methodId))
+        return false;
+    if (!placeFavorite(favorites, methodId, name, position)) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "ParameterContext::%s(%d) favourite slot %d refused, position kept",
+                 "chooseFavorite", __LINE__, position);
+        return false;
+    }
+    m_favoriteEntries = favorites.getFavoriteList();
+    return true;
+}
+
+QString ParameterContext::favoriteMethodName(const FavoriteXml& favorites, int index)
+{
+    m_favoriteEntries = favorites.getFavoriteList();
+    if (index < 0 || index >= static_cast<int>(m_favoriteEntries.size()))
+        return QString();
+    return QString::fromStdString(m_favoriteEntries[static_cast<size_t>(index)].methodName);
+}
+
+// Barcodes -----------------------------------------------------------------------
+
+void ParameterContext::checkMethodBarcode(const QString& text, std::function<QString()> ownBarcode,
+                                          std::function<void(const QString&)> accept,
+                                          std::function<void(const QString&)> reopen)
+{
+    hmi::component::ProjectHmiPluginProxyProvider* provider = proxyProvider();
+    if (provider == nullptr)
+        return;
+    // The search reads up to 80 stored methods: on a worker.
+    struct Found
+    {
+        std::string barcode;
+        std::string name;
+    };
+    const auto resources = provider->getResourceServiceProxy();
+    auto found = std::make_shared<Found>();
+    const std::string barcode = text.toStdString();
+    ContextHelper::answerLater(
+        this,
+        [resources, barcode, found] {
+            int number = 0;
+            if (!MethodHelper::loadMethod(resources, barcode, number))
+                return false;
+            resource::MethodReadSession other(std::to_string(number));
+            resources->requestSession(other);
+            if (other.isActive()) {
+                std::shared_ptr<method::MFNode> step;
+                MethodHelper::findMFByType(other.getMethod(), method::MF_Title::kTypeId, step);
+                if (const auto title = std::dynamic_pointer_cast<method::MF_Title>(step)) {
+                    found->barcode = title->getRecord().m_methodBarcodeStr;
+                    found->name = title->getRecord().m_method_title;
+                }
+            }
+            resources->releaseSession(other);
+            return true;
+        },
+        [this, text, found, ownBarcode, accept, reopen](bool taken) {
+            if (!taken) {
+                accept(text);
+                return;
+            }
+            if (!found->barcode.empty() && found->barcode == ownBarcode().toStdString())
+                return;
+            const translator::UVTranslator& tr = translator::UVTranslator::current();
+            showPopup(1, 5, tr.getEGUIDEPopupType_InfoStr(),
+                      tr.getPopupMtehodbarcodeContentStr().arg(QString::fromStdString(found->name)),
+                      [reopen, text](int answer) {
+                          if (answer == 11)
+                              reopen(text);
+                      });
+        });
 }
 
 // The start of a run --------------------------------------------------------------

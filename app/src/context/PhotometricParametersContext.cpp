@@ -1,6 +1,7 @@
 #include "context/PhotometricParametersContext.h"
 
 #include "context/ContextHelper.h"
+#include "context/ParameterFields.h"
 #include "context/ScreenPopups.h"
 #include "core/log.h"
 #include "core/platform.h"
@@ -25,114 +26,11 @@ namespace context {
 
 namespace photometricparameters_detail {
 
-using translator::UVTranslator;
+using namespace parameterfields;
 
-// A choice's code and the getter of its text.
-using TextGetter = QString (UVTranslator::*)() const;
-struct Choice
-{
-    int code;
-    TextGetter text;
-};
-
-const Choice kPrintout[] = {{0, &UVTranslator::getEPrintoutType_NoStr},
-                            {1, &UVTranslator::getEPrintoutType_ShortStr},
-                            {2, &UVTranslator::getEPrintoutType_LongStr}};
-const Choice kSampleId[] = {{0, &UVTranslator::getESampleIDType_NoneStr},
-                            {1, &UVTranslator::getESampleIDType_FixedStr},
-                            {2, &UVTranslator::getESampleIDType_VariableStr}};
-const Choice kPathLength[] = {{0, &UVTranslator::getEPathLengthType_AutoStr},
-                              {1, &UVTranslator::getEPathLengthType_FixedStr}};
 const Choice kUnit[] = {{1, &UVTranslator::getEUnit_absorbanceStr},
                         {2, &UVTranslator::getEUnit_transmittanceStr},
                         {3, &UVTranslator::getEUnit_bothStr}};
-const Choice kYesNo[] = {{0, &UVTranslator::getBoolNoStr}, {1, &UVTranslator::getBoolYesStr}};
-
-// The text of the code in the current language; empty for another code.
-template <size_t N> QString textOf(const Choice (&choices)[N], int code)
-{
-    for (const Choice& choice : choices)
-        if (choice.code == code)
-            return (UVTranslator::current().*choice.text)();
-    return QString();
-}
-// The code of the text; -1 when it names no choice.
-template <size_t N> int codeOf(const Choice (&choices)[N], const QString& text)
-{
-    for (const Choice& choice : choices)
-        if ((UVTranslator::current().*choice.text)() == text)
-            return choice.code;
-    return -1;
-}
-
-// The whole text as an integer within the bounds; false otherwise.
-bool integerOf(const QString& text, int lowest, int highest, int& value)
-{
-    bool ok = false;
-    const int read = text.trimmed().toInt(&ok);
-    if (!ok || read < lowest || read > highest)
-        return false;
-    value = read;
-    return true;
-}
-
-// A wavelength text ("400.5", or a row's "400.5 nm") as a number, or nothing.
-std::optional<double> wavelengthOf(QString text)
-{
-    text = text.trimmed();
-    if (text.endsWith(QLatin1String("nm")))
-        text = text.chopped(2).trimmed();
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
-}
-
-// The leading number of a row text ("400.0 nm" gives 400.0); 0 without one.
-double leadingNumber(const QString& text)
-{
-    const std::string s = text.toStdString();
-    char* end = nullptr;
-    const double value = std::strtod(s.c_str(), &end);
-    return end == s.c_str() || !std::isfinite(value) ? 0.0 : value;
-}
-
-decfloat oneDecimal(double value)
-{
-    return rescaled(decfloat(value), -1);
-}
-
-decfloat wavelengthLimit(std::uint32_t tenths)
-{
-    return rescaled(decfloat(static_cast<double>(tenths) / 10.0), -1);
-}
-
-template <typename Enum> void setCode(Enum& field, int code)
-{
-    field = static_cast<Enum>(code);
-}
-
-// The field of a working copy's record; null without the method.
-template <typename Step, typename Record, typename Field>
-Field* fieldOf(const method::MFStepHandle<Step>& handle, Field Record::*member)
-{
-    static_assert(std::is_same_v<Record, typename Step::RecordType>, "a field of the step's record");
-    return handle.getCopy() ? &(handle.getCopy()->getRecord().*member) : nullptr;
-}
-
-// A code field as its choice's text, or as its number.
-template <size_t N, typename Field> QString choiceText(const Choice (&choices)[N], const Field* field)
-{
-    return field != nullptr ? textOf(choices, static_cast<int>(*field)) : QString();
-}
-template <typename Field> QString numberText(const Field* field)
-{
-    return field != nullptr ? QString::number(static_cast<int>(*field)) : QString();
-}
-
-std::string favoritesPath()
-{
-    return core::platform::dataPath("favorites/favorites.xml");
-}
 
 } // namespace photometricparameters_detail
 
@@ -145,38 +43,28 @@ PhotometricParametersContext::PhotometricParametersContext(hmi::ContextManager* 
 
 PhotometricParametersContext::PhotometricParametersContext(hmi::ContextManager* contextManager,
                                                            const std::string& methodId)
-    : ParameterContext(QString::fromLatin1(kPage), contextManager), m_methodId(methodId),
-      m_methodSession(methodId), m_favoriteXml(favoritesPath())
+    : MethodParameterContext(QString::fromLatin1(kPage), contextManager, 1, methodId)
 {
     initFromMethod();
 }
 
 PhotometricParametersContext::~PhotometricParametersContext() = default;
 
+void PhotometricParametersContext::takeSteps(const method::MFNode& root)
+{
+    take(m_wavePathHandle, root);
+    take(m_photometricHandle, root);
+}
+
+void PhotometricParametersContext::commitSteps()
+{
+    m_wavePathHandle.commit();
+    m_photometricHandle.commit();
+}
+
 void PhotometricParametersContext::initFromMethod()
 {
-    hmi::component::ProjectHmiPluginProxyProvider* provider = proxyProvider();
-    const auto resources = provider != nullptr ? provider->getResourceServiceProxy() : nullptr;
-    if (resources && !m_methodId.empty() && !m_methodSession.isActive())
-        resources->requestSession(m_methodSession);
-    if (m_methodSession.isActive()) {
-        const method::MFNode& root = *m_methodSession.getMethod().getRoot();
-        auto fill = [&root](auto& handle, int type) {
-            std::shared_ptr<method::MFNode> step;
-            MethodHelper::findMFByType(root, type, step);
-            handle.assign(step);
-        };
-        fill(m_titleHandle, method::MF_Title::kTypeId);
-        fill(m_sampleHandle, method::MF_Sample::kTypeId);
-        fill(m_wavePathHandle, method::MF_WavePath::kTypeId);
-        fill(m_opticalPathHandle, method::MF_OpticalPath::kTypeId);
-        fill(m_photometricHandle, method::MF_Photometric::kTypeId);
-        fill(m_reportHandle, method::MF_Report::kTypeId);
-        fill(m_blankHandle, method::MF_Blank::kTypeId);
-    }
-    m_favoritesChanged = false;
-    if (m_favoriteXml.load())
-        m_favoriteEntries = m_favoriteXml.getFavoriteList();
+    loadSteps();
     const UVTranslator& tr = UVTranslator::current();
     m_keyboardSetters = {
         {tr.getMethodNameStr(), &PhotometricParametersContext::setMethodNameValue},
@@ -195,152 +83,7 @@ void PhotometricParametersContext::initFromMethod()
     clearRun();
 }
 
-bool PhotometricParametersContext::saveParameters()
-{
-    bool stored = true;
-    if (m_methodSession.isActive()) {
-        m_titleHandle.commit();
-        m_wavePathHandle.commit();
-        m_opticalPathHandle.commit();
-        m_photometricHandle.commit();
-        m_sampleHandle.commit();
-        m_reportHandle.commit();
-        m_blankHandle.commit();
-        stored = m_methodSession.commit();
-        if (!stored)
-            CORE_LOG(ALWAYS, core::log::kLevelAny, "PhotometricParametersContext::%s(%d) method %s not stored",
-                     "saveParameters", __LINE__, m_methodId.c_str());
-    }
-    if (m_favoritesChanged) {
-        if (m_favoriteXml.save(true)) {
-            m_favoritesChanged = false;
-        } else {
-            CORE_LOG(ALWAYS, core::log::kLevelAny, "PhotometricParametersContext::%s(%d) favourites not written",
-                     "saveParameters", __LINE__);
-            stored = false;
-        }
-    }
-    return stored;
-}
-
-void PhotometricParametersContext::onContextPop()
-{
-    if (!m_methodSession.isActive())
-        return;
-    saveParameters();
-    hmi::component::ProjectHmiPluginProxyProvider* provider = proxyProvider();
-    if (provider != nullptr)
-        provider->getResourceServiceProxy()->releaseSession(m_methodSession);
-}
-
-void PhotometricParametersContext::stamp()
-{
-    if (m_titleHandle.getCopy())
-        m_titleHandle.getCopy()->getRecord().m_methodModifiedTime = core::datetime();
-}
-
-template <typename Field, typename Value>
-void PhotometricParametersContext::store(Field& field, const Value& value, Signal changed)
-{
-    if (field == value)
-        return;
-    field = value;
-    stamp();
-    Q_EMIT(this->*changed)();
-}
-
-template <typename Field> void PhotometricParametersContext::storeCode(Field* field, int code, Signal changed)
-{
-    if (field != nullptr && code >= 0)
-        store(*field, static_cast<Field>(code), changed);
-}
-
 // Properties ---------------------------------------------------------------------
-
-QString PhotometricParametersContext::pageTitle() const
-{
-    return ContextHelper::getScreenTitle(1, methodNameValue());
-}
-
-QString PhotometricParametersContext::methodNameValue() const
-{
-    return m_titleHandle.getCopy() ? QString::fromStdString(m_titleHandle.getCopy()->getRecord().m_method_title)
-                                   : QString();
-}
-
-void PhotometricParametersContext::setMethodNameValue(const QString& value)
-{
-    if (!m_titleHandle.getCopy())
-        return;
-    MFTitleRecord& title = m_titleHandle.getCopy()->getRecord();
-    const std::string name = value.toStdString();
-    if (title.m_method_title == name)
-        return;
-    title.m_method_title = name;
-    stamp();
-    if (m_favoriteXml.updateFavorite(title.method_id, name))
-        m_favoritesChanged = true;
-    Q_EMIT methodNameValueChanged();
-}
-
-QString PhotometricParametersContext::favoritePositionValue()
-{
-    if (!m_titleHandle.getCopy())
-        return QString();
-    m_favoritePosition = favoritePosition(m_favoriteXml, m_titleHandle.getCopy()->getRecord().method_id);
-    return m_favoritePosition == 0 ? UVTranslator::current().get_favoritePos_0_Str()
-                                   : QString::number(m_favoritePosition);
-}
-
-void PhotometricParametersContext::setFavoritePositionValue(const QString& value)
-{
-    if (!m_titleHandle.getCopy())
-        return;
-    int position = 0;
-    if (value != UVTranslator::current().get_favoritePos_0_Str()) {
-        if (!integerOf(value, 1, FavoriteXml::kSlotCount, position))
-            return;
-    }
-    const MFTitleRecord& title = m_titleHandle.getCopy()->getRecord();
-    m_favoritePosition = favoritePosition(m_favoriteXml, title.method_id);
-    if (position == m_favoritePosition)
-        return;
-    if (!placeFavorite(m_favoriteXml, title.method_id, title.m_method_title, position)) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "PhotometricParametersContext::%s(%d) favourite slot %d refused, position kept",
-                 "setFavoritePositionValue", __LINE__, position);
-        return;
-    }
-    m_favoritePosition = position;
-    m_favoritesChanged = true;
-    m_favoriteEntries = m_favoriteXml.getFavoriteList();
-    stamp();
-    Q_EMIT favoritePositionValueChanged();
-}
-
-int PhotometricParametersContext::getFavoritePositionCount()
-{
-    return static_cast<int>(m_favoriteXml.getFavoriteList().size());
-}
-
-QString PhotometricParametersContext::getFavoriteMethodName(int index)
-{
-    m_favoriteEntries = m_favoriteXml.getFavoriteList();
-    if (index < 0 || index >= static_cast<int>(m_favoriteEntries.size()))
-        return QString();
-    return QString::fromStdString(m_favoriteEntries[static_cast<size_t>(index)].methodName);
-}
-
-QString PhotometricParametersContext::printOutValue() const
-{
-    return choiceText(kPrintout, fieldOf(m_reportHandle, &MFReportRecord::m_printoutType));
-}
-
-void PhotometricParametersContext::setPrintOutValue(const QString& value)
-{
-    storeCode(fieldOf(m_reportHandle, &MFReportRecord::m_printoutType), codeOf(kPrintout, value),
-              &PhotometricParametersContext::printOutValueChanged);
-}
 
 int PhotometricParametersContext::exportToUsbValue() const
 {
@@ -352,96 +95,6 @@ void PhotometricParametersContext::setExportToUsbValue(int value)
 {
     storeCode(fieldOf(m_reportHandle, &MFReportRecord::m_exportToUSB), value >= 0 && value <= 2 ? value : -1,
               &PhotometricParametersContext::exportToUsbValueChanged);
-}
-
-QString PhotometricParametersContext::exportKovaDirectValue() const
-{
-    return m_reportHandle.getCopy() ? textOf(kYesNo, m_reportHandle.getCopy()->getRecord().m_exportToKD ? 1 : 0)
-                                    : QString();
-}
-
-void PhotometricParametersContext::setExportKovaDirectValue(const QString& value)
-{
-    const int code = codeOf(kYesNo, value);
-    if (m_reportHandle.getCopy() && code >= 0)
-        store(m_reportHandle.getCopy()->getRecord().m_exportToKD, code == 1,
-              &PhotometricParametersContext::exportKovaDirectValueChanged);
-}
-
-QString PhotometricParametersContext::sampleIDValue() const
-{
-    return choiceText(kSampleId, fieldOf(m_sampleHandle, &MFSampleRecord::m_sampleIDType));
-}
-
-void PhotometricParametersContext::setSampleIDValue(const QString& value)
-{
-    storeCode(fieldOf(m_sampleHandle, &MFSampleRecord::m_sampleIDType), codeOf(kSampleId, value),
-              &PhotometricParametersContext::sampleIDValueChanged);
-}
-
-QString PhotometricParametersContext::idNameValue() const
-{
-    return m_sampleHandle.getCopy() ? QString::fromStdString(m_sampleHandle.getCopy()->getRecord().m_sampleID)
-                                    : QString();
-}
-
-void PhotometricParametersContext::setIdNameValue(const QString& value)
-{
-    if (m_sampleHandle.getCopy())
-        store(m_sampleHandle.getCopy()->getRecord().m_sampleID, value.toStdString(),
-              &PhotometricParametersContext::idNameValueChanged);
-}
-
-QString PhotometricParametersContext::methodBarcodeValue() const
-{
-    return m_titleHandle.getCopy() ? QString::fromStdString(m_titleHandle.getCopy()->getRecord().m_methodBarcodeStr)
-                                   : QString();
-}
-
-void PhotometricParametersContext::setMethodBarcodeValue(const QString& value)
-{
-    if (m_titleHandle.getCopy())
-        store(m_titleHandle.getCopy()->getRecord().m_methodBarcodeStr, value.toStdString(),
-              &PhotometricParametersContext::methodBarcodeValueChanged);
-}
-
-QString PhotometricParametersContext::pathLengthValue() const
-{
-    util::EnumStringConverter* converter = util::EnumStringConverter::instance();
-    if (!m_opticalPathHandle.getCopy() || converter == nullptr)
-        return QString();
-    return converter->getEPathLengthTypeStr(static_cast<int>(m_opticalPathHandle.getCopy()->getRecord().m_pathLengthType));
-}
-
-void PhotometricParametersContext::setPathLengthValue(const QString& value)
-{
-    storeCode(fieldOf(m_opticalPathHandle, &MFOpticalPathRecord::m_pathLengthType), codeOf(kPathLength, value),
-              &PhotometricParametersContext::pathLengthValueChanged);
-}
-
-QString PhotometricParametersContext::pathLengthFixedValue() const
-{
-    util::EnumStringConverter* converter = util::EnumStringConverter::instance();
-    if (!m_opticalPathHandle.getCopy() || converter == nullptr)
-        return QString();
-    return converter->getECuvettePositionStr(
-        static_cast<int>(m_opticalPathHandle.getCopy()->getRecord().m_cuvettePosition));
-}
-
-void PhotometricParametersContext::setPathLengthFixedValue(const QString& value)
-{
-    int position = 0;
-    if (!m_opticalPathHandle.getCopy() || !ContextHelper::getCuvetteTypeByText(value, position))
-        return;
-    MFOpticalPathRecord& path = m_opticalPathHandle.getCopy()->getRecord();
-    if (static_cast<int>(path.m_cuvettePosition) == position)
-        return;
-    setCode(path.m_cuvettePosition, position);
-    int unit = static_cast<int>(path.m_opticalPathUnit);
-    ContextHelper::getPathLengthByCuvetteType(position, path.m_currentPathLength, unit);
-    setCode(path.m_opticalPathUnit, unit);
-    stamp();
-    Q_EMIT pathLengthFixedValueChanged();
 }
 
 QString PhotometricParametersContext::photometricUnitValue() const
@@ -506,8 +159,7 @@ decfloat* PhotometricParametersContext::wavelengthField(int number) const
 QString PhotometricParametersContext::wavelengthText(int number) const
 {
     const decfloat* field = wavelengthField(number);
-    return field != nullptr ? QString::fromStdString(rescaled(*field, -1).toString()) + QStringLiteral(" nm")
-                            : QString();
+    return field != nullptr ? parameterfields::wavelengthText(*field) : QString();
 }
 
 void PhotometricParametersContext::setWavelength(int number, const QString& text)
@@ -581,13 +233,6 @@ void PhotometricParametersContext::setDecimals_T_Value(const QString& value)
     integerOf(value, 0, 4, decimals);
     storeCode(fieldOf(m_photometricHandle, &MFPhotometricRecord::m_decimalsT), decimals,
               &PhotometricParametersContext::decimals_T_ValueChanged);
-}
-
-void PhotometricParametersContext::goBackButtonEvent()
-{
-    if (contextManager() != nullptr)
-        contextManager()->popContext(nullptr);
-    Q_EMIT goBack();
 }
 
 // Keyboards ----------------------------------------------------------------------
@@ -673,53 +318,11 @@ void PhotometricParametersContext::acceptKeyboardText(const QString& label, cons
 
 void PhotometricParametersContext::checkBarcode(const QString& text)
 {
-    hmi::component::ProjectHmiPluginProxyProvider* provider = proxyProvider();
-    if (provider == nullptr)
-        return;
-    // The search reads up to 80 stored methods: on a worker.
-    struct Found
-    {
-        std::string barcode;
-        std::string name;
-    };
-    const auto resources = provider->getResourceServiceProxy();
-    auto found = std::make_shared<Found>();
-    const std::string barcode = text.toStdString();
-    ContextHelper::answerLater(
-        this,
-        [resources, barcode, found] {
-            int number = 0;
-            if (!MethodHelper::loadMethod(resources, barcode, number))
-                return false;
-            resource::MethodReadSession other(std::to_string(number));
-            resources->requestSession(other);
-            if (other.isActive()) {
-                std::shared_ptr<method::MFNode> step;
-                MethodHelper::findMFByType(other.getMethod(), method::MF_Title::kTypeId, step);
-                if (const auto title = std::dynamic_pointer_cast<method::MF_Title>(step)) {
-                    found->barcode = title->getRecord().m_methodBarcodeStr;
-                    found->name = title->getRecord().m_method_title;
-                }
-            }
-            resources->releaseSession(other);
-            return true;
-        },
-        [this, text, found](bool taken) {
-            if (!taken) {
-                acceptKeyboardText(UVTranslator::current().getMethodBarcodeStr(), text);
-                return;
-            }
-            if (!found->barcode.empty() && found->barcode == methodBarcodeValue().toStdString())
-                return;
-            const UVTranslator& tr = UVTranslator::current();
-            const QString label = m_keyboardButtonName;
-            showPopup(1, 5, tr.getEGUIDEPopupType_InfoStr(),
-                      tr.getPopupMtehodbarcodeContentStr().arg(QString::fromStdString(found->name)),
-                      [this, label, text](int answer) {
-                          if (answer == 11)
-                              showStringKeyboardInteraction(label, text);
-                      });
-        });
+    const QString label = m_keyboardButtonName;
+    checkMethodBarcode(
+        text, [this] { return methodBarcodeValue(); },
+        [this](const QString& free) { acceptKeyboardText(UVTranslator::current().getMethodBarcodeStr(), free); },
+        [this, label](const QString& refused) { showStringKeyboardInteraction(label, refused); });
 }
 
 // Start ---------------------------------------------------------------------------
