@@ -33,6 +33,7 @@
 #include "translator/UVTranslator.h"
 
 #include <QCoreApplication>
+#include <QJSValue>
 
 namespace context {
 
@@ -188,8 +189,12 @@ void ParameterContext::printParamsEvent(const QVariant& params)
 {
     g_JobActivity = 2;
     auto rows = std::make_shared<protocolservice::Section>();
-    if (params.userType() == QMetaType::QVariantList) {
-        for (const QVariant& element : params.toList()) {
+    // A page's script hands its array over as a script value.
+    QVariant list = params;
+    if (list.userType() == qMetaTypeId<QJSValue>())
+        list = list.value<QJSValue>().toVariant();
+    if (list.userType() == QMetaType::QVariantList) {
+        for (const QVariant& element : list.toList()) {
             const QVariantList row = element.toList();
             if (row.size() < 2)
                 continue;
