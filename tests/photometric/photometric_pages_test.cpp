@@ -9,8 +9,7 @@
 #include "context/OnlineScreenBlankContext.h"
 #include "methods/MF_Blank.h"
 #include "methods/SavedBlanks.h"
-#include "support/cell_parts.h"
-#include "support/job_rig.h"
+#include "support/start_parts.h"
 
 #include "core/platform.h"
 #include "importexport/FavoriteXml.h"
@@ -378,30 +377,22 @@ protected:
     void SetUp() override
     {
         PhotometricRig::SetUp();
-        cell.start(*this);
-        jobs.factory->registerCreator(0, [this](std::uint64_t id) {
-            ++created;
-            return std::make_shared<jobtest::ScriptedJob>(id, 0, jobtest::runUntilTerminate);
-        });
-        jobs.start();
-        project.setJobServiceProxy(jobs.proxy);
+        run.start(*this, project);
     }
     void TearDown() override
     {
-        jobs.proxy->terminateJobs();
-        EXPECT_TRUE(jobtest::eventually(
-            [&] { return jobtest::await(jobs.proxy->getJobs(0)).jobIds.empty(); }, 60000));
+        run.endJobs();
         PhotometricRig::TearDown();
-        cell.stop();
+        run.stop();
     }
     context::OnlineScreenBlankContext* onlineScreen() const
     {
         return qobject_cast<context::OnlineScreenBlankContext*>(top());
     }
 
-    periphtest::CellParts cell;
-    jobtest::ServiceRig jobs;
-    std::atomic<int> created{0};
+    testsupport::RunStartParts run;
+    jobtest::ServiceRig& jobs = run.jobs;
+    std::atomic<int>& created = run.created;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "importexport/FactoryMethods.h"
 #include "lists/lists_rig.h"
 #include "methods/MethodHelper.h"
+#include "support/parameter_tables.h"
 
 #include <QQuickItem>
 
@@ -41,26 +42,10 @@ protected:
         page = rig->waitFor("photometricParametersPage");
         return screen;
     }
-    // The labels of a table's rows, in order.
-    QStringList rowLabels(const char* table) const
-    {
-        QStringList labels;
-        // Also the table of the hidden tab.
-        QObject* grid = page != nullptr ? page->findChild<QObject*>(QString::fromLatin1(table)) : nullptr;
-        if (grid == nullptr)
-            return labels;
-        for (const QVariant& row : grid->property("tableContents").toList())
-            labels << row.toList().value(0).toString();
-        return labels;
-    }
+    QStringList rowLabels(const char* table) const { return testsupport::tableRowLabels(page, table); }
     QString rowValue(const char* table, const QString& label) const
     {
-        QObject* grid = page != nullptr ? page->findChild<QObject*>(QString::fromLatin1(table)) : nullptr;
-        if (grid != nullptr)
-            for (const QVariant& row : grid->property("tableContents").toList())
-                if (row.toList().value(0).toString() == label)
-                    return row.toList().value(1).toString();
-        return QString();
+        return testsupport::tableRowValue(page, table, label);
     }
     // Taps a visible item of one of the two tables.
     void tapIn(const char* table, const char* name)
@@ -84,17 +69,7 @@ protected:
     // The stored method's wave-path or title record, read back.
     template <typename Step> typename Step::RecordType stored(const std::string& methodId)
     {
-        resource::MethodReadSession read(methodId);
-        serviceProxy->requestSession(read);
-        typename Step::RecordType record;
-        if (read.isActive()) {
-            std::shared_ptr<method::MFNode> step;
-            MethodHelper::findMFByType(read.getMethod(), Step::kTypeId, step);
-            if (auto typed = std::dynamic_pointer_cast<Step>(step))
-                record = typed->getRecord();
-        }
-        serviceProxy->releaseSession(read);
-        return record;
+        return testsupport::storedStep<Step>(*serviceProxy, methodId);
     }
     void screenshot(const std::string& name) { rig->screenshot(name, "photometric"); }
 

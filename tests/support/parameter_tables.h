@@ -1,0 +1,60 @@
+#pragma once
+// The tables of a parameter page as the page holds them (each row's label and
+// value text, also those of the hidden tab), and a step of a stored method as
+// the store holds it.
+
+#include "methods/MethodHelper.h"
+#include "resource/MethodSessions.h"
+#include "resource/component/ResourceServiceProxy.h"
+#include "support/qmlrig.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+namespace testsupport {
+
+inline QObject* parameterTable(QObject* page, const char* table)
+{
+    return page != nullptr ? page->findChild<QObject*>(QString::fromLatin1(table)) : nullptr;
+}
+
+// The labels of a table's rows, in order.
+inline QStringList tableRowLabels(QObject* page, const char* table)
+{
+    QStringList labels;
+    if (QObject* grid = parameterTable(page, table))
+        for (const QVariant& row : grid->property("tableContents").toList())
+            labels << row.toList().value(0).toString();
+    return labels;
+}
+
+// The value text of the row with the label; empty without one.
+inline QString tableRowValue(QObject* page, const char* table, const QString& label)
+{
+    if (QObject* grid = parameterTable(page, table))
+        for (const QVariant& row : grid->property("tableContents").toList())
+            if (row.toList().value(0).toString() == label)
+                return row.toList().value(1).toString();
+    return QString();
+}
+
+// The record of the stored method's first step of the class, read back; a
+// default record without one.
+template <typename Step>
+typename Step::RecordType storedStep(resource::component::ResourceServiceProxy& service, const std::string& methodId)
+{
+    resource::MethodReadSession read(methodId);
+    service.requestSession(read);
+    typename Step::RecordType record;
+    if (read.isActive()) {
+        std::shared_ptr<method::MFNode> step;
+        MethodHelper::findMFByType(read.getMethod(), Step::kTypeId, step);
+        if (auto typed = std::dynamic_pointer_cast<Step>(step))
+            record = typed->getRecord();
+    }
+    service.releaseSession(read);
+    return record;
+}
+
+} // namespace testsupport
