@@ -21,6 +21,9 @@ Item {
     property var listFor: function(name) { return null }
     property var writeValue: function(name, value) {}
 
+    // The start buttons of both tables.
+    property bool startEnabled: true
+
     property int currentTab: 0
     // The row whose list is open.
     property string listRow: ""
@@ -140,6 +143,7 @@ Item {
         isExpertMode: tabs.ctx ? tabs.ctx.isExpertMode : true
         mouseAreaEnable: tabs.ctx ? tabs.ctx.isEditModeEnter : false
         enablePrintBtn: tabs.ctx ? tabs.ctx.isLinePrinterConnected : false
+        startBtnEnabled: tabs.startEnabled
         onParamterButtonClick: tabs.cellClicked(firstTable, tablebutton)
         onClickPrintBtnCommand: tabs.printRows(firstTable)
     }
@@ -151,6 +155,7 @@ Item {
         isExpertMode: tabs.ctx ? tabs.ctx.isExpertMode : true
         mouseAreaEnable: tabs.ctx ? tabs.ctx.isEditModeEnter : false
         enablePrintBtn: tabs.ctx ? tabs.ctx.isLinePrinterConnected : false
+        startBtnEnabled: tabs.startEnabled
         onParamterButtonClick: tabs.cellClicked(secondTable, tablebutton)
         onClickPrintBtnCommand: tabs.printRows(secondTable)
     }

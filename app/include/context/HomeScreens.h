@@ -74,16 +74,6 @@ public:
     void startMethod() override { startButtonEvent(false); }
 };
 
-class ColorParametersContext : public ParameterScreenStandIn
-{
-    Q_OBJECT
-public:
-    ColorParametersContext(hmi::ContextManager* contextManager, int slotIndex);
-    ColorParametersContext(hmi::ContextManager* contextManager, const std::string& methodName);
-    void startButtonEvent() { countStart(); }
-    void startMethod() override { startButtonEvent(); }
-};
-
 class SpectroMainContext : public ScreenStandIn
 {
     Q_OBJECT

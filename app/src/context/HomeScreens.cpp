@@ -58,16 +58,6 @@ QuantificationParametersContext::QuantificationParametersContext(hmi::ContextMan
     : ParameterScreenStandIn(QStringLiteral("QuantificationParameters.qml"), contextManager, 3, methodName)
 {
 }
-ColorParametersContext::ColorParametersContext(hmi::ContextManager* contextManager, int slotIndex)
-    : ColorParametersContext(contextManager, util::methodSlotId(4, slotIndex).toStdString())
-{
-}
-ColorParametersContext::ColorParametersContext(hmi::ContextManager* contextManager,
-                                               const std::string& methodName)
-    : ParameterScreenStandIn(QStringLiteral("ColorParameters.qml"), contextManager, 4, methodName)
-{
-}
-
 SpectroMainContext::SpectroMainContext(hmi::ContextManager* contextManager)
     : ScreenStandIn(QStringLiteral("SpectroMainScreen.qml"), contextManager,
                     translator::UVTranslator::current().getSetupTervalinText())

@@ -1,5 +1,6 @@
 #include "context/MethodListContext.h"
 
+#include "context/ColorParametersContext.h"
 #include "context/ContextHelper.h"
 #include "context/HomeScreens.h"
 #include "context/ImportAndExportMethodListContext.h"

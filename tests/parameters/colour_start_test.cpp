@@ -1,0 +1,84 @@
+// Starts from the colour parameter screen against the simulated measuring
+// cell and a job service: the start value asked first and stored before the
+// job, and the full ranges stored as the limits of a method whose limits are
+// off.
+
+#include "colour_helpers.h"
+
+#include "methods/MF_Color.h"
+#include "methods/MF_Sample.h"
+#include "methods/MethodHelper.h"
+#include "resource/MethodSessions.h"
+#include "support/start_parts.h"
+#include "translator/UVTranslator.h"
+
+namespace {
+
+using context::ColorParametersContext;
+
+class ColourStartEndToEnd : public parameterstest::ParametersPages
+{
+protected:
+    void SetUp() override
+    {
+        ParametersPages::SetUp();
+        run.start(*this, project);
+    }
+    void TearDown() override
+    {
+        run.endJobs();
+        ParametersPages::TearDown();
+        run.stop();
+    }
+    template <typename Step> typename Step::RecordType storedStep(const std::string& methodId)
+    {
+        return testsupport::storedStep<Step>(*serviceProxy, methodId);
+    }
+
+    testsupport::RunStartParts run;
+};
+
+} // namespace
+
+TEST_F(ColourStartEndToEnd, AnAnisidineStartStoresTheEnteredWeightAndStartsOneJob)
+{
+    ColorParametersContext* screen = parameterstest::openColour(navigator(), *rig, page, "407");
+    ASSERT_TRUE(screen->hasMethod());
+    screen->startButtonEvent();
+    EXPECT_EQ(parameterstest::keyboardOffer(*rig).text, "0.000");
+    typeIntoKeyboard("2.5");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->runningJobId() != 0; }, 60000));
+    EXPECT_EQ(run.created.load(), 1);
+    EXPECT_EQ(storedStep<method::MF_Sample>("407").m_sampleSize.toString(), "2.500");
+    const MFColorRecord color = storedStep<method::MF_Color>("407");
+    EXPECT_EQ(color.m_result_name, "Anisidine value");
+    EXPECT_EQ(color.m_result_unit, "AV");
+
+    // A second start of the started screen asks again and starts nothing.
+    screen->startButtonEvent();
+    typeIntoKeyboard("3");
+    testsupport::settle();
+    EXPECT_EQ(run.created.load(), 1);
+}
+
+TEST_F(ColourStartEndToEnd, ACielabStartWithLimitsOffStoresTheFullRangesBeforeTheJob)
+{
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    ColorParametersContext* screen = parameterstest::openColour(navigator(), *rig, page, "408");
+    ASSERT_TRUE(screen->hasMethod());
+    screen->setColorScaleValue(tr.getEColorScale_cielabStr());
+    ASSERT_EQ(screen->colorResultLimitationValue(), tr.getBoolNoStr());
+    screen->startButtonEvent();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->runningJobId() != 0; }, 60000));
+    EXPECT_EQ(run.created.load(), 1);
+    const MFColorRecord color = storedStep<method::MF_Color>("408");
+    const std::vector<std::string> limits = {
+        color.m_result_1_lowerlimit.toString(), color.m_result_1_upperlimit.toString(),
+        color.m_result_2_lowerlimit.toString(), color.m_result_2_upperlimit.toString(),
+        color.m_result_3_lowerlimit.toString(), color.m_result_3_upperlimit.toString(),
+        color.m_result_4_lowerlimit.toString(), color.m_result_4_upperlimit.toString()};
+    EXPECT_EQ(limits, (std::vector<std::string>{"0", "105", "-180", "180", "-180", "180", "0", "300"}));
+    EXPECT_EQ(color.m_result_name, "CIELab");
+    EXPECT_EQ(color.m_result_unit, "");
+    EXPECT_EQ(color.m_result_norm, "CIE 015:2018");
+}
