@@ -136,7 +136,7 @@ TEST_F(SetupMenuPages, DiagnosticsOpenAFreshPerformanceListAfterAParameterTable)
     EXPECT_NE(qobject_cast<context::PerformanceListContext*>(top()), nullptr);
     int homes = 0;
     QObject::connect(screen, &context::SetupDiagnosticsContext::goHome, [&homes] { ++homes; });
-    list->homeClicked();
+    list->homeBtnClicked();
     EXPECT_EQ(homes, 1);
 }
 
