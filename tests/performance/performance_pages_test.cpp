@@ -13,6 +13,7 @@
 #include "methods/MF_PerformanceTest.h"
 #include "methods/MF_WavePath.h"
 #include "context/ReceivingScreens.h"
+#include "job/OmsJobUserContext.h"
 #include "support/cell_parts.h"
 #include "support/job_rig.h"
 #include "translator/UVTranslator.h"
@@ -26,6 +27,13 @@ using translator::UVTranslator;
 
 class PerformancePages : public performancetest::PerformanceRig
 {
+protected:
+    // Lets the list's rows be made before the next step covers its page.
+    void drawn()
+    {
+        testsupport::renderStill(rig->window());
+        testsupport::settle();
+    }
 };
 
 const char* const kDefaultIds[] = {"B01", "C01", "601", "701", "702", "703", "704", "A01", "801", "D01", "D02", "D03"};
@@ -47,6 +55,7 @@ TEST_F(PerformancePages, TheListShowsTheFileInOrderAndOpensEachTestForEditing)
     QSignalSpy model(list, &PerformanceListContext::isModelChanged);
     list->setIsEditMode(true);
     list->setIsEditMode(true);
+    drawn();
     EXPECT_EQ(edit.count(), 2);
     EXPECT_EQ(model.count(), 2);
     EXPECT_EQ(list->getModel()->getHeaderData().back(), tr.getMethodlistEditColName());
@@ -57,15 +66,22 @@ TEST_F(PerformancePages, TheListShowsTheFileInOrderAndOpensEachTestForEditing)
     {
         int index;
         const char* className;
+        const char* page;
     };
-    const Opened opened[] = {{0, "BaselineFlatnessParametersContext"},  {1, "StrayLightParametersContext"},
-                             {2, "WavelengthAccuracyParametersContext"}, {3, "PhotometricAccuracyParametersContext"},
-                             {6, "PhotometricAccuracyParametersContext"}, {7, "PhotometricDriftParametersContext"},
-                             {8, "PhotometricNoiseParametersContext"},   {9, "TervalinNivoraParametersContext"},
-                             {10, "TervalinNivoraParametersContext"},    {11, "TervalinNivoraParametersContext"}};
+    const Opened opened[] = {
+        {0, "BaselineFlatnessParametersContext", "baselineFlatnessPage"},
+        {1, "StrayLightParametersContext", "strayLightPage"},
+        {2, "WavelengthAccuracyParametersContext", "wavelengthAccuracyPage"},
+        {3, "PhotometricAccuracyParametersContext", "photometricAccuracyPage"},
+        {6, "PhotometricAccuracyParametersContext", "photometricAccuracyPage"},
+        {7, "PhotometricDriftParametersContext", "photometricDriftPage"},
+        {8, "PhotometricNoiseParametersContext", "photometricNoisePage"},
+        {9, "TervalinNivoraParametersContext", "tervalinNivoraPage"},
+        {10, "TervalinNivoraParametersContext", "tervalinNivoraPage"},
+        {11, "TervalinNivoraParametersContext", "tervalinNivoraPage"}};
     for (const Opened& o : opened) {
         list->rowClicked(o.index);
-        testsupport::settle();
+        page = rig->waitFor(o.page);
         auto* screen = qobject_cast<PerformanceParametersContext*>(top());
         ASSERT_NE(screen, nullptr) << o.className;
         EXPECT_STREQ(screen->metaObject()->className() + 9, o.className);
@@ -74,11 +90,14 @@ TEST_F(PerformancePages, TheListShowsTheFileInOrderAndOpensEachTestForEditing)
         QSignalSpy back(list, &PerformanceListContext::parameterTableGoBack);
         screen->goBackButtonEvent();
         EXPECT_EQ(back.count(), 1);
+        testsupport::settle();
         // The list popped itself too; open a new one as the diagnostics screen would.
         list = openList();
         list->setIsEditMode(true);
+        drawn();
     }
     list->setIsEditMode(false);
+    drawn();
     EXPECT_EQ(list->getModel()->getHeaderData().back(), tr.getMflistStartTxt());
 }
 
@@ -118,6 +137,8 @@ TEST_F(PerformancePages, CommonRowsStoreOnlyChangesAndThePlaceMovesTheTestAtTheS
     auto* screen = open<BaselineFlatnessParametersContext>("B01", "baselineFlatnessPage");
     ASSERT_TRUE(screen->hasMethod());
     screenshot("BaselineFlatnessParameter");
+    showTab(1);
+    screenshot("BaselineFlatnessParameter-measurement");
     EXPECT_EQ(screen->methodNameValue(), tr.getPTMethodNameBF());
     EXPECT_EQ(screen->positionValue(), "1/12");
     EXPECT_EQ(screen->getPositionCount(), 12);
@@ -181,6 +202,8 @@ TEST_F(PerformancePages, OwnRowsRoundCompareBeforeRoundingAndStampAsTheirTestSay
     const UVTranslator& tr = UVTranslator::current();
     auto* noise = open<PhotometricNoiseParametersContext>("801", "photometricNoisePage");
     screenshot("PhotometricNoiseParameters");
+    showTab(1);
+    screenshot("PhotometricNoiseParameters-measurement");
     QSignalSpy order(noise, &PhotometricNoiseParametersContext::limitValueChanged);
     noise->setLimitValue("0.00127");
     EXPECT_EQ(noise->limitValue(), "0.0013");
@@ -202,6 +225,8 @@ TEST_F(PerformancePages, OwnRowsRoundCompareBeforeRoundingAndStampAsTheirTestSay
 
     auto* stray = open<StrayLightParametersContext>("C01", "strayLightPage");
     screenshot("StrayLightParameters");
+    showTab(1);
+    screenshot("StrayLightParameters-measurement");
     EXPECT_EQ(stray->getUVISType(), 1);
     const core::datetime old("2020-01-01 00:00:00");
     stray->titleRecord()->m_methodModifiedTime = old;
@@ -221,6 +246,8 @@ TEST_F(PerformancePages, OwnRowsRoundCompareBeforeRoundingAndStampAsTheirTestSay
 
     auto* accuracy = open<WavelengthAccuracyParametersContext>("601", "wavelengthAccuracyPage");
     screenshot("WavelengthAccuracyParameters");
+    showTab(1);
+    screenshot("WavelengthAccuracyParameters-measurement");
     EXPECT_EQ(accuracy->referenceWavelengths().size(), 10);
     accuracy->blankRecord()->m_remeasureBlank = false;
     accuracy->setCalibUncertaintyValue("0.126");
@@ -234,6 +261,8 @@ TEST_F(PerformancePages, DriftRowsReadWholeSecondsAndTheUnitAnnouncesOnce)
     const UVTranslator& tr = UVTranslator::current();
     auto* drift = open<PhotometricDriftParametersContext>("A01", "photometricDriftPage");
     screenshot("PhotometricDriftParameters");
+    showTab(1);
+    screenshot("PhotometricDriftParameters-measurement");
     drift->setDurationValue("3600");
     drift->setIntervalValue("7");
     EXPECT_EQ(drift->durationValue(), "3600 s");
@@ -251,6 +280,8 @@ TEST_F(PerformancePages, ReferenceValuesSortIntoBothRecordsAndReloadWithoutDoubl
 {
     auto* screen = open<PhotometricAccuracyParametersContext>("703", "photometricAccuracyPage");
     screenshot("PhotometricAccuracyParameters");
+    showTab(1);
+    screenshot("PhotometricAccuracyParameters-measurement");
     const UVTranslator& tr = UVTranslator::current();
     screen->setRefMaterialIDValue("ABC");
     EXPECT_EQ(screen->pageTitle(), tr.getPTMethodNamePA() + " 3 - ABC");
@@ -268,7 +299,10 @@ TEST_F(PerformancePages, ReferenceValuesSortIntoBothRecordsAndReloadWithoutDoubl
     // Calls outside the page flow change nothing.
     screen->addWavelengthsItem(7);
     screen->delWavelengthsItem(0);
+    testsupport::settle();
     EXPECT_EQ(screen->valueItems().size(), 2u);
+    EXPECT_FALSE(rig->find("popupFrame") != nullptr && rig->find("popupFrame")->property("visible").toBool())
+        << "no question before the list was shown";
 
     screen->goListWavelengthsParam();
     page = rig->waitFor("performanceValuesListPage");
@@ -319,6 +353,8 @@ TEST_F(PerformancePages, CheckStandardsShowTheirSolutionsAndRefuseADayTheMonthLa
     EXPECT_TRUE(screen->expiryDateValue().isEmpty());
     EXPECT_EQ(screen->dayValue() + "." + screen->monthValue() + "." + screen->yearValue(), "1.1.2021");
     screenshot("TervalinNivoraParameters");
+    showTab(1);
+    screenshot("TervalinNivoraParameters-measurement");
 
     screen->testRecord()->m_refAbsorbance1 = decfloat("1.5");
     screen->goListRefValueParam();
@@ -394,8 +430,8 @@ protected:
             ++created;
             return std::make_shared<jobtest::ScriptedJob>(id, 0, [this](jobtest::ScriptedJob& job) {
                 std::string type;
-                if (job.getUserContext() != nullptr)
-                    job.getUserContext()->getMetaData().getValue("analysis.type", type);
+                if (const auto* user = dynamic_cast<const job::OmsJobUserContext*>(job.getUserContext()))
+                    user->getOmsMetaData().getValue("analysis.type", type);
                 {
                     std::lock_guard<std::mutex> lock(mutex);
                     analysisTypes.push_back(type);

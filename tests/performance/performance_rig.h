@@ -56,6 +56,8 @@ protected:
         auto* list = new context::PerformanceListContext(navigator(), false);
         navigator()->pushContext(list);
         page = rig->waitFor("performanceListPage");
+        // Its rows are made before the next step covers the page.
+        testsupport::renderStill(rig->window());
         return list;
     }
     // The parameter screen of the test pushed for editing, once its page shows.

@@ -6,6 +6,7 @@
 #include "setupmenu/setupmenu_rig.h"
 
 #include "context/HomeScreens.h"
+#include "context/PerformanceListContext.h"
 #include "context/PeripheralCheckContext.h"
 #include "context/SetupDiagnosticsContext.h"
 #include "device/component/DeviceResource.h"

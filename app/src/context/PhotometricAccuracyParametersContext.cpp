@@ -282,6 +282,10 @@ void PhotometricAccuracyParametersContext::saveCurrentReferenceValue()
 
 void PhotometricAccuracyParametersContext::delWavelengthsItem(int index)
 {
+    // Only a value the list shows, or the one being added, can go.
+    const bool shown = index >= 0 && index < static_cast<int>(m_valueItems.size());
+    if (m_valuesModel == nullptr || (!shown && !m_isAddingItem))
+        return;
     m_deleteIndex = index;
     const UVTranslator& tr = UVTranslator::current();
     showPopup(2, 19, tr.getPopupdelwavelengthtitleStr(), tr.getPopupdelwavelengthcontentStr(),

@@ -2,6 +2,7 @@
 
 #include "context/ContextHelper.h"
 #include "core/datetime.h"
+#include "core/log.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "methods/MethodHelper.h"
 #include "translator/UVTranslator.h"
@@ -45,7 +46,7 @@ TervalinNivoraParametersContext::TervalinNivoraParametersContext(hmi::ContextMan
             for (int k = 1; k <= 4; ++k)
                 m_solutionNames.push_back(QLatin1String(set[1]) + QLatin1Char('/') + QString::number(k));
     if (m_solutionNames.empty())
-        qDebug("TervalinNivoraParametersContext constructor error");
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "TervalinNivoraParametersContext constructor error");
     const MFPerformanceTestRecord* test = testRecord();
     if (test != nullptr && !test->m_expiryDate.empty()) {
         const core::datetime expiry(test->m_expiryDate);

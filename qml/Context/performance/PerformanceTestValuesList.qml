@@ -27,7 +27,7 @@ BasePage {
         width: 385
         height: Layouts.viewHeight - 10
         model: page.ctx ? page.ctx.valuesModel : null
-        columnWidths: [7, 29, 23, 41]
+        columnWidths: [11, 28, 23, 38]
         splitLines: true
         listStyle: Lists.otherStyle
         Connections {
