@@ -11,6 +11,35 @@
 
 namespace context {
 
+// The screens of a reference material: its ID (shown after the test's name
+// in the title) and its certificate's ID, text rows that stamp the method
+// and leave the blank as it is.
+class ReferenceMaterialParametersContext : public PerformanceParametersContext
+{
+    Q_OBJECT
+    Q_PROPERTY(QString refMaterialIDValue READ refMaterialIDValue WRITE setRefMaterialIDValue NOTIFY
+                   refMaterialIDValueChanged)
+    Q_PROPERTY(QString certificateIDValue READ certificateIDValue WRITE setCertificateIDValue NOTIFY
+                   certificateIDValueChanged)
+public:
+    using PerformanceParametersContext::PerformanceParametersContext;
+
+public Q_SLOTS:
+    QString refMaterialIDValue() const;
+    void setRefMaterialIDValue(const QString& value);
+    QString certificateIDValue() const;
+    void setCertificateIDValue(const QString& value);
+
+Q_SIGNALS:
+    void refMaterialIDValueChanged();
+    void certificateIDValueChanged();
+
+protected:
+    QString titleDetail() const override { return refMaterialIDValue(); }
+    // The keyboards of the two identifiers.
+    std::vector<KeyboardRow> identifierRows();
+};
+
 class BaselineFlatnessParametersContext : public PerformanceParametersContext
 {
     Q_OBJECT
@@ -106,13 +135,9 @@ private:
     const char* m_minWavelength;
 };
 
-class StrayLightParametersContext : public PerformanceParametersContext
+class StrayLightParametersContext : public ReferenceMaterialParametersContext
 {
     Q_OBJECT
-    Q_PROPERTY(QString refMaterialIDValue READ refMaterialIDValue WRITE setRefMaterialIDValue NOTIFY
-                   refMaterialIDValueChanged)
-    Q_PROPERTY(QString certificateIDValue READ certificateIDValue WRITE setCertificateIDValue NOTIFY
-                   certificateIDValueChanged)
     Q_PROPERTY(QString wavelengths1Value READ wavelengths1Value WRITE setWavelengths1Value NOTIFY
                    wavelengths1ValueChanged)
     Q_PROPERTY(QString limitValue READ limitValue WRITE setLimitValue NOTIFY limitValueChanged)
@@ -123,10 +148,6 @@ public:
     StrayLightParametersContext(hmi::ContextManager* contextManager, const QString& methodId);
 
 public Q_SLOTS:
-    QString refMaterialIDValue() const;
-    void setRefMaterialIDValue(const QString& value);
-    QString certificateIDValue() const;
-    void setCertificateIDValue(const QString& value);
     QString wavelengths1Value() const { return wavelength1Text(); }
     void setWavelengths1Value(const QString& value);
     QString limitValue() const { return limitText(); }
@@ -137,24 +158,17 @@ public Q_SLOTS:
     QString getLimitStr() const;
 
 Q_SIGNALS:
-    void refMaterialIDValueChanged();
     void wavelengths1ValueChanged();
-    void certificateIDValueChanged();
     void limitValueChanged();
     void unitValueChanged();
 
 protected:
     std::vector<KeyboardRow> keyboardRows() override;
-    QString titleDetail() const override { return refMaterialIDValue(); }
 };
 
-class WavelengthAccuracyParametersContext : public PerformanceParametersContext
+class WavelengthAccuracyParametersContext : public ReferenceMaterialParametersContext
 {
     Q_OBJECT
-    Q_PROPERTY(QString refMaterialIDValue READ refMaterialIDValue WRITE setRefMaterialIDValue NOTIFY
-                   refMaterialIDValueChanged)
-    Q_PROPERTY(QString certificateIDValue READ certificateIDValue WRITE setCertificateIDValue NOTIFY
-                   certificateIDValueChanged)
     Q_PROPERTY(QString calibUncertaintyValue READ calibUncertaintyValue WRITE setCalibUncertaintyValue NOTIFY
                    calibUncertaintyValueChanged)
     Q_PROPERTY(QStringList referenceWavelengths READ referenceWavelengths CONSTANT)
@@ -163,10 +177,6 @@ public:
     WavelengthAccuracyParametersContext(hmi::ContextManager* contextManager, const QString& methodId);
 
 public Q_SLOTS:
-    QString refMaterialIDValue() const;
-    void setRefMaterialIDValue(const QString& value);
-    QString certificateIDValue() const;
-    void setCertificateIDValue(const QString& value);
     QString calibUncertaintyValue() const;
     void setCalibUncertaintyValue(const QString& value);
     // The edition's reference wavelengths as shown ("241.04 nm"); none on
@@ -174,13 +184,10 @@ public Q_SLOTS:
     QStringList referenceWavelengths() const;
 
 Q_SIGNALS:
-    void refMaterialIDValueChanged();
-    void certificateIDValueChanged();
     void calibUncertaintyValueChanged();
 
 protected:
     std::vector<KeyboardRow> keyboardRows() override;
-    QString titleDetail() const override { return refMaterialIDValue(); }
 };
 
 } // namespace context

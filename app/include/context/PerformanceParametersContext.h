@@ -206,6 +206,8 @@ protected:
 private:
     void runStart(bool checkCell, std::uint16_t cellSub, bool checkStoredBlank);
     void forceNewBlank();
+    // A first-tab row changed: a new blank, the method stamped, the signal.
+    void reportChanged(void (PerformanceParametersContext::*changed)());
     const KeyboardRow* findRow(const std::vector<KeyboardRow>& rows, const QString& label) const;
 
     const Kind m_kind;

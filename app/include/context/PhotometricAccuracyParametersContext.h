@@ -7,23 +7,19 @@
 // and written into the performance-test and wave-path records at every
 // change (the wave path at the nearest half nanometre).
 
-#include "context/PerformanceParametersContext.h"
+#include "context/PerformanceParameterScreens.h"
 #include "model/NormalListModel.h"
 
 #include <vector>
 
 namespace context {
 
-class PhotometricAccuracyParametersContext : public PerformanceParametersContext
+class PhotometricAccuracyParametersContext : public ReferenceMaterialParametersContext
 {
     Q_OBJECT
     Q_PROPERTY(int listIndex READ listIndex NOTIFY listIndexChanged)
     Q_PROPERTY(int maxListNumValue READ maxListNumValue CONSTANT)
     Q_PROPERTY(model::NormalListModel* valuesModel READ valuesModel WRITE setValuesModel NOTIFY valuesModelChanged)
-    Q_PROPERTY(QString refMaterialIDValue READ refMaterialIDValue WRITE setRefMaterialIDValue NOTIFY
-                   refMaterialIDValueChanged)
-    Q_PROPERTY(QString certificateIDValue READ certificateIDValue WRITE setCertificateIDValue NOTIFY
-                   certificateIDValueChanged)
     Q_PROPERTY(QString refValuesValue READ refValuesValue CONSTANT)
     Q_PROPERTY(int wavelengthsCountValue READ wavelengthsCountValue WRITE setWavelengthsCountValue NOTIFY
                    wavelengthsCountValueChanged)
@@ -54,10 +50,6 @@ public Q_SLOTS:
     int maxListNumValue() const { return kMaxValues; }
     model::NormalListModel* valuesModel();
     void setValuesModel(model::NormalListModel*) { Q_EMIT valuesModelChanged(); }
-    QString refMaterialIDValue() const;
-    void setRefMaterialIDValue(const QString& value);
-    QString certificateIDValue() const;
-    void setCertificateIDValue(const QString& value);
     // Loads the list from the records (again, without doubling it).
     QString refValuesValue();
     int wavelengthsCountValue() const { return static_cast<int>(m_valueItems.size()); }
@@ -79,8 +71,6 @@ public Q_SLOTS:
 Q_SIGNALS:
     void listIndexChanged();
     void valuesModelChanged();
-    void refMaterialIDValueChanged();
-    void certificateIDValueChanged();
     void wavelengthsCountValueChanged();
     void currentWavelengthValueChanged();
     void currentRefAbsValueChanged();
@@ -88,7 +78,6 @@ Q_SIGNALS:
 
 protected:
     std::vector<KeyboardRow> keyboardRows() override;
-    QString titleDetail() const override { return refMaterialIDValue(); }
     QString fallbackName() const override;
 
 private:

@@ -19,6 +19,43 @@ const PerformanceParametersContext::Kind StrayLightParametersContext::kKind = {
 const PerformanceParametersContext::Kind WavelengthAccuracyParametersContext::kKind = {
     "WavelengthAccuracyParameters.qml", "WavelengthAccuracyParametersContext", 6, true, method::MF_Scan::kTypeId, 1119, 1119, 1119};
 
+// Reference material -------------------------------------------------------------
+
+QString ReferenceMaterialParametersContext::refMaterialIDValue() const
+{
+    const MFPerformanceTestRecord* test = testRecord();
+    return test != nullptr ? QString::fromStdString(test->m_refMaterial_ID) : QString();
+}
+
+void ReferenceMaterialParametersContext::setRefMaterialIDValue(const QString& value)
+{
+    MFPerformanceTestRecord* test = testRecord();
+    if (test == nullptr || !changeIdentifier(test->m_refMaterial_ID, value))
+        return;
+    Q_EMIT refMaterialIDValueChanged();
+    Q_EMIT pageTitleChanged();
+}
+
+QString ReferenceMaterialParametersContext::certificateIDValue() const
+{
+    const MFPerformanceTestRecord* test = testRecord();
+    return test != nullptr ? QString::fromStdString(test->m_certificateID) : QString();
+}
+
+void ReferenceMaterialParametersContext::setCertificateIDValue(const QString& value)
+{
+    MFPerformanceTestRecord* test = testRecord();
+    if (test != nullptr && changeIdentifier(test->m_certificateID, value))
+        Q_EMIT certificateIDValueChanged();
+}
+
+std::vector<PerformanceParametersContext::KeyboardRow> ReferenceMaterialParametersContext::identifierRows()
+{
+    const UVTranslator& tr = UVTranslator::current();
+    return {textRow(tr.getRefMaterialIDStr(), [this](const QString& text) { setRefMaterialIDValue(text); }),
+            textRow(tr.getCertificateIDStr(), [this](const QString& text) { setCertificateIDValue(text); })};
+}
+
 // Baseline flatness -----------------------------------------------------------------
 
 BaselineFlatnessParametersContext::BaselineFlatnessParametersContext(hmi::ContextManager* contextManager,
@@ -219,36 +256,8 @@ std::vector<PerformanceParametersContext::KeyboardRow> PhotometricNoiseParameter
 
 StrayLightParametersContext::StrayLightParametersContext(hmi::ContextManager* contextManager,
                                                          const QString& methodId)
-    : PerformanceParametersContext(kKind, contextManager, methodId)
+    : ReferenceMaterialParametersContext(kKind, contextManager, methodId)
 {
-}
-
-QString StrayLightParametersContext::refMaterialIDValue() const
-{
-    const MFPerformanceTestRecord* test = testRecord();
-    return test != nullptr ? QString::fromStdString(test->m_refMaterial_ID) : QString();
-}
-
-void StrayLightParametersContext::setRefMaterialIDValue(const QString& value)
-{
-    MFPerformanceTestRecord* test = testRecord();
-    if (test == nullptr || !changeIdentifier(test->m_refMaterial_ID, value))
-        return;
-    Q_EMIT refMaterialIDValueChanged();
-    Q_EMIT pageTitleChanged();
-}
-
-QString StrayLightParametersContext::certificateIDValue() const
-{
-    const MFPerformanceTestRecord* test = testRecord();
-    return test != nullptr ? QString::fromStdString(test->m_certificateID) : QString();
-}
-
-void StrayLightParametersContext::setCertificateIDValue(const QString& value)
-{
-    MFPerformanceTestRecord* test = testRecord();
-    if (test != nullptr && changeIdentifier(test->m_certificateID, value))
-        Q_EMIT certificateIDValueChanged();
 }
 
 void StrayLightParametersContext::setWavelengths1Value(const QString& value)
@@ -295,9 +304,7 @@ QString StrayLightParametersContext::getLimitStr() const
 std::vector<PerformanceParametersContext::KeyboardRow> StrayLightParametersContext::keyboardRows()
 {
     const UVTranslator& tr = UVTranslator::current();
-    std::vector<KeyboardRow> rows = {
-        textRow(tr.getRefMaterialIDStr(), [this](const QString& text) { setRefMaterialIDValue(text); }),
-        textRow(tr.getCertificateIDStr(), [this](const QString& text) { setCertificateIDValue(text); })};
+    std::vector<KeyboardRow> rows = identifierRows();
     const MFPerformanceTestRecord* test = testRecord();
     if (test != nullptr && (test->m_unit == ePerformanceTestUnit_Absorbance ||
                             test->m_unit == ePerformanceTestUnit_Transmission))
@@ -310,36 +317,8 @@ std::vector<PerformanceParametersContext::KeyboardRow> StrayLightParametersConte
 
 WavelengthAccuracyParametersContext::WavelengthAccuracyParametersContext(hmi::ContextManager* contextManager,
                                                                          const QString& methodId)
-    : PerformanceParametersContext(kKind, contextManager, methodId)
+    : ReferenceMaterialParametersContext(kKind, contextManager, methodId)
 {
-}
-
-QString WavelengthAccuracyParametersContext::refMaterialIDValue() const
-{
-    const MFPerformanceTestRecord* test = testRecord();
-    return test != nullptr ? QString::fromStdString(test->m_refMaterial_ID) : QString();
-}
-
-void WavelengthAccuracyParametersContext::setRefMaterialIDValue(const QString& value)
-{
-    MFPerformanceTestRecord* test = testRecord();
-    if (test == nullptr || !changeIdentifier(test->m_refMaterial_ID, value))
-        return;
-    Q_EMIT refMaterialIDValueChanged();
-    Q_EMIT pageTitleChanged();
-}
-
-QString WavelengthAccuracyParametersContext::certificateIDValue() const
-{
-    const MFPerformanceTestRecord* test = testRecord();
-    return test != nullptr ? QString::fromStdString(test->m_certificateID) : QString();
-}
-
-void WavelengthAccuracyParametersContext::setCertificateIDValue(const QString& value)
-{
-    MFPerformanceTestRecord* test = testRecord();
-    if (test != nullptr && changeIdentifier(test->m_certificateID, value))
-        Q_EMIT certificateIDValueChanged();
 }
 
 QString WavelengthAccuracyParametersContext::calibUncertaintyValue() const
@@ -374,10 +353,10 @@ QStringList WavelengthAccuracyParametersContext::referenceWavelengths() const
 std::vector<PerformanceParametersContext::KeyboardRow> WavelengthAccuracyParametersContext::keyboardRows()
 {
     const UVTranslator& tr = UVTranslator::current();
-    return {textRow(tr.getRefMaterialIDStr(), [this](const QString& text) { setRefMaterialIDValue(text); }),
-            textRow(tr.getCertificateIDStr(), [this](const QString& text) { setCertificateIDValue(text); }),
-            numberRow(tr.getCalibrationUncertaintyStr(), "0.00", "1.00", 2, QStringLiteral("nm"),
-                      [this](const QString& text) { setCalibUncertaintyValue(text); })};
+    std::vector<KeyboardRow> rows = identifierRows();
+    rows.push_back(numberRow(tr.getCalibrationUncertaintyStr(), "0.00", "1.00", 2, QStringLiteral("nm"),
+                             [this](const QString& text) { setCalibUncertaintyValue(text); }));
+    return rows;
 }
 
 } // namespace context

@@ -48,6 +48,15 @@ QString fixed(const decfloat& value, int decimals)
     return QString::number(value.toDouble(), 'f', decimals);
 }
 
+// Writes the value when it differs; true then.
+template <typename Field, typename Value> bool store(Field& field, Value value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
 std::string listPath()
 {
     return core::platform::dataPath("performancetest/performancetest.xml");
@@ -291,6 +300,13 @@ QString PerformanceParametersContext::getPerformanceTestMethodName(int index)
     return performanceTestName(QString::fromStdString(tests[static_cast<size_t>(index)].methodId));
 }
 
+void PerformanceParametersContext::reportChanged(void (PerformanceParametersContext::*changed)())
+{
+    remeasure();
+    stamp();
+    Q_EMIT(this->*changed)();
+}
+
 QString PerformanceParametersContext::printOutValue() const
 {
     const MFReportRecord* report = reportRecord();
@@ -303,16 +319,10 @@ QString PerformanceParametersContext::printOutValue() const
 void PerformanceParametersContext::setPrintOutValue(const QString& value)
 {
     MFReportRecord* report = reportRecord();
-    if (report == nullptr)
-        return;
     const auto code = value == UVTranslator::current().getBoolNoStr() ? ePrintoutTypeid_PrintoutType_No
                                                                         : ePrintoutTypeid_PrintoutType_Long;
-    if (report->m_printoutType == code)
-        return;
-    report->m_printoutType = code;
-    remeasure();
-    stamp();
-    Q_EMIT printOutValueChanged();
+    if (report != nullptr && pp::store(report->m_printoutType, code))
+        reportChanged(&PerformanceParametersContext::printOutValueChanged);
 }
 
 QString PerformanceParametersContext::exportToUsbValue() const
@@ -327,16 +337,10 @@ QString PerformanceParametersContext::exportToUsbValue() const
 void PerformanceParametersContext::setExportToUsbValue(const QString& value)
 {
     MFReportRecord* report = reportRecord();
-    if (report == nullptr)
-        return;
     const auto code = value == UVTranslator::current().getBoolNoStr() ? eExportToUSBTypeid_ExportToUSBType_No
                                                                         : eExportToUSBTypeid_ExportToUSBType_Long;
-    if (report->m_exportToUSB == code)
-        return;
-    report->m_exportToUSB = code;
-    remeasure();
-    stamp();
-    Q_EMIT exportToUsbValueChanged();
+    if (report != nullptr && pp::store(report->m_exportToUSB, code))
+        reportChanged(&PerformanceParametersContext::exportToUsbValueChanged);
 }
 
 QString PerformanceParametersContext::exportKovaDirectValue() const
@@ -351,15 +355,9 @@ QString PerformanceParametersContext::exportKovaDirectValue() const
 void PerformanceParametersContext::setExportKovaDirectValue(const QString& value)
 {
     MFReportRecord* report = reportRecord();
-    if (report == nullptr)
-        return;
     const bool on = value == UVTranslator::current().getBoolYesStr();
-    if (report->m_exportToKD == on)
-        return;
-    report->m_exportToKD = on;
-    remeasure();
-    stamp();
-    Q_EMIT exportKovaDirectValueChanged();
+    if (report != nullptr && pp::store(report->m_exportToKD, on))
+        reportChanged(&PerformanceParametersContext::exportKovaDirectValueChanged);
 }
 
 QString PerformanceParametersContext::lastPerformedValue() const

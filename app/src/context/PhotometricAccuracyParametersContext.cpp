@@ -71,7 +71,7 @@ const PerformanceParametersContext::Kind PhotometricAccuracyParametersContext::k
 
 PhotometricAccuracyParametersContext::PhotometricAccuracyParametersContext(hmi::ContextManager* contextManager,
                                                                            const QString& methodId)
-    : PerformanceParametersContext(kKind, contextManager, methodId),
+    : ReferenceMaterialParametersContext(kKind, contextManager, methodId),
       m_minWavelength(g_InstrumentType == 2 ? "190" : g_InstrumentType == 1 ? "330" : "0")
 {
 }
@@ -79,34 +79,6 @@ PhotometricAccuracyParametersContext::PhotometricAccuracyParametersContext(hmi::
 QString PhotometricAccuracyParametersContext::fallbackName() const
 {
     return UVTranslator::current().getPTMethodNamePA();
-}
-
-QString PhotometricAccuracyParametersContext::refMaterialIDValue() const
-{
-    const MFPerformanceTestRecord* test = testRecord();
-    return test != nullptr ? QString::fromStdString(test->m_refMaterial_ID) : QString();
-}
-
-void PhotometricAccuracyParametersContext::setRefMaterialIDValue(const QString& value)
-{
-    MFPerformanceTestRecord* test = testRecord();
-    if (test == nullptr || !changeIdentifier(test->m_refMaterial_ID, value))
-        return;
-    Q_EMIT refMaterialIDValueChanged();
-    Q_EMIT pageTitleChanged();
-}
-
-QString PhotometricAccuracyParametersContext::certificateIDValue() const
-{
-    const MFPerformanceTestRecord* test = testRecord();
-    return test != nullptr ? QString::fromStdString(test->m_certificateID) : QString();
-}
-
-void PhotometricAccuracyParametersContext::setCertificateIDValue(const QString& value)
-{
-    MFPerformanceTestRecord* test = testRecord();
-    if (test != nullptr && changeIdentifier(test->m_certificateID, value))
-        Q_EMIT certificateIDValueChanged();
 }
 
 QString PhotometricAccuracyParametersContext::refValuesValue()
@@ -322,14 +294,14 @@ std::vector<PerformanceParametersContext::KeyboardRow> PhotometricAccuracyParame
 {
     const UVTranslator& tr = UVTranslator::current();
     const QString n = QLatin1Char(' ') + QString::number(m_listIndex + 1);
-    return {textRow(tr.getRefMaterialIDStr(), [this](const QString& text) { setRefMaterialIDValue(text); }),
-            textRow(tr.getCertificateIDStr(), [this](const QString& text) { setCertificateIDValue(text); }),
-            numberRow(tr.getWavelengthStr() + n, m_minWavelength, "1000", 1, QStringLiteral("nm"),
-                      [this](const QString& text) { setCurrentWavelengthValue(text); }),
-            numberRow(tr.getRefAbsorbanceStr() + n, "0.0000", "2.5999", 4, QString(),
-                      [this](const QString& text) { setCurrentRefAbsValue(text); }),
-            numberRow(tr.getCalibrationUncertaintyStr() + n, "0.0000", "1.0000", 4, QString(),
-                      [this](const QString& text) { setCurrentCalibValue(text); })};
+    std::vector<KeyboardRow> rows = identifierRows();
+    rows.push_back(numberRow(tr.getWavelengthStr() + n, m_minWavelength, "1000", 1, QStringLiteral("nm"),
+                             [this](const QString& text) { setCurrentWavelengthValue(text); }));
+    rows.push_back(numberRow(tr.getRefAbsorbanceStr() + n, "0.0000", "2.5999", 4, QString(),
+                             [this](const QString& text) { setCurrentRefAbsValue(text); }));
+    rows.push_back(numberRow(tr.getCalibrationUncertaintyStr() + n, "0.0000", "1.0000", 4, QString(),
+                             [this](const QString& text) { setCurrentCalibValue(text); }));
+    return rows;
 }
 
 } // namespace context
