@@ -32,6 +32,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,10 @@ protected:
     virtual bool beforeStart() { return true; }
     // The test's name when its id names none.
     virtual QString fallbackName() const { return QString(); }
+    // The printout's rows after the reference-values row, [label, value];
+    // none by default.
+    virtual std::vector<std::pair<QString, QString>> referenceValuePrintRows() { return {}; }
+    void appendPrintExpansion(const QString& label, protocolservice::Section& section) override;
 
     // Sub-pages shown with this screen as their context; the context stack
     // keeps the screen once.

@@ -43,7 +43,7 @@ public:
     model::TextRows buildValuesRows();
     // The printout's rows after the reference-values row: each value's
     // wavelength with its absorbance, then with its uncertainty.
-    std::vector<std::pair<QString, QString>> referenceValuePrintRows();
+    std::vector<std::pair<QString, QString>> referenceValuePrintRows() override;
 
 public Q_SLOTS:
     int listIndex() const { return m_listIndex; }

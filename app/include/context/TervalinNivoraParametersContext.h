@@ -38,7 +38,7 @@ public:
     model::TextRows referenceRows();
     // The printout's rows after the reference-values row: each solution
     // with its desired absorbance, then with its tolerance.
-    std::vector<std::pair<QString, QString>> referenceValuePrintRows();
+    std::vector<std::pair<QString, QString>> referenceValuePrintRows() override;
 
 public Q_SLOTS:
     model::NormalListModel* refValueModel();

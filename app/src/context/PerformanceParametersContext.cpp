@@ -13,6 +13,7 @@
 #include "methods/Method.h"
 #include "methods/MethodHelper.h"
 #include "model/BrelantisKeyboardModel.h"
+#include "protocolservice/PrintoutData.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "translator/UVTranslator.h"
 
@@ -491,6 +492,15 @@ QString PerformanceParametersContext::wavelength1Text() const
 {
     const MFPerformanceTestRecord* test = testRecord();
     return test != nullptr ? pp::fixed(test->m_wavelength1, 0) + QStringLiteral(" nm") : QString();
+}
+
+void PerformanceParametersContext::appendPrintExpansion(const QString& label, protocolservice::Section& section)
+{
+    if (label != UVTranslator::current().getRefValuesStr())
+        return;
+    for (const auto& row : referenceValuePrintRows())
+        section.m_items.push_back(
+            std::make_shared<protocolservice::Value>(row.first.toStdString(), row.second.toStdString()));
 }
 
 // Keyboards ---------------------------------------------------------------------------
