@@ -1,6 +1,7 @@
 #include "context/PerformanceParametersContext.h"
 
 #include "context/ContextHelper.h"
+#include "context/ParameterFields.h"
 #include "context/ReceivingScreens.h"
 #include "context/ScreenPopups.h"
 #include "core/datetime.h"
@@ -29,11 +30,7 @@ namespace performanceparameters_detail {
 // without one.
 double leadingNumber(QString text)
 {
-    text.remove(QChar(0x00B1));
-    const std::string s = text.toStdString();
-    char* end = nullptr;
-    const double value = std::strtod(s.c_str(), &end);
-    return end == s.c_str() || !std::isfinite(value) ? 0.0 : value;
+    return parameterfields::leadingNumber(text.remove(QChar(0x00B1)));
 }
 
 // The whole text as a number; 0 for any other text.
