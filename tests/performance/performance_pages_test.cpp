@@ -87,15 +87,19 @@ TEST_F(PerformancePages, TheListShowsTheFileInOrderAndOpensEachTestForEditing)
         EXPECT_STREQ(screen->metaObject()->className() + 9, o.className);
         EXPECT_EQ(screen->runningJobId(), 0u);
         EXPECT_FALSE(screen->startPending()) << "edit mode only opens";
-        QSignalSpy back(list, &PerformanceListContext::parameterTableGoBack);
-        screen->goBackButtonEvent();
-        EXPECT_EQ(back.count(), 1);
-        testsupport::settle();
-        // The list popped itself too; open a new one as the diagnostics screen would.
-        list = openList();
-        list->setIsEditMode(true);
+        navigator()->popContext(screen);
+        page = rig->waitFor("performanceListPage");
         drawn();
     }
+    // Back from a parameter screen ends the list through parameterTableGoBack.
+    list->rowClicked(0);
+    page = rig->waitFor("baselineFlatnessPage");
+    QSignalSpy back(list, &PerformanceListContext::parameterTableGoBack);
+    qobject_cast<PerformanceParametersContext*>(top())->goBackButtonEvent();
+    EXPECT_EQ(back.count(), 1);
+    testsupport::settle();
+    list = openList();
+    drawn();
     list->setIsEditMode(false);
     drawn();
     EXPECT_EQ(list->getModel()->getHeaderData().back(), tr.getMflistStartTxt());
