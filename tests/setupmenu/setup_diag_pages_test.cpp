@@ -6,6 +6,7 @@
 #include "setupmenu/setupmenu_rig.h"
 
 #include "context/HomeScreens.h"
+#include "context/PerformanceListContext.h"
 #include "context/PeripheralCheckContext.h"
 #include "context/SetupDiagnosticsContext.h"
 #include "device/component/DeviceResource.h"
@@ -136,7 +137,7 @@ TEST_F(SetupMenuPages, DiagnosticsOpenAFreshPerformanceListAfterAParameterTable)
     EXPECT_NE(qobject_cast<context::PerformanceListContext*>(top()), nullptr);
     int homes = 0;
     QObject::connect(screen, &context::SetupDiagnosticsContext::goHome, [&homes] { ++homes; });
-    list->homeClicked();
+    list->homeBtnClicked();
     EXPECT_EQ(homes, 1);
 }
 

@@ -111,15 +111,16 @@ private:
     bool m_showBackBtn = true;
 };
 
-// The performance-test list the diagnostics screen opens.
-class PerformanceListContext : public ScreenStandIn
+// The stored performance-test results the performance-test list opens.
+class MultiTestResultsContext : public ScreenStandIn
 {
     Q_OBJECT
 public:
-    explicit PerformanceListContext(hmi::ContextManager* contextManager);
+    explicit MultiTestResultsContext(hmi::ContextManager* contextManager);
+    // Pops the screen, then goBack.
+    Q_INVOKABLE void goBackButtonEvent();
 Q_SIGNALS:
-    // Leaving a performance-test parameter table.
-    void parameterTableGoBack();
+    void goBack();
 };
 
 } // namespace context

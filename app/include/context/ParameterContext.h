@@ -53,6 +53,7 @@ namespace context {
 
 class AbstractEvent;
 class OnlineScreenBlankContext;
+class UVContextBase;
 
 class ParameterContext : public ContextBase
 {
@@ -151,6 +152,16 @@ protected:
         int rackMode = 2;
         // The run measures a new blank whatever the stored one.
         bool forceBlank = false;
+        // Makes the run's online screen; the blank screen when empty.
+        std::function<UVContextBase*(resource::MethodEditSession&)> makeScreen;
+        // The cell is asked first; false when it answered just before.
+        bool checkCell = true;
+        // After the cell answered, before the store; false ends the start
+        // without a word of the start's own.
+        std::function<bool()> prepare;
+        // The blank copy's m_remeasureBlank decides as it stands: no factor
+        // check of the stored blank.
+        bool keepBlankDecision = false;
     };
 
     // Called by printParamsEvent after each printed row, on the GUI thread:
@@ -206,12 +217,14 @@ protected:
     bool m_firstStart = true;
     std::function<void()> m_valueChangedCallback;
 
+private Q_SLOTS:
+    void runScreenShown();
+
 private:
     class RunObserver;
     void cellChecked(const RunStart& start, bool answered, bool lidClosed);
     void jobStarted(std::uint64_t jobId, RunObserver* observer);
     void runStateChanged(std::uint32_t run, int state);
-    void runScreenShown();
     void endStart();
     void dropRunScreen();
 
@@ -224,7 +237,7 @@ private:
     bool m_startPending = false;
     std::int32_t m_waitingPopup = -1;
     // The online screen of the run being started, until it is shown.
-    QPointer<OnlineScreenBlankContext> m_runScreen;
+    QPointer<UVContextBase> m_runScreen;
     bool m_runScreenShown = false;
     bool m_reuseBlank = false;
     // Starts of jobs so far, and whether the last one's job has ended.

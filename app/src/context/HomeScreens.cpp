@@ -76,10 +76,17 @@ SetupFWUpdateContext::SetupFWUpdateContext(hmi::ContextManager* contextManager)
 {
 }
 
-PerformanceListContext::PerformanceListContext(hmi::ContextManager* contextManager)
-    : ScreenStandIn(QStringLiteral("List_PerformanceTest.qml"), contextManager,
-                    translator::UVTranslator::current().getDiagnosticsPerformanceTest())
+MultiTestResultsContext::MultiTestResultsContext(hmi::ContextManager* contextManager)
+    : ScreenStandIn(QStringLiteral("MultiPerformanceResultsHistory.qml"), contextManager,
+                    translator::UVTranslator::current().get1021PerformanceTestsStr())
 {
+}
+
+void MultiTestResultsContext::goBackButtonEvent()
+{
+    if (contextManager() != nullptr)
+        contextManager()->popContext(nullptr);
+    Q_EMIT goBack();
 }
 
 } // namespace context

@@ -450,10 +450,11 @@ bool ParameterContext::startRun(const RunStart& start)
     showWaitingPopup();
     const auto resources = provider->getResourceServiceProxy();
     auto lidClosed = std::make_shared<bool>(true);
+    const bool checkCell = start.checkCell;
     ContextHelper::answerLater(
         this,
-        [resources, lidClosed] {
-            if (!ContextHelper::isRsctResponseCorrectly(resources))
+        [resources, lidClosed, checkCell] {
+            if (checkCell && !ContextHelper::isRsctResponseCorrectly(resources))
                 return false;
             *lidClosed = ContextHelper::getLidCloseStatus(resources);
             return true;
@@ -484,6 +485,10 @@ void ParameterContext::cellChecked(const RunStart& start, bool answered, bool li
         showError(kSystemErrorGroup, start.cellErrorSub);
         return;
     }
+    if (start.prepare && !start.prepare()) {
+        endStart();
+        return;
+    }
     if (start.recordLatest)
         start.recordLatest();
     if (!start.save()) {
@@ -491,35 +496,40 @@ void ParameterContext::cellChecked(const RunStart& start, bool answered, bool li
         showError(kSystemErrorGroup, kStoreRefusedSub);
         return;
     }
-    std::string factor;
-    int position = 0;
-    if (start.opticalPath != nullptr && start.opticalPath->getCopy())
-        position = start.opticalPath->getCopy()->getRecord().m_cuvettePosition;
-    ContextHelper::generateBlankRelatedFactor(*start.session, factor, true, position);
-    if (start.blank != nullptr && start.opticalPath != nullptr)
-        checkBlankVaild(proxyProvider(), *start.blank, *start.opticalPath, factor);
-    if (!start.save()) {
-        endStart();
-        showError(kSystemErrorGroup, kStoreRefusedSub);
-        return;
+    if (!start.keepBlankDecision) {
+        std::string factor;
+        int position = 0;
+        if (start.opticalPath != nullptr && start.opticalPath->getCopy())
+            position = start.opticalPath->getCopy()->getRecord().m_cuvettePosition;
+        ContextHelper::generateBlankRelatedFactor(*start.session, factor, true, position);
+        if (start.blank != nullptr && start.opticalPath != nullptr)
+            checkBlankVaild(proxyProvider(), *start.blank, *start.opticalPath, factor);
+        if (!start.save()) {
+            endStart();
+            showError(kSystemErrorGroup, kStoreRefusedSub);
+            return;
+        }
     }
     if (!start.session->isActive()) {
         endStart();
         return;
     }
 
-    auto* screen = new OnlineScreenBlankContext(contextManager(), *start.session);
+    UVContextBase* screen = start.makeScreen
+                                ? start.makeScreen(*start.session)
+                                : new OnlineScreenBlankContext(contextManager(), *start.session);
     m_runScreen = screen;
     m_runScreenShown = false;
-    connect(screen, &OnlineScreenBlankContext::goHome, this, &ParameterContext::goHome);
-    connect(screen, &OnlineScreenBlankContext::signal_closeMeasureWaiting, this,
-            &ParameterContext::runScreenShown);
-    connect(screen, &OnlineScreenBlankContext::restart, this, &ParameterContext::restartButtonEvent);
-    connect(screen, &OnlineScreenBlankContext::restartBlank, this, &ParameterContext::restartBlankButtonEvent);
-    connect(screen, &OnlineScreenBlankContext::resultBlankClose, this,
-            &ParameterContext::resultBlankCloseButtonEvent);
+    connect(screen, &UVContextBase::goHome, this, &ParameterContext::goHome);
+    // The screen that can stay off the stack tells when it shows itself.
+    if (screen->metaObject()->indexOfSignal("signal_closeMeasureWaiting()") >= 0)
+        connect(screen, SIGNAL(signal_closeMeasureWaiting()), this, SLOT(runScreenShown()));
+    connect(screen, &UVContextBase::restart, this, &ParameterContext::restartButtonEvent);
+    connect(screen, &UVContextBase::restartBlank, this, &ParameterContext::restartBlankButtonEvent);
+    connect(screen, &UVContextBase::resultBlankClose, this, &ParameterContext::resultBlankCloseButtonEvent);
     screen->setLidCloseStatus(lidClosed, true);
-    screen->setisBlankRestart(start.forceBlank);
+    if (auto* blankScreen = qobject_cast<OnlineScreenBlankContext*>(screen))
+        blankScreen->setisBlankRestart(start.forceBlank);
     const bool reuseBlank = !start.forceBlank && start.blank != nullptr && start.blank->getCopy() &&
                             !start.blank->getCopy()->getRecord().m_remeasureBlank;
     m_reuseBlank = reuseBlank;
@@ -531,7 +541,7 @@ void ParameterContext::cellChecked(const RunStart& start, bool answered, bool li
     m_runEnded = false;
     auto* observer = new RunObserver(this, m_run);
     auto jobId = std::make_shared<std::uint64_t>(0);
-    QPointer<OnlineScreenBlankContext> target(screen);
+    QPointer<UVContextBase> target(screen);
     const int analysisType = start.analysisType;
     const int rackMode = start.rackMode;
     ContextHelper::answerLater(
@@ -571,7 +581,7 @@ void ParameterContext::jobStarted(std::uint64_t jobId, RunObserver* observer)
     m_waitingPopup = -1;
     setIsWaittingShow(false);
     m_runScreenShown = true;
-    OnlineScreenBlankContext* screen = m_runScreen.data();
+    UVContextBase* screen = m_runScreen.data();
     m_runScreen.clear();
     pushChildContext(screen);
 }

@@ -2,6 +2,7 @@
 
 #include "context/ContextHelper.h"
 #include "context/HomeScreens.h"
+#include "context/PerformanceListContext.h"
 #include "context/PeripheralCheckContext.h"
 #include "context/ScreenPopups.h"
 #include "core/datetime.h"
@@ -52,7 +53,7 @@ void SetupDiagnosticsContext::performanceTestButtonClick()
 {
     if (contextManager() == nullptr)
         return;
-    auto* list = new PerformanceListContext(contextManager());
+    auto* list = new PerformanceListContext(contextManager(), false);
     connect(list, &PerformanceListContext::goHome, this, &SetupDiagnosticsContext::goHome);
     // Leaving a parameter table opens a fresh list.
     connect(list, &PerformanceListContext::parameterTableGoBack, this,
