@@ -4,7 +4,6 @@
 #include "methods/MF_Photometric.h"
 #include "methods/MF_TervalinPhotometric.h"
 #include "methods/MethodHelper.h"
-#include "translator/UVTranslator.h"
 
 namespace context {
 
@@ -15,7 +14,6 @@ constexpr int kAnalysisTervalin = 5;
 constexpr int kUnitAbsorbance = 1;
 constexpr int kUnitTransmittance = 2;
 constexpr int kUnitBoth = 3;
-const QString kNoValue = QStringLiteral("---");
 
 // The unit of the method's step of that class; 0 without one.
 template <typename Step> int unitOf(resource::MethodEditSession& session)
@@ -29,7 +27,7 @@ template <typename Step> int unitOf(resource::MethodEditSession& session)
 // A cell of a row; a row short of it has no value there.
 QString cell(const model::TextRow& row, std::size_t index)
 {
-    return index < row.size() ? row[index] : kNoValue;
+    return index < row.size() ? row[index] : model::NormalListModel::noValueText();
 }
 
 } // namespace
@@ -120,11 +118,7 @@ void PhotometricResultContext::showTable(const model::TextRows& rows, bool greyF
     m_model = new model::NormalListModel(this, m_unit, rows);
     if (greyFirstRow)
         m_model->setRowStyle(0, model::RowPropertiesModel::Highlighted1);
-    const QString stopText = translator::UVTranslator::current().getEMeasurementStatus_StopStr();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].size() >= 2 && (rows[i][1] == stopText || rows[i][1] == kNoValue))
-            m_model->setRowState(static_cast<int>(i), model::RowPropertiesModel::Disabled);
-    }
+    m_model->disableRowsWithoutValue();
 }
 
 } // namespace context
