@@ -37,6 +37,7 @@ BasePage {
     property bool promptButton2Visible: false
     property bool promptButton3Visible: false
     property bool promptButton4Visible: false
+    property bool forwardStepButtonVisible: false
     property bool promptColorAVButton1Visible: false
     property bool promptSpectroReagentButtonVisible: false
     property bool promptSpectroSampleButtonVisible: false
@@ -84,6 +85,7 @@ BasePage {
         ["promptButton2Visible", "functionButton_StartSample2", 50, "startButtonEvent", 300, true],
         ["promptButton3Visible", "functionButton_StartSample3", 50, "startButtonEvent", 300, true],
         ["promptButton4Visible", "functionButton_StartSample4", 50, "startButtonEvent", 300, true],
+        ["forwardStepButtonVisible", "functionButton_Forward", 50, "forwardStepButtonClick", 300, true],
         ["promptColorAVButton1Visible", "functionButton_StartSample1", -1, "promptStartButtonEvent", 300, true],
         ["promptSpectroReagentButtonVisible", "functionButton_Spectro_Reagent_Start", -1, "promptStartButtonEvent", 300, true],
         ["promptSpectroSampleButtonVisible", "functionButton_Spectro_Sample_Start", -1, "promptStartButtonEvent", 300, true]

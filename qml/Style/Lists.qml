@@ -128,12 +128,14 @@ QtObject {
         rowTextColorDisabled: Colors.rowTextColorDisabled
         rowBackgroundGradientHighlighted1: Colors.rowBackgroundGradientHighlighted1
         rowSeparationLineColorHighlighted1: Colors.rowSeparationLineColorHighlighted1
-        rowTextColorHighlighted1: Colors.rowTextColorHighlighted1
+        // The correction wavelength's row: light grey.
+        rowTextColorHighlighted1: Colors.greyLightPositiveDisabled
         rowBackgroundGradientHighlighted2: Colors.rowBackgroundGradientHighlighted2
         rowSeparationLineColorHighlighted2: Colors.rowSeparationLineColorHighlighted2
         rowTextColorHighlighted2: Colors.rowTextColorHighlighted2
         rowHeight: 27
         rowTextPixelSizeDefault: 18
+        contentTextBold: true
     }
     readonly property ListStyle onlineSpectroListStyle: ListStyle {
         rowBackgroundGradientRegular: Colors.rowBackgroundGradientRegular

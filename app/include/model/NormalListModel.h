@@ -53,6 +53,12 @@ public:
     // 1 photometric, 2 scan, 3 quantification, 4 colour, 5 test kit, -1 none.
     Q_INVOKABLE int isRowLeftIconShowByType(int index) const;
 
+    // The text of a missing value.
+    static QString noValueText() { return QStringLiteral("---"); }
+    // Rows whose value (cell 1) is missing or the translated stop text are
+    // shown disabled.
+    void disableRowsWithoutValue();
+
     // The first row keeps the Highlighted1 style across updateData.
     void setHighlightFirstRow(bool highlight) { m_highlightFirstRow = highlight; }
 

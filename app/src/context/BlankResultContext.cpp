@@ -8,7 +8,6 @@
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxyProvider.h"
 #include "setup/SystemInfo.h"
-#include "translator/UVTranslator.h"
 
 namespace context {
 
@@ -20,7 +19,6 @@ constexpr int kAnalysisQuantification = 3;
 constexpr int kAnalysisColor = 4;
 // The colour scale whose blank is isooctane (AV).
 constexpr int kColorScaleAv = 1;
-const QString kNoValue = QStringLiteral("---");
 
 OnlineScreenPhotometricContext* makeSampleScreen(int analysisType, hmi::ContextManager* manager,
                                                  const resource::MethodEditSession& session)
@@ -135,15 +133,8 @@ void BlankResultContext::refreshTable()
     if (!m_isLamdaVisible && !shown.empty())
         shown.erase(shown.begin());
     m_listModel->updateData(shown);
-    if (m_isSingleMeasurementVisible)
-        return;
-    const QString stopText = translator::UVTranslator::current().getEMeasurementStatus_StopStr();
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (shown[i].size() < 2)
-            continue;
-        if (shown[i][1] == stopText || shown[i][1] == kNoValue)
-            m_listModel->setRowState(static_cast<int>(i), model::RowPropertiesModel::Disabled);
-    }
+    if (!m_isSingleMeasurementVisible)
+        m_listModel->disableRowsWithoutValue();
 }
 
 void BlankResultContext::startMeasurementOperation()

@@ -40,6 +40,16 @@ bool isRow(const TextRows& rows, int row)
 
 } // namespace
 
+void NormalListModel::disableRowsWithoutValue()
+{
+    const QString stopText = UVTranslator::current().getEMeasurementStatus_StopStr();
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const TextRow& row = m_rows[i];
+        if (row.size() >= 2 && (row[1] == stopText || row[1] == noValueText()))
+            setRowState(static_cast<int>(i), RowPropertiesModel::Disabled);
+    }
+}
+
 bool moveTableRow(TextRows& rows, int from, int to)
 {
     const int count = static_cast<int>(rows.size());

@@ -40,8 +40,9 @@ Item {
                     anchors.fill: parent
                     anchors.leftMargin: header.headerStyle.headerTextLeftPadding
                     anchors.rightMargin: column.indicated ? indicator.width + header.headerStyle.iconRightMargin : 0
+                    // A column beyond the model's header has no text.
                     text: header.contentModel && header.contentModel.headerData
-                          ? header.contentModel.headerData(index, Qt.Horizontal) : ""
+                          ? header.contentModel.headerData(index, Qt.Horizontal) || "" : ""
                     color: header.headerStyle.headerTextColor
                     font.pixelSize: header.headerStyle.headerTextFontPixelSize
                     horizontalAlignment: header.headerStyle.headerTextHorizontalAlignment
