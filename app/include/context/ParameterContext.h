@@ -151,6 +151,12 @@ protected:
         int rackMode = 2;
         // The run measures a new blank whatever the stored one.
         bool forceBlank = false;
+        // The stored blank is not used: the online screen shows the blank
+        // (its blank-restart flag stays as forceBlank says).
+        bool remeasureBlank = false;
+        // The run's own flags and connections on its online screen, before
+        // the job starts.
+        std::function<void(OnlineScreenBlankContext&)> prepareScreen;
     };
 
     // Called by printParamsEvent after each printed row, on the GUI thread:

@@ -498,6 +498,8 @@ void ParameterContext::cellChecked(const RunStart& start, bool answered, bool li
     ContextHelper::generateBlankRelatedFactor(*start.session, factor, true, position);
     if (start.blank != nullptr && start.opticalPath != nullptr)
         checkBlankVaild(proxyProvider(), *start.blank, *start.opticalPath, factor);
+    if (start.remeasureBlank && start.blank != nullptr && start.blank->getCopy())
+        start.blank->getCopy()->getRecord().m_remeasureBlank = true;
     if (!start.save()) {
         endStart();
         showError(kSystemErrorGroup, kStoreRefusedSub);
@@ -520,6 +522,8 @@ void ParameterContext::cellChecked(const RunStart& start, bool answered, bool li
             &ParameterContext::resultBlankCloseButtonEvent);
     screen->setLidCloseStatus(lidClosed, true);
     screen->setisBlankRestart(start.forceBlank);
+    if (start.prepareScreen)
+        start.prepareScreen(*screen);
     const bool reuseBlank = !start.forceBlank && start.blank != nullptr && start.blank->getCopy() &&
                             !start.blank->getCopy()->getRecord().m_remeasureBlank;
     m_reuseBlank = reuseBlank;
