@@ -255,6 +255,7 @@ public:
     const method::MFStepHandle<method::MF_Title>& titleHandle() const { return m_titleHandle; }
 
     void startMethod() override { startButtonEvent(false); }
+    void appendPrintExpansion(const QString& label, protocolservice::Section& section) override;
     void onContextPush() override {}
     void onContextPop() override;
     static QString getContextName();

@@ -3,6 +3,7 @@
 // sample factors and results, or the curve's standards.
 
 #include "context/QuantificationParametersContext.h"
+#include "protocolservice/PrintoutData.h"
 #include "translator/UVTranslator.h"
 #include "util/EnumStringConverter.h"
 
@@ -73,6 +74,13 @@ QuantificationParametersContext::PrintRows QuantificationParametersContext::prin
                 rows.emplace_back(point[1], point[2]);
     }
     return rows;
+}
+
+void QuantificationParametersContext::appendPrintExpansion(const QString& label, protocolservice::Section& section)
+{
+    for (const auto& row : printExpansion(label))
+        section.m_items.push_back(std::make_shared<protocolservice::Value>(row.first.toStdString(),
+                                                                           row.second.toStdString()));
 }
 
 } // namespace context
