@@ -5,6 +5,7 @@
 
 #include "context/ContextHelper.h"
 #include "context/HomeScreens.h"
+#include "context/QuantificationParametersContext.h"
 #include "context/ImportAndExportMethodListContext.h"
 #include "context/MethodListContext.h"
 #include "context/PhotometricParametersContext.h"
@@ -131,8 +132,9 @@ TEST_F(ListsPages, AFailedInitialisationStopsAStartButNoEdit)
     list->setIsEditMode(true);
     list->rowClicked(1);
     g_isInitFailed = false;
-    ASSERT_NE(parameterScreen(), nullptr);
-    EXPECT_EQ(parameterScreen()->methodId(), "302");
+    auto* quantification = dynamic_cast<context::QuantificationParametersContext*>(top());
+    ASSERT_NE(quantification, nullptr);
+    EXPECT_EQ(quantification->methodId(), "302");
 }
 
 TEST_F(ListsPages, FavouritesOpenTheirMethodsByTheFirstDigit)
@@ -160,9 +162,14 @@ TEST_F(ListsPages, FavouritesOpenTheirMethodsByTheFirstDigit)
     list->rowClicked(2);
     EXPECT_EQ(top(), list) << "\"905\" opens nothing";
     tapRow(0);
-    ASSERT_NE(parameterScreen(), nullptr);
-    EXPECT_NE(dynamic_cast<context::QuantificationParametersContext*>(parameterScreen()), nullptr);
-    EXPECT_EQ(parameterScreen()->methodId(), "305");
+    auto* quantification = dynamic_cast<context::QuantificationParametersContext*>(top());
+    ASSERT_NE(quantification, nullptr);
+    EXPECT_EQ(quantification->methodId(), "305");
+    // Its start found no cell: the error popup goes before the next tap.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !quantification->busy(); }));
+    testsupport::settle();
+    rig->controller().cancelAllInteractions();
+    testsupport::settle();
     list = backFromParameters(9);
     ASSERT_NE(list, nullptr);
     tapRow(1);

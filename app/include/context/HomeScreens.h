@@ -64,16 +64,6 @@ public:
     void startMethod() override { startButtonEvent(false); }
 };
 
-class QuantificationParametersContext : public ParameterScreenStandIn
-{
-    Q_OBJECT
-public:
-    QuantificationParametersContext(hmi::ContextManager* contextManager, int slotIndex);
-    QuantificationParametersContext(hmi::ContextManager* contextManager, const std::string& methodName);
-    void startButtonEvent(bool isCuvetteRestart) { countStart(); }
-    void startMethod() override { startButtonEvent(false); }
-};
-
 class SpectroMainContext : public ScreenStandIn
 {
     Q_OBJECT

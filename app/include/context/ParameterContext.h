@@ -162,6 +162,12 @@ protected:
         // The blank copy's m_remeasureBlank decides as it stands: no factor
         // check of the stored blank.
         bool keepBlankDecision = false;
+        // The stored blank is not used: the online screen shows the blank
+        // (its blank-restart flag stays as forceBlank says).
+        bool remeasureBlank = false;
+        // The run's own flags and connections on its online screen, before
+        // the job starts.
+        std::function<void(OnlineScreenBlankContext&)> prepareScreen;
     };
 
     // Called by printParamsEvent after each printed row, on the GUI thread:

@@ -48,16 +48,6 @@ ScanParametersContext::ScanParametersContext(hmi::ContextManager* contextManager
     : ParameterScreenStandIn(QStringLiteral("ScanParameters.qml"), contextManager, 2, methodName)
 {
 }
-QuantificationParametersContext::QuantificationParametersContext(hmi::ContextManager* contextManager,
-                                                                 int slotIndex)
-    : QuantificationParametersContext(contextManager, util::methodSlotId(3, slotIndex).toStdString())
-{
-}
-QuantificationParametersContext::QuantificationParametersContext(hmi::ContextManager* contextManager,
-                                                                 const std::string& methodName)
-    : ParameterScreenStandIn(QStringLiteral("QuantificationParameters.qml"), contextManager, 3, methodName)
-{
-}
 SpectroMainContext::SpectroMainContext(hmi::ContextManager* contextManager)
     : ScreenStandIn(QStringLiteral("SpectroMainScreen.qml"), contextManager,
                     translator::UVTranslator::current().getSetupTervalinText())

@@ -3,6 +3,7 @@
 #include "context/ColorParametersContext.h"
 #include "context/ContextHelper.h"
 #include "context/HomeScreens.h"
+#include "context/QuantificationParametersContext.h"
 #include "context/ImportAndExportMethodListContext.h"
 #include "context/PhotometricParametersContext.h"
 #include "context/ScreenPopups.h"

@@ -504,6 +504,10 @@ void ParameterContext::cellChecked(const RunStart& start, bool answered, bool li
         ContextHelper::generateBlankRelatedFactor(*start.session, factor, true, position);
         if (start.blank != nullptr && start.opticalPath != nullptr)
             checkBlankVaild(proxyProvider(), *start.blank, *start.opticalPath, factor);
+    }
+    if (start.remeasureBlank && start.blank != nullptr && start.blank->getCopy())
+        start.blank->getCopy()->getRecord().m_remeasureBlank = true;
+    if (!start.keepBlankDecision || start.remeasureBlank) {
         if (!start.save()) {
             endStart();
             showError(kSystemErrorGroup, kStoreRefusedSub);
@@ -528,8 +532,11 @@ void ParameterContext::cellChecked(const RunStart& start, bool answered, bool li
     connect(screen, &UVContextBase::restartBlank, this, &ParameterContext::restartBlankButtonEvent);
     connect(screen, &UVContextBase::resultBlankClose, this, &ParameterContext::resultBlankCloseButtonEvent);
     screen->setLidCloseStatus(lidClosed, true);
-    if (auto* blankScreen = qobject_cast<OnlineScreenBlankContext*>(screen))
+    if (auto* blankScreen = qobject_cast<OnlineScreenBlankContext*>(screen)) {
         blankScreen->setisBlankRestart(start.forceBlank);
+        if (start.prepareScreen)
+            start.prepareScreen(*blankScreen);
+    }
     const bool reuseBlank = !start.forceBlank && start.blank != nullptr && start.blank->getCopy() &&
                             !start.blank->getCopy()->getRecord().m_remeasureBlank;
     m_reuseBlank = reuseBlank;

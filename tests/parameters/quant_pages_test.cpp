@@ -1,0 +1,173 @@
+// The quantification screen's eleven pages in the running user interface:
+// the main page's rows for a formula and a curve method, every sub-page
+// reached the way its buttons reach it, the keyboards of typed rows, and a
+// picture of each page.
+
+#include "parameters/parameters_rig.h"
+#include "parameters/quant_helpers.h"
+
+#include "model/BrelantisKeyboardModel.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using context::QuantificationParametersContext;
+using parameterstest::ParametersPages;
+using translator::UVTranslator;
+
+// The labels of a parameter table's rows, in order.
+QStringList quantRowLabels(QObject* page, const char* table)
+{
+    QStringList labels;
+    QObject* grid = page != nullptr ? page->findChild<QObject*>(QString::fromLatin1(table)) : nullptr;
+    if (grid != nullptr)
+        for (const QVariant& row : grid->property("tableContents").toList())
+            labels << row.toList().value(0).toString();
+    return labels;
+}
+
+} // namespace
+
+TEST_F(ParametersPages, QuantificationMainPageRowsFollowTheCalculationType)
+{
+    QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), "308");
+    QObject* main = rig->waitFor("quantificationParametersPage");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(screen->pageTitle(), "QUANT: 308");
+    const QStringList method = quantRowLabels(main, "methodTable");
+    EXPECT_EQ(method.size(), 7);
+    EXPECT_EQ(method.first(), screen->methodNameName());
+    EXPECT_EQ(method.last(), screen->favoritePositionName());
+
+    const UVTranslator& tr = UVTranslator::current();
+    QStringList formula = quantRowLabels(main, "quantificationTable");
+    EXPECT_TRUE(formula.contains(tr.getConstantsStr()));
+    EXPECT_TRUE(formula.contains(screen->normPathName()));
+    EXPECT_FALSE(formula.contains(screen->curveDataPointsName()));
+    rig->tap("tab1");
+    testsupport::settle();
+    rig->screenshot("QuantificationParameters-formula", "parameters");
+
+    quanttest::makeCurve(*screen);
+    testsupport::settle();
+    const QStringList curve = quantRowLabels(main, "quantificationTable");
+    EXPECT_TRUE(curve.contains(screen->curveDataPointsName()));
+    EXPECT_TRUE(curve.contains(screen->curveForceZeroName())) << "linear by default";
+    EXPECT_FALSE(curve.contains(tr.getConstantsStr()));
+    EXPECT_FALSE(curve.contains(screen->normPathName()));
+    rig->screenshot("QuantificationParameters-curve", "parameters");
+}
+
+TEST_F(ParametersPages, QuantificationSubPagesOpenAndGoBack)
+{
+    QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), "309");
+    ASSERT_NE(rig->waitFor("quantificationParametersPage"), nullptr);
+    screen->setFormulaResAuxXActive(true);
+    struct Step
+    {
+        const char* picture;
+        const char* page;
+        std::function<void()> open;
+        int backs; // back taps that return to the main page
+    };
+    const Step steps[] = {
+        {"QuantificationLamadaList", "quantificationLamadaListPage", [&] { screen->goListLamadaParam(); }, 1},
+        {"QuantificationLamadaParam", "quantificationLamadaParamPage",
+         [&] {
+             screen->goListLamadaParam();
+             screen->rowClicked(0);
+         },
+         2},
+        {"QuantificationConstants", "quantificationConstantsPage", [&] { screen->goSetConstantsParam(); }, 1},
+        {"QuantificationAuxValueList", "quantificationAuxValueListPage", [&] { screen->goListLAuxValuesParam(); },
+         1},
+        {"QuantificationAuxValueParam", "quantificationAuxValueParamPage",
+         [&] {
+             screen->goListLAuxValuesParam();
+             screen->rowClicked(0);
+         },
+         2},
+        {"QuantificationResSettingList", "quantificationResSettingListPage", [&] { screen->goListResultsParam(); },
+         1},
+        {"QuantificationResSettingParam", "quantificationResSettingParamPage",
+         [&] {
+             screen->goListResultsParam();
+             screen->rowClicked(0);
+         },
+         2},
+        {"QuantificationDataPointsList", "quantificationDataPointsListPage",
+         [&] {
+             quanttest::addStandard(*screen, "1", {"0.100"});
+             quanttest::addStandard(*screen, "2", {"0.210", "0.190"});
+             quanttest::addStandard(*screen, "4", {"0.400"});
+             screen->goListDataPointsParam();
+         },
+         1},
+        {"QuantificationDataPointsParam", "quantificationDataPointsParamPage",
+         [&] {
+             screen->goListDataPointsParam();
+             screen->rowClicked(1);
+         },
+         2},
+        {"QuantificationDataPointsGraph", "quantificationDataPointsGraphPage",
+         [&] {
+             screen->goListDataPointsParam();
+             screen->checkDataPointsWhenShowGraph();
+         },
+         2},
+    };
+    const QString main = QString::fromLatin1(QuantificationParametersContext::kPage);
+    for (const Step& step : steps) {
+        step.open();
+        EXPECT_NE(rig->waitFor(step.page), nullptr) << step.picture;
+        EXPECT_EQ(screen->currentPage(), QString::fromLatin1(step.picture) + ".qml");
+        rig->screenshot(step.picture, "parameters");
+        for (int i = 0; i < step.backs; ++i) {
+            screen->goBackButtonEvent();
+            testsupport::settle();
+        }
+        EXPECT_EQ(screen->currentPage(), main) << step.picture;
+        EXPECT_NE(rig->waitFor("quantificationParametersPage"), nullptr) << step.picture;
+    }
+    EXPECT_FALSE(screen->curveFormula().isEmpty()) << "the graph fitted the standards";
+}
+
+TEST_F(ParametersPages, QuantificationKeyboardsRouteRoundAndBound)
+{
+    QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), "310");
+    ASSERT_NE(rig->waitFor("quantificationParametersPage"), nullptr);
+    const UVTranslator& tr = UVTranslator::current();
+    struct Case
+    {
+        QString label;
+        QString typed;
+        std::function<QString()> shown;
+        QString expected;
+    };
+    const Case cases[] = {
+        {tr.getConstantStr() + "c", "2.5", [&] { return screen->cValue(); }, "2.5000"},
+        {screen->formulaResName_2Name(), "Iron", [&] { return screen->formulaResName_2Value(); }, "Iron"},
+        {"λ A1/T1", "404.3", [&] { return screen->waveLength1Value(); }, "404.5 nm"},
+        {screen->corrName(), "404.2", [&] { return screen->corrValue(); }, "404.0 nm"},
+        {screen->lamadaMeasName(), "404.8", [&] { return screen->lamadaMeasValue(); }, "405.0 nm"},
+    };
+    for (const Case& c : cases) {
+        screen->showStringKeyboardInteraction(c.label, c.shown());
+        typeIntoKeyboard(c.typed);
+        EXPECT_TRUE(keyboardClosed()) << c.label.toStdString();
+        EXPECT_EQ(c.shown(), c.expected) << c.label.toStdString();
+    }
+    // The concentration keyboard shows the curve's unit.
+    screen->setCurveResUnitValue("mg/l");
+    screen->showStringKeyboardInteraction(tr.getConcentrationStr(), QString());
+    ASSERT_NE(screen->currentKeyboard(), nullptr);
+    EXPECT_EQ(screen->currentKeyboard()->property("unit").toString(), "mg/l");
+    ASSERT_NE(rig->waitFor("keyboardCancel"), nullptr);
+    rig->tap("keyboardCancel");
+    EXPECT_TRUE(keyboardClosed());
+    // An unknown label opens nothing.
+    model::BrelantisKeyboardModel* last = screen->currentKeyboard();
+    screen->showStringKeyboardInteraction("No such row", QString());
+    EXPECT_EQ(screen->currentKeyboard(), last);
+}
