@@ -311,7 +311,7 @@ protected:
     // Back from a parameter screen to a fresh list of the same type.
     context::MethodListContext* backFromParameters(int type)
     {
-        context::ParameterScreenStandIn* screen = parameterScreen();
+        auto* screen = qobject_cast<context::ParameterContext*>(top());
         navigator()->popContext(screen);
         Q_EMIT screen->goBack();
         testsupport::settle();

@@ -54,16 +54,6 @@ private:
     int m_startCount = 0;
 };
 
-class ScanParametersContext : public ParameterScreenStandIn
-{
-    Q_OBJECT
-public:
-    ScanParametersContext(hmi::ContextManager* contextManager, int slotIndex);
-    ScanParametersContext(hmi::ContextManager* contextManager, const std::string& methodName);
-    void startButtonEvent(bool isCuvetteRestart) { countStart(); }
-    void startMethod() override { startButtonEvent(false); }
-};
-
 class QuantificationParametersContext : public ParameterScreenStandIn
 {
     Q_OBJECT

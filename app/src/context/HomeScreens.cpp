@@ -39,15 +39,6 @@ ParameterScreenStandIn::ParameterScreenStandIn(const QString& qmlPage, hmi::Cont
 {
 }
 
-ScanParametersContext::ScanParametersContext(hmi::ContextManager* contextManager, int slotIndex)
-    : ScanParametersContext(contextManager, util::methodSlotId(2, slotIndex).toStdString())
-{
-}
-ScanParametersContext::ScanParametersContext(hmi::ContextManager* contextManager,
-                                             const std::string& methodName)
-    : ParameterScreenStandIn(QStringLiteral("ScanParameters.qml"), contextManager, 2, methodName)
-{
-}
 QuantificationParametersContext::QuantificationParametersContext(hmi::ContextManager* contextManager,
                                                                  int slotIndex)
     : QuantificationParametersContext(contextManager, util::methodSlotId(3, slotIndex).toStdString())
