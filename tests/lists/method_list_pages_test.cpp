@@ -9,6 +9,7 @@
 #include "context/ImportAndExportMethodListContext.h"
 #include "context/MethodListContext.h"
 #include "context/PhotometricParametersContext.h"
+#include "context/ScanParametersContext.h"
 #include "core/platform.h"
 #include "importexport/DBImporter.h"
 #include "importexport/FactoryDatabases.h"
@@ -63,14 +64,15 @@ TEST_F(ListsPages, SlotRowsOpenTheirOwnSlotInStartMode)
     EXPECT_EQ(top(), list) << "an empty slot and a missing row open nothing";
 
     tapRow(6);
-    ParameterScreenStandIn* screen = parameterScreen();
+    auto* screen = qobject_cast<context::ScanParametersContext*>(top());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->methodId(), "207");
-    EXPECT_TRUE(screen->isWaittingShow());
     EXPECT_FALSE(screen->isEditModeEnter());
-    EXPECT_EQ(screen->startCount(), 1);
-    EXPECT_EQ(screen->title(), ContextHelper::getScreenTitle(2, "Method 207"));
-    EXPECT_NE(rig->waitFor("screenStandIn"), nullptr);
+    // Asked to start, a method without its scan steps does not.
+    EXPECT_FALSE(screen->isWaittingShow());
+    EXPECT_FALSE(screen->startPending());
+    EXPECT_EQ(screen->pageTitle(), ContextHelper::getScreenTitle(2, "Method 207"));
+    EXPECT_NE(rig->waitFor("scanParametersPage"), nullptr);
     serviceProxy->releaseSession(leased);
 }
 
@@ -107,11 +109,12 @@ TEST_F(ListsPages, EditModeOpensWithoutStartingAndTheHeaderFollows)
     screenshot("List_method-edit");
 
     tapRow(0);
-    ParameterScreenStandIn* screen = parameterScreen();
+    auto* screen = qobject_cast<context::ScanParametersContext*>(top());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->methodId(), "201");
     EXPECT_TRUE(screen->isEditModeEnter());
-    EXPECT_EQ(screen->startCount(), 0);
+    EXPECT_FALSE(screen->isWaittingShow());
+    EXPECT_FALSE(screen->startPending());
 
     list = backFromParameters(2);
     ASSERT_NE(list, nullptr);

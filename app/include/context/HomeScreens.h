@@ -30,40 +30,6 @@ private:
     QString m_title;
 };
 
-// The parameter screens of one method until their own pages come: titled
-// with the method, they keep what the method list hands them and count the
-// starts asked of them.
-class ParameterScreenStandIn : public ParameterContext
-{
-    Q_OBJECT
-    Q_PROPERTY(QString title READ title CONSTANT)
-public:
-    ParameterScreenStandIn(const QString& qmlPage, hmi::ContextManager* contextManager, int analysisType,
-                           std::string methodId);
-    const QString& title() const { return m_title; }
-    Q_INVOKABLE void homeClicked() { Q_EMIT goHome(); }
-    const std::string& methodId() const { return m_methodId; }
-    int startCount() const { return m_startCount; }
-
-protected:
-    void countStart() { ++m_startCount; }
-
-private:
-    QString m_title;
-    std::string m_methodId;
-    int m_startCount = 0;
-};
-
-class ScanParametersContext : public ParameterScreenStandIn
-{
-    Q_OBJECT
-public:
-    ScanParametersContext(hmi::ContextManager* contextManager, int slotIndex);
-    ScanParametersContext(hmi::ContextManager* contextManager, const std::string& methodName);
-    void startButtonEvent(bool isCuvetteRestart) { countStart(); }
-    void startMethod() override { startButtonEvent(false); }
-};
-
 class SpectroMainContext : public ScreenStandIn
 {
     Q_OBJECT

@@ -20,7 +20,13 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <memory>
 #include <string>
+
+namespace resource::component {
+class ResourceServiceProxy;
+}
 
 namespace context {
 
@@ -103,6 +109,13 @@ protected:
     {
         handle.assign(findStep(root, Step::kTypeId));
     }
+
+    // Records the method as the latest of its type.
+    using LatestSetter = bool (*)(const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy,
+                                  const std::string& methodId);
+    // Starts a run of the stored method on the start road (rack mode 2);
+    // false, nothing done, without the method or while a run starts or runs.
+    bool startMethodRun(int analysisType, std::uint16_t cellErrorSub, bool forceBlank, LatestSetter recordLatest);
 
     void stamp();
     // Stores the value, stamps the method and announces the change unless

@@ -9,45 +9,11 @@
 
 namespace context {
 
-namespace homescreens_detail {
-
-// "PHOT: <title>" and the like; the method id when its title cannot be read.
-QString methodTitle(hmi::ContextManager* contextManager, int analysisType, const std::string& methodId)
-{
-    hmi::component::ProjectHmiPluginProxyProvider* provider =
-        contextManager != nullptr ? contextManager->getProxyProvider() : nullptr;
-    std::string title;
-    int type = 0;
-    if (provider == nullptr ||
-        !MethodListContext::readMethodTitle(provider->getResourceServiceProxy(), methodId, title, type))
-        title = methodId;
-    return ContextHelper::getScreenTitle(analysisType, QString::fromStdString(title));
-}
-
-} // namespace homescreens_detail
-
 ScreenStandIn::ScreenStandIn(const QString& qmlPage, hmi::ContextManager* contextManager, QString title)
     : ContextBase(qmlPage, contextManager), m_title(std::move(title))
 {
 }
 
-ParameterScreenStandIn::ParameterScreenStandIn(const QString& qmlPage, hmi::ContextManager* contextManager,
-                                               int analysisType, std::string methodId)
-    : ParameterContext(qmlPage, contextManager),
-      m_title(homescreens_detail::methodTitle(contextManager, analysisType, methodId)),
-      m_methodId(std::move(methodId))
-{
-}
-
-ScanParametersContext::ScanParametersContext(hmi::ContextManager* contextManager, int slotIndex)
-    : ScanParametersContext(contextManager, util::methodSlotId(2, slotIndex).toStdString())
-{
-}
-ScanParametersContext::ScanParametersContext(hmi::ContextManager* contextManager,
-                                             const std::string& methodName)
-    : ParameterScreenStandIn(QStringLiteral("ScanParameters.qml"), contextManager, 2, methodName)
-{
-}
 SpectroMainContext::SpectroMainContext(hmi::ContextManager* contextManager)
     : ScreenStandIn(QStringLiteral("SpectroMainScreen.qml"), contextManager,
                     translator::UVTranslator::current().getSetupTervalinText())

@@ -6,6 +6,7 @@
 #include "context/QuantificationParametersContext.h"
 #include "context/ImportAndExportMethodListContext.h"
 #include "context/PhotometricParametersContext.h"
+#include "context/ScanParametersContext.h"
 #include "context/ScreenPopups.h"
 #include "core/platform.h"
 #include "device/component/USBObserverPluginTfw.h"

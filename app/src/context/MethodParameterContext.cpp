@@ -86,6 +86,28 @@ void MethodParameterContext::onContextPop()
         provider->getResourceServiceProxy()->releaseSession(m_methodSession);
 }
 
+bool MethodParameterContext::startMethodRun(int analysisType, std::uint16_t cellErrorSub, bool forceBlank,
+                                            LatestSetter recordLatest)
+{
+    if (!m_methodSession.isActive())
+        return false;
+    RunStart start;
+    start.session = &m_methodSession;
+    start.blank = &m_blankHandle;
+    start.opticalPath = &m_opticalPathHandle;
+    start.save = [this] { return saveParameters(); };
+    start.recordLatest = [this, recordLatest] {
+        hmi::component::ProjectHmiPluginProxyProvider* provider = proxyProvider();
+        if (provider != nullptr && m_titleHandle.getCopy())
+            recordLatest(provider->getResourceServiceProxy(), m_titleHandle.getCopy()->getRecord().method_id);
+    };
+    start.analysisType = analysisType;
+    start.cellErrorSub = cellErrorSub;
+    start.rackMode = 2;
+    start.forceBlank = forceBlank;
+    return startRun(start);
+}
+
 void MethodParameterContext::stamp()
 {
     if (m_titleHandle.getCopy())

@@ -391,24 +391,7 @@ void PhotometricParametersContext::promptAnswered(int remaining, int result, con
 
 void PhotometricParametersContext::startBlankAndSampleMeasurement(bool)
 {
-    if (!m_methodSession.isActive())
-        return;
-    RunStart start;
-    start.session = &m_methodSession;
-    start.blank = &m_blankHandle;
-    start.opticalPath = &m_opticalPathHandle;
-    start.save = [this] { return saveParameters(); };
-    start.recordLatest = [this] {
-        hmi::component::ProjectHmiPluginProxyProvider* provider = proxyProvider();
-        if (provider != nullptr && m_titleHandle.getCopy())
-            MethodHelper::setPhotometricLatestMethodId(provider->getResourceServiceProxy(),
-                                                       m_titleHandle.getCopy()->getRecord().method_id);
-    };
-    start.analysisType = 1;
-    start.cellErrorSub = kCellErrorSub;
-    start.rackMode = 2;
-    start.forceBlank = m_blankRestart;
-    startRun(start);
+    startMethodRun(1, kCellErrorSub, m_blankRestart, &MethodHelper::setPhotometricLatestMethodId);
 }
 
 void PhotometricParametersContext::restartButtonEvent(bool isCuvetteRestart)

@@ -14,6 +14,7 @@
 #include "methods/MF_OperationQrReader.h"
 #include "methods/MF_OperationUsbA.h"
 #include "methods/MF_OpticalPath.h"
+#include "methods/MF_PeakValley.h"
 #include "methods/MF_PerformanceTest.h"
 #include "methods/MF_Photometric.h"
 #include "methods/MF_Quantification.h"
@@ -93,6 +94,17 @@ template <typename Measuring> MethodPtr userMethod(const std::string& id, EAnaly
     return m;
 }
 
+// A scan slot: a user method that also searches the spectrum for peaks and
+// valleys.
+MethodPtr scanMethod(const std::string& id, EAnalysisType type)
+{
+    using namespace method;
+    MethodPtr m = titled<MF_Sample, MF_OpticalPath, MF_WavePath, MF_Blank, MF_Scan, MF_PeakValley, MF_Calculation,
+                         MF_Report, MF_EndOfMethod>(id, id, type);
+    stepOf<MF_Blank>(m).getRecord().m_remeasureBlank = true;
+    return m;
+}
+
 } // namespace factorymethods_detail
 
 std::vector<std::shared_ptr<method::Method>> warmUpMethods()
@@ -168,7 +180,7 @@ std::vector<std::shared_ptr<method::Method>> userMethods()
         Make make;
     } kTypes[] = {
         {eAnalysisTypeid_AnalysisType_Photometric, &userMethod<method::MF_Photometric>},
-        {eAnalysisTypeid_AnalysisType_Scan, &userMethod<method::MF_Scan>},
+        {eAnalysisTypeid_AnalysisType_Scan, &scanMethod},
         {eAnalysisTypeid_AnalysisType_Quantification, &userMethod<method::MF_Quantification>},
         {eAnalysisTypeid_AnalysisType_Color, &userMethod<method::MF_Color>},
     };
