@@ -6,7 +6,7 @@
 #include "setupmenu/setupmenu_rig.h"
 
 #include "context/HomeScreens.h"
-#include "context/ReceivingScreens.h"
+#include "context/OnlineScreenAdjustmentContext.h"
 #include "context/SetupAdjustmentContext.h"
 #include "importexport/FactoryMethods.h"
 #include "methods/MF_Adjustment.h"
