@@ -13,7 +13,6 @@
 #include "job/JobSamsara.h"
 #include "methods/MF_Adjustment.h"
 #include "methods/MethodHelper.h"
-#include "resource/settings/AdjustmentRecord.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "support/job_run_rig.h"
 #include "support/stored_history.h"
@@ -22,73 +21,32 @@ namespace setupmenutest {
 
 namespace adjustrun {
 
-// Method jobs over the rig's store: the job service whose jobs get the
-// resource, result and job service proxies, and the result service.
-struct MethodJobs
+// Method jobs over the rig's store; a job still running ends before the
+// services go.
+struct MethodJobs : jobtest::MethodJobServices
 {
-    explicit MethodJobs(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources)
-    {
-        JobSamsara::instance().resetForTesting();
-        MethodHelper::setBeepOutput([](job::JobExecutionContext&, int) {});
-        resultProvider.setResourceServiceProxy(resources);
-        resultProvider.setResultServiceInternalProxy(resultInternal);
-        result::ResultFactory::destroyInstance();
-        resultScheduler.start();
-        EXPECT_TRUE(jobtest::await(resultProxy->systemStartInProgress()));
-        jobs.provider.setResourceServiceProxy(resources);
-        jobs.provider.setResultServiceProxy(resultProxy);
-        proxies.setResourceServiceProxy(resources);
-        proxies.setResultServiceProxy(resultProxy);
-        proxies.setJobServiceProxy(jobs.proxy);
-        jobs.plugin.proxies = &proxies;
-        jobs.start();
-    }
+    using MethodJobServices::MethodJobServices;
     ~MethodJobs()
     {
         jobs.proxy->terminateJobs();
         jobtest::eventually([&] { return jobtest::await(jobs.proxy->getJobs(0)).jobIds.empty(); }, 60000);
-        jobs.shutdown();
-        resultScheduler.stop();
-        result::ResultFactory::destroyInstance();
-        MethodHelper::setBeepOutput(nullptr);
-        JobSamsara::instance().resetForTesting();
     }
-
-    core::mfcall_scheduler resultScheduler{"ResultServiceScheduler"};
-    result::component::ResultServiceProxyProvider resultProvider;
-    result::component::ResultService resultService{&resultProvider};
-    std::shared_ptr<result::component::ResultServiceProxy> resultProxy =
-        std::make_shared<result::component::ResultServiceProxy>(&resultScheduler, &resultService);
-    std::shared_ptr<result::component::ResultServiceInternalProxy> resultInternal =
-        std::make_shared<result::component::ResultServiceInternalProxy>(&resultScheduler, &resultService);
-    jobtest::ServiceRig jobs;
-    job::JobServiceProxies proxies;
 };
-
-void storeAdjustmentSetting(resource::component::ResourceServiceProxy& service)
-{
-    if (resource::ResourceHandlerManager::findHandler(resource::AdjustmentRecord_Session::getResourceType()) ==
-        nullptr)
-        resource::ResourceHandlerManager::registerHandler(new resource::AdjustmentRecord_ResourceHandler);
-    resource::AdjustmentRecord_AddSession add;
-    service.requestSession(add);
-    ASSERT_TRUE(add.isActive());
-    ASSERT_TRUE(add.commit());
-    service.releaseSession(add);
-}
 
 } // namespace adjustrun
 
 TEST_F(SetupMenuPages, AdjustmentOnlineRealBaselineRunOnTheSimulatedCellEndsOnOk)
 {
     ASSERT_NO_FATAL_FAILURE(startCell("uv"));
-    ASSERT_NO_FATAL_FAILURE(adjustrun::storeAdjustmentSetting(*serviceProxy));
+    ASSERT_NO_FATAL_FAILURE(storeAdjustmentSetting());
     ASSERT_TRUE(addRecord<resource::InstrumentHistoryRecord_AddSession>());
     for (const auto& m : importexport::adjustmentMethods())
         addMethod(*m);
     ASSERT_TRUE(cell.control("position=1"));
     // The edition the steps go by, as the start-up sets it from the cell.
     const std::int32_t edition = g_InstrumentType.exchange(2);
+    JobSamsara::instance().resetForTesting();
+    MethodHelper::setBeepOutput([](job::JobExecutionContext&, int) {});
     adjustrun::MethodJobs run(serviceProxy);
     project.setJobServiceProxy(run.jobs.proxy);
 
@@ -133,6 +91,7 @@ TEST_F(SetupMenuPages, AdjustmentOnlineRealBaselineRunOnTheSimulatedCellEndsOnOk
     navigator()->resetContextStack();
     testsupport::settle();
     project.setJobServiceProxy(nullptr);
+    MethodHelper::setBeepOutput(nullptr);
     g_InstrumentType = edition;
 }
 
