@@ -9,20 +9,19 @@
 
 namespace context {
 
-namespace adjustmentresult_detail {
+namespace adjres {
 
 constexpr int kAnalysisDarkcurrent = 19;
 constexpr std::uint32_t kInstrumentVis = 1;
 
-} // namespace adjustmentresult_detail
-
-using namespace adjustmentresult_detail;
+} // namespace adjres
 
 AdjustmentResultContext::AdjustmentResultContext(hmi::ContextManager* manager,
                                                  resource::MethodEditSession methodSession)
     : UVContextBase(QStringLiteral("ResultAdjustmentScreen.qml"), manager, std::move(methodSession))
 {
-    const double lower = device::component::g_instrumentDeviceInfo.instrumentType() == kInstrumentVis ? 330.0 : 190.0;
+    const double lower =
+        device::component::g_instrumentDeviceInfo.instrumentType() == adjres::kInstrumentVis ? 330.0 : 190.0;
     m_chartModel = ContextHelper::createBlankChartModel(this, lower, 1000.0);
     releaseMethodSession();
 }
@@ -37,7 +36,7 @@ model::ChartModel* AdjustmentResultContext::getChartModel() const
 void AdjustmentResultContext::setAdjustResult(bool passed)
 {
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    const bool darkCurrent = m_analysisType == kAnalysisDarkcurrent;
+    const bool darkCurrent = m_analysisType == adjres::kAnalysisDarkcurrent;
     if (m_isUserStop) {
         // A stopped baseline shows its stopped chart instead.
         if (darkCurrent) {

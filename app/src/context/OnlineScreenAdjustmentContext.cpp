@@ -28,7 +28,7 @@
 
 namespace context {
 
-namespace onlineadjustment_detail {
+namespace oadj {
 
 constexpr int kAnalysisSystembaseline = 18;
 constexpr int kAnalysisDarkcurrent = 19;
@@ -56,9 +56,7 @@ void startClosable(Screen* screen, std::unique_ptr<Model> popup, void (Screen::*
     popups::start(*screen, std::move(popup));
 }
 
-} // namespace onlineadjustment_detail
-
-using namespace onlineadjustment_detail;
+} // namespace oadj
 
 OnlineScreenAdjustmentContext::OnlineScreenAdjustmentContext(hmi::ContextManager* manager,
                                                              resource::MethodEditSession methodSession)
@@ -66,15 +64,17 @@ OnlineScreenAdjustmentContext::OnlineScreenAdjustmentContext(hmi::ContextManager
 {
     m_lidClosed = false;
     m_updateApplicationChart = false;
-    if (!m_methodSession.isActive() || !stepOf(m_methodSession, method::MF_Title::kTypeId))
+    if (!m_methodSession.isActive() || !oadj::stepOf(m_methodSession, method::MF_Title::kTypeId))
         return;
-    method::MFStepHandle<method::MF_Adjustment> adjustment(stepOf(m_methodSession, method::MF_Adjustment::kTypeId));
+    method::MFStepHandle<method::MF_Adjustment> adjustment(
+        oadj::stepOf(m_methodSession, method::MF_Adjustment::kTypeId));
     if (!adjustment.getCopy())
         return;
     m_hasAdjustmentStep = true;
     if (adjustment.getCopy()->getRecord().m_adjustType != eAdjustment_Systembaseline)
         return;
-    const double lower = device::component::g_instrumentDeviceInfo.instrumentType() == kInstrumentUv ? 190.0 : 330.0;
+    const double lower =
+        device::component::g_instrumentDeviceInfo.instrumentType() == oadj::kInstrumentUv ? 190.0 : 330.0;
     m_chartModel = ContextHelper::createBlankChartModel(this, lower, 1000.0);
 }
 
@@ -83,9 +83,9 @@ OnlineScreenAdjustmentContext::~OnlineScreenAdjustmentContext() = default;
 std::string OnlineScreenAdjustmentContext::serviceMethodId() const
 {
     switch (m_analysisType) {
-    case kAnalysisDarkcurrent:
+    case oadj::kAnalysisDarkcurrent:
         return "Z01";
-    case kAnalysisSystembaseline:
+    case oadj::kAnalysisSystembaseline:
         return "Y01";
     default:
         return std::string();
@@ -113,7 +113,9 @@ void OnlineScreenAdjustmentContext::adaptorCreated(CContext& adaptor, std::uint6
     if (auto* adjust = qobject_cast<ContextInterfaceMeasureAdjust*>(&adaptor))
         connect(
             adjust, &ContextInterfaceMeasureAdjust::updateBlankValueOnGraph, this,
-            [this](QString wavelength, QString value, QString) { updateAdjustValueOnGraph(wavelength, value); },
+            [this](QString wavelength, QString value, QString) {
+                updateAdjustValueOnGraph(wavelength, value);
+            },
             queued);
 }
 
@@ -139,11 +141,12 @@ void OnlineScreenAdjustmentContext::setOpticalPath(int cp, bool init)
 void OnlineScreenAdjustmentContext::popupChamberCheck()
 {
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    popups::beep(*this, kBeepOnce);
-    startClosable(this,
-                  std::make_unique<model::OkCancelPopupInteractionModel>(kInfoKind, tr.getCheckchamberTitleStr(),
-                                                                         tr.getAdjustCheckchamberPopInfo513Str()),
-                  &OnlineScreenAdjustmentContext::closeCheckChamberPopUp);
+    popups::beep(*this, oadj::kBeepOnce);
+    oadj::startClosable(
+        this,
+        std::make_unique<model::OkCancelPopupInteractionModel>(oadj::kInfoKind, tr.getCheckchamberTitleStr(),
+                                                               tr.getAdjustCheckchamberPopInfo513Str()),
+        &OnlineScreenAdjustmentContext::closeCheckChamberPopUp);
 }
 
 void OnlineScreenAdjustmentContext::setLidCloseStatus(bool status, bool /*beforeMeasure*/)
@@ -158,21 +161,22 @@ void OnlineScreenAdjustmentContext::setLidCloseStatus(bool status, bool /*before
     }
     if (m_lidPopupShown)
         return;
-    popups::beep(*this, kBeepOnce);
+    popups::beep(*this, oadj::kBeepOnce);
     m_lidPopupShown = true;
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    startClosable<UVContextBase>(this,
-                                 std::make_unique<model::OkCancelPopupInteractionModel>(
-                                     kInfoKind, tr.getLidIsOpenStr(), tr.getPopuplidisopencontentStr()),
-                                 &UVContextBase::closeLidPopUp);
+    oadj::startClosable<UVContextBase>(
+        this,
+        std::make_unique<model::OkCancelPopupInteractionModel>(oadj::kInfoKind, tr.getLidIsOpenStr(),
+                                                               tr.getPopuplidisopencontentStr()),
+        &UVContextBase::closeLidPopUp);
 }
 
 void OnlineScreenAdjustmentContext::showWaitingPopUp()
 {
     CORE_LOG(ALWAYS, core::log::kLevelAny,
              "XXXXXXXXXXXXXXXvvvvvvvvvvvvvvvvvvXXXXXXXXXXXXX show waiting popup \n");
-    startClosable<UVContextBase>(this, std::make_unique<model::WaitingPopupInteractionModel>(),
-                                 &UVContextBase::closePopUp);
+    oadj::startClosable<UVContextBase>(this, std::make_unique<model::WaitingPopupInteractionModel>(),
+                                       &UVContextBase::closePopUp);
 }
 
 void OnlineScreenAdjustmentContext::hideWaitingPopUp()
@@ -191,7 +195,7 @@ void OnlineScreenAdjustmentContext::updateAdjustValueOnGraph(QString wavelength,
 
 void OnlineScreenAdjustmentContext::setAdjustmentResults(QVector<QString> results)
 {
-    if (m_analysisType == kAnalysisSystembaseline) {
+    if (m_analysisType == oadj::kAnalysisSystembaseline) {
         for (const QString& text : results) {
             const QStringList parts = text.split(QLatin1Char(','));
             m_adjustResults.push_back({parts.first(), parts.last()});
@@ -245,7 +249,7 @@ std::string OnlineScreenAdjustmentContext::resultsText(int analysisType, const R
     for (const std::vector<QString>& row : rows) {
         if (row.empty())
             continue;
-        if (analysisType == kAnalysisSystembaseline)
+        if (analysisType == oadj::kAnalysisSystembaseline)
             text += row.front().toStdString() + "," + row.back().toStdString() + ";";
         else
             text += row.back().toStdString();
@@ -254,11 +258,11 @@ std::string OnlineScreenAdjustmentContext::resultsText(int analysisType, const R
 }
 
 InstrumentHistoryOperationRecord OnlineScreenAdjustmentContext::historyEntryOf(int analysisType,
-                                                                              const QString& rawValue)
+                                                                               const QString& rawValue)
 {
     InstrumentHistoryOperationRecord entry;
     entry.m_operation_datetime = core::datetime();
-    if (analysisType == kAnalysisSystembaseline) {
+    if (analysisType == oadj::kAnalysisSystembaseline) {
         QStringList values;
         const QStringList points = rawValue.split(QLatin1Char(';'));
         for (int i = 0; i + 1 < points.size(); ++i)
@@ -290,7 +294,7 @@ void OnlineScreenAdjustmentContext::analysis_done(bool bUserStop)
     if (m_analysisEnded)
         return;
     m_analysisEnded = true;
-    QTimer::singleShot(kAnalysisEndDelayMs, this, [this, bUserStop] { finishAnalysis(bUserStop); });
+    QTimer::singleShot(oadj::kAnalysisEndDelayMs, this, [this, bUserStop] { finishAnalysis(bUserStop); });
 }
 
 void OnlineScreenAdjustmentContext::finishAnalysis(bool bUserStop)
@@ -333,7 +337,8 @@ void OnlineScreenAdjustmentContext::finishAnalysis(bool bUserStop)
                 resources->requestSession(session);
             QString raw;
             if (session.isActive()) {
-                method::MFStepHandle<method::MF_Adjustment> step(stepOf(session, method::MF_Adjustment::kTypeId));
+                method::MFStepHandle<method::MF_Adjustment> step(
+                    oadj::stepOf(session, method::MF_Adjustment::kTypeId));
                 if (step.getCopy()) {
                     MFAdjustmentRecord& record = step.getCopy()->getRecord();
                     record.m_measurementDoneTime = core::datetime(true).toString();
