@@ -2901,11 +2901,11 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_title</source>
-      <translation type="unfinished">Dark current</translation>
+      <translation type="unfinished">Dark current adjustment</translation>
     </message>
     <message>
       <source>vuviz_adjust_systembaseline_title</source>
-      <translation type="unfinished">System baseline</translation>
+      <translation type="unfinished">System baseline adjustment</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_ok_text</source>
@@ -2913,7 +2913,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_fail_text</source>
-      <translation type="unfinished">The dark current adjustment failed. The stored values were not changed.</translation>
+      <translation type="unfinished">Try again. If the problem persists, contact your authorized service representative.</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_stop_text</source>
@@ -2925,7 +2925,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_adjust_systembaseline_fail_text</source>
-      <translation type="unfinished">The system baseline adjustment failed. The stored values were not changed.</translation>
+      <translation type="unfinished">Try again. If the problem persists, contact your authorized service representative.</translation>
     </message>
     <message>
       <source>vuviz_info_validation_in_progress_title</source>

@@ -44,8 +44,8 @@ TEST_F(MeasurementPages, BaseLoadsTitleAndKindsByAnalysisType)
         {4, {colourStep(3)}, "COL: Nitrate", 2, false, false},
         {6, {}, "Nitrate", 2, false, false},
         {7, {}, "Nitrate", 1, false, false},
-        {18, {}, "System baseline", 0, false, false},
-        {19, {}, "Dark current", 0, false, false},
+        {18, {}, "System baseline adjustment", 0, false, false},
+        {19, {}, "Dark current adjustment", 0, false, false},
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -6,7 +6,7 @@
 #include "setupmenu/setupmenu_rig.h"
 
 #include "context/HomeScreens.h"
-#include "context/ReceivingScreens.h"
+#include "context/OnlineScreenAdjustmentContext.h"
 #include "context/SetupAdjustmentContext.h"
 #include "importexport/FactoryMethods.h"
 #include "methods/MF_Adjustment.h"
@@ -22,18 +22,6 @@ namespace setupmenutest {
 
 namespace {
 
-void registerAdjustmentRecord(resource::component::ResourceServiceProxy& service)
-{
-    if (resource::ResourceHandlerManager::findHandler(resource::AdjustmentRecord_Session::getResourceType()) ==
-        nullptr)
-        resource::ResourceHandlerManager::registerHandler(new resource::AdjustmentRecord_ResourceHandler);
-    resource::AdjustmentRecord_AddSession add;
-    service.requestSession(add);
-    ASSERT_TRUE(add.isActive());
-    ASSERT_TRUE(add.commit());
-    service.releaseSession(add);
-}
-
 EAdjustment storedAdjustment(resource::component::ResourceServiceProxy& service)
 {
     resource::AdjustmentRecord_ReadSession read("AdjustmentSetting");
@@ -47,7 +35,7 @@ EAdjustment storedAdjustment(resource::component::ResourceServiceProxy& service)
 
 TEST_F(SetupMenuPages, AdjustmentOnTheUvEditionOffersTheBaselineOnly)
 {
-    ASSERT_NO_FATAL_FAILURE(registerAdjustmentRecord(*serviceProxy));
+    ASSERT_NO_FATAL_FAILURE(storeAdjustmentSetting());
     setInstrumentType(2);
     openSetup();
     tapOnPage("setupAdjustmentButton");
@@ -66,7 +54,7 @@ TEST_F(SetupMenuPages, AdjustmentOnTheUvEditionOffersTheBaselineOnly)
 
 TEST_F(SetupMenuPages, AdjustmentChoiceIsStoredWhenTheScreenIsLeft)
 {
-    ASSERT_NO_FATAL_FAILURE(registerAdjustmentRecord(*serviceProxy));
+    ASSERT_NO_FATAL_FAILURE(storeAdjustmentSetting());
     setInstrumentType(1);
     const translator::UVTranslator& tr = translator::UVTranslator::current();
     auto* screen = new context::SetupAdjustmentContext(navigator());
@@ -94,7 +82,7 @@ TEST_F(SetupMenuPages, AdjustmentChoiceIsStoredWhenTheScreenIsLeft)
 
 TEST_F(SetupMenuPages, AdjustmentAsksAgainUntilTheHolderIsInPlaceThenStartsTheMethod)
 {
-    ASSERT_NO_FATAL_FAILURE(registerAdjustmentRecord(*serviceProxy));
+    ASSERT_NO_FATAL_FAILURE(storeAdjustmentSetting());
     ASSERT_NO_FATAL_FAILURE(startCell("vis"));
     for (const auto& m : importexport::adjustmentMethods())
         addMethod(*m);
@@ -154,7 +142,7 @@ TEST_F(SetupMenuPages, AdjustmentAsksAgainUntilTheHolderIsInPlaceThenStartsTheMe
 
 TEST_F(SetupMenuPages, AdjustmentPopupWithdrawnEndsTheWorkerAndTheNextStartRuns)
 {
-    ASSERT_NO_FATAL_FAILURE(registerAdjustmentRecord(*serviceProxy));
+    ASSERT_NO_FATAL_FAILURE(storeAdjustmentSetting());
     auto* screen = new context::SetupAdjustmentContext(navigator());
     navigator()->pushContext(screen);
     page = rig->waitFor("setupAdjustmentPage");
@@ -174,7 +162,7 @@ TEST_F(SetupMenuPages, AdjustmentPopupWithdrawnEndsTheWorkerAndTheNextStartRuns)
 
 TEST_F(SetupMenuPages, AdjustmentWithoutItsMethodStartsNoJobAndFreesTheClicks)
 {
-    ASSERT_NO_FATAL_FAILURE(registerAdjustmentRecord(*serviceProxy));
+    ASSERT_NO_FATAL_FAILURE(storeAdjustmentSetting());
     auto* screen = new context::SetupAdjustmentContext(navigator());
     navigator()->pushContext(screen);
     page = rig->waitFor("setupAdjustmentPage");

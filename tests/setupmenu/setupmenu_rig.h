@@ -15,6 +15,7 @@
 #include "context/SetupContext.h"
 #include "core/log.h"
 #include "device/component/InstrumentDeviceInfo.h"
+#include "resource/settings/AdjustmentRecord.h"
 #include "setup/SystemInfo.h"
 #include "support/cell_parts.h"
 #include "support/eeprom_rig.h"
@@ -130,6 +131,18 @@ protected:
     {
         testsupport::settle();
         rig->screenshot(name, "setupmenu");
+    }
+    // The adjustment choice "AdjustmentSetting" stored with its defaults.
+    void storeAdjustmentSetting()
+    {
+        if (resource::ResourceHandlerManager::findHandler(resource::AdjustmentRecord_Session::getResourceType()) ==
+            nullptr)
+            resource::ResourceHandlerManager::registerHandler(new resource::AdjustmentRecord_ResourceHandler);
+        resource::AdjustmentRecord_AddSession add;
+        serviceProxy->requestSession(add);
+        ASSERT_TRUE(add.isActive());
+        ASSERT_TRUE(add.commit());
+        serviceProxy->releaseSession(add);
     }
     // The general settings record as stored.
     GeneralSettingsRecord storedSettings()

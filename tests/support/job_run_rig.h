@@ -255,10 +255,12 @@ public:
         std::make_shared<resource::component::ResourceServiceProxy>(&service);
 };
 
-class JobRunRig
+// The job service whose jobs get the resource, result and job service
+// proxies, with the result service, over the given resource service.
+class MethodJobServices
 {
 public:
-    JobRunRig()
+    explicit MethodJobServices(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources)
     {
         resultProvider.setResourceServiceProxy(resources);
         resultProvider.setResultServiceInternalProxy(resultInternal);
@@ -273,12 +275,39 @@ public:
         jobs.plugin.proxies = &proxies;
         jobs.start();
     }
-    ~JobRunRig()
+    ~MethodJobServices()
     {
         jobs.shutdown();
         resultScheduler.stop();
         result::ResultFactory::destroyInstance();
     }
+
+    core::mfcall_scheduler resultScheduler{"ResultServiceScheduler"};
+    result::component::ResultServiceProxyProvider resultProvider;
+    result::component::ResultService resultService{&resultProvider};
+    std::shared_ptr<result::component::ResultServiceProxy> resultProxy =
+        std::make_shared<result::component::ResultServiceProxy>(&resultScheduler, &resultService);
+    std::shared_ptr<result::component::ResultServiceInternalProxy> resultInternal =
+        std::make_shared<result::component::ResultServiceInternalProxy>(&resultScheduler, &resultService);
+    ServiceRig jobs;
+    // The jobs' proxy set: resource, result and job service.
+    job::JobServiceProxies proxies;
+};
+
+// The main object store on a temporary database file with its resource
+// service.
+struct RunStore
+{
+    TemporaryStore store;
+    resource::component::ResourceService resourceService;
+    std::shared_ptr<resource::component::ResourceServiceProxy> resources =
+        std::make_shared<resource::component::ResourceServiceProxy>(&resourceService);
+};
+
+class JobRunRig : public RunStore, public MethodJobServices
+{
+public:
+    JobRunRig() : MethodJobServices(resources) {}
 
     // Starts the method as a screen does; the job id.
     std::uint64_t start(const method::Method& method, int rackMode, context::ContextBase* screen = nullptr)
@@ -360,21 +389,6 @@ public:
             racks.push_back(*entry.metadata);
         return racks;
     }
-
-    TemporaryStore store;
-    resource::component::ResourceService resourceService;
-    std::shared_ptr<resource::component::ResourceServiceProxy> resources =
-        std::make_shared<resource::component::ResourceServiceProxy>(&resourceService);
-    core::mfcall_scheduler resultScheduler{"ResultServiceScheduler"};
-    result::component::ResultServiceProxyProvider resultProvider;
-    result::component::ResultService resultService{&resultProvider};
-    std::shared_ptr<result::component::ResultServiceProxy> resultProxy =
-        std::make_shared<result::component::ResultServiceProxy>(&resultScheduler, &resultService);
-    std::shared_ptr<result::component::ResultServiceInternalProxy> resultInternal =
-        std::make_shared<result::component::ResultServiceInternalProxy>(&resultScheduler, &resultService);
-    ServiceRig jobs;
-    // The jobs' proxy set: resource, result and job service.
-    job::JobServiceProxies proxies;
 };
 
 } // namespace jobtest

@@ -272,26 +272,6 @@ public:
     void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
 };
 
-// The online adjustment screen ("OnlineAdjustmentScreen.qml").
-class OnlineScreenAdjustmentContext : public ReportingScreen
-{
-    Q_OBJECT
-public:
-    OnlineScreenAdjustmentContext(hmi::ContextManager* manager, resource::MethodEditSession methodSession);
-    void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
-
-public Q_SLOTS:
-    void updateAdjustValueOnGraph(QString wavelength, QString value);
-    void setAdjustmentResults(QVector<QString> results);
-    void saveResultToDB(bool bRes) { report("saveResultToDB", bRes); }
-    void showWaitingPopUp() { report("showWaitingPopUp", true); }
-    void hideWaitingPopUp() { report("hideWaitingPopUp", true); }
-
-Q_SIGNALS:
-    // Asks the starting screen for the compartment popup.
-    void signalPopupChamberCheck();
-};
-
 // The service-test screens: the screen of the job that runs their test.
 class ServiceTestScreenStandIn : public ScreenStandIn, public StepScreen
 {

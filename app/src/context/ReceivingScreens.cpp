@@ -2,7 +2,6 @@
 
 #include "context/ContextInterfaceCuvetteTests.h"
 #include "context/ContextInterfaceLidTests.h"
-#include "context/ContextInterfaceMeasureAdjust.h"
 #include "context/ContextInterfaceMeasureBlank.h"
 #include "context/ContextInterfaceMeasureColor.h"
 #include "context/ContextInterfaceMeasureInitialization.h"
@@ -342,39 +341,6 @@ void OnlineScreenPerformanceTestBlankContext::adaptorCreated(CContext& adaptor, 
 {
     ReportingScreen::adaptorCreated(adaptor, jobId);
     connectBlank(adaptor, true);
-}
-
-// Adjustment -----------------------------------------------------------------------
-
-OnlineScreenAdjustmentContext::OnlineScreenAdjustmentContext(hmi::ContextManager* manager,
-                                                             resource::MethodEditSession methodSession)
-    : ReportingScreen(QStringLiteral("OnlineAdjustmentScreen.qml"), manager, std::move(methodSession))
-{
-}
-
-void OnlineScreenAdjustmentContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
-{
-    using S = OnlineScreenAdjustmentContext;
-    ReportingScreen::adaptorCreated(adaptor, jobId);
-    connect(&adaptor, &CContext::signal_results, this, &S::setAdjustmentResults, kQueued);
-    connect(&adaptor, &CContext::signal_boolean_result, this, &S::saveResultToDB, kQueued);
-    connect(&adaptor, &CContext::signal_show_waitingpopup, this, &S::showWaitingPopUp, kQueued);
-    connect(&adaptor, &CContext::signal_hide_waitingpopup, this, &S::hideWaitingPopUp, kQueued);
-    if (auto* adjust = qobject_cast<ContextInterfaceMeasureAdjust*>(&adaptor))
-        connect(
-            adjust, &ContextInterfaceMeasureAdjust::updateBlankValueOnGraph, this,
-            [this](QString wavelength, QString value) { updateAdjustValueOnGraph(wavelength, value); },
-            kQueued);
-}
-
-void OnlineScreenAdjustmentContext::updateAdjustValueOnGraph(QString wavelength, QString value)
-{
-    report("updateAdjustValueOnGraph", QStringList{wavelength, value});
-}
-
-void OnlineScreenAdjustmentContext::setAdjustmentResults(QVector<QString> results)
-{
-    report("setAdjustmentResults", listOf(results));
 }
 
 // Service tests ----------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "context/ContextHelper.h"
 #include "context/HomeScreens.h"
-#include "context/ReceivingScreens.h"
+#include "context/OnlineScreenAdjustmentContext.h"
 #include "context/ScreenPopups.h"
 #include "core/log.h"
 #include "device/component/BuzzerProxy.h"
