@@ -4,7 +4,7 @@
 // rounded to half nanometres, a barcode another method carries refused),
 // storing on leaving, and the start's refusals before any job.
 
-#include "photometric/photometric_rig.h"
+#include "photometric/photometric_pages.h"
 
 #include "context/OnlineScreenBlankContext.h"
 #include "methods/MF_Blank.h"
@@ -25,57 +25,7 @@ namespace {
 using context::PhotometricParametersContext;
 using translator::UVTranslator;
 
-class PhotometricPages : public photometrictest::PhotometricRig
-{
-protected:
-    FavoriteXml favorites() { return FavoriteXml(core::platform::dataPath("favorites/favorites.xml")); }
-    // The favourites file with these methods in slots 1, 2, ...
-    void storeFavorites(const std::vector<std::pair<std::string, std::string>>& methods)
-    {
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(core::platform::dataPath("favorites/"))));
-        FavoriteXml file = favorites();
-        ASSERT_TRUE(file.createDefaultFile());
-        ASSERT_TRUE(file.load());
-        for (size_t i = 0; i < methods.size(); ++i)
-            file.setFavorite(static_cast<int>(i), methods[i].first, methods[i].second);
-        ASSERT_TRUE(file.save(true));
-    }
-    std::vector<std::string> favoriteIds()
-    {
-        FavoriteXml file = favorites();
-        std::vector<std::string> ids;
-        if (file.load())
-            for (const FavoriteEntry& entry : file.getFavoriteList())
-                ids.push_back(entry.methodId);
-        return ids;
-    }
-    // The first (or last) shown button of an OK/Cancel popup: the Ok of an
-    // information popup, the Yes of a question.
-    void tapPopupButton(bool last)
-    {
-        const char* shown = nullptr;
-        for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"}) {
-            QObject* button = rig->find(name);
-            if (button != nullptr && button->property("visible").toBool()) {
-                shown = name;
-                if (!last)
-                    break;
-            }
-        }
-        ASSERT_NE(shown, nullptr) << "no popup button";
-        rig->tap(shown);
-        testsupport::settle();
-    }
-    void tapPopupOk() { tapPopupButton(false); }
-    core::datetime stampOf(const PhotometricParametersContext& screen) const
-    {
-        return screen.titleHandle().getCopy()->getRecord().m_methodModifiedTime;
-    }
-    void setStamp(PhotometricParametersContext& screen, const char* text)
-    {
-        screen.titleHandle().getCopy()->getRecord().m_methodModifiedTime = core::datetime(std::string(text));
-    }
-};
+using photometrictest::PhotometricPages;
 
 } // namespace
 
