@@ -133,11 +133,12 @@ TEST_F(PhotometricOnlineRun, ValuesArrivePerWavelengthAndTheResultFollows)
     const auto rows = result->rows();
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_EQ(rows[0].size(), 3u);
-    EXPECT_EQ(rows[0][0], "546.0");
-    EXPECT_NEAR(rows[0][1].toDouble(), 0.850, 0.002) << rows[0][1].toStdString();
-    EXPECT_NEAR(rows[0][2].toDouble(), 14.13, 0.05) << rows[0][2].toStdString();
-    EXPECT_EQ(rows[1][0], "400.0");
-    EXPECT_NEAR(rows[1][1].toDouble(), steptest::modelAbsorbance(400.0), 0.002) << rows[1][1].toStdString();
+    // The blank's wavelength table, in ascending order.
+    EXPECT_EQ(rows[0][0], "400.0");
+    EXPECT_NEAR(rows[0][1].toDouble(), steptest::modelAbsorbance(400.0), 0.002) << rows[0][1].toStdString();
+    EXPECT_EQ(rows[1][0], "546.0");
+    EXPECT_NEAR(rows[1][1].toDouble(), 0.850, 0.002) << rows[1][1].toStdString();
+    EXPECT_NEAR(rows[1][2].toDouble(), 14.13, 0.05) << rows[1][2].toStdString();
     // Each wavelength's values reached the screen; the last one ended the stop.
     EXPECT_EQ(online->waveLength1_A_Value(), rows[0][1]);
     EXPECT_EQ(online->waveLength2_T_Value(), rows[1][2]);
