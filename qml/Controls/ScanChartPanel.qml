@@ -9,6 +9,7 @@ Item {
     id: panel
     readonly property var screen: typeof context !== "undefined" ? context : null
     property bool stopped: false
+    property var chartModel: screen ? screen.chartModel : null
 
     Chart {
         id: chart
@@ -18,7 +19,7 @@ Item {
         anchors.rightMargin: 5
         anchors.topMargin: 15
         color: "transparent"
-        model: panel.screen ? panel.screen.chartModel : null
+        model: panel.chartModel
         dataset: [ DataSet { name: "Analog" } ]
     }
     Text {

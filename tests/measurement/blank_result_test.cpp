@@ -165,7 +165,8 @@ TEST_F(MeasurementPages, BlankResultGoesOnToTheSampleScreenOnce)
     EXPECT_FALSE(context::isPreparedContext(sample));
     EXPECT_EQ(sample->jobId(), job);
     EXPECT_EQ(sample->cuvette_Pos(), "10.0 mm");
-    EXPECT_EQ(sample->blankValues(), rows);
+    EXPECT_EQ(sample->lamdaWavelengthValue(), "*840.0");
+    EXPECT_EQ(sample->waveLength1Value(), "546.0");
     EXPECT_TRUE(tookExactly(job, {8113}));
 
     // The sample screen's restart comes down through this screen, once.

@@ -45,17 +45,16 @@ TEST_F(MeasurementPages, BaseAdaptorsReachScreenInOrderAfterTheyAreGone)
         // The adaptor goes before the GUI thread takes its calls.
     });
     EXPECT_TRUE(jobs.reaches(job, job::eJobStateTerminated));
-    EXPECT_TRUE(testsupport::waitUntil([&] { return screen->reported("analysis_done").isValid(); }));
-    EXPECT_EQ(screen->reportedSlots(), (QStringList{"init_WaveLength_Value", "setWaveLength1_A_Value",
-                                                    "setlamda_T_Value", "analysis_done"}));
-    EXPECT_EQ(screen->reported("init_WaveLength_Value"), (QVariantList{5460, 4000}));
-    EXPECT_EQ(screen->reported("setWaveLength1_A_Value").toString(), "0.512");
-    EXPECT_TRUE(screen->reported("analysis_done").toBool());
+    // The end of the analysis, after the values in their order: the start
+    // of the measurement did not blank the value that followed it.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return qobject_cast<context::PhotometricResultContext*>(top()); }));
+    EXPECT_EQ(screen->waveLength1_A_Value(), "0.512");
+    EXPECT_EQ(screen->lamda_T_Value(), "*30.7");
     // The base took the lid report: the prompt shows without start button.
     EXPECT_FALSE(screen->lidCloseStatus());
     EXPECT_TRUE(screen->isShowPrompt());
     EXPECT_FALSE(screen->isShowPromptStartButton());
-    EXPECT_EQ(screen->jobId(), job);
+    EXPECT_EQ(screen->jobId(), 0u) << "the step ended on a user stop";
 }
 
 TEST_F(MeasurementPages, BaseBlankAdaptorReachesTheBlankScreenItWasMadeFor)
@@ -110,7 +109,7 @@ TEST_F(MeasurementPages, BaseSampleAdaptorsReachTheFollowUp)
     });
     waitForSteps(jobs, job);
     EXPECT_TRUE(testsupport::waitUntil([&] { return online.reported("analysis_done").isValid(); }));
-    EXPECT_EQ(online.reported("setWaveLength1_A_Value").toString(), "0.7");
+    EXPECT_EQ(online.waveLength1_A_Value(), "0.7");
     EXPECT_FALSE(online.reported("setWaveLength1_Blank_Value").isValid());
     EXPECT_EQ(blank->reported("setWaveLength1_Blank_Value"), (QStringList{"0.2", "1"}));
     EXPECT_FALSE(blank->reported("analysis_done").isValid());
@@ -150,8 +149,10 @@ TEST_F(MeasurementPages, BaseMessageToAnEndedJobEndsTheScreensWait)
     screen->setJobId(job);
     endJob(job);
     EXPECT_TRUE(screen->sendJobMessage(context::UVContextBase::kContinueMethod));
-    EXPECT_TRUE(testsupport::waitUntil([&] { return screen->reported("analysis_done").isValid(); }, 30000));
-    EXPECT_FALSE(screen->reported("analysis_done").toBool());
+    // The screen ends as at the end of its analysis: its result follows.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return qobject_cast<context::PhotometricResultContext*>(top()); },
+                                       30000));
+    EXPECT_EQ(screen->jobId(), job) << "not stopped by the user";
 }
 
 TEST_F(MeasurementPages, BaseServiceTestAdaptorsReachTheirScreens)

@@ -62,25 +62,7 @@ inline std::shared_ptr<method::MF_Tervalin> codedTestStep(const std::string& nam
     return step;
 }
 
-// The message ids a listening job took, in order.
-class MessageLog
-{
-public:
-    void add(std::uint16_t id)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_ids.push_back(id);
-    }
-    std::vector<std::uint16_t> ids() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_ids;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::uint16_t> m_ids;
-};
+using jobtest::MessageLog;
 
 // A measuring screen of the base alone, on the page given.
 class BaseScreen : public context::UVContextBase
@@ -153,13 +135,7 @@ protected:
     std::uint64_t listeningJob()
     {
         auto log = std::make_shared<MessageLog>();
-        jobs.script = [log](jobtest::ScriptedJob& job) {
-            job.signalStarted();
-            job::JobMessage message;
-            while (job.receiveJobMessage(message, true, 0xFFFFFFFF))
-                log->add(message.getMessageId());
-            job.signalTerminated();
-        };
+        jobs.script = jobtest::listeningScript(log);
         const std::uint64_t id = jobs.createOk();
         m_logs.emplace_back(id, log);
         return id;

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -142,6 +143,39 @@ inline void runUntilTerminate(ScriptedJob& job)
     while (job.takeSignal() != job::eJobSignalTerminate) {
     }
     job.signalTerminated();
+}
+
+// The message ids a job took, in order (read from any thread).
+class MessageLog
+{
+public:
+    void add(std::uint16_t id)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ids.push_back(id);
+    }
+    std::vector<std::uint16_t> ids() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_ids;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::uint16_t> m_ids;
+};
+
+// Reports Started, keeps every message it takes in the log until it is
+// stopped, reports Terminated.
+inline ScriptedJob::Script listeningScript(std::shared_ptr<MessageLog> log)
+{
+    return [log](ScriptedJob& job) {
+        job.signalStarted();
+        job::JobMessage message;
+        while (job.receiveJobMessage(message, true, 0xFFFFFFFF))
+            log->add(message.getMessageId());
+        job.signalTerminated();
+    };
 }
 
 class RecordingPlugin : public job::component::IJobServicePlugin

@@ -54,6 +54,8 @@ public:
     ~PhotometricResultContext() override;
 
     int unit() const { return m_unit; }
+    // The value rows the online screen handed over.
+    const model::TextRows& rows() const { return m_rows; }
 
     Q_INVOKABLE void goHomeButtonEvent() { Q_EMIT goHome(); }
 
@@ -90,6 +92,7 @@ protected:
     bool m_isAbsorbanceVisible = false;
     bool m_isTransmVisible = false;
     bool m_isSingle = false;
+    model::TextRows m_rows;
 
 private:
     enum class Page

@@ -6,7 +6,9 @@
 // flags its adaptors copy.
 
 #include "context/HomeScreens.h"
+#include "context/OnlineScreenPhotometricContext.h"
 #include "context/UVContextBase.h"
+#include "context/UVContextResultBase.h"
 
 #include <QPointF>
 #include <QStringList>
@@ -53,7 +55,7 @@ public Q_SLOTS:
     virtual void init_WaveLength_Value(QVector<int> vecWavelength);
 
 protected:
-    void report(const char* slot, const QVariant& value);
+    void report(const char* slot, const QVariant& value) { m_log.add(slot, value); }
     // The job did not take a message: the screen stops waiting for it as at
     // the end of the analysis.
     void jobMessageNotDelivered(std::uint16_t messageId) override { analysis_done(userStopped()); }
@@ -62,52 +64,29 @@ private:
     SlotLog m_log;
 };
 
-// The photometric online screen ("OnlineScreen.qml"): the measured values
-// of the correction wavelength (lamda) and wavelengths 1 to 5.
-class OnlineScreenPhotometricContext : public ReportingScreen
+// What a stand-in online screen of the photometric family keeps of its
+// reports, on the real photometric screen.
+class ReportingOnlineScreen : public OnlineScreenPhotometricContext
 {
     Q_OBJECT
 public:
-    OnlineScreenPhotometricContext(hmi::ContextManager* manager, resource::MethodEditSession methodSession);
-    void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
-    // Made in advance by a blank result screen: off its list once pushed;
-    // the click lock ends.
-    void onContextPush() override;
-
-    // The blank rows the blank result screen hands over before the push.
-    void setBlankValues(const std::vector<std::vector<QString>>& rows) { m_blankValues = rows; }
-    const std::vector<std::vector<QString>>& blankValues() const { return m_blankValues; }
-    // Hides the prompt and lets the job go on (8113); nothing without a job.
-    Q_INVOKABLE void promptStartButtonEvent();
+    QVariant reported(const QString& slot) const { return m_log.value(slot); }
+    const QStringList& reportedSlots() const { return m_log.slots(); }
 
 public Q_SLOTS:
-    void setlamda_A_Value(QString value) { report("setlamda_A_Value", value); }
-    virtual void setWaveLength1_A_Value(QString value) { report("setWaveLength1_A_Value", value); }
-    void setWaveLength2_A_Value(QString value) { report("setWaveLength2_A_Value", value); }
-    void setWaveLength3_A_Value(QString value) { report("setWaveLength3_A_Value", value); }
-    void setWaveLength4_A_Value(QString value) { report("setWaveLength4_A_Value", value); }
-    void setWaveLength5_A_Value(QString value) { report("setWaveLength5_A_Value", value); }
-    void setlamda_T_Value(QString value) { report("setlamda_T_Value", value); }
-    void setWaveLength1_T_Value(QString value) { report("setWaveLength1_T_Value", value); }
-    void setWaveLength2_T_Value(QString value) { report("setWaveLength2_T_Value", value); }
-    void setWaveLength3_T_Value(QString value) { report("setWaveLength3_T_Value", value); }
-    void setWaveLength4_T_Value(QString value) { report("setWaveLength4_T_Value", value); }
-    void setWaveLength5_T_Value(QString value) { report("setWaveLength5_T_Value", value); }
+    void analysis_done(bool bUserStop) override { report("analysis_done", bUserStop); }
 
 protected:
-    OnlineScreenPhotometricContext(const QString& qmlPage, hmi::ContextManager* manager,
-                                   resource::MethodEditSession methodSession);
-    // The value connections every online screen of the family makes; the
-    // results go to results when given.
-    void connectValues(CContext& adaptor, void (OnlineScreenPhotometricContext::*results)(QVector<QString>));
+    using OnlineScreenPhotometricContext::OnlineScreenPhotometricContext;
+    void report(const char* slot, const QVariant& value) { m_log.add(slot, value); }
 
 private:
-    std::vector<std::vector<QString>> m_blankValues;
+    SlotLog m_log;
 };
 
 // The quantification online screen; curveParamMeasure: it measures the
 // standards of a calibration curve.
-class OnlineScreenQuantificationContext : public OnlineScreenPhotometricContext
+class OnlineScreenQuantificationContext : public ReportingOnlineScreen
 {
     Q_OBJECT
 public:
@@ -117,7 +96,10 @@ public:
     bool curveParamMeasure() const override { return m_curveParamMeasure; }
     void setCurveParamMeasure(bool on) { m_curveParamMeasure = on; }
     // The calibration data point the blank result screen hands over.
-    void setDataPointsConcentration(QString concentration) { m_dataPointsConcentration = std::move(concentration); }
+    void setDataPointsConcentration(QString concentration)
+    {
+        m_dataPointsConcentration = std::move(concentration);
+    }
     const QString& dataPointsConcentration() const { return m_dataPointsConcentration; }
     void setDataPointAbsorbances(const QStringList& absorbances) { m_dataPointAbsorbances = absorbances; }
     const QStringList& dataPointAbsorbances() const { return m_dataPointAbsorbances; }
@@ -140,7 +122,7 @@ private:
 };
 
 // The scan online screen: the spectrum's points and its peaks and valleys.
-class OnlineScreenScanContext : public OnlineScreenPhotometricContext
+class OnlineScreenScanContext : public ReportingOnlineScreen
 {
     Q_OBJECT
 public:
@@ -156,7 +138,7 @@ public Q_SLOTS:
     void setPeaksValleys(QMap<double, double> peaks, QMap<double, double> valleys);
 
 protected:
-    using OnlineScreenPhotometricContext::OnlineScreenPhotometricContext;
+    using ReportingOnlineScreen::ReportingOnlineScreen;
     // The spectrum connections of the scan, colour and performance-test
     // adaptors.
     void connectSpectrum(CContext& adaptor);
@@ -171,7 +153,6 @@ public:
     void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
 
 public Q_SLOTS:
-    void setWaveLength1_A_Value(QString value) override { report("setWaveLength1_A_Value", value); }
     void setColorResults(QVector<QString> results);
     virtual void update_measure_count(int result_size) { report("update_measure_count", result_size); }
 };
@@ -192,7 +173,7 @@ public Q_SLOTS:
 };
 
 // The coded-test online screen ("OnlineTervalinScreen.qml").
-class OnlineScreenSpectroContext : public OnlineScreenPhotometricContext
+class OnlineScreenSpectroContext : public ReportingOnlineScreen
 {
     Q_OBJECT
 public:

@@ -51,7 +51,8 @@ PhotometricResultContext::PhotometricResultContext(Page page, hmi::ContextManage
                                                    const model::TextRows& rows)
     : UVContextResultBase(page == Page::Result ? QStringLiteral("ResultScreen.qml")
                                                : QStringLiteral("ResultTervalinScreen.qml"),
-                          manager, methodSession)
+                          manager, methodSession),
+      m_rows(rows)
 {
     if (!m_methodSession.isActive())
         return;

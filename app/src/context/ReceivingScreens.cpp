@@ -41,11 +41,6 @@ void SlotLog::add(const char* slot, const QVariant& value)
     m_slots << QString::fromLatin1(slot);
 }
 
-void ReportingScreen::report(const char* slot, const QVariant& value)
-{
-    m_log.add(slot, value);
-}
-
 void ReportingScreen::init_WaveLength_Value(QVector<int> vecWavelength)
 {
     QVariantList wavelengths;
@@ -64,80 +59,16 @@ void ReportingScreen::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
 
 // Photometric family ------------------------------------------------------------
 
-OnlineScreenPhotometricContext::OnlineScreenPhotometricContext(hmi::ContextManager* manager,
-                                                               resource::MethodEditSession methodSession)
-    : OnlineScreenPhotometricContext(QStringLiteral("OnlineScreen.qml"), manager, std::move(methodSession))
-{
-}
-
-OnlineScreenPhotometricContext::OnlineScreenPhotometricContext(const QString& qmlPage,
-                                                               hmi::ContextManager* manager,
-                                                               resource::MethodEditSession methodSession)
-    : ReportingScreen(qmlPage, manager, std::move(methodSession))
-{
-}
-
-void OnlineScreenPhotometricContext::onContextPush()
-{
-    unlistPreparedContext(this);
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenPhotometricContext::%s(%d) enable all clicks.",
-             "onContextPush", __LINE__);
-    enableAllClicks();
-}
-
-void OnlineScreenPhotometricContext::promptStartButtonEvent()
-{
-    CORE_LOG(
-        ALWAYS, core::log::kLevelAny,
-        "OnlineScreenPhotometricContext::promptStartButtonEvent JOB_MESSAGE_CONTINUE_METHOD m_jobId=%llu",
-        static_cast<unsigned long long>(jobId()));
-    setIsShowPrompt(false);
-    sendJobMessage(method::JobMessageBlankDone::kMessageId, std::make_shared<method::JobMessageBlankDone>());
-}
-
-void OnlineScreenPhotometricContext::connectValues(
-    CContext& adaptor, void (OnlineScreenPhotometricContext::*results)(QVector<QString>))
-{
-    using V = ContextInterfaceMeasureValues;
-    using S = OnlineScreenPhotometricContext;
-    if (results != nullptr)
-        connect(&adaptor, &CContext::signal_results, this, results, kQueued);
-    auto* values = qobject_cast<V*>(&adaptor);
-    if (values == nullptr)
-        return;
-    const std::pair<void (V::*)(QString), void (S::*)(QString)> pairs[] = {
-        {&V::update_lamada_A_value, &S::setlamda_A_Value},
-        {&V::update_wavelength_A_value_1, &S::setWaveLength1_A_Value},
-        {&V::update_wavelength_A_value_2, &S::setWaveLength2_A_Value},
-        {&V::update_wavelength_A_value_3, &S::setWaveLength3_A_Value},
-        {&V::update_wavelength_A_value_4, &S::setWaveLength4_A_Value},
-        {&V::update_wavelength_A_value_5, &S::setWaveLength5_A_Value},
-        {&V::update_lamada_T_value, &S::setlamda_T_Value},
-        {&V::update_wavelength_T_value_1, &S::setWaveLength1_T_Value},
-        {&V::update_wavelength_T_value_2, &S::setWaveLength2_T_Value},
-        {&V::update_wavelength_T_value_3, &S::setWaveLength3_T_Value},
-        {&V::update_wavelength_T_value_4, &S::setWaveLength4_T_Value},
-        {&V::update_wavelength_T_value_5, &S::setWaveLength5_T_Value},
-    };
-    for (const auto& [signal, slot] : pairs)
-        connect(values, signal, this, slot, kQueued);
-}
-
-void OnlineScreenPhotometricContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
-{
-    ReportingScreen::adaptorCreated(adaptor, jobId);
-    connectValues(adaptor, nullptr);
-}
-
 OnlineScreenQuantificationContext::OnlineScreenQuantificationContext(
     hmi::ContextManager* manager, resource::MethodEditSession methodSession)
-    : OnlineScreenPhotometricContext(manager, std::move(methodSession))
+    : ReportingOnlineScreen(manager, std::move(methodSession))
 {
 }
 
 void OnlineScreenQuantificationContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
 {
-    ReportingScreen::adaptorCreated(adaptor, jobId);
+    UVContextBase::adaptorCreated(adaptor, jobId);
+    connectStepEnd(adaptor);
     connectValues(adaptor, static_cast<void (OnlineScreenPhotometricContext::*)(QVector<QString>)>(
                                &OnlineScreenQuantificationContext::setQuantifcationResults));
 }
@@ -149,7 +80,7 @@ void OnlineScreenQuantificationContext::setQuantifcationResults(QVector<QString>
 
 OnlineScreenScanContext::OnlineScreenScanContext(hmi::ContextManager* manager,
                                                  resource::MethodEditSession methodSession)
-    : OnlineScreenPhotometricContext(manager, std::move(methodSession))
+    : ReportingOnlineScreen(manager, std::move(methodSession))
 {
 }
 
@@ -165,7 +96,8 @@ void OnlineScreenScanContext::connectSpectrum(CContext& adaptor)
 
 void OnlineScreenScanContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
 {
-    ReportingScreen::adaptorCreated(adaptor, jobId);
+    UVContextBase::adaptorCreated(adaptor, jobId);
+    connectStepEnd(adaptor);
     connectSpectrum(adaptor);
     if (auto* scan = qobject_cast<ContextInterfaceMeasureScan*>(&adaptor))
         connect(scan, &ContextInterfaceMeasureScan::setPeaksValleys, this,
@@ -185,7 +117,8 @@ OnlineScreenColorContext::OnlineScreenColorContext(hmi::ContextManager* manager,
 
 void OnlineScreenColorContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
 {
-    ReportingScreen::adaptorCreated(adaptor, jobId);
+    UVContextBase::adaptorCreated(adaptor, jobId);
+    connectStepEnd(adaptor);
     connectValues(adaptor, static_cast<void (OnlineScreenPhotometricContext::*)(QVector<QString>)>(
                                &OnlineScreenColorContext::setColorResults));
     connectSpectrum(adaptor);
@@ -207,7 +140,8 @@ OnlineScreenPerformanceTestContext::OnlineScreenPerformanceTestContext(
 
 void OnlineScreenPerformanceTestContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
 {
-    ReportingScreen::adaptorCreated(adaptor, jobId);
+    UVContextBase::adaptorCreated(adaptor, jobId);
+    connectStepEnd(adaptor);
     connectValues(adaptor, static_cast<void (OnlineScreenPhotometricContext::*)(QVector<QString>)>(
                                &OnlineScreenPerformanceTestContext::setPerformanceTestResults));
     connectSpectrum(adaptor);
@@ -230,14 +164,14 @@ void OnlineScreenPerformanceTestContext::setPerformanceTestResults(QVector<QStri
 
 OnlineScreenSpectroContext::OnlineScreenSpectroContext(hmi::ContextManager* manager,
                                                        resource::MethodEditSession methodSession)
-    : OnlineScreenPhotometricContext(QStringLiteral("OnlineTervalinScreen.qml"), manager,
-                                     std::move(methodSession))
+    : ReportingOnlineScreen(QStringLiteral("OnlineTervalinScreen.qml"), manager, std::move(methodSession))
 {
 }
 
 void OnlineScreenSpectroContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
 {
-    ReportingScreen::adaptorCreated(adaptor, jobId);
+    UVContextBase::adaptorCreated(adaptor, jobId);
+    connectStepEnd(adaptor);
     connectValues(adaptor, static_cast<void (OnlineScreenPhotometricContext::*)(QVector<QString>)>(
                                &OnlineScreenSpectroContext::setSpectroResults));
     connect(&adaptor, &CContext::signal_sampleid_done, this, &OnlineScreenSpectroContext::sampleidInput_done,

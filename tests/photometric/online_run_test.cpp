@@ -1,0 +1,173 @@
+// The photometric online screen in a real run against tools/measurecell-sim:
+// the blank screen measures the blank, the sample prompt's start brings the
+// online screen with its continue message, the values arrive per wavelength
+// and the end shows the result; a stop or home during the run.
+
+#include "context/BlankResultContext.h"
+#include "context/HomeContext.h"
+#include "context/OnlineScreenBlankContext.h"
+#include "context/ReceivingScreens.h"
+#include "hmi/ContextManager.h"
+#include "hmi/hmi_rig.h"
+#include "methods/MF_Calculation.h"
+#include "methods/MF_Photometric.h"
+#include "methods/MF_Report.h"
+#include "methods/MF_Sample.h"
+#include "methods/step_play.h"
+#include "photometric/online_helpers.h"
+#include "support/qtmessages.h"
+#include "translator/UVTranslator.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+class PhotometricOnlineRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The pages need the GUI application, made before the rig's.
+        testsupport::guiApplication();
+        steps.emplace();
+        ASSERT_TRUE(steps->ready());
+        ASSERT_TRUE(steps->cellControl("position=1\nlid=1"));
+        project.setResourceServiceProxy(steps->run.resources);
+        project.setJobServiceProxy(steps->jobs());
+        hmi.emplace(&project);
+        ASSERT_NE(g_homeContext, nullptr);
+    }
+    void TearDown() override
+    {
+        if (steps)
+            steps->run.jobs.proxy->terminateJobs();
+        if (hmi) {
+            navigator()->resetContextStack();
+            testsupport::settle();
+        }
+        hmi.reset();
+        steps.reset();
+        QStringList warnings;
+        for (const QString& line : messages.lines())
+            if (line.contains(QLatin1String(".qml:")))
+                warnings << line;
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    }
+    hmi::ContextManager* navigator() const { return g_homeContext->contextManager(); }
+    context::ContextBase* top() const
+    {
+        const auto stack = navigator()->getContextStack();
+        return stack.empty() ? nullptr : stack.back();
+    }
+
+    // Runs photometric method "101" at 546.0 and 400.0 nm (A and %T) from
+    // its online blank screen until its online screen is on top; that
+    // screen, or null.
+    context::OnlineScreenPhotometricContext* runToOnlineScreen()
+    {
+        method::Method m =
+            steptest::photometricMethod("101", eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "400.0"});
+        steptest::stepOf<method::MF_Blank>(m)->getRecord().m_remeasureBlank = true;
+        steptest::add<method::MF_Sample>(m);
+        steptest::add<method::MF_Photometric>(m)->getRecord().m_unit = eUnitid_Unit_both;
+        steptest::add<method::MF_Calculation>(m);
+        steptest::add<method::MF_Report>(m);
+        steptest::add<method::MF_EndOfMethod>(m);
+        EXPECT_TRUE(steps->storeMethod(m));
+        auto* blank = new context::OnlineScreenBlankContext(navigator(), resource::MethodEditSession("101"));
+        context::BlankResultContext* result = blank->blankResultContext();
+        if (result == nullptr)
+            return nullptr;
+        job = steps->run.start(m, job::JobUserContext::kRackModeSaved, blank);
+        EXPECT_NE(job, 0u);
+        blank->setJobId(job);
+        navigator()->pushContext(blank);
+        // The blank prompt's start measures the blank; the sample prompt's
+        // start brings the blank result and the online screen.
+        if (!testsupport::waitUntil([&] { return blank->isShowPrompt() && blank->isShowPromptStartButton(); },
+                                    60000))
+            return nullptr;
+        blank->promptStartButtonEvent();
+        if (!testsupport::waitUntil([&] { return blank->isShowSamplePrompt(); }, 60000))
+            return nullptr;
+        blank->promptStartButtonEvent();
+        context::OnlineScreenPhotometricContext* online = result->sampleScreen();
+        if (online == nullptr || !testsupport::waitUntil([&] { return top() == online; }, 60000))
+            return nullptr;
+        return online;
+    }
+    context::PhotometricResultContext* waitForResult() const
+    {
+        context::PhotometricResultContext* result = nullptr;
+        testsupport::waitUntil(
+            [&] { return (result = qobject_cast<context::PhotometricResultContext*>(top())) != nullptr; }, 60000);
+        return result;
+    }
+
+    testsupport::QtMessages messages;
+    std::optional<steptest::StepRig> steps;
+    coreex::CServiceHandler handler;
+    hmi::component::ProjectHmiPluginProxyProvider project{&handler};
+    std::optional<hmitest::HmiRig> hmi;
+    std::uint64_t job = 0;
+};
+
+bool holdsStop(const std::vector<std::vector<QString>>& rows)
+{
+    for (const auto& row : rows)
+        if (std::find(row.begin(), row.end(), onlinetest::stopText()) != row.end())
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(PhotometricOnlineRun, ValuesArrivePerWavelengthAndTheResultFollows)
+{
+    context::OnlineScreenPhotometricContext* online = runToOnlineScreen();
+    ASSERT_NE(online, nullptr);
+    EXPECT_EQ(online->jobId(), job);
+    EXPECT_FALSE(online->isShowPrompt()) << "its prompt start went to the job";
+    context::PhotometricResultContext* result = waitForResult();
+    ASSERT_NE(result, nullptr);
+    const auto rows = result->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[0].size(), 3u);
+    // The blank's wavelength table, in ascending order.
+    EXPECT_EQ(rows[0][0], "400.0");
+    EXPECT_NEAR(rows[0][1].toDouble(), steptest::modelAbsorbance(400.0), 0.002) << rows[0][1].toStdString();
+    EXPECT_EQ(rows[1][0], "546.0");
+    EXPECT_NEAR(rows[1][1].toDouble(), 0.850, 0.002) << rows[1][1].toStdString();
+    EXPECT_NEAR(rows[1][2].toDouble(), 14.13, 0.05) << rows[1][2].toStdString();
+    // Each wavelength's values reached the screen; the last one ended the stop.
+    EXPECT_EQ(online->waveLength1_A_Value(), rows[0][1]);
+    EXPECT_EQ(online->waveLength2_T_Value(), rows[1][2]);
+    EXPECT_EQ(online->getModel()->rows(), rows);
+    EXPECT_FALSE(online->stopButtonEnable());
+    EXPECT_EQ(online->jobId(), job) << "not stopped: the job id stays";
+    EXPECT_TRUE(steps->run.jobs.reaches(job, job::eJobStateRemoved));
+}
+
+TEST_F(PhotometricOnlineRun, AStopDuringTheRunShowsTheStoppedResult)
+{
+    context::OnlineScreenPhotometricContext* online = runToOnlineScreen();
+    ASSERT_NE(online, nullptr);
+    online->stopButtonEvent();
+    context::PhotometricResultContext* result = waitForResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(holdsStop(result->rows()));
+    EXPECT_EQ(online->jobId(), 0u);
+    EXPECT_TRUE(steps->run.jobs.reaches(job, job::eJobStateRemoved));
+}
+
+TEST_F(PhotometricOnlineRun, HomeDuringTheRunEndsByGoingHome)
+{
+    context::OnlineScreenPhotometricContext* online = runToOnlineScreen();
+    ASSERT_NE(online, nullptr);
+    QSignalSpy homes(online, &context::UVContextBase::goHome);
+    online->goHomeButtonEvent();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return homes.count() == 1; }, 60000));
+    EXPECT_TRUE(steps->run.jobs.reaches(job, job::eJobStateRemoved));
+    testsupport::settle();
+    EXPECT_EQ(qobject_cast<context::PhotometricResultContext*>(top()), nullptr) << "no result after home";
+}
