@@ -304,10 +304,6 @@ protected:
         QObject* item = testsupport::findObject(page, QString::fromLatin1(name));
         return item != nullptr ? item->property("text").toString() : QString();
     }
-    context::ParameterScreenStandIn* parameterScreen() const
-    {
-        return qobject_cast<context::ParameterScreenStandIn*>(top());
-    }
     // Back from a parameter screen to a fresh list of the same type.
     context::MethodListContext* backFromParameters(int type)
     {

@@ -27,7 +27,6 @@
 namespace {
 
 using context::MethodListContext;
-using context::ParameterScreenStandIn;
 using liststest::ListsPages;
 using translator::UVTranslator;
 

@@ -8,6 +8,7 @@
 #include "context/ContextInterfaceMeasurePerformanceTest.h"
 #include "context/ContextInterfaceMeasurePhoto.h"
 #include "context/ContextInterfaceServiceDiag.h"
+#include "context/PhotometricResultContext.h"
 #include "context/ReceivingScreens.h"
 #include "context/StepScreen.h"
 #include "methods/MF_Blank.h"

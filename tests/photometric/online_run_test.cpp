@@ -6,6 +6,7 @@
 #include "context/BlankResultContext.h"
 #include "context/HomeContext.h"
 #include "context/OnlineScreenBlankContext.h"
+#include "context/PhotometricResultContext.h"
 #include "context/ReceivingScreens.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"

@@ -6,6 +6,7 @@
 #include "photometric/online_helpers.h"
 #include "photometric/photometric_pages.h"
 
+#include "context/PhotometricResultContext.h"
 #include "context/PreparedContexts.h"
 #include "context/ReceivingScreens.h"
 #include "translator/UVTranslator.h"
