@@ -9,6 +9,7 @@
 #include "methods/MF_Color.h"
 #include "methods/MF_EndOfMethod.h"
 #include "methods/MF_OpticalPath.h"
+#include "methods/MF_PeakValley.h"
 #include "methods/MF_Photometric.h"
 #include "methods/MF_Quantification.h"
 #include "methods/MF_Report.h"
@@ -340,12 +341,14 @@ TEST_F(XmldbImporter, TheSetupDatabaseBringsTheUserMethodSlots)
             std::vector<int> steps;
             for (std::uint32_t i = 0; i < m.getChildCount(); ++i)
                 steps.push_back(m.getChild(i)->getType());
-            const std::vector<int> expected{
-                method::MF_Title().getType(),       method::MF_Sample().getType(),
-                method::MF_OpticalPath().getType(), method::MF_WavePath().getType(),
-                method::MF_Blank().getType(),       measuring[type - 1],
-                method::MF_Calculation().getType(), method::MF_Report().getType(),
-                method::MF_EndOfMethod().getType()};
+            std::vector<int> expected{method::MF_Title().getType(), method::MF_Sample().getType(),
+                                      method::MF_OpticalPath().getType(), method::MF_WavePath().getType(),
+                                      method::MF_Blank().getType(), measuring[type - 1]};
+            // A scan slot also searches its spectrum for peaks and valleys.
+            if (type == 2)
+                expected.push_back(method::MF_PeakValley().getType());
+            expected.insert(expected.end(), {method::MF_Calculation().getType(), method::MF_Report().getType(),
+                                             method::MF_EndOfMethod().getType()});
             EXPECT_EQ(steps, expected) << id;
             std::shared_ptr<method::MFNode> step;
             ASSERT_GE(MethodHelper::findMFByType(m, method::MF_WavePath().getType(), step), 0);

@@ -11,6 +11,7 @@
 
 #include "../protocolservice/print_rig.h"
 
+#include "context/ContextHelper.h"
 #include "context/HomeContext.h"
 #include "context/HomeScreens.h"
 #include "context/MethodListContext.h"
@@ -18,6 +19,7 @@
 #include "device/component/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
+#include "importexport/FactoryMethods.h"
 #include "importexport/component/ImportExportDelegate.h"
 #include "importexport/component/ImportExportProxy.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
@@ -360,6 +362,27 @@ protected:
     hmi::component::ProjectHmiPluginProxyProvider project{&handler};
     std::optional<hmitest::HmiRig> rig;
     QObject* page = nullptr; // the method list page opened last
+};
+
+// The list pages over a store that holds the user method slots of the set-up
+// database ("101" to "420"), on an instrument whose wavelengths reach from
+// 190 to 1100 nm: the fixture of the method parameter screens' pages.
+class UserMethodPages : public ListsPages
+{
+protected:
+    void SetUp() override
+    {
+        ListsPages::SetUp();
+        for (const auto& m : importexport::userMethods())
+            addMethod(*m);
+        g_instrumentIdentity.wavelengthLowerLimit = 1900;
+        g_instrumentIdentity.wavelengthUpperLimit = 11000;
+    }
+    void TearDown() override
+    {
+        g_isInitFailed = false;
+        ListsPages::TearDown();
+    }
 };
 
 } // namespace liststest

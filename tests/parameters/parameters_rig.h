@@ -3,23 +3,12 @@
 // store holding the user method slots of the set-up database ("101" to
 // "420"); pictures under screenshots/parameters/.
 
-#include "importexport/FactoryMethods.h"
 #include "lists/lists_rig.h"
-#include "setup/SystemInfo.h"
 
 namespace parameterstest {
 
-class ParametersPages : public liststest::ListsPages
+class ParametersPages : public liststest::UserMethodPages
 {
-protected:
-    void SetUp() override
-    {
-        ListsPages::SetUp();
-        for (const auto& m : importexport::userMethods())
-            addMethod(*m);
-        g_instrumentIdentity.wavelengthLowerLimit = 1900;
-        g_instrumentIdentity.wavelengthUpperLimit = 11000;
-    }
 };
 
 } // namespace parameterstest

@@ -8,6 +8,7 @@
 #include "methods/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
+#include "support/parameter_tables.h"
 #include "support/testsupport.h"
 #include "translator/UVTranslator.h"
 
@@ -28,23 +29,6 @@ inline QuantificationParametersContext* openQuantification(hmi::ContextManager* 
     navigator->pushContext(screen);
     testsupport::settle();
     return screen;
-}
-
-// The record of a step of the stored method.
-template <typename Step>
-typename Step::RecordType storedRecord(resource::component::ResourceServiceProxy& resources, const std::string& id)
-{
-    resource::MethodReadSession read(id);
-    resources.requestSession(read);
-    typename Step::RecordType record;
-    if (read.isActive()) {
-        std::shared_ptr<method::MFNode> step;
-        MethodHelper::findMFByType(read.getMethod(), Step::kTypeId, step);
-        if (auto typed = std::dynamic_pointer_cast<Step>(step))
-            record = typed->getRecord();
-    }
-    resources.releaseSession(read);
-    return record;
 }
 
 // The 25 stored standard texts of a quantification record, empty ones too.

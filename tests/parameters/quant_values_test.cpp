@@ -207,7 +207,7 @@ TEST_F(ParametersPages, QuantificationStoredStandardsParseAndLoadWithoutWriting)
     EXPECT_NE(screen->dataPointsModel(), nullptr);
     screen->curveDataPointsValue();
     EXPECT_EQ(screen->curveDataPointsCount(), 2) << "reading again adds nothing";
-    const auto stored = quanttest::storedRecord<method::MF_Quantification>(*serviceProxy, "303");
+    const auto stored = testsupport::storedStep<method::MF_Quantification>(*serviceProxy, "303");
     EXPECT_EQ(stored.m_datapoint_2, "1,,0.100");
     EXPECT_EQ(stored.m_datapoint_3, "2,,0.200");
 }
@@ -243,7 +243,7 @@ TEST_F(ParametersPages, QuantificationCurveFitsStoresAndRefusesTooFewStandards)
         for (const auto& standard : c.standards)
             quanttest::addStandard(*screen, standard.first, standard.second);
         screen->calculateCurve();
-        const auto stored = quanttest::storedRecord<method::MF_Calculation>(*serviceProxy, id);
+        const auto stored = testsupport::storedStep<method::MF_Calculation>(*serviceProxy, id);
         EXPECT_EQ(QString::fromStdString(stored.m_curveFormula), c.formula) << c.what;
         if (c.formula.isEmpty()) {
             EXPECT_TRUE(stored.m_curveFormulaP1.isNaN()) << c.what << ": no coefficients beside no curve";
@@ -332,8 +332,8 @@ TEST_F(ParametersPages, QuantificationLeavingFromTheStandardsKeepsTheUsersSample
     // Leaving by another road than the list's back button.
     navigator()->popContext(screen);
     testsupport::settle();
-    EXPECT_EQ(quanttest::storedRecord<method::MF_Sample>(*serviceProxy, "306").m_sampleIDType, 2);
-    EXPECT_TRUE(quanttest::storedRecord<method::MF_WavePath>(*serviceProxy, "306").m_backgroundCorrect);
+    EXPECT_EQ(testsupport::storedStep<method::MF_Sample>(*serviceProxy, "306").m_sampleIDType, 2);
+    EXPECT_TRUE(testsupport::storedStep<method::MF_WavePath>(*serviceProxy, "306").m_backgroundCorrect);
 
     // The list's own back restores them as well.
     screen = quanttest::openQuantification(navigator(), "306");
@@ -371,7 +371,7 @@ TEST_F(ParametersPages, QuantificationCurveDeletionQuestionRestoresOrDeletes)
     EXPECT_TRUE(waitForPopup(tr.getPopupdeletecurvecontentStr()));
     tapPopupButton(tr.getBoolYesStr());
     EXPECT_TRUE(testsupport::waitUntil([&] { return screen->curveDataPointsCount() == 0; }));
-    EXPECT_EQ(quanttest::storedRecord<method::MF_Quantification>(*serviceProxy, "307").m_datapoint_1, "");
+    EXPECT_EQ(testsupport::storedStep<method::MF_Quantification>(*serviceProxy, "307").m_datapoint_1, "");
 }
 
 TEST_F(ParametersPages, QuantificationPrintoutWritesWhatTheSummaryRowsStandFor)

@@ -16,23 +16,9 @@
 
 namespace photometrictest {
 
-class PhotometricRig : public liststest::ListsPages
+class PhotometricRig : public liststest::UserMethodPages
 {
 protected:
-    void SetUp() override
-    {
-        ListsPages::SetUp();
-        for (const auto& m : importexport::userMethods())
-            addMethod(*m);
-        g_instrumentIdentity.wavelengthLowerLimit = 1900;
-        g_instrumentIdentity.wavelengthUpperLimit = 11000;
-    }
-    void TearDown() override
-    {
-        g_isInitFailed = false;
-        ListsPages::TearDown();
-    }
-
     // The screen of the method pushed in edit mode, once its page shows.
     context::PhotometricParametersContext* open(const std::string& methodId, bool editMode = true)
     {

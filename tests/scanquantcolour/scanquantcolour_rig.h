@@ -18,23 +18,9 @@
 
 namespace scanquantcolourtest {
 
-class ScanQuantColourRig : public liststest::ListsPages
+class ScanQuantColourRig : public liststest::UserMethodPages
 {
 protected:
-    void SetUp() override
-    {
-        ListsPages::SetUp();
-        for (const auto& m : importexport::userMethods())
-            addMethod(*m);
-        g_instrumentIdentity.wavelengthLowerLimit = 1900;
-        g_instrumentIdentity.wavelengthUpperLimit = 11000;
-    }
-    void TearDown() override
-    {
-        g_isInitFailed = false;
-        ListsPages::TearDown();
-    }
-
     // Pushes the screen (edit mode or not) and waits for its page.
     template <typename Screen> Screen* push(Screen* screen, const char* pageName, bool editMode)
     {

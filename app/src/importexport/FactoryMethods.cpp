@@ -80,27 +80,17 @@ MethodPtr checkStandard(const std::string& id, const char* wavelength)
 }
 
 // A user method slot: the steps its parameter screen binds, with their
-// defaults, one active wavelength of 546.0 nm and a blank to be measured.
-template <typename Measuring> MethodPtr userMethod(const std::string& id, EAnalysisType type)
+// defaults, one active wavelength of 546.0 nm and a blank to be measured; a
+// scan slot also searches its spectrum for peaks and valleys.
+template <typename... Measuring> MethodPtr userMethod(const std::string& id, EAnalysisType type)
 {
     using namespace method;
-    MethodPtr m = titled<MF_Sample, MF_OpticalPath, MF_WavePath, MF_Blank, Measuring, MF_Calculation,
+    MethodPtr m = titled<MF_Sample, MF_OpticalPath, MF_WavePath, MF_Blank, Measuring..., MF_Calculation,
                          MF_Report, MF_EndOfMethod>(id, id, type);
     MFWavePathRecord& wavePath = stepOf<MF_WavePath>(m).getRecord();
     wavePath.m_wavelength1 = decfloat("546.0");
     wavePath.m_wavelengthNum = 1;
     wavePath.m_wavelength1Active = true;
-    stepOf<MF_Blank>(m).getRecord().m_remeasureBlank = true;
-    return m;
-}
-
-// A scan slot: a user method that also searches the spectrum for peaks and
-// valleys.
-MethodPtr scanMethod(const std::string& id, EAnalysisType type)
-{
-    using namespace method;
-    MethodPtr m = titled<MF_Sample, MF_OpticalPath, MF_WavePath, MF_Blank, MF_Scan, MF_PeakValley, MF_Calculation,
-                         MF_Report, MF_EndOfMethod>(id, id, type);
     stepOf<MF_Blank>(m).getRecord().m_remeasureBlank = true;
     return m;
 }
@@ -180,7 +170,7 @@ std::vector<std::shared_ptr<method::Method>> userMethods()
         Make make;
     } kTypes[] = {
         {eAnalysisTypeid_AnalysisType_Photometric, &userMethod<method::MF_Photometric>},
-        {eAnalysisTypeid_AnalysisType_Scan, &scanMethod},
+        {eAnalysisTypeid_AnalysisType_Scan, &userMethod<method::MF_Scan, method::MF_PeakValley>},
         {eAnalysisTypeid_AnalysisType_Quantification, &userMethod<method::MF_Quantification>},
         {eAnalysisTypeid_AnalysisType_Color, &userMethod<method::MF_Color>},
     };
