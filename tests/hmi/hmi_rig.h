@@ -12,6 +12,7 @@
 #include "support/qmlrig.h"
 #include "translator/UVTranslator.h"
 
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -75,13 +76,17 @@ public:
     // The shown item or popup of that name, after the scene has settled.
     QObject* waitFor(const char* objectName)
     {
-        QObject* found = nullptr;
-        testsupport::waitUntil([&] {
+        QPointer<QObject> found;
+        const auto shown = [&] {
             found = find(objectName);
             return found != nullptr && isShown(found);
-        });
+        };
+        testsupport::waitUntil(shown);
         testsupport::settle();
-        return found;
+        // Settling may have replaced the item (a loader or a page rebuilt).
+        if (found == nullptr)
+            testsupport::waitUntil(shown);
+        return found.data();
     }
     QObject* find(const char* objectName) const
     {
