@@ -40,6 +40,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QPointer>
 #include <QQuickItem>
 
 #include <dirent.h>
@@ -341,14 +342,18 @@ protected:
     {
         return testsupport::waitUntil([&] { return rig->find("keyboardInput") == nullptr; });
     }
-    // Taps the visible button of the popup on top that reads the text.
+    // Taps the visible button of the popup on top that reads the text, and
+    // waits for that popup to go: a popup asked for next must not be taken
+    // for the answered one still on screen.
     void tapPopupButton(const QString& text)
     {
         for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"}) {
-            QObject* button = rig->find(name);
+            QPointer<QObject> button = rig->find(name);
             if (button != nullptr && button->property("visible").toBool() &&
                 button->property("text").toString() == text) {
                 rig->tap(name);
+                testsupport::waitUntil([&] { return button == nullptr || !button->property("visible").toBool(); },
+                                       3000);
                 return;
             }
         }

@@ -167,7 +167,7 @@ TEST(PcLineProgram, RequestsThatArriveTogetherAreAllAnsweredInOrder)
     for (std::size_t n = 0; n < sent.size(); ++n) {
         const auto* response =
             run.remote.await([](const qdhesk3::MTelegram& t) { return t.has_response(); }, 60000);
-        ASSERT_NE(response, nullptr) << testing::PrintToString(ids) << "\n" << run.gui.collectOutput();
+        ASSERT_NE(response, nullptr) << testing::PrintToString(ids) << "\n" << run.gui.log();
         ids.push_back(response->telegram.response().id());
         EXPECT_TRUE(response->telegram.response().getservicestateresponse().success());
     }

@@ -14,6 +14,9 @@
 #include "setup/component/SetupDelegatePluginProxyProvider.h"
 
 #include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 using pclinktest::PcLinkRig;
 
@@ -154,18 +157,33 @@ TEST_F(PcLinkRig, TelegramAnswersReachThePcAsGiven)
 
     const std::int32_t none = 0;
     EXPECT_FALSE(link().writeHeskData(reinterpret_cast<const std::uint8_t*>("x"), &none));
+    const std::int32_t one = 1;
+    using Lease = device::component::DeviceLease<resource::UsbgadgetProxy_ExecuteSession>;
     {
-        // The port leased by another user (the result telegram sender).
-        device::component::DeviceLease<resource::UsbgadgetProxy_ExecuteSession> held(serviceProxy.get(),
-                                                                                     "DeviceUsbGadget");
+        // The port leased by another user (the result telegram sender) for
+        // longer than an answer waits: not sent.
+        Lease held(serviceProxy.get(), "DeviceUsbGadget");
         ASSERT_TRUE(held.isActive());
-        const std::int32_t one = 1;
         bool sent = true;
         pclinktest::runOnThread("HeskRpc", [&] {
             sent = link().writeHeskData(reinterpret_cast<const std::uint8_t*>("x"), &one);
         });
         EXPECT_FALSE(sent);
     }
+    // Given back while the answer waits: it goes out.
+    auto held = std::make_unique<Lease>(serviceProxy.get(), "DeviceUsbGadget");
+    ASSERT_TRUE(held->isActive());
+    std::thread giveBack([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        held.reset();
+    });
+    bool sent = false;
+    pclinktest::runOnThread("HeskRpc", [&] {
+        sent = link().writeHeskData(reinterpret_cast<const std::uint8_t*>("y"), &one);
+    });
+    giveBack.join();
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(pc->receive(1), "y");
 }
 
 TEST(RemoteService, CarriesBytesOnlyOnceStartedAndAlwaysReportsAStart)

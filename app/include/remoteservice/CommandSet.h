@@ -33,6 +33,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -84,6 +85,9 @@ public:
     void initFICommandIDMap();
 
     static constexpr std::size_t kMaxQueuedTelegrams = 64;
+    // How long writeHeskData waits for the lease of the port held elsewhere.
+    static constexpr std::chrono::milliseconds kLeaseWait{1000};
+    static constexpr std::uint32_t kLeaseRetryMs = 2;
 
     // Copies exactly *length bytes of the queued telegrams, in order, from the
     // read position on; false, nothing copied, for fewer bytes or a negative

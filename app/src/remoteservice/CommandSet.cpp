@@ -1,6 +1,7 @@
 #include "remoteservice/CommandSet.h"
 
 #include "core/log.h"
+#include "core/thread.h"
 #include "core/util/Process.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "qdhesk3/HeskServiceRpc.h"
@@ -14,6 +15,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -336,8 +338,14 @@ bool CommandSet::writeHeskData(const std::uint8_t* data, const std::int32_t* len
     if (!resources)
         return false;
     // A session of its own: the command thread may be using the member one.
+    // It holds the lease only while it takes an input from the port, and the
+    // result telegram sender while it sends: a response waits for them a
+    // while rather than being lost.
     resource::UsbgadgetProxy_ExecuteSession session(util::devname::kDeviceUsbGadget);
-    resources->requestSession(session);
+    const auto deadline = std::chrono::steady_clock::now() + kLeaseWait;
+    for (resources->requestSession(session); !session.isActive() && std::chrono::steady_clock::now() < deadline;
+         resources->requestSession(session))
+        core::thread::sleep(kLeaseRetryMs);
     bool sent = false;
     if (session.isActive()) {
         if (const auto port = session.getProxy()) {
