@@ -80,7 +80,7 @@ public Q_SLOTS:
     QString pathLengthValue() const;
     void setPathLengthValue(const QString& value);
     QString pathLengthFixedValue() const;
-    void setPathLengthFixedValue(const QString& value);
+    virtual void setPathLengthFixedValue(const QString& value);
 
     int getFavoritePositionCount();
     QString getFavoriteMethodName(int index);
@@ -116,24 +116,32 @@ protected:
     // Starts a run of the stored method on the start road (rack mode 2);
     // false, nothing done, without the method or while a run starts or runs.
     bool startMethodRun(int analysisType, std::uint16_t cellErrorSub, bool forceBlank, LatestSetter recordLatest);
+    // The start road's description of a run of the method: its session,
+    // blank and path, stored by saveParameters, recorded as the latest of
+    // its type (none without a setter), rack mode 2.
+    RunStart methodRun(int analysisType, std::uint16_t cellErrorSub, LatestSetter recordLatest);
 
     void stamp();
-    // Stores the value, stamps the method and announces the change unless
-    // the field holds the value already.
+    // Stores the value, stamps the method (unless told not to) and announces
+    // the change (a null signal: none) unless the field holds the value
+    // already.
     template <typename Owner, typename Field, typename Value>
-    void store(Field& field, const Value& value, void (Owner::*changed)())
+    void store(Field& field, const Value& value, void (Owner::*changed)(), bool stamped = true)
     {
         if (field == value)
             return;
         field = value;
-        stamp();
-        Q_EMIT(static_cast<Owner*>(this)->*changed)();
+        if (stamped)
+            stamp();
+        if (changed != nullptr)
+            Q_EMIT(static_cast<Owner*>(this)->*changed)();
     }
     // The same for a code field; a code below 0 (refused) changes nothing.
-    template <typename Owner, typename Field> void storeCode(Field* field, int code, void (Owner::*changed)())
+    template <typename Owner, typename Field>
+    void storeCode(Field* field, int code, void (Owner::*changed)(), bool stamped = true)
     {
         if (field != nullptr && code >= 0)
-            store(*field, static_cast<Field>(code), changed);
+            store(*field, static_cast<Field>(code), changed, stamped);
     }
 
     resource::MethodEditSession m_methodSession;
@@ -148,6 +156,8 @@ protected:
     FavoriteXml m_favoriteXml;
     int m_favoritePosition = 0;
     bool m_favoritesChanged = false;
+    // Whether the printout and fixed sample-ID rows stamp the method.
+    bool m_outputRowsStamp = true;
 
 private:
     static std::shared_ptr<method::MFNode> findStep(const method::MFNode& root, int type);

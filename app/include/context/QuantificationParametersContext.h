@@ -11,21 +11,16 @@
 // text that names no choice or is no number is refused: the value stays and
 // the method is not stamped.
 
-#include "context/ParameterContext.h"
+#include "context/MethodParameterContext.h"
 #include "context/QuantificationDataPointTable.h"
 #include "core/decfloat.h"
-#include "importexport/FavoriteXml.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_Photometric.h"
 #include "methods/MF_Quantification.h"
-#include "methods/MF_Report.h"
-#include "methods/MF_Sample.h"
-#include "methods/MF_Title.h"
 #include "methods/MF_WavePath.h"
 #include "model/KeyboardInteractionModel.h"
 #include "model/ListSortedModel.h"
 #include "model/NormalListModel.h"
-#include "resource/MethodSessions.h"
 
 #include <QMap>
 #include <QString>
@@ -43,29 +38,20 @@ class ChartSensorAdjustmentModel;
 
 namespace context {
 
-class QuantificationParametersContext : public ParameterContext
+class QuantificationParametersContext : public MethodParameterContext
 {
     Q_OBJECT
     Q_PROPERTY(QString methodNameName READ methodNameName CONSTANT)
-    Q_PROPERTY(QString methodNameValue READ methodNameValue WRITE setMethodNameValue NOTIFY methodNameValueChanged)
     Q_PROPERTY(QString favoritePositionName READ favoritePositionName CONSTANT)
-    Q_PROPERTY(QString favoritePositionValue READ favoritePositionValue WRITE setFavoritePositionValue NOTIFY favoritePositionValueChanged)
     Q_PROPERTY(QString printOutName READ printOutName CONSTANT)
-    Q_PROPERTY(QString printOutValue READ printOutValue WRITE setPrintOutValue NOTIFY printOutValueChanged)
     Q_PROPERTY(QString exportToUsbName READ exportToUsbName CONSTANT)
     Q_PROPERTY(QString exportToUsbValue READ exportToUsbValue WRITE setExportToUsbValue NOTIFY exportToUsbValueChanged)
     Q_PROPERTY(QString exportKovaDirectName READ exportKovaDirectName CONSTANT)
-    Q_PROPERTY(QString exportKovaDirectValue READ exportKovaDirectValue WRITE setExportKovaDirectValue NOTIFY exportKovaDirectValueChanged)
     Q_PROPERTY(QString sampleIDName READ sampleIDName CONSTANT)
-    Q_PROPERTY(QString sampleIDValue READ sampleIDValue WRITE setSampleIDValue NOTIFY sampleIDValueChanged)
     Q_PROPERTY(QString idNameName READ idNameName CONSTANT)
-    Q_PROPERTY(QString idNameValue READ idNameValue WRITE setIdNameValue NOTIFY idNameValueChanged)
     Q_PROPERTY(QString methodBarcodeName READ methodBarcodeName CONSTANT)
-    Q_PROPERTY(QString methodBarcodeValue READ methodBarcodeValue WRITE setMethodBarcodeValue NOTIFY methodBarcodeValueChanged)
     Q_PROPERTY(QString pathLengthName READ pathLengthName CONSTANT)
-    Q_PROPERTY(QString pathLengthValue READ pathLengthValue WRITE setPathLengthValue NOTIFY pathLengthValueChanged)
     Q_PROPERTY(QString pathLengthFixedName READ pathLengthFixedName CONSTANT)
-    Q_PROPERTY(QString pathLengthFixedValue READ pathLengthFixedValue WRITE setPathLengthFixedValue NOTIFY pathLengthFixedValueChanged)
     Q_PROPERTY(QString normPathName READ normPathName CONSTANT)
     Q_PROPERTY(QString normPathValue READ normPathValue WRITE setNormPathValue NOTIFY normPathValueChanged)
     Q_PROPERTY(QString quantificationBackgroundCorrName READ quantificationBackgroundCorrName CONSTANT)
@@ -187,7 +173,6 @@ class QuantificationParametersContext : public ParameterContext
     Q_PROPERTY(QString waveLength4Active READ waveLength4Active WRITE setWaveLength4Active NOTIFY waveLength4ActiveChanged)
     Q_PROPERTY(QString waveLength5Value READ waveLength5Value WRITE setWaveLength5Value NOTIFY waveLength5ValueChanged)
     Q_PROPERTY(QString waveLength5Active READ waveLength5Active WRITE setWaveLength5Active NOTIFY waveLength5ActiveChanged)
-    Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY methodNameValueChanged)
     Q_PROPERTY(int pointMeasurements READ pointMeasurements WRITE setPointMeasurements NOTIFY pointMeasurementsChanged)
     Q_PROPERTY(QString pointConcentration READ pointConcentration NOTIFY pointConcentrationChanged)
     Q_PROPERTY(QString pointAbsorbance READ pointAbsorbance NOTIFY pointAbsorbanceChanged)
@@ -235,7 +220,6 @@ public:
     QuantificationParametersContext(hmi::ContextManager* contextManager, const std::string& methodName);
     ~QuantificationParametersContext() override;
 
-    const std::string& methodId() const { return m_methodId; }
     bool hasMethod() const { return m_methodSession.isActive() && m_titleHandle.getCopy(); }
     const QString& currentPage() const { return m_pageName; }
     bool busy() const { return m_bBusy; }
@@ -252,7 +236,6 @@ public:
     const method::MFStepHandle<method::MF_Calculation>& calculationHandle() const { return m_calculationHandle; }
     const method::MFStepHandle<method::MF_WavePath>& wavePathHandle() const { return m_wavePathHandle; }
     const method::MFStepHandle<method::MF_Sample>& sampleHandle() const { return m_sampleHandle; }
-    const method::MFStepHandle<method::MF_Title>& titleHandle() const { return m_titleHandle; }
 
     void startMethod() override { startButtonEvent(false); }
     void appendPrintExpansion(const QString& label, protocolservice::Section& section) override;
@@ -265,7 +248,7 @@ public:
     void reloadMethodSteps();
     // Writes the working copies into the method and stores it, and the
     // favourites when changed; false when either was refused.
-    bool saveMethodChanges();
+    bool saveMethodChanges() { return saveParameters(); }
 
     // The formula check before a start.
     bool isFormulaValid(const QString& formula) const;
@@ -289,35 +272,19 @@ public:
 
 public Q_SLOTS:
     QString methodNameName() const;
-    QString methodNameValue() const;
-    void setMethodNameValue(const QString& value);
     QString favoritePositionName() const;
-    QString favoritePositionValue() const;
-    void setFavoritePositionValue(const QString& value);
     QString printOutName() const;
-    QString printOutValue() const;
-    void setPrintOutValue(const QString& value);
     QString exportToUsbName() const;
     QString exportToUsbValue() const;
     void setExportToUsbValue(const QString& value);
     QString exportKovaDirectName() const;
-    QString exportKovaDirectValue() const;
-    void setExportKovaDirectValue(const QString& value);
     QString sampleIDName() const;
-    QString sampleIDValue() const;
-    void setSampleIDValue(const QString& value);
     QString idNameName() const;
-    QString idNameValue() const;
-    void setIdNameValue(const QString& value);
     QString methodBarcodeName() const;
-    QString methodBarcodeValue() const;
-    void setMethodBarcodeValue(const QString& value);
     QString pathLengthName() const;
-    QString pathLengthValue() const;
-    void setPathLengthValue(const QString& value);
     QString pathLengthFixedName() const;
-    QString pathLengthFixedValue() const;
-    void setPathLengthFixedValue(const QString& value);
+    // Asks whether to delete the standards when the cuvette changed.
+    void setPathLengthFixedValue(const QString& value) override;
     QString normPathName() const;
     QString normPathValue() const;
     void setNormPathValue(const QString& value);
@@ -528,9 +495,6 @@ public Q_SLOTS:
     void setWaveLength5ValueByStartDirect(const QString& value) { setWavelength(5, value, false); }
     QString waveLength5Active() const { return wavelengthActiveText(5); }
     void setWaveLength5Active(const QString& value) { setWavelengthActive(5, value); }
-    QString pageTitle() const;
-    int getFavoritePositionCount();
-    QString getFavoriteMethodName(int index);
 
     int pointMeasurements() const { return m_nPointMeasurements; }
     void setPointMeasurements(int value);
@@ -612,16 +576,7 @@ public Q_SLOTS:
     void resultBlankCloseButtonEvent() override;
 
 Q_SIGNALS:
-    void methodNameValueChanged();
-    void favoritePositionValueChanged();
-    void printOutValueChanged();
     void exportToUsbValueChanged();
-    void exportKovaDirectValueChanged();
-    void sampleIDValueChanged();
-    void idNameValueChanged();
-    void methodBarcodeValueChanged();
-    void pathLengthValueChanged();
-    void pathLengthFixedValueChanged();
     void normPathValueChanged();
     void quantificationBackgroundCorrValueChanged();
     void corrValueChanged();
@@ -706,14 +661,11 @@ Q_SIGNALS:
     void dataPointsGraphModelChanged();
 
 private:
-    void bindSteps();
-    void stamp();
-    template <typename Field, typename Value>
-    void store(Field& field, const Value& value, Signal changed, bool stamped = true);
-    template <typename Field> void storeCode(Field* field, int code, Signal changed, bool stamped = true);
-    void storeText(std::string* field, const QString& value, Signal changed, bool stamped = true);
+    void takeSteps(const method::MFNode& root) override;
+    void commitSteps() override;
+    void storeText(std::string* field, const QString& value, Signal changed);
     // A decimal row: refused unless a number; compared before rounding.
-    bool storeDecimal(decfloat* field, const QString& value, int decimals, Signal changed, bool stamped = true);
+    bool storeDecimal(decfloat* field, const QString& value, int decimals, Signal changed);
     void storeFlag(bool* field, const QString& value, Signal changed);
     QString yesNo(const bool* field) const;
 
@@ -785,24 +737,13 @@ private:
     void unlockClicks(const char* caller, int line);
     void refuseStart();
 
-    std::string m_methodId;
-    resource::MethodEditSession m_methodSession;
-    method::MFStepHandle<method::MF_Title> m_titleHandle;
-    method::MFStepHandle<method::MF_Sample> m_sampleHandle;
     method::MFStepHandle<method::MF_Photometric> m_photometricHandle;
     method::MFStepHandle<method::MF_Quantification> m_quantificationHandle;
     method::MFStepHandle<method::MF_Calculation> m_calculationHandle;
     method::MFStepHandle<method::MF_WavePath> m_wavePathHandle;
-    method::MFStepHandle<method::MF_OpticalPath> m_opticalPathHandle;
-    method::MFStepHandle<method::MF_Report> m_reportHandle;
-    method::MFStepHandle<method::MF_Blank> m_blankHandle;
     QMap<QString, Setter> m_mapKeyboardSetters;
     bool m_startBtnEnabled = true;
     QString m_strButtonName;
-    std::string m_keyboardText;
-    decfloat m_keyboardNumber;
-    FavoriteXml m_favoriteXml;
-    bool m_favoritesChanged = false;
     QString m_pageName;
     QString m_returnPage;
     int m_listIndex = 0;

@@ -91,21 +91,29 @@ bool MethodParameterContext::startMethodRun(int analysisType, std::uint16_t cell
 {
     if (!m_methodSession.isActive())
         return false;
+    RunStart start = methodRun(analysisType, cellErrorSub, recordLatest);
+    start.forceBlank = forceBlank;
+    return startRun(start);
+}
+
+ParameterContext::RunStart MethodParameterContext::methodRun(int analysisType, std::uint16_t cellErrorSub,
+                                                             LatestSetter recordLatest)
+{
     RunStart start;
     start.session = &m_methodSession;
     start.blank = &m_blankHandle;
     start.opticalPath = &m_opticalPathHandle;
     start.save = [this] { return saveParameters(); };
-    start.recordLatest = [this, recordLatest] {
-        hmi::component::ProjectHmiPluginProxyProvider* provider = proxyProvider();
-        if (provider != nullptr && m_titleHandle.getCopy())
-            recordLatest(provider->getResourceServiceProxy(), m_titleHandle.getCopy()->getRecord().method_id);
-    };
+    if (recordLatest != nullptr)
+        start.recordLatest = [this, recordLatest] {
+            hmi::component::ProjectHmiPluginProxyProvider* provider = proxyProvider();
+            if (provider != nullptr && m_titleHandle.getCopy())
+                recordLatest(provider->getResourceServiceProxy(), m_titleHandle.getCopy()->getRecord().method_id);
+        };
     start.analysisType = analysisType;
     start.cellErrorSub = cellErrorSub;
     start.rackMode = 2;
-    start.forceBlank = forceBlank;
-    return startRun(start);
+    return start;
 }
 
 void MethodParameterContext::stamp()
@@ -182,7 +190,7 @@ QString MethodParameterContext::printOutValue() const
 void MethodParameterContext::setPrintOutValue(const QString& value)
 {
     storeCode(fieldOf(m_reportHandle, &MFReportRecord::m_printoutType), codeOf(kPrintout, value),
-              &MethodParameterContext::printOutValueChanged);
+              &MethodParameterContext::printOutValueChanged, m_outputRowsStamp);
 }
 
 QString MethodParameterContext::exportKovaDirectValue() const
@@ -220,7 +228,7 @@ void MethodParameterContext::setIdNameValue(const QString& value)
 {
     if (m_sampleHandle.getCopy())
         store(m_sampleHandle.getCopy()->getRecord().m_sampleID, value.toStdString(),
-              &MethodParameterContext::idNameValueChanged);
+              &MethodParameterContext::idNameValueChanged, m_outputRowsStamp);
 }
 
 QString MethodParameterContext::methodBarcodeValue() const

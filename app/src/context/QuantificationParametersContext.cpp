@@ -129,16 +129,13 @@ QuantificationParametersContext::QuantificationParametersContext(hmi::ContextMan
 
 QuantificationParametersContext::QuantificationParametersContext(hmi::ContextManager* contextManager,
                                                                  const std::string& methodName)
-    : ParameterContext(QString::fromLatin1(kPage), contextManager), m_methodId(methodName),
-      m_methodSession(methodName), m_favoriteXml(favoritesPath()), m_pageName(QString::fromLatin1(kPage)),
-      m_returnPage(QString::fromLatin1(kPage))
+    : MethodParameterContext(QString::fromLatin1(kPage), contextManager, 3, methodName),
+      m_pageName(QString::fromLatin1(kPage)), m_returnPage(QString::fromLatin1(kPage))
 {
+    m_outputRowsStamp = false;
     reloadMethodSteps();
     m_savedBackgroundCorrect =
         m_wavePathHandle.getCopy() ? m_wavePathHandle.getCopy()->getRecord().m_backgroundCorrect : false;
-    m_favoritesChanged = false;
-    if (m_favoriteXml.load())
-        m_favoriteEntries = m_favoriteXml.getFavoriteList();
 
     const UVTranslator& tr = UVTranslator::current();
     using Self = QuantificationParametersContext;
@@ -211,71 +208,32 @@ QString QuantificationParametersContext::getContextName()
     return name;
 }
 
-void QuantificationParametersContext::bindSteps()
+void QuantificationParametersContext::takeSteps(const method::MFNode& root)
 {
-    hmi::component::ProjectHmiPluginProxyProvider* provider = proxyProvider();
-    const auto resources = provider != nullptr ? provider->getResourceServiceProxy() : nullptr;
-    if (resources && !m_methodId.empty() && !m_methodSession.isActive())
-        resources->requestSession(m_methodSession);
-    if (!m_methodSession.isActive())
-        return;
+    // What a page wrote into the method directly is stored before the
+    // copies are taken anew.
     m_methodSession.commit();
-    const method::MFNode& root = *m_methodSession.getMethod().getRoot();
-    auto fill = [&root](auto& handle, int type) {
-        std::shared_ptr<method::MFNode> step;
-        MethodHelper::findMFByType(root, type, step);
-        if (step)
-            handle.assign(step);
-    };
-    fill(m_titleHandle, method::MF_Title::kTypeId);
-    fill(m_sampleHandle, method::MF_Sample::kTypeId);
-    fill(m_wavePathHandle, method::MF_WavePath::kTypeId);
-    fill(m_opticalPathHandle, method::MF_OpticalPath::kTypeId);
-    fill(m_photometricHandle, method::MF_Photometric::kTypeId);
-    fill(m_quantificationHandle, method::MF_Quantification::kTypeId);
-    fill(m_calculationHandle, method::MF_Calculation::kTypeId);
-    fill(m_reportHandle, method::MF_Report::kTypeId);
-    fill(m_blankHandle, method::MF_Blank::kTypeId);
+    take(m_wavePathHandle, root);
+    take(m_photometricHandle, root);
+    take(m_quantificationHandle, root);
+    take(m_calculationHandle, root);
+}
+
+void QuantificationParametersContext::commitSteps()
+{
+    m_wavePathHandle.commit();
+    m_photometricHandle.commit();
+    m_quantificationHandle.commit();
+    m_calculationHandle.commit();
 }
 
 void QuantificationParametersContext::reloadMethodSteps()
 {
-    bindSteps();
+    loadSteps();
     clearRun();
     m_blankRestart = false;
     m_curveBlankRestart = false;
     m_bBusy = false;
-}
-
-bool QuantificationParametersContext::saveMethodChanges()
-{
-    bool stored = true;
-    if (m_methodSession.isActive()) {
-        m_titleHandle.commit();
-        m_wavePathHandle.commit();
-        m_opticalPathHandle.commit();
-        m_blankHandle.commit();
-        m_photometricHandle.commit();
-        m_quantificationHandle.commit();
-        m_calculationHandle.commit();
-        m_sampleHandle.commit();
-        m_reportHandle.commit();
-        stored = m_methodSession.commit();
-        if (!stored)
-            CORE_LOG(ALWAYS, core::log::kLevelAny, "QuantificationParametersContext::%s(%d) method %s not stored",
-                     "saveMethodChanges", __LINE__, m_methodId.c_str());
-    }
-    if (m_favoritesChanged) {
-        if (m_favoriteXml.save(true)) {
-            m_favoritesChanged = false;
-        } else {
-            CORE_LOG(ALWAYS, core::log::kLevelAny,
-                     "QuantificationParametersContext::%s(%d) favourites not written", "saveMethodChanges",
-                     __LINE__);
-            stored = false;
-        }
-    }
-    return stored;
 }
 
 void QuantificationParametersContext::onContextPop()
@@ -294,11 +252,7 @@ void QuantificationParametersContext::onContextPop()
                 m_wavePathHandle.getCopy()->getRecord().m_backgroundCorrect = true;
         }
     }
-    if (!m_methodSession.isActive())
-        return;
-    saveMethodChanges();
-    if (resources)
-        resources->releaseSession(m_methodSession);
+    MethodParameterContext::onContextPop();
 }
 
 void QuantificationParametersContext::rememberValues()
@@ -317,40 +271,14 @@ void QuantificationParametersContext::rememberValues()
 
 // Storing ----------------------------------------------------------------------
 
-void QuantificationParametersContext::stamp()
-{
-    if (m_titleHandle.getCopy())
-        m_titleHandle.getCopy()->getRecord().m_methodModifiedTime = core::datetime();
-}
-
-template <typename Field, typename Value>
-void QuantificationParametersContext::store(Field& field, const Value& value, Signal changed, bool stamped)
-{
-    if (field == value)
-        return;
-    field = value;
-    if (stamped)
-        stamp();
-    if (changed != nullptr)
-        Q_EMIT(this->*changed)();
-}
-
-template <typename Field>
-void QuantificationParametersContext::storeCode(Field* field, int code, Signal changed, bool stamped)
-{
-    if (field != nullptr && code >= 0)
-        store(*field, static_cast<Field>(code), changed, stamped);
-}
-
-void QuantificationParametersContext::storeText(std::string* field, const QString& value, Signal changed,
-                                                bool stamped)
+void QuantificationParametersContext::storeText(std::string* field, const QString& value, Signal changed)
 {
     if (field != nullptr)
-        store(*field, value.toStdString(), changed, stamped);
+        store(*field, value.toStdString(), changed);
 }
 
 bool QuantificationParametersContext::storeDecimal(decfloat* field, const QString& value, int decimals,
-                                                   Signal changed, bool stamped)
+                                                   Signal changed)
 {
     const std::optional<double> number = numberOf(value, QStringLiteral("nm"));
     if (field == nullptr || !number)
@@ -359,8 +287,7 @@ bool QuantificationParametersContext::storeDecimal(decfloat* field, const QStrin
     if (entered == *field)
         return false;
     *field = rescaled(entered, -decimals);
-    if (stamped)
-        stamp();
+    stamp();
     if (changed != nullptr)
         Q_EMIT(this->*changed)();
     return true;
@@ -380,35 +307,9 @@ QString QuantificationParametersContext::yesNo(const bool* field) const
 
 // Common rows --------------------------------------------------------------------
 
-QString QuantificationParametersContext::pageTitle() const
-{
-    return ContextHelper::getScreenTitle(3, methodNameValue());
-}
-
 QString QuantificationParametersContext::methodNameName() const
 {
     return UVTranslator::current().getMethodNameStr();
-}
-
-QString QuantificationParametersContext::methodNameValue() const
-{
-    return m_titleHandle.getCopy() ? QString::fromStdString(m_titleHandle.getCopy()->getRecord().m_method_title)
-                                   : QString();
-}
-
-void QuantificationParametersContext::setMethodNameValue(const QString& value)
-{
-    if (!m_titleHandle.getCopy())
-        return;
-    MFTitleRecord& title = m_titleHandle.getCopy()->getRecord();
-    const std::string name = value.toStdString();
-    if (title.m_method_title == name)
-        return;
-    title.m_method_title = name;
-    if (m_favoriteXml.updateFavorite(title.method_id, name))
-        m_favoritesChanged = true;
-    stamp();
-    Q_EMIT methodNameValueChanged();
 }
 
 QString QuantificationParametersContext::favoritePositionName() const
@@ -416,50 +317,9 @@ QString QuantificationParametersContext::favoritePositionName() const
     return UVTranslator::current().getFavoritePositionStr();
 }
 
-QString QuantificationParametersContext::favoritePositionValue() const
-{
-    if (!m_titleHandle.getCopy())
-        return QString();
-    const int position = favoritePosition(m_favoriteXml, m_titleHandle.getCopy()->getRecord().method_id);
-    return position == 0 ? UVTranslator::current().getSpectroNoneStr() : QString::number(position);
-}
-
-void QuantificationParametersContext::setFavoritePositionValue(const QString& value)
-{
-    if (!m_titleHandle.getCopy())
-        return;
-    const MFTitleRecord& title = m_titleHandle.getCopy()->getRecord();
-    if (!chooseFavorite(m_favoriteXml, title.method_id, title.m_method_title, value))
-        return;
-    m_favoritesChanged = true;
-    stamp();
-    Q_EMIT favoritePositionValueChanged();
-}
-
-int QuantificationParametersContext::getFavoritePositionCount()
-{
-    return static_cast<int>(m_favoriteXml.getFavoriteList().size());
-}
-
-QString QuantificationParametersContext::getFavoriteMethodName(int index)
-{
-    return favoriteMethodName(m_favoriteXml, index);
-}
-
 QString QuantificationParametersContext::printOutName() const
 {
     return UVTranslator::current().getPrintoutStr();
-}
-
-QString QuantificationParametersContext::printOutValue() const
-{
-    return choiceText(kPrintout, fieldOf(m_reportHandle, &MFReportRecord::m_printoutType));
-}
-
-void QuantificationParametersContext::setPrintOutValue(const QString& value)
-{
-    storeCode(fieldOf(m_reportHandle, &MFReportRecord::m_printoutType), codeOf(kPrintout, value),
-              &Ctx::printOutValueChanged, false);
 }
 
 QString QuantificationParametersContext::exportToUsbName() const
@@ -483,30 +343,9 @@ QString QuantificationParametersContext::exportKovaDirectName() const
     return UVTranslator::current().getResultExportToKovaDirectStr();
 }
 
-QString QuantificationParametersContext::exportKovaDirectValue() const
-{
-    return yesNo(fieldOf(m_reportHandle, &MFReportRecord::m_exportToKD));
-}
-
-void QuantificationParametersContext::setExportKovaDirectValue(const QString& value)
-{
-    storeFlag(fieldOf(m_reportHandle, &MFReportRecord::m_exportToKD), value, &Ctx::exportKovaDirectValueChanged);
-}
-
 QString QuantificationParametersContext::sampleIDName() const
 {
     return UVTranslator::current().getSampleIDStr();
-}
-
-QString QuantificationParametersContext::sampleIDValue() const
-{
-    return choiceText(kSampleId, fieldOf(m_sampleHandle, &MFSampleRecord::m_sampleIDType));
-}
-
-void QuantificationParametersContext::setSampleIDValue(const QString& value)
-{
-    storeCode(fieldOf(m_sampleHandle, &MFSampleRecord::m_sampleIDType), codeOf(kSampleId, value),
-              &Ctx::sampleIDValueChanged);
 }
 
 QString QuantificationParametersContext::idNameName() const
@@ -514,31 +353,9 @@ QString QuantificationParametersContext::idNameName() const
     return UVTranslator::current().getIDStr();
 }
 
-QString QuantificationParametersContext::idNameValue() const
-{
-    const std::string* field = fieldOf(m_sampleHandle, &MFSampleRecord::m_sampleID);
-    return field != nullptr ? QString::fromStdString(*field) : QString();
-}
-
-void QuantificationParametersContext::setIdNameValue(const QString& value)
-{
-    storeText(fieldOf(m_sampleHandle, &MFSampleRecord::m_sampleID), value, &Ctx::idNameValueChanged, false);
-}
-
 QString QuantificationParametersContext::methodBarcodeName() const
 {
     return UVTranslator::current().getMethodBarcodeStr();
-}
-
-QString QuantificationParametersContext::methodBarcodeValue() const
-{
-    const std::string* field = fieldOf(m_titleHandle, &MFTitleRecord::m_methodBarcodeStr);
-    return field != nullptr ? QString::fromStdString(*field) : QString();
-}
-
-void QuantificationParametersContext::setMethodBarcodeValue(const QString& value)
-{
-    storeText(fieldOf(m_titleHandle, &MFTitleRecord::m_methodBarcodeStr), value, &Ctx::methodBarcodeValueChanged);
 }
 
 // Measurement rows -----------------------------------------------------------------
@@ -548,47 +365,19 @@ QString QuantificationParametersContext::pathLengthName() const
     return UVTranslator::current().getPathLengthStr();
 }
 
-QString QuantificationParametersContext::pathLengthValue() const
-{
-    return choiceText(kPathLength, fieldOf(m_opticalPathHandle, &MFOpticalPathRecord::m_pathLengthType));
-}
-
-void QuantificationParametersContext::setPathLengthValue(const QString& value)
-{
-    storeCode(fieldOf(m_opticalPathHandle, &MFOpticalPathRecord::m_pathLengthType), codeOf(kPathLength, value),
-              &Ctx::pathLengthValueChanged);
-}
-
 QString QuantificationParametersContext::pathLengthFixedName() const
 {
     return UVTranslator::current().getPathLengthFixedStr();
 }
 
-QString QuantificationParametersContext::pathLengthFixedValue() const
-{
-    util::EnumStringConverter* converter = util::EnumStringConverter::instance();
-    if (!m_opticalPathHandle.getCopy() || converter == nullptr)
-        return QString();
-    return converter->getECuvettePositionStr(
-        static_cast<int>(m_opticalPathHandle.getCopy()->getRecord().m_cuvettePosition));
-}
-
 void QuantificationParametersContext::setPathLengthFixedValue(const QString& value)
 {
-    int position = 0;
-    if (!m_opticalPathHandle.getCopy() || !ContextHelper::getCuvetteTypeByText(value, position))
-        return;
     rememberValues();
-    MFOpticalPathRecord& path = m_opticalPathHandle.getCopy()->getRecord();
-    if (static_cast<int>(path.m_cuvettePosition) == position)
-        return;
-    setCode(path.m_cuvettePosition, position);
-    int unit = static_cast<int>(path.m_opticalPathUnit);
-    ContextHelper::getPathLengthByCuvetteType(position, path.m_currentPathLength, unit);
-    setCode(path.m_opticalPathUnit, unit);
-    stamp();
-    Q_EMIT pathLengthFixedValueChanged();
-    askCurveDeletion();
+    const int before = m_prevCuvettePosition;
+    MethodParameterContext::setPathLengthFixedValue(value);
+    if (m_opticalPathHandle.getCopy() &&
+        static_cast<int>(m_opticalPathHandle.getCopy()->getRecord().m_cuvettePosition) != before)
+        askCurveDeletion();
 }
 
 QString QuantificationParametersContext::normPathName() const

@@ -487,24 +487,13 @@ void QuantificationParametersContext::startQuantRun(Run run, bool overwriteSet)
 {
     if (!m_methodSession.isActive())
         return;
-    RunStart start;
-    start.session = &m_methodSession;
-    start.blank = &m_blankHandle;
-    start.opticalPath = &m_opticalPathHandle;
-    start.save = [this] { return saveMethodChanges(); };
-    start.analysisType = 3;
+    RunStart start = run == Run::Sample
+                         ? methodRun(3, kSampleCellErrorSub, &MethodHelper::setQuantificationLatestMethodId)
+                         : methodRun(3, kDataPointCellErrorSub, nullptr);
     if (run == Run::Sample) {
-        start.recordLatest = [this] {
-            hmi::component::ProjectHmiPluginProxyProvider* provider = proxyProvider();
-            if (provider != nullptr && m_titleHandle.getCopy())
-                MethodHelper::setQuantificationLatestMethodId(provider->getResourceServiceProxy(),
-                                                              m_titleHandle.getCopy()->getRecord().method_id);
-        };
-        start.cellErrorSub = kSampleCellErrorSub;
         start.rackMode = kSampleScope;
         start.forceBlank = m_blankRestart;
     } else {
-        start.cellErrorSub = kDataPointCellErrorSub;
         start.rackMode = kCalibrationScope;
         start.forceBlank = run == Run::BlankOnly && m_curveBlankRestart;
         start.remeasureBlank = run == Run::BlankOnly;
