@@ -1,16 +1,20 @@
 // The colour parameter screen and its page over the user method slots of a
 // real store: the two tables and the rows that follow the scale and the
 // switches, the scale's defaults and limits, the setters' rounding, stamps
-// and refusals, the keyboards' offers and ranges, the start values asked
+// and refusals, the keyboards' offers and ranges, a barcode another method
+// carries, the option lists by instrument and scale, the start values asked
 // before a run, and the print button of a table.
 
 #include "colour_helpers.h"
 
+#include "device/component/InstrumentDeviceInfo.h"
 #include "methods/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"
 
+#include <QAbstractItemModel>
+#include <QMetaObject>
 #include <QMetaProperty>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -228,6 +232,7 @@ TEST_F(ParametersPages, ColourKeyboardsOfferTheirRowsRanges)
     ColorParametersContext* screen = openColour(navigator(), *rig, page, "404");
     ASSERT_TRUE(screen->hasMethod());
     screen->setColorWavelengthRangeValue("380.0 - 780.0 nm");
+    screen->setColorDilutionfactorValue("2.5");
     const struct
     {
         QString label;
@@ -237,7 +242,9 @@ TEST_F(ParametersPages, ColourKeyboardsOfferTheirRowsRanges)
         {tr.getMinWavelengthStr(), "380 nm", "380", "360", "780"},
         {tr.getMaxWavelengthStr(), "780 nm", "780", "380", "830"},
         {tr.getAStr(), screen->coloraValue(), "0.00005400", "", "1.00000000"},
-        {tr.getDilutionfStr(), "no number", "1.000", "1.000", "100.000"}, // no leading number: the lowest
+        // A row text without a leading number: the stored value.
+        {tr.getDilutionfStr(), "no number", "2.500", "1.000", "100.000"},
+        {tr.getMinWavelengthStr(), "- nm", "380", "360", "780"},
     };
     for (const auto& o : offers) {
         screen->showStringKeyboardInteraction(o.label, o.value);
@@ -346,4 +353,99 @@ TEST_F(ParametersPages, TheColourTablesPrintButtonPrintsItsRows)
     EXPECT_NE(printed.find("Color scale EBC         \r\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("Dilution factor f       \r\n            1.000       \r\n"), std::string::npos)
         << printed;
+}
+
+TEST_F(ParametersPages, AColourBarcodeAnotherMethodCarriesIsRefusedNamingIt)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    {
+        resource::MethodEditSession edit("303");
+        serviceProxy->requestSession(edit);
+        ASSERT_TRUE(edit.isActive());
+        std::shared_ptr<method::MFNode> step;
+        MethodHelper::findMFByType(edit.getMethod(), method::MF_Title::kTypeId, step);
+        auto& title = std::static_pointer_cast<method::MF_Title>(step)->getRecord();
+        title.m_methodBarcodeStr = "Q-303";
+        title.m_method_title = "Iron";
+        ASSERT_TRUE(edit.commit());
+        serviceProxy->releaseSession(edit);
+    }
+    ColorParametersContext* screen = openColour(navigator(), *rig, page, "409");
+    ASSERT_TRUE(screen->hasMethod());
+    screen->setMethodBarcodeValue("OWN-9");
+    screen->showStringKeyboardInteraction(tr.getMethodBarcodeStr(), screen->methodBarcodeValue());
+    typeIntoKeyboard("Q-303");
+    EXPECT_TRUE(waitForPopup(tr.getPopupMtehodbarcodeContentStr().arg("Iron")));
+    EXPECT_EQ(screen->methodBarcodeValue(), "OWN-9");
+    tapPopupButton();
+    QObject* input = rig->waitFor("keyboardInput");
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->property("text").toString(), "Q-303") << "reopened with the refused text";
+    rig->tap("keyboardCancel");
+    EXPECT_TRUE(keyboardClosed());
+    EXPECT_EQ(screen->methodBarcodeValue(), "OWN-9");
+}
+
+namespace {
+
+// The texts of the option list the colour page opens for the row's label.
+QStringList colourListTexts(QObject* page, const QString& label)
+{
+    QVariant list;
+    QMetaObject::invokeMethod(page, "listFor", Q_RETURN_ARG(QVariant, list), Q_ARG(QVariant, QVariant(label)));
+    QStringList texts;
+    auto* model = qobject_cast<QAbstractItemModel*>(qvariant_cast<QObject*>(list));
+    if (model == nullptr)
+        return texts;
+    const int role = model->roleNames().key("value");
+    for (int i = 0; i < model->rowCount(); ++i)
+        texts << model->data(model->index(i, 0), role).toString();
+    return texts;
+}
+
+// Sets the instrument type (1 VIS, 2 UV) for the test's life.
+class InstrumentTypeFor
+{
+public:
+    explicit InstrumentTypeFor(std::uint32_t type) : m_saved(device::component::g_instrumentDeviceInfo.get())
+    {
+        auto info = m_saved;
+        info._instrumentType = type;
+        device::component::g_instrumentDeviceInfo.set(info);
+    }
+    ~InstrumentTypeFor() { device::component::g_instrumentDeviceInfo.set(m_saved); }
+    InstrumentTypeFor(const InstrumentTypeFor&) = delete;
+    InstrumentTypeFor& operator=(const InstrumentTypeFor&) = delete;
+
+private:
+    const device::component::IOpticalUnit::SdeviceInfo m_saved;
+};
+
+} // namespace
+
+TEST_F(ParametersPages, TheColourListsFollowTheInstrumentAndTheScale)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    const InstrumentTypeFor vis(1);
+    ColorParametersContext* screen = openColour(navigator(), *rig, page, "410");
+    ASSERT_TRUE(screen->hasMethod());
+    ASSERT_NE(page, nullptr);
+    // A VIS instrument lists the 25 scales it measures, the UV scales left
+    // out, and the screen takes each of them.
+    const QStringList scales = colourListTexts(page, tr.getColorScaleStr());
+    EXPECT_EQ(scales.size(), 25);
+    for (const QString& uvOnly :
+         {tr.getEColorScale_sacu254Str(), tr.getEColorScale_uvabs254Str(), tr.getEColorScale_orgconstStr()})
+        EXPECT_FALSE(scales.contains(uvOnly)) << uvOnly.toStdString();
+    for (const QString& scale : scales) {
+        screen->setColorScaleValue(scale);
+        EXPECT_EQ(screen->colorScaleValue(), scale);
+    }
+    // The Yellowness Index is lit by C or D65 only; the other scales also by A.
+    ASSERT_EQ(screen->colorScaleValue(), tr.getEColorScale_yellownessStr());
+    testsupport::settle();
+    EXPECT_EQ(colourListTexts(page, tr.getIlluminantStr()), QStringList({"C", "D65"}));
+    screen->setColorScaleValue(tr.getEColorScale_cielabStr());
+    testsupport::settle();
+    EXPECT_EQ(colourListTexts(page, tr.getIlluminantStr()), QStringList({"A", "C", "D65"}));
 }

@@ -919,16 +919,23 @@ void ColorParametersContext::showStringKeyboardInteraction(const QString& button
         decfloat maximum;
         int decimals;
         QString unit;
+        // The value the row stands for: offered when the row's text begins
+        // with no number.
+        const decfloat* stored;
     };
     const QString nm = QStringLiteral("nm");
     const Row rows[] = {
-        {tr.getMinWavelengthStr(), decfloat(360), roundedTo(wave.m_maxWavelength, 0), 0, nm},
-        {tr.getMaxWavelengthStr(), roundedTo(wave.m_minWavelength, 0), decfloat(830), 0, nm},
-        {tr.getReferencePathStr(), decfloat("0.01"), decfloat("5.0"), 2, QString()},
-        {tr.getSampleWeightStr(), decfloat("0.001"), decfloat("9.0"), 3, QStringLiteral("g")},
-        {tr.getDilutionfStr(), decfloat("1.0"), decfloat("100.0"), 3, QString()},
-        {tr.getAStr(), decfloat(0), decfloat(1), 8, QString()},
-        {tr.getRDSStr(), decfloat("0.0"), decfloat("100.0"), 3, QString()},
+        {tr.getMinWavelengthStr(), decfloat(360), roundedTo(wave.m_maxWavelength, 0), 0, nm, &wave.m_minWavelength},
+        {tr.getMaxWavelengthStr(), roundedTo(wave.m_minWavelength, 0), decfloat(830), 0, nm, &wave.m_maxWavelength},
+        {tr.getReferencePathStr(), decfloat("0.01"), decfloat("5.0"), 2, QString(),
+         fieldOf(m_opticalPathHandle, &MFOpticalPathRecord::m_referencePathLength)},
+        {tr.getSampleWeightStr(), decfloat("0.001"), decfloat("9.0"), 3, QStringLiteral("g"),
+         fieldOf(m_sampleHandle, &MFSampleRecord::m_sampleSize)},
+        {tr.getDilutionfStr(), decfloat("1.0"), decfloat("100.0"), 3, QString(),
+         fieldOf(m_colorHandle, &MFColorRecord::m_dilutionfactor)},
+        {tr.getAStr(), decfloat(0), decfloat(1), 8, QString(), fieldOf(m_colorHandle, &MFColorRecord::m_a)},
+        {tr.getRDSStr(), decfloat("0.0"), decfloat("100.0"), 3, QString(),
+         fieldOf(m_colorHandle, &MFColorRecord::m_rds)},
     };
     const Row* chosen = nullptr;
     for (const Row& row : rows)
@@ -947,8 +954,12 @@ void ColorParametersContext::showStringKeyboardInteraction(const QString& button
             range.second = roundedTo(range.second, decimals);
         else
             range.first = roundedTo(range.first, decimals);
-        limitRowBounds = {buttonName, upper ? *fields.lower : range.first, upper ? range.second : *fields.upper,
-                          decimals, QString()};
+        limitRowBounds = {buttonName,
+                          upper ? *fields.lower : range.first,
+                          upper ? range.second : *fields.upper,
+                          decimals,
+                          QString(),
+                          upper ? fields.upper : fields.lower};
         reversed = scale() == kSaybolt && result == 1;
         if (reversed && limitRowBounds.maximum < limitRowBounds.minimum)
             std::swap(limitRowBounds.minimum, limitRowBounds.maximum);
@@ -961,12 +972,12 @@ void ColorParametersContext::showStringKeyboardInteraction(const QString& button
         if (wholeNumberOf(buttonValue, offered))
             m_keyboardNumber = roundedTo(decfloat(buttonValue.trimmed().toStdString()), 8);
         else
-            m_keyboardNumber = roundedTo(*fieldOf(m_colorHandle, &MFColorRecord::m_a), 8);
+            m_keyboardNumber = roundedTo(*chosen->stored, 8);
     } else if (leadingNumberOf(buttonValue, offered)) {
         m_keyboardNumber = roundedTo(decfloat(offered), chosen->decimals);
     } else {
         // No number to offer in the row: the stored value.
-        m_keyboardNumber = roundedTo(chosen->minimum, chosen->decimals);
+        m_keyboardNumber = roundedTo(chosen->stored != nullptr ? *chosen->stored : chosen->minimum, chosen->decimals);
     }
     if (model::BrelantisKeyboardModel* previous = currentKeyboard())
         previous->deleteLater();
@@ -1133,25 +1144,13 @@ void ColorParametersContext::startMeasurement()
 {
     if (!m_methodSession.isActive())
         return;
-    RunStart start;
-    start.session = &m_methodSession;
-    start.blank = &m_blankHandle;
-    start.opticalPath = &m_opticalPathHandle;
+    RunStart start = methodRun(4, kCellErrorSub, &MethodHelper::setColorLatestMethodId);
     // The limits of a method without limits are opened to the full ranges
     // before each store of the start.
     start.save = [this] {
         openResultLimits();
         return saveParameters();
     };
-    start.recordLatest = [this] {
-        hmi::component::ProjectHmiPluginProxyProvider* provider = proxyProvider();
-        if (provider != nullptr && m_titleHandle.getCopy())
-            MethodHelper::setColorLatestMethodId(provider->getResourceServiceProxy(),
-                                                 m_titleHandle.getCopy()->getRecord().method_id);
-    };
-    start.analysisType = 4;
-    start.cellErrorSub = kCellErrorSub;
-    start.rackMode = 2;
     start.forceBlank = m_blankRestart;
     startRun(start);
 }
