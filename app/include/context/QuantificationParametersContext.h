@@ -705,6 +705,9 @@ private:
     void loadStoredDataPoints();
     void setDataPointText(int index, const QString& text);
     void saveCurrentPoint();
+    // Back from a run: stores the method with the standards as they stand
+    // and binds it again.
+    void storeAfterRun();
     void rebuildDataPointRows();
     void eraseDataPointRow(int row);
     void askCurveDeletion();

@@ -369,22 +369,30 @@ void QuantificationParametersContext::cancelDataPointParamEvent(const QStringLis
     m_nPointMeasurements = absorbances.size();
     Q_EMIT pointAbsorbanceChanged();
     saveCurrentPoint();
-    saveMethodChanges();
-    reloadMethodSteps();
+    storeAfterRun();
 }
 
 void QuantificationParametersContext::goDataPointParamEvent()
 {
     unlockClicks("goDataPointParamEvent", __LINE__);
-    saveMethodChanges();
-    reloadMethodSteps();
+    storeAfterRun();
 }
 
 void QuantificationParametersContext::goDataPointsListEvent(bool)
 {
     unlockClicks("goDataPointsListEvent", __LINE__);
+    storeAfterRun();
+}
+
+void QuantificationParametersContext::storeAfterRun()
+{
     saveMethodChanges();
+    // The run's screen may have ended the method's session it shared: the
+    // method is bound again and the standards written into it once more,
+    // so that a reading that came with the run is not lost.
     reloadMethodSteps();
+    rebuildDataPointRows();
+    saveMethodChanges();
 }
 
 void QuantificationParametersContext::eraseDataPointRow(int row)
