@@ -9,33 +9,19 @@
 #include "methods/MF_Sample.h"
 #include "methods/MethodHelper.h"
 #include "resource/MethodSessions.h"
-#include "support/start_parts.h"
 #include "translator/UVTranslator.h"
 
 namespace {
 
 using context::ColorParametersContext;
 
-class ColourStartEndToEnd : public parameterstest::ParametersPages
+class ColourStartEndToEnd : public parameterstest::ParametersStarts
 {
 protected:
-    void SetUp() override
-    {
-        ParametersPages::SetUp();
-        run.start(*this, project);
-    }
-    void TearDown() override
-    {
-        run.endJobs();
-        ParametersPages::TearDown();
-        run.stop();
-    }
     template <typename Step> typename Step::RecordType storedStep(const std::string& methodId)
     {
         return testsupport::storedStep<Step>(*serviceProxy, methodId);
     }
-
-    testsupport::RunStartParts run;
 };
 
 } // namespace

@@ -15,7 +15,6 @@
 #include "methods/MF_Sample.h"
 #include "methods/MF_WavePath.h"
 #include "parameters_rig.h"
-#include "support/start_parts.h"
 
 namespace {
 
@@ -23,21 +22,9 @@ using context::OnlineScreenBlankContext;
 using context::QuantificationParametersContext;
 using translator::UVTranslator;
 
-class QuantificationCalibrationEndToEnd : public parameterstest::ParametersPages
+class QuantificationCalibrationEndToEnd : public parameterstest::ParametersStarts
 {
 protected:
-    void SetUp() override
-    {
-        ParametersPages::SetUp();
-        run.start(*this, project);
-    }
-    void TearDown() override
-    {
-        run.endJobs();
-        ParametersPages::TearDown();
-        run.stop();
-    }
-
     // The online blank screen of the run the screen started, once it is on
     // top with its job; null otherwise.
     OnlineScreenBlankContext* startedRun(QuantificationParametersContext& screen)
@@ -59,8 +46,6 @@ protected:
         return jobtest::eventually([&] { return jobtest::await(run.jobs.proxy->getJobs(0)).jobIds.empty(); },
                                    60000);
     }
-
-    testsupport::RunStartParts run;
 };
 
 } // namespace
