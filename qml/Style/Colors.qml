@@ -136,6 +136,9 @@ QtObject {
     readonly property color rowTextColorDisabled: "#B2B2B2"
     readonly property color rowTextColorHighlighted1: "#18C518"
     readonly property color rowTextColorHighlighted2: "#FF0000"
+    // Peak and valley rows of the scan tables.
+    readonly property color scanPeakRowText: "#0000FF"
+    readonly property color scanValleyRowText: "#00FF00"
     readonly property color rowSeparationLineColorRegular: "#ACB6E0"
     readonly property color rowSeparationLineColorPressed: "#FFFFFF"
     readonly property color rowSeparationLineColorLongPressed: "#FFFFFF"

@@ -106,10 +106,10 @@ QtObject {
         rowTextColorDisabled: Colors.rowTextColorDisabled
         rowBackgroundGradientHighlighted1: Colors.rowBackgroundGradientHighlighted1
         rowSeparationLineColorHighlighted1: Colors.rowSeparationLineColorHighlighted1
-        rowTextColorHighlighted1: Colors.rowTextColorHighlighted1
+        rowTextColorHighlighted1: Colors.scanPeakRowText
         rowBackgroundGradientHighlighted2: Colors.rowBackgroundGradientHighlighted2
         rowSeparationLineColorHighlighted2: Colors.rowSeparationLineColorHighlighted2
-        rowTextColorHighlighted2: Colors.rowTextColorHighlighted2
+        rowTextColorHighlighted2: Colors.scanValleyRowText
         rowHeight: 30
         rowTextPixelSizeDefault: 18
     }

@@ -13,6 +13,7 @@
 #include "model/ListModel.h"
 #include "model/RowPropertiesModel.h"
 #include "resource/MethodSessions.h"
+#include "support/row_look.h"
 #include "support/testsupport.h"
 
 #include <QFile>
@@ -50,14 +51,7 @@ bool setResultUnit(Service& service, const std::string& id, int unit, bool backg
     return changed;
 }
 
-// The state and style of a table row; {0, 0} for a row that is not there.
-inline std::pair<int, int> rowLook(const model::ListModel& table, int row)
-{
-    const QVariant props = table.data(table.index(row, 0), model::ListModel::RowStateRole);
-    auto* look = qvariant_cast<model::RowPropertiesModel*>(props);
-    return look != nullptr ? std::make_pair(static_cast<int>(look->state()), static_cast<int>(look->style()))
-                           : std::make_pair(0, 0);
-}
+using testsupport::rowLook;
 
 // A result screen of another analysis as the page reads it: the test sets
 // its properties before the push; the calls of the page's buttons are

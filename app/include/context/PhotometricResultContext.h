@@ -59,19 +59,36 @@ public:
 
     Q_INVOKABLE void goHomeButtonEvent() { Q_EMIT goHome(); }
 
+    // The texts of the single view: the last row is the measuring
+    // wavelength's, with background correction the first the λ row. A cell
+    // a row lacks reads as missing.
+    struct SingleView
+    {
+        QString lamdaValue;
+        QString lamdaAbsorbance;
+        QString lamdaTransm;
+        QString waveLengthValue;
+        QString wavelengthAbsorbance;
+        QString wavelengthTransm;
+        bool absorbanceVisible = false;
+        bool transmVisible = false;
+    };
+    static SingleView singleView(const model::TextRows& rows, int unit, bool backgroundCorrect,
+                                 const QString& missing);
+
 public Q_SLOTS:
     model::NormalListModel* getModel() const { return m_model; }
     QSortFilterProxyModel* getSortedModel() const { return m_sortedModel; }
     int columnNums() const;
     bool isStartBtnVisible() const { return true; }
-    QString singleLamdaValue() const { return m_singleLamdaValue; }
-    QString singleLamdaAbsorbance() const { return m_singleLamdaAbsorbance; }
-    QString singleLamdaTransm() const { return m_singleLamdaTransm; }
-    QString singleWaveLengthValue() const { return m_singleWaveLengthValue; }
-    QString singleWavelengthAbsorbance() const { return m_singleWavelengthAbsorbance; }
-    QString singleWavelengthTransm() const { return m_singleWavelengthTransm; }
-    bool isAbsorbanceVisible() const { return m_isAbsorbanceVisible; }
-    bool isTransmVisible() const { return m_isTransmVisible; }
+    QString singleLamdaValue() const { return m_single.lamdaValue; }
+    QString singleLamdaAbsorbance() const { return m_single.lamdaAbsorbance; }
+    QString singleLamdaTransm() const { return m_single.lamdaTransm; }
+    QString singleWaveLengthValue() const { return m_single.waveLengthValue; }
+    QString singleWavelengthAbsorbance() const { return m_single.wavelengthAbsorbance; }
+    QString singleWavelengthTransm() const { return m_single.wavelengthTransm; }
+    bool isAbsorbanceVisible() const { return m_single.absorbanceVisible; }
+    bool isTransmVisible() const { return m_single.transmVisible; }
     bool isSingleResultVisible() const { return m_isSingle; }
     bool isSingleMeasurementVisible() const { return m_isSingle; }
 
@@ -83,14 +100,7 @@ protected:
     // Never made here: the property answers null.
     QSortFilterProxyModel* m_sortedModel = nullptr;
     int m_unit = 0;
-    QString m_singleLamdaValue;
-    QString m_singleLamdaAbsorbance;
-    QString m_singleLamdaTransm;
-    QString m_singleWaveLengthValue;
-    QString m_singleWavelengthAbsorbance;
-    QString m_singleWavelengthTransm;
-    bool m_isAbsorbanceVisible = false;
-    bool m_isTransmVisible = false;
+    SingleView m_single;
     bool m_isSingle = false;
     model::TextRows m_rows;
 
@@ -103,7 +113,6 @@ private:
     PhotometricResultContext(Page page, hmi::ContextManager* manager,
                              const resource::MethodEditSession& methodSession, const model::TextRows& rows);
     void readUnit(Page page);
-    void showSingle(const model::TextRows& rows, bool backgroundCorrect);
     void showTable(const model::TextRows& rows, bool greyFirstRow);
 };
 

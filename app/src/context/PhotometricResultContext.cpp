@@ -1,9 +1,8 @@
 #include "context/PhotometricResultContext.h"
 
-#include "methods/MFStepHandle.h"
+#include "context/ResultSteps.h"
 #include "methods/MF_Photometric.h"
 #include "methods/MF_TervalinPhotometric.h"
-#include "methods/MethodHelper.h"
 
 namespace context {
 
@@ -18,16 +17,8 @@ constexpr int kUnitBoth = 3;
 // The unit of the method's step of that class; 0 without one.
 template <typename Step> int unitOf(resource::MethodEditSession& session)
 {
-    std::shared_ptr<method::MFNode> found;
-    MethodHelper::findMFByType(session.getMethod(), Step::kTypeId, found);
-    const method::MFStepHandle<Step> step(found);
-    return step.getCopy() ? static_cast<int>(step.getCopy()->getRecord().m_unit) : 0;
-}
-
-// A cell of a row; a row short of it has no value there.
-QString cell(const model::TextRow& row, std::size_t index)
-{
-    return index < row.size() ? row[index] : model::NormalListModel::noValueText();
+    const std::shared_ptr<Step> step = resultStepCopy<Step>(session);
+    return step ? static_cast<int>(step->getRecord().m_unit) : 0;
 }
 
 } // namespace
@@ -59,9 +50,10 @@ PhotometricResultContext::PhotometricResultContext(Page page, hmi::ContextManage
     const bool backgroundCorrect =
         wavePathStep().getCopy() && wavePathStep().getCopy()->getRecord().m_backgroundCorrect;
     readUnit(page);
-    if (rows.size() == (backgroundCorrect ? 2u : 1u))
-        showSingle(rows, backgroundCorrect);
-    else
+    if (rows.size() == (backgroundCorrect ? 2u : 1u)) {
+        m_isSingle = true;
+        m_single = singleView(rows, m_unit, backgroundCorrect, model::NormalListModel::noValueText());
+    } else
         showTable(rows, page == Page::Result && backgroundCorrect);
 }
 
@@ -80,37 +72,45 @@ void PhotometricResultContext::readUnit(Page page)
         m_unit = unitOf<method::MF_Photometric>(m_methodSession);
 }
 
-void PhotometricResultContext::showSingle(const model::TextRows& rows, bool backgroundCorrect)
+PhotometricResultContext::SingleView PhotometricResultContext::singleView(const model::TextRows& rows, int unit,
+                                                                       bool backgroundCorrect,
+                                                                       const QString& missing)
 {
-    m_isSingle = true;
-    const model::TextRow* lamda = backgroundCorrect ? &rows[0] : nullptr;
+    SingleView view;
+    if (rows.empty())
+        return view;
+    const auto cell = [&missing](const model::TextRow& row, std::size_t index) {
+        return index < row.size() ? row[index] : missing;
+    };
+    const model::TextRow* lamda = backgroundCorrect && rows.size() > 1 ? &rows[0] : nullptr;
     const model::TextRow& measuring = rows.back();
-    m_singleWaveLengthValue = cell(measuring, 0);
+    view.waveLengthValue = cell(measuring, 0);
     if (lamda != nullptr)
-        m_singleLamdaValue = cell(*lamda, 0);
-    switch (m_unit) {
+        view.lamdaValue = cell(*lamda, 0);
+    switch (unit) {
     case kUnitAbsorbance:
     case kUnitBoth:
-        m_singleWavelengthAbsorbance = cell(measuring, 1);
+        view.wavelengthAbsorbance = cell(measuring, 1);
         if (lamda != nullptr)
-            m_singleLamdaAbsorbance = cell(*lamda, 1);
-        if (m_unit == kUnitBoth) {
-            m_singleWavelengthTransm = cell(measuring, 2);
+            view.lamdaAbsorbance = cell(*lamda, 1);
+        if (unit == kUnitBoth) {
+            view.wavelengthTransm = cell(measuring, 2);
             if (lamda != nullptr)
-                m_singleLamdaTransm = cell(*lamda, 2);
+                view.lamdaTransm = cell(*lamda, 2);
         }
-        m_isAbsorbanceVisible = true;
-        m_isTransmVisible = m_unit == kUnitBoth;
+        view.absorbanceVisible = true;
+        view.transmVisible = unit == kUnitBoth;
         break;
     case kUnitTransmittance:
-        m_singleWavelengthTransm = cell(measuring, 1);
+        view.wavelengthTransm = cell(measuring, 1);
         if (lamda != nullptr)
-            m_singleLamdaTransm = cell(*lamda, 1);
-        m_isTransmVisible = true;
+            view.lamdaTransm = cell(*lamda, 1);
+        view.transmVisible = true;
         break;
     default:
         break;
     }
+    return view;
 }
 
 void PhotometricResultContext::showTable(const model::TextRows& rows, bool greyFirstRow)
