@@ -4,6 +4,7 @@ import QtQuick 2.12
 // stopped note when the run was stopped.
 ScanChart {
     objectName: "resultScanChart"
+    chartModel: screen && screen.chartmodel ? screen.chartmodel : null
     stopped: screen !== null && typeof screen.getIsBlankMeasurementStopped === "function"
              && screen.getIsBlankMeasurementStopped()
 }
