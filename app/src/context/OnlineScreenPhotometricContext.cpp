@@ -373,9 +373,7 @@ void OnlineScreenPhotometricContext::finishAnalysis(bool bUserStop)
     if (manager == nullptr)
         return;
     auto* result = new PhotometricResultContext(manager, m_methodSession, m_vecTableRows);
-    connect(result, &UVContextBase::goHome, this, &UVContextBase::goHome);
-    connect(result, qOverload<bool>(&UVContextBase::restart), this,
-            qOverload<bool>(&UVContextBase::restartButtonEvent));
+    connectResultScreen(result);
     if (setup::SystemInfo::instance()->m_isTutorialActive) {
         connect(result, &UVContextBase::forwordStep, this, [this] {
             if (hmi::ContextManager* stack = contextManager())
@@ -384,6 +382,13 @@ void OnlineScreenPhotometricContext::finishAnalysis(bool bUserStop)
         });
     }
     manager->pushContext(result);
+}
+
+void OnlineScreenPhotometricContext::connectResultScreen(UVContextBase* result)
+{
+    connect(result, &UVContextBase::goHome, this, &UVContextBase::goHome);
+    connect(result, qOverload<bool>(&UVContextBase::restart), this,
+            qOverload<bool>(&UVContextBase::restartButtonEvent));
 }
 
 } // namespace context
