@@ -223,14 +223,9 @@ void OnlineScreenColorContext::rebuildStoppedResults()
 
 void OnlineScreenColorContext::finishAnalysis(bool bUserStop)
 {
-    setIsWaittingShow(false);
     const bool stopped = bUserStop || m_bStopPressed;
-    if (stopped)
-        m_jobId = 0;
-    if (m_bGoHome || m_userStopped) {
-        Q_EMIT goHome();
+    if (endAnalysisGoesHome(stopped))
         return;
-    }
     if (stopped)
         rebuildStoppedResults();
     hmi::ContextManager* manager = contextManager();

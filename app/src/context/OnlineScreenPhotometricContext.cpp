@@ -362,13 +362,8 @@ void OnlineScreenPhotometricContext::analysis_done(bool bUserStop)
 
 void OnlineScreenPhotometricContext::finishAnalysis(bool bUserStop)
 {
-    setIsWaittingShow(false);
-    if (bUserStop || m_bUserStop)
-        m_jobId = 0;
-    if (m_bGoHome || m_userStopped) {
-        Q_EMIT goHome();
+    if (endAnalysisGoesHome(bUserStop || m_bUserStop))
         return;
-    }
     hmi::ContextManager* manager = contextManager();
     if (manager == nullptr)
         return;
@@ -382,6 +377,17 @@ void OnlineScreenPhotometricContext::finishAnalysis(bool bUserStop)
         });
     }
     manager->pushContext(result);
+}
+
+bool OnlineScreenPhotometricContext::endAnalysisGoesHome(bool stopped)
+{
+    setIsWaittingShow(false);
+    if (stopped)
+        m_jobId = 0;
+    if (!m_bGoHome && !m_userStopped)
+        return false;
+    Q_EMIT goHome();
+    return true;
 }
 
 void OnlineScreenPhotometricContext::connectResultScreen(UVContextBase* result)

@@ -179,15 +179,10 @@ void OnlineScreenQuantificationContext::cancelDataPointParamEvent()
 
 void OnlineScreenQuantificationContext::finishAnalysis(bool bUserStop)
 {
-    setIsWaittingShow(false);
     const bool stopped = bUserStop || m_isUserStop;
-    if (stopped)
-        m_jobId = 0;
     // After home or an abort from a popup: home, as the other screens go.
-    if (m_bGoHome || m_userStopped) {
-        Q_EMIT goHome();
+    if (endAnalysisGoesHome(stopped))
         return;
-    }
     const bool standard = m_bCurveParamMeasure;
     if (!stopped) {
         if (standard)

@@ -187,14 +187,9 @@ qdchart::WorldPort OnlineScreenScanContext::chartWorldPort() const
 
 void OnlineScreenScanContext::finishAnalysis(bool bUserStop)
 {
-    setIsWaittingShow(false);
     const bool stopped = bUserStop || m_bUserStop;
-    if (stopped)
-        m_jobId = 0;
-    if (m_bGoHome || m_userStopped) {
-        Q_EMIT goHome();
+    if (endAnalysisGoesHome(stopped))
         return;
-    }
     hmi::ContextManager* manager = contextManager();
     if (manager == nullptr)
         return;
