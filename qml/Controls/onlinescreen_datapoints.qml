@@ -70,7 +70,8 @@ Item {
             font.pixelSize: Fonts.standardSize
             wrapMode: Text.WrapAnywhere
             maximumLineCount: 2
-            lineHeight: 0.7
+            // Two lines sit close; one keeps its full height.
+            lineHeight: lineCount > 1 ? 0.7 : 1.0
         }
     }
     Item {

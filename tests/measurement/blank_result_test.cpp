@@ -7,6 +7,7 @@
 
 #include "brelantismodel/VuvizChartModel.h"
 #include "context/BlankResultContext.h"
+#include "context/OnlineScreenQuantificationContext.h"
 #include "context/ReceivingScreens.h"
 #include "context/PreparedContexts.h"
 #include "methods/MF_Blank.h"

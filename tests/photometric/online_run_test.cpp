@@ -16,6 +16,7 @@
 #include "methods/MF_Sample.h"
 #include "methods/step_play.h"
 #include "photometric/online_helpers.h"
+#include "support/online_run_rig.h"
 #include "support/qtmessages.h"
 #include "translator/UVTranslator.h"
 
@@ -23,44 +24,9 @@
 
 namespace {
 
-class PhotometricOnlineRun : public ::testing::Test
+class PhotometricOnlineRun : public testsupport::OnlineRunRig
 {
 protected:
-    void SetUp() override
-    {
-        // The pages need the GUI application, made before the rig's.
-        testsupport::guiApplication();
-        steps.emplace();
-        ASSERT_TRUE(steps->ready());
-        ASSERT_TRUE(steps->cellControl("position=1\nlid=1"));
-        project.setResourceServiceProxy(steps->run.resources);
-        project.setJobServiceProxy(steps->jobs());
-        hmi.emplace(&project);
-        ASSERT_NE(g_homeContext, nullptr);
-    }
-    void TearDown() override
-    {
-        if (steps)
-            steps->run.jobs.proxy->terminateJobs();
-        if (hmi) {
-            navigator()->resetContextStack();
-            testsupport::settle();
-        }
-        hmi.reset();
-        steps.reset();
-        QStringList warnings;
-        for (const QString& line : messages.lines())
-            if (line.contains(QLatin1String(".qml:")))
-                warnings << line;
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
-    }
-    hmi::ContextManager* navigator() const { return g_homeContext->contextManager(); }
-    context::ContextBase* top() const
-    {
-        const auto stack = navigator()->getContextStack();
-        return stack.empty() ? nullptr : stack.back();
-    }
-
     // Runs photometric method "101" at 546.0 and 400.0 nm (A and %T) from
     // its online blank screen until its online screen is on top; that
     // screen, or null.
@@ -68,49 +34,17 @@ protected:
     {
         method::Method m =
             steptest::photometricMethod("101", eAnalysisTypeid_AnalysisType_Photometric, {"546.0", "400.0"});
-        steptest::stepOf<method::MF_Blank>(m)->getRecord().m_remeasureBlank = true;
         steptest::add<method::MF_Sample>(m);
         steptest::add<method::MF_Photometric>(m)->getRecord().m_unit = eUnitid_Unit_both;
         steptest::add<method::MF_Calculation>(m);
         steptest::add<method::MF_Report>(m);
         steptest::add<method::MF_EndOfMethod>(m);
-        EXPECT_TRUE(steps->storeMethod(m));
-        auto* blank = new context::OnlineScreenBlankContext(navigator(), resource::MethodEditSession("101"));
-        context::BlankResultContext* result = blank->blankResultContext();
-        if (result == nullptr)
-            return nullptr;
-        job = steps->run.start(m, job::JobUserContext::kRackModeSaved, blank);
-        EXPECT_NE(job, 0u);
-        blank->setJobId(job);
-        navigator()->pushContext(blank);
-        // The blank prompt's start measures the blank; the sample prompt's
-        // start brings the blank result and the online screen.
-        if (!testsupport::waitUntil([&] { return blank->isShowPrompt() && blank->isShowPromptStartButton(); },
-                                    60000))
-            return nullptr;
-        blank->promptStartButtonEvent();
-        if (!testsupport::waitUntil([&] { return blank->isShowSamplePrompt(); }, 60000))
-            return nullptr;
-        blank->promptStartButtonEvent();
-        context::OnlineScreenPhotometricContext* online = result->sampleScreen();
-        if (online == nullptr || !testsupport::waitUntil([&] { return top() == online; }, 60000))
-            return nullptr;
-        return online;
+        return runToSampleScreen("101", m);
     }
     context::PhotometricResultContext* waitForResult() const
     {
-        context::PhotometricResultContext* result = nullptr;
-        testsupport::waitUntil(
-            [&] { return (result = qobject_cast<context::PhotometricResultContext*>(top())) != nullptr; }, 60000);
-        return result;
+        return waitForTop<context::PhotometricResultContext>();
     }
-
-    testsupport::QtMessages messages;
-    std::optional<steptest::StepRig> steps;
-    coreex::CServiceHandler handler;
-    hmi::component::ProjectHmiPluginProxyProvider project{&handler};
-    std::optional<hmitest::HmiRig> hmi;
-    std::uint64_t job = 0;
 };
 
 bool holdsStop(const std::vector<std::vector<QString>>& rows)

@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <atomic>
@@ -143,12 +144,18 @@ public:
     // unknown key.
     static QString getTestNameTranslation(const std::string& key);
 
+    // The mean of the absorbance texts that are numbers, to three decimals
+    // (half to even); "---" when none is.
+    static QString meanAbsorbanceText(const QStringList& absorbances);
     // Names of a colour scale's results joined by "," (observer 1: the 10°
     // names); empty outside 1 to 31.
     static QString buildColorResultTexts(int colorScale, int observer);
     // 1 fixed wavelengths, 2 from a scan, 0 no colour scale.
     static int getColorScaleMeasureMode(int colorScale);
     static int getColorScaleWavelengthCount(int colorScale);
+    // The unit a colour scale's values are measured in: 1 absorbance, 2
+    // transmittance, 0 none.
+    static int getColorScaleUnit(int colorScale);
     // "PHOT: name", "SCAN: name", "QUANT: name", "COL: name", "SPEC: name" for
     // kinds 1 to 5; the name alone otherwise.
     static QString getScreenTitle(int kind, const QString& name);

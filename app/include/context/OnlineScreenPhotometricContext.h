@@ -201,6 +201,12 @@ protected:
     void emitValueChanged(Quantity quantity, int index);
     // The end of the analysis once its pause is over.
     virtual void finishAnalysis(bool stopped);
+    // The waiting ends and a stopped job is forgotten; true (home emitted)
+    // after the home button or an abort from a popup, when no result screen
+    // follows.
+    bool endAnalysisGoesHome(bool stopped);
+    // The result screen's home and restart reach this screen's creator.
+    void connectResultScreen(UVContextBase* result);
     // The job is gone: nothing will report the end of its analysis.
     void jobMessageNotDelivered(std::uint16_t messageId) override;
 

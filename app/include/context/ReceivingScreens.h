@@ -7,6 +7,7 @@
 
 #include "context/HomeScreens.h"
 #include "context/OnlineScreenPhotometricContext.h"
+#include "context/OnlineScreenScanContext.h"
 #include "context/UVContextBase.h"
 #include "context/UVContextResultBase.h"
 
@@ -84,79 +85,6 @@ private:
     SlotLog m_log;
 };
 
-// The quantification online screen; curveParamMeasure: it measures the
-// standards of a calibration curve.
-class OnlineScreenQuantificationContext : public ReportingOnlineScreen
-{
-    Q_OBJECT
-public:
-    OnlineScreenQuantificationContext(hmi::ContextManager* manager,
-                                      resource::MethodEditSession methodSession);
-    void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
-    bool curveParamMeasure() const override { return m_curveParamMeasure; }
-    void setCurveParamMeasure(bool on) { m_curveParamMeasure = on; }
-    // The calibration data point the blank result screen hands over.
-    void setDataPointsConcentration(QString concentration)
-    {
-        m_dataPointsConcentration = std::move(concentration);
-    }
-    const QString& dataPointsConcentration() const { return m_dataPointsConcentration; }
-    void setDataPointAbsorbances(const QStringList& absorbances) { m_dataPointAbsorbances = absorbances; }
-    const QStringList& dataPointAbsorbances() const { return m_dataPointAbsorbances; }
-    void setCurveParamMeasureOverwrite(bool on) { m_curveParamMeasureOverwrite = on; }
-    bool curveParamMeasureOverwrite() const { return m_curveParamMeasureOverwrite; }
-
-public Q_SLOTS:
-    void setQuantifcationResults(QVector<QString> results);
-
-Q_SIGNALS:
-    void goBackDataPointParam();
-    void cancelBackDataPointParam(QStringList m_strPointAbsorbances);
-    void updateCurveAbsorbance(QString wv, QString A, QString T);
-
-private:
-    std::atomic<bool> m_curveParamMeasure{false};
-    QString m_dataPointsConcentration;
-    QStringList m_dataPointAbsorbances;
-    bool m_curveParamMeasureOverwrite = false;
-};
-
-// The scan online screen: the spectrum's points and its peaks and valleys.
-class OnlineScreenScanContext : public ReportingOnlineScreen
-{
-    Q_OBJECT
-public:
-    OnlineScreenScanContext(hmi::ContextManager* manager, resource::MethodEditSession methodSession);
-    void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
-
-public Q_SLOTS:
-    void reset() { report("reset", true); }
-    void updateData(QString waveLength, QString value)
-    {
-        report("updateData", QStringList{waveLength, value});
-    }
-    void setPeaksValleys(QMap<double, double> peaks, QMap<double, double> valleys);
-
-protected:
-    using ReportingOnlineScreen::ReportingOnlineScreen;
-    // The spectrum connections of the scan, colour and performance-test
-    // adaptors.
-    void connectSpectrum(CContext& adaptor);
-};
-
-// The colour online screen.
-class OnlineScreenColorContext : public OnlineScreenScanContext
-{
-    Q_OBJECT
-public:
-    OnlineScreenColorContext(hmi::ContextManager* manager, resource::MethodEditSession methodSession);
-    void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
-
-public Q_SLOTS:
-    void setColorResults(QVector<QString> results);
-    virtual void update_measure_count(int result_size) { report("update_measure_count", result_size); }
-};
-
 // The performance-test online screen ("OnlinePerformanceScreen.qml").
 class OnlineScreenPerformanceTestContext : public OnlineScreenScanContext
 {
@@ -165,11 +93,19 @@ public:
     OnlineScreenPerformanceTestContext(hmi::ContextManager* manager,
                                        resource::MethodEditSession methodSession);
     void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
+    QVariant reported(const QString& slot) const { return m_log.value(slot); }
+    const QStringList& reportedSlots() const { return m_log.slots(); }
 
 public Q_SLOTS:
+    void analysis_done(bool bUserStop) override { report("analysis_done", bUserStop); }
     void setPeaks(QVector<QPointF> peaks);
     void setPerformanceTestResults(QVector<QString> results);
     virtual void update_measure_count(int result_size) { report("update_measure_count", result_size); }
+
+private:
+    void report(const char* slot, const QVariant& value) { m_log.add(slot, value); }
+
+    SlotLog m_log;
 };
 
 // The coded-test online screen ("OnlineTervalinScreen.qml").

@@ -85,6 +85,8 @@ public:
     std::vector<QString> header() const { return m_header; }
     void setRowState(int row, RowPropertiesModel::State state);
     void setRowStyle(int row, RowPropertiesModel::Style style);
+    // One regular row's properties more, at the end.
+    void appendRowProperties();
     RowPropertiesModel::State rowState(int row) const;
 
 Q_SIGNALS:

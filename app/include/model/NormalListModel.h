@@ -41,6 +41,8 @@ public:
     Q_INVOKABLE bool updateHeader(const std::vector<QString>& header);
     // Replaces every row; the row states and styles start anew.
     Q_INVOKABLE bool updateData(const model::TextRows& rows);
+    // One row more at the end, announced alone (the other rows untouched).
+    void appendRow(const TextRow& row);
     // As updateData, then rows ending in "Green"/"Red" are highlighted.
     Q_INVOKABLE bool updateDataForTervalinResult(const model::TextRows& rows);
 

@@ -2,6 +2,8 @@
 
 #include "brelantismodel/VuvizChartModel.h"
 #include "context/ContextHelper.h"
+#include "context/OnlineScreenColorContext.h"
+#include "context/OnlineScreenQuantificationContext.h"
 #include "context/ReceivingScreens.h"
 #include "context/PreparedContexts.h"
 #include "core/log.h"

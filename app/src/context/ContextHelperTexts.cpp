@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace contexthelper_detail {
@@ -254,6 +255,33 @@ int ContextHelper::getColorScaleMeasureMode(int colorScale)
 int ContextHelper::getColorScaleWavelengthCount(int colorScale)
 {
     return contexthelper_detail::colourScale(colorScale).wavelengthCount;
+}
+
+QString ContextHelper::meanAbsorbanceText(const QStringList& absorbances)
+{
+    decfloat sum(0);
+    int count = 0;
+    for (const QString& text : absorbances) {
+        bool ok = false;
+        const double value = text.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(value))
+            continue;
+        sum = sum + decfloat(value);
+        ++count;
+    }
+    if (count == 0)
+        return QStringLiteral("---");
+    return QString::number(rescaled(sum / decfloat(static_cast<double>(count)), -3).toDouble(), 'f', 3);
+}
+
+int ContextHelper::getColorScaleUnit(int colorScale)
+{
+    static constexpr int kAbsorbance[] = {1, 2, 8, 9, 10, 12, 14, 15, 17, 18, 19, 20, 22, 23, 24, 25, 28, 29};
+    static constexpr int kTransmittance[] = {3, 4, 5, 6, 7, 11, 13, 16, 21, 26, 27, 30};
+    const auto holds = [colorScale](const auto& scales) {
+        return std::find(std::begin(scales), std::end(scales), colorScale) != std::end(scales);
+    };
+    return holds(kAbsorbance) ? 1 : holds(kTransmittance) ? 2 : 0;
 }
 
 QString ContextHelper::getScreenTitle(int kind, const QString& name)

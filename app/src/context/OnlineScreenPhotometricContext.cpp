@@ -362,20 +362,13 @@ void OnlineScreenPhotometricContext::analysis_done(bool bUserStop)
 
 void OnlineScreenPhotometricContext::finishAnalysis(bool bUserStop)
 {
-    setIsWaittingShow(false);
-    if (bUserStop || m_bUserStop)
-        m_jobId = 0;
-    if (m_bGoHome || m_userStopped) {
-        Q_EMIT goHome();
+    if (endAnalysisGoesHome(bUserStop || m_bUserStop))
         return;
-    }
     hmi::ContextManager* manager = contextManager();
     if (manager == nullptr)
         return;
     auto* result = new PhotometricResultContext(manager, m_methodSession, m_vecTableRows);
-    connect(result, &UVContextBase::goHome, this, &UVContextBase::goHome);
-    connect(result, qOverload<bool>(&UVContextBase::restart), this,
-            qOverload<bool>(&UVContextBase::restartButtonEvent));
+    connectResultScreen(result);
     if (setup::SystemInfo::instance()->m_isTutorialActive) {
         connect(result, &UVContextBase::forwordStep, this, [this] {
             if (hmi::ContextManager* stack = contextManager())
@@ -384,6 +377,24 @@ void OnlineScreenPhotometricContext::finishAnalysis(bool bUserStop)
         });
     }
     manager->pushContext(result);
+}
+
+bool OnlineScreenPhotometricContext::endAnalysisGoesHome(bool stopped)
+{
+    setIsWaittingShow(false);
+    if (stopped)
+        m_jobId = 0;
+    if (!m_bGoHome && !m_userStopped)
+        return false;
+    Q_EMIT goHome();
+    return true;
+}
+
+void OnlineScreenPhotometricContext::connectResultScreen(UVContextBase* result)
+{
+    connect(result, &UVContextBase::goHome, this, &UVContextBase::goHome);
+    connect(result, qOverload<bool>(&UVContextBase::restart), this,
+            qOverload<bool>(&UVContextBase::restartButtonEvent));
 }
 
 } // namespace context

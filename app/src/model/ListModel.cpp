@@ -47,6 +47,11 @@ void ListModel::resetOwnRowProperties(int count)
             new RowPropertiesModel(this, RowPropertiesModel::Regular, RowPropertiesModel::Normal));
 }
 
+void ListModel::appendRowProperties()
+{
+    m_rows.push_back(new RowPropertiesModel(this, RowPropertiesModel::Regular, RowPropertiesModel::Normal));
+}
+
 // Rows have no children: a view or model tester that asks under a row gets 0.
 int ListModel::rowCount(const QModelIndex& parent) const
 {

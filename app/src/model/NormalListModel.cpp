@@ -135,6 +135,15 @@ bool NormalListModel::updateData(const TextRows& rows)
     return true;
 }
 
+void NormalListModel::appendRow(const TextRow& row)
+{
+    const int n = rowCount();
+    beginInsertRows(QModelIndex(), n, n);
+    m_rows.push_back(row);
+    appendRowProperties();
+    endInsertRows();
+}
+
 bool NormalListModel::updateDataForTervalinResult(const TextRows& rows)
 {
     storeRows(rows);

@@ -1,0 +1,113 @@
+#pragma once
+// A measuring run through the real screens against tools/measurecell-sim:
+// the method stored, its job started on the online blank screen, the blank
+// measured, the sample prompt answered, until the blank result screen's
+// sample screen is on top. The user interface runs (the HMI component with
+// the application's plug-in); a QML warning fails the test.
+
+#include "context/BlankResultContext.h"
+#include "context/HomeContext.h"
+#include "context/OnlineScreenBlankContext.h"
+#include "context/OnlineScreenPhotometricContext.h"
+#include "hmi/ContextManager.h"
+#include "hmi/hmi_rig.h"
+#include "methods/step_play.h"
+#include "support/qtmessages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace testsupport {
+
+class OnlineRunRig : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The pages need the GUI application, made before the rig's.
+        testsupport::guiApplication();
+        steps.emplace();
+        ASSERT_TRUE(steps->ready());
+        ASSERT_TRUE(steps->cellControl("position=1\nlid=1"));
+        project.setResourceServiceProxy(steps->run.resources);
+        project.setJobServiceProxy(steps->jobs());
+        hmi.emplace(&project);
+        ASSERT_NE(g_homeContext, nullptr);
+    }
+    void TearDown() override
+    {
+        if (steps)
+            steps->run.jobs.proxy->terminateJobs();
+        if (hmi) {
+            navigator()->resetContextStack();
+            testsupport::settle();
+        }
+        hmi.reset();
+        steps.reset();
+        QStringList warnings;
+        for (const QString& line : messages.lines())
+            if (line.contains(QLatin1String(".qml:")))
+                warnings << line;
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    }
+    hmi::ContextManager* navigator() const { return g_homeContext->contextManager(); }
+    context::ContextBase* top() const
+    {
+        const auto stack = navigator()->getContextStack();
+        return stack.empty() ? nullptr : stack.back();
+    }
+
+    // Stores the method (its blank measured anew), starts its job on the
+    // online blank screen and answers the blank and sample prompts; the
+    // sample screen once it is on top, or null. prepare runs on the online
+    // blank screen before its push.
+    context::OnlineScreenPhotometricContext*
+    runToSampleScreen(const std::string& id, method::Method m,
+                      const std::function<void(context::OnlineScreenBlankContext&)>& prepare = {})
+    {
+        steptest::stepOf<method::MF_Blank>(m)->getRecord().m_remeasureBlank = true;
+        EXPECT_TRUE(steps->storeMethod(m));
+        auto* blank = new context::OnlineScreenBlankContext(navigator(), resource::MethodEditSession(id));
+        context::BlankResultContext* result = blank->blankResultContext();
+        if (result == nullptr)
+            return nullptr;
+        if (prepare)
+            prepare(*blank);
+        job = steps->run.start(m, job::JobUserContext::kRackModeSaved, blank);
+        EXPECT_NE(job, 0u);
+        blank->setJobId(job);
+        navigator()->pushContext(blank);
+        // The blank prompt's start measures the blank; the sample prompt's
+        // start brings the blank result and the sample screen.
+        if (!testsupport::waitUntil([&] { return blank->isShowPrompt() && blank->isShowPromptStartButton(); },
+                                    60000))
+            return nullptr;
+        blank->promptStartButtonEvent();
+        if (!testsupport::waitUntil([&] { return blank->isShowSamplePrompt(); }, 60000))
+            return nullptr;
+        blank->promptStartButtonEvent();
+        context::OnlineScreenPhotometricContext* online = result->sampleScreen();
+        if (online == nullptr || !testsupport::waitUntil([&] { return top() == online; }, 60000))
+            return nullptr;
+        return online;
+    }
+    // The screen of the type on top once it is there, or null.
+    template <typename Screen> Screen* waitForTop(int timeoutMs = 60000) const
+    {
+        Screen* screen = nullptr;
+        testsupport::waitUntil([&] { return (screen = qobject_cast<Screen*>(top())) != nullptr; }, timeoutMs);
+        return screen;
+    }
+
+    testsupport::QtMessages messages;
+    std::optional<steptest::StepRig> steps;
+    coreex::CServiceHandler handler;
+    hmi::component::ProjectHmiPluginProxyProvider project{&handler};
+    std::optional<hmitest::HmiRig> hmi;
+    std::uint64_t job = 0;
+};
+
+} // namespace testsupport
