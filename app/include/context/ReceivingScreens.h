@@ -6,6 +6,7 @@
 // flags its adaptors copy.
 
 #include "context/HomeScreens.h"
+#include "context/OnlineScreenPerformanceTestContext.h"
 #include "context/OnlineScreenPhotometricContext.h"
 #include "context/UVContextBase.h"
 #include "context/UVContextResultBase.h"
@@ -154,21 +155,6 @@ public:
 
 public Q_SLOTS:
     void setColorResults(QVector<QString> results);
-    virtual void update_measure_count(int result_size) { report("update_measure_count", result_size); }
-};
-
-// The performance-test online screen ("OnlinePerformanceScreen.qml").
-class OnlineScreenPerformanceTestContext : public OnlineScreenScanContext
-{
-    Q_OBJECT
-public:
-    OnlineScreenPerformanceTestContext(hmi::ContextManager* manager,
-                                       resource::MethodEditSession methodSession);
-    void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
-
-public Q_SLOTS:
-    void setPeaks(QVector<QPointF> peaks);
-    void setPerformanceTestResults(QVector<QString> results);
     virtual void update_measure_count(int result_size) { report("update_measure_count", result_size); }
 };
 
