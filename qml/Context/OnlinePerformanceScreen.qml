@@ -96,8 +96,9 @@ TabPageBackground {
             homebuttonVisible = false
         }
         tabBar.tabListModel = tabTitles()
-        tabBar.currentIndexTab = analysis === photometricAccuracy ? 1 : 0
-        showTab(analysis === photometricAccuracy ? 1 : 0)
+        var first = analysis === photometricAccuracy ? 1 : 0
+        tabBar.currentIndex = first
+        showTab(first)
     }
 
     pagetitle: context ? context.pageTitle : ""
@@ -153,8 +154,13 @@ TabPageBackground {
     Component.onCompleted: {
         if (!context)
             return
+        // The screen may have shown its prompt before its page was made.
+        if (context.isShowPrompt) {
+            promptChanged()
+            return
+        }
         if (analysis === photometricAccuracy)
-            tabBar.currentIndexTab = 1
+            tabBar.currentIndex = 1
         showTab(analysis === photometricAccuracy ? 1 : 0)
     }
 }

@@ -68,7 +68,7 @@ TabPageBackground {
     }
     Component.onCompleted: {
         var first = analysis === 6 || analysis === 7 ? 1 : 0
-        tabBar.currentIndexTab = first
+        tabBar.currentIndex = first
         showTab(first)
     }
 }

@@ -505,7 +505,7 @@ TEST_F(PerformanceOnline, ThePagesShowEachTest)
     auto* blank = new context::BlankPerformanceTestResultContext(navigator(), resource::MethodEditSession("701"));
     EXPECT_EQ(blank->pageTitle(), UVTranslator::current().getPTMethodNamePA() + " 1 - R2");
     blank->setJobId(listeningJob());
-    blank->setBlankResults(blankRows({"440.0", "465.0", "590.0"}));
+    blank->setBlankResults({{"---", "---"}, {"440.0", "0.0012"}, {"465.0", "0.0009"}, {"590.0", "-0.0004"}});
     navigator()->pushContext(blank);
     page = rig->waitFor("resultPerformanceBlankScreen");
     ASSERT_NE(page, nullptr);
@@ -517,8 +517,7 @@ TEST_F(PerformanceOnline, ThePagesShowEachTest)
     EXPECT_EQ(taken(), (std::vector<std::uint16_t>{8113}));
     auto* accuracy = blank->followUp();
     page = rig->waitFor("onlinePerformanceScreen");
-    for (const char* value : {"0.9991", "0.5010", "2.1150"})
-        accuracy->setWaveLength1_A_Value(value);
+    accuracy->setWaveLength1_A_Value("0.9991");
     accuracy->setWaveLength2_A_Value("0.5010");
     accuracy->setWaveLength3_A_Value("2.1150");
     accuracy->setPerformanceTestResults({"-0.0009", "0.0010", "0.0150", "Failed"});
@@ -552,4 +551,29 @@ TEST_F(PerformanceOnline, ThePagesShowEachTest)
     ASSERT_NE(page, nullptr);
     testsupport::settle();
     screenshot("ResultPerformanceScreen-wavelength");
+    navigator()->resetContextStack();
+    testsupport::settle();
+
+    // The check standard stopped while its third cuvette is measured.
+    auto* nivora = new OnlineScreenPerformanceTestContext(navigator(), resource::MethodEditSession("D03"));
+    nivora->initTable({});
+    nivora->setJobId(listeningJob());
+    navigator()->pushContext(nivora);
+    page = rig->waitFor("onlinePerformanceScreen");
+    nivora->setWaveLength1_A_Value("0.2507");
+    nivora->startButtonEvent();
+    nivora->setWaveLength1_A_Value("0.5012");
+    nivora->startButtonEvent();
+    nivora->stopButtonEvent();
+    nivora->analysis_done(true);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return qobject_cast<PerformanceTestOnlineResultContext*>(top()) != nullptr; }));
+    const QString stop = UVTranslator::current().getEMeasurementStatus_StopStr();
+    EXPECT_EQ(nivora->tableRows()[2][2], stop);
+    EXPECT_EQ(nivora->tableRows()[3][2], "---");
+    EXPECT_EQ(nivora->nivoraMeasureTabIndex(), 3);
+    page = rig->waitFor("resultPerformanceScreen");
+    ASSERT_NE(page, nullptr);
+    testsupport::settle();
+    screenshot("ResultPerformanceScreen-nivora");
 }
