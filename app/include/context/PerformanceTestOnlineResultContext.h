@@ -36,6 +36,12 @@ template <typename Step> std::shared_ptr<Step> methodStep(resource::MethodEditSe
     return step && step->getType() == Step::kTypeId ? std::dynamic_pointer_cast<Step>(step) : nullptr;
 }
 
+// A performance test's title: the test's name by its method id, then " - "
+// and the reference material (types 6, 7, 12) or the test medium (8) of the
+// step's record when the step has one.
+QString performanceTestTitle(const std::string& methodId, int analysisType,
+                             const std::shared_ptr<method::MF_PerformanceTest>& step);
+
 class PerformanceTestOnlineResultContext : public UVContextBase
 {
     Q_OBJECT

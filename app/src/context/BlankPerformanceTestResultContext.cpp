@@ -1,7 +1,6 @@
 #include "context/BlankPerformanceTestResultContext.h"
 
 #include "context/OnlineScreenPerformanceTestContext.h"
-#include "context/PerformanceParametersContext.h"
 #include "context/PerformanceTestOnlineResultContext.h"
 #include "context/PreparedContexts.h"
 #include "core/log.h"
@@ -33,15 +32,7 @@ void BlankPerformanceTestResultContext::onContextPush()
 
 QString BlankPerformanceTestResultContext::pageTitle() const
 {
-    const QString name = performanceTestName(QString::fromStdString(methodId()));
-    QString suffix;
-    if (const auto& test = m_performanceTestStep.getCopy()) {
-        if (m_analysisType == 6 || m_analysisType == 7 || m_analysisType == 12)
-            suffix = QString::fromStdString(test->getRecord().m_refMaterial_ID);
-        else if (m_analysisType == 8)
-            suffix = QString::fromStdString(test->getRecord().m_testMedia);
-    }
-    return suffix.isEmpty() ? name : name + QStringLiteral(" - ") + suffix;
+    return performanceTestTitle(methodId(), m_analysisType, m_performanceTestStep.getCopy());
 }
 
 void BlankPerformanceTestResultContext::refreshTable()

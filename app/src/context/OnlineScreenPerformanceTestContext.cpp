@@ -2,7 +2,6 @@
 
 #include "context/CContext.h"
 #include "context/ContextInterfaceMeasurePerformanceTest.h"
-#include "context/PerformanceParametersContext.h"
 #include "context/PerformanceTestOnlineResultContext.h"
 #include "context/PreparedContexts.h"
 #include "core/datetime.h"
@@ -235,30 +234,12 @@ void OnlineScreenPerformanceTestContext::onContextPop()
 void OnlineScreenPerformanceTestContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
 {
     using S = OnlineScreenPerformanceTestContext;
-    using V = ContextInterfaceMeasureValues;
     UVContextBase::adaptorCreated(adaptor, jobId);
     connect(&adaptor, &CContext::signal_init_wavelength_value, this, &S::init_WaveLength_Value, op::kQueued);
     connect(&adaptor, &CContext::signal_analysis_finished, this, &S::analysis_done, op::kQueued);
     connect(&adaptor, &CContext::signal_results, this, &S::setPerformanceTestResults, op::kQueued);
     connect(&adaptor, &CContext::signal_update_measure_count, this, &S::update_measure_count, op::kQueued);
-    if (auto* values = qobject_cast<V*>(&adaptor)) {
-        const std::pair<void (V::*)(QString), void (S::*)(QString)> pairs[] = {
-            {&V::update_lamada_A_value, &S::setlamda_A_Value},
-            {&V::update_wavelength_A_value_1, &S::setWaveLength1_A_Value},
-            {&V::update_wavelength_A_value_2, &S::setWaveLength2_A_Value},
-            {&V::update_wavelength_A_value_3, &S::setWaveLength3_A_Value},
-            {&V::update_wavelength_A_value_4, &S::setWaveLength4_A_Value},
-            {&V::update_wavelength_A_value_5, &S::setWaveLength5_A_Value},
-            {&V::update_lamada_T_value, &S::setlamda_T_Value},
-            {&V::update_wavelength_T_value_1, &S::setWaveLength1_T_Value},
-            {&V::update_wavelength_T_value_2, &S::setWaveLength2_T_Value},
-            {&V::update_wavelength_T_value_3, &S::setWaveLength3_T_Value},
-            {&V::update_wavelength_T_value_4, &S::setWaveLength4_T_Value},
-            {&V::update_wavelength_T_value_5, &S::setWaveLength5_T_Value},
-        };
-        for (const auto& [signal, slot] : pairs)
-            connect(values, signal, this, slot, op::kQueued);
-    }
+    connectValueSlots<S>(adaptor);
     if (auto* spectrum = qobject_cast<ContextInterfaceMeasureSpectrum*>(&adaptor)) {
         connect(spectrum, &ContextInterfaceMeasureSpectrum::resetData, this, &S::reset, op::kQueued);
         connect(spectrum, &ContextInterfaceMeasureSpectrum::updateData, this, &S::updateData, op::kQueued);
@@ -271,15 +252,7 @@ void OnlineScreenPerformanceTestContext::adaptorCreated(CContext& adaptor, std::
 
 QString OnlineScreenPerformanceTestContext::pageTitle() const
 {
-    const QString name = performanceTestName(QString::fromStdString(methodId()));
-    QString suffix;
-    if (const auto& test = m_performanceTestStep.getCopy()) {
-        if (isTest(6) || isTest(7) || isTest(12))
-            suffix = QString::fromStdString(test->getRecord().m_refMaterial_ID);
-        else if (isTest(8))
-            suffix = QString::fromStdString(test->getRecord().m_testMedia);
-    }
-    return suffix.isEmpty() ? name : name + QStringLiteral(" - ") + suffix;
+    return performanceTestTitle(methodId(), m_analysisType, m_performanceTestStep.getCopy());
 }
 
 QString OnlineScreenPerformanceTestContext::getYUnit() const

@@ -82,18 +82,21 @@ PerformanceTestOnlineResultContext::PerformanceTestOnlineResultContext(hmi::Cont
 
 PerformanceTestOnlineResultContext::~PerformanceTestOnlineResultContext() = default;
 
+QString performanceTestTitle(const std::string& methodId, int analysisType,
+                             const std::shared_ptr<method::MF_PerformanceTest>& step)
+{
+    const QString name = performanceTestName(QString::fromStdString(methodId));
+    QString suffix;
+    if (step && (analysisType == 6 || analysisType == 7 || analysisType == 12))
+        suffix = QString::fromStdString(step->getRecord().m_refMaterial_ID);
+    else if (step && analysisType == 8)
+        suffix = QString::fromStdString(step->getRecord().m_testMedia);
+    return suffix.isEmpty() ? name : name + QStringLiteral(" - ") + suffix;
+}
+
 QString PerformanceTestOnlineResultContext::pageTitle() const
 {
-    const QString name = performanceTestName(QString::fromStdString(methodId()));
-    QString suffix;
-    if (const auto& test = m_performanceTestStep.getCopy()) {
-        const int type = analysisType();
-        if (type == 6 || type == 7 || type == 12)
-            suffix = QString::fromStdString(test->getRecord().m_refMaterial_ID);
-        else if (type == 8)
-            suffix = QString::fromStdString(test->getRecord().m_testMedia);
-    }
-    return suffix.isEmpty() ? name : name + QStringLiteral(" - ") + suffix;
+    return performanceTestTitle(methodId(), analysisType(), m_performanceTestStep.getCopy());
 }
 
 QString PerformanceTestOnlineResultContext::getYUnit() const
