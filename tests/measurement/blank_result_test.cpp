@@ -282,6 +282,28 @@ TEST_F(MeasurementPages, BlankResultAfterAStopRestartsWhenTheCuvetteMoves)
     EXPECT_EQ(testsupport::countOf(log.text(), "UVContextResultBase::run begin"), 1u) << log.text();
 }
 
+// A result screen destroyed while its cuvette watch runs returns only after
+// the watch's thread has ended; its restart report reaches nothing later.
+TEST_F(MeasurementPages, AResultScreenDestroyedWhileWatchingJoinsFirst)
+{
+    addMethod(blankMethod("101", 1, true));
+    setup::SystemInfo::instance()->m_isLastAnalysisUserStopped = true;
+    testsupport::ChannelLogCapture log(core::log::log_channel_ALWAYS(), "result_base_teardown");
+    auto* screen = new BlankResultContext(navigator(), sessionOf("101"));
+    screen->onContextPush();
+    ASSERT_TRUE(screen->cuvetteWatchArmed());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::countOf(log.text(), "run begin") == 1; }));
+    // A report queued before the end finds no screen.
+    Q_EMIT screen->signalCuvetteChanged(true);
+    delete screen;
+    const std::string text = log.text();
+    EXPECT_EQ(testsupport::countOf(text, "UVContextResultBase::~UVContextResultBase m_bThreadLoop=1"), 1u) << text;
+    EXPECT_EQ(testsupport::countOf(text, "UVContextResultBase::run end"), 1u) << text;
+    testsupport::settle();
+    EXPECT_EQ(top(), nullptr);
+    setup::SystemInfo::instance()->m_isLastAnalysisUserStopped = false;
+}
+
 TEST_F(MeasurementPages, BlankResultWithoutAStopWatchesNothing)
 {
     addMethod(blankMethod("101", 1, true));

@@ -109,9 +109,8 @@ TEST_F(MeasurementPages, BaseSampleAdaptorsReachTheFollowUp)
         sample->notifyAnalysisFinished(false);
     });
     waitForSteps(jobs, job);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return online.reported("analysis_done").isValid(); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return online.analysisEnded(); }));
     EXPECT_EQ(online.waveLength1_A_Value(), "0.7");
-    EXPECT_FALSE(online.reported("setWaveLength1_Blank_Value").isValid());
     EXPECT_EQ(blank->reported("setWaveLength1_Blank_Value"), (QStringList{"0.2", "1"}));
     EXPECT_FALSE(blank->reported("analysis_done").isValid());
 }

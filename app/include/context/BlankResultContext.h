@@ -112,10 +112,17 @@ Q_SIGNALS:
     void updateCurveAbsorbance(QString wv, QString A, QString T);
 
 protected:
+    // A sibling's own page.
+    BlankResultContext(const QString& qmlPage, hmi::ContextManager* manager,
+                       resource::MethodEditSession methodSession);
     bool isHomeBtnVisible() const override { return m_userStop; }
+    // Two rows (λ and one wavelength) show the single view.
+    virtual bool singleView(std::size_t rows) const { return rows == 2; }
+    // The table from the kept rows.
+    virtual void refreshTable();
+    bool isPopped() const { return m_popped; }
 
 private:
-    void refreshTable();
 
     bool m_isSpecialColorBlank = false;
     bool m_userStop = false;
@@ -141,6 +148,7 @@ private:
     bool m_curveParamMeasureOverwrite = false;
     bool m_blankResultsSet = false;
     bool m_sampleStarted = false;
+    bool m_popped = false;
 };
 
 } // namespace context

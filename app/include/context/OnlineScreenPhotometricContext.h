@@ -13,6 +13,7 @@
 // and coded-test online screens derive from it: they inherit the value table
 // and the buttons and override the virtual operations below.
 
+#include "context/ContextInterfaceMeasureValues.h"
 #include "context/UVContextBase.h"
 #include "model/NormalListModel.h"
 
@@ -195,6 +196,32 @@ protected:
     // The value reports of the adaptor (queued); the results go to results
     // when given.
     void connectValues(CContext& adaptor, void (OnlineScreenPhotometricContext::*results)(QVector<QString>));
+    // The value reports to the value slots of Screen (queued): a derived
+    // screen's slots where it hides the photometric ones.
+    template <typename Screen> void connectValueSlots(CContext& adaptor)
+    {
+        using V = ContextInterfaceMeasureValues;
+        auto* values = qobject_cast<V*>(&adaptor);
+        auto* screen = static_cast<Screen*>(this);
+        if (values == nullptr)
+            return;
+        const std::pair<void (V::*)(QString), void (Screen::*)(QString)> pairs[] = {
+            {&V::update_lamada_A_value, &Screen::setlamda_A_Value},
+            {&V::update_wavelength_A_value_1, &Screen::setWaveLength1_A_Value},
+            {&V::update_wavelength_A_value_2, &Screen::setWaveLength2_A_Value},
+            {&V::update_wavelength_A_value_3, &Screen::setWaveLength3_A_Value},
+            {&V::update_wavelength_A_value_4, &Screen::setWaveLength4_A_Value},
+            {&V::update_wavelength_A_value_5, &Screen::setWaveLength5_A_Value},
+            {&V::update_lamada_T_value, &Screen::setlamda_T_Value},
+            {&V::update_wavelength_T_value_1, &Screen::setWaveLength1_T_Value},
+            {&V::update_wavelength_T_value_2, &Screen::setWaveLength2_T_Value},
+            {&V::update_wavelength_T_value_3, &Screen::setWaveLength3_T_Value},
+            {&V::update_wavelength_T_value_4, &Screen::setWaveLength4_T_Value},
+            {&V::update_wavelength_T_value_5, &Screen::setWaveLength5_T_Value},
+        };
+        for (const auto& [signal, slot] : pairs)
+            connect(values, signal, screen, slot, Qt::QueuedConnection);
+    }
     // The value table refreshed from the texts, the model updated.
     void refreshTable();
     void setAllValues(const QString& text);

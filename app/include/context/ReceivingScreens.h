@@ -6,6 +6,7 @@
 // flags its adaptors copy.
 
 #include "context/HomeScreens.h"
+#include "context/OnlineScreenPerformanceTestContext.h"
 #include "context/OnlineScreenPhotometricContext.h"
 #include "context/OnlineScreenScanContext.h"
 #include "context/UVContextBase.h"
@@ -82,29 +83,6 @@ protected:
     void report(const char* slot, const QVariant& value) { m_log.add(slot, value); }
 
 private:
-    SlotLog m_log;
-};
-
-// The performance-test online screen ("OnlinePerformanceScreen.qml").
-class OnlineScreenPerformanceTestContext : public OnlineScreenScanContext
-{
-    Q_OBJECT
-public:
-    OnlineScreenPerformanceTestContext(hmi::ContextManager* manager,
-                                       resource::MethodEditSession methodSession);
-    void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
-    QVariant reported(const QString& slot) const { return m_log.value(slot); }
-    const QStringList& reportedSlots() const { return m_log.slots(); }
-
-public Q_SLOTS:
-    void analysis_done(bool bUserStop) override { report("analysis_done", bUserStop); }
-    void setPeaks(QVector<QPointF> peaks);
-    void setPerformanceTestResults(QVector<QString> results);
-    virtual void update_measure_count(int result_size) { report("update_measure_count", result_size); }
-
-private:
-    void report(const char* slot, const QVariant& value) { m_log.add(slot, value); }
-
     SlotLog m_log;
 };
 

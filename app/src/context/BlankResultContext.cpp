@@ -42,7 +42,13 @@ OnlineScreenPhotometricContext* makeSampleScreen(int analysisType, hmi::ContextM
 } // namespace
 
 BlankResultContext::BlankResultContext(hmi::ContextManager* manager, resource::MethodEditSession methodSession)
-    : UVContextResultBase(QStringLiteral("ResultBlankScreen.qml"), manager, std::move(methodSession))
+    : BlankResultContext(QStringLiteral("ResultBlankScreen.qml"), manager, std::move(methodSession))
+{
+}
+
+BlankResultContext::BlankResultContext(const QString& qmlPage, hmi::ContextManager* manager,
+                                       resource::MethodEditSession methodSession)
+    : UVContextResultBase(qmlPage, manager, std::move(methodSession))
 {
     m_isSpecialColorBlank = colorScale() == kColorScaleAv;
     m_lidClosed = false;
@@ -77,6 +83,7 @@ void BlankResultContext::onContextPop()
     CORE_LOG(ALWAYS, core::log::kLevelAny, "BlankResultContext::onContextPop m_bThreadLoop=%d",
              cuvetteWatchArmed() ? 1 : 0);
     stopCuvetteWatch();
+    m_popped = true;
 }
 
 model::ChartModel* BlankResultContext::getChartModel() const
@@ -105,7 +112,7 @@ void BlankResultContext::setBlankResults(const model::TextRows& rows)
         if (rows.empty())
             return;
         m_blankRows = rows;
-        m_isSingleMeasurementVisible = rows.size() == 2;
+        m_isSingleMeasurementVisible = singleView(rows.size());
         if (m_isSingleMeasurementVisible) {
             const model::TextRow& lamda = rows[0];
             const model::TextRow& measuring = rows[1];

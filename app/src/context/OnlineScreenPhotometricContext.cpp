@@ -124,29 +124,9 @@ void OnlineScreenPhotometricContext::connectStepEnd(CContext& adaptor)
 void OnlineScreenPhotometricContext::connectValues(
     CContext& adaptor, void (OnlineScreenPhotometricContext::*results)(QVector<QString>))
 {
-    using V = ContextInterfaceMeasureValues;
-    using S = OnlineScreenPhotometricContext;
     if (results != nullptr)
         connect(&adaptor, &CContext::signal_results, this, results, opc::kQueued);
-    auto* values = qobject_cast<V*>(&adaptor);
-    if (values == nullptr)
-        return;
-    const std::pair<void (V::*)(QString), void (S::*)(QString)> pairs[] = {
-        {&V::update_lamada_A_value, &S::setlamda_A_Value},
-        {&V::update_wavelength_A_value_1, &S::setWaveLength1_A_Value},
-        {&V::update_wavelength_A_value_2, &S::setWaveLength2_A_Value},
-        {&V::update_wavelength_A_value_3, &S::setWaveLength3_A_Value},
-        {&V::update_wavelength_A_value_4, &S::setWaveLength4_A_Value},
-        {&V::update_wavelength_A_value_5, &S::setWaveLength5_A_Value},
-        {&V::update_lamada_T_value, &S::setlamda_T_Value},
-        {&V::update_wavelength_T_value_1, &S::setWaveLength1_T_Value},
-        {&V::update_wavelength_T_value_2, &S::setWaveLength2_T_Value},
-        {&V::update_wavelength_T_value_3, &S::setWaveLength3_T_Value},
-        {&V::update_wavelength_T_value_4, &S::setWaveLength4_T_Value},
-        {&V::update_wavelength_T_value_5, &S::setWaveLength5_T_Value},
-    };
-    for (const auto& [signal, slot] : pairs)
-        connect(values, signal, this, slot, opc::kQueued);
+    connectValueSlots<OnlineScreenPhotometricContext>(adaptor);
 }
 
 // Value table ----------------------------------------------------------------------

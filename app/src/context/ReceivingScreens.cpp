@@ -59,37 +59,6 @@ void ReportingScreen::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
 
 // Photometric family ------------------------------------------------------------
 
-OnlineScreenPerformanceTestContext::OnlineScreenPerformanceTestContext(
-    hmi::ContextManager* manager, resource::MethodEditSession methodSession)
-    : OnlineScreenScanContext(QStringLiteral("OnlinePerformanceScreen.qml"), manager,
-                              std::move(methodSession))
-{
-}
-
-void OnlineScreenPerformanceTestContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
-{
-    UVContextBase::adaptorCreated(adaptor, jobId);
-    connectStepEnd(adaptor);
-    connectValues(adaptor, static_cast<void (OnlineScreenPhotometricContext::*)(QVector<QString>)>(
-                               &OnlineScreenPerformanceTestContext::setPerformanceTestResults));
-    connectSpectrum(adaptor);
-    connect(&adaptor, &CContext::signal_update_measure_count, this,
-            &OnlineScreenPerformanceTestContext::update_measure_count, kQueued);
-    if (auto* test = qobject_cast<ContextInterfaceMeasurePerformanceTest*>(&adaptor))
-        connect(test, &ContextInterfaceMeasurePerformanceTest::setPeaks, this,
-                &OnlineScreenPerformanceTestContext::setPeaks, kQueued);
-}
-
-void OnlineScreenPerformanceTestContext::setPeaks(QVector<QPointF> peaks)
-{
-    report("setPeaks", peaks.size());
-}
-
-void OnlineScreenPerformanceTestContext::setPerformanceTestResults(QVector<QString> results)
-{
-    report("setPerformanceTestResults", listOf(results));
-}
-
 OnlineScreenSpectroContext::OnlineScreenSpectroContext(hmi::ContextManager* manager,
                                                        resource::MethodEditSession methodSession)
     : ReportingOnlineScreen(QStringLiteral("OnlineTervalinScreen.qml"), manager, std::move(methodSession))

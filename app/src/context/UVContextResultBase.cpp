@@ -17,10 +17,12 @@ UVContextResultBase::UVContextResultBase(const QString& qmlPage, hmi::ContextMan
 
 UVContextResultBase::~UVContextResultBase()
 {
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "UVContextResultBase::~UVContextResultBase m_bThreadLoop=%d",
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "UVContextResultBase::~UVContextResultBase m_bThreadLoop=%d\n",
              m_watch.armed() ? 1 : 0);
-    // The watch's thread may still be giving the cell back after it ended.
-    m_watch.stop();
+    // The watch's thread may still be giving the cell back after it ended:
+    // it is joined before its restart connection goes, and both before any
+    // member does.
+    stopCuvetteWatch();
 }
 
 void UVContextResultBase::onContextPush()
