@@ -49,6 +49,29 @@ TEST(XmlChecksum, HashesPugixmlPrintWithoutLineFeeds)
     EXPECT_EQ(text.hexdigest(), "900150983cd24fb0d6963f7d28e17f72"); // finalises by itself
 }
 
+// A document far larger than one output chunk of the printer, with line
+// feeds in text (dropped) and attribute values (kept, escaped) at every
+// offset: the digest is the MD5 of the whole printed text.
+TEST(XmlChecksum, LargeDocumentHashesItsPrintedText)
+{
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("orv-db");
+    for (int i = 0; i < 3000; ++i) {
+        pugi::xml_node child = root.append_child("param");
+        const std::string name = std::string(std::size_t(i % 7), 'n') + "\n" + std::to_string(i);
+        const std::string text =
+            std::string(std::size_t(i % 13), 'x') + "\n\n" + std::string(std::size_t(i % 5), 'y');
+        child.append_attribute("name") = name.c_str();
+        child.text().set((text + "\n").c_str());
+    }
+    const std::string printed = xml_checksum::printed(doc);
+    ASSERT_GT(printed.size(), 100000u);
+    EXPECT_EQ(printed.find('\n'), std::string::npos);
+    xml_checksum sum;
+    sum.update(static_cast<const pugi::xml_node&>(doc));
+    EXPECT_EQ(sum.hexdigest(), md5Of(printed));
+}
+
 TEST(XmlChecksum, CoversTheParsedTreeNotTheFileBytes)
 {
     const std::string base = checksumOf("<r a=\"1\" b=\"2\"><v>xy</v></r>");

@@ -268,6 +268,46 @@ TEST_F(XmldbDocument, ParameterFormsTheReaderAccepts)
     EXPECT_EQ(history->OperationList[0].m_instrument_SNR, "S1");
 }
 
+// Lookups go through an index of names: the last "param" of a name wins
+// wherever it stands and whatever its type, nested names stay inside their
+// record, and asking again gives the same answer.
+TEST_F(XmldbDocument, LastParameterOfANameWinsWhereverItStands)
+{
+    ASSERT_TRUE(testsupport::writeFile(
+        path, "<orv-db><resources><record type=\"InstrumentHistoryRecord\"><param-list>"
+              "<param name=\"b\" type=\"wstring\">b1</param>"
+              "<param name=\"a\" type=\"record\" subtype=\"GeneralSettingsRecord\">"
+              "<param name=\"deep\" type=\"wstring\">x</param></param>"
+              "<param name=\"b\" type=\"int\">2</param>"
+              "<param name=\"c\" type=\"wstring\">c1</param>"
+              "<param name=\"a\" type=\"wstring\">a2</param>"
+              "<param name=\"ab\" type=\"wstring\">ab1</param>"
+              "</param-list></record></resources></orv-db>"));
+    importexport::XmlOrvDb reader(path);
+    const auto desc = reader.getResource(0);
+    ASSERT_TRUE(desc);
+    struct Case
+    {
+        const char* name;
+        const char* type; // nullptr: no such parameter
+        const char* value;
+    };
+    const Case cases[] = {
+        {"a", "wstring", "a2"}, {"b", "int", "2"},   {"c", "wstring", "c1"}, {"ab", "wstring", "ab1"},
+        {"deep", nullptr, ""},  {"aa", nullptr, ""}, {"b", "int", "2"},
+    };
+    for (const Case& c : cases) {
+        const importexport::ResourceParam param = desc->getParam(c.name);
+        EXPECT_EQ(param.isValid(), c.type != nullptr) << c.name;
+        if (c.type == nullptr)
+            continue;
+        EXPECT_EQ(param.getName(), c.name);
+        EXPECT_EQ(param.getType(), c.type) << c.name;
+        EXPECT_EQ(param.getValue(), c.value) << c.name;
+        EXPECT_FALSE(param.getRecord()) << c.name;
+    }
+}
+
 TEST_F(XmldbDocument, MethodIdComesFromTheMainOrTitleStep)
 {
     ASSERT_TRUE(testsupport::writeFile(

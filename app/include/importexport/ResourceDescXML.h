@@ -1,11 +1,12 @@
 #pragma once
-// Descriptions over elements of an XML database document. They copy nothing:
-// each call reads the element again, so a description must not outlive the
-// document it was made from.
+// Descriptions over elements of an XML database document. They copy no
+// content, so a description must not outlive the document it was made from,
+// and the elements must not change while it is in use.
 //
 // Parameters are found in the element's first child when that is a
 // "param-list", otherwise among the element's own "param" children; of
-// several "param" elements with one name the last one wins.
+// several "param" elements with one name the last one wins. The first lookup
+// indexes the names; a description is used by one thread at a time.
 
 #include "importexport/ResourceDesc.h"
 
@@ -13,6 +14,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace method {
 class MFNode;
@@ -35,6 +39,14 @@ protected:
     pugi::xml_node paramContainer() const;
 
     pugi::xml_node m_element;
+
+private:
+    using ParamIndex = std::vector<std::pair<std::string_view, pugi::xml_node>>;
+    // The last "param" of each name, sorted by name.
+    const ParamIndex& paramIndex() const;
+
+    mutable ParamIndex m_paramIndex;
+    mutable bool m_indexed = false;
 };
 
 // A "record" element, or (nested) a record-typed "param" naming its record

@@ -5,10 +5,6 @@
 
 namespace coreex {
 
-namespace xml_checksum_detail {
-const char* const kChecksumAttribute = "checksum";
-}
-
 void xml_string_writer::write(const void* data, size_t size)
 {
     // Removing the line feeds of each chunk gives the same text as removing
@@ -18,16 +14,49 @@ void xml_string_writer::write(const void* data, size_t size)
     std::copy_if(p, p + size, std::back_inserter(m_text), [](char c) { return c != '\n'; });
 }
 
+namespace xml_checksum_detail {
+
+const char* const kChecksumAttribute = "checksum";
+
+// Feeds pugixml's output to a digest as it comes, without its line feeds.
+class digest_writer : public pugi::xml_writer
+{
+public:
+    explicit digest_writer(core::md5& sum) : m_sum(sum) {}
+    void write(const void* data, size_t size) override
+    {
+        const auto* p = static_cast<const char*>(data);
+        const char* const end = p + size;
+        while (p < end) {
+            const auto* feed = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+            const char* const stop = feed != nullptr ? feed : end;
+            m_sum.update(p, std::size_t(stop - p));
+            p = feed != nullptr ? feed + 1 : end;
+        }
+    }
+
+private:
+    core::md5& m_sum;
+};
+
+void print(const pugi::xml_node& node, pugi::xml_writer& writer)
+{
+    node.print(writer, "", pugi::format_no_declaration, pugi::encoding_auto, 0);
+}
+
+} // namespace xml_checksum_detail
+
 std::string xml_checksum::printed(const pugi::xml_node& node)
 {
     xml_string_writer writer;
-    node.print(writer, "", pugi::format_no_declaration, pugi::encoding_auto, 0);
+    xml_checksum_detail::print(node, writer);
     return writer.text();
 }
 
 void xml_checksum::update(const pugi::xml_node& node)
 {
-    core::md5::update(printed(node));
+    xml_checksum_detail::digest_writer writer(*this);
+    xml_checksum_detail::print(node, writer);
 }
 
 void xml_checksum::update(const char* text)

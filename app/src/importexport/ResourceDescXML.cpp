@@ -7,6 +7,7 @@
 #include "methods/MFNode.h"
 #include "resource/MethodSessions.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace importexport {
@@ -32,45 +33,67 @@ std::list<std::string> AbstractXMLResourceDesc::getParamNames() const
     return names;
 }
 
+const AbstractXMLResourceDesc::ParamIndex& AbstractXMLResourceDesc::paramIndex() const
+{
+    if (m_indexed)
+        return m_paramIndex;
+    for (const pugi::xml_node& param : paramContainer().children("param"))
+        m_paramIndex.emplace_back(param.attribute("name").value(), param);
+    // Stable, so that of equal names the last in the document comes last.
+    std::stable_sort(m_paramIndex.begin(), m_paramIndex.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto byName = [](const auto& a, const auto& b) { return a.first == b.first; };
+    // Keep the last of each run of equal names.
+    auto kept = m_paramIndex.begin();
+    for (auto it = m_paramIndex.begin(); it != m_paramIndex.end(); ++it) {
+        const auto next = it + 1;
+        if (next == m_paramIndex.end() || !byName(*it, *next))
+            *kept++ = *it;
+    }
+    m_paramIndex.erase(kept, m_paramIndex.end());
+    m_indexed = true;
+    return m_paramIndex;
+}
+
 ResourceParam AbstractXMLResourceDesc::getParam(const std::string& name) const
 {
-    ResourceParam result;
-    // Every "param" is looked at, so the last one of that name wins.
-    for (const pugi::xml_node& param : paramContainer().children("param")) {
-        if (name != param.attribute("name").value())
-            continue;
-        ResourceParam read;
-        const std::string type = param.attribute("type").value();
-        if (type == "record") {
-            if (param.attribute("subtype").value()[0] != '\0')
-                read.setRecord(std::make_shared<ResourceDescXMLRecord>(param, true));
-            else
-                read.setRecord(std::make_shared<ResourceDescXMLRecord>(param.first_child(), false));
-        } else if (type == "sequence") {
-            const std::string itemType = param.attribute("sequenceType").value();
-            ResourceParam::Items items;
-            for (const pugi::xml_node& itemElement : param.children("item")) {
-                auto item = std::make_shared<ResourceParam>();
-                item->setType(itemType);
-                if (itemType == "record") {
-                    const pugi::xml_node record = itemElement.child("record");
-                    item->setRecord(XMLResourceDescFactory::instance()->createResourceDesc(
-                        record ? record : itemElement));
-                } else if (itemType != "sequence") {
-                    item->setValue(itemElement.text().get());
-                }
-                items.push_back(item);
+    ResourceParam read;
+    const ParamIndex& index = paramIndex();
+    const auto found =
+        std::lower_bound(index.begin(), index.end(), std::string_view(name),
+                         [](const auto& entry, std::string_view key) { return entry.first < key; });
+    if (found == index.end() || found->first != name)
+        return read;
+    const pugi::xml_node& param = found->second;
+    const std::string type = param.attribute("type").value();
+    if (type == "record") {
+        if (param.attribute("subtype").value()[0] != '\0')
+            read.setRecord(std::make_shared<ResourceDescXMLRecord>(param, true));
+        else
+            read.setRecord(std::make_shared<ResourceDescXMLRecord>(param.first_child(), false));
+    } else if (type == "sequence") {
+        const std::string itemType = param.attribute("sequenceType").value();
+        ResourceParam::Items items;
+        for (const pugi::xml_node& itemElement : param.children("item")) {
+            auto item = std::make_shared<ResourceParam>();
+            item->setType(itemType);
+            if (itemType == "record") {
+                const pugi::xml_node record = itemElement.child("record");
+                item->setRecord(
+                    XMLResourceDescFactory::instance()->createResourceDesc(record ? record : itemElement));
+            } else if (itemType != "sequence") {
+                item->setValue(itemElement.text().get());
             }
-            read.setItems(items);
-        } else {
-            read.setSubtype(param.attribute("subtype").value());
-            read.setValue(param.text().get());
+            items.push_back(item);
         }
-        read.setName(name);
-        read.setType(type);
-        result = read;
+        read.setItems(items);
+    } else {
+        read.setSubtype(param.attribute("subtype").value());
+        read.setValue(param.text().get());
     }
-    return result;
+    read.setName(name);
+    read.setType(type);
+    return read;
 }
 
 // Records --------------------------------------------------------------------
