@@ -124,13 +124,20 @@ TEST_F(TestKitsPages, AWrongCuvetteListsTheSizesAndAFittingOneStartsWithoutATouc
     EXPECT_TRUE(main->waitsForCuvette());
 
     // Another cuvette that does not fit leaves the popup up.
-    ASSERT_TRUE(cell.control("position=4"));
+    ASSERT_TRUE(cell.control("position=4\ncuvette=1"));
     testsupport::settle();
     ASSERT_TRUE(testsupport::waitUntil([&] { return main->waitsForCuvette() && !main->busy(); }));
     EXPECT_EQ(top(), main);
 
-    ASSERT_TRUE(cell.control("position=8"));
-    context::SpectroMeasureContext* measure = measurement();
+    // The carousel turned to 50 mm (turned again should the watch still
+    // have been starting up when it first moved).
+    context::SpectroMeasureContext* measure = nullptr;
+    for (int turn = 0; turn < 10 && measure == nullptr; ++turn) {
+        ASSERT_TRUE(cell.control(std::string("position=8\ncuvette=") + (turn % 2 == 0 ? "0" : "1")));
+        testsupport::waitUntil([&] { return qobject_cast<context::SpectroMeasureContext*>(top()) != nullptr; },
+                               3000);
+        measure = qobject_cast<context::SpectroMeasureContext*>(top());
+    }
     ASSERT_NE(measure, nullptr);
     EXPECT_FALSE(main->waitsForCuvette());
     EXPECT_EQ(main->opticalPathStep().getCopy()->getRecord().m_cuvettePosition, eCuvettePosition_50mm);
@@ -147,9 +154,9 @@ TEST_F(TestKitsPages, CancellingTheWrongCuvetteForgetsTheKit)
     tapPopupButton();
     ASSERT_TRUE(testsupport::waitUntil([&] { return !main->waitsForCuvette(); }));
     EXPECT_EQ(main->testNumber(), 0u);
-    ASSERT_TRUE(cell.control("position=8"));
-    testsupport::settle();
-    EXPECT_EQ(top(), main);
+    // A fitting cuvette no longer starts anything.
+    ASSERT_TRUE(cell.control("position=8\ncuvette=1"));
+    EXPECT_FALSE(testsupport::waitUntil([&] { return top() != main; }, 3000));
 }
 
 TEST_F(TestKitsPages, KeyedArticleNumbers)

@@ -159,6 +159,8 @@ private:
     QMap<QString, QString> m_rangeMatches;
     bool m_isRestart = false;
     bool m_shown = false;
+    // A cuvette change came while the cell was being read.
+    bool m_cuvetteRecheck = false;
     // The code whose lookup runs, so that a repeat is not looked up twice.
     QByteArray m_pendingCode;
     QByteArray m_lastCode;

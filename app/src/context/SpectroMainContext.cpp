@@ -635,8 +635,8 @@ bool SpectroMainContext::checkCuvetteFits(int position)
 
 void SpectroMainContext::watchCuvette()
 {
-    if (m_cuvetteWatch.armed())
-        return;
+    // A watch that reported a change ends by itself: made anew each time.
+    m_cuvetteWatch.stop();
     QPointer<SpectroMainContext> self(this);
     m_cuvetteWatch.arm(m_resources, [self] {
         if (self)
@@ -647,8 +647,14 @@ void SpectroMainContext::watchCuvette()
 
 void SpectroMainContext::cuvetteChanged()
 {
-    if (m_cuvettePopup < 0 || m_worker.busy())
+    if (m_cuvettePopup < 0)
         return;
+    // Watching again before the position is read, so no change goes unseen.
+    watchCuvette();
+    if (m_worker.busy()) {
+        m_cuvetteRecheck = true;
+        return;
+    }
     reportUserActivity();
     auto read = std::make_shared<StartRead>();
     m_worker.start([read, resources = m_resources] { readCell(resources, *read); },
@@ -656,9 +662,11 @@ void SpectroMainContext::cuvetteChanged()
                        if (m_cuvettePopup < 0)
                            return;
                        if (!cuvetteFits(read->position)) {
-                           watchCuvette();
+                           if (std::exchange(m_cuvetteRecheck, false))
+                               cuvetteChanged();
                            return;
                        }
+                       m_cuvetteWatch.stop();
                        popups::cancel(*this, m_cuvettePopup);
                        m_cuvettePopup = -1;
                        Q_EMIT closeOpticalPathPopUp(true);
