@@ -178,8 +178,10 @@ TEST_F(TestKitsPages, KeyedArticleNumbers)
     screenshot("SpectroMainScreen-ranges");
     const QStringList keys = main->rangeMatches().keys();
     ASSERT_EQ(keys.size(), 2);
-    EXPECT_EQ(find("range1Button")->property("text").toString(), keys[0]);
-    EXPECT_EQ(find("range2Button")->property("text").toString(), keys[1]);
+    // Shown with the citations as everywhere ("NH₄-N").
+    EXPECT_EQ(find("range1Button")->property("text").toString(), context::testkit::convertCitation(keys[0]));
+    EXPECT_EQ(find("range2Button")->property("text").toString(), context::testkit::convertCitation(keys[1]));
+    EXPECT_TRUE(find("range1Button")->property("text").toString().contains(QString::fromUtf8("NH₄-N")));
     rig->tap("range2Button");
     context::SpectroMeasureContext* measure = measurement();
     ASSERT_NE(measure, nullptr);

@@ -399,8 +399,8 @@ void SpectroMainContext::showRangeSelectionPopup()
     popups::beep(*this, 1);
     auto popup = std::make_unique<Popup>(kKindRangeChoice, tr.getSpectroPopUpTitleStr(), tr.getSpectroPopUpContentStr());
     const QStringList keys = m_rangeMatches.keys();
-    popup->setSpectroCRange1Text(keys.value(0));
-    popup->setSpectroCRange2Text(keys.value(1));
+    popup->setSpectroCRange1Text(testkit::convertCitation(keys.value(0)));
+    popup->setSpectroCRange2Text(testkit::convertCitation(keys.value(1)));
     const QStringList numbers = m_rangeMatches.values();
     connect(popup.get(), &Popup::interaction_response, this,
             [this, numbers](int answer) {
