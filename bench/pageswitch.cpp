@@ -10,6 +10,7 @@
 #include "context/HomeScreens.h"
 #include "context/MultiHistoryResultsContext.h"
 #include "context/SetupContext.h"
+#include "context/SpectroMainContext.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiComponent.h"
 #include "hmi/HmiProxy.h"

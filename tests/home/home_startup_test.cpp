@@ -17,6 +17,7 @@
 #include "device/component/USBObserverPluginTfw.h"
 #include "device/component/USBObserverVDD.h"
 #include "context/HomeScreens.h"
+#include "context/SpectroMainContext.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiComponent.h"
 #include "hmi/HmiProxy.h"
@@ -578,9 +579,9 @@ TEST_F(HomeStartUp, TheBuiltInReadersScanReachesTheCodedTestStart)
     ASSERT_NE(spectro, nullptr);
 
     ASSERT_TRUE(testsupport::controlSimulator(devices.devRoot() + "ttyBarcode.scan", "T-0815-2026-42"));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !spectro->m_lastScan.isEmpty(); }, kWaitMs));
-    EXPECT_EQ(spectro->m_lastScan.size(), 35);
-    EXPECT_TRUE(spectro->m_lastScan.startsWith("T-0815-2026-42"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !spectro->lastCode().isEmpty(); }, kWaitMs));
+    EXPECT_EQ(spectro->lastCode().size(), 35);
+    EXPECT_TRUE(spectro->lastCode().startsWith("T-0815-2026-42"));
     ASSERT_TRUE(passed(readerLife.systemShutdown()));
 }
 

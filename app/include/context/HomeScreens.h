@@ -30,18 +30,6 @@ private:
     QString m_title;
 };
 
-class SpectroMainContext : public ScreenStandIn
-{
-    Q_OBJECT
-public:
-    explicit SpectroMainContext(hmi::ContextManager* contextManager);
-public Q_SLOTS:
-    void internalBarcodeReaderDataReceivedEvent(const QByteArray& values) { m_lastScan = values; }
-
-public:
-    QByteArray m_lastScan;
-};
-
 class SetupTutorialContext : public ScreenStandIn
 {
     Q_OBJECT

@@ -3,7 +3,8 @@
 // of the start-up ("X01" to "X04"), the operation tests, the diagnosis and
 // the instrument history of the service menu ("O01" to "O06", "P01", "Q01"),
 // the performance tests ("601" to "D03"), the two adjustments ("Y01"
-// system baseline, "Z01" dark current) and the user method slots, each a
+// system baseline, "Z01" dark current), the user method slots and the coded
+// test-kit method ("501"), each a
 // title step of its analysis type followed by the steps that type runs.
 
 #include "methods/Method.h"
@@ -23,5 +24,9 @@ std::vector<std::shared_ptr<method::Method>> adjustmentMethods();
 // sample, optical path, wave path, blank, the type's measuring step,
 // calculation, report and end of method.
 std::vector<std::shared_ptr<method::Method>> userMethods();
+// "501", the coded test-kit method a kit's definition fills before each
+// test: title (coded test), sample, optical path, wave path, blank, the
+// three coded-test steps, calculation, report and end of method.
+std::shared_ptr<method::Method> codedTestMethod();
 
 } // namespace importexport

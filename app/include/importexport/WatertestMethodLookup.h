@@ -62,6 +62,8 @@ public:
     // Standard Base64, characters outside the alphabet skipped, cut at the
     // first zero byte.
     static std::string decodeBase64Text(const char* text);
+    // A record's devices text counts for this instrument.
+    static bool countsForInstrument(const std::string& devices);
 
 private:
     bool readRanges(const QString& key, const QString& filePath, bool probe, bool byEntityNo);

@@ -4,6 +4,7 @@
 #include "context/ContextHelper.h"
 #include "context/HomeContext.h"
 #include "context/HomeScreens.h"
+#include "context/SpectroMainContext.h"
 #include "context/MethodListContext.h"
 #include "context/MultiHistoryResultsContext.h"
 #include "context/PcKDevent.h"
@@ -162,7 +163,7 @@ void HomeContext::appSpectroBtnClicked()
     if (!guardedCommand())
         return;
     auto* screen = new SpectroMainContext(contextManager());
-    connect(screen, &ScreenStandIn::goHome, m_model, &model::HomeModel::goHomeOccur);
+    connect(screen, &ParameterContext::goHome, m_model, &model::HomeModel::goHomeOccur);
     connect(this, &HomeContext::internalBarcodeDataReceivedForSpectroMain, screen,
             &SpectroMainContext::internalBarcodeReaderDataReceivedEvent);
     pushScreen(screen);

@@ -14,12 +14,6 @@ ScreenStandIn::ScreenStandIn(const QString& qmlPage, hmi::ContextManager* contex
 {
 }
 
-SpectroMainContext::SpectroMainContext(hmi::ContextManager* contextManager)
-    : ScreenStandIn(QStringLiteral("SpectroMainScreen.qml"), contextManager,
-                    translator::UVTranslator::current().getSetupTervalinText())
-{
-}
-
 SetupTutorialContext::SetupTutorialContext(hmi::ContextManager* contextManager)
     : ScreenStandIn(QStringLiteral("Setup_Tutorial.qml"), contextManager,
                     translator::UVTranslator::current().getSetuptutorialText())

@@ -64,13 +64,14 @@ FactoryDatabase::Records noRecords()
 }
 
 // The methods of a new store: the warm-up methods, the adjustments, the
-// service methods and the user method slots.
+// service methods, the user method slots and the coded test-kit method.
 FactoryDatabase::Methods setupMethods()
 {
     FactoryDatabase::Methods methods = warmUpMethods();
     for (auto* more : {&adjustmentMethods, &serviceMethods, &userMethods})
         for (auto& m : more())
             methods.push_back(std::move(m));
+    methods.push_back(codedTestMethod());
     return methods;
 }
 

@@ -24,6 +24,9 @@
 #include "methods/MF_Service.h"
 #include "methods/MF_ServiceInstrumentHistory.h"
 #include "methods/MF_Service_Diagnosis.h"
+#include "methods/MF_Tervalin.h"
+#include "methods/MF_TervalinDiff.h"
+#include "methods/MF_TervalinPhotometric.h"
 #include "methods/MF_Title.h"
 #include "methods/MF_WavePath.h"
 #include "methods/MF_WavelengthCalibration.h"
@@ -158,6 +161,20 @@ std::vector<std::shared_ptr<method::Method>> adjustmentMethods()
         titled<MF_Adjustment, MF_Report>("Z01", "Dark current", eAnalysisTypeid_AnalysisType_Darkcurrent));
     stepOf<MF_Adjustment>(methods.back()).getRecord().m_adjustType = eAdjustment_Darkcurrent;
     return methods;
+}
+
+std::shared_ptr<method::Method> codedTestMethod()
+{
+    using namespace factorymethods_detail;
+    using namespace method;
+    MethodPtr m = titled<MF_Sample, MF_OpticalPath, MF_WavePath, MF_Blank, MF_Tervalin, MF_TervalinDiff,
+                         MF_TervalinPhotometric, MF_Calculation, MF_Report, MF_EndOfMethod>(
+        "501", "501", eAnalysisTypeid_AnalysisType_Tervalin);
+    MFWavePathRecord& wavePath = stepOf<MF_WavePath>(m).getRecord();
+    wavePath.m_wavelengthNum = 1;
+    wavePath.m_wavelength1Active = true;
+    stepOf<MF_Blank>(m).getRecord().m_remeasureBlank = true;
+    return m;
 }
 
 std::vector<std::shared_ptr<method::Method>> userMethods()

@@ -54,6 +54,11 @@ std::string instrumentLetter()
 
 } // namespace watertestlookup_detail
 
+bool WatertestMethodLookup::countsForInstrument(const std::string& devices)
+{
+    return devices == "C" || devices.find(watertestlookup_detail::instrumentLetter()) != std::string::npos;
+}
+
 std::string WatertestMethodLookup::decodeBase64Text(const char* text)
 {
     std::string bytes;
@@ -128,7 +133,6 @@ bool WatertestMethodLookup::readRanges(const QString& key, const QString& filePa
     // no records (a partly parsed document gives those read before the
     // error).
     importexport::loadBoundedXml(document, filePath.toStdString(), pugi::parse_default);
-    const std::string letter = instrumentLetter();
     const std::string wanted = key.toStdString();
     const char* keyField = byEntityNo ? "EntityNo" : "ArticleNo";
 
@@ -138,7 +142,7 @@ bool WatertestMethodLookup::readRanges(const QString& key, const QString& filePa
         const pugi::xml_node r1 = firstElement(record);
         const pugi::xml_node r2 = firstElement(r1);
         const std::string devices = base64Field(r2.child("Devices"));
-        if (devices != "C" && devices.find(letter) == std::string::npos)
+        if (!countsForInstrument(devices))
             continue;
         if (base64Field(r2.child(keyField)) != wanted)
             continue;

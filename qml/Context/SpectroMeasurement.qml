@@ -1,0 +1,5 @@
+import QtQuick 2.12
+
+// Until its own page is built.
+ScreenStandIn {
+}

@@ -1,0 +1,234 @@
+// The coded test-kit main screen in the running user interface over a store
+// with "501", the installed synthetic kits and the simulated cell: a read
+// code fills the method and opens the measurement screen with its first
+// action; repeats, unknown codes, expired kits, wrong cuvettes and keyed
+// article numbers.
+
+#include "testkits_rig.h"
+
+#include "translator/UVTranslator.h"
+
+#include <gtest/gtest.h>
+
+using testkitstest::TestKitsRig;
+using FirstAction = context::SpectroMeasureContext::FirstAction;
+
+class TestKitsPages : public TestKitsRig
+{
+protected:
+    // The catalogue of the running interface.
+    static const translator::UVTranslator& tr() { return translator::UVTranslator::current(); }
+};
+
+TEST_F(TestKitsPages, ACodeFillsTheMethodAndStartsWithAZero)
+{
+    ASSERT_NO_FATAL_FAILURE(cellWith(1));
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+    screenshot("SpectroMainScreen");
+
+    Q_EMIT g_homeContext->internalBarcodeDataReceivedForSpectroMain(code(10001, "LOT00001", 2, 24 + 20));
+    context::SpectroMeasureContext* measure = measurement();
+    ASSERT_NE(measure, nullptr);
+    EXPECT_EQ(main->testNumber(), 10001u);
+    EXPECT_EQ(main->lotText(), QStringLiteral("LOT00001"));
+    // No zero blank stored for the position: the zero comes first.
+    EXPECT_EQ(measure->firstAction(), FirstAction::Zero);
+    EXPECT_TRUE(measure->zeroWithLamdaHidden());
+    EXPECT_EQ(measure->unitValue(), QStringLiteral("mg/l"));
+    EXPECT_EQ(measure->printOutValue(), tr().getEPrintoutType_ShortStr());
+    EXPECT_EQ(measure->spectroTab(), 2);
+
+    // Home gives the method back: the store holds the kit.
+    measure->goHomeButtonEvent();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == nullptr || qobject_cast<context::SpectroMainContext*>(top()) == nullptr; }));
+    const MFTervalinRecord kit = testsupport::storedStep<method::MF_Tervalin>(*serviceProxy, "501");
+    EXPECT_EQ(kit.m_entityNo, 10001);
+    EXPECT_EQ(kit.m_entityName, "Synthetic Iron");
+    EXPECT_EQ(kit.m_LotNo, "LOT00001");
+    EXPECT_FALSE(kit.m_isExpired);
+    EXPECT_EQ(kit.m_expiredDate, "2044/2/29");
+    EXPECT_EQ(kit.m_pathLengths, "10,");
+    EXPECT_EQ(testsupport::storedStep<method::MF_OpticalPath>(*serviceProxy, "501").m_cuvettePosition, eCuvettePosition_10mm);
+    EXPECT_EQ(testsupport::storedStep<method::MF_WavePath>(*serviceProxy, "501").m_wavelength1.toDouble(), 565.0);
+    EXPECT_TRUE(testsupport::storedStep<method::MF_Blank>(*serviceProxy, "501").m_remeasureBlank);
+}
+
+TEST_F(TestKitsPages, RepeatedAndUnknownCodes)
+{
+    ASSERT_NO_FATAL_FAILURE(cellWith(1));
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+
+    // Unknown: said so, not remembered; the same code is looked up again.
+    const QString unknown = tr().getSpectroNomatchingInputnumberContentStr();
+    for (int i = 0; i < 2; ++i) {
+        Q_EMIT g_homeContext->internalBarcodeDataReceivedForSpectroMain(code(4242));
+        ASSERT_TRUE(waitForPopup(unknown)) << i;
+        EXPECT_EQ(main->testNumber(), 0u);
+        tapPopupButton();
+    }
+    // Too short to be a kit's code: ignored.
+    main->internalBarcodeReaderDataReceivedEvent(code(10001).left(12));
+    EXPECT_EQ(main->testNumber(), 0u);
+
+    Q_EMIT g_homeContext->internalBarcodeDataReceivedForSpectroMain(code(10001));
+    context::SpectroMeasureContext* first = measurement();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(navigator()->popContext(first));
+    testsupport::settle();
+    ASSERT_EQ(top(), main);
+
+    // The same kit again is ignored; another lot of it is measured.
+    main->internalBarcodeReaderDataReceivedEvent(code(10001));
+    EXPECT_FALSE(main->busy());
+    testsupport::settle();
+    EXPECT_EQ(top(), main);
+    main->internalBarcodeReaderDataReceivedEvent(code(10001, "LOT00002"));
+    EXPECT_NE(measurement(), nullptr);
+    EXPECT_EQ(main->lotText(), QStringLiteral("LOT00002"));
+}
+
+TEST_F(TestKitsPages, AnExpiredKitAsks)
+{
+    ASSERT_NO_FATAL_FAILURE(cellWith(1));
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+
+    main->internalBarcodeReaderDataReceivedEvent(code(10001, "LOT00001", 1, 20));
+    ASSERT_TRUE(waitForPopup(tr().getReagentExpiredContentStr()));
+    screenshot("SpectroMainScreen-expired");
+    tapPopupButton(tr().getBoolNoStr());
+    EXPECT_EQ(main->testNumber(), 0u);
+    EXPECT_TRUE(main->lotText().isEmpty());
+    EXPECT_EQ(top(), main);
+
+    main->internalBarcodeReaderDataReceivedEvent(code(10001, "LOT00001", 1, 20));
+    ASSERT_TRUE(waitForPopup(tr().getReagentExpiredContentStr()));
+    EXPECT_TRUE(main->tervalinStep().getCopy()->getRecord().m_isExpired);
+    EXPECT_EQ(main->tervalinStep().getCopy()->getRecord().m_expiredDate, "2020/1/31");
+    tapPopupButton(tr().getBoolYesStr());
+    EXPECT_NE(measurement(), nullptr);
+}
+
+TEST_F(TestKitsPages, AWrongCuvetteListsTheSizesAndAFittingOneStartsWithoutATouch)
+{
+    ASSERT_NO_FATAL_FAILURE(cellWith(1));
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+
+    // The nitrate kit's first entry wants 50 mm.
+    main->internalBarcodeReaderDataReceivedEvent(code(10002));
+    ASSERT_TRUE(waitForPopup(tr().getPopupwrongcuvettesizecontentStr().arg(QStringLiteral("50.0 mm"))));
+    screenshot("SpectroMainScreen-wrongcuvette");
+    EXPECT_TRUE(main->waitsForCuvette());
+
+    // Another cuvette that does not fit leaves the popup up.
+    ASSERT_TRUE(cell.control("position=4\ncuvette=1"));
+    testsupport::settle();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return main->waitsForCuvette() && !main->busy(); }));
+    EXPECT_EQ(top(), main);
+
+    // The carousel turned to 50 mm (turned again should the watch still
+    // have been starting up when it first moved).
+    context::SpectroMeasureContext* measure = nullptr;
+    for (int turn = 0; turn < 10 && measure == nullptr; ++turn) {
+        ASSERT_TRUE(cell.control(std::string("position=8\ncuvette=") + (turn % 2 == 0 ? "0" : "1")));
+        testsupport::waitUntil([&] { return qobject_cast<context::SpectroMeasureContext*>(top()) != nullptr; },
+                               3000);
+        measure = qobject_cast<context::SpectroMeasureContext*>(top());
+    }
+    ASSERT_NE(measure, nullptr);
+    EXPECT_FALSE(main->waitsForCuvette());
+    EXPECT_EQ(main->opticalPathStep().getCopy()->getRecord().m_cuvettePosition, eCuvettePosition_50mm);
+    EXPECT_TRUE(waitGone("okCancelMessage"));
+}
+
+TEST_F(TestKitsPages, CancellingTheWrongCuvetteForgetsTheKit)
+{
+    ASSERT_NO_FATAL_FAILURE(cellWith(1));
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+    main->internalBarcodeReaderDataReceivedEvent(code(10002));
+    ASSERT_TRUE(waitForPopup(tr().getPopupwrongcuvettesizecontentStr().arg(QStringLiteral("50.0 mm"))));
+    tapPopupButton();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !main->waitsForCuvette(); }));
+    EXPECT_EQ(main->testNumber(), 0u);
+    // A fitting cuvette no longer starts anything.
+    ASSERT_TRUE(cell.control("position=8\ncuvette=1"));
+    EXPECT_FALSE(testsupport::waitUntil([&] { return top() != main; }, 3000));
+}
+
+TEST_F(TestKitsPages, KeyedArticleNumbers)
+{
+    ASSERT_NO_FATAL_FAILURE(cellWith(1));
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+
+    // No kit has the number: said so, and the keyboard opens again.
+    main->keyboardInputButtonEvent();
+    typeIntoKeyboard(QStringLiteral("123456"));
+    ASSERT_TRUE(waitForPopup(tr().getSpectroNomatchingInputnumberContentStr()));
+    tapPopupButton();
+    ASSERT_NE(rig->waitFor("keyboardInput"), nullptr);
+
+    // Two ammonium kits share the article: both ranges are offered.
+    typeIntoKeyboard(QStringLiteral("910005"));
+    ASSERT_TRUE(waitShown("range2Button"));
+    screenshot("SpectroMainScreen-ranges");
+    const QStringList keys = main->rangeMatches().keys();
+    ASSERT_EQ(keys.size(), 2);
+    // Shown with the citations as everywhere ("NH₄-N").
+    EXPECT_EQ(find("range1Button")->property("text").toString(), context::testkit::convertCitation(keys[0]));
+    EXPECT_EQ(find("range2Button")->property("text").toString(), context::testkit::convertCitation(keys[1]));
+    EXPECT_TRUE(find("range1Button")->property("text").toString().contains(QString::fromUtf8("NH₄-N")));
+    rig->tap("range2Button");
+    context::SpectroMeasureContext* measure = measurement();
+    ASSERT_NE(measure, nullptr);
+    EXPECT_EQ(main->testNumber(), main->rangeMatches().value(keys[1]).toUInt());
+    EXPECT_EQ(main->keyedArticleNumber(), 910005u);
+    EXPECT_FALSE(main->tervalinStep().getCopy()->getRecord().m_isExpired);
+}
+
+// A stored zero blank of the position decides the first action: a valid
+// one (at the measuring wavelength, at most 7 days old) skips the zero.
+TEST_F(TestKitsPages, StoredZeroBlankDecidesTheFirstAction)
+{
+    struct Case
+    {
+        const char* content;
+        qint64 ageSeconds;
+        FirstAction expected;
+    } cases[] = {
+        {"565.0,0.8123,3;", 3600, FirstAction::BarcodeScan},
+        {"565.0,0.8123,3;", 7 * 24 * 3600 - 60, FirstAction::BarcodeScan},
+        {"565.0,0.8123,3;", 7 * 24 * 3600 + 60, FirstAction::Zero},
+        {"546.0,0.8123,3;", 3600, FirstAction::Zero},
+        {"", 3600, FirstAction::Zero},
+    };
+    ASSERT_NO_FATAL_FAILURE(cellWith(1, false));
+    for (const Case& c : cases) {
+        {
+            resource::MethodEditSession edit("501");
+            serviceProxy->requestSession(edit);
+            ASSERT_TRUE(edit.isActive());
+            std::shared_ptr<method::MFNode> step;
+            MethodHelper::findMFByType(edit.getMethod(), method::MF_Blank::kTypeId, step);
+            auto& blank = std::static_pointer_cast<method::MF_Blank>(step)->getRecord();
+            blank.m_content_1 = c.content;
+            blank.m_savedTime_1 =
+                QDateTime::currentDateTime().addSecs(-c.ageSeconds).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+            ASSERT_TRUE(edit.commit());
+            serviceProxy->releaseSession(edit);
+        }
+        context::SpectroMainContext* main = openMain();
+        ASSERT_NE(main, nullptr);
+        main->internalBarcodeReaderDataReceivedEvent(code(10001));
+        context::SpectroMeasureContext* measure = measurement();
+        ASSERT_NE(measure, nullptr) << c.content << " " << c.ageSeconds;
+        EXPECT_EQ(measure->firstAction(), c.expected) << c.content << " " << c.ageSeconds;
+        measure->goHomeButtonEvent();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return qobject_cast<context::ContextBase*>(top()) == nullptr; }));
+        testsupport::settle();
+    }
+}
