@@ -69,7 +69,8 @@ BaseButton {
             Text {
                 objectName: "cellName"
                 x: 5
-                width: 186
+                // Inside the cell's picture, which ends 4 px short of the frame.
+                width: parent.width - 4 - 2 * x
                 height: parent.height / 2
                 verticalAlignment: Text.AlignVCenter
                 // A long name shrinks to its cell before it is cut.

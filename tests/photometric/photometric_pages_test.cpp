@@ -1,13 +1,18 @@
 // The photometric parameter screen and its page over the user method slots
 // of a real store: the two tables and their dependent rows, the setters'
 // refusals and stamps, the favourites slot, the keyboards (wavelengths
-// rounded to half nanometres, a barcode another method carries refused),
-// storing on leaving, and the start's refusals before any job.
+// rounded to half nanometres, a barcode another method carries refused, a
+// scan typed into the open keyboard), the print buttons following the
+// printer, storing on leaving, the start's refusals before any job, the
+// start and restarts against the simulated cell, and the stored blank's age.
 
 #include "photometric/photometric_pages.h"
 
+#include "context/BarcodeEvent.h"
 #include "context/OnlineScreenBlankContext.h"
+#include "device/component/USBObserverVDD.h"
 #include "methods/MF_Blank.h"
+#include "methods/MF_OpticalPath.h"
 #include "methods/SavedBlanks.h"
 #include "support/start_parts.h"
 
@@ -19,6 +24,9 @@
 
 #include <QDir>
 #include <QSignalSpy>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -318,6 +326,87 @@ TEST_F(PhotometricPages, TheWavelengthPromptStoresWhatWasEnteredWhenCancelled)
 
 namespace {
 
+// A scan reaches the open keyboard of a field that takes scanned texts (the
+// sample ID), never a number keyboard, and nothing while no keyboard is open.
+TEST_F(PhotometricPages, AScannedBarcodeIsTypedIntoTheOpenIdKeyboardOnly)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    PhotometricParametersContext* screen = open("101");
+    const auto scan = [&](const char* code) {
+        Q_EMIT navigator()->processEvent(
+            std::make_shared<context::BarcodeEvent>(context::BarcodeEvent::kOtherPageScan, code));
+        testsupport::settle();
+    };
+    scan("S-0001");
+
+    screen->showStringKeyboardInteraction(tr.getIDStr(), screen->idNameValue());
+    QObject* input = rig->waitFor("keyboardInput");
+    ASSERT_NE(input, nullptr);
+    EXPECT_TRUE(input->property("text").toString().isEmpty()) << "the scan before the keyboard went nowhere";
+    scan("S-0042");
+    EXPECT_TRUE(testsupport::waitUntil([&] { return input->property("text").toString() == "S-0042"; }));
+    rig->tap("keyboardConfirm");
+    EXPECT_TRUE(keyboardClosed());
+    EXPECT_EQ(screen->idNameValue(), "S-0042");
+
+    screen->showStringKeyboardInteraction(tr.getWavelength1Str(), screen->waveLength1Value());
+    input = rig->waitFor("keyboardInput");
+    ASSERT_NE(input, nullptr);
+    scan("777");
+    EXPECT_EQ(input->property("text").toString(), "546.0");
+    rig->tap("keyboardCancel");
+    EXPECT_TRUE(keyboardClosed());
+    EXPECT_EQ(screen->waveLength1Value(), "546.0 nm");
+}
+
+// The print buttons of both tables are enabled exactly while a printer is
+// plugged in, also when it comes and goes while the page shows.
+TEST_F(PhotometricPages, ThePrintButtonsFollowThePrinter)
+{
+    PhotometricParametersContext* screen = open("101");
+    const QList<QQuickItem*> buttons = page->findChildren<QQuickItem*>(QStringLiteral("printButton"));
+    ASSERT_EQ(buttons.size(), 2);
+    const auto plug = [&](bool connected) {
+        device::component::DeviceStateEvent event;
+        event.resourceType = 14;
+        event.connected = connected;
+        usb->deviceStateChanged(event);
+    };
+    const auto allEnabled = [&](bool enabled) {
+        return testsupport::waitUntil([&] {
+            return std::all_of(buttons.begin(), buttons.end(), [&](QQuickItem* b) { return b->isEnabled() == enabled; });
+        });
+    };
+    EXPECT_FALSE(screen->isLinePrinterConnected());
+    EXPECT_TRUE(allEnabled(false));
+    plug(true);
+    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(screen->isLinePrinterConnected());
+    plug(false);
+    EXPECT_TRUE(allEnabled(false));
+    EXPECT_FALSE(screen->isLinePrinterConnected());
+}
+
+// The screen names its class; its waiting popup with home ends on the
+// screen's close request and takes the user home; without show nothing
+// appears.
+TEST_F(PhotometricPages, TheWaitingPopupWithHomeClosesIntoGoingHome)
+{
+    PhotometricParametersContext* screen = open("101");
+    EXPECT_EQ(screen->getContextName(), "PhotometricParametersContext");
+    QSignalSpy home(screen, &context::ParameterContext::goHome);
+    screen->showWaitingPopupWithHome(false);
+    testsupport::settle();
+    EXPECT_EQ(rig->find("waitingPopup"), nullptr);
+
+    screen->showWaitingPopupWithHome(true);
+    EXPECT_TRUE(waitShown("waitingPopup"));
+    EXPECT_EQ(home.count(), 0);
+    Q_EMIT screen->closePopUp(true);
+    EXPECT_TRUE(waitGone("waitingPopup"));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return home.count() == 1; }));
+}
+
 // The start against the simulated measuring cell and a job service whose
 // method jobs (type 0) run until they are terminated.
 class PhotometricStart : public photometrictest::PhotometricRig
@@ -426,4 +515,78 @@ TEST_F(PhotometricStart, AJobEndingBeforeItsScreenShowsClosesTheWaitingPopup)
 
     screen->startButtonEvent();
     EXPECT_TRUE(testsupport::waitUntil([&] { return created.load() == 2; }, 60000));
+}
+
+// The online screens' restarts read the stored method again (edits not
+// stored are dropped) and start at once, a new blank only for the blank
+// restart; the plain restart asks for the wavelengths first.
+TEST_F(PhotometricStart, RestartsReadTheStoredMethodAndStartAgain)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    PhotometricParametersContext* screen = open("101", false);
+    screen->setPromptForWavelengthsValue(tr.getBoolYesStr());
+    ASSERT_TRUE(screen->saveParameters());
+    struct Case
+    {
+        const char* name;
+        std::function<void()> restart;
+        bool blankRestart;
+    };
+    const std::vector<Case> cases{{"cuvette restart", [&] { screen->restartButtonEvent(true); }, false},
+                                  {"blank restart", [&] { screen->restartBlankButtonEvent(); }, true},
+                                  {"blank result closed", [&] { screen->resultBlankCloseButtonEvent(); }, false}};
+    int made = 0;
+    for (const Case& c : cases) {
+        screen->setMethodNameValue("Dropped");
+        c.restart();
+        ++made;
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] {
+                return created.load() == made && onlineScreen() != nullptr &&
+                       onlineScreen()->jobId() == screen->runningJobId();
+            },
+            60000))
+            << c.name;
+        EXPECT_EQ(onlineScreen()->isBlankRestart(), c.blankRestart) << c.name;
+        EXPECT_EQ(stored<method::MF_Title>("101").m_method_title, "101") << c.name;
+        EXPECT_EQ(rig->find("keyboardInput"), nullptr) << c.name << ": no wavelength prompt";
+        jobs.proxy->terminateJobs();
+        ASSERT_TRUE(jobtest::eventually([&] { return jobtest::await(jobs.proxy->getJobs(0)).jobIds.empty(); },
+                                        60000));
+    }
+    screen->restartButtonEvent(false);
+    EXPECT_NE(rig->waitFor("keyboardInput"), nullptr) << "the wavelength prompt first";
+    EXPECT_EQ(screen->promptRemaining(), 1);
+    EXPECT_EQ(created.load(), made);
+    rig->controller().cancelAllInteractions();
+}
+
+// A stored blank serves while it is younger than seven days and was made
+// under the method's blank factor; the performance check ignores the factor.
+TEST_F(PhotometricStart, AStoredBlankServesForSevenDays)
+{
+    PhotometricParametersContext* screen = open("101");
+    MethodHelper::setCuvettePosUsedForBlankCheck(1);
+    struct Case
+    {
+        std::int64_t age;
+        const char* factor;
+        bool reused;
+        bool reusedForPerformance;
+    };
+    for (const Case& c : {Case{604799, "F", true, true}, Case{604801, "F", false, false},
+                          Case{60, "other", false, true}}) {
+        method::MFStepHandle<method::MF_Blank> blank(std::make_shared<method::MF_Blank>());
+        method::MFStepHandle<method::MF_OpticalPath> path(std::make_shared<method::MF_OpticalPath>());
+        MFBlankRecord& record = blank.getCopy()->getRecord();
+        core::datetime saved;
+        saved.subtractSeconds(c.age);
+        method::savedblanks::content(record, 1) = "546.0,0.1,1;";
+        method::savedblanks::savedTime(record, 1) = saved.toString();
+        record.m_blankValidationVec = "F";
+        EXPECT_EQ(screen->checkBlankVaild(&project, blank, path, c.factor), c.reused) << c.age << c.factor;
+        EXPECT_EQ(record.m_remeasureBlank, !c.reused) << c.age << c.factor;
+        EXPECT_EQ(screen->checkPerformanceBlankVaild(&project, blank, path), c.reusedForPerformance)
+            << c.age << c.factor;
+    }
 }

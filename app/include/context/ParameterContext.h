@@ -108,6 +108,8 @@ public Q_SLOTS:
     bool isWaittingShow() const { return m_isWaittingShow; }
     void setIsWaittingShow(bool on);
 
+    // The screen's class name, without its namespace.
+    virtual QString getContextName() const;
     void showWaitingPopup();
     // Closes every open interaction (popups, the waiting popup, keyboards).
     void closePopup();

@@ -94,6 +94,9 @@ public Q_SLOTS:
     void restartButtonEvent(bool isCuvetteRestart = false) override;
     void restartBlankButtonEvent() override;
     void resultBlankCloseButtonEvent() override;
+    // A waiting popup that closePopUp(true) ends, and with it the screen
+    // (goHome); false shows nothing.
+    void showWaitingPopupWithHome(bool show);
 
 Q_SIGNALS:
     void exportToUsbValueChanged();

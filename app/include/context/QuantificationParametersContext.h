@@ -241,7 +241,6 @@ public:
     void appendPrintExpansion(const QString& label, protocolservice::Section& section) override;
     void onContextPush() override {}
     void onContextPop() override;
-    static QString getContextName();
 
     // Binds the step handles to the stored method again (edits not saved
     // are dropped) and ends the last run's hold on the start.

@@ -158,6 +158,12 @@ void ParameterContext::setIsWaittingShow(bool on)
 
 // Popups, keyboards, touch ------------------------------------------------------
 
+QString ParameterContext::getContextName() const
+{
+    const QString name = QString::fromLatin1(metaObject()->className());
+    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
 void ParameterContext::showWaitingPopup()
 {
     CORE_LOG(ALWAYS, core::log::kLevelAny, "Show Waiting Popup::%s (LINE: %d)", "showWaitingPopup", __LINE__);

@@ -11,6 +11,7 @@
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "methods/MethodHelper.h"
 #include "model/BrelantisKeyboardModel.h"
+#include "model/WaitingPopupInteractionModel.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
@@ -19,6 +20,7 @@
 #include "util/EnumStringConverter.h"
 #include "util/MethodSlotIds.h"
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -414,6 +416,19 @@ void PhotometricParametersContext::resultBlankCloseButtonEvent()
 {
     initFromMethod();
     startBlankAndSampleMeasurement(false);
+}
+
+void PhotometricParametersContext::showWaitingPopupWithHome(bool show)
+{
+    if (!show)
+        return;
+    auto popup = std::make_unique<model::WaitingPopupInteractionModel>();
+    connect(this, &ParameterContext::closePopUp, popup.get(), &model::ClosablePopupInteractionModel::setBclosePopUp);
+    connect(popup.get(), &model::GenericPopupInteractionModel::interaction_response, this, [this](int result) {
+        if (result == model::WaitingPopupInteractionModel::Ok)
+            Q_EMIT goHome();
+    });
+    popups::start(*this, std::move(popup));
 }
 
 } // namespace context

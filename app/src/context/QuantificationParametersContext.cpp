@@ -202,12 +202,6 @@ QuantificationParametersContext::QuantificationParametersContext(hmi::ContextMan
 
 QuantificationParametersContext::~QuantificationParametersContext() = default;
 
-QString QuantificationParametersContext::getContextName()
-{
-    static const QString name = QStringLiteral("QuantificationParametersContext");
-    return name;
-}
-
 void QuantificationParametersContext::takeSteps(const method::MFNode& root)
 {
     // What a page wrote into the method directly is stored before the

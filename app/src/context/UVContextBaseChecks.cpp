@@ -219,7 +219,10 @@ void UVContextBase::updateOpticalPath(int cp, const decfloat& pathLength, int un
     method::MFStepHandle<method::MF_OpticalPath> path(opticalPathNode(m_methodSession));
     if (path.getCopy()) {
         MFOpticalPathRecord& record = path.getCopy()->getRecord();
-        if (!(record.m_currentPathLength == pathLength && record.m_opticalPathUnit == unit)) {
+        // The position counts too: cuvettes of one length sit in several
+        // positions, and the stored blank belongs to the one in use.
+        if (!(record.m_currentPathLength == pathLength && record.m_opticalPathUnit == unit &&
+              static_cast<int>(record.m_cuvettePosition) == cp)) {
             record.m_currentPathLength = pathLength;
             record.m_opticalPathUnit = static_cast<EUnit>(unit);
             record.m_cuvettePosition = static_cast<ECuvettePosition>(cp);
