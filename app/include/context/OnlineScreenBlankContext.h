@@ -17,6 +17,7 @@
 // measured or a completed blank asks for the sample. The flags steps read
 // are published before the job starts.
 
+#include "context/BlankWavelengthRows.h"
 #include "context/UVContextBase.h"
 #include "model/NormalListModel.h"
 
@@ -90,9 +91,9 @@ public:
     bool isBackBtnVisible() const override;
 
     BlankResultContext* blankResultContext() const { return m_blankResultContext; }
-    const model::TextRows& blankRows() const { return m_vecBlankRows; }
-    const model::TextRows& blankData() const { return m_vecBlankData; }
-    int waveLengthSlots() const { return m_nWaveLengthSlots; }
+    const model::TextRows& blankRows() const { return m_table.rows(); }
+    const model::TextRows& blankData() const { return m_table.values(); }
+    int waveLengthSlots() const { return m_table.slotCount(); }
     bool goHomePending() const { return m_bGoHome; }
     int blankDoneCount() const { return m_nBlankDoneCount; }
 
@@ -104,22 +105,22 @@ public:
 
 public Q_SLOTS:
     void setListModel(model::NormalListModel* model);
-    bool isSingleMeasurementVisible() const { return m_nWaveLengthSlots == 2; }
-    QString lamdaWavelengthValue() const { return QStringLiteral("*") + m_lamdaWavelengthValue; }
-    QString waveLength1Value() const { return m_waveLengthValue[1]; }
-    QString waveLength2Value() const { return m_waveLengthValue[2]; }
-    QString waveLength3Value() const { return m_waveLengthValue[3]; }
-    QString waveLength4Value() const { return m_waveLengthValue[4]; }
-    QString waveLength5Value() const { return m_waveLengthValue[5]; }
-    QString lamda_Blank_Value() const { return QStringLiteral("*") + m_blankValue[0]; }
-    QString waveLength1_Blank_Value() const { return m_blankValue[1]; }
-    QString waveLength2_Blank_Value() const { return m_blankValue[2]; }
-    QString waveLength3_Blank_Value() const { return m_blankValue[3]; }
-    QString waveLength4_Blank_Value() const { return m_blankValue[4]; }
-    QString waveLength5_Blank_Value() const { return m_blankValue[5]; }
+    bool isSingleMeasurementVisible() const { return m_table.slotCount() == 2; }
+    QString lamdaWavelengthValue() const { return m_table.lamdaWavelength(); }
+    QString waveLength1Value() const { return m_table.wavelength(1); }
+    QString waveLength2Value() const { return m_table.wavelength(2); }
+    QString waveLength3Value() const { return m_table.wavelength(3); }
+    QString waveLength4Value() const { return m_table.wavelength(4); }
+    QString waveLength5Value() const { return m_table.wavelength(5); }
+    QString lamda_Blank_Value() const { return m_table.lamdaStatus(); }
+    QString waveLength1_Blank_Value() const { return m_table.status(1); }
+    QString waveLength2_Blank_Value() const { return m_table.status(2); }
+    QString waveLength3_Blank_Value() const { return m_table.status(3); }
+    QString waveLength4_Blank_Value() const { return m_table.status(4); }
+    QString waveLength5_Blank_Value() const { return m_table.status(5); }
     bool isShowSamplePrompt() const { return isShowPrompt() && m_bBlankAnalysisDone; }
     bool blankAnalysisDone() const { return m_bBlankAnalysisDone; }
-    bool isLamdaVisible() const { return m_bLamdaVisible; }
+    bool isLamdaVisible() const { return m_table.lamdaVisible(); }
     model::NormalListModel* getListModel() const { return m_listModel; }
     model::ChartModel* getChartModel() const;
 
@@ -175,15 +176,8 @@ protected:
     void jobMessageNotDelivered(std::uint16_t messageId) override;
 
 private:
-    // Index 0 is the correction wavelength λ, 1 to 5 the measuring ones.
-    static constexpr int kSlots = 6;
-
     void blankValueArrived(int index, const QString& value, const QString& gain);
     void emitBlankValueChanged(int index);
-    void rebuildRows();
-    void refreshList();
-    void resetBlankTexts();
-    void setStatusCell(int row, const QString& text);
     void bringOnScreen();
     bool blankScreenOnStack() const;
     // Checks the stored blank of the position against the method's factors
@@ -199,21 +193,13 @@ private:
 
     model::NormalListModel* m_listModel = nullptr;
     brelantismodel::VuvizChartModel* m_chartModel = nullptr;
-    model::TextRows m_vecBlankRows;
+    BlankWavelengthRows m_table;
     BlankResultContext* m_blankResultContext = nullptr;
-    int m_nWaveLengthSlots = 2;
-    QString m_lamdaWavelengthValue;
-    // The wavelength texts 1 to 5 (index 0 unused: λ is m_lamdaWavelengthValue).
-    QString m_waveLengthValue[kSlots];
-    // The blank status texts, λ at index 0.
-    QString m_blankValue[kSlots];
     decfloat m_scanMinWavelength;
     decfloat m_scanMaxWavelength;
     QString m_dataPointsConcentration;
     QStringList m_strPointAbsorbances;
-    model::TextRows m_vecBlankData;
     bool m_bFirstPrompt = true;
-    bool m_bLamdaVisible = false;
     bool m_bGoHome = false;
     // Also written by isBackBtnVisible on a blank restart.
     mutable bool m_bBackBtnVisible = false;
