@@ -126,6 +126,12 @@ TabPageBackground {
         running: true
         onTriggered: if (page.context) page.context.enableTouch()
     }
+    // The buttons before the first change of the prompt.
+    function initialButtons() {
+        spinnerVisible = false
+        stopbuttonVisible = true
+        homebuttonVisible = !context.curveParamMeasure && context.isHomeBtnVisible
+    }
     Component.onCompleted: {
         isShowPrompt = context ? context.isShowPrompt : false
         isShowSamplePrompt = context ? context.isShowSamplePrompt : false
@@ -133,9 +139,7 @@ TabPageBackground {
             // Pushed while it prompts already: the start button must show.
             updateButtons()
         } else if (context) {
-            spinnerVisible = false
-            stopbuttonVisible = true
-            homebuttonVisible = !context.curveParamMeasure && context.isHomeBtnVisible
+            initialButtons()
         }
         tabBar.tabListModel = tabTitles()
         loadTab()
