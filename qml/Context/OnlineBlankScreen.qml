@@ -15,7 +15,7 @@ TabPageBackground {
     property bool isShowPrompt: false
     property bool isShowSamplePrompt: false
     readonly property bool updateApplicationChart: context ? context.updateApplicationChart : false
-    readonly property bool isSingleMeasurementVisible: context ? context.isSingleMeasurementVisible : false
+    readonly property bool isSingleMeasurementVisible: context ? !!context.isSingleMeasurementVisible : false
 
     function tabTitles() {
         if (!context)
@@ -112,7 +112,7 @@ TabPageBackground {
         ignoreUnknownSignals: true
         function onIsShowPromptChanged() {
             page.isShowPrompt = page.context.isShowPrompt
-            page.isShowSamplePrompt = page.context.isShowSamplePrompt
+            page.isShowSamplePrompt = !!page.context.isShowSamplePrompt
             page.updateButtons()
             tabBar.tabListModel = page.tabTitles()
             page.loadTab()
@@ -134,7 +134,7 @@ TabPageBackground {
     }
     Component.onCompleted: {
         isShowPrompt = context ? context.isShowPrompt : false
-        isShowSamplePrompt = context ? context.isShowSamplePrompt : false
+        isShowSamplePrompt = context ? !!context.isShowSamplePrompt : false
         if (context && isShowPrompt) {
             // Pushed while it prompts already: the start button must show.
             updateButtons()

@@ -7,7 +7,7 @@ import QtQuick 2.12
 OnlineBlankScreen {
     id: performancePage
     objectName: "onlinePerformanceBlankScreen"
-    readonly property bool serviceMode: context ? context.isServiceMode : false
+    readonly property bool serviceMode: context ? !!context.isServiceMode : false
 
     function tabTitles() {
         if (!context)

@@ -20,6 +20,7 @@
 #include "methods/SavedBlanks.h"
 #include "methods/step_play.h"
 #include "support/job_rig.h"
+#include "support/online_run_rig.h"
 #include "support/qtmessages.h"
 #include "translator/UVTranslator.h"
 
@@ -435,42 +436,9 @@ TEST_F(PerformanceBlankPages, TheScreenAfterTheBlankLeadsBack)
 
 // A noise test's blank on the simulated measuring cell, run as a job with
 // the screen in its user context.
-class PerformanceBlankRun : public ::testing::Test
+class PerformanceBlankRun : public testsupport::OnlineRunRig
 {
 protected:
-    void SetUp() override
-    {
-        testsupport::guiApplication();
-        steps.emplace();
-        ASSERT_TRUE(steps->ready());
-        ASSERT_TRUE(steps->cellControl("position=1\nlid=1"));
-        project.setResourceServiceProxy(steps->run.resources);
-        project.setJobServiceProxy(steps->jobs());
-        hmi.emplace(&project);
-        ASSERT_NE(g_homeContext, nullptr);
-    }
-    void TearDown() override
-    {
-        if (steps)
-            steps->run.jobs.proxy->terminateJobs();
-        if (hmi) {
-            navigator()->resetContextStack();
-            testsupport::settle();
-        }
-        hmi.reset();
-        steps.reset();
-        QStringList warnings;
-        for (const QString& line : messages.lines())
-            if (line.contains(QLatin1String(".qml:")))
-                warnings << line;
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
-    }
-    hmi::ContextManager* navigator() const { return g_homeContext->contextManager(); }
-    context::ContextBase* top() const
-    {
-        const auto stack = navigator()->getContextStack();
-        return stack.empty() ? nullptr : stack.back();
-    }
     // Noise at 546 nm in the 10 mm holder (position 1), no correction.
     static method::Method noiseTest()
     {
@@ -498,11 +466,6 @@ protected:
         return record;
     }
 
-    testsupport::QtMessages messages;
-    std::optional<steptest::StepRig> steps;
-    coreex::CServiceHandler handler;
-    hmi::component::ProjectHmiPluginProxyProvider project{&handler};
-    std::optional<hmitest::HmiRig> hmi;
 };
 
 // The blank values arrive per wavelength, the blank is stored for the

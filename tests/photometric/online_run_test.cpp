@@ -16,6 +16,7 @@
 #include "methods/MF_Sample.h"
 #include "methods/step_play.h"
 #include "photometric/online_helpers.h"
+#include "support/online_run_rig.h"
 #include "support/qtmessages.h"
 #include "translator/UVTranslator.h"
 
@@ -23,44 +24,9 @@
 
 namespace {
 
-class PhotometricOnlineRun : public ::testing::Test
+class PhotometricOnlineRun : public testsupport::OnlineRunRig
 {
 protected:
-    void SetUp() override
-    {
-        // The pages need the GUI application, made before the rig's.
-        testsupport::guiApplication();
-        steps.emplace();
-        ASSERT_TRUE(steps->ready());
-        ASSERT_TRUE(steps->cellControl("position=1\nlid=1"));
-        project.setResourceServiceProxy(steps->run.resources);
-        project.setJobServiceProxy(steps->jobs());
-        hmi.emplace(&project);
-        ASSERT_NE(g_homeContext, nullptr);
-    }
-    void TearDown() override
-    {
-        if (steps)
-            steps->run.jobs.proxy->terminateJobs();
-        if (hmi) {
-            navigator()->resetContextStack();
-            testsupport::settle();
-        }
-        hmi.reset();
-        steps.reset();
-        QStringList warnings;
-        for (const QString& line : messages.lines())
-            if (line.contains(QLatin1String(".qml:")))
-                warnings << line;
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
-    }
-    hmi::ContextManager* navigator() const { return g_homeContext->contextManager(); }
-    context::ContextBase* top() const
-    {
-        const auto stack = navigator()->getContextStack();
-        return stack.empty() ? nullptr : stack.back();
-    }
-
     // Runs photometric method "101" at 546.0 and 400.0 nm (A and %T) from
     // its online blank screen until its online screen is on top; that
     // screen, or null.
@@ -105,11 +71,6 @@ protected:
         return result;
     }
 
-    testsupport::QtMessages messages;
-    std::optional<steptest::StepRig> steps;
-    coreex::CServiceHandler handler;
-    hmi::component::ProjectHmiPluginProxyProvider project{&handler};
-    std::optional<hmitest::HmiRig> hmi;
     std::uint64_t job = 0;
 };
 

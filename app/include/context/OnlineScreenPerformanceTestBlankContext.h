@@ -15,59 +15,24 @@
 // stack while a stored blank is reused: it then pushes itself when the
 // blank step ends (signal_closeMeasureWaiting).
 
-#include "context/BlankWavelengthRows.h"
-#include "context/UVContextBase.h"
+#include "context/BlankValuesScreen.h"
 #include "methods/MF_PerformanceTest.h"
-#include "model/NormalListModel.h"
 
 #include <QString>
 #include <QVector>
 
 #include <atomic>
 
-namespace brelantismodel {
-class VuvizChartModel;
-}
-namespace model {
-class ChartModel;
-}
-
 namespace context {
 
-class OnlineScreenPerformanceTestBlankContext : public UVContextBase
+class OnlineScreenPerformanceTestBlankContext : public BlankValuesScreen
 {
     Q_OBJECT
     Q_PROPERTY(QString pageTitle READ performanceTitle CONSTANT)
-    Q_PROPERTY(QString yUnit READ getYUnit CONSTANT)
     Q_PROPERTY(QString nivoraTipText READ nivoraTipText CONSTANT)
     Q_PROPERTY(bool isServiceMode READ getIsServiceMode CONSTANT)
-    Q_PROPERTY(bool isLamdaVisible READ isLamdaVisible CONSTANT)
     Q_PROPERTY(bool blankAnalysisDone READ blankAnalysisDone CONSTANT)
     Q_PROPERTY(bool isShowSamplePrompt READ isShowSamplePrompt CONSTANT)
-    Q_PROPERTY(int columnNums READ columnNums CONSTANT)
-    Q_PROPERTY(model::NormalListModel* listModel READ getListModel WRITE setListModel NOTIFY listModelChanged)
-    Q_PROPERTY(model::ChartModel* chartModel READ getChartModel NOTIFY chartModelChanged)
-    Q_PROPERTY(QString lamdaWavelengthValue READ lamdaWavelengthValue NOTIFY lamdaWavelengthValueChanged)
-    Q_PROPERTY(QString waveLength1Value READ waveLength1Value NOTIFY waveLength1ValueChanged)
-    Q_PROPERTY(QString waveLength2Value READ waveLength2Value NOTIFY waveLength2ValueChanged)
-    Q_PROPERTY(QString waveLength3Value READ waveLength3Value NOTIFY waveLength3ValueChanged)
-    Q_PROPERTY(QString waveLength4Value READ waveLength4Value NOTIFY waveLength4ValueChanged)
-    Q_PROPERTY(QString waveLength5Value READ waveLength5Value NOTIFY waveLength5ValueChanged)
-    Q_PROPERTY(QString lamda_Blank_Value READ lamda_Blank_Value WRITE setlamda_Blank_Value NOTIFY
-                   lamda_Blank_ValueChanged)
-    Q_PROPERTY(QString waveLength1_Blank_Value READ waveLength1_Blank_Value WRITE setWaveLength1_Blank_Value NOTIFY
-                   waveLength1_Blank_ValueChanged)
-    Q_PROPERTY(QString waveLength2_Blank_Value READ waveLength2_Blank_Value WRITE setWaveLength2_Blank_Value NOTIFY
-                   waveLength2_Blank_ValueChanged)
-    Q_PROPERTY(QString waveLength3_Blank_Value READ waveLength3_Blank_Value WRITE setWaveLength3_Blank_Value NOTIFY
-                   waveLength3_Blank_ValueChanged)
-    Q_PROPERTY(QString waveLength4_Blank_Value READ waveLength4_Blank_Value WRITE setWaveLength4_Blank_Value NOTIFY
-                   waveLength4_Blank_ValueChanged)
-    Q_PROPERTY(QString waveLength5_Blank_Value READ waveLength5_Blank_Value WRITE setWaveLength5_Blank_Value NOTIFY
-                   waveLength5_Blank_ValueChanged)
-    Q_PROPERTY(bool isSingleMeasurementVisible READ isSingleMeasurementVisible NOTIFY
-                   isSingleMeasurementVisibleChanged)
-
 public:
     // Without the method's lease, or without its wave-path or performance-test
     // step: no list, no chart and no screen after the blank.
@@ -101,38 +66,14 @@ public Q_SLOTS:
     void goHomeEvent();
     void goBackServiceHomeEvent();
     void restartEvent(bool isCuvetteRestart = false);
-    void setListModel(model::NormalListModel* model);
-    bool isSingleMeasurementVisible() const;
-    QString lamdaWavelengthValue() const { return m_table.lamdaWavelength(); }
-    QString waveLength1Value() const { return m_table.wavelength(1); }
-    QString waveLength2Value() const { return m_table.wavelength(2); }
-    QString waveLength3Value() const { return m_table.wavelength(3); }
-    QString waveLength4Value() const { return m_table.wavelength(4); }
-    QString waveLength5Value() const { return m_table.wavelength(5); }
-    QString lamda_Blank_Value() const { return m_table.lamdaStatus(); }
-    QString waveLength1_Blank_Value() const { return m_table.status(1); }
-    QString waveLength2_Blank_Value() const { return m_table.status(2); }
-    QString waveLength3_Blank_Value() const { return m_table.status(3); }
-    QString waveLength4_Blank_Value() const { return m_table.status(4); }
-    QString waveLength5_Blank_Value() const { return m_table.status(5); }
-    model::NormalListModel* getListModel() const { return m_listModel; }
-    model::ChartModel* getChartModel() const;
-    int columnNums() const;
-    QString getYUnit() const { return QString(); }
-    bool isLamdaVisible() const { return m_table.lamdaVisible(); }
     bool isShowSamplePrompt() const { return isShowPrompt() && m_isBlankAnalysisDone; }
     bool blankAnalysisDone() const { return m_isBlankAnalysisDone; }
     QString nivoraTipText() const;
+    // Photometric accuracy always lists its wavelengths.
+    bool isSingleMeasurementVisible() const override;
 
     // Wavelengths in tenths of a nanometre, the correction wavelength first.
     void init_WaveLength_Value(QVector<int> vecWavelength);
-    void setlamda_Blank_Value(QString value, QString gain = QString()) { valueArrived(0, value, gain); }
-    void setWaveLength1_Blank_Value(QString value, QString gain = QString()) { valueArrived(1, value, gain); }
-    void setWaveLength2_Blank_Value(QString value, QString gain = QString()) { valueArrived(2, value, gain); }
-    void setWaveLength3_Blank_Value(QString value, QString gain = QString()) { valueArrived(3, value, gain); }
-    void setWaveLength4_Blank_Value(QString value, QString gain = QString()) { valueArrived(4, value, gain); }
-    void setWaveLength5_Blank_Value(QString value, QString gain = QString()) { valueArrived(5, value, gain); }
-    void updateBlankValueOnGraph(QString wavelength, QString newblank, QString gain);
     void blank_analysis_done(bool bUserStop, bool bReMeasureBlank);
     void analysis_done(bool bUserStop);
     void setOnlyBlankMeasure(bool bOnlyBlank) { m_onlyBlankMeasure = bOnlyBlank; }
@@ -141,37 +82,18 @@ public Q_SLOTS:
     void beforeBlankOpticalPathChanged(int cuvettepos) override;
 
 Q_SIGNALS:
-    void lamdaWavelengthValueChanged();
-    void waveLength1ValueChanged();
-    void waveLength2ValueChanged();
-    void waveLength3ValueChanged();
-    void waveLength4ValueChanged();
-    void waveLength5ValueChanged();
-    void lamda_Blank_ValueChanged();
-    void waveLength1_Blank_ValueChanged();
-    void waveLength2_Blank_ValueChanged();
-    void waveLength3_Blank_ValueChanged();
-    void waveLength4_Blank_ValueChanged();
-    void waveLength5_Blank_ValueChanged();
-    void listModelChanged();
-    void chartModelChanged();
-    void isSingleMeasurementVisibleChanged();
     void goServiceHome();
-    void signal_closeMeasureWaiting();
 
 protected:
     void jobMessageNotDelivered(std::uint16_t messageId) override;
 
 private:
-    void valueArrived(int index, const QString& value, const QString& gain);
-    void emitBlankValueChanged(int index);
     QString wavelengthText(int index, int tenths) const;
     void send(std::uint16_t messageId, const char* logLine = nullptr);
     // Checks the stored blank of the position and stores the verdict in the
     // method (not in service mode); true when it can be reused.
     bool recheckStoredBlank(int cuvettepos);
     void storeBlank();
-    bool blankScreenOnStack() const;
     void markStoppedWavelength();
     void finishAnalysis(bool stopped);
     // The screen shown after the blank: made with this screen, it takes the
@@ -180,13 +102,8 @@ private:
     UVContextBase* makeAfterBlankScreen();
     bool showAfterBlankScreen(bool stopped);
 
-    model::NormalListModel* m_listModel = nullptr;
-    brelantismodel::VuvizChartModel* m_chartModel = nullptr;
-    BlankWavelengthRows m_table;
     UVContextBase* m_blankResultContext = nullptr;
     method::MFStepHandle<method::MF_PerformanceTest> m_performanceTestStep;
-    decfloat m_minWavelength;
-    decfloat m_maxWavelength;
     bool m_isFirstStart = true;
     bool m_isGoingHome = false;
     bool m_isBackBtnVisible = false;

@@ -76,26 +76,13 @@ double numberOf(const QString& text)
 
 OnlineScreenBlankContext::OnlineScreenBlankContext(hmi::ContextManager* manager,
                                                    const resource::MethodEditSession& session)
-    : UVContextBase(kPageName, manager, session)
+    : BlankValuesScreen(kPageName, manager, session)
 {
     m_lidClosed = false;
     m_updateApplicationChart = false;
     if (!m_methodSession.isActive())
         return;
-    if (const auto& wavePath = m_wavePathStep.getCopy()) {
-        const MFWavePathRecord& record = wavePath->getRecord();
-        m_table.setLamdaVisible(record.m_backgroundCorrect);
-        m_scanMaxWavelength = record.m_maxWavelength;
-        m_scanMinWavelength = record.m_minWavelength;
-    }
-    m_table.rows().clear();
-    if (m_measurementType == 1) {
-        m_table.resetValues();
-        m_listModel = new model::NormalListModel(this, model::TextRows(), true);
-    } else if (m_measurementType == 2) {
-        m_chartModel = ContextHelper::createBlankChartModel(this, m_scanMinWavelength.toDouble(),
-                                                            m_scanMaxWavelength.toDouble());
-    }
+    makeBlankViews();
     if (const auto& blank = m_blankStep.getCopy())
         m_blankRequired = blank->getRecord().m_remeasureBlank;
     m_blankResultContext = new BlankResultContext(manager, m_methodSession);
@@ -138,42 +125,13 @@ void OnlineScreenBlankContext::adaptorCreated(CContext& adaptor, std::uint64_t j
     const auto queued = Qt::QueuedConnection;
     using Self = OnlineScreenBlankContext;
     connect(blank, &CContext::signal_init_wavelength_value, this, &Self::init_WaveLength_Value, queued);
-    connect(blank, &ContextInterfaceMeasureBlank::update_lamada_Blank_value, this, &Self::setlamda_Blank_Value,
-            queued);
-    connect(blank, &ContextInterfaceMeasureBlank::update_wavelength_Blank_value_1, this,
-            &Self::setWaveLength1_Blank_Value, queued);
-    connect(blank, &ContextInterfaceMeasureBlank::update_wavelength_Blank_value_2, this,
-            &Self::setWaveLength2_Blank_Value, queued);
-    connect(blank, &ContextInterfaceMeasureBlank::update_wavelength_Blank_value_3, this,
-            &Self::setWaveLength3_Blank_Value, queued);
-    connect(blank, &ContextInterfaceMeasureBlank::update_wavelength_Blank_value_4, this,
-            &Self::setWaveLength4_Blank_Value, queued);
-    connect(blank, &ContextInterfaceMeasureBlank::update_wavelength_Blank_value_5, this,
-            &Self::setWaveLength5_Blank_Value, queued);
-    connect(blank, &ContextInterfaceMeasureBlank::updateBlankValueOnGraph, this, &Self::updateBlankValueOnGraph,
-            queued);
+    connectBlankValues(*blank);
     connect(blank, &CContext::signal_blank_analysis_done, this, &Self::blank_analysis_done, queued);
     connect(blank, &CContext::signal_analysis_finished, this, &Self::analysis_done, queued);
     connect(blank, &CContext::signal_sampleid_ok, this, &Self::sampleidInput_ok, queued);
 }
 
 // Properties ---------------------------------------------------------------------
-
-void OnlineScreenBlankContext::setListModel(model::NormalListModel* /*model*/)
-{
-    // The page cannot replace the list: it is only told to read it again.
-    Q_EMIT listModelChanged();
-}
-
-model::ChartModel* OnlineScreenBlankContext::getChartModel() const
-{
-    return m_chartModel;
-}
-
-int OnlineScreenBlankContext::columnNums() const
-{
-    return m_listModel != nullptr ? m_listModel->columnCount() : 0;
-}
 
 bool OnlineScreenBlankContext::isBackBtnVisible() const
 {
@@ -201,71 +159,7 @@ void OnlineScreenBlankContext::init_WaveLength_Value(QVector<int> vecWavelength,
     }
     if (m_measurementType != 1)
         return;
-    m_table.resetValues();
-    const bool any = !vecWavelength.isEmpty() || !m_table.lamdaVisible();
-    m_table.setWavelengths(std::move(vecWavelength), [](int, int tenths) { return wavelengthTextOf(tenths); });
-    Q_EMIT isSingleMeasurementVisibleChanged();
-    if (any)
-        Q_EMIT lamdaWavelengthValueChanged();
-    if (m_table.slotCount() == 2)
-        Q_EMIT waveLength1ValueChanged();
-    m_table.refresh(m_listModel);
-    if (m_listModel != nullptr && m_table.lamdaVisible() && m_table.slotCount() > 2) {
-        m_listModel->setHighlightFirstRow(true);
-        m_listModel->setRowStyle(0, model::RowPropertiesModel::Highlighted1);
-    }
-}
-
-void OnlineScreenBlankContext::blankValueArrived(int index, const QString& value, const QString& gain)
-{
-    if (!m_table.valueArrived(index, value, gain))
-        return;
-    if (index == 0) {
-        if (m_table.lamdaVisible()) {
-            Q_EMIT lamda_Blank_ValueChanged();
-            if (m_table.slotCount() != 2)
-                m_table.refresh(m_listModel);
-        }
-        return;
-    }
-    // The last wavelength's value ends what a stop could interrupt.
-    if (m_table.slotCount() == index + 1)
-        setStopButtonEnable(false);
-    if (m_table.slotCount() != 2)
-        m_table.refresh(m_listModel);
-    else
-        emitBlankValueChanged(index);
-}
-
-void OnlineScreenBlankContext::emitBlankValueChanged(int index)
-{
-    switch (index) {
-    case 1:
-        Q_EMIT waveLength1_Blank_ValueChanged();
-        break;
-    case 2:
-        Q_EMIT waveLength2_Blank_ValueChanged();
-        break;
-    case 3:
-        Q_EMIT waveLength3_Blank_ValueChanged();
-        break;
-    case 4:
-        Q_EMIT waveLength4_Blank_ValueChanged();
-        break;
-    case 5:
-        Q_EMIT waveLength5_Blank_ValueChanged();
-        break;
-    default:
-        break;
-    }
-}
-
-void OnlineScreenBlankContext::updateBlankValueOnGraph(QString wavelength, QString newblank, QString /*gain*/)
-{
-    m_table.rows().push_back({wavelength, newblank});
-    setUpdateApplicationChart(true);
-    if (m_chartModel != nullptr)
-        m_chartModel->updateBlankValueOnGraph(wavelength);
+    showWavelengths(std::move(vecWavelength), [](int, int tenths) { return wavelengthTextOf(tenths); });
 }
 
 // Flow -----------------------------------------------------------------------------
@@ -276,16 +170,6 @@ void OnlineScreenBlankContext::send(std::uint16_t messageId, const char* name)
         CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::%s m_jobId=%llu\n", name,
                  static_cast<unsigned long long>(jobId()));
     sendJobMessage(messageId, payloadOf(messageId));
-}
-
-bool OnlineScreenBlankContext::blankScreenOnStack() const
-{
-    hmi::ContextManager* manager = contextManager();
-    if (manager == nullptr)
-        return false;
-    const std::vector<ContextBase*> stack = manager->getContextStack();
-    return std::any_of(stack.begin(), stack.end(),
-                       [](const ContextBase* screen) { return screen->qmlPage() == kPageName; });
 }
 
 void OnlineScreenBlankContext::bringOnScreen()
@@ -349,8 +233,8 @@ bool OnlineScreenBlankContext::blankComplete() const
     const double first = numberOf(points.front().empty() ? QString() : points.front()[0]);
     const double last = numberOf(points.back().empty() ? QString() : points.back()[0]);
     constexpr double kHalfStep = 0.05;
-    return std::min(first, last) <= m_scanMinWavelength.toDouble() + kHalfStep &&
-           std::max(first, last) >= m_scanMaxWavelength.toDouble() - kHalfStep;
+    return std::min(first, last) <= m_minWavelength.toDouble() + kHalfStep &&
+           std::max(first, last) >= m_maxWavelength.toDouble() - kHalfStep;
 }
 
 void OnlineScreenBlankContext::storeBlank(bool bReMeasureBlank)

@@ -58,30 +58,17 @@ using namespace performanceblank_detail;
 
 OnlineScreenPerformanceTestBlankContext::OnlineScreenPerformanceTestBlankContext(
     hmi::ContextManager* manager, resource::MethodEditSession methodSession)
-    : UVContextBase(kPerformanceBlankPage, manager, std::move(methodSession))
+    : BlankValuesScreen(kPerformanceBlankPage, manager, std::move(methodSession))
 {
     m_lidClosed = false;
     m_updateApplicationChart = false;
     if (!m_methodSession.isActive())
         return;
     m_performanceTestStep.assign(stepOf(m_methodSession, method::MF_PerformanceTest::kTypeId));
-    if (const auto& wavePath = m_wavePathStep.getCopy()) {
-        const MFWavePathRecord& record = wavePath->getRecord();
-        m_table.setLamdaVisible(record.m_backgroundCorrect);
-        m_maxWavelength = record.m_maxWavelength;
-        m_minWavelength = record.m_minWavelength;
-    }
     // A method without its wave-path or test step is no performance test.
     if (!m_wavePathStep.getCopy() || !m_performanceTestStep.getCopy())
         return;
-    m_table.rows().clear();
-    if (m_measurementType == 1) {
-        m_table.resetValues();
-        m_listModel = new model::NormalListModel(this, model::TextRows(), true);
-    } else if (m_measurementType == 2) {
-        m_chartModel = ContextHelper::createBlankChartModel(this, m_minWavelength.toDouble(),
-                                                            m_maxWavelength.toDouble());
-    }
+    makeBlankViews();
     if (const auto& blank = m_blankStep.getCopy())
         m_blankRequired = blank->getRecord().m_remeasureBlank;
     m_blankResultContext = makeAfterBlankScreen();
@@ -131,26 +118,15 @@ void OnlineScreenPerformanceTestBlankContext::onContextPop()
 void OnlineScreenPerformanceTestBlankContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
 {
     UVContextBase::adaptorCreated(adaptor, jobId);
-    using B = ContextInterfaceMeasureBlank;
     using S = OnlineScreenPerformanceTestBlankContext;
-    auto* blank = qobject_cast<B*>(&adaptor);
+    auto* blank = qobject_cast<ContextInterfaceMeasureBlank*>(&adaptor);
     if (blank == nullptr)
         return;
     const auto queued = Qt::QueuedConnection;
     connect(
         blank, &CContext::signal_init_wavelength_value, this,
         [this](QVector<int> wavelengths, bool) { init_WaveLength_Value(std::move(wavelengths)); }, queued);
-    const std::pair<void (B::*)(QString, QString), void (S::*)(QString, QString)> values[] = {
-        {&B::update_lamada_Blank_value, &S::setlamda_Blank_Value},
-        {&B::update_wavelength_Blank_value_1, &S::setWaveLength1_Blank_Value},
-        {&B::update_wavelength_Blank_value_2, &S::setWaveLength2_Blank_Value},
-        {&B::update_wavelength_Blank_value_3, &S::setWaveLength3_Blank_Value},
-        {&B::update_wavelength_Blank_value_4, &S::setWaveLength4_Blank_Value},
-        {&B::update_wavelength_Blank_value_5, &S::setWaveLength5_Blank_Value},
-    };
-    for (const auto& [signal, slot] : values)
-        connect(blank, signal, this, slot, queued);
-    connect(blank, &B::updateBlankValueOnGraph, this, &S::updateBlankValueOnGraph, queued);
+    connectBlankValues(*blank);
     connect(blank, &CContext::signal_blank_analysis_done, this, &S::blank_analysis_done, queued);
     connect(blank, &CContext::signal_analysis_finished, this, &S::analysis_done, queued);
 }
@@ -184,26 +160,9 @@ QString OnlineScreenPerformanceTestBlankContext::nivoraTipText() const
     return QString();
 }
 
-void OnlineScreenPerformanceTestBlankContext::setListModel(model::NormalListModel* /*model*/)
-{
-    // The page cannot replace the list: it is only told to read it again.
-    Q_EMIT listModelChanged();
-}
-
-model::ChartModel* OnlineScreenPerformanceTestBlankContext::getChartModel() const
-{
-    return m_chartModel;
-}
-
-int OnlineScreenPerformanceTestBlankContext::columnNums() const
-{
-    return m_listModel != nullptr ? m_listModel->columnCount() : 0;
-}
-
 bool OnlineScreenPerformanceTestBlankContext::isSingleMeasurementVisible() const
 {
-    // Photometric accuracy always lists its wavelengths.
-    return m_table.slotCount() == 2 && m_analysisType != 7;
+    return BlankValuesScreen::isSingleMeasurementVisible() && m_analysisType != 7;
 }
 
 // Wavelengths and blank values ---------------------------------------------------
@@ -231,57 +190,7 @@ void OnlineScreenPerformanceTestBlankContext::init_WaveLength_Value(QVector<int>
     }
     if (m_measurementType != 1)
         return;
-    m_table.resetValues();
-    const bool any = !vecWavelength.isEmpty() || !m_table.lamdaVisible();
-    m_table.setWavelengths(std::move(vecWavelength),
-                           [this](int index, int tenths) { return wavelengthText(index, tenths); });
-    Q_EMIT isSingleMeasurementVisibleChanged();
-    if (any)
-        Q_EMIT lamdaWavelengthValueChanged();
-    if (m_table.slotCount() == 2)
-        Q_EMIT waveLength1ValueChanged();
-    m_table.refresh(m_listModel);
-    if (m_listModel != nullptr && m_table.lamdaVisible() && m_table.slotCount() > 2) {
-        m_listModel->setHighlightFirstRow(true);
-        m_listModel->setRowStyle(0, model::RowPropertiesModel::Highlighted1);
-    }
-}
-
-void OnlineScreenPerformanceTestBlankContext::valueArrived(int index, const QString& value, const QString& gain)
-{
-    if (!m_table.valueArrived(index, value, gain))
-        return;
-    if (index == 0) {
-        if (m_table.lamdaVisible()) {
-            Q_EMIT lamda_Blank_ValueChanged();
-            if (!isSingleMeasurementVisible())
-                m_table.refresh(m_listModel);
-        }
-        return;
-    }
-    // The last wavelength's value ends what a stop could interrupt.
-    if (m_table.slotCount() == index + 1)
-        setStopButtonEnable(false);
-    if (isSingleMeasurementVisible())
-        emitBlankValueChanged(index);
-    else
-        m_table.refresh(m_listModel);
-}
-
-void OnlineScreenPerformanceTestBlankContext::emitBlankValueChanged(int index)
-{
-    if (index >= 1 && index <= 5)
-        QMetaObject::invokeMethod(this, QStringLiteral("waveLength%1_Blank_ValueChanged").arg(index).toLatin1().constData(),
-                                  Qt::DirectConnection);
-}
-
-void OnlineScreenPerformanceTestBlankContext::updateBlankValueOnGraph(QString wavelength, QString newblank,
-                                                                      QString /*gain*/)
-{
-    m_table.rows().push_back({wavelength, newblank});
-    setUpdateApplicationChart(true);
-    if (m_chartModel != nullptr)
-        m_chartModel->updateBlankValueOnGraph(wavelength);
+    showWavelengths(std::move(vecWavelength), [this](int index, int tenths) { return wavelengthText(index, tenths); });
 }
 
 // Job messages --------------------------------------------------------------------
@@ -500,16 +409,6 @@ void OnlineScreenPerformanceTestBlankContext::storeBlank()
 }
 
 // The end of the blank and of the analysis -------------------------------------
-
-bool OnlineScreenPerformanceTestBlankContext::blankScreenOnStack() const
-{
-    hmi::ContextManager* manager = contextManager();
-    if (manager == nullptr)
-        return false;
-    const std::vector<ContextBase*> stack = manager->getContextStack();
-    return std::any_of(stack.begin(), stack.end(),
-                       [](const ContextBase* screen) { return screen->qmlPage() == kPerformanceBlankPage; });
-}
 
 void OnlineScreenPerformanceTestBlankContext::blank_analysis_done(bool bUserStop, bool /*bReMeasureBlank*/)
 {
