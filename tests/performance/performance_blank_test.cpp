@@ -179,6 +179,10 @@ TEST_F(PerformanceBlankPages, BlankValuesFillTheList)
     screen->setWaveLength2_Blank_Value("0.3", "3");
     EXPECT_TRUE(screen->stopButtonEnable());
     testsupport::settle();
+    QObject* content = rig->find("blankContent");
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->property("source").toString().endsWith("MulityBlank.qml"))
+        << content->property("source").toString().toStdString();
     screenshot("OnlinePerformanceBlankScreen-list");
     screen->setWaveLength3_Blank_Value("0.2", "3");
     EXPECT_FALSE(screen->stopButtonEnable());

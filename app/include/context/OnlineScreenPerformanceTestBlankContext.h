@@ -47,6 +47,9 @@ public:
     bool isBackBtnVisible() const override { return m_isBackBtnVisible; }
 
     QString performanceTitle() const;
+    // Photometric accuracy always lists its wavelengths. Not a slot of its
+    // own: the pages read the base's property of that name.
+    bool isSingleMeasurementVisible() const override;
     UVContextBase* afterBlankScreen() const { return m_blankResultContext; }
     const model::TextRows& listRows() const { return m_table.rows(); }
     const model::TextRows& measuredRows() const { return m_table.values(); }
@@ -69,8 +72,6 @@ public Q_SLOTS:
     bool isShowSamplePrompt() const { return isShowPrompt() && m_isBlankAnalysisDone; }
     bool blankAnalysisDone() const { return m_isBlankAnalysisDone; }
     QString nivoraTipText() const;
-    // Photometric accuracy always lists its wavelengths.
-    bool isSingleMeasurementVisible() const override;
 
     // Wavelengths in tenths of a nanometre, the correction wavelength first.
     void init_WaveLength_Value(QVector<int> vecWavelength);
