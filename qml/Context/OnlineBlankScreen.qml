@@ -15,7 +15,7 @@ TabPageBackground {
     property bool isShowPrompt: false
     property bool isShowSamplePrompt: false
     readonly property bool updateApplicationChart: context ? context.updateApplicationChart : false
-    readonly property bool isSingleMeasurementVisible: context ? context.isSingleMeasurementVisible : false
+    readonly property bool isSingleMeasurementVisible: context ? !!context.isSingleMeasurementVisible : false
 
     function tabTitles() {
         if (!context)
@@ -112,7 +112,7 @@ TabPageBackground {
         ignoreUnknownSignals: true
         function onIsShowPromptChanged() {
             page.isShowPrompt = page.context.isShowPrompt
-            page.isShowSamplePrompt = page.context.isShowSamplePrompt
+            page.isShowSamplePrompt = !!page.context.isShowSamplePrompt
             page.updateButtons()
             tabBar.tabListModel = page.tabTitles()
             page.loadTab()
@@ -126,16 +126,20 @@ TabPageBackground {
         running: true
         onTriggered: if (page.context) page.context.enableTouch()
     }
+    // The buttons before the first change of the prompt.
+    function initialButtons() {
+        spinnerVisible = false
+        stopbuttonVisible = true
+        homebuttonVisible = !context.curveParamMeasure && context.isHomeBtnVisible
+    }
     Component.onCompleted: {
         isShowPrompt = context ? context.isShowPrompt : false
-        isShowSamplePrompt = context ? context.isShowSamplePrompt : false
+        isShowSamplePrompt = context ? !!context.isShowSamplePrompt : false
         if (context && isShowPrompt) {
             // Pushed while it prompts already: the start button must show.
             updateButtons()
         } else if (context) {
-            spinnerVisible = false
-            stopbuttonVisible = true
-            homebuttonVisible = !context.curveParamMeasure && context.isHomeBtnVisible
+            initialButtons()
         }
         tabBar.tabListModel = tabTitles()
         loadTab()

@@ -9,6 +9,7 @@
 #include "context/ContextInterfaceMeasurePhoto.h"
 #include "context/ContextInterfaceServiceDiag.h"
 #include "context/PhotometricResultContext.h"
+#include "context/OnlineScreenPerformanceTestBlankContext.h"
 #include "context/ReceivingScreens.h"
 #include "context/StepScreen.h"
 #include "methods/MF_Blank.h"
@@ -66,23 +67,22 @@ TEST_F(MeasurementPages, BaseBlankAdaptorReachesTheBlankScreenItWasMadeFor)
     const auto blankSteps = [](int analysisType) {
         return [analysisType](job::JobExecutionContext& ctx) {
             auto blank = context::makeBlankAdaptor(ctx, analysisType);
+            blank->notifyInitWavelength({5460}, 2, false);
             blank->notifyValue(1, 3, 0, "0.123", "2");
             blank->notifyValue(1, 6, 0, "9", "9");
             blank->notifyValue(2, 0, 5461, "0.001", "7");
-            blank->notifyInitWavelength({5460}, 2, false);
             Q_EMIT blank->signal_blank_analysis_done(false, true);
         };
     };
     const std::uint64_t job = stepsJob(performance, blankSteps(7));
     waitForSteps(jobs, job);
-    EXPECT_TRUE(
-        testsupport::waitUntil([&] { return performance->reported("blank_analysis_done").isValid(); }));
-    EXPECT_EQ(performance->reported("setWaveLength3_Blank_Value"), (QStringList{"0.123", "2"}));
-    EXPECT_EQ(performance->reported("updateBlankValueOnGraph").toStringList().mid(0, 2),
-              (QStringList{"546.1", "0.001"}));
-    // Mode 2 (a spectrum): no fixed wavelengths.
-    EXPECT_EQ(performance->reported("init_WaveLength_Value"), QVariantList());
-    EXPECT_FALSE(performance->reportedSlots().contains("setWaveLength5_Blank_Value"));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return performance->blankDoneCount() == 1; }));
+    // Mode 2 (a spectrum): no fixed wavelengths; the sixth value is none.
+    EXPECT_EQ(performance->rowCount(), 1);
+    ASSERT_EQ(performance->measuredRows().size(), 1u);
+    EXPECT_EQ(performance->measuredRows()[0], model::TextRow({"", "0.123", "2"}));
+    ASSERT_FALSE(performance->listRows().empty());
+    EXPECT_EQ(performance->listRows().back(), model::TextRow({"546.1", "0.001"}));
 
     // The coded test's blank screen takes the first wavelength alone.
     addMethod(methodWith("501", "", 5, {codedTestStep("$pH", 123456, 77, "L1")}));
@@ -111,8 +111,9 @@ TEST_F(MeasurementPages, BaseSampleAdaptorsReachTheFollowUp)
     waitForSteps(jobs, job);
     EXPECT_TRUE(testsupport::waitUntil([&] { return online.analysisEnded(); }));
     EXPECT_EQ(online.waveLength1_A_Value(), "0.7");
-    EXPECT_EQ(blank->reported("setWaveLength1_Blank_Value"), (QStringList{"0.2", "1"}));
-    EXPECT_FALSE(blank->reported("analysis_done").isValid());
+    ASSERT_EQ(blank->measuredRows().size(), 1u);
+    EXPECT_EQ(blank->measuredRows()[0][1], "0.2");
+    EXPECT_FALSE(blank->analysisEnded());
 }
 
 TEST_F(MeasurementPages, BaseAdaptorOfScreenThatWentReachesNothing)

@@ -12,6 +12,7 @@
 #include "methods/MF_Blank.h"
 #include "methods/MF_PerformanceTest.h"
 #include "methods/MF_WavePath.h"
+#include "context/OnlineScreenPerformanceTestBlankContext.h"
 #include "context/ReceivingScreens.h"
 #include "job/OmsJobUserContext.h"
 #include "support/cell_parts.h"

@@ -17,8 +17,7 @@
 // measured or a completed blank asks for the sample. The flags steps read
 // are published before the job starts.
 
-#include "context/UVContextBase.h"
-#include "model/NormalListModel.h"
+#include "context/BlankValuesScreen.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,45 +25,13 @@
 
 #include <atomic>
 
-namespace brelantismodel {
-class VuvizChartModel;
-}
-namespace model {
-class ChartModel;
-}
-
 namespace context {
 
 class BlankResultContext;
 
-class OnlineScreenBlankContext : public UVContextBase
+class OnlineScreenBlankContext : public BlankValuesScreen
 {
     Q_OBJECT
-    Q_PROPERTY(model::NormalListModel* listModel READ getListModel WRITE setListModel NOTIFY listModelChanged)
-    Q_PROPERTY(model::ChartModel* chartModel READ getChartModel NOTIFY chartModelChanged)
-    Q_PROPERTY(int columnNums READ columnNums CONSTANT)
-    Q_PROPERTY(QString lamdaWavelengthValue READ lamdaWavelengthValue NOTIFY lamdaWavelengthValueChanged)
-    Q_PROPERTY(QString waveLength1Value READ waveLength1Value NOTIFY waveLength1ValueChanged)
-    Q_PROPERTY(QString waveLength2Value READ waveLength2Value NOTIFY waveLength2ValueChanged)
-    Q_PROPERTY(QString waveLength3Value READ waveLength3Value NOTIFY waveLength3ValueChanged)
-    Q_PROPERTY(QString waveLength4Value READ waveLength4Value NOTIFY waveLength4ValueChanged)
-    Q_PROPERTY(QString waveLength5Value READ waveLength5Value NOTIFY waveLength5ValueChanged)
-    Q_PROPERTY(QString lamda_Blank_Value READ lamda_Blank_Value WRITE setlamda_Blank_Value NOTIFY
-                   lamda_Blank_ValueChanged)
-    Q_PROPERTY(QString waveLength1_Blank_Value READ waveLength1_Blank_Value WRITE setWaveLength1_Blank_Value NOTIFY
-                   waveLength1_Blank_ValueChanged)
-    Q_PROPERTY(QString waveLength2_Blank_Value READ waveLength2_Blank_Value WRITE setWaveLength2_Blank_Value NOTIFY
-                   waveLength2_Blank_ValueChanged)
-    Q_PROPERTY(QString waveLength3_Blank_Value READ waveLength3_Blank_Value WRITE setWaveLength3_Blank_Value NOTIFY
-                   waveLength3_Blank_ValueChanged)
-    Q_PROPERTY(QString waveLength4_Blank_Value READ waveLength4_Blank_Value WRITE setWaveLength4_Blank_Value NOTIFY
-                   waveLength4_Blank_ValueChanged)
-    Q_PROPERTY(QString waveLength5_Blank_Value READ waveLength5_Blank_Value WRITE setWaveLength5_Blank_Value NOTIFY
-                   waveLength5_Blank_ValueChanged)
-    Q_PROPERTY(bool isSingleMeasurementVisible READ isSingleMeasurementVisible NOTIFY
-                   isSingleMeasurementVisibleChanged)
-    Q_PROPERTY(bool isLamdaVisible READ isLamdaVisible CONSTANT)
-    Q_PROPERTY(QString yUnit READ getYUnit CONSTANT)
     Q_PROPERTY(bool curveParamMeasure READ curveParamMeasure CONSTANT)
     Q_PROPERTY(bool blankAnalysisDone READ blankAnalysisDone CONSTANT)
     Q_PROPERTY(bool isShowSamplePrompt READ isShowSamplePrompt CONSTANT)
@@ -90,9 +57,9 @@ public:
     bool isBackBtnVisible() const override;
 
     BlankResultContext* blankResultContext() const { return m_blankResultContext; }
-    const model::TextRows& blankRows() const { return m_vecBlankRows; }
-    const model::TextRows& blankData() const { return m_vecBlankData; }
-    int waveLengthSlots() const { return m_nWaveLengthSlots; }
+    const model::TextRows& blankRows() const { return m_table.rows(); }
+    const model::TextRows& blankData() const { return m_table.values(); }
+    int waveLengthSlots() const { return m_table.slotCount(); }
     bool goHomePending() const { return m_bGoHome; }
     int blankDoneCount() const { return m_nBlankDoneCount; }
 
@@ -103,40 +70,14 @@ public:
     Q_INVOKABLE bool getIsBlankMeasurementStopped() const { return m_isBlankMeasurementStopped; }
 
 public Q_SLOTS:
-    void setListModel(model::NormalListModel* model);
-    bool isSingleMeasurementVisible() const { return m_nWaveLengthSlots == 2; }
-    QString lamdaWavelengthValue() const { return QStringLiteral("*") + m_lamdaWavelengthValue; }
-    QString waveLength1Value() const { return m_waveLengthValue[1]; }
-    QString waveLength2Value() const { return m_waveLengthValue[2]; }
-    QString waveLength3Value() const { return m_waveLengthValue[3]; }
-    QString waveLength4Value() const { return m_waveLengthValue[4]; }
-    QString waveLength5Value() const { return m_waveLengthValue[5]; }
-    QString lamda_Blank_Value() const { return QStringLiteral("*") + m_blankValue[0]; }
-    QString waveLength1_Blank_Value() const { return m_blankValue[1]; }
-    QString waveLength2_Blank_Value() const { return m_blankValue[2]; }
-    QString waveLength3_Blank_Value() const { return m_blankValue[3]; }
-    QString waveLength4_Blank_Value() const { return m_blankValue[4]; }
-    QString waveLength5_Blank_Value() const { return m_blankValue[5]; }
     bool isShowSamplePrompt() const { return isShowPrompt() && m_bBlankAnalysisDone; }
     bool blankAnalysisDone() const { return m_bBlankAnalysisDone; }
-    bool isLamdaVisible() const { return m_bLamdaVisible; }
-    model::NormalListModel* getListModel() const { return m_listModel; }
-    model::ChartModel* getChartModel() const;
 
     // Wavelengths in tenths of a nanometre, the correction wavelength first.
     void init_WaveLength_Value(QVector<int> vecWavelength, bool isBeforeMeas = false);
-    void setlamda_Blank_Value(QString value, QString gain = QString()) { blankValueArrived(0, value, gain); }
-    void setWaveLength1_Blank_Value(QString value, QString gain = QString()) { blankValueArrived(1, value, gain); }
-    void setWaveLength2_Blank_Value(QString value, QString gain = QString()) { blankValueArrived(2, value, gain); }
-    void setWaveLength3_Blank_Value(QString value, QString gain = QString()) { blankValueArrived(3, value, gain); }
-    void setWaveLength4_Blank_Value(QString value, QString gain = QString()) { blankValueArrived(4, value, gain); }
-    void setWaveLength5_Blank_Value(QString value, QString gain = QString()) { blankValueArrived(5, value, gain); }
     void blank_analysis_done(bool bUserStop, bool bReMeasureBlank);
     void analysis_done(bool bUserStop);
     void sampleidInput_ok();
-    void updateBlankValueOnGraph(QString wavelength, QString newblank, QString gain);
-    int columnNums() const;
-    QString getYUnit() const { return QString(); }
     void goDataPointsListEvent(bool isBackClicked = false);
     void goDataPointParamEvent();
     void cancelDataPointParamEvent();
@@ -154,38 +95,12 @@ Q_SIGNALS:
     void goBackDataPointParam();
     void cancelBackDataPointParam(QStringList m_strPointAbsorbances);
     void updateCurveAbsorbance(QString wv, QString A, QString T);
-    void lamdaWavelengthValueChanged();
-    void waveLength1ValueChanged();
-    void waveLength2ValueChanged();
-    void waveLength3ValueChanged();
-    void waveLength4ValueChanged();
-    void waveLength5ValueChanged();
-    void lamda_Blank_ValueChanged();
-    void waveLength1_Blank_ValueChanged();
-    void waveLength2_Blank_ValueChanged();
-    void waveLength3_Blank_ValueChanged();
-    void waveLength4_Blank_ValueChanged();
-    void waveLength5_Blank_ValueChanged();
-    void listModelChanged();
-    void chartModelChanged();
-    void isSingleMeasurementVisibleChanged();
-    void signal_closeMeasureWaiting();
 
 protected:
     void jobMessageNotDelivered(std::uint16_t messageId) override;
 
 private:
-    // Index 0 is the correction wavelength λ, 1 to 5 the measuring ones.
-    static constexpr int kSlots = 6;
-
-    void blankValueArrived(int index, const QString& value, const QString& gain);
-    void emitBlankValueChanged(int index);
-    void rebuildRows();
-    void refreshList();
-    void resetBlankTexts();
-    void setStatusCell(int row, const QString& text);
     void bringOnScreen();
-    bool blankScreenOnStack() const;
     // Checks the stored blank of the position against the method's factors
     // and stores the verdict in the method; true when it can be reused.
     bool recheckStoredBlank(int cuvettepos);
@@ -197,23 +112,10 @@ private:
     void send(std::uint16_t messageId, const char* name);
     int sampleIdType() const;
 
-    model::NormalListModel* m_listModel = nullptr;
-    brelantismodel::VuvizChartModel* m_chartModel = nullptr;
-    model::TextRows m_vecBlankRows;
     BlankResultContext* m_blankResultContext = nullptr;
-    int m_nWaveLengthSlots = 2;
-    QString m_lamdaWavelengthValue;
-    // The wavelength texts 1 to 5 (index 0 unused: λ is m_lamdaWavelengthValue).
-    QString m_waveLengthValue[kSlots];
-    // The blank status texts, λ at index 0.
-    QString m_blankValue[kSlots];
-    decfloat m_scanMinWavelength;
-    decfloat m_scanMaxWavelength;
     QString m_dataPointsConcentration;
     QStringList m_strPointAbsorbances;
-    model::TextRows m_vecBlankData;
     bool m_bFirstPrompt = true;
-    bool m_bLamdaVisible = false;
     bool m_bGoHome = false;
     // Also written by isBackBtnVisible on a blank restart.
     mutable bool m_bBackBtnVisible = false;

@@ -157,16 +157,6 @@ private:
     std::atomic<bool> m_blankSRMeasure{false};
 };
 
-// The performance-test blank screen ("OnlinePerformanceBlankScreen.qml").
-class OnlineScreenPerformanceTestBlankContext : public BlankScreenStandIn
-{
-    Q_OBJECT
-public:
-    OnlineScreenPerformanceTestBlankContext(hmi::ContextManager* manager,
-                                            resource::MethodEditSession methodSession);
-    void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
-};
-
 // The service-test screens: the screen of the job that runs their test.
 class ServiceTestScreenStandIn : public ScreenStandIn, public StepScreen
 {

@@ -29,24 +29,11 @@ namespace context {
 
 namespace {
 
-const QString kNoBlank = QStringLiteral("---");
 const QString kPageName = QStringLiteral("OnlineBlankScreen.qml");
-// The correction wavelength put in front when the method measures none.
-constexpr int kDefaultCorrectionWavelength = 8400;
 // The pause before the end of the analysis is shown (the last reports of
 // the step reach the page first).
 constexpr int kAnalysisEndDelayMs = 100;
 constexpr int kSampleIdVariable = 2;
-
-QString doneText()
-{
-    return translator::UVTranslator::current().getEMeasurementStatus_DoneStr();
-}
-
-QString stopText()
-{
-    return translator::UVTranslator::current().getEMeasurementStatus_StopStr();
-}
 
 // Tenths of a nanometre with one decimal: 5460 -> "546.0".
 QString wavelengthTextOf(int tenths)
@@ -89,26 +76,13 @@ double numberOf(const QString& text)
 
 OnlineScreenBlankContext::OnlineScreenBlankContext(hmi::ContextManager* manager,
                                                    const resource::MethodEditSession& session)
-    : UVContextBase(kPageName, manager, session)
+    : BlankValuesScreen(kPageName, manager, session)
 {
     m_lidClosed = false;
     m_updateApplicationChart = false;
     if (!m_methodSession.isActive())
         return;
-    if (const auto& wavePath = m_wavePathStep.getCopy()) {
-        const MFWavePathRecord& record = wavePath->getRecord();
-        m_bLamdaVisible = record.m_backgroundCorrect;
-        m_scanMaxWavelength = record.m_maxWavelength;
-        m_scanMinWavelength = record.m_minWavelength;
-    }
-    m_vecBlankRows.clear();
-    if (m_measurementType == 1) {
-        resetBlankTexts();
-        m_listModel = new model::NormalListModel(this, model::TextRows(), true);
-    } else if (m_measurementType == 2) {
-        m_chartModel = ContextHelper::createBlankChartModel(this, m_scanMinWavelength.toDouble(),
-                                                            m_scanMaxWavelength.toDouble());
-    }
+    makeBlankViews();
     if (const auto& blank = m_blankStep.getCopy())
         m_blankRequired = blank->getRecord().m_remeasureBlank;
     m_blankResultContext = new BlankResultContext(manager, m_methodSession);
@@ -151,42 +125,13 @@ void OnlineScreenBlankContext::adaptorCreated(CContext& adaptor, std::uint64_t j
     const auto queued = Qt::QueuedConnection;
     using Self = OnlineScreenBlankContext;
     connect(blank, &CContext::signal_init_wavelength_value, this, &Self::init_WaveLength_Value, queued);
-    connect(blank, &ContextInterfaceMeasureBlank::update_lamada_Blank_value, this, &Self::setlamda_Blank_Value,
-            queued);
-    connect(blank, &ContextInterfaceMeasureBlank::update_wavelength_Blank_value_1, this,
-            &Self::setWaveLength1_Blank_Value, queued);
-    connect(blank, &ContextInterfaceMeasureBlank::update_wavelength_Blank_value_2, this,
-            &Self::setWaveLength2_Blank_Value, queued);
-    connect(blank, &ContextInterfaceMeasureBlank::update_wavelength_Blank_value_3, this,
-            &Self::setWaveLength3_Blank_Value, queued);
-    connect(blank, &ContextInterfaceMeasureBlank::update_wavelength_Blank_value_4, this,
-            &Self::setWaveLength4_Blank_Value, queued);
-    connect(blank, &ContextInterfaceMeasureBlank::update_wavelength_Blank_value_5, this,
-            &Self::setWaveLength5_Blank_Value, queued);
-    connect(blank, &ContextInterfaceMeasureBlank::updateBlankValueOnGraph, this, &Self::updateBlankValueOnGraph,
-            queued);
+    connectBlankValues(*blank);
     connect(blank, &CContext::signal_blank_analysis_done, this, &Self::blank_analysis_done, queued);
     connect(blank, &CContext::signal_analysis_finished, this, &Self::analysis_done, queued);
     connect(blank, &CContext::signal_sampleid_ok, this, &Self::sampleidInput_ok, queued);
 }
 
 // Properties ---------------------------------------------------------------------
-
-void OnlineScreenBlankContext::setListModel(model::NormalListModel* /*model*/)
-{
-    // The page cannot replace the list: it is only told to read it again.
-    Q_EMIT listModelChanged();
-}
-
-model::ChartModel* OnlineScreenBlankContext::getChartModel() const
-{
-    return m_chartModel;
-}
-
-int OnlineScreenBlankContext::columnNums() const
-{
-    return m_listModel != nullptr ? m_listModel->columnCount() : 0;
-}
 
 bool OnlineScreenBlankContext::isBackBtnVisible() const
 {
@@ -209,124 +154,12 @@ void OnlineScreenBlankContext::setisBlankRestart(bool isBlankRestart)
 void OnlineScreenBlankContext::init_WaveLength_Value(QVector<int> vecWavelength, bool /*isBeforeMeas*/)
 {
     if (m_measurementType == 2) {
-        m_vecBlankRows.clear();
+        m_table.rows().clear();
         return;
     }
     if (m_measurementType != 1)
         return;
-    resetBlankTexts();
-    const auto& wavePath = m_wavePathStep.getCopy();
-    if (wavePath == nullptr || !wavePath->getRecord().m_backgroundCorrect)
-        vecWavelength.prepend(kDefaultCorrectionWavelength);
-    // The λ slot and at most five measuring wavelengths.
-    if (vecWavelength.size() > kSlots)
-        vecWavelength.resize(kSlots);
-    m_nWaveLengthSlots = vecWavelength.size();
-    Q_EMIT isSingleMeasurementVisibleChanged();
-    const int n = vecWavelength.size();
-    if (n > 0) {
-        m_lamdaWavelengthValue = wavelengthTextOf(vecWavelength[0]);
-        Q_EMIT lamdaWavelengthValueChanged();
-    }
-    for (int k = 1; k < n; ++k)
-        m_waveLengthValue[k] = wavelengthTextOf(vecWavelength[k]);
-    if (n == 2)
-        Q_EMIT waveLength1ValueChanged();
-    rebuildRows();
-    refreshList();
-    if (m_listModel != nullptr && m_bLamdaVisible && m_nWaveLengthSlots > 2) {
-        m_listModel->setHighlightFirstRow(true);
-        m_listModel->setRowStyle(0, model::RowPropertiesModel::Highlighted1);
-    }
-}
-
-void OnlineScreenBlankContext::blankValueArrived(int index, const QString& value, const QString& gain)
-{
-    const QString& wavelength = index == 0 ? m_lamdaWavelengthValue : m_waveLengthValue[index];
-    m_vecBlankData.push_back({wavelength, value, gain});
-    if (value == m_blankValue[index])
-        return;
-    m_blankValue[index] = doneText();
-    if (index == 0) {
-        setStatusCell(0, lamda_Blank_Value());
-        if (m_bLamdaVisible) {
-            Q_EMIT lamda_Blank_ValueChanged();
-            if (m_nWaveLengthSlots != 2)
-                refreshList();
-        }
-        return;
-    }
-    // The last wavelength's value ends what a stop could interrupt.
-    if (m_nWaveLengthSlots == index + 1)
-        setStopButtonEnable(false);
-    setStatusCell(index, m_blankValue[index]);
-    if (m_nWaveLengthSlots != 2)
-        refreshList();
-    else
-        emitBlankValueChanged(index);
-}
-
-void OnlineScreenBlankContext::emitBlankValueChanged(int index)
-{
-    switch (index) {
-    case 1:
-        Q_EMIT waveLength1_Blank_ValueChanged();
-        break;
-    case 2:
-        Q_EMIT waveLength2_Blank_ValueChanged();
-        break;
-    case 3:
-        Q_EMIT waveLength3_Blank_ValueChanged();
-        break;
-    case 4:
-        Q_EMIT waveLength4_Blank_ValueChanged();
-        break;
-    case 5:
-        Q_EMIT waveLength5_Blank_ValueChanged();
-        break;
-    default:
-        break;
-    }
-}
-
-void OnlineScreenBlankContext::updateBlankValueOnGraph(QString wavelength, QString newblank, QString /*gain*/)
-{
-    m_vecBlankRows.push_back({wavelength, newblank});
-    setUpdateApplicationChart(true);
-    if (m_chartModel != nullptr)
-        m_chartModel->updateBlankValueOnGraph(wavelength);
-}
-
-void OnlineScreenBlankContext::rebuildRows()
-{
-    m_vecBlankRows.clear();
-    m_vecBlankRows.push_back({lamdaWavelengthValue(), lamda_Blank_Value()});
-    const int last = std::min(m_nWaveLengthSlots - 1, kSlots - 1);
-    for (int k = 1; k <= last; ++k)
-        m_vecBlankRows.push_back({m_waveLengthValue[k], m_blankValue[k]});
-}
-
-void OnlineScreenBlankContext::refreshList()
-{
-    if (m_listModel == nullptr)
-        return;
-    model::TextRows shown = m_vecBlankRows;
-    if (!m_bLamdaVisible && !shown.empty())
-        shown.erase(shown.begin());
-    m_listModel->updateData(shown);
-}
-
-void OnlineScreenBlankContext::resetBlankTexts()
-{
-    m_vecBlankData.clear();
-    for (QString& text : m_blankValue)
-        text = kNoBlank;
-}
-
-void OnlineScreenBlankContext::setStatusCell(int row, const QString& text)
-{
-    if (row >= 0 && static_cast<std::size_t>(row) < m_vecBlankRows.size() && m_vecBlankRows[row].size() > 1)
-        m_vecBlankRows[row][1] = text;
+    showWavelengths(std::move(vecWavelength), [](int, int tenths) { return wavelengthTextOf(tenths); });
 }
 
 // Flow -----------------------------------------------------------------------------
@@ -337,16 +170,6 @@ void OnlineScreenBlankContext::send(std::uint16_t messageId, const char* name)
         CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::%s m_jobId=%llu\n", name,
                  static_cast<unsigned long long>(jobId()));
     sendJobMessage(messageId, payloadOf(messageId));
-}
-
-bool OnlineScreenBlankContext::blankScreenOnStack() const
-{
-    hmi::ContextManager* manager = contextManager();
-    if (manager == nullptr)
-        return false;
-    const std::vector<ContextBase*> stack = manager->getContextStack();
-    return std::any_of(stack.begin(), stack.end(),
-                       [](const ContextBase* screen) { return screen->qmlPage() == kPageName; });
 }
 
 void OnlineScreenBlankContext::bringOnScreen()
@@ -400,17 +223,18 @@ void OnlineScreenBlankContext::beforeBlankOpticalPathChanged(int cuvettepos)
 bool OnlineScreenBlankContext::blankComplete() const
 {
     if (m_measurementType == 1) {
-        const int expected = m_nWaveLengthSlots - (m_bLamdaVisible ? 0 : 1);
-        return expected > 0 && static_cast<int>(m_vecBlankData.size()) == expected;
+        const int expected = m_table.slotCount() - (m_table.lamdaVisible() ? 0 : 1);
+        return expected > 0 && static_cast<int>(m_table.values().size()) == expected;
     }
     // A scan reached both ends of its range.
-    if (m_vecBlankRows.empty())
+    const model::TextRows& points = m_table.rows();
+    if (points.empty())
         return false;
-    const double first = numberOf(m_vecBlankRows.front().empty() ? QString() : m_vecBlankRows.front()[0]);
-    const double last = numberOf(m_vecBlankRows.back().empty() ? QString() : m_vecBlankRows.back()[0]);
+    const double first = numberOf(points.front().empty() ? QString() : points.front()[0]);
+    const double last = numberOf(points.back().empty() ? QString() : points.back()[0]);
     constexpr double kHalfStep = 0.05;
-    return std::min(first, last) <= m_scanMinWavelength.toDouble() + kHalfStep &&
-           std::max(first, last) >= m_scanMaxWavelength.toDouble() - kHalfStep;
+    return std::min(first, last) <= m_minWavelength.toDouble() + kHalfStep &&
+           std::max(first, last) >= m_maxWavelength.toDouble() - kHalfStep;
 }
 
 void OnlineScreenBlankContext::storeBlank(bool bReMeasureBlank)
@@ -422,11 +246,7 @@ void OnlineScreenBlankContext::storeBlank(bool bReMeasureBlank)
         if (handle.getCopy())
             position = handle.getCopy()->getRecord().m_cuvettePosition;
     }
-    model::TextRows rows = m_measurementType == 1 ? m_vecBlankData : m_vecBlankRows;
-    if (m_measurementType == 1 && rows.size() > 1) {
-        for (std::size_t cell = 0; cell < std::min<std::size_t>(2, rows[0].size()); ++cell)
-            rows[0][cell].remove(QLatin1Char('*'));
-    }
+    const model::TextRows rows = m_measurementType == 1 ? m_table.valuesToStore() : m_table.rows();
     const bool complete = blankComplete();
     if (rows.empty() || position == 0 || !complete || m_blankStep.getCopy() == nullptr) {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
@@ -434,15 +254,7 @@ void OnlineScreenBlankContext::storeBlank(bool bReMeasureBlank)
                  rows.empty() ? 1 : 0, position, complete ? 1 : 0);
         return;
     }
-    std::vector<method::blankdatatext::Entry> entries;
-    for (const model::TextRow& row : rows) {
-        method::blankdatatext::Entry entry;
-        entry.wavelength = row.size() > 0 ? row[0].toStdString() : std::string();
-        entry.value = row.size() > 1 ? row[1].toStdString() : std::string();
-        entry.gain = row.size() > 2 ? row[2].toStdString() : std::string();
-        entries.push_back(std::move(entry));
-    }
-    const std::string content = method::blankdatatext::write(entries);
+    const std::string content = BlankWavelengthRows::contentText(rows);
     const std::string savedAt = core::datetime(true).toString();
 
     MFBlankRecord& record = m_blankStep.getCopy()->getRecord();
@@ -606,7 +418,7 @@ void OnlineScreenBlankContext::finishAnalysis(bool stopped)
     result->setUserStop(stopped);
     if (markStop)
         markInterruptedBlank();
-    result->setBlankResults(m_vecBlankRows);
+    result->setBlankResults(m_table.rows());
     if (m_bOnlyBlankMeasure)
         result->setOnlyBlankMeasure(true);
     result->setCurveParamMeasure(m_bCurveParamMeasure);
@@ -644,23 +456,21 @@ void OnlineScreenBlankContext::sampleidInput_ok()
 
 void OnlineScreenBlankContext::markInterruptedBlank()
 {
-    const int slots = m_nWaveLengthSlots - (m_bLamdaVisible ? 0 : 1);
-    if (m_vecBlankRows.empty())
+    const model::TextRows& rows = m_table.rows();
+    const int slots = m_table.slotCount() - (m_table.lamdaVisible() ? 0 : 1);
+    if (rows.empty())
         return;
-    if (slots == static_cast<int>(m_vecBlankData.size())) {
-        setStatusCell(static_cast<int>(m_vecBlankRows.size()) - 1, stopText());
-        return;
-    }
-    if (m_bLamdaVisible && m_vecBlankRows[0].size() > 1 && m_vecBlankRows[0][1] == QStringLiteral("*") + kNoBlank) {
-        setStatusCell(0, stopText());
+    const QString stop = BlankWavelengthRows::stopText();
+    if (slots == static_cast<int>(m_table.values().size())) {
+        m_table.setRowStatus(static_cast<int>(rows.size()) - 1, stop);
         return;
     }
-    for (std::size_t row = 1; row < m_vecBlankRows.size(); ++row) {
-        if (m_vecBlankRows[row].size() > 1 && m_vecBlankRows[row][1] == kNoBlank) {
-            setStatusCell(static_cast<int>(row), stopText());
-            return;
-        }
+    if (m_table.lamdaVisible() && rows[0].size() > 1 &&
+        rows[0][1] == QStringLiteral("*") + BlankWavelengthRows::noValueText()) {
+        m_table.setRowStatus(0, stop);
+        return;
     }
+    m_table.setRowStatus(m_table.firstRowWithoutValue(1), stop);
 }
 
 // Buttons --------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "context/PerformanceParametersContext.h"
 
 #include "context/ContextHelper.h"
+#include "context/OnlineScreenPerformanceTestBlankContext.h"
 #include "context/ParameterFields.h"
 #include "context/ReceivingScreens.h"
 #include "context/ScreenPopups.h"

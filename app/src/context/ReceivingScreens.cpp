@@ -161,19 +161,6 @@ void OnlineScreenSpectroBlankContext::adaptorCreated(CContext& adaptor, std::uin
     connectBlank(adaptor, false);
 }
 
-OnlineScreenPerformanceTestBlankContext::OnlineScreenPerformanceTestBlankContext(
-    hmi::ContextManager* manager, resource::MethodEditSession methodSession)
-    : BlankScreenStandIn(QStringLiteral("OnlinePerformanceBlankScreen.qml"), manager,
-                         std::move(methodSession))
-{
-}
-
-void OnlineScreenPerformanceTestBlankContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
-{
-    ReportingScreen::adaptorCreated(adaptor, jobId);
-    connectBlank(adaptor, true);
-}
-
 // Service tests ----------------------------------------------------------------------
 
 ServiceTestScreenStandIn::ServiceTestScreenStandIn(hmi::ContextManager* manager)
