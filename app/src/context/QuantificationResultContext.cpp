@@ -14,8 +14,8 @@ namespace context {
 
 namespace {
 
-constexpr int kFormula = 1;
-constexpr int kCurve = 2;
+constexpr int kFormulaCalculation = 1;
+constexpr int kCurveCalculation = 2;
 constexpr int kLimitedResults = 4;
 constexpr int kWithinLimits = 1;
 
@@ -75,16 +75,16 @@ QuantificationResultContext::~QuantificationResultContext() = default;
 void QuantificationResultContext::buildResultRows(const QVector<QString>& results, int calculationType,
                                                   const std::vector<Limits>& limits)
 {
-    if (calculationType != kFormula && calculationType != kCurve)
+    if (calculationType != kFormulaCalculation && calculationType != kCurveCalculation)
         return;
-    const int count = calculationType == kCurve ? std::min(1, results.size()) : results.size();
+    const int count = calculationType == kCurveCalculation ? std::min(1, results.size()) : results.size();
     for (int i = 0; i < count; ++i) {
         model::TextRow row = resultFields(results[i]);
         QString& value = row[1];
         const bool noNumber = value.isEmpty() || value.contains(QLatin1String("NaN"));
         bool within = !noNumber;
         bool judged = false;
-        const Limits* limit = calculationType == kCurve ? &limits.back()
+        const Limits* limit = calculationType == kCurveCalculation ? &limits.back()
                               : i < kLimitedResults ? &limits[static_cast<std::size_t>(i)]
                                                     : nullptr;
         if (limit != nullptr && limit->on) {
