@@ -6,16 +6,14 @@
 #include "methods/MF_Quantification.h"
 #include "translator/UVTranslator.h"
 
-#include <QtMath>
-
 #include <algorithm>
 
 namespace context {
 
 namespace {
 
-constexpr int kFormula = 1;
-constexpr int kCurve = 2;
+constexpr int kFormulaCalculation = 1;
+constexpr int kCurveCalculation = 2;
 constexpr int kLimitedResults = 4;
 constexpr int kWithinLimits = 1;
 
@@ -75,16 +73,16 @@ QuantificationResultContext::~QuantificationResultContext() = default;
 void QuantificationResultContext::buildResultRows(const QVector<QString>& results, int calculationType,
                                                   const std::vector<Limits>& limits)
 {
-    if (calculationType != kFormula && calculationType != kCurve)
+    if (calculationType != kFormulaCalculation && calculationType != kCurveCalculation)
         return;
-    const int count = calculationType == kCurve ? std::min(1, results.size()) : results.size();
+    const int count = calculationType == kCurveCalculation ? std::min(1, results.size()) : results.size();
     for (int i = 0; i < count; ++i) {
         model::TextRow row = resultFields(results[i]);
         QString& value = row[1];
         const bool noNumber = value.isEmpty() || value.contains(QLatin1String("NaN"));
         bool within = !noNumber;
         bool judged = false;
-        const Limits* limit = calculationType == kCurve ? &limits.back()
+        const Limits* limit = calculationType == kCurveCalculation ? &limits.back()
                               : i < kLimitedResults ? &limits[static_cast<std::size_t>(i)]
                                                     : nullptr;
         if (limit != nullptr && limit->on) {
@@ -123,23 +121,9 @@ void QuantificationResultContext::setIsUserStop(bool stopped)
     Q_EMIT isUserStopChanged();
 }
 
-QString QuantificationResultContext::meanAbsorbanceText(const QStringList& absorbances)
+QString QuantificationResultContext::dataPointsMeasAbsorbances() const
 {
-    decfloat sum(0);
-    int count = 0;
-    for (const QString& text : absorbances) {
-        bool ok = false;
-        const double value = text.trimmed().toDouble(&ok);
-        if (!ok || !qIsFinite(value))
-            continue;
-        sum += decfloat(text.trimmed().toStdString());
-        ++count;
-    }
-    if (count == 0)
-        return model::NormalListModel::noValueText();
-    sum /= decfloat(count);
-    sum.rescale(-3);
-    return QString::number(sum.toDouble(), 'f', 3);
+    return ContextHelper::meanAbsorbanceText(m_pointAbsorbances);
 }
 
 void QuantificationResultContext::resultScreenOkButtonEvent()
