@@ -4,10 +4,12 @@
 // home during the run.
 
 #include "brelantismodel/VuvizChartModel.h"
-#include "context/MeasurementResultScreens.h"
+#include "context/ColorResultContext.h"
 #include "context/OnlineScreenColorContext.h"
 #include "context/OnlineScreenQuantificationContext.h"
 #include "context/OnlineScreenScanContext.h"
+#include "context/QuantificationResultContext.h"
+#include "context/ScanOnlineResultContext.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_Color.h"
 #include "methods/MF_PeakValley.h"
@@ -23,10 +25,26 @@
 
 namespace {
 
+using context::ColorResultContext;
 using context::OnlineScreenColorContext;
 using context::OnlineScreenQuantificationContext;
 using context::OnlineScreenScanContext;
-using context::resultscreens::ResultScreenStandIn;
+using context::QuantificationResultContext;
+using context::ScanOnlineResultContext;
+
+// The rows' first `fields` cells joined by ",": the entries they were made of.
+QVector<QString> entriesOf(const model::TextRows& rows, std::size_t fields)
+{
+    QVector<QString> entries;
+    for (const model::TextRow& row : rows)
+        entries.push_back(QStringList(row.begin(), row.begin() + std::min(fields, row.size())).join(','));
+    return entries;
+}
+
+qdchart::WorldPort chartWorldPort(const ScanOnlineResultContext& screen)
+{
+    return screen.chartModel()->lockChart()->findDataSet("Analog")->worldPort();
+}
 
 QString stopWord()
 {
@@ -112,7 +130,7 @@ TEST_F(OnlineRuns, ScanPointsReachTheChartAndTablesAndTheResultFollows)
     EXPECT_EQ(online->getYUnit(), "A");
     ASSERT_TRUE(testsupport::waitUntil([&] { return online->pointCount() >= 20; }, 60000));
     screenshot("OnlineScan-spectrum");
-    ResultScreenStandIn* result = waitForTop<ResultScreenStandIn>();
+    ScanOnlineResultContext* result = waitForTop<ScanOnlineResultContext>();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(online->pointCount(), 101u);
     const auto points = online->chart()->shownPoints();
@@ -129,11 +147,11 @@ TEST_F(OnlineRuns, ScanPointsReachTheChartAndTablesAndTheResultFollows)
     for (const auto& point : points)
         EXPECT_LT(point.y, world.yMax);
     EXPECT_FALSE(online->peaks().empty() && online->valleys().empty()) << "the search reported";
-    EXPECT_EQ(result->points.size(), 101u) << "the spectrum handed over";
-    EXPECT_EQ(result->peaks.size(), online->peaks().size());
-    EXPECT_EQ(result->valleys.size(), online->valleys().size());
-    EXPECT_EQ(result->worldPort, world);
-    EXPECT_FALSE(result->stopped);
+    EXPECT_EQ(result->scanPoints().size(), 101u) << "the spectrum handed over";
+    EXPECT_EQ(result->chartModel()->peaks().size(), online->peaks().size());
+    EXPECT_EQ(result->chartModel()->valleys().size(), online->valleys().size());
+    EXPECT_EQ(chartWorldPort(*result), world);
+    EXPECT_FALSE(result->getIsBlankMeasurementStopped());
     EXPECT_EQ(online->jobId(), job) << "not stopped";
 }
 
@@ -143,10 +161,10 @@ TEST_F(OnlineRuns, AStoppedScanHandsOnWhatArrivedAndHomeEndsWithoutResult)
     ASSERT_NE(online, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([&] { return online->pointCount() >= 5; }, 60000));
     online->stopButtonEvent();
-    ResultScreenStandIn* result = waitForTop<ResultScreenStandIn>();
+    ScanOnlineResultContext* result = waitForTop<ScanOnlineResultContext>();
     ASSERT_NE(result, nullptr);
     EXPECT_LT(online->pointCount(), 601u);
-    EXPECT_TRUE(result->stopped);
+    EXPECT_TRUE(result->getIsBlankMeasurementStopped());
     EXPECT_EQ(online->jobId(), 0u);
     EXPECT_TRUE(steps->run.jobs.reaches(job, job::eJobStateRemoved));
 
@@ -159,7 +177,7 @@ TEST_F(OnlineRuns, AStoppedScanHandsOnWhatArrivedAndHomeEndsWithoutResult)
     ASSERT_TRUE(testsupport::waitUntil([&] { return homes.count() == 1; }, 60000));
     EXPECT_TRUE(steps->run.jobs.reaches(job, job::eJobStateRemoved));
     testsupport::settle();
-    EXPECT_EQ(qobject_cast<ResultScreenStandIn*>(top()), nullptr) << "no result after home";
+    EXPECT_EQ(qobject_cast<ScanOnlineResultContext*>(top()), nullptr) << "no result after home";
 }
 
 TEST_F(OnlineRuns, FormulaResultsFillTheListFromTheMeasuredAbsorbance)
@@ -169,7 +187,7 @@ TEST_F(OnlineRuns, FormulaResultsFillTheListFromTheMeasuredAbsorbance)
     ASSERT_NE(online, nullptr);
     EXPECT_FALSE(online->isSingleResultVisible());
     ASSERT_NE(online->resModel(), nullptr);
-    ResultScreenStandIn* result = waitForTop<ResultScreenStandIn>();
+    QuantificationResultContext* result = waitForTop<QuantificationResultContext>();
     ASSERT_NE(result, nullptr);
     const double a = online->waveLength1_A_Value().toDouble();
     EXPECT_NEAR(a, steptest::modelAbsorbance(546.0), 0.002);
@@ -180,9 +198,10 @@ TEST_F(OnlineRuns, FormulaResultsFillTheListFromTheMeasuredAbsorbance)
     EXPECT_EQ(rows[0][2], "mg/l");
     EXPECT_EQ(rows[1][0], "Twice");
     EXPECT_NEAR(rows[1][1].toDouble(), a * 20, 0.1) << rows[1][1].toStdString();
-    EXPECT_EQ(result->entries, online->quantificationResults());
-    EXPECT_EQ(result->entries.size(), 2);
-    EXPECT_FALSE(result->curveParamMeasure);
+    // Without limits a result row is its entry's fields and "Black".
+    EXPECT_EQ(entriesOf(result->resultRows(), 3), online->quantificationResults());
+    EXPECT_EQ(result->resultRows().size(), 2u);
+    EXPECT_FALSE(result->curveParamMeasure());
 }
 
 TEST_F(OnlineRuns, AStandardHandsItsAbsorbanceBackAndCancelTravelsDown)
@@ -204,7 +223,7 @@ TEST_F(OnlineRuns, AStandardHandsItsAbsorbanceBackAndCancelTravelsDown)
     EXPECT_EQ(online->dataPointsMeasAbsorbances(), "0.150");
     EXPECT_EQ(online->curveResUnitValue(), "g/l");
     screenshot("OnlineQuantification-standard");
-    ResultScreenStandIn* result = waitForTop<ResultScreenStandIn>();
+    QuantificationResultContext* result = waitForTop<QuantificationResultContext>();
     ASSERT_NE(result, nullptr);
     ASSERT_EQ(absorbances.count(), 1);
     // The first measuring wavelength's texts.
@@ -213,9 +232,9 @@ TEST_F(OnlineRuns, AStandardHandsItsAbsorbanceBackAndCancelTravelsDown)
     EXPECT_EQ(absorbances.at(0).at(1).toString(), online->waveLength1_A_Value());
     EXPECT_NEAR(online->waveLength1_A_Value().toDouble(), steptest::modelAbsorbance(wavelength.toDouble()),
                 0.002);
-    EXPECT_TRUE(result->curveParamMeasure);
-    EXPECT_EQ(result->dataPointsConcentration, "2.5");
-    EXPECT_EQ(result->pointAbsorbances, earlier);
+    EXPECT_TRUE(result->curveParamMeasure());
+    EXPECT_EQ(result->dataPointsConcentration(), "2.5");
+    EXPECT_EQ(result->pointAbsorbances(), earlier);
 
     // Cancel: each screen pops itself and hands the earlier list down.
     context::BlankResultContext* blankResult = blank->blankResultContext();
@@ -235,7 +254,7 @@ TEST_F(OnlineRuns, AStoppedFormulaSampleShowsEachResultStopped)
     ASSERT_NE(online, nullptr);
     online->stopButtonEvent();
     online->stopButtonEvent();
-    ASSERT_NE(waitForTop<ResultScreenStandIn>(), nullptr);
+    ASSERT_NE(waitForTop<QuantificationResultContext>(), nullptr);
     EXPECT_TRUE(online->isUserStop());
     EXPECT_EQ(online->quantificationResults(),
               QVector<QString>({"Conc," + stopWord() + ",mg/l", "Twice," + stopWord() + ",mg/l"}));
@@ -260,14 +279,14 @@ TEST_F(OnlineRuns, AnAnisidineRunCountsItsThreeReadings)
         testsupport::waitUntil([&] { return online->measureCount() == 2 && online->isShowPrompt(); }, 60000));
     EXPECT_EQ(online->clolorMeasureTabIndex(), 3);
     online->startButtonEvent();
-    ResultScreenStandIn* result = waitForTop<ResultScreenStandIn>();
+    ColorResultContext* result = waitForTop<ColorResultContext>();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(online->measureCount(), 3);
-    EXPECT_EQ(result->measureCount, 3);
+    EXPECT_EQ(result->measureCount(), 3);
     for (std::size_t row = 0; row < 3; ++row)
         EXPECT_NEAR(online->colorRows()[row][1].toDouble(), steptest::modelAbsorbance(350.0), 0.002) << row;
     EXPECT_FALSE(online->colorResults().isEmpty()) << "the step's results";
-    EXPECT_EQ(result->entries, online->colorResults());
+    EXPECT_EQ(entriesOf(result->colorResultRows(), 3), online->colorResults());
 }
 
 TEST_F(OnlineRuns, AnAnisidineRunStoppedInItsSecondReadingKeepsTheFirst)
@@ -278,7 +297,7 @@ TEST_F(OnlineRuns, AnAnisidineRunStoppedInItsSecondReadingKeepsTheFirst)
     const QString first = online->colorRows()[0][1];
     online->startButtonEvent();
     online->stopButtonEvent();
-    ASSERT_NE(waitForTop<ResultScreenStandIn>(), nullptr);
+    ASSERT_NE(waitForTop<ColorResultContext>(), nullptr);
     const QVector<QString> entries = online->colorResults();
     ASSERT_EQ(entries.size(), 4);
     EXPECT_TRUE(entries[0].endsWith("," + first)) << entries[0].toStdString();

@@ -4,7 +4,6 @@
 
 #include "brelantismodel/VuvizChartModel.h"
 #include "context/ContextHelper.h"
-#include "context/MeasurementResultScreens.h"
 #include "context/OnlineScreenColorContext.h"
 #include "context/OnlineScreenQuantificationContext.h"
 #include "context/OnlineScreenScanContext.h"
@@ -108,8 +107,16 @@ TEST(OnlineScreenTexts, TheMeanOfAStandardsAbsorbancesLeavesOutWhatIsNoNumber)
         QStringList texts;
         const char* mean;
     } cases[] = {
-        {{}, "---"},        {{"0.1234", "0.1236"}, "0.124"}, {{"0.100", "0.201"}, "0.150"},
-        {{"0.5"}, "0.500"}, {{"x", "0.2"}, "0.200"},         {{"", "NaN"}, "---"},
+        {{}, "---"},
+        {{"0.1234", "0.1236"}, "0.124"},
+        {{"0.100", "0.201"}, "0.150"},
+        // Summed as decimals: the halves are exact and round to even.
+        {{"0.100", "0.203"}, "0.152"},
+        {{"0.1225"}, "0.122"},
+        {{"0.5"}, "0.500"},
+        {{"x", "0.2"}, "0.200"},
+        {{"0.100", "abc", ""}, "0.100"},
+        {{"", "NaN"}, "---"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ContextHelper::meanAbsorbanceText(c.texts), c.mean) << c.texts.join('|').toStdString();

@@ -295,20 +295,6 @@ TEST_F(ScanQuantColourPages, QuantificationResultsTabulateWithRowColoursAndOpenO
 TEST_F(ScanQuantColourPages, QuantificationStandardShowsTheMeanAndLeadsBackWithOkOrCancel)
 {
     const UVTranslator& tr = UVTranslator::current();
-    struct Mean
-    {
-        QStringList earlier;
-        QString mean;
-    };
-    const std::vector<Mean> means = {{{}, "---"},
-                                     {{"0.100", "0.201"}, "0.150"},
-                                     {{"0.100", "0.203"}, "0.152"},
-                                     {{"0.1234", "0.1236"}, "0.124"},
-                                     {{"0.100", "abc", ""}, "0.100"},
-                                     {{"abc"}, "---"}};
-    for (const Mean& m : means)
-        EXPECT_EQ(QuantificationResultContext::meanAbsorbanceText(m.earlier), m.mean) << m.earlier.join('|').toStdString();
-
     addMethod(quantMethod("391", 2, {}));
     const auto standard = [&](const QStringList& earlier, bool userStop) {
         auto* screen = new QuantificationResultContext(navigator(), resource::MethodEditSession("391"),
@@ -344,6 +330,7 @@ TEST_F(ScanQuantColourPages, QuantificationStandardShowsTheMeanAndLeadsBackWithO
 
     auto* second = standard({"0.100", "0.201"}, false);
     EXPECT_EQ(second->dataPointsMeasCount(), 2);
+    EXPECT_EQ(second->dataPointsMeasAbsorbances(), "0.150");
     EXPECT_TRUE(testsupport::waitUntil([&] { return shown("close2Button"); }));
     screenshot("ResultScreen-quantification-standard");
     QSignalSpy cancel(second, &QuantificationResultContext::cancelBackDataPointParam);

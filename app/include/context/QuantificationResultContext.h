@@ -52,10 +52,8 @@ public:
     void setDataPointAbsorbances(const QStringList& absorbances) { m_pointAbsorbances = absorbances; }
     void setCurveParamMeasureOverwrite(bool overwrite) { m_curveParamMeasureOverwrite = overwrite; }
     void setIsUserStop(bool stopped);
-
-    // The mean of the texts that are numbers, to 3 decimals (half to even);
-    // "---" when none is.
-    static QString meanAbsorbanceText(const QStringList& absorbances);
+    // The absorbances measured for the data point before this one.
+    const QStringList& pointAbsorbances() const { return m_pointAbsorbances; }
 
     // Pops the screen, then emits goBackDataPointParam.
     Q_INVOKABLE void resultScreenOkButtonEvent();
@@ -78,7 +76,7 @@ public Q_SLOTS:
     QString dataPointsConcentration() const { return m_dataPointsConcentration; }
     QString curveResUnitValue() const { return m_curveResUnitValue; }
     int dataPointsMeasCount() const { return m_pointAbsorbances.size(); }
-    QString dataPointsMeasAbsorbances() const { return meanAbsorbanceText(m_pointAbsorbances); }
+    QString dataPointsMeasAbsorbances() const;
     bool curveParamMeasureOverwrite() const { return m_curveParamMeasureOverwrite; }
     bool isUserStop() const { return m_isUserStop; }
 

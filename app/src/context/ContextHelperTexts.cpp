@@ -266,7 +266,7 @@ QString ContextHelper::meanAbsorbanceText(const QStringList& absorbances)
         const double value = text.trimmed().toDouble(&ok);
         if (!ok || !std::isfinite(value))
             continue;
-        sum = sum + decfloat(value);
+        sum += decfloat(text.trimmed().toStdString());
         ++count;
     }
     if (count == 0)

@@ -1,9 +1,9 @@
 #include "context/OnlineScreenColorContext.h"
 
 #include "context/CContext.h"
+#include "context/ColorResultContext.h"
 #include "context/ContextHelper.h"
 #include "context/ContextInterfaceMeasureValues.h"
-#include "context/MeasurementResultScreens.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "methods/JobMessagePayloads.h"
@@ -231,13 +231,13 @@ void OnlineScreenColorContext::finishAnalysis(bool bUserStop)
     hmi::ContextManager* manager = contextManager();
     if (manager == nullptr)
         return;
-    UVContextBase* result = nullptr;
+    ColorResultContext* result = nullptr;
     if (m_measurementType == 1)
-        result = resultscreens::color(manager, m_methodSession, m_vecTableRows, m_colorResults,
-                                      m_clolorMeasureTabIndex, qdchart::WorldPort{0, 0, 0, 0}, false);
+        result = new ColorResultContext(manager, m_methodSession, m_vecTableRows, m_colorResults,
+                                        m_clolorMeasureTabIndex, qdchart::WorldPort{0, 0, 0, 0}, false);
     else
-        result = resultscreens::color(manager, m_methodSession, ContextHelper::toTextRows(shownPoints()),
-                                      m_colorResults, m_clolorMeasureTabIndex, chartWorldPort(), stopped);
+        result = new ColorResultContext(manager, m_methodSession, ContextHelper::toTextRows(shownPoints()),
+                                        m_colorResults, m_clolorMeasureTabIndex, chartWorldPort(), stopped);
     connectResultScreen(result);
     manager->pushContext(result);
 }

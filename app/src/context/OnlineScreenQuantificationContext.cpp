@@ -2,7 +2,7 @@
 
 #include "context/CContext.h"
 #include "context/ContextHelper.h"
-#include "context/MeasurementResultScreens.h"
+#include "context/QuantificationResultContext.h"
 #include "hmi/ContextManager.h"
 #include "methods/MFStepHandle.h"
 #include "methods/MF_Calculation.h"
@@ -213,17 +213,17 @@ void OnlineScreenQuantificationContext::openResultScreen(bool standard)
     hmi::ContextManager* manager = contextManager();
     if (manager == nullptr)
         return;
-    UVContextBase* result = resultscreens::quantification(manager, m_methodSession, m_vecTableRows,
-                                                          m_quantificationResults, standard);
-    resultscreens::callIfPresent(result, "setIsUserStop(bool)", m_isUserStop);
+    auto* result = new QuantificationResultContext(manager, m_methodSession, m_vecTableRows,
+                                                   m_quantificationResults, standard);
+    result->setIsUserStop(m_isUserStop);
+    result->setDataPointsConcentration(m_dataPointsConcentration);
+    result->setDataPointAbsorbances(m_pointAbsorbances);
+    result->setCurveParamMeasureOverwrite(m_bCurveParamMeasureOverwrite);
     connectResultScreen(result);
-    resultscreens::connectIfPresent(result, "goBackDataPointParam()", this, "goDataPointParamEvent()");
-    resultscreens::connectIfPresent(result, "cancelBackDataPointParam(QStringList)", this,
-                                    "cancelDataPointParamEvent()");
-    resultscreens::callIfPresent(result, "setDataPointsConcentration(QString)", m_dataPointsConcentration);
-    resultscreens::callIfPresent(result, "setDataPointAbsorbances(QStringList)", m_pointAbsorbances);
-    resultscreens::callIfPresent(result, "setCurveParamMeasureOverwrite(bool)",
-                                 m_bCurveParamMeasureOverwrite);
+    connect(result, &QuantificationResultContext::goBackDataPointParam, this,
+            &OnlineScreenQuantificationContext::goDataPointParamEvent);
+    connect(result, &QuantificationResultContext::cancelBackDataPointParam, this,
+            &OnlineScreenQuantificationContext::cancelDataPointParamEvent);
     manager->pushContext(result);
 }
 

@@ -4,7 +4,7 @@
 #include "context/CContext.h"
 #include "context/ContextInterfaceMeasureScan.h"
 #include "context/ContextInterfaceMeasureSpectrum.h"
-#include "context/MeasurementResultScreens.h"
+#include "context/ScanOnlineResultContext.h"
 #include "hmi/ContextManager.h"
 #include "methods/MFStepHandle.h"
 #include "methods/MF_PeakValley.h"
@@ -200,8 +200,8 @@ void OnlineScreenScanContext::finishAnalysis(bool bUserStop)
             out.push_back({x, y});
         return out;
     };
-    UVContextBase* result = resultscreens::scan(manager, m_methodSession, shownPoints(), chartWorldPort(),
-                                                points(m_peaks), points(m_valleys), stopped);
+    auto* result = new ScanOnlineResultContext(manager, m_methodSession, shownPoints(), chartWorldPort(),
+                                               points(m_peaks), points(m_valleys), stopped);
     connectResultScreen(result);
     manager->pushContext(result);
 }

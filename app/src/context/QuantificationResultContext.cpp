@@ -6,8 +6,6 @@
 #include "methods/MF_Quantification.h"
 #include "translator/UVTranslator.h"
 
-#include <QtMath>
-
 #include <algorithm>
 
 namespace context {
@@ -123,23 +121,9 @@ void QuantificationResultContext::setIsUserStop(bool stopped)
     Q_EMIT isUserStopChanged();
 }
 
-QString QuantificationResultContext::meanAbsorbanceText(const QStringList& absorbances)
+QString QuantificationResultContext::dataPointsMeasAbsorbances() const
 {
-    decfloat sum(0);
-    int count = 0;
-    for (const QString& text : absorbances) {
-        bool ok = false;
-        const double value = text.trimmed().toDouble(&ok);
-        if (!ok || !qIsFinite(value))
-            continue;
-        sum += decfloat(text.trimmed().toStdString());
-        ++count;
-    }
-    if (count == 0)
-        return model::NormalListModel::noValueText();
-    sum /= decfloat(count);
-    sum.rescale(-3);
-    return QString::number(sum.toDouble(), 'f', 3);
+    return ContextHelper::meanAbsorbanceText(m_pointAbsorbances);
 }
 
 void QuantificationResultContext::resultScreenOkButtonEvent()
