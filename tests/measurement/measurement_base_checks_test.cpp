@@ -72,9 +72,11 @@ TEST_F(MeasurementPages, BaseFirstReportOfCuvetteTakesItsPathLength)
     EXPECT_TRUE(noPopup());
 }
 
-TEST_F(MeasurementPages, BaseCuvetteOfSamePathLengthLeavesMethodAlone)
+TEST_F(MeasurementPages, BaseCuvetteOfSamePathLengthKeepsThePathAndNotesItsPosition)
 {
-    // 10 mm in mm is what the method holds; the 10 mm cuvette changes nothing.
+    // 10 mm in mm is what the method holds; the 10 mm cuvette in position 1
+    // keeps the path, and the position is noted: the blank measured there is
+    // stored for it.
     addMethod(checkedMethod("101", 1, 0, 0));
     const std::uint64_t job = listeningJob();
     BaseScreen* screen = pushScreen("101", job);
@@ -82,7 +84,9 @@ TEST_F(MeasurementPages, BaseCuvetteOfSamePathLengthLeavesMethodAlone)
     screen->setOpticalPath(1, false);
     EXPECT_TRUE(tookExactly(job, {8111}));
     screen->releaseMethodSession();
-    EXPECT_EQ(storedPath(*serviceProxy, "101").m_cuvettePosition, 0);
+    const auto path = storedPath(*serviceProxy, "101");
+    EXPECT_EQ(path.m_cuvettePosition, 1);
+    EXPECT_EQ(path.m_currentPathLength.toString(), "10");
 }
 
 TEST_F(MeasurementPages, BaseFixedCuvetteIsCheckedAgainstItsHolder)

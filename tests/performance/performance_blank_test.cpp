@@ -7,6 +7,7 @@
 
 #include "context/OnlineScreenPerformanceTestBlankContext.h"
 #include "context/HomeContext.h"
+#include "context/PerformanceTestOnlineResultContext.h"
 #include "context/ReceivingScreens.h"
 #include "hmi/hmi_rig.h"
 #include "methods/MF_Blank.h"
@@ -509,8 +510,14 @@ TEST_F(PerformanceBlankRun, BlankValuesArriveAndTheBlankIsStored)
     EXPECT_EQ(record.m_savedTime, record.m_savedTime_1);
     EXPECT_TRUE(record.m_content_2.empty() && record.m_content_8.empty());
 
+    // The test's online screen comes on; a short test may already have put
+    // its result screen on top of it.
     screen->promptStartButtonEvent();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == after; }, 60000));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            return top() == after || qobject_cast<context::PerformanceTestOnlineResultContext*>(top()) != nullptr;
+        },
+        60000));
     EXPECT_EQ(after->jobId(), job);
 }
 
