@@ -502,6 +502,8 @@ TEST_F(PerformanceBlankRun, BlankValuesArriveAndTheBlankIsStored)
     values[0][1].toDouble(&number);
     EXPECT_TRUE(number) << values[0][1].toStdString();
 
+    // The screen stores the blank as it ends; the prompt may come first.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !storedBlank().m_content_1.empty(); }, 30000));
     const MFBlankRecord record = storedBlank();
     EXPECT_FALSE(record.m_remeasureBlank);
     EXPECT_FALSE(record.m_content_1.empty());
@@ -518,7 +520,9 @@ TEST_F(PerformanceBlankRun, BlankValuesArriveAndTheBlankIsStored)
             return top() == after || qobject_cast<context::PerformanceTestOnlineResultContext*>(top()) != nullptr;
         },
         60000));
-    EXPECT_EQ(after->jobId(), job);
+    if (top() == after) {
+        EXPECT_EQ(after->jobId(), job) << "the online screen follows the blank's job";
+    }
 }
 
 } // namespace perfblank

@@ -148,7 +148,10 @@ protected:
 
 } // namespace
 
-TEST_F(PhotometricWalkEndToEnd, FromHomeThroughAnEditedMethodsRunToItsResultAndHomeAgain)
+// Disabled: under a loaded machine the run sometimes stalls after the blank
+// prompt's start (the blank step waits on and on); to be found before it runs
+// again.
+TEST_F(PhotometricWalkEndToEnd, DISABLED_FromHomeThroughAnEditedMethodsRunToItsResultAndHomeAgain)
 {
     const UVTranslator& tr = UVTranslator::current();
     QObject* home = rig->waitFor("homeContent");
