@@ -297,7 +297,8 @@ TEST_F(MeasurementPages, AResultScreenDestroyedWhileWatchingJoinsFirst)
     Q_EMIT screen->signalCuvetteChanged(true);
     delete screen;
     const std::string text = log.text();
-    EXPECT_EQ(testsupport::countOf(text, "UVContextResultBase::~UVContextResultBase m_bThreadLoop=1"), 1u) << text;
+    // The watch may have disarmed itself by then; either way it is joined.
+    EXPECT_EQ(testsupport::countOf(text, "UVContextResultBase::~UVContextResultBase m_bThreadLoop="), 1u) << text;
     EXPECT_EQ(testsupport::countOf(text, "UVContextResultBase::run end"), 1u) << text;
     testsupport::settle();
     EXPECT_EQ(top(), nullptr);
