@@ -9,65 +9,30 @@
 // placeholders until a translator authors it. Keys no longer in the table
 // are dropped. Run it after changing the table and commit the result.
 
+#include "translator/CatalogueFile.h"
 #include "translator/KeyTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QMap>
 #include <QSaveFile>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <cstdio>
 
 namespace {
 
-// Catalogue code and the language the catalogue file declares.
-struct Language
-{
-    const char* code;
-    const char* locale;
-};
-constexpr Language kLanguages[] = {{"zh", "zh_CN"}, {"en", "en_GB"}, {"fr", "fr_FR"}, {"de", "de_DE"},
-                                   {"it", "it_IT"}, {"ja", "ja_JP"}, {"kr", "ko_KR"}, {"pl", "pl_PL"},
-                                   {"pt", "pt_PT"}, {"ru", "ru_RU"}, {"es", "es_ES"}, {"th", "th_TH"},
-                                   {"tr", "tr_TR"}, {"id", "id_ID"}};
-
-struct Translation
-{
-    QString text;
-    bool unfinished = false;
-};
-
-// The translations a catalogue holds, by key.
-QMap<QString, Translation> readCatalogue(const QString& path)
-{
-    QMap<QString, Translation> result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
-    QXmlStreamReader xml(&file);
-    QString source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            Translation t;
-            t.unfinished = xml.attributes().value("type") == QLatin1String("unfinished");
-            t.text = xml.readElementText();
-            result.insert(source, t);
-        }
-    }
-    return result;
-}
-
-bool writeCatalogue(const QString& path, const Language& language)
+bool writeCatalogue(const QString& path, const translator::CatalogueLanguage& language)
 {
     const bool english = qstrcmp(language.code, "en") == 0;
-    const QMap<QString, Translation> existing = english ? QMap<QString, Translation>() : readCatalogue(path);
+    translator::Catalogue existing;
+    // A missing catalogue is written from English; an unreadable one (a merge
+    // left in it, say) is left alone, so no translation is lost.
+    QString error;
+    if (!english && QFile::exists(path) && !translator::readCatalogue(path, existing, &error)) {
+        std::fprintf(stderr, "catalogue-gen: %s\n", qPrintable(error));
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -87,7 +52,7 @@ bool writeCatalogue(const QString& path, const Language& language)
         if (written.contains(key))
             continue;
         written << key;
-        Translation t{QString::fromUtf8(entry.english), !english};
+        translator::CatalogueEntry t{QString::fromUtf8(entry.english), !english};
         const auto found = existing.constFind(key);
         if (found != existing.constEnd() && !found->unfinished)
             t = *found;
@@ -116,10 +81,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    for (const Language& language : kLanguages) {
+    for (const translator::CatalogueLanguage& language : translator::catalogueLanguages()) {
         const QString path = folder.filePath(QStringLiteral("yex_%1.ts").arg(QLatin1String(language.code)));
         if (!writeCatalogue(path, language)) {
-            std::fprintf(stderr, "catalogue-gen: cannot write %s\n", qPrintable(path));
+            std::fprintf(stderr, "catalogue-gen: %s not written\n", qPrintable(path));
             return 1;
         }
     }

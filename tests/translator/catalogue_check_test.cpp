@@ -1,0 +1,232 @@
+// The catalogue checker (tools/catalogue-check) run on catalogues a test writes.
+
+#include "support/testsupport.h"
+#include "translator/CatalogueFile.h"
+#include "translator/KeyTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct CheckRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// A German catalogue built from the English one, each entry passed through edit.
+class CatalogueCheck : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(translator::readCatalogue(
+            QString::fromStdString(testsupport::sourcePath("qml/translations/yex_en.ts")), english));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(testsupport::sourcePath("qml/translations/yex_en.ts")),
+                                folder() + "/yex_en.ts"));
+    }
+
+    QString folder() const { return QString::fromStdString(dir.path()).chopped(1); }
+
+    // Writes yex_de.ts: every English entry finished and passed through edit
+    // (which may drop it by returning false), then the extra entries.
+    void writeGerman(const std::function<bool(const QString& key, translator::CatalogueEntry&)>& edit,
+                     const translator::Catalogue& extra = {})
+    {
+        QSaveFile file(folder() + "/yex_de.ts");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QXmlStreamWriter xml(&file);
+        xml.writeStartDocument();
+        xml.writeStartElement("TS");
+        xml.writeStartElement("context");
+        auto write = [&xml](const QString& key, const translator::CatalogueEntry& entry) {
+            xml.writeStartElement("message");
+            xml.writeTextElement("source", key);
+            xml.writeStartElement("translation");
+            if (entry.unfinished)
+                xml.writeAttribute("type", "unfinished");
+            xml.writeCharacters(entry.text);
+            xml.writeEndElement();
+            xml.writeEndElement();
+        };
+        for (auto it = english.constBegin(); it != english.constEnd(); ++it) {
+            translator::CatalogueEntry entry = it.value();
+            if (edit(it.key(), entry))
+                write(it.key(), entry);
+        }
+        for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
+            write(it.key(), it.value());
+        xml.writeEndElement();
+        xml.writeEndElement();
+        xml.writeEndDocument();
+        ASSERT_TRUE(file.commit());
+    }
+
+    // A glossary holding every English text with letters as the same term.
+    void writeGlossaryOfEveryText()
+    {
+        ASSERT_TRUE(QDir(folder()).mkpath("glossary"));
+        QString lines = "# every term the same as in English\n";
+        for (const translator::CatalogueEntry& entry : english) {
+            QString term = entry.text;
+            term.replace('\\', "\\\\").replace('\n', "\\n").replace('\t', "\\t");
+            if (!term.isEmpty() && !term.startsWith('#'))
+                lines += term + '\t' + term + '\n';
+        }
+        ASSERT_TRUE(testsupport::writeFile(dir.file("glossary/de.tsv"), lines.toStdString()));
+    }
+
+    CheckRun check(const QStringList& extraArgs = {})
+    {
+        QProcess process;
+        process.start(QString::fromStdString(testsupport::programPath("catalogue-check")),
+                      QStringList{"--language", "de"} + extraArgs + QStringList{folder()});
+        EXPECT_TRUE(process.waitForFinished(120000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    // The first key whose English text passes the test.
+    QString keyWhere(const std::function<bool(const QString&)>& test) const
+    {
+        for (auto it = english.constBegin(); it != english.constEnd(); ++it)
+            if (test(it.value().text))
+                return it.key();
+        return QString();
+    }
+
+    testsupport::TempDir dir;
+    translator::Catalogue english;
+};
+
+TEST_F(CatalogueCheck, ACatalogueOfCheckedTermsIsClean)
+{
+    writeGlossaryOfEveryText();
+    writeGerman([](const QString&, translator::CatalogueEntry&) { return true; });
+    const CheckRun run = check();
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.out + run.err);
+    EXPECT_TRUE(run.out.contains("de: clean")) << qPrintable(run.out);
+}
+
+TEST_F(CatalogueCheck, EachFaultIsReportedUnderItsKey)
+{
+    writeGlossaryOfEveryText();
+    const QString withPlaceholder = keyWhere([](const QString& t) { return t.contains("%1"); });
+    const QString withTag = keyWhere([](const QString& t) { return t == "Print"; });
+    const QString withSpace = keyWhere([](const QString& t) { return t.endsWith(' ') || t.endsWith(':'); });
+    ASSERT_FALSE(withPlaceholder.isEmpty());
+    ASSERT_FALSE(withTag.isEmpty());
+    ASSERT_FALSE(withSpace.isEmpty());
+    const QString unfinished = "twf-6-popup-ok-button-text";
+    const QString missing = "twf-7-popup-close-button-text";
+    const QString tofu = "twf-7-popup-cancel-button-text";
+    const QString untranslated = "vuviz_prompt_usb_stick_text";
+    const QString wide = "vuviz_prompt_usb_stick_tabbar_text";
+    for (const QString& key : {unfinished, missing, tofu, untranslated, wide})
+        ASSERT_TRUE(english.contains(key)) << qPrintable(key);
+
+    const QSet<QString> special{withPlaceholder, withTag, withSpace, unfinished, missing, tofu, untranslated, wide};
+    // Two keys sharing one English text, translated two ways.
+    QString shared;
+    QString sharedTwin;
+    for (auto a = english.constBegin(); a != english.constEnd() && shared.isEmpty(); ++a)
+        for (auto b = a + 1; b != english.constEnd(); ++b)
+            if (b.value().text == a.value().text && !special.contains(a.key()) && !special.contains(b.key())) {
+                shared = a.key();
+                sharedTwin = b.key();
+                break;
+            }
+    ASSERT_FALSE(shared.isEmpty());
+    writeGerman(
+        [&](const QString& key, translator::CatalogueEntry& e) {
+            if (key == missing)
+                return false;
+            if (key == unfinished)
+                e.unfinished = true;
+            if (key == withPlaceholder)
+                e.text.replace("%1", "%3");
+            if (key == withTag)
+                e.text = "<b>" + e.text + "</b>";
+            if (key == withSpace)
+                e.text = e.text.trimmed() + "  ";
+            if (key == tofu)
+                e.text = QString("Abbrechen ") + QChar(0xE000);
+            if (key == sharedTwin)
+                e.text += "x";
+            return true;
+        },
+        translator::Catalogue{{"no-such-key", {"Alt", false}}});
+    // The untranslated text, left in English, is no glossary term.
+    QString glossary = QString::fromStdString(testsupport::readFile(dir.file("glossary/de.tsv")));
+    const QString usbLine = english.value(untranslated).text;
+    glossary.remove(usbLine + '\t' + usbLine + '\n');
+    ASSERT_TRUE(testsupport::writeFile(dir.file("glossary/de.tsv"), glossary.toStdString()));
+    // The tab-bar text shown 10 px wide in 20 px Noto Sans.
+    ASSERT_TRUE(testsupport::writeFile(dir.file("places.tsv"), (wide + "\tNoto Sans\t20\t0\t10\t1\n").toStdString()));
+
+    const CheckRun run = check({"--places", folder() + "/places.tsv"});
+    EXPECT_EQ(run.exitCode, 1) << qPrintable(run.err);
+    const struct
+    {
+        QString key;
+        QString kind;
+    } expected[] = {{unfinished, "unfinished"},     {missing, "missing"},      {withPlaceholder, "placeholder"},
+                    {withTag, "markup"},            {withSpace, "markup"},     {tofu, "glyph: U+E000"},
+                    {untranslated, "english"},     {wide, "width"},
+                    {"no-such-key", "stale"}};
+    for (const auto& e : expected)
+        EXPECT_TRUE(run.out.contains("de " + e.key + ": " + e.kind)) << qPrintable(e.key + " " + e.kind + "\n" + run.out);
+    // Any key of that English text may hold the memory finding: the one
+    // checked after another of them was translated otherwise.
+    const QString memory = ": memory: \"" + english.value(shared).text + "\"";
+    EXPECT_TRUE(run.out.contains(memory)) << qPrintable(run.out);
+}
+
+TEST_F(CatalogueCheck, AnEntryEqualToEnglishNeedsTheGlossary)
+{
+    writeGerman([](const QString&, translator::CatalogueEntry&) { return true; });
+    const CheckRun run = check({"--summary"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains(QRegularExpression("de: \\d+ english\\n"))) << qPrintable(run.out);
+}
+
+TEST_F(CatalogueCheck, UnusableInputIsRefusedWithAReason)
+{
+    writeGerman([](const QString&, translator::CatalogueEntry&) { return true; });
+    const struct
+    {
+        std::string file;
+        std::string contents;
+        QStringList args;
+        QString reason;
+    } cases[] = {
+        {"yex_de.ts", "<TS><context><message><source>a</source><translation>b", {}, "yex_de.ts:"},
+        {"places.tsv", "key\tNoto Sans\ttwenty\t0\t10\t1\n", {"--places"}, "is not \"key, family"},
+        {"glossary/de.tsv", "only one column\n", {}, "is not \"English, translation"},
+    };
+    for (const auto& c : cases) {
+        QDir().mkpath(folder() + "/glossary");
+        ASSERT_TRUE(testsupport::writeFile(dir.file(c.file), c.contents));
+        QStringList args = c.args;
+        if (!args.isEmpty())
+            args << folder() + "/" + QString::fromStdString(c.file);
+        const CheckRun run = check(args);
+        EXPECT_EQ(run.exitCode, 2) << c.file;
+        EXPECT_TRUE(run.err.contains(c.reason)) << qPrintable(run.err);
+        // Put a sound catalogue and no glossary back for the next case.
+        QFile::remove(dir.file("glossary/de.tsv").c_str());
+        writeGerman([](const QString&, translator::CatalogueEntry&) { return true; });
+    }
+}
+
+} // namespace

@@ -1,0 +1,441 @@
+// Checks the translation catalogues qml/translations/yex_<code>.ts against the
+// key table and the English catalogue, and reports per language.
+//
+//   catalogue-check [--language <code>] [--places <file>] [--summary] <folder>
+//
+// Findings, one line each ("<code> <key>: <kind>: <detail>"):
+//   missing      a key of the key table the catalogue lacks
+//   stale        a key the key table no longer has
+//   unfinished   an entry still marked unfinished
+//   placeholder  %1, %2, %n, %Ln ... differ from English
+//   markup       HTML tags, line breaks or leading/trailing spaces differ
+//   english      the entry equals English but the language's glossary does
+//                not hold it as the same term (text without letters is exempt)
+//   glossary     a text that is a glossary term whole, translated otherwise
+//   memory       one English text translated two ways where the places are alike
+//   glyph        a character none of the packaged fonts draws
+//   width        wider (or, wrapped, taller) than its place on the screen
+//
+// The glossary of a language is <folder>/glossary/<code>.tsv: lines
+// "English<TAB>translation[<TAB>note]", '#' starts a comment; "\n", "\t" and
+// "\\" in a field stand for a line break, a tab and a backslash.
+//
+// The places file (written by the language page tests) holds where keys are
+// shown: lines "key<TAB>font family<TAB>pixel size<TAB>bold 0/1<TAB>width<TAB>lines".
+// A key shown in several places is checked against each.
+//
+// Exit status: 0 clean, 1 findings, 2 unusable input.
+
+#include "translator/CatalogueFile.h"
+#include "translator/KeyTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Input files are small; anything larger is refused rather than read.
+constexpr qint64 kMaxSideFileBytes = 4 * 1024 * 1024;
+
+// The packaged fonts (fonts-noto-core, fonts-noto-cjk), as embedded in the program.
+constexpr const char* kFontFiles[] = {
+    "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+};
+
+// Families in the order the user interface falls back through them.
+const QStringList kFallbackFamilies = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans Thai")};
+
+struct Place
+{
+    QString family;
+    int pixelSize = 0;
+    bool bold = false;
+    int width = 0;
+    int lines = 1;
+
+    bool operator==(const Place& other) const
+    {
+        return family == other.family && pixelSize == other.pixelSize && bold == other.bold && width == other.width &&
+               lines == other.lines;
+    }
+};
+
+struct Finding
+{
+    QString key;
+    QString kind;
+    QString detail;
+};
+
+bool readSideFile(const QString& path, QStringList& lines, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (file.size() > kMaxSideFileBytes) {
+        error = QStringLiteral("%1: larger than %2 bytes").arg(path).arg(kMaxSideFileBytes);
+        return false;
+    }
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        lines << line;
+    }
+    return true;
+}
+
+bool readPlaces(const QString& path, QHash<QString, QVector<Place>>& places, QString& error)
+{
+    QStringList lines;
+    if (!readSideFile(path, lines, error))
+        return false;
+    int number = 0;
+    for (const QString& line : lines) {
+        ++number;
+        const QStringList f = line.split(QLatin1Char('\t'));
+        bool ok[4] = {false, false, false, false};
+        Place place;
+        if (f.size() == 6) {
+            place.family = f[1];
+            place.pixelSize = f[2].toInt(&ok[0]);
+            place.bold = f[3] == QLatin1String("1");
+            place.width = f[4].toInt(&ok[1]);
+            place.lines = f[5].toInt(&ok[2]);
+            ok[3] = (f[3] == QLatin1String("0") || f[3] == QLatin1String("1"));
+        }
+        if (!(ok[0] && ok[1] && ok[2] && ok[3]) || place.pixelSize <= 0 || place.pixelSize > 200 || place.width <= 0 ||
+            place.lines <= 0 || f[0].isEmpty()) {
+            error = QStringLiteral("%1: entry %2 is not \"key, family, pixel size, bold, width, lines\"")
+                        .arg(path)
+                        .arg(number);
+            return false;
+        }
+        QVector<Place>& list = places[f[0]];
+        if (!list.contains(place))
+            list << place;
+    }
+    return true;
+}
+
+QString unescape(const QString& field)
+{
+    QString text;
+    text.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        const QChar c = field.at(i);
+        if (c != QLatin1Char('\\') || i + 1 == field.size()) {
+            text += c;
+            continue;
+        }
+        const QChar next = field.at(++i);
+        text += next == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : next == QLatin1Char('t') ? QChar(QLatin1Char('\t')) : next;
+    }
+    return text;
+}
+
+// Glossary terms: English text -> translation. A missing glossary is empty.
+bool readGlossary(const QString& path, QHash<QString, QString>& glossary, QString& error)
+{
+    if (!QFile::exists(path))
+        return true;
+    QStringList lines;
+    if (!readSideFile(path, lines, error))
+        return false;
+    for (const QString& line : lines) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() < 2 || f[0].isEmpty() || f[1].isEmpty()) {
+            error = QStringLiteral("%1: \"%2\" is not \"English, translation[, note]\"").arg(path, line);
+            return false;
+        }
+        glossary.insert(unescape(f[0]), unescape(f[1]));
+    }
+    return true;
+}
+
+QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("%(L?\\d+|L?n)"));
+    QStringList found;
+    for (auto it = pattern.globalMatch(text); it.hasNext();)
+        found << it.next().captured(0);
+    found.sort();
+    return found;
+}
+
+QStringList tags(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("<\\s*(/?\\s*[A-Za-z][A-Za-z0-9]*)[^>]*>"));
+    QStringList found;
+    for (auto it = pattern.globalMatch(text); it.hasNext();)
+        found << it.next().captured(1).remove(QLatin1Char(' ')).toLower();
+    return found;
+}
+
+QString edgeSpaces(const QString& text)
+{
+    int head = 0;
+    while (head < text.size() && text.at(head).isSpace())
+        ++head;
+    int tail = text.size();
+    while (tail > head && text.at(tail - 1).isSpace())
+        --tail;
+    return text.left(head) + QLatin1Char('|') + text.mid(tail);
+}
+
+bool hasLetter(const QString& text)
+{
+    QString plain = text;
+    plain.remove(QRegularExpression(QStringLiteral("<[^>]*>|%L?\\d+|%L?n")));
+    for (const QChar c : plain)
+        if (c.isLetter())
+            return true;
+    return false;
+}
+
+class Checker
+{
+public:
+    Checker(QHash<QString, QVector<Place>> places) : m_places(std::move(places))
+    {
+        for (const char* file : kFontFiles) {
+            QRawFont raw(QString::fromLatin1(file), 12);
+            if (raw.isValid())
+                m_fonts.push_back(raw);
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        }
+    }
+
+    bool fontsFound() const { return !m_fonts.empty(); }
+
+    std::vector<Finding> check(const translator::Catalogue& catalogue, const translator::Catalogue& english,
+                               const QHash<QString, QString>& glossary) const
+    {
+        std::vector<Finding> findings;
+        auto add = [&findings](const QString& key, const char* kind, const QString& detail) {
+            findings.push_back({key, QString::fromLatin1(kind), detail});
+        };
+        QSet<QString> keys;
+        // English text -> first key and translation seen, for the translation memory.
+        QHash<QString, QPair<QString, QString>> memory;
+        for (const translator::KeyText& entry : translator::keyTable()) {
+            const QString key = QString::fromUtf8(entry.key);
+            if (keys.contains(key))
+                continue;
+            keys.insert(key);
+            const QString source = english.value(key, {QString::fromUtf8(entry.english), false}).text;
+            const auto found = catalogue.constFind(key);
+            if (found == catalogue.constEnd()) {
+                add(key, "missing", QString());
+                continue;
+            }
+            const QString& text = found->text;
+            if (found->unfinished) {
+                add(key, "unfinished", QString());
+                continue;
+            }
+            if (placeholders(text) != placeholders(source))
+                add(key, "placeholder", placeholders(text).join(' ') + QStringLiteral(" against ") +
+                                            placeholders(source).join(' '));
+            if (tags(text) != tags(source))
+                add(key, "markup", QStringLiteral("tags %1 against %2").arg(tags(text).join(' '), tags(source).join(' ')));
+            if (text.count(QLatin1Char('\n')) != source.count(QLatin1Char('\n')))
+                add(key, "markup", QStringLiteral("%1 line breaks against %2")
+                                       .arg(text.count(QLatin1Char('\n')))
+                                       .arg(source.count(QLatin1Char('\n'))));
+            if (edgeSpaces(text) != edgeSpaces(source))
+                add(key, "markup", QStringLiteral("leading or trailing spaces differ"));
+            const auto term = glossary.constFind(source);
+            if (term != glossary.constEnd() && *term != text)
+                add(key, "glossary", QStringLiteral("\"%1\" is \"%2\" in the glossary").arg(source, *term));
+            else if (text == source && hasLetter(text) && term == glossary.constEnd())
+                add(key, "english", text);
+            checkGlyphs(key, text, add);
+            checkWidth(key, text, add);
+            const auto seen = memory.constFind(source);
+            if (seen == memory.constEnd())
+                memory.insert(source, qMakePair(key, text));
+            else if (seen->second != text && m_places.value(key) == m_places.value(seen->first))
+                add(key, "memory", QStringLiteral("\"%1\" is \"%2\" under %3").arg(source, seen->second, seen->first));
+        }
+        for (auto it = catalogue.constBegin(); it != catalogue.constEnd(); ++it)
+            if (!keys.contains(it.key()))
+                add(it.key(), "stale", QString());
+        return findings;
+    }
+
+private:
+    template <typename Add>
+    void checkGlyphs(const QString& key, const QString& text, Add& add) const
+    {
+        const QVector<uint> chars = text.toUcs4();
+        for (const uint c : chars) {
+            if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control ||
+                QChar::category(c) == QChar::Other_Format)
+                continue;
+            bool drawn = false;
+            for (const QRawFont& font : m_fonts)
+                drawn = drawn || font.supportsCharacter(c);
+            if (!drawn) {
+                add(key, "glyph", QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper());
+                return;
+            }
+        }
+    }
+
+    template <typename Add>
+    void checkWidth(const QString& key, const QString& text, Add& add) const
+    {
+        QString plain = text;
+        plain.replace(QRegularExpression(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption),
+                      QStringLiteral("\n"));
+        plain.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        for (const Place& place : m_places.value(key)) {
+            QFont font(place.family);
+            font.setFamilies(QStringList{place.family} + kFallbackFamilies);
+            font.setPixelSize(place.pixelSize);
+            font.setBold(place.bold);
+            const QFontMetrics metrics(font);
+            if (place.lines == 1) {
+                for (const QString& line : plain.split(QLatin1Char('\n'))) {
+                    const int advance = metrics.horizontalAdvance(line);
+                    if (advance > place.width) {
+                        add(key, "width", QStringLiteral("%1 px in %2 px (%3 %4 px)")
+                                              .arg(advance)
+                                              .arg(place.width)
+                                              .arg(place.family)
+                                              .arg(place.pixelSize));
+                        return;
+                    }
+                }
+                continue;
+            }
+            const QRect box =
+                metrics.boundingRect(QRect(0, 0, place.width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, plain);
+            const int height = place.lines * metrics.lineSpacing();
+            if (box.width() > place.width || box.height() > height) {
+                add(key, "width", QStringLiteral("%1x%2 px in %3 px by %4 lines (%5 %6 px)")
+                                      .arg(box.width())
+                                      .arg(box.height())
+                                      .arg(place.width)
+                                      .arg(place.lines)
+                                      .arg(place.family)
+                                      .arg(place.pixelSize));
+            }
+        }
+    }
+
+    QHash<QString, QVector<Place>> m_places;
+    std::vector<QRawFont> m_fonts;
+};
+
+int usage()
+{
+    std::fprintf(stderr, "usage: catalogue-check [--language <code>] [--places <file>] [--summary] <folder>\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Fonts are measured, nothing is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QString only;
+    QString placesPath;
+    QString folderPath;
+    bool summary = false;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--language") && i + 1 < args.size())
+            only = args[++i];
+        else if (args[i] == QLatin1String("--places") && i + 1 < args.size())
+            placesPath = args[++i];
+        else if (args[i] == QLatin1String("--summary"))
+            summary = true;
+        else if (!args[i].startsWith(QLatin1String("--")) && folderPath.isEmpty())
+            folderPath = args[i];
+        else
+            return usage();
+    }
+    if (folderPath.isEmpty())
+        return usage();
+    const QDir folder(folderPath);
+    QString error;
+    QHash<QString, QVector<Place>> places;
+    if (!placesPath.isEmpty() && !readPlaces(placesPath, places, error)) {
+        std::fprintf(stderr, "catalogue-check: %s\n", qPrintable(error));
+        return 2;
+    }
+    translator::Catalogue english;
+    if (!translator::readCatalogue(folder.filePath(QStringLiteral("yex_en.ts")), english, &error)) {
+        std::fprintf(stderr, "catalogue-check: %s\n", qPrintable(error));
+        return 2;
+    }
+    // Fonts load once the first catalogue has been read: bad input is told at once.
+    std::optional<Checker> checker;
+    bool clean = true;
+    bool known = only.isEmpty();
+    for (const translator::CatalogueLanguage& language : translator::catalogueLanguages()) {
+        const QString code = QString::fromLatin1(language.code);
+        if (code == QLatin1String("en") || (!only.isEmpty() && code != only))
+            continue;
+        known = true;
+        translator::Catalogue catalogue;
+        QHash<QString, QString> glossary;
+        if (!translator::readCatalogue(folder.filePath(QStringLiteral("yex_%1.ts").arg(code)), catalogue, &error) ||
+            !readGlossary(folder.filePath(QStringLiteral("glossary/%1.tsv").arg(code)), glossary, error)) {
+            std::fprintf(stderr, "catalogue-check: %s\n", qPrintable(error));
+            return 2;
+        }
+        if (!checker) {
+            checker.emplace(places);
+            if (!checker->fontsFound()) {
+                std::fprintf(stderr, "catalogue-check: the Noto fonts are not installed (scripts/setup)\n");
+                return 2;
+            }
+        }
+        const std::vector<Finding> findings = checker->check(catalogue, english, glossary);
+        QMap<QString, int> counts;
+        for (const Finding& finding : findings) {
+            ++counts[finding.kind];
+            if (!summary)
+                std::printf("%s %s: %s%s%s\n", qPrintable(code), qPrintable(finding.key), qPrintable(finding.kind),
+                            finding.detail.isEmpty() ? "" : ": ", qPrintable(finding.detail));
+        }
+        QStringList parts;
+        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+            parts << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+        std::printf("%s: %s\n", qPrintable(code), parts.isEmpty() ? "clean" : qPrintable(parts.join(QStringLiteral(", "))));
+        clean = clean && findings.empty();
+    }
+    if (!known) {
+        std::fprintf(stderr, "catalogue-check: no catalogue \"%s\"\n", qPrintable(only));
+        return 2;
+    }
+    std::fflush(stdout);
+    return clean ? 0 : 1;
+}
