@@ -6,6 +6,7 @@
 
 #include "support/layout_check.h"
 #include "support/screenshots.h"
+#include "support/text_places.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -78,7 +79,8 @@ inline void renderStill(QQuickWindow* window)
 }
 
 // Renders the window and saves what it shows as
-// <screenshots>/<family>/<name>.png; false when no picture came. Every
+// <screenshots>/<family>/<name>.png, and where it shows the catalogue's
+// texts (text_places.h); false when no picture came. Every
 // problem the layout check finds on the grab fails the test; the window
 // must have the screen's size.
 inline bool saveWindowScreenshot(QQuickWindow* window, const std::string& family, const std::string& name,
@@ -94,6 +96,8 @@ inline bool saveWindowScreenshot(QQuickWindow* window, const std::string& family
         image = window->grabWindow();
     for (const QString& problem : layoutProblems(window, screen))
         ADD_FAILURE() << family << "/" << name << ": " << problem.toStdString();
+    if (!saveTextPlaces(window, family, name))
+        ADD_FAILURE() << family << "/" << name << ": text places not written";
     return saveScreenshot(image, family, name + ".png");
 }
 

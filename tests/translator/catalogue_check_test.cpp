@@ -171,10 +171,14 @@ TEST_F(CatalogueCheck, EachFaultIsReportedUnderItsKey)
     const QString usbLine = english.value(untranslated).text;
     glossary.remove(usbLine + '\t' + usbLine + '\n');
     ASSERT_TRUE(testsupport::writeFile(dir.file("glossary/de.tsv"), glossary.toStdString()));
-    // The tab-bar text shown 10 px wide in 20 px Noto Sans.
-    ASSERT_TRUE(testsupport::writeFile(dir.file("places.tsv"), (wide + "\tNoto Sans\t20\t0\t10\t1\n").toStdString()));
+    // The tab-bar text shown 10 px wide in 20 px Noto Sans, in a folder of
+    // places files as the page tests write them.
+    ASSERT_TRUE(QDir(folder()).mkpath("places/home"));
+    ASSERT_TRUE(testsupport::writeFile(dir.file("places/home/Home.tsv"), "vuviz_prompt_usb_stick_text\tNoto Sans\t16\t0\t900\t2\n"));
+    ASSERT_TRUE(
+        testsupport::writeFile(dir.file("places/home/Usb.tsv"), (wide + "\tNoto Sans\t20\t0\t10\t1\n").toStdString()));
 
-    const CheckRun run = check({"--places", folder() + "/places.tsv"});
+    const CheckRun run = check({"--places", folder() + "/places"});
     EXPECT_EQ(run.exitCode, 1) << qPrintable(run.err);
     const struct
     {

@@ -1,7 +1,7 @@
 // Checks the translation catalogues qml/translations/yex_<code>.ts against the
 // key table and the English catalogue, and reports per language.
 //
-//   catalogue-check [--language <code>] [--places <file>] [--summary] <folder>
+//   catalogue-check [--language <code>] [--places <file or folder>] [--summary] <folder>
 //
 // Findings, one line each ("<code> <key>: <kind>: <detail>"):
 //   missing      a key of the key table the catalogue lacks
@@ -20,7 +20,8 @@
 // "English<TAB>translation[<TAB>note]", '#' starts a comment; "\n", "\t" and
 // "\\" in a field stand for a line break, a tab and a backslash.
 //
-// The places file (written by the language page tests) holds where keys are
+// The places file, or every .tsv file below a places folder (the page tests
+// write one per grab, under <build>/screenshots/places/), holds where keys are
 // shown: lines "key<TAB>font family<TAB>pixel size<TAB>bold 0/1<TAB>width<TAB>lines".
 // A key shown in several places is checked against each.
 //
@@ -30,6 +31,8 @@
 #include "translator/KeyTable.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -106,7 +109,7 @@ bool readSideFile(const QString& path, QStringList& lines, QString& error)
     return true;
 }
 
-bool readPlaces(const QString& path, QHash<QString, QVector<Place>>& places, QString& error)
+bool readPlacesFile(const QString& path, QHash<QString, QVector<Place>>& places, QString& error)
 {
     QStringList lines;
     if (!readSideFile(path, lines, error))
@@ -153,6 +156,20 @@ QString unescape(const QString& field)
         text += next == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : next == QLatin1Char('t') ? QChar(QLatin1Char('\t')) : next;
     }
     return text;
+}
+
+bool readPlaces(const QString& path, QHash<QString, QVector<Place>>& places, QString& error)
+{
+    if (!QFileInfo(path).isDir())
+        return readPlacesFile(path, places, error);
+    QStringList files;
+    for (QDirIterator it(path, {QStringLiteral("*.tsv")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files << it.next();
+    files.sort();
+    for (const QString& file : files)
+        if (!readPlacesFile(file, places, error))
+            return false;
+    return true;
 }
 
 // Glossary terms: English text -> translation. A missing glossary is empty.
@@ -312,8 +329,12 @@ private:
                       QStringLiteral("\n"));
         plain.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
         for (const Place& place : m_places.value(key)) {
-            QFont font(place.family);
-            font.setFamilies(QStringList{place.family} + kFallbackFamilies);
+            // The instrument has the Noto faces only: a page drawn in another
+            // (a test rig without the program's fonts) is measured in Noto Sans.
+            const QString family =
+                place.family.startsWith(QLatin1String("Noto")) ? place.family : QStringLiteral("Noto Sans");
+            QFont font(family);
+            font.setFamilies(QStringList{family} + kFallbackFamilies);
             font.setPixelSize(place.pixelSize);
             font.setBold(place.bold);
             const QFontMetrics metrics(font);
@@ -324,7 +345,7 @@ private:
                         add(key, "width", QStringLiteral("%1 px in %2 px (%3 %4 px)")
                                               .arg(advance)
                                               .arg(place.width)
-                                              .arg(place.family)
+                                              .arg(family)
                                               .arg(place.pixelSize));
                         return;
                     }
@@ -340,7 +361,7 @@ private:
                                       .arg(box.height())
                                       .arg(place.width)
                                       .arg(place.lines)
-                                      .arg(place.family)
+                                      .arg(family)
                                       .arg(place.pixelSize));
             }
         }
@@ -352,7 +373,7 @@ private:
 
 int usage()
 {
-    std::fprintf(stderr, "usage: catalogue-check [--language <code>] [--places <file>] [--summary] <folder>\n");
+    std::fprintf(stderr, "usage: catalogue-check [--language <code>] [--places <file or folder>] [--summary] <folder>\n");
     return 2;
 }
 

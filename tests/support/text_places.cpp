@@ -1,0 +1,120 @@
+#include "support/text_places.h"
+
+#include "support/screenshots.h"
+#include "translator/KeyTable.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QMultiHash>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSaveFile>
+#include <QSet>
+
+#include <climits>
+#include <cmath>
+
+namespace testsupport {
+
+namespace {
+
+const QMultiHash<QString, QString>& keysByEnglish()
+{
+    static const QMultiHash<QString, QString> keys = [] {
+        QMultiHash<QString, QString> map;
+        for (const translator::KeyText& entry : translator::keyTable())
+            if (entry.english[0] != '\0')
+                map.insert(QString::fromUtf8(entry.english), QString::fromUtf8(entry.key));
+        return map;
+    }();
+    return keys;
+}
+
+// The width a text may take: its item's where that is set.
+// A text sized by its content grows with it, and so do the items around it
+// that are sized by theirs (a button, a row of buttons); it may take the room
+// the first item sized otherwise leaves beside that group: on both sides of a
+// group in its middle, else on the side away from the edge it keeps to.
+int roomOf(const QQuickItem* text)
+{
+    const qreal padding = text->property("leftPadding").toReal() + text->property("rightPadding").toReal();
+    const qreal content = text->property("contentWidth").toReal();
+    // A text whose item keeps its content's width may grow, even one set to
+    // elide or wrap (a button's label).
+    const bool bounded = std::abs(text->width() - text->implicitWidth()) >= 1;
+    if (bounded)
+        return static_cast<int>(std::floor(text->width() - padding + 0.5));
+    const QQuickItem* group = text;
+    const QQuickItem* outer = text->parentItem();
+    while (outer != nullptr && outer->parentItem() != nullptr && std::abs(outer->width() - outer->implicitWidth()) < 1) {
+        group = outer;
+        outer = outer->parentItem();
+    }
+    qreal slack = 0;
+    if (outer != nullptr) {
+        const qreal left = std::max<qreal>(0, group->x());
+        const qreal right = std::max<qreal>(0, outer->width() - group->x() - group->width());
+        slack = std::abs(left - right) < 1.5 ? left + right : std::max(left, right);
+    }
+    return static_cast<int>(std::floor(content + slack + 0.5));
+}
+
+int linesOf(const QQuickItem* text, const QFont& font)
+{
+    if (text->property("wrapMode").toInt() == 0)
+        return 1;
+    const int shown = std::max(1, text->property("lineCount").toInt());
+    const int most = text->property("maximumLineCount").toInt();
+    if (most > 0 && most < INT_MAX)
+        return std::max(most, shown);
+    const qreal height = text->height() - text->property("topPadding").toReal() -
+                         text->property("bottomPadding").toReal();
+    const int fit = static_cast<int>(std::floor(height / QFontMetricsF(font).lineSpacing() + 0.01));
+    return std::max(fit, shown);
+}
+
+void collect(const QQuickItem* item, QSet<QString>& rows)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (item->inherits("QQuickText")) {
+        const auto& keys = keysByEnglish();
+        const QString shown = item->property("text").toString();
+        const auto first = keys.constFind(shown);
+        if (first != keys.constEnd()) {
+            const QFont font = item->property("font").value<QFont>();
+            const QFontInfo info(font);
+            const QString place = QStringLiteral("\t%1\t%2\t%3\t%4\t%5")
+                                      .arg(info.family())
+                                      .arg(info.pixelSize())
+                                      .arg(font.weight() >= QFont::DemiBold ? 1 : 0)
+                                      .arg(roomOf(item))
+                                      .arg(linesOf(item, font));
+            for (auto it = first; it != keys.constEnd() && it.key() == shown; ++it)
+                rows.insert(it.value() + place);
+        }
+    }
+    for (const QQuickItem* child : item->childItems())
+        collect(child, rows);
+}
+
+} // namespace
+
+bool saveTextPlaces(QQuickWindow* window, const std::string& family, const std::string& name)
+{
+    if (window == nullptr)
+        return false;
+    QSet<QString> rows;
+    collect(window->contentItem(), rows);
+    QStringList sorted(rows.begin(), rows.end());
+    sorted.sort();
+    QSaveFile file(QString::fromStdString(screenshotPath("places/" + family, name + ".tsv")));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const QString& row : sorted)
+        file.write(row.toUtf8() + '\n');
+    return file.commit();
+}
+
+} // namespace testsupport

@@ -1,0 +1,17 @@
+#pragma once
+// Where the window shows the catalogue's texts: for each visible text whose
+// string is a key's English text, the room it has (font, width, lines). The
+// grabs write them beside their pictures, as <screenshots>/places/<family>/<name>.tsv
+// with lines "key<TAB>family<TAB>pixel size<TAB>bold 0/1<TAB>width<TAB>lines",
+// which tools/catalogue-check reads to measure the other languages' texts.
+
+#include <string>
+
+class QQuickWindow;
+
+namespace testsupport {
+
+// Writes the places file of a grab; false when it could not be written.
+bool saveTextPlaces(QQuickWindow* window, const std::string& family, const std::string& name);
+
+} // namespace testsupport
