@@ -6,6 +6,7 @@
 #include "performance/performance_rig.h"
 
 #include "context/OnlineScreenPerformanceTestBlankContext.h"
+#include "context/BlankPerformanceTestResultContext.h"
 #include "context/HomeContext.h"
 #include "context/PerformanceTestOnlineResultContext.h"
 #include "context/ReceivingScreens.h"
@@ -327,13 +328,15 @@ TEST_F(PerformanceBlankPages, AStoredBlankShowsTheScreenOnce)
 }
 
 // Stopped after the correction value alone: the first wavelength still
-// without a value shows Stop; the run ends without a result and job.
+// without a value shows Stop; the blank result screen stays on view with
+// that row, its home button, and no job.
 TEST_F(PerformanceBlankPages, AStopMarksTheWavelengthWhereTheBlankEnded)
 {
     edit("701", [&](method::Method& m) { recordOf<method::MF_WavePath>(m).m_backgroundCorrect = true; });
     const std::uint64_t job = listeningJob();
     auto* screen = screenOn("701");
     screen->setJobId(job);
+    const std::size_t below = navigator()->getContextStack().size();
     navigator()->pushContext(screen);
     QSignalSpy home(screen, &Screen::goHome);
     screen->init_WaveLength_Value({8400, 4400, 5460, 6350});
@@ -341,11 +344,35 @@ TEST_F(PerformanceBlankPages, AStopMarksTheWavelengthWhereTheBlankEnded)
     screen->stopButtonEvent();
     screen->blank_analysis_done(true, true);
     screen->analysis_done(true);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return home.count() == 1; }));
+    context::BlankPerformanceTestResultContext* result = screen->afterBlankScreen();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == result; }));
     EXPECT_EQ(screen->listRows()[1][1], stop());
     EXPECT_EQ(screen->listRows()[2][1], "---");
     EXPECT_EQ(screen->jobId(), 0u);
+    ASSERT_EQ(result->blankRows().size(), 4u);
+    EXPECT_EQ(result->blankRows()[1][1], stop());
+    EXPECT_TRUE(result->property("isHomeBtnVisible").toBool());
+    const auto stack = navigator()->getContextStack();
+    EXPECT_EQ(std::count(stack.begin(), stack.end(), result->followUp()), 0) << "the test does not go on";
+    EXPECT_EQ(home.count(), 0);
     EXPECT_TRUE(tookExactly({8080}));
+    page = rig->waitFor("resultPerformanceBlankScreen");
+    ASSERT_NE(page, nullptr);
+    testsupport::settle();
+    screenshot("ResultPerformanceBlankScreen-stopped");
+
+    // Its home leads home through the blank screen; its close pops both
+    // and tells the blank screen's creator.
+    QSignalSpy resultHome(result, &context::UVContextBase::goHome);
+    result->goHomeButtonEvent();
+    EXPECT_EQ(resultHome.count(), 1);
+    EXPECT_EQ(home.count(), 1);
+    QSignalSpy closed(screen, &Screen::resultBlankClose);
+    result->resultScreenCloseButtonEvent();
+    context::UVContextBase::enableAllClicks();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(navigator()->getContextStack().size(), below);
 }
 
 // Without the test's steps: no list, no chart, nothing after the blank, and
@@ -410,9 +437,10 @@ TEST_F(PerformanceBlankPages, HomeAndServiceEnds)
     EXPECT_NE(top(), screen) << "popped";
 }
 
-// The end of the blank shows what follows it with the job; its restart and
-// blank close come back through the blank screen to its creator.
-TEST_F(PerformanceBlankPages, TheScreenAfterTheBlankLeadsBack)
+// The end of the blank shows the blank result screen with the job, which
+// puts the test's online screen on top and lets the job go on (8113); their
+// restart and blank close come back through the blank screen to its creator.
+TEST_F(PerformanceBlankPages, TheBlankResultLeadsOnToTheTestAndBack)
 {
     const std::uint64_t job = listeningJob();
     auto* screen = screenOn("801");
@@ -420,23 +448,30 @@ TEST_F(PerformanceBlankPages, TheScreenAfterTheBlankLeadsBack)
     screen->setCuvettePos("10 mm");
     const std::size_t below = navigator()->getContextStack().size();
     navigator()->pushContext(screen);
-    context::UVContextBase* after = screen->afterBlankScreen();
-    ASSERT_NE(after, nullptr);
-    EXPECT_EQ(screen->followUpScreen(), after) << "the sample steps report to it";
+    context::BlankPerformanceTestResultContext* result = screen->afterBlankScreen();
+    ASSERT_NE(result, nullptr);
+    context::UVContextBase* online = result->followUp();
+    ASSERT_NE(online, nullptr);
+    EXPECT_EQ(screen->followUpScreen(), online) << "the sample steps report to the online screen";
     screen->analysis_done(false);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == after; }));
-    EXPECT_EQ(after->jobId(), job);
-    EXPECT_EQ(after->cuvette_Pos(), "10 mm");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == online; }));
+    const auto stack = navigator()->getContextStack();
+    ASSERT_GE(stack.size(), 2u);
+    EXPECT_EQ(stack[stack.size() - 2], result);
+    EXPECT_EQ(result->jobId(), job);
+    EXPECT_EQ(online->jobId(), job);
+    EXPECT_EQ(online->cuvette_Pos(), "10 mm");
+    EXPECT_FALSE(result->property("isHomeBtnVisible").toBool());
+    EXPECT_TRUE(tookExactly({8113}));
 
-    // Each pops the screen on top: the one after the blank, then the blank's.
-    QSignalSpy closed(screen, &Screen::resultBlankClose);
+    // The online screen's restart pops it and the blank result, and comes
+    // back through the blank screen to its creator.
     QSignalSpy restart(screen, &Screen::restart);
-    Q_EMIT after->resultBlankClose();
-    Q_EMIT after->restart(true);
-    EXPECT_EQ(closed.count(), 1);
+    Q_EMIT online->restart(true);
     ASSERT_EQ(restart.count(), 1);
     EXPECT_TRUE(restart.at(0).at(0).toBool());
-    EXPECT_EQ(navigator()->getContextStack().size(), below);
+    EXPECT_EQ(navigator()->getContextStack().size(), below + 1);
+    EXPECT_EQ(top(), screen);
 }
 
 // A noise test's blank on the simulated measuring cell, run as a job with
@@ -512,16 +547,19 @@ TEST_F(PerformanceBlankRun, BlankValuesArriveAndTheBlankIsStored)
     EXPECT_EQ(record.m_savedTime, record.m_savedTime_1);
     EXPECT_TRUE(record.m_content_2.empty() && record.m_content_8.empty());
 
-    // The test's online screen comes on; a short test may already have put
-    // its result screen on top of it.
+    // The blank result screen and the test's online screen come on; a short
+    // test may already have put its result screen on top of them.
+    context::UVContextBase* online = screen->afterBlankScreen()->followUp();
     screen->promptStartButtonEvent();
     ASSERT_TRUE(testsupport::waitUntil(
         [&] {
-            return top() == after || qobject_cast<context::PerformanceTestOnlineResultContext*>(top()) != nullptr;
+            return top() == online || qobject_cast<context::PerformanceTestOnlineResultContext*>(top()) != nullptr;
         },
         60000));
-    if (top() == after) {
-        EXPECT_EQ(after->jobId(), job) << "the online screen follows the blank's job";
+    const auto stack = navigator()->getContextStack();
+    EXPECT_EQ(std::count(stack.begin(), stack.end(), after), 1);
+    if (top() == online) {
+        EXPECT_EQ(online->jobId(), job) << "the online screen follows the blank's job";
     }
 }
 

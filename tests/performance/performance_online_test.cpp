@@ -11,6 +11,8 @@
 #include "context/PerformanceTestOnlineResultContext.h"
 #include "methods/MF_PerformanceTest.h"
 #include "methods/MF_WavePath.h"
+#include "qdchart/AutoScale.h"
+#include "support/chart_image.h"
 #include "support/job_rig.h"
 #include "translator/UVTranslator.h"
 
@@ -335,6 +337,99 @@ TEST_F(PerformanceOnline, NoiseReadingsArePacedByTheInterval)
     EXPECT_EQ(screen->timerInterval(), 900) << "counted from the request at 2200";
     // The timer's own request.
     EXPECT_TRUE(testsupport::waitUntil([&] { return taken().size() == 2; }, 10000));
+}
+
+// While the check standard's prompt shows, its next cuvette's start button
+// follows the lid as the cell reports it: hidden while open, back once
+// closed; the tip asks to close the lid meanwhile.
+TEST_F(PerformanceOnline, TheCheckStandardsStartButtonFollowsTheLid)
+{
+    auto* screen = new OnlineScreenPerformanceTestContext(navigator(), resource::MethodEditSession("D01"));
+    screen->initTable({});
+    screen->update_measure_count(1);
+    ASSERT_EQ(screen->nivoraMeasureTabIndex(), 2);
+    screen->lidCloseStatusChanged(true);
+    screen->setIsShowPrompt(true);
+    navigator()->pushContext(screen);
+    page = rig->waitFor("onlinePerformanceScreen");
+    ASSERT_NE(page, nullptr);
+    const auto shown = [&](const char* name) {
+        testsupport::settle();
+        QObject* button = rig->find(name);
+        return button != nullptr && button->property("visible").toBool();
+    };
+    const auto tip = [&] {
+        QObject* prompt = rig->find("measurementPrompt");
+        return prompt != nullptr ? prompt->property("tipText").toString() : QString();
+    };
+    const QString closeLid = UVTranslator::current().getStartWhenLidCloseStr();
+    EXPECT_TRUE(shown("promptButton2"));
+    EXPECT_FALSE(shown("promptButton3"));
+    EXPECT_FALSE(tip().contains(closeLid)) << tip().toStdString();
+
+    // Both ways the cell reports the lid: its status, and an opening seen
+    // during the step.
+    screen->lidCloseStatusChanged(false);
+    EXPECT_FALSE(shown("promptButton2"));
+    EXPECT_TRUE(tip().endsWith(closeLid)) << tip().toStdString();
+    screenshot("OnlinePerformanceScreen-nivora-lidopen");
+    screen->lidCloseStatusChanged(true);
+    EXPECT_TRUE(shown("promptButton2"));
+    EXPECT_TRUE(screen->isShowPrompt());
+    screen->setLidCloseStatus(false, false);
+    EXPECT_FALSE(shown("promptButton2"));
+    EXPECT_TRUE(screen->isShowPrompt());
+    screen->lidCloseStatusChanged(true);
+    EXPECT_TRUE(shown("promptButton2"));
+    EXPECT_FALSE(shown("promptStartbutton"));
+}
+
+// The x axis of noise and drift counts readings up to the number the test
+// takes, baseline flatness spans its scan; all three label whole numbers,
+// wavelength accuracy keeps one decimal.
+TEST_F(PerformanceOnline, TheChartsXAxisFitsTheTestInWholeNumbers)
+{
+    editTest("801", [](MFPerformanceTestRecord& r) { r.m_duration = 60; });
+    struct Case
+    {
+        const char* id;
+        int duration;
+        int interval;
+        double xMax; // 0: the scan's range, not checked here
+        int decimals;
+    };
+    const Case cases[] = {
+        {"801", 60, 0, 60, 0}, {"A01", 600, 60, 10, 0}, {"A01", 90, 60, 1, 0}, {"B01", 0, 0, 0, 0},
+        {"601", 0, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        if (c.duration > 0)
+            editTest(c.id, [&](MFPerformanceTestRecord& r) {
+                r.m_unit = ePerformanceTestUnit_Absorbance;
+                r.m_duration = c.duration;
+                r.m_interval = c.interval;
+            });
+        auto screen = screenOf(c.id);
+        auto* chart = qobject_cast<brelantismodel::VuvizChartModel*>(screen->getChartModel());
+        ASSERT_NE(chart, nullptr) << c.id;
+        EXPECT_EQ(chart->xDecimals(), c.decimals) << c.id;
+        if (c.xMax > 0) {
+            EXPECT_EQ(chart->worldPort().xMin, 0.0) << c.id;
+            EXPECT_EQ(chart->worldPort().xMax, c.xMax) << c.id << " " << c.duration;
+        }
+        // The drawn labels.
+        testsupport::renderChart(*chart);
+        auto locked = chart->lockChart();
+        for (const auto& scale : locked->scales()) {
+            auto* automatic = dynamic_cast<const qdchart::AutoScale*>(scale.get());
+            if (automatic == nullptr || automatic->position() != qdchart::kSideBottom || !automatic->inner())
+                continue;
+            ASSERT_FALSE(automatic->inner()->labels().empty()) << c.id;
+            for (const auto& label : automatic->inner()->labels())
+                EXPECT_EQ(QString::fromStdString(label.text).contains('.'), c.decimals > 0)
+                    << c.id << " " << label.text;
+        }
+    }
 }
 
 // A stop marks the first value still waiting and clears the verdict; the

@@ -60,6 +60,9 @@ public:
     // rewinds the replay and repaints.
     void resetChart();
     void setDefaultYBounds(double minimum, double maximum);
+    // The decimals of the x axis labels (1 unless set).
+    void setXDecimals(int decimals);
+    int xDecimals();
 
     // What the renderer draws now.
     std::vector<qdchart::WorldPoint> shownPoints();

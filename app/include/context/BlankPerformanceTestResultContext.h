@@ -30,6 +30,9 @@ public:
     OnlineScreenPerformanceTestContext* followUp() const { return m_followUp; }
     // The blank was stopped: the screen stays with its close button.
     void setBlankStopped(bool stopped) { setUserStop(stopped); }
+    // As the blank result screen's; a baseline-flatness chart labels whole
+    // nanometres.
+    void setBlankResults(const model::TextRows& rows);
 
     Q_INVOKABLE void startButtonEvent() { startMeasurementOperation(); }
     Q_INVOKABLE void goHomeButtonEvent();

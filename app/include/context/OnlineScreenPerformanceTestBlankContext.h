@@ -6,9 +6,8 @@
 // (a cursor over the chart). The prompt, back, stop and home buttons become
 // job messages; a complete blank is stored in the method's blank step for
 // its cuvette position (the other positions' blanks are emptied); the end of
-// the blank hands over to the screen shown after it, made in advance
-// (makeAfterBlankScreen and showAfterBlankScreen, the one place that knows
-// its class).
+// the blank hands over to the blank result screen, made in advance, which
+// leads on to the test's online screen (or stays on view after a stop).
 //
 // Calling order of a creator: construct, setIsServiceMode, setLidCloseStatus,
 // start the job and setJobId, then push the screen, or leave it off the
@@ -24,6 +23,8 @@
 #include <atomic>
 
 namespace context {
+
+class BlankPerformanceTestResultContext;
 
 class OnlineScreenPerformanceTestBlankContext : public BlankValuesScreen
 {
@@ -50,7 +51,7 @@ public:
     // Photometric accuracy always lists its wavelengths. Not a slot of its
     // own: the pages read the base's property of that name.
     bool isSingleMeasurementVisible() const override;
-    UVContextBase* afterBlankScreen() const { return m_blankResultContext; }
+    BlankPerformanceTestResultContext* afterBlankScreen() const { return m_blankResultContext; }
     const model::TextRows& listRows() const { return m_table.rows(); }
     const model::TextRows& measuredRows() const { return m_table.values(); }
     int rowCount() const { return m_table.slotCount(); }
@@ -97,13 +98,13 @@ private:
     void storeBlank();
     void markStoppedWavelength();
     void finishAnalysis(bool stopped);
-    // The screen shown after the blank: made with this screen, it takes the
-    // sample steps' reports; shown at the end of the blank, stopped or not.
-    // False when there is none to show.
-    UVContextBase* makeAfterBlankScreen();
+    // The blank result screen: made with this screen, its online screen
+    // takes the sample steps' reports; shown at the end of the blank, stopped
+    // or not. False when there is none to show.
+    BlankPerformanceTestResultContext* makeAfterBlankScreen();
     bool showAfterBlankScreen(bool stopped);
 
-    UVContextBase* m_blankResultContext = nullptr;
+    BlankPerformanceTestResultContext* m_blankResultContext = nullptr;
     method::MFStepHandle<method::MF_PerformanceTest> m_performanceTestStep;
     bool m_isFirstStart = true;
     bool m_isGoingHome = false;

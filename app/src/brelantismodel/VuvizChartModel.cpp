@@ -139,6 +139,21 @@ void VuvizChartModel::setDefaultYBounds(double minimum, double maximum)
     m_defaultYMaximum = maximum;
 }
 
+void VuvizChartModel::setXDecimals(int decimals)
+{
+    {
+        auto chart = lockChart();
+        chart->bottomDecimals = decimals;
+    }
+    Q_EMIT signalUpdateView();
+}
+
+int VuvizChartModel::xDecimals()
+{
+    auto chart = lockChart();
+    return chart->bottomDecimals;
+}
+
 std::vector<qdchart::WorldPoint> VuvizChartModel::shownPoints()
 {
     auto chart = lockChart();

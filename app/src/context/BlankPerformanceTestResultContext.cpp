@@ -1,5 +1,6 @@
 #include "context/BlankPerformanceTestResultContext.h"
 
+#include "brelantismodel/VuvizChartModel.h"
 #include "context/OnlineScreenPerformanceTestContext.h"
 #include "context/PerformanceTestOnlineResultContext.h"
 #include "context/PreparedContexts.h"
@@ -33,6 +34,14 @@ void BlankPerformanceTestResultContext::onContextPush()
 QString BlankPerformanceTestResultContext::pageTitle() const
 {
     return performanceTestTitle(methodId(), m_analysisType, m_performanceTestStep.getCopy());
+}
+
+void BlankPerformanceTestResultContext::setBlankResults(const model::TextRows& rows)
+{
+    BlankResultContext::setBlankResults(rows);
+    if (m_analysisType == 11)
+        if (auto* chart = qobject_cast<brelantismodel::VuvizChartModel*>(getChartModel()))
+            chart->setXDecimals(0);
 }
 
 void BlankPerformanceTestResultContext::refreshTable()

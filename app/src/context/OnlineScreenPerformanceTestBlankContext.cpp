@@ -1,13 +1,14 @@
 #include "context/OnlineScreenPerformanceTestBlankContext.h"
 
 #include "brelantismodel/VuvizChartModel.h"
+#include "context/BlankPerformanceTestResultContext.h"
 #include "context/CContext.h"
 #include "context/ContextHelper.h"
 #include "context/ContextInterfaceMeasureBlank.h"
 #include "context/HeskContextManager.h"
+#include "context/OnlineScreenPerformanceTestContext.h"
 #include "context/PerformanceParametersContext.h"
 #include "context/PreparedContexts.h"
-#include "context/ReceivingScreens.h"
 #include "core/datetime.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
@@ -69,6 +70,9 @@ OnlineScreenPerformanceTestBlankContext::OnlineScreenPerformanceTestBlankContext
     if (!m_wavePathStep.getCopy() || !m_performanceTestStep.getCopy())
         return;
     makeBlankViews();
+    // Baseline flatness labels whole nanometres.
+    if (m_analysisType == 11 && m_chartModel != nullptr)
+        m_chartModel->setXDecimals(0);
     if (const auto& blank = m_blankStep.getCopy())
         m_blankRequired = blank->getRecord().m_remeasureBlank;
     m_blankResultContext = makeAfterBlankScreen();
@@ -501,10 +505,7 @@ void OnlineScreenPerformanceTestBlankContext::finishAnalysis(bool bUserStop)
         // Nothing to show after the blank: the run ends at home.
         setJobId(0);
         goHomeEvent();
-        return;
     }
-    if (stopped)
-        setJobId(0);
 }
 
 void OnlineScreenPerformanceTestBlankContext::markStoppedWavelength()
@@ -520,33 +521,38 @@ void OnlineScreenPerformanceTestBlankContext::markStoppedWavelength()
 }
 
 // The screen after the blank ------------------------------------------------------
-//
-// The blank result screen of performance tests comes with later work; until
-// then the test's online screen follows the blank directly, and a stopped
-// blank, which has no result to show, ends at home.
 
-UVContextBase* OnlineScreenPerformanceTestBlankContext::makeAfterBlankScreen()
+BlankPerformanceTestResultContext* OnlineScreenPerformanceTestBlankContext::makeAfterBlankScreen()
 {
-    auto* screen = new OnlineScreenPerformanceTestContext(contextManager(), m_methodSession);
-    // The sample steps report to it.
-    setFollowUpScreen(screen);
+    auto* screen = new BlankPerformanceTestResultContext(contextManager(), m_methodSession);
+    // The sample steps report to the test's online screen, which the blank
+    // result screen pushes.
+    setFollowUpScreen(screen->followUp());
     return screen;
 }
 
 bool OnlineScreenPerformanceTestBlankContext::showAfterBlankScreen(bool stopped)
 {
-    UVContextBase* screen = m_blankResultContext;
-    if (screen == nullptr || stopped || contextManager() == nullptr)
+    BlankPerformanceTestResultContext* screen = m_blankResultContext;
+    if (screen == nullptr || contextManager() == nullptr)
         return false;
-    connect(screen, &UVContextBase::goHome, this, &OnlineScreenPerformanceTestBlankContext::goHomeEvent);
-    connect(screen, qOverload<bool>(&UVContextBase::restart), this,
-            qOverload<bool>(&OnlineScreenPerformanceTestBlankContext::restartEvent));
+    using S = OnlineScreenPerformanceTestBlankContext;
+    connect(screen, &UVContextBase::goHome, this, &S::goHomeEvent);
+    connect(screen, qOverload<bool>(&UVContextBase::restart), this, qOverload<bool>(&S::restartEvent));
     connect(screen, &UVContextBase::resultBlankClose, this, &UVContextBase::resultBlankCloseButtonEvent);
+    connect(screen, &BlankPerformanceTestResultContext::goServiceHome, this, &S::goBackServiceHomeEvent);
     screen->setIsServiceMode(getIsServiceMode());
     screen->setJobId(jobId());
     screen->setCuvettePos(cuvette_Pos());
+    screen->setBlankStopped(stopped);
+    screen->setBlankResults(m_table.rows());
     unlistPreparedContext(screen);
     contextManager()->pushContext(screen);
+    // After a stop the blank stays on view; otherwise the test goes on.
+    if (stopped)
+        setJobId(0);
+    else
+        screen->startMeasurementOperation();
     return true;
 }
 

@@ -149,6 +149,8 @@ OnlineScreenPerformanceTestContext::OnlineScreenPerformanceTestContext(hmi::Cont
             setYRange(0.7, -0.2, 0, readings);
         else if (m_nYUnit == 2)
             setYRange(120, -20, 0, readings);
+        // Readings are counted: whole numbers on the x axis.
+        m_chartModel->setXDecimals(0);
         m_wavelength1DisplayValue = shown(record.m_wavelength1);
         m_resultValue = m_statusValue = op::kWaiting;
         m_limitValue = getLimitValue();
@@ -160,6 +162,7 @@ OnlineScreenPerformanceTestContext::OnlineScreenPerformanceTestContext(hmi::Cont
         double low = 0, high = 0;
         wavelengthRange(low, high);
         setYRange(0.7, -0.2, low, high);
+        m_chartModel->setXDecimals(0);
         m_wavelength2DisplayValueVisible = true;
         m_wavelength1DisplayValue = shown(record.m_minWavelength);
         m_wavelength2DisplayValue = shown(record.m_maxWavelength);
