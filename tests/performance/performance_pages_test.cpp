@@ -5,6 +5,7 @@
 // accuracy, and the pages' pictures.
 
 #include "performance/performance_rig.h"
+#include "../protocolservice/print_capture.h"
 
 #include "context/PerformanceParameterScreens.h"
 #include "context/PhotometricAccuracyParametersContext.h"
@@ -17,6 +18,7 @@
 #include "job/OmsJobUserContext.h"
 #include "support/cell_parts.h"
 #include "support/job_rig.h"
+#include "support/parameter_tables.h"
 #include "translator/UVTranslator.h"
 
 #include <QSignalSpy>
@@ -29,6 +31,23 @@ using translator::UVTranslator;
 class PerformancePages : public performancetest::PerformanceRig
 {
 protected:
+    // The noise test's screen on its own tab, with a printer plugged in.
+    void openNoiseTab()
+    {
+        auto* screen = open<PhotometricNoiseParametersContext>("801", "photometricNoisePage");
+        screen->setIsLinePrinterConnected(true);
+        showTab(1);
+    }
+    // Taps the print button of the table.
+    void tapPrint(const char* table)
+    {
+        QObject* grid = testsupport::parameterTable(page, table);
+        auto* button =
+            grid != nullptr ? testsupport::findObject<QQuickItem>(grid, QStringLiteral("printButton")) : nullptr;
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        testsupport::tapItem(rig->window(), button);
+    }
     // Lets the list's rows be made before the next step covers its page.
     void drawn()
     {
@@ -408,6 +427,40 @@ TEST_F(PerformancePages, CheckStandardsShowTheirSolutionsAndRefuseADayTheMonthLa
     }
     EXPECT_EQ(screen->testRecord()->m_expiryDate, "2024-02-29 00:00:00");
     EXPECT_FALSE(screen->expiryDateValue().isEmpty());
+}
+
+// The noise tab's print button prints its six rows, as the table shows
+// them, and four empty lines on the USB-L17.
+TEST_F(PerformancePages, TheNoiseTabPrintsItsRowsOnTheUsbPrinter)
+{
+    ASSERT_NO_FATAL_FAILURE(connectPrinter("USB-L17"));
+    openNoiseTab();
+    const QList<QStringList> shown = rows("photometricNoise");
+    ASSERT_EQ(shown.size(), 6);
+    const std::string printed = printedDuring(*this, [&] { tapPrint("photometricNoise"); });
+    // Each row in its order, word by word (a long value goes on over two
+    // lines).
+    std::size_t at = 0;
+    for (const QStringList& row : shown)
+        for (const QString& word : (row[0] + QLatin1Char(' ') + row[1]).split(' ', Qt::SkipEmptyParts)) {
+            at = printed.find(word.toStdString(), at);
+            ASSERT_NE(at, std::string::npos) << word.toStdString() << " of " << row.join('|').toStdString()
+                                             << " in " << printed;
+            at += word.size();
+        }
+    const std::string blankLine = std::string(24, ' ') + "\r\n";
+    ASSERT_GE(printed.size(), 4 * blankLine.size());
+    EXPECT_EQ(printed.substr(printed.size() - 4 * blankLine.size()), blankLine + blankLine + blankLine + blankLine)
+        << printed;
+}
+
+// An L-43 prints nothing of it, and the printer is free again afterwards
+// (the marks around the print take it).
+TEST_F(PerformancePages, TheNoiseTabPrintsNothingOnAnL43)
+{
+    ASSERT_NO_FATAL_FAILURE(connectPrinter("L-43"));
+    openNoiseTab();
+    EXPECT_EQ(printedDuring(*this, [&] { tapPrint("photometricNoise"); }), "");
 }
 
 TEST_F(PerformancePages, ACheckStandardOfAnotherIdentifierHasNoSolutions)

@@ -18,6 +18,13 @@
 
 namespace performancetest {
 
+// The default performance-test list file in its folder of the data root.
+inline bool createDefaultListFile()
+{
+    return QDir().mkpath(QString::fromStdString(core::platform::dataPath("performancetest/"))) &&
+           PerformanceTestXml(core::platform::dataPath("performancetest/performancetest.xml")).createDefaultFile();
+}
+
 class PerformanceRig : public liststest::ListsPages
 {
 protected:
@@ -26,8 +33,7 @@ protected:
         ListsPages::SetUp();
         for (const auto& m : importexport::serviceMethods())
             addMethod(*m);
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(core::platform::dataPath("performancetest/"))));
-        ASSERT_TRUE(listFile().createDefaultFile());
+        ASSERT_TRUE(createDefaultListFile());
         g_InstrumentType = 2;
     }
     void TearDown() override
