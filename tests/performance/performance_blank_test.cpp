@@ -332,7 +332,13 @@ TEST_F(PerformanceBlankPages, AStoredBlankShowsTheScreenOnce)
 // that row, its home button, and no job.
 TEST_F(PerformanceBlankPages, AStopMarksTheWavelengthWhereTheBlankEnded)
 {
-    edit("701", [&](method::Method& m) { recordOf<method::MF_WavePath>(m).m_backgroundCorrect = true; });
+    edit("701", [&](method::Method& m) {
+        recordOf<method::MF_WavePath>(m).m_backgroundCorrect = true;
+        MFPerformanceTestRecord& test = recordOf<method::MF_PerformanceTest>(m);
+        test.m_wavelength1 = decfloat("440.0");
+        test.m_wavelength2 = decfloat("546.0");
+        test.m_wavelength3 = decfloat("635.0");
+    });
     const std::uint64_t job = listeningJob();
     auto* screen = screenOn("701");
     screen->setJobId(job);

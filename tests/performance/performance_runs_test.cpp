@@ -229,6 +229,9 @@ TEST_F(PerformanceRuns, NoisePassesAGoodBenchAndFailsAboveItsLimit)
             << shown->resultValue().toStdString();
         EXPECT_FALSE(shown->isMeasurementStop());
         EXPECT_FALSE(storedTest("801").m_lastPerformedTime.empty());
+        ASSERT_NE(hmi->waitFor("resultPerformanceScreen"), nullptr);
+        hmi->tap("tab1");
+        EXPECT_NE(hmi->waitFor("resultValue"), nullptr);
         testsupport::settle();
         hmi->screenshot(std::string("ResultPerformanceScreen-run-") + (run.arrow ? "failed" : "passed"),
                         "performance");
