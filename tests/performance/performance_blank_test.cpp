@@ -29,6 +29,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <array>
+
 namespace perfblank {
 
 using context::OnlineScreenPerformanceTestBlankContext;
@@ -77,6 +79,17 @@ protected:
             m.addChild(node);
         }
         return std::static_pointer_cast<Step>(node)->getRecord();
+    }
+    // "701" with background correction and its first three wavelengths.
+    void accuracyWithCorrection(const std::array<const char*, 3>& wavelengths)
+    {
+        edit("701", [&](method::Method& m) {
+            recordOf<method::MF_WavePath>(m).m_backgroundCorrect = true;
+            MFPerformanceTestRecord& test = recordOf<method::MF_PerformanceTest>(m);
+            test.m_wavelength1 = decfloat(wavelengths[0]);
+            test.m_wavelength2 = decfloat(wavelengths[1]);
+            test.m_wavelength3 = decfloat(wavelengths[2]);
+        });
     }
     Screen* screenOn(const std::string& id)
     {
@@ -155,13 +168,7 @@ TEST_F(PerformanceBlankPages, WavelengthsShowByTest)
 // button; a value equal to the status shown changes nothing but is kept.
 TEST_F(PerformanceBlankPages, BlankValuesFillTheList)
 {
-    edit("701", [&](method::Method& m) {
-        recordOf<method::MF_WavePath>(m).m_backgroundCorrect = true;
-        MFPerformanceTestRecord& test = recordOf<method::MF_PerformanceTest>(m);
-        test.m_wavelength1 = decfloat("440.00");
-        test.m_wavelength2 = decfloat("546.05");
-        test.m_wavelength3 = decfloat("635.00");
-    });
+    accuracyWithCorrection({"440.00", "546.05", "635.00"});
     auto* screen = screenOn("701");
     navigator()->pushContext(screen);
     page = rig->waitFor("onlinePerformanceBlankScreen");
@@ -332,13 +339,7 @@ TEST_F(PerformanceBlankPages, AStoredBlankShowsTheScreenOnce)
 // that row, its home button, and no job.
 TEST_F(PerformanceBlankPages, AStopMarksTheWavelengthWhereTheBlankEnded)
 {
-    edit("701", [&](method::Method& m) {
-        recordOf<method::MF_WavePath>(m).m_backgroundCorrect = true;
-        MFPerformanceTestRecord& test = recordOf<method::MF_PerformanceTest>(m);
-        test.m_wavelength1 = decfloat("440.0");
-        test.m_wavelength2 = decfloat("546.0");
-        test.m_wavelength3 = decfloat("635.0");
-    });
+    accuracyWithCorrection({"440.0", "546.0", "635.0"});
     const std::uint64_t job = listeningJob();
     auto* screen = screenOn("701");
     screen->setJobId(job);

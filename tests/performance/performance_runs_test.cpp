@@ -135,14 +135,8 @@ protected:
         result = blank->afterBlankScreen();
         if (result == nullptr || result->followUp() == nullptr)
             return nullptr;
-        if (!testsupport::waitUntil(
-                [&] { return blankPrompts > 0 && blank->isShowPrompt() && blank->isShowPromptStartButton(); },
-                60000))
+        if (!answerBlankPrompts(*blank, [this] { return blankPrompts > 0; }))
             return nullptr;
-        blank->promptStartButtonEvent();
-        if (!testsupport::waitUntil([&] { return blank->isShowSamplePrompt(); }, 60000))
-            return nullptr;
-        blank->promptStartButtonEvent();
         OnlineScreenPerformanceTestContext* online = result->followUp();
         if (!testsupport::waitUntil(
                 [&] { return top() == online || qobject_cast<PerformanceTestOnlineResultContext*>(top()); },

@@ -80,19 +80,28 @@ protected:
         EXPECT_NE(job, 0u);
         blank->setJobId(job);
         navigator()->pushContext(blank);
-        // The blank prompt's start measures the blank; the sample prompt's
-        // start brings the blank result and the sample screen.
-        if (!testsupport::waitUntil([&] { return blank->isShowPrompt() && blank->isShowPromptStartButton(); },
-                                    60000))
+        if (!answerBlankPrompts(*blank))
             return nullptr;
-        blank->promptStartButtonEvent();
-        if (!testsupport::waitUntil([&] { return blank->isShowSamplePrompt(); }, 60000))
-            return nullptr;
-        blank->promptStartButtonEvent();
         context::OnlineScreenPhotometricContext* online = result->sampleScreen();
         if (online == nullptr || !testsupport::waitUntil([&] { return top() == online; }, 60000))
             return nullptr;
         return online;
+    }
+    // The blank prompt's start (once ready says the step waits for it, when
+    // given) measures the blank; the sample prompt's start brings the blank
+    // result and the sample screen. False when a prompt does not come.
+    template <typename BlankScreen>
+    static bool answerBlankPrompts(BlankScreen& blank, const std::function<bool()>& ready = {})
+    {
+        if (!testsupport::waitUntil(
+                [&] { return (!ready || ready()) && blank.isShowPrompt() && blank.isShowPromptStartButton(); },
+                60000))
+            return false;
+        blank.promptStartButtonEvent();
+        if (!testsupport::waitUntil([&] { return blank.isShowSamplePrompt(); }, 60000))
+            return false;
+        blank.promptStartButtonEvent();
+        return true;
     }
     // The screen of the type on top once it is there, or null.
     template <typename Screen> Screen* waitForTop(int timeoutMs = 60000) const
