@@ -22,6 +22,22 @@
 
 namespace testsupport {
 
+// Answers the online blank screen's prompts as its user: the blank prompt's
+// start when the screen asks for a blank, then the sample prompt's start.
+// False when a prompt does not come.
+inline bool answerBlankAndSamplePrompts(context::OnlineScreenBlankContext& blank)
+{
+    if (!testsupport::waitUntil([&] { return blank.isShowPrompt() && blank.isShowPromptStartButton(); }, 60000))
+        return false;
+    if (!blank.isShowSamplePrompt()) {
+        blank.promptStartButtonEvent();
+        if (!testsupport::waitUntil([&] { return blank.isShowSamplePrompt(); }, 60000))
+            return false;
+    }
+    blank.promptStartButtonEvent();
+    return true;
+}
+
 class OnlineRunRig : public ::testing::Test
 {
 protected:
@@ -82,13 +98,8 @@ protected:
         navigator()->pushContext(blank);
         // The blank prompt's start measures the blank; the sample prompt's
         // start brings the blank result and the sample screen.
-        if (!testsupport::waitUntil([&] { return blank->isShowPrompt() && blank->isShowPromptStartButton(); },
-                                    60000))
+        if (!answerBlankAndSamplePrompts(*blank))
             return nullptr;
-        blank->promptStartButtonEvent();
-        if (!testsupport::waitUntil([&] { return blank->isShowSamplePrompt(); }, 60000))
-            return nullptr;
-        blank->promptStartButtonEvent();
         context::OnlineScreenPhotometricContext* online = result->sampleScreen();
         if (online == nullptr || !testsupport::waitUntil([&] { return top() == online; }, 60000))
             return nullptr;
