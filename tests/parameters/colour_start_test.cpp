@@ -6,6 +6,7 @@
 #include "colour_helpers.h"
 
 #include "methods/MF_Color.h"
+#include "methods/MF_Photometric.h"
 #include "methods/MF_Sample.h"
 #include "methods/MethodHelper.h"
 #include "resource/MethodSessions.h"
@@ -39,6 +40,7 @@ TEST_F(ColourStartEndToEnd, AnAnisidineStartStoresTheEnteredWeightAndStartsOneJo
     const MFColorRecord color = storedStep<method::MF_Color>("407");
     EXPECT_EQ(color.m_result_name, "Anisidine value");
     EXPECT_EQ(color.m_result_unit, "AV");
+    EXPECT_EQ(storedStep<method::MF_Photometric>("407").m_unit, eUnitid_Unit_absorbance) << "read in absorbance";
 
     // A second start of the started screen asks again and starts nothing.
     screen->startButtonEvent();
@@ -67,4 +69,5 @@ TEST_F(ColourStartEndToEnd, ACielabStartWithLimitsOffStoresTheFullRangesBeforeTh
     EXPECT_EQ(color.m_result_name, "CIELab");
     EXPECT_EQ(color.m_result_unit, "");
     EXPECT_EQ(color.m_result_norm, "CIE 015:2018");
+    EXPECT_EQ(storedStep<method::MF_Photometric>("408").m_unit, eUnitid_Unit_transmittance) << "a spectrum in %T";
 }

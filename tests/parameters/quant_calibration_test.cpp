@@ -1,30 +1,41 @@
-// The calibration of a curve method from the quantification screen against
-// the simulated measuring cell and a job service: the blank-only run and each
-// standard's run go through the start road (one job each, the online blank
-// screen flagged for the calibration and wired back to the screen), the
-// readings the online screens hand back are kept with their standards, and
-// leaving the standards' list stores the fitted curve beside the user's own
-// sample ID and background correction; too few standards for the curve type
-// start no sample run.
+// The calibration of a curve method from the quantification screen, run by
+// the method's own steps on the simulated measuring cell: the blank-only run
+// from the standards' list, then each standard's run through the online
+// blank and quantification screens, whose reading comes back to the screen
+// and is stored with its standard; leaving the standards' list stores the
+// fitted line beside the user's own sample ID and background correction; a
+// sample run then gives the concentration the stored curve gives for its
+// absorbance. Too few standards for the curve type start no sample run.
 
 #include "quant_helpers.h"
 
+#include "context/BlankResultContext.h"
 #include "context/OnlineScreenBlankContext.h"
+#include "context/OnlineScreenQuantificationContext.h"
+#include "context/QuantificationResultContext.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_Quantification.h"
 #include "methods/MF_Sample.h"
 #include "methods/MF_WavePath.h"
 #include "parameters_rig.h"
+#include "support/online_run_rig.h"
+#include "util/NonTranslationStr.h"
+
+#include <cmath>
 
 namespace {
 
 using context::OnlineScreenBlankContext;
+using context::OnlineScreenQuantificationContext;
 using context::QuantificationParametersContext;
+using context::QuantificationResultContext;
 using translator::UVTranslator;
 
 class QuantificationCalibrationEndToEnd : public parameterstest::ParametersStarts
 {
 protected:
+    QuantificationCalibrationEndToEnd() : ParametersStarts(true) {}
+
     // The online blank screen of the run the screen started, once it is on
     // top with its job; null otherwise.
     OnlineScreenBlankContext* startedRun(QuantificationParametersContext& screen)
@@ -32,98 +43,182 @@ protected:
         OnlineScreenBlankContext* online = nullptr;
         testsupport::waitUntil(
             [&] {
-                const auto stack = navigator()->getContextStack();
-                online = stack.empty() ? nullptr : qobject_cast<OnlineScreenBlankContext*>(stack.back());
+                online = qobject_cast<OnlineScreenBlankContext*>(top());
                 return online != nullptr && screen.runningJobId() != 0;
             },
             60000);
         return screen.runningJobId() != 0 ? online : nullptr;
     }
-    // Ends the runs' jobs, as the end of a measurement does.
+    template <typename Screen> Screen* waitForTop()
+    {
+        Screen* screen = nullptr;
+        testsupport::waitUntil([&] { return (screen = qobject_cast<Screen*>(top())) != nullptr; }, 60000);
+        return screen;
+    }
+    // The first screen of the type on the stack, or null.
+    template <typename Screen> Screen* onStack() const
+    {
+        for (context::ContextBase* shown : navigator()->getContextStack())
+            if (auto* screen = qobject_cast<Screen*>(shown))
+                return screen;
+        return nullptr;
+    }
+    // The runs' jobs have ended by themselves.
     bool jobsEnded()
     {
-        run.jobs.proxy->terminateJobs();
-        return jobtest::eventually([&] { return jobtest::await(run.jobs.proxy->getJobs(0)).jobIds.empty(); },
-                                   60000);
+        return jobtest::eventually(
+            [&] { return jobtest::await(run.jobProxy()->getJobs(0)).jobIds.empty(); }, 60000);
     }
+    // What the simulated cell's beam meets: a grey filter of absorbance a.
+    bool filterOf(const char* a) { return run.cell.control(std::string("sample=neutral:") + a); }
 };
+
+struct Line
+{
+    double slope;
+    double intercept;
+};
+
+// The least-squares line of y over x.
+Line fitted(const std::vector<double>& x, const std::vector<double>& y)
+{
+    const double n = static_cast<double>(x.size());
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        sx += x[i];
+        sy += y[i];
+        sxx += x[i] * x[i];
+        sxy += x[i] * y[i];
+    }
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    return {slope, (sy - slope * sx) / n};
+}
 
 } // namespace
 
-TEST_F(QuantificationCalibrationEndToEnd, StandardsRunOnTheStartRoadAndLeavingStoresTheirCurve)
+TEST_F(QuantificationCalibrationEndToEnd, StandardsReadOnTheCellMakeTheStoredCurveASampleIsMeasuredAgainst)
 {
     const UVTranslator& tr = UVTranslator::current();
     QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), "314");
     ASSERT_TRUE(screen->hasMethod());
     quanttest::makeCurve(*screen);
+    // The cuvette the simulated cell holds.
+    screen->setPathLengthFixedValue(util::NonTranslationStr::geteCuvettePosition_10mmStr());
+    screen->saveMethodChanges();
+    // The standards' pages measure with a fixed sample ID and without
+    // correction, whatever the method says.
     screen->setSampleIDValue(tr.getESampleIDType_VariableStr());
     screen->setQuantificationBackgroundCorrValue(tr.getBoolYesStr());
     screen->goListDataPointsParam();
 
-    // The blank alone, from the standards' list.
+    // The blank alone, from the standards' list; its result's Ok goes back
+    // to the list.
     screen->measureBlank();
     OnlineScreenBlankContext* blank = startedRun(*screen);
     ASSERT_NE(blank, nullptr);
     EXPECT_TRUE(blank->onlyBlankMeasure());
     EXPECT_TRUE(blank->curveParamMeasure());
-    EXPECT_EQ(run.created.load(), 1);
-    blank->goDataPointsListEvent(false);
+    // Its start once the blank step shows its wavelengths (a start while
+    // the cuvette is still being checked is not the blank's).
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return blank->isShowPrompt() && blank->isShowPromptStartButton() && !blank->blankRows().empty(); },
+        60000));
+    blank->promptStartButtonEvent();
+    auto* blankResult = waitForTop<context::BlankResultContext>();
+    ASSERT_NE(blankResult, nullptr);
+    blankResult->resultScreenOkButtonEvent();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == screen; }, 60000));
+    EXPECT_EQ(screen->currentPage(), QString::fromLatin1(QuantificationParametersContext::kDataPointsListPage));
     EXPECT_EQ(screen->runningJobId(), 0u) << "back on the list, ready to start";
     ASSERT_TRUE(jobsEnded());
 
-    // Three standards, each measured in its own run: the reading comes back
-    // as the online screens relay it.
+    // Three standards, each a grey filter in the cell measured in its own
+    // run; with the stored blank each run asks only for the sample.
     const struct
     {
         QString concentration;
-        QString reading;
-    } standards[] = {{"1", "0.500"}, {"2", "1.000"}, {"4", "2.000"}};
-    int runs = 1;
+        const char* filter;
+    } standards[] = {{"1", "0.25"}, {"2", "0.5"}, {"4", "1.0"}};
+    std::vector<double> absorbances, concentrations;
     for (const auto& s : standards) {
+        const std::string what = s.concentration.toStdString();
+        ASSERT_TRUE(filterOf(s.filter));
         screen->addDataPointsItem(screen->curveDataPointsCount());
         ASSERT_EQ(screen->currentPage(), QString::fromLatin1(QuantificationParametersContext::kDataPointsParamPage));
         screen->setPointConcentration(s.concentration);
         screen->startButtonEvent();
-        // No blank of this path stored yet: measuring without one is asked.
-        ASSERT_TRUE(waitForPopup(tr.getPopupNoblankmeasureContentStr())) << s.concentration.toStdString();
-        tapPopupButton(tr.getBoolYesStr());
         OnlineScreenBlankContext* online = startedRun(*screen);
-        ASSERT_NE(online, nullptr) << s.concentration.toStdString();
-        EXPECT_EQ(run.created.load(), ++runs);
+        ASSERT_NE(online, nullptr) << what;
         EXPECT_TRUE(online->curveParamMeasure());
         EXPECT_FALSE(online->onlyBlankMeasure());
-        Q_EMIT online->updateCurveAbsorbance(QStringLiteral("546.0"), s.reading, QString());
-        online->goDataPointParamEvent();
-        EXPECT_EQ(screen->pointAbsorbance(), s.reading);
-        // The reading is stored with its standard as soon as the run is back.
+        ASSERT_TRUE(testsupport::answerBlankAndSamplePrompts(*online)) << what;
+        auto* result = waitForTop<QuantificationResultContext>();
+        ASSERT_NE(result, nullptr) << what;
+        EXPECT_TRUE(result->curveParamMeasure());
+        auto* measuring = qobject_cast<OnlineScreenQuantificationContext*>(online->blankResultContext()->sampleScreen());
+        ASSERT_NE(measuring, nullptr) << what;
+        const QString reading = measuring->waveLength1_A_Value();
+        EXPECT_NEAR(reading.toDouble(), std::stod(s.filter), 0.005) << what;
+        // Back on the standard's page with the reading, stored at once.
+        result->resultScreenOkButtonEvent();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return top() == screen; }, 60000)) << what;
+        EXPECT_EQ(screen->pointAbsorbances(), QStringList{reading}) << what;
         const std::vector<std::string> stored = quanttest::storedPoints(
             testsupport::storedStep<method::MF_Quantification>(*serviceProxy, "314"));
-        EXPECT_EQ(QString::fromStdString(stored[static_cast<size_t>(runs - 2)]), s.concentration + ",," + s.reading);
+        EXPECT_EQ(QString::fromStdString(stored[absorbances.size()]), s.concentration + ",," + reading);
         EXPECT_EQ(screen->runningJobId(), 0u);
-        ASSERT_TRUE(jobsEnded());
+        ASSERT_TRUE(jobsEnded()) << what;
+        absorbances.push_back(reading.toDouble());
+        concentrations.push_back(s.concentration.toDouble());
         screen->goBackButtonEvent();
         ASSERT_EQ(screen->currentPage(), QString::fromLatin1(QuantificationParametersContext::kDataPointsListPage));
     }
-    EXPECT_EQ(quanttest::pointRows(*screen),
-              (std::vector<std::vector<QString>>{
-                  {"1", "1 ", "0.500(1)"}, {"2", "2 ", "1.000(1)"}, {"3", "4 ", "2.000(1)"}}));
 
-    // Leaving the list fits the line through the standards and stores it.
+    // Leaving the list fits the line through the standards and stores it;
+    // the user's sample ID and correction come back.
     screen->goBackButtonEvent();
     ASSERT_EQ(screen->currentPage(), QString::fromLatin1(QuantificationParametersContext::kPage));
+    EXPECT_EQ(screen->sampleIDValue(), tr.getESampleIDType_VariableStr());
+    EXPECT_EQ(screen->quantificationBackgroundCorrValue(), tr.getBoolYesStr());
+    const Line hand = fitted(absorbances, concentrations);
     const MFCalculationRecord calc = testsupport::storedStep<method::MF_Calculation>(*serviceProxy, "314");
     EXPECT_EQ(calc.m_curveFormula.rfind("c(A)=", 0), 0u) << calc.m_curveFormula;
-    EXPECT_NEAR(std::stod(calc.m_curveFormulaP1.toString()), 2.0, 1e-6);
-    EXPECT_NEAR(std::stod(calc.m_curveFormulaP0.toString()), 0.0, 1e-6);
-    EXPECT_EQ(calc.m_curveR2.toString(), "1.0000");
-    const MFQuantificationRecord quant = testsupport::storedStep<method::MF_Quantification>(*serviceProxy, "314");
-    EXPECT_EQ(quant.m_datapoint_3, "4,,2.000");
+    EXPECT_NEAR(calc.m_curveFormulaP1.toDouble(), hand.slope, 0.0005 * std::fabs(hand.slope));
+    EXPECT_NEAR(calc.m_curveFormulaP0.toDouble(), hand.intercept, 0.0005 * std::fabs(hand.intercept) + 1e-9);
+    EXPECT_NEAR(calc.m_curveR2.toDouble(), 1.0, 0.001);
 
-    // The user's sample ID and background correction are what is stored.
-    navigator()->popContext(nullptr);
-    testsupport::settle();
-    EXPECT_EQ(testsupport::storedStep<method::MF_Sample>(*serviceProxy, "314").m_sampleIDType, 2);
-    EXPECT_TRUE(testsupport::storedStep<method::MF_WavePath>(*serviceProxy, "314").m_backgroundCorrect);
+    // A sample behind a filter between the standards, measured as a sample
+    // of the method (a fixed ID, no correction).
+    screen->setSampleIDValue(tr.getESampleIDType_FixedStr());
+    screen->setQuantificationBackgroundCorrValue(tr.getBoolNoStr());
+    ASSERT_TRUE(filterOf("0.6"));
+    // The stored blank serves: the run asks only for the sample.
+    screen->startButtonEvent();
+    OnlineScreenBlankContext* sampleRun = startedRun(*screen);
+    ASSERT_NE(sampleRun, nullptr);
+    EXPECT_FALSE(sampleRun->curveParamMeasure());
+    ASSERT_TRUE(testsupport::answerBlankAndSamplePrompts(*sampleRun));
+    auto* result = waitForTop<QuantificationResultContext>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->curveParamMeasure());
+    auto* measuring = onStack<OnlineScreenQuantificationContext>();
+    ASSERT_NE(measuring, nullptr);
+    const QString a1 = measuring->waveLength1_A_Value();
+    EXPECT_NEAR(a1.toDouble(), 0.6, 0.005);
+
+    // Its concentration is the stored curve's at its absorbance, to the
+    // result's decimals; and the line fitted by hand agrees.
+    const MFQuantificationRecord quant = testsupport::storedStep<method::MF_Quantification>(*serviceProxy, "314");
+    const int decimals = quant.m_result_curve_decimals;
+    const decfloat expected =
+        rescaled(calc.m_curveFormulaP1 * decfloat(a1.toStdString()) + calc.m_curveFormulaP0, -decimals);
+    const QString line = QString::fromStdString(quant.m_result_curve_name + "," + expected.toString() + "," +
+                                                quant.m_result_curve_unit);
+    EXPECT_EQ(measuring->quantificationResults(), QVector<QString>{line});
+    ASSERT_EQ(result->resultRows().size(), 1u);
+    EXPECT_EQ(result->resultRows()[0][1], QString::fromStdString(expected.toString()));
+    EXPECT_NEAR(expected.toDouble(), hand.slope * a1.toDouble() + hand.intercept,
+                std::pow(10.0, -decimals) + 0.001 * expected.toDouble());
 }
 
 TEST_F(QuantificationCalibrationEndToEnd, TwoStandardsUnderAQuadraticCurveStartNoSampleRun)
@@ -146,5 +241,5 @@ TEST_F(QuantificationCalibrationEndToEnd, TwoStandardsUnderAQuadraticCurveStartN
     EXPECT_FALSE(screen->busy());
     EXPECT_FALSE(screen->startPending());
     EXPECT_EQ(screen->runningJobId(), 0u);
-    EXPECT_EQ(run.created.load(), 0);
+    EXPECT_TRUE(jobtest::await(run.jobProxy()->getJobs(0)).jobIds.empty());
 }

@@ -197,7 +197,7 @@ TEST_F(ParametersPages, QuantificationStoredStandardsParseAndLoadWithoutWriting)
     {
         QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), "303");
         quantOf(*screen).m_datapoint_2 = "1,,0.100";
-        quantOf(*screen).m_datapoint_3 = "2,,0.200";
+        quantOf(*screen).m_datapoint_3 = "2,,x,0.200";
         screen->saveMethodChanges();
         navigator()->popContext(screen);
         testsupport::settle();
@@ -209,7 +209,9 @@ TEST_F(ParametersPages, QuantificationStoredStandardsParseAndLoadWithoutWriting)
     EXPECT_EQ(screen->curveDataPointsCount(), 2) << "reading again adds nothing";
     const auto stored = testsupport::storedStep<method::MF_Quantification>(*serviceProxy, "303");
     EXPECT_EQ(stored.m_datapoint_2, "1,,0.100");
-    EXPECT_EQ(stored.m_datapoint_3, "2,,0.200");
+    EXPECT_EQ(stored.m_datapoint_3, "2,,x,0.200");
+    // A reading that is no number is left out of the mean.
+    EXPECT_EQ(quanttest::pointRows(*screen)[1], std::vector<QString>({"2", "2 " + screen->curveResUnitValue(), "0.200(2)"}));
 }
 
 TEST_F(ParametersPages, QuantificationCurveFitsStoresAndRefusesTooFewStandards)

@@ -135,7 +135,7 @@ protected:
         result = blank->afterBlankScreen();
         if (result == nullptr || result->followUp() == nullptr)
             return nullptr;
-        if (!answerBlankPrompts(*blank, [this] { return blankPrompts > 0; }))
+        if (!testsupport::answerBlankAndSamplePrompts(*blank, [this] { return blankPrompts > 0; }))
             return nullptr;
         OnlineScreenPerformanceTestContext* online = result->followUp();
         if (!testsupport::waitUntil(

@@ -22,6 +22,25 @@
 
 namespace testsupport {
 
+// Answers an online blank screen's prompts as its user: the blank prompt's
+// start (once ready says the step waits for it, when given) when the screen
+// asks for a blank, then the sample prompt's start, which brings the blank
+// result and the sample screen. False when a prompt does not come.
+template <typename BlankScreen>
+bool answerBlankAndSamplePrompts(BlankScreen& blank, const std::function<bool()>& ready = {})
+{
+    if (!testsupport::waitUntil(
+            [&] { return (!ready || ready()) && blank.isShowPrompt() && blank.isShowPromptStartButton(); }, 60000))
+        return false;
+    if (!blank.isShowSamplePrompt()) {
+        blank.promptStartButtonEvent();
+        if (!testsupport::waitUntil([&] { return blank.isShowSamplePrompt(); }, 60000))
+            return false;
+    }
+    blank.promptStartButtonEvent();
+    return true;
+}
+
 class OnlineRunRig : public ::testing::Test
 {
 protected:
@@ -80,28 +99,14 @@ protected:
         EXPECT_NE(job, 0u);
         blank->setJobId(job);
         navigator()->pushContext(blank);
-        if (!answerBlankPrompts(*blank))
+        // The blank prompt's start measures the blank; the sample prompt's
+        // start brings the blank result and the sample screen.
+        if (!answerBlankAndSamplePrompts(*blank))
             return nullptr;
         context::OnlineScreenPhotometricContext* online = result->sampleScreen();
         if (online == nullptr || !testsupport::waitUntil([&] { return top() == online; }, 60000))
             return nullptr;
         return online;
-    }
-    // The blank prompt's start (once ready says the step waits for it, when
-    // given) measures the blank; the sample prompt's start brings the blank
-    // result and the sample screen. False when a prompt does not come.
-    template <typename BlankScreen>
-    static bool answerBlankPrompts(BlankScreen& blank, const std::function<bool()>& ready = {})
-    {
-        if (!testsupport::waitUntil(
-                [&] { return (!ready || ready()) && blank.isShowPrompt() && blank.isShowPromptStartButton(); },
-                60000))
-            return false;
-        blank.promptStartButtonEvent();
-        if (!testsupport::waitUntil([&] { return blank.isShowSamplePrompt(); }, 60000))
-            return false;
-        blank.promptStartButtonEvent();
-        return true;
     }
     // The screen of the type on top once it is there, or null.
     template <typename Screen> Screen* waitForTop(int timeoutMs = 60000) const

@@ -2,13 +2,20 @@
 // The start of a run from a screen on a host system: the simulated measuring
 // cell and a job service whose method jobs (type 0) run until they are
 // terminated, handed to the screens' project provider. Added to a rig as
-// CellParts is.
+// CellParts is. startMethodJobs gives real runs instead: the method's steps
+// measure on the simulated cell and their results go to the rig's store.
 
 #include "hmi/ProjectHmiPluginProxyProvider.h"
+#include "job/JobSamsara.h"
+#include "methods/MFStepClasses.h"
+#include "methods/MethodHelper.h"
+#include "setup/SystemInfo.h"
 #include "support/cell_parts.h"
 #include "support/job_rig.h"
+#include "support/job_run_rig.h"
 
 #include <atomic>
+#include <optional>
 
 namespace testsupport {
 
@@ -29,15 +36,45 @@ struct RunStartParts
         jobs.start();
         project.setJobServiceProxy(jobs.proxy);
     }
-    // Ends the jobs; before the rig's own tear-down.
+    // The cell with the UV edition's method jobs over the rig's store: the
+    // cuvette in position 1 and the lid closed.
+    void startMethodJobs(periphtest::PeriphRig& rig, hmi::component::ProjectHmiPluginProxyProvider& project)
+    {
+        method::registerStepClasses();
+        edition = g_InstrumentType.exchange(2);
+        JobSamsara::instance().resetForTesting();
+        MethodHelper::setBeepOutput([](job::JobExecutionContext&, int) {});
+        cell.start(rig);
+        ASSERT_TRUE(cell.control("position=1\nlid=1"));
+        methodJobs.emplace(rig.serviceProxy);
+        project.setJobServiceProxy(methodJobs->jobs.proxy);
+    }
+    const std::shared_ptr<jobtest::JobServiceProxy>& jobProxy() const
+    {
+        return methodJobs ? methodJobs->jobs.proxy : jobs.proxy;
+    }
+    // Ends the jobs; before the rig's own tear-down. The method jobs'
+    // services go once the screens that started them are gone.
     void endJobs()
     {
-        jobs.proxy->terminateJobs();
+        jobProxy()->terminateJobs();
         EXPECT_TRUE(jobtest::eventually(
-            [&] { return jobtest::await(jobs.proxy->getJobs(0)).jobIds.empty(); }, 60000));
+            [&] { return jobtest::await(jobProxy()->getJobs(0)).jobIds.empty(); }, 60000));
+    }
+    void endMethodJobs()
+    {
+        if (!methodJobs)
+            return;
+        methodJobs.reset();
+        MethodHelper::setBeepOutput(nullptr);
+        JobSamsara::instance().resetForTesting();
+        g_InstrumentType = edition;
     }
     // After the rig's tear-down.
     void stop() { cell.stop(); }
+
+    std::optional<jobtest::MethodJobServices> methodJobs;
+    std::int32_t edition = 0;
 };
 
 } // namespace testsupport

@@ -145,7 +145,9 @@ public:
     static QString getTestNameTranslation(const std::string& key);
 
     // The mean of the absorbance texts that are numbers, to three decimals
-    // (half to even); "---" when none is.
+    // (half to even); false (mean unchanged) when none is.
+    static bool meanAbsorbance(const QStringList& absorbances, decfloat& mean);
+    // That mean as text; "---" when no text is a number.
     static QString meanAbsorbanceText(const QStringList& absorbances);
     // Names of a colour scale's results joined by "," (observer 1: the 10°
     // names); empty outside 1 to 31.

@@ -11,6 +11,7 @@
 // text that names no choice or is no number is refused: the value stays and
 // the method is not stamped.
 
+#include "context/ContextHelper.h"
 #include "context/MethodParameterContext.h"
 #include "context/QuantificationDataPointTable.h"
 #include "core/decfloat.h"
@@ -254,8 +255,6 @@ public:
     bool areFormulasValid() const;
     // A stored standard's text: its concentration and its readings.
     static void parseDataPointText(const QString& text, QString& concentration, QString& absorbances);
-    // The mean of the readings to three decimals; "---" without one.
-    static QString averageAbsorbanceText(const QStringList& absorbances);
     // The rows of the standards' list; writes their stored texts.
     model::TextRows buildDataPointRows();
     // Empties the 25 stored texts and stores the method.
@@ -498,7 +497,7 @@ public Q_SLOTS:
     int pointMeasurements() const { return m_nPointMeasurements; }
     void setPointMeasurements(int value);
     QString pointConcentration() const;
-    QString pointAbsorbance() const { return averageAbsorbanceText(m_strPointAbsorbances); }
+    QString pointAbsorbance() const { return ContextHelper::meanAbsorbanceText(m_strPointAbsorbances); }
     void setPointConcentration(const QString& value);
     void setPointAbsorbance(const QString& value);
     QString curveFormula() const { return m_curveFormula; }

@@ -287,13 +287,6 @@ constexpr int kColor410 = 8;
 constexpr int kAnisidine = 1;
 constexpr int kSugarWeightClasses = 25;
 
-// Absorbance (1) or transmittance (2) as what the scale's measurement reads.
-int photometricUnitOf(int scale)
-{
-    const Scale* row = scaleOf(scale);
-    return row == nullptr ? 0 : row->spectral ? 2 : 1;
-}
-
 decfloat roundedTo(const decfloat& value, int decimals)
 {
     return rescaled(value, -decimals);
@@ -1045,7 +1038,7 @@ void ColorParametersContext::startButtonEvent()
     }
     const int current = scale();
     if (m_photometricHandle.getCopy())
-        setCode(m_photometricHandle.getCopy()->getRecord().m_unit, photometricUnitOf(current));
+        setCode(m_photometricHandle.getCopy()->getRecord().m_unit, ContextHelper::getColorScaleUnit(current));
     MFColorRecord& color = m_colorHandle.getCopy()->getRecord();
     if (const ColorStandard* standard = findColorStandard(current)) {
         if (current != kColor410) {

@@ -257,7 +257,7 @@ int ContextHelper::getColorScaleWavelengthCount(int colorScale)
     return contexthelper_detail::colourScale(colorScale).wavelengthCount;
 }
 
-QString ContextHelper::meanAbsorbanceText(const QStringList& absorbances)
+bool ContextHelper::meanAbsorbance(const QStringList& absorbances, decfloat& mean)
 {
     decfloat sum(0);
     int count = 0;
@@ -270,8 +270,17 @@ QString ContextHelper::meanAbsorbanceText(const QStringList& absorbances)
         ++count;
     }
     if (count == 0)
+        return false;
+    mean = rescaled(sum / decfloat(static_cast<double>(count)), -3);
+    return true;
+}
+
+QString ContextHelper::meanAbsorbanceText(const QStringList& absorbances)
+{
+    decfloat mean;
+    if (!meanAbsorbance(absorbances, mean))
         return QStringLiteral("---");
-    return QString::number(rescaled(sum / decfloat(static_cast<double>(count)), -3).toDouble(), 'f', 3);
+    return QString::number(mean.toDouble(), 'f', 3);
 }
 
 int ContextHelper::getColorScaleUnit(int colorScale)

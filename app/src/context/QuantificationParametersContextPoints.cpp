@@ -35,15 +35,6 @@ QStringList readingsOf(const QString& joined)
     return joined.split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
-// The mean of the readings as a decimal with three decimals.
-decfloat meanOf(const QStringList& readings)
-{
-    decfloat sum(0);
-    for (const QString& reading : readings)
-        sum = sum + decfloat(reading.toDouble());
-    return rescaled(sum / decfloat(static_cast<double>(readings.size())), -3);
-}
-
 // A formatted coefficient of the curve's formula.
 QString coefficientText(const decfloat& value)
 {
@@ -184,13 +175,6 @@ void QuantificationParametersContext::parseDataPointText(const QString& text, QS
     absorbances.remove(concentration + QStringLiteral(",,"));
 }
 
-QString QuantificationParametersContext::averageAbsorbanceText(const QStringList& absorbances)
-{
-    if (absorbances.isEmpty())
-        return QStringLiteral("---");
-    return QString::fromStdString(meanOf(absorbances).toString());
-}
-
 void QuantificationParametersContext::loadStoredDataPoints()
 {
     if (!m_quantificationHandle.getCopy())
@@ -241,7 +225,7 @@ model::TextRows QuantificationParametersContext::buildDataPointRows()
     for (const auto& point : m_mapDataPoints) {
         const QStringList readings = readingsOf(point.second);
         rows.push_back({QString::number(index + 1), point.first + QLatin1Char(' ') + unit,
-                        QStringLiteral("%1(%2)").arg(averageAbsorbanceText(readings)).arg(readings.size())});
+                        QStringLiteral("%1(%2)").arg(ContextHelper::meanAbsorbanceText(readings)).arg(readings.size())});
         setDataPointText(index, point.first + QStringLiteral(",,") +
                                     (point.second.isEmpty() ? QStringLiteral("N/A") : point.second));
         ++index;
@@ -504,9 +488,9 @@ void QuantificationParametersContext::goDataPointsGraph()
 {
     brelantismodel::ChartSensorAdjustmentModel::Points standards;
     for (const auto& point : m_mapDataPoints) {
-        const QStringList readings = readingsOf(point.second);
-        if (!readings.isEmpty())
-            standards.push_back({averageAbsorbanceText(readings).toDouble(), point.first.toDouble()});
+        decfloat mean;
+        if (ContextHelper::meanAbsorbance(readingsOf(point.second), mean))
+            standards.push_back({mean.toDouble(), point.first.toDouble()});
     }
     dataPointsGraphModel();
     QString yTitle;
@@ -534,11 +518,11 @@ void QuantificationParametersContext::calculateCurve()
     std::vector<decfloat> concentrations;
     std::vector<decfloat> absorbances;
     for (const auto& point : m_mapDataPoints) {
-        const QStringList readings = readingsOf(point.second);
-        if (readings.isEmpty())
+        decfloat mean;
+        if (!ContextHelper::meanAbsorbance(readingsOf(point.second), mean))
             continue;
         concentrations.push_back(rescaled(decfloat(point.first.toDouble()), -5));
-        absorbances.push_back(meanOf(readings));
+        absorbances.push_back(mean);
     }
     const size_t n = absorbances.size();
     QString formula;

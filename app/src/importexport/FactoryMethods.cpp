@@ -188,8 +188,8 @@ std::vector<std::shared_ptr<method::Method>> userMethods()
     } kTypes[] = {
         {eAnalysisTypeid_AnalysisType_Photometric, &userMethod<method::MF_Photometric>},
         {eAnalysisTypeid_AnalysisType_Scan, &userMethod<method::MF_Scan, method::MF_PeakValley>},
-        {eAnalysisTypeid_AnalysisType_Quantification, &userMethod<method::MF_Quantification>},
-        {eAnalysisTypeid_AnalysisType_Color, &userMethod<method::MF_Color>},
+        {eAnalysisTypeid_AnalysisType_Quantification, &userMethod<method::MF_Quantification, method::MF_Photometric>},
+        {eAnalysisTypeid_AnalysisType_Color, &userMethod<method::MF_Color, method::MF_Photometric>},
     };
     std::vector<MethodPtr> methods;
     for (int type = 1; type <= 4; ++type)
