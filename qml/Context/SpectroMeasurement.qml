@@ -9,8 +9,13 @@ TabPageBackground {
     id: page
     objectName: "spectroMeasurement"
 
-    readonly property bool differential: page.context !== null && page.context.allowDifferential
-                                         && page.context.differentiationValue === _uvtr.getBoolYesStr()
+    // Differential measurement is on (the kit allows it and it is chosen).
+    function isDifferential() {
+        return page.context !== null && page.context.allowDifferential === true
+               && page.context.differentiationValue === _uvtr.getBoolYesStr()
+    }
+    readonly property bool differential: page.context !== null && page.context.differentiationValue !== undefined
+                                         && isDifferential()
     readonly property bool startShown: page.context !== null && page.context.isShowPromptStartAButton
 
     pagetitleVisible: false
@@ -29,7 +34,7 @@ TabPageBackground {
             letters.push("D")
         if (page.context.turbidityCorrectionValue === _uvtr.getBoolYesStr())
             letters.push("T")
-        const deltaOn = page.differential
+        const deltaOn = page.isDifferential()
         const deltaOff = page.context.differentiationValue === _uvtr.getBoolNoStr()
         if (deltaOn)
             letters.push("Δ")
@@ -48,12 +53,9 @@ TabPageBackground {
         }
         return _uvtr.getBlanksStr()
     }
-    function tipText() {
-        if (!page.visible)
-            return ""
-        const prompt = page.differential ? _uvtr.getInsertSampleAStr() : _uvtr.getInsertSampleStr()
-        return prompt.arg(page.startShown ? "" : _uvtr.getStartWhenLidCloseStr())
-    }
+    readonly property string tipText: !page.visible ? ""
+        : (page.differential ? _uvtr.getInsertSampleAStr() : _uvtr.getInsertSampleStr())
+              .arg(page.startShown ? "" : _uvtr.getStartWhenLidCloseStr())
     // Set while the tab row is rebuilt: its passing index changes are no choice.
     property bool rebuilding: false
     function rebuildTabs() {
@@ -63,7 +65,7 @@ TabPageBackground {
         rebuilding = true
         tabBar.tabListModel = [
             { title: settings, enable: true },
-            { title: blanksText, enable: !page.differential },
+            { title: blanksText, enable: !page.isDifferential() },
             { title: _uvtr.getSampleStr(), enable: true }
         ]
         if (shown >= 0)
@@ -82,7 +84,7 @@ TabPageBackground {
             return
         if (index === 2 && page.context)
             page.context.closePopup()
-        content.setSource(tabPages[index], { "context": page.context, "tipText": page.tipText() })
+        content.setSource(tabPages[index], { "context": page.context, "tipText": page.tipText })
         content.active = true
     }
     function selectTab(index) {
@@ -92,11 +94,13 @@ TabPageBackground {
             loadTab(index)
     }
 
+    // The settings grid shows the title itself, beside its help and paging.
     Text {
         objectName: "spectroMeasurementTitle"
+        visible: !page.context || page.context.spectroTab !== 0
         x: 10
         y: 230
-        width: page.context && page.context.spectroTab === 0 ? Layouts.pagetileWidth : Layouts.pagetileWidthLongFormat
+        width: Layouts.pagetileWidthLongFormat
         height: 42
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -127,11 +131,9 @@ TabPageBackground {
         height: page.height - 40 - y
         active: false
     }
-    Binding {
-        target: content.item
-        property: "tipText"
-        value: page.tipText()
-        when: content.item !== null && content.item.tipText !== undefined
+    onTipTextChanged: {
+        if (content.item && content.item.tipText !== undefined)
+            content.item.tipText = page.tipText
     }
 
     Connections {

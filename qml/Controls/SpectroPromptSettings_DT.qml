@@ -8,6 +8,12 @@ SpectroPromptSettings_DT_AfterAMeasurement {
     objectName: "spectroSettingsTab"
     property string tipText
 
+    // With the title below the grid, as on the parameter pages.
+    Component.onCompleted: {
+        settings.parameters.showtitle = true
+        settings.parameters.pagetile = Qt.binding(function() { return settings.screen ? settings.screen.pageTitle : "" })
+    }
+
     Connections {
         target: settings.parameters
         function onParamterButtonClick(tablebutton) {

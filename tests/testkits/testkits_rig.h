@@ -9,9 +9,11 @@
 #include "setupmenu/setupmenu_rig.h"
 
 #include "context/SpectroMainContext.h"
+#include "context/ContextHelper.h"
 #include "context/ReceivingScreens.h"
 #include "context/SpectroMeasureContext.h"
 #include "importexport/FactoryMethods.h"
+#include "setup/SystemInfo.h"
 #include "support/parameter_tables.h"
 
 #include <QByteArray>
@@ -33,6 +35,11 @@ protected:
                 fs::copy_file(file.path(), roots.dataRoot() + folder + file.path().filename().string());
         }
         addMethod(*importexport::codedTestMethod());
+        // A fresh instrument: no command under way, no blanks kept.
+        setup::SystemInfo::instance()->m_busy = false;
+        for (auto set : {&ContextHelper::setSharedSpectroText1, &ContextHelper::setCurrentTestInfo,
+                         &ContextHelper::setSharedSpectroText3, &ContextHelper::setSharedSpectroText4})
+            set(std::string());
     }
 
     // A kit's 2D code as the built-in reader hands it on (35 bytes).

@@ -35,6 +35,10 @@
 #include <string>
 #include <vector>
 
+namespace resource::component {
+class ResourceServiceProxy;
+}
+
 namespace context {
 
 class OnlineScreenSpectroBlankContext;
@@ -237,6 +241,7 @@ private:
     void watchReported(bool open, bool first);
     void keyboardResponse(int result, const QString& text);
 
+    std::shared_ptr<resource::component::ResourceServiceProxy> m_resources;
     method::MFStepHandle<method::MF_Title> m_titleStep;
     method::MFStepHandle<method::MF_Sample> m_measureSampleStep;
     method::MFStepHandle<method::MF_Blank> m_measureBlankStep;

@@ -174,7 +174,7 @@ const SpectroMeasureContext::BlankKind& SpectroMeasureContext::sampleKind() cons
 SpectroMeasureContext::SpectroMeasureContext(hmi::ContextManager* manager,
                                              resource::MethodEditSession methodSession)
     : UVContextBase(QString::fromLatin1(kPage), manager, std::move(methodSession)),
-      m_barcodeSession("RES_SERIALBARCODERD")
+      m_resources(projectResources(manager)), m_barcodeSession("RES_SERIALBARCODERD")
 {
     loadSteps();
     if (!m_tervalinStep.getCopy())
@@ -195,7 +195,7 @@ SpectroMeasureContext::~SpectroMeasureContext()
     m_watch.stop();
     if (m_shown)
         setup::SystemInfo::instance()->m_isScreenSaverSuspended = false;
-    const auto resources = projectResources(contextManager());
+    const auto& resources = m_resources;
     if (m_barcodeSession.isActive() && resources)
         resources->releaseSession(m_barcodeSession);
 }
@@ -966,7 +966,7 @@ void SpectroMeasureContext::onScreenPageShow()
     connect(this, &SpectroMeasureContext::signalCuvetteChanged, this,
             &SpectroMeasureContext::slotCuvetteChangedProcess, Qt::UniqueConnection);
     QTimer::singleShot(kWatchStartDelayMs, this, &SpectroMeasureContext::startThread);
-    const auto resources = projectResources(contextManager());
+    const auto& resources = m_resources;
     if (!m_barcodeSession.isActive() && resources) {
         resources->requestSession(m_barcodeSession);
         startBarcodeAutoScan();
@@ -1009,7 +1009,7 @@ void SpectroMeasureContext::stopThread()
     disconnect(this, &SpectroMeasureContext::signalEventTypeChanged, this,
                &SpectroMeasureContext::spectroMeasEventHandler);
     m_watch.stop();
-    const auto resources = projectResources(contextManager());
+    const auto& resources = m_resources;
     if (m_barcodeSession.isActive() && resources) {
         errorhandling::ErrInfo err;
         m_barcodeSession.getProxy()->stopAutoScan(err);
@@ -1050,7 +1050,7 @@ void SpectroMeasureContext::startThread()
     };
     const int sampleTab = 2;
     m_watch.arm(
-        projectResources(manager),
+        m_resources,
         [post] {
             if (g_homeContext != nullptr)
                 g_homeContext->slotUserOperation();
@@ -1138,7 +1138,7 @@ void SpectroMeasureContext::showRunRefused()
     errorhandling::ErrorHandler handler;
     handler.handleError(provider != nullptr ? provider->getHmiProxy() : nullptr, err, true);
     startThread();
-    const auto resources = projectResources(contextManager());
+    const auto& resources = m_resources;
     if (!m_barcodeSession.isActive() && resources) {
         resources->requestSession(m_barcodeSession);
         startBarcodeAutoScan();
@@ -1154,7 +1154,7 @@ void SpectroMeasureContext::startButtonEvent()
     closePopup();
     unitValue();
     citationValue();
-    const auto resources = projectResources(contextManager());
+    const auto& resources = m_resources;
     if (resources)
         resources->requestSession(m_spectroSettingSession);
     if (m_spectroSettingSession.isActive()) {
