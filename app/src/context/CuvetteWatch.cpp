@@ -79,10 +79,12 @@ int32_t CuvetteWatch::run()
             core::future<device::component::SgetlidStatus> lid;
             bool lidWatched = false;
             if (m_lid) {
+                // Detection on first: the cell refuses lid requests without it.
+                const bool open = method::lid::detect(cell, true);
                 lid = cell.getlidStatus();
                 waiter.attach(lid);
                 lidWatched = true;
-                m_lid(method::lid::detect(cell, true), true);
+                m_lid(open, true);
             }
             cell.enableCuvetteMonitor(true);
             while (m_armed) {

@@ -1137,6 +1137,10 @@ void SpectroMeasureContext::showRunRefused()
     hmi::component::HmiProxyProvider* provider = getHmiProxyProvider();
     errorhandling::ErrorHandler handler;
     handler.handleError(provider != nullptr ? provider->getHmiProxy() : nullptr, err, true);
+    // Back to waiting on the page, as when it is shown again.
+    m_eventHandled = false;
+    connect(this, &SpectroMeasureContext::signalEventTypeChanged, this,
+            &SpectroMeasureContext::spectroMeasEventHandler, Qt::UniqueConnection);
     startThread();
     const auto& resources = m_resources;
     if (!m_barcodeSession.isActive() && resources) {
