@@ -32,7 +32,7 @@ Item {
                 spacing: 10
                 height: 62
                 Text {
-                    width: 150
+                    width: 130
                     height: parent.height
                     text: line.label
                     horizontalAlignment: Text.AlignRight
@@ -89,8 +89,9 @@ Item {
                 PictureButton {
                     objectName: line.name + "Start"
                     visible: on
-                    width: 62
-                    height: 62
+                    width: 55
+                    height: 55
+                    anchors.verticalCenter: parent.verticalCenter
                     delayActionEnable: true
                     delayTime: 300
                     backgroundImage_re: Images[line.picture + "_Normal"]

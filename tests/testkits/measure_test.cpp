@@ -203,13 +203,14 @@ TEST_F(MeasureScreen, BlankSwitchesAndValues)
     for (const char* value : {"0.020", "0.011", "0.012", "0.016", "0.030", "0.040"})
         measure->updateBlankSRAbsorbanceEvent(QString(), QString::fromLatin1(value), QString(), true);
     EXPECT_EQ(kit(measure).m_reagentBlanks, "0.011,0.012,0.016,0.030,0.040,");
+    const std::string history = kit(measure).m_reagentAllBlanks;
+    EXPECT_EQ(history.rfind("10001,1,LOT00001,", 0), 0u) << history;
+    EXPECT_NE(history.find(",0.011,0.012,0.016,0.030,0.040;"), std::string::npos) << history;
     measure->updateBlankSRAbsorbanceEvent(QString(), QString(), QString(), false);
     measure->updateBlankSRAbsorbanceEvent(QString(), QString(), QString(), false);
     ASSERT_EQ(measure->reagentBlankValues().size(), 3u);
     EXPECT_TRUE(measure->isReagentBlankCustom());
-    const std::string history = kit(measure).m_reagentAllBlanks;
-    EXPECT_EQ(history.rfind("10001,1,LOT00001,", 0), 0u) << history;
-    EXPECT_NE(history.find(",0.011,0.012,0.016;"), std::string::npos) << history;
+    EXPECT_EQ(kit(measure).m_reagentBlanks, "0.011,0.012,0.016,");
     // The lot is kept with the kit, not in the list of kits without one.
     EXPECT_TRUE(ContextHelper::getSharedSpectroText1().empty());
 

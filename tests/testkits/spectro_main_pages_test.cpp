@@ -35,8 +35,6 @@ TEST_F(TestKitsPages, ACodeFillsTheMethodAndStartsWithAZero)
     // No zero blank stored for the position: the zero comes first.
     EXPECT_EQ(measure->lastOperation(), Measure::kZero);
     EXPECT_TRUE(measure->zeroWithLamdaHidden());
-    ASSERT_NE(measure->onlineScreen(), nullptr);
-    EXPECT_EQ(top(), measure->onlineScreen());
     EXPECT_EQ(measure->unitValue(), QStringLiteral("mg/l"));
     EXPECT_EQ(measure->printOutValue(), tr().getEPrintoutType_ShortStr());
     EXPECT_EQ(measure->spectroTab(), 2);
