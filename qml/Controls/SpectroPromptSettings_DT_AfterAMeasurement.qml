@@ -23,24 +23,38 @@ Item {
             choices.append({ value: parts[i] })
         return choices
     }
+    // The measurement screen names the two row flags after the kit's allowances.
+    function differentiationRow() {
+        return member("isDifferentiationValueVisible", member("allowDifferential", false))
+    }
+    function turbidityRow() {
+        return member("isTurbidityCorrectionValueVisible", member("allowTurbidity", false))
+    }
+    readonly property var exportTexts: [_uvtr.getEExportToUSBType_NoStr(), _uvtr.getEExportToUSBType_ShortStr(),
+                                        _uvtr.getEExportToUSBType_LongStr()]
+    // An export setting kept as a number is shown as its text.
+    function exportText() {
+        const value = member("exportToUsbValue", "")
+        return typeof value === "number" ? (exportTexts[value] !== undefined ? exportTexts[value] : "") : value
+    }
     function buildTable() {
         const rows = []
         const differentiation = member("differentiationValue", "")
-        const differentiated = member("isDifferentiationValueVisible", false) && differentiation !== _uvtr.getBoolNoStr()
+        const differentiated = differentiationRow() && differentiation !== _uvtr.getBoolNoStr()
         const dilution = member("dilutionValue", "")
         rows.push([_uvtr.getCitationStr(), member("citationValue", ""), HelpTextFields.spectroCitationHelpText, 1, differentiated])
         rows.push([_uvtr.getUnitStr(), member("unitValue", ""), HelpTextFields.spectroUnitHelpText, 1, differentiated])
-        if (member("isTurbidityCorrectionValueVisible", false))
+        if (turbidityRow())
             rows.push([_uvtr.getTurbidityCorrectionStr(), member("turbidityCorrectionValue", ""),
                        HelpTextFields.spectroTurbidityCorrectionHelpText, 2, true])
-        if (member("isDifferentiationValueVisible", false))
+        if (differentiationRow())
             rows.push([_uvtr.getDifferentiationStr(), differentiation, HelpTextFields.spectroDifferentiationHelpText, 2, true])
         rows.push([_uvtr.getDilutionStr(), dilution, HelpTextFields.spectroDilutionHelpText, 2, true])
         if (dilution === _uvtr.getBoolYesStr())
             rows.push([_uvtr.getDilutionFactorStr(), member("dilutionFactorValue", ""),
                        HelpTextFields.spectroDilutionFactorHelpText, 0, true])
         rows.push([_uvtr.getPrintoutStr(), member("printOutValue", ""), HelpTextFields.printOutHelpText, 1, true])
-        rows.push([_uvtr.getResultExportToUSBStr(), member("exportToUsbValue", ""), HelpTextFields.exportResToUsbHelpText, 1, true])
+        rows.push([_uvtr.getResultExportToUSBStr(), exportText(), HelpTextFields.exportResToUsbHelpText, 1, true])
         grid.tableContents = rows
         grid.currentSelectedTablePageIndex = 0
         grid.initCurrentTable(0)
@@ -117,6 +131,8 @@ Item {
                 panel.screen.unitValue = res
             else if (cell.name === _uvtr.getPrintoutStr())
                 panel.screen.printOutValue = res
+            else if (typeof panel.screen.exportToUsbValue === "number")
+                panel.screen.exportToUsbValue = Math.max(0, panel.exportTexts.indexOf(res))
             else
                 panel.screen.exportToUsbValue = res
         }

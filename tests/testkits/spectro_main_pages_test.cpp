@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using testkitstest::TestKitsRig;
-using FirstAction = context::SpectroMeasureContext::FirstAction;
+using Measure = context::SpectroMeasureContext;
 
 class TestKitsPages : public TestKitsRig
 {
@@ -33,15 +33,14 @@ TEST_F(TestKitsPages, ACodeFillsTheMethodAndStartsWithAZero)
     EXPECT_EQ(main->testNumber(), 10001u);
     EXPECT_EQ(main->lotText(), QStringLiteral("LOT00001"));
     // No zero blank stored for the position: the zero comes first.
-    EXPECT_EQ(measure->firstAction(), FirstAction::Zero);
+    EXPECT_EQ(measure->lastOperation(), Measure::kZero);
     EXPECT_TRUE(measure->zeroWithLamdaHidden());
     EXPECT_EQ(measure->unitValue(), QStringLiteral("mg/l"));
     EXPECT_EQ(measure->printOutValue(), tr().getEPrintoutType_ShortStr());
     EXPECT_EQ(measure->spectroTab(), 2);
 
     // Home gives the method back: the store holds the kit.
-    measure->goHomeButtonEvent();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == nullptr || qobject_cast<context::SpectroMainContext*>(top()) == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(leave(measure));
     const MFTervalinRecord kit = testsupport::storedStep<method::MF_Tervalin>(*serviceProxy, "501");
     EXPECT_EQ(kit.m_entityNo, 10001);
     EXPECT_EQ(kit.m_entityName, "Synthetic Iron");
@@ -75,7 +74,9 @@ TEST_F(TestKitsPages, RepeatedAndUnknownCodes)
     Q_EMIT g_homeContext->internalBarcodeDataReceivedForSpectroMain(code(10001));
     context::SpectroMeasureContext* first = measurement();
     ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(navigator()->popContext(first));
+    endRun(first);
+    while (top() != main && top() != nullptr)
+        ASSERT_TRUE(navigator()->popContext(nullptr));
     testsupport::settle();
     ASSERT_EQ(top(), main);
 
@@ -198,37 +199,23 @@ TEST_F(TestKitsPages, StoredZeroBlankDecidesTheFirstAction)
     {
         const char* content;
         qint64 ageSeconds;
-        FirstAction expected;
+        int expected;
     } cases[] = {
-        {"565.0,0.8123,3;", 3600, FirstAction::BarcodeScan},
-        {"565.0,0.8123,3;", 7 * 24 * 3600 - 60, FirstAction::BarcodeScan},
-        {"565.0,0.8123,3;", 7 * 24 * 3600 + 60, FirstAction::Zero},
-        {"546.0,0.8123,3;", 3600, FirstAction::Zero},
-        {"", 3600, FirstAction::Zero},
+        {"565.0,0.8123,3;", 3600, Measure::kNone},
+        {"565.0,0.8123,3;", 7 * 24 * 3600 - 60, Measure::kNone},
+        {"565.0,0.8123,3;", 7 * 24 * 3600 + 60, Measure::kZero},
+        {"546.0,0.8123,3;", 3600, Measure::kZero},
+        {"", 3600, Measure::kZero},
     };
     ASSERT_NO_FATAL_FAILURE(cellWith(1, false));
     for (const Case& c : cases) {
-        {
-            resource::MethodEditSession edit("501");
-            serviceProxy->requestSession(edit);
-            ASSERT_TRUE(edit.isActive());
-            std::shared_ptr<method::MFNode> step;
-            MethodHelper::findMFByType(edit.getMethod(), method::MF_Blank::kTypeId, step);
-            auto& blank = std::static_pointer_cast<method::MF_Blank>(step)->getRecord();
-            blank.m_content_1 = c.content;
-            blank.m_savedTime_1 =
-                QDateTime::currentDateTime().addSecs(-c.ageSeconds).toString("yyyy-MM-dd hh:mm:ss").toStdString();
-            ASSERT_TRUE(edit.commit());
-            serviceProxy->releaseSession(edit);
-        }
+        ASSERT_NO_FATAL_FAILURE(storeZeroBlank(c.content, c.ageSeconds));
         context::SpectroMainContext* main = openMain();
         ASSERT_NE(main, nullptr);
         main->internalBarcodeReaderDataReceivedEvent(code(10001));
         context::SpectroMeasureContext* measure = measurement();
         ASSERT_NE(measure, nullptr) << c.content << " " << c.ageSeconds;
-        EXPECT_EQ(measure->firstAction(), c.expected) << c.content << " " << c.ageSeconds;
-        measure->goHomeButtonEvent();
-        ASSERT_TRUE(testsupport::waitUntil([&] { return qobject_cast<context::ContextBase*>(top()) == nullptr; }));
-        testsupport::settle();
+        EXPECT_EQ(measure->lastOperation(), c.expected) << c.content << " " << c.ageSeconds;
+        ASSERT_NO_FATAL_FAILURE(leave(measure));
     }
 }

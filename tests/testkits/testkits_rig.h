@@ -9,8 +9,11 @@
 #include "setupmenu/setupmenu_rig.h"
 
 #include "context/SpectroMainContext.h"
+#include "context/ContextHelper.h"
+#include "context/ReceivingScreens.h"
 #include "context/SpectroMeasureContext.h"
 #include "importexport/FactoryMethods.h"
+#include "setup/SystemInfo.h"
 #include "support/parameter_tables.h"
 
 #include <QByteArray>
@@ -32,6 +35,11 @@ protected:
                 fs::copy_file(file.path(), roots.dataRoot() + folder + file.path().filename().string());
         }
         addMethod(*importexport::codedTestMethod());
+        // A fresh instrument: no command under way, no blanks kept.
+        setup::SystemInfo::instance()->m_busy = false;
+        for (auto set : {&ContextHelper::setSharedSpectroText1, &ContextHelper::setCurrentTestInfo,
+                         &ContextHelper::setSharedSpectroText3, &ContextHelper::setSharedSpectroText4})
+            set(std::string());
     }
 
     // A kit's 2D code as the built-in reader hands it on (35 bytes).
@@ -57,11 +65,40 @@ protected:
         EXPECT_NE(main, nullptr);
         return main;
     }
+    // The measurement screen on the stack (a zero run's screen may be on it).
+    context::SpectroMeasureContext* stackedMeasurement() const
+    {
+        for (context::ContextBase* screen : navigator()->getContextStack())
+            if (auto* measure = qobject_cast<context::SpectroMeasureContext*>(screen))
+                return measure;
+        return nullptr;
+    }
     // The measurement screen, once pushed.
     context::SpectroMeasureContext* measurement()
     {
-        testsupport::waitUntil([&] { return qobject_cast<context::SpectroMeasureContext*>(top()) != nullptr; });
-        return qobject_cast<context::SpectroMeasureContext*>(top());
+        testsupport::waitUntil([&] { return stackedMeasurement() != nullptr; });
+        return stackedMeasurement();
+    }
+    // Stops the run the measurement screen started and waits for its end.
+    void endRun(context::SpectroMeasureContext* measure)
+    {
+        context::OnlineScreenSpectroBlankContext* online = measure->onlineScreen();
+        if (online == nullptr || online->jobId() == 0)
+            return;
+        online->sendJobMessage(context::UVContextBase::kUserStop);
+        EXPECT_TRUE(testsupport::waitUntil(
+            [&] { return !measure->onlineScreen() || measure->onlineScreen()->reported("analysis_done").isValid(); },
+            30000));
+    }
+    // Home from the measurement screen and its run.
+    void leave(context::SpectroMeasureContext* measure)
+    {
+        endRun(measure);
+        while (top() != measure && top() != nullptr)
+            ASSERT_TRUE(navigator()->popContext(nullptr));
+        measure->goHomeButtonEvent();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return stackedMeasurement() == nullptr; }));
+        testsupport::settle();
     }
     // The cell with a cuvette at the position and the lid as given.
     void cellWith(int position, bool lidClosed = true)
@@ -70,6 +107,21 @@ protected:
             ASSERT_NO_FATAL_FAILURE(startCell("uv"));
         }
         ASSERT_TRUE(cell.control("position=" + std::to_string(position) + "\nlid=" + (lidClosed ? "1" : "0")));
+    }
+    // A zero blank of position 1 for the method "501", saved that long ago.
+    void storeZeroBlank(const char* content, qint64 ageSeconds)
+    {
+        resource::MethodEditSession edit("501");
+        serviceProxy->requestSession(edit);
+        ASSERT_TRUE(edit.isActive());
+        std::shared_ptr<method::MFNode> step;
+        MethodHelper::findMFByType(edit.getMethod(), method::MF_Blank::kTypeId, step);
+        auto& blank = std::static_pointer_cast<method::MF_Blank>(step)->getRecord();
+        blank.m_content_1 = content;
+        blank.m_savedTime_1 =
+            QDateTime::currentDateTime().addSecs(-ageSeconds).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+        ASSERT_TRUE(edit.commit());
+        serviceProxy->releaseSession(edit);
     }
     void screenshot(const std::string& name)
     {

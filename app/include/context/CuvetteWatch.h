@@ -13,6 +13,11 @@
 // - Before run() returns the monitor is switched off and the lease given
 //   back. stop() and the destructor join the thread whenever it has not
 //   finished, so the owner never goes while run() still executes.
+// - With a lid report, the watch also switches the cell's lid detection on
+//   and calls lid(open, true) with the state it read, then lid(open, false)
+//   with each change; lid answering true ends the watch. A lid report with
+//   an error ends the lid watching only. A cuvette change is taken before a
+//   lid change that is pending with it. Detection goes off at the end.
 // - arm(), stop() and the destructor are called from one thread (the GUI
 //   thread); armed() may be read from any.
 
@@ -35,12 +40,13 @@ class CuvetteWatch : public core::runnable
 {
 public:
     using ServicePtr = std::shared_ptr<resource::component::ResourceServiceProxy>;
+    using LidReport = std::function<bool(bool open, bool first)>;
 
     CuvetteWatch();
     ~CuvetteWatch() override;
 
     // False, nothing started, while armed or without a service.
-    bool arm(ServicePtr service, std::function<void()> changed);
+    bool arm(ServicePtr service, std::function<void()> changed, LidReport lid = nullptr);
     // Asks a running watch to end and waits for its thread.
     void stop();
     bool armed() const { return m_armed.load(); }
@@ -56,6 +62,7 @@ private:
     core::future<bool> m_stopRequest;
     ServicePtr m_service;
     std::function<void()> m_changed;
+    LidReport m_lid;
     core::thread m_thread;
 };
 

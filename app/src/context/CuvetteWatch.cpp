@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/MeasureCellProxy.h"
+#include "methods/StepCell.h"
 #include "resource/component/ResourceServiceProxy.h"
 
 namespace context {
@@ -21,7 +22,7 @@ CuvetteWatch::~CuvetteWatch()
     stop();
 }
 
-bool CuvetteWatch::arm(ServicePtr service, std::function<void()> changed)
+bool CuvetteWatch::arm(ServicePtr service, std::function<void()> changed, LidReport lid)
 {
     if (m_armed || service == nullptr)
         return false;
@@ -30,6 +31,7 @@ bool CuvetteWatch::arm(ServicePtr service, std::function<void()> changed)
     join();
     m_service = std::move(service);
     m_changed = std::move(changed);
+    m_lid = std::move(lid);
     m_stopRequest = core::future<bool>();
     m_armed = true;
     m_running = true;
@@ -57,6 +59,7 @@ void CuvetteWatch::join()
     m_running = false;
     m_service.reset();
     m_changed = nullptr;
+    m_lid = nullptr;
 }
 
 int32_t CuvetteWatch::run()
@@ -73,6 +76,16 @@ int32_t CuvetteWatch::run()
             waiter.attach(m_stopRequest);
             core::future<device::component::ScuvettePosChanged> cuvette = cell.cuvettePosChanged();
             waiter.attach(cuvette);
+            core::future<device::component::SgetlidStatus> lid;
+            bool lidWatched = false;
+            if (m_lid) {
+                // Detection on first: the cell refuses lid requests without it.
+                const bool open = method::lid::detect(cell, true);
+                lid = cell.getlidStatus();
+                waiter.attach(lid);
+                lidWatched = true;
+                m_lid(open, true);
+            }
             cell.enableCuvetteMonitor(true);
             while (m_armed) {
                 if (!waiter.wait(kWaitSliceMs))
@@ -89,11 +102,27 @@ int32_t CuvetteWatch::run()
                                  "UVContextResultBase::run cuvette request refused, error %u\n",
                                  moved._error.getGroup());
                     }
-                } else if (m_stopRequest.readyAndNotRead()) {
+                } else if (lidWatched && lid.readyAndNotRead()) {
+                    device::component::SgetlidStatus status;
+                    lid.get(status, 0);
+                    if (!status._error.isOK()) {
+                        CORE_LOG(ALWAYS, core::log::kLevelAny, "CuvetteWatch::run lid report with error %u\n",
+                                 status._error.getGroup());
+                        lidWatched = false;
+                    } else if (m_lid(method::lid::isOpen(status), false)) {
+                        m_armed = false;
+                    } else {
+                        lid = cell.getlidStatus();
+                        waiter.attach(lid);
+                    }
+                }
+                if (m_armed && m_stopRequest.readyAndNotRead()) {
                     m_stopRequest.get();
                     m_armed = false;
                 }
             }
+            if (m_lid)
+                method::lid::detect(cell, false);
             cell.enableCuvetteMonitor(false);
         }
     }

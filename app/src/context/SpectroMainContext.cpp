@@ -574,7 +574,7 @@ void SpectroMainContext::continueStart(const StartRead& read)
     manager->pushContext(screen);
     if (!valid) {
         if (!wavePath.m_backgroundCorrect)
-            screen->lamdaMeasureNotShow = true;
+            screen->setLamdaMeasureNotShow(true);
         screen->startZeroButtonEvent(true);
     } else if (!m_noRapidMeasure && read.lidClosed) {
         screen->startButtonEvent();
