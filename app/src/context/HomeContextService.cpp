@@ -55,48 +55,29 @@ void setFirstCommandPending(bool pending)
         link->setFirstHeskCommandFlag(pending ? 1 : 0);
 }
 
+template <typename Screen>
+ServiceTestContext* makeServiceTestScreen(hmi::ContextManager* manager, const std::string& code)
+{
+    return new Screen(manager, code);
+}
+
 // The test screen of a code, null for a code without one.
 ServiceTestContext* makeTestScreen(hmi::ContextManager* manager, const std::string& code)
 {
-    using Make = ServiceTestContext* (*)(hmi::ContextManager*, const std::string&);
     struct Screen
     {
         const char* code;
-        Make make;
+        ServiceTestContext* (*make)(hmi::ContextManager*, const std::string&);
     };
     static const Screen kScreens[] = {
-        {"O01",
-         [](hmi::ContextManager* m, const std::string& c) -> ServiceTestContext* {
-             return new ServiceUSBATestContext(m, c);
-         }},
-        {"O06",
-         [](hmi::ContextManager* m, const std::string& c) -> ServiceTestContext* {
-             return new ServiceUSBBTestContext(m, c);
-         }},
-        {"O02",
-         [](hmi::ContextManager* m, const std::string& c) -> ServiceTestContext* {
-             return new ServiceQRReaderTestContext(m, c);
-         }},
-        {"O03",
-         [](hmi::ContextManager* m, const std::string& c) -> ServiceTestContext* {
-             return new ServiceLidTestContext(m, c);
-         }},
-        {"O04",
-         [](hmi::ContextManager* m, const std::string& c) -> ServiceTestContext* {
-             return new ServiceCuvetteTestContext(m, c);
-         }},
-        {"O05",
-         [](hmi::ContextManager* m, const std::string& c) -> ServiceTestContext* {
-             return new ServiceInitialTestContext(m, c);
-         }},
-        {"P01",
-         [](hmi::ContextManager* m, const std::string& c) -> ServiceTestContext* {
-             return new ServiceDiagnosisContext(m, c);
-         }},
-        {"Q01",
-         [](hmi::ContextManager* m, const std::string& c) -> ServiceTestContext* {
-             return new ServiceInstrumentHistoryContext(m, c);
-         }},
+        {"O01", &makeServiceTestScreen<ServiceUSBATestContext>},
+        {"O06", &makeServiceTestScreen<ServiceUSBBTestContext>},
+        {"O02", &makeServiceTestScreen<ServiceQRReaderTestContext>},
+        {"O03", &makeServiceTestScreen<ServiceLidTestContext>},
+        {"O04", &makeServiceTestScreen<ServiceCuvetteTestContext>},
+        {"O05", &makeServiceTestScreen<ServiceInitialTestContext>},
+        {"P01", &makeServiceTestScreen<ServiceDiagnosisContext>},
+        {"Q01", &makeServiceTestScreen<ServiceInstrumentHistoryContext>},
     };
     for (const Screen& screen : kScreens)
         if (code == screen.code)
