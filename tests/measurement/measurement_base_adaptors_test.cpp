@@ -8,9 +8,10 @@
 #include "context/ContextInterfaceMeasurePerformanceTest.h"
 #include "context/ContextInterfaceMeasurePhoto.h"
 #include "context/ContextInterfaceServiceDiag.h"
-#include "context/PhotometricResultContext.h"
 #include "context/OnlineScreenPerformanceTestBlankContext.h"
+#include "context/PhotometricResultContext.h"
 #include "context/ReceivingScreens.h"
+#include "context/ServiceTestScreens.h"
 #include "context/StepScreen.h"
 #include "methods/MF_Blank.h"
 #include "result/sample/Sample.h"
@@ -49,7 +50,8 @@ TEST_F(MeasurementPages, BaseAdaptorsReachScreenInOrderAfterTheyAreGone)
     EXPECT_TRUE(jobs.reaches(job, job::eJobStateTerminated));
     // The end of the analysis, after the values in their order: the start
     // of the measurement did not blank the value that followed it.
-    EXPECT_TRUE(testsupport::waitUntil([&] { return qobject_cast<context::PhotometricResultContext*>(top()); }));
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return qobject_cast<context::PhotometricResultContext*>(top()); }));
     EXPECT_EQ(screen->waveLength1_A_Value(), "0.512");
     EXPECT_EQ(screen->lamda_T_Value(), "*30.7");
     // The base took the lid report: the prompt shows without start button.
@@ -151,31 +153,31 @@ TEST_F(MeasurementPages, BaseMessageToAnEndedJobEndsTheScreensWait)
     endJob(job);
     EXPECT_TRUE(screen->sendJobMessage(context::UVContextBase::kContinueMethod));
     // The screen ends as at the end of its analysis: its result follows.
-    EXPECT_TRUE(testsupport::waitUntil([&] { return qobject_cast<context::PhotometricResultContext*>(top()); },
-                                       30000));
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return qobject_cast<context::PhotometricResultContext*>(top()); }, 30000));
     EXPECT_EQ(screen->jobId(), job) << "not stopped by the user";
 }
 
 TEST_F(MeasurementPages, BaseServiceTestAdaptorsReachTheirScreens)
 {
-    auto* diagnosis = new context::ServiceDiagnosisContext(navigator());
+    QPointer<context::ServiceDiagnosisContext> diagnosis(
+        new context::ServiceDiagnosisContext(navigator(), "P01"));
     navigator()->pushContext(diagnosis);
+    std::vector<int> percents;
+    QObject::connect(diagnosis, &context::ServiceDiagnosisContext::diagnosisPercentChanged, diagnosis,
+                     [&] { percents.push_back(diagnosis->diagnosisPercent()); });
     const std::uint64_t job = stepsJob(diagnosis, [](job::JobExecutionContext& ctx) {
-        auto before = context::makeAdaptor<context::ContextInterfaceServiceDiag>(ctx);
-        Q_EMIT before->signalErrorOccurs();
         auto diag = context::makeAdaptor<context::ContextInterfaceServiceDiag>(ctx);
         Q_EMIT diag->signalUpdateDiagPercent(40);
         Q_EMIT diag->signalDiagResults({"Lamp: OK", "Filter: OK"});
         Q_EMIT diag->signalDiagComplete(true);
     });
     waitForSteps(jobs, job);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return diagnosis->reported("goServiceHome").isValid(); }));
-    EXPECT_EQ(diagnosis->reportedSlots(),
-              (QStringList{"popErrorOccurs", "setDiagnosisPercent", "setDiagResults", "goServiceHome"}));
-    EXPECT_EQ(diagnosis->reported("setDiagResults").toStringList(), (QStringList{"Lamp: OK", "Filter: OK"}));
-    EXPECT_TRUE(diagnosis->reported("goServiceHome").toBool());
+    // A failed diagnosis leaves at once, without a file.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return diagnosis.isNull() || top() != diagnosis; }));
+    EXPECT_EQ(percents, std::vector<int>{40});
 
-    auto* lid = new context::ServiceLidTestContext(navigator());
+    auto* lid = new context::ServiceLidTestContext(navigator(), "O03");
     navigator()->pushContext(lid);
     const std::uint64_t second = stepsJob(lid, [](job::JobExecutionContext& ctx) {
         auto test = context::makeAdaptor<context::ContextInterfaceLidTests>(ctx);
@@ -183,8 +185,8 @@ TEST_F(MeasurementPages, BaseServiceTestAdaptorsReachTheirScreens)
         Q_EMIT test->sendLidStatus(true, false);
     });
     waitForSteps(jobs, second);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return lid->reportedSlots().size() == 2; }));
-    EXPECT_EQ(lid->reported("handleLidStatus"), (QVariantList{true, false}));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return lid->current() == 1; }));
+    EXPECT_EQ(lid->verdicts().first(), "Passed");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 // connects when it is told of it (StepScreen::adaptorCreated).
 
 #include "context/ContextBase.h"
+#include "context/ScreenWorker.h"
 #include "context/StepScreen.h"
 #include "core/future_waiter.h"
 #include "core/runnable.h"
@@ -31,6 +32,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace hmi {
 class ContextManager;
@@ -232,9 +234,16 @@ public Q_SLOTS:
     bool visWarmUpTimerVisible() const { return m_visWarmUpTimerVisible; }
     void setIsVisLampWarmUp(bool state);
 
-    // Remote service mode comes with the service screens; until then its
-    // requests are logged and dropped.
+    // Remote service mode: the first remote command enters it, the PC's
+    // leave (event 2) or the pulled USB-B cable ends it; event 3 shows the
+    // screen of a service method. The pauses of the exits are timers and
+    // the job stop of the cable path runs on a worker.
     void startService();
+    bool goServiceHomeScreen();
+    void handleExecuteServiceMethodEvent(std::shared_ptr<context::AbstractEvent> event);
+    void handleStopServiceEvent(std::shared_ptr<context::AbstractEvent> event);
+    void stopService_normal_exit();
+    void stopService_disconnect_cable(bool state);
     void slotUsbGadgetStatusChanged(bool state);
     void setKovaDirectConnState(bool state);
     void setProductionConnState();
@@ -347,6 +356,16 @@ private:
     // behind it.
     void showServicePopup(bool expired, bool atStart);
 
+    // Remote service mode.
+    void refuseServiceStart();
+    // A method whose job must not be cut short: the restart popup instead.
+    bool serviceMethodInterrupted(const std::string& code) const;
+    void stopInterruptedService(bool cable);
+    // Ends the registered method's screen, then runs next.
+    void endServiceScreen(std::function<void()> next);
+    void stopServiceJobs(std::shared_ptr<std::vector<std::uint64_t>> jobIds, std::size_t next);
+    void closeServiceMode(bool emptyFolders);
+
     hmi::component::ProjectHmiPluginProxyProvider* m_proxyProvider = nullptr; // not owned
     model::HomeModel* m_model = nullptr;                                      // child
 
@@ -388,6 +407,10 @@ private:
     int m_serviceReminderPopupId = -1;
     int m_serviceInfoPopupId = -1;
     std::mutex m_userOperationMutex;
+    // An exit of service mode is under way.
+    bool m_serviceLeaving = false;
+    // The job stop of the cable path (joined first when the object goes).
+    std::unique_ptr<ScreenWorker> m_serviceWorker;
 };
 
 } // namespace context

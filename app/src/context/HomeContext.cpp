@@ -85,6 +85,8 @@ HomeContext::HomeContext(hmi::ContextManager* contextManager)
                 [this](int state) { setKovaDirectConnState(state != 0); });
         connect(link, &remoteservice::CommandSet::updateProductionState, this,
                 &HomeContext::setProductionConnState);
+        connect(link, &remoteservice::CommandSet::isFirstHeskCommand, this, &HomeContext::startService,
+                Qt::QueuedConnection);
     }
 }
 
@@ -471,6 +473,10 @@ void HomeContext::slotUsbGadgetStatusChanged(bool state)
 {
     CORE_LOG(ALWAYS, core::log::kLevelAny,
              "HomeContext::slotUsbGadgetStatusChanged--PC usb cable state change %d.", int(state));
+    if (getIsServiceStarted()) {
+        stopService_disconnect_cable(state);
+        return;
+    }
     setup::SystemInfo* info = setup::SystemInfo::instance();
     if (state || (g_ApplicationMode != 3 && !info->m_isKovaDirectConnected))
         return;
@@ -485,12 +491,6 @@ void HomeContext::slotUsbGadgetStatusChanged(bool state)
     handleUserOperation();
     CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) PC-software mode left.",
              "slotUsbGadgetStatusChanged", __LINE__);
-}
-
-void HomeContext::startService()
-{
-    CORE_LOG(ALWAYS, core::log::kLevelAny,
-             "HomeContext::%s(%d) remote service mode is not available; dropped.", "startService", __LINE__);
 }
 
 void HomeContext::empty_service_folder()

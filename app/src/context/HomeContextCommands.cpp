@@ -4,13 +4,13 @@
 #include "context/ContextHelper.h"
 #include "context/HomeContext.h"
 #include "context/HomeScreens.h"
-#include "context/SpectroMainContext.h"
 #include "context/MethodListContext.h"
 #include "context/MultiHistoryResultsContext.h"
 #include "context/PcKDevent.h"
 #include "context/ServiceEvent.h"
 #include "context/SetupContext.h"
 #include "context/ShutDownContext.h"
+#include "context/SpectroMainContext.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "core/util/Process.h"
@@ -30,8 +30,8 @@
 #include "translator/UVTranslator.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdlib>
@@ -299,40 +299,38 @@ void HomeContext::slotProcessEvent(std::shared_ptr<context::AbstractEvent> event
         return;
     }
     // The remote service's and the PC link's events: the line logged first.
+    using Event = const std::shared_ptr<AbstractEvent>&;
     struct Reaction
     {
         std::int32_t type;
         const char* line;
-        void (*act)(HomeContext& home);
+        void (*act)(HomeContext& home, Event event);
     };
     static const Reaction kReactions[] = {
-        {ServiceEvent::kStopService, "1-stop service", nullptr},
-        {ServiceEvent::kExecuteMethod, "2-execute method", nullptr},
-        {6, "5-show lock popup", [](HomeContext& home) { home.popupLockShow(); }},
-        {7, "6-hide lock popup", [](HomeContext& home) { Q_EMIT home.closeLockPopup(true); }},
+        {ServiceEvent::kStopService, "1-stop service",
+         [](HomeContext& home, Event event) { home.handleStopServiceEvent(event); }},
+        {ServiceEvent::kExecuteMethod, "2-execute method",
+         [](HomeContext& home, Event event) { home.handleExecuteServiceMethodEvent(event); }},
+        {6, "5-show lock popup", [](HomeContext& home, Event) { home.popupLockShow(); }},
+        {7, "6-hide lock popup", [](HomeContext& home, Event) { Q_EMIT home.closeLockPopup(true); }},
         {8, "7-time format change",
-         [](HomeContext& home) {
+         [](HomeContext& home, Event) {
              Q_EMIT home.timeFormatChanged();
              Q_EMIT home.datetimeChanged();
          }},
         {9, "8-date format change",
-         [](HomeContext& home) {
+         [](HomeContext& home, Event) {
              Q_EMIT home.dateFormatChanged();
              Q_EMIT home.datetimeChanged();
          }},
-        {10, "9-date format change", [](HomeContext& home) { Q_EMIT home.datetimeChanged(); }},
+        {10, "9-date format change", [](HomeContext& home, Event) { Q_EMIT home.datetimeChanged(); }},
     };
     for (const Reaction& reaction : kReactions) {
         if (reaction.type != type)
             continue;
         CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) type = %s", "slotProcessEvent", __LINE__,
                  reaction.line);
-        if (reaction.act != nullptr)
-            reaction.act(*this);
-        else // remote service mode comes with the service screens
-            CORE_LOG(ALWAYS, core::log::kLevelAny,
-                     "HomeContext::%s(%d) remote service mode is not available; dropped.", "slotProcessEvent",
-                     __LINE__);
+        reaction.act(*this, event);
         return;
     }
 }
@@ -469,14 +467,14 @@ void HomeContext::showStartProblems()
 void HomeContext::popupStartProblem(const errorhandling::ErrInfo& problem)
 {
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    const QString title =
-        (problem.getErrorType() == errorhandling::eErrorType_HARDWARE ? tr.getHardwareErr() : tr.getSystemErr()) +
-        QStringLiteral(" %1.%2").arg(problem.getGroup()).arg(problem.getSub());
+    const QString title = (problem.getErrorType() == errorhandling::eErrorType_HARDWARE ? tr.getHardwareErr()
+                                                                                        : tr.getSystemErr()) +
+                          QStringLiteral(" %1.%2").arg(problem.getGroup()).arg(problem.getSub());
     const QString message = startProblemText(problem);
     CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) %s: %s", "popupStartProblem", __LINE__,
              title.toUtf8().constData(), message.toUtf8().constData());
-    auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(homecontext_detail::Popup::kKindErrorOk,
-                                                                        title, message);
+    auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(
+        homecontext_detail::Popup::kKindErrorOk, title, message);
     // Above the start-up's own popups: the user learns of it first.
     popup->setPriority(model::kAboveNormal);
     startPopup(std::move(popup));

@@ -1,0 +1,6 @@
+import "../Controls"
+
+// The service test page of its screen (remote service mode).
+ServiceTestPanel {
+    objectName: "serviceQRReaderTestPage"
+}

@@ -1,0 +1,448 @@
+// Remote service mode on the real home screen and the service test screens,
+// driven through the user interface as the program runs it: the HMI
+// component with the application's plug-in over a real store, a job service
+// whose listening jobs record the messages the screens send, the USB stick
+// as a folder of the test. Pages are saved under screenshots/service/.
+
+#include "lists/lists_rig.h"
+
+#include "context/HeskContextManager.h"
+#include "context/HomeContext.h"
+#include "context/ServiceEvent.h"
+#include "context/ServiceHomeContext.h"
+#include "context/ServiceTestScreens.h"
+#include "core/platform.h"
+#include "methods/JobMessagePayloads.h"
+#include "remoteservice/component/RemoteServiceDelegate.h"
+#include "remoteservice/component/RemoteServiceProxy.h"
+#include "setup/RunMode.h"
+#include "setup/ScreenSaver.h"
+#include "support/job_rig.h"
+#include "util/SharedConstants.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include <thread>
+
+namespace servicetest {
+
+using context::HeskContextManager;
+
+constexpr std::uint16_t kUserStop = method::JobMessageUserStop::kMessageId;
+constexpr std::uint16_t kFinish = method::JobMessageContextOperFinish::kMessageId;
+
+class ServicePages : public liststest::ListsPages
+{
+protected:
+    void SetUp() override
+    {
+        ListsPages::SetUp();
+        jobs.start();
+        project.setJobServiceProxy(jobs.proxy);
+        project.setRemoteServiceProxy(
+            std::make_shared<remoteservice::component::RemoteServiceProxy>(&remote));
+        g_ApplicationMode = 0;
+    }
+    void TearDown() override
+    {
+        setup::ScreenSaver::instance()->m_jobRunning = false;
+        if (g_homeContext != nullptr) {
+            g_homeContext->setIsServiceStarted(false);
+            navigator()->resetContextStack();
+        }
+        testsupport::settle();
+        for (const char* code : {"ServiceHome", "Z01", "O03"})
+            HeskContextManager::instance().removeContext(code);
+        g_ApplicationMode = 0;
+        ListsPages::TearDown();
+        jobs.shutdown();
+    }
+
+    void screenshot(const std::string& name)
+    {
+        testsupport::settle();
+        rig->screenshot(name, "service");
+    }
+    std::string resultsFolder() const
+    {
+        return core::platform::mapInstrumentPath(util::service::kResultsFolder);
+    }
+    bool resultWritten(const char* file) const
+    {
+        return QFile::exists(QString::fromStdString(resultsFolder() + file));
+    }
+    static QStringList repeated(int n, const QString& text)
+    {
+        QStringList list;
+        for (int i = 0; i < n; ++i)
+            list << text;
+        return list;
+    }
+    // The record's field values in the result file, in field order.
+    QStringList resultValues(const char* file) const
+    {
+        QFile in(QString::fromStdString(resultsFolder() + file));
+        QStringList values;
+        if (!in.open(QIODevice::ReadOnly))
+            return values;
+        const QRegularExpression param(QStringLiteral(">(\\d+)</param>"));
+        for (auto it = param.globalMatch(QString::fromUtf8(in.readAll())); it.hasNext();)
+            values << it.next().captured(1);
+        return values;
+    }
+
+    // A job that records the messages it takes until it is stopped.
+    std::uint64_t listeningJob()
+    {
+        auto log = std::make_shared<jobtest::MessageLog>();
+        jobs.script = jobtest::listeningScript(log);
+        const std::uint64_t id = jobs.createOk();
+        m_logs.emplace_back(id, log);
+        EXPECT_TRUE(jobs.reaches(id, job::eJobStateStarted));
+        return id;
+    }
+    std::vector<std::uint16_t> taken(std::uint64_t job) const
+    {
+        for (const auto& [id, log] : m_logs)
+            if (id == job)
+                return log->ids();
+        return {};
+    }
+    ::testing::AssertionResult takes(std::uint64_t job, std::vector<std::uint16_t> ids)
+    {
+        if (testsupport::waitUntil([&] { return taken(job) == ids; }))
+            return ::testing::AssertionSuccess();
+        auto failure = ::testing::AssertionFailure() << "taken:";
+        for (std::uint16_t id : taken(job))
+            failure << " " << id;
+        return failure;
+    }
+
+    // The test screen of the code on top, its job a listening one.
+    template <typename Screen> Screen* pushTest(const std::string& code, const char* pageName)
+    {
+        auto* screen = new Screen(navigator(), code);
+        HeskContextManager::instance().addContext(code, screen);
+        navigator()->pushContext(screen);
+        screen->setServiceJobId(listeningJob());
+        EXPECT_NE(rig->waitFor(pageName), nullptr) << pageName;
+        return screen;
+    }
+    void tapButton(const char* key)
+    {
+        rig->tap((std::string("serviceTestButton_") + key).c_str());
+        testsupport::settle();
+    }
+
+    // The start-up complete as after a first start whose tutorial the user
+    // declined.
+    void startUpComplete()
+    {
+        if (g_homeContext->isInitialized())
+            return;
+        setup::SystemInfo::instance()->m_initialDateEnabled = true;
+        g_homeContext->popupWelcome();
+        ASSERT_NE(rig->waitFor("okCancelPopup"), nullptr);
+        tapPopupButton(translator::UVTranslator::current().getPopupCancelButtonText());
+        ASSERT_TRUE(testsupport::waitUntil([] { return g_homeContext->isInitialized(); }));
+    }
+    // Service mode entered as the first remote command enters it.
+    void enterServiceMode()
+    {
+        ASSERT_NO_FATAL_FAILURE(startUpComplete());
+        g_homeContext->setHomeMainScreenVisible(true);
+        g_homeContext->startService();
+        ASSERT_TRUE(g_homeContext->getIsServiceStarted());
+        ASSERT_NE(qobject_cast<context::ServiceHomeContext*>(top()), nullptr);
+        rig->waitFor("serviceHomePage");
+    }
+    void postServiceEvent(std::int32_t type, const std::string& code)
+    {
+        Q_EMIT navigator()->processEvent(std::make_shared<context::ServiceEvent>(type, code));
+        testsupport::settle();
+    }
+    bool serviceModeLeft()
+    {
+        return testsupport::waitUntil([&] {
+            return !g_homeContext->getIsServiceStarted() && HeskContextManager::instance().size() == 0 &&
+                   navigator()->getContextStack().empty() && g_ApplicationMode == 0;
+        });
+    }
+
+    remoteservice::component::RemoteServiceDelegate remote{nullptr};
+    jobtest::ServiceRig jobs;
+
+private:
+    std::vector<std::pair<std::uint64_t, std::shared_ptr<jobtest::MessageLog>>> m_logs;
+};
+
+TEST_F(ServicePages, TheFirstCommandOnTheHomeScreenShowsTheServiceHomeAndTheLeaveReturnsHome)
+{
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    EXPECT_EQ(g_ApplicationMode, 2);
+    EXPECT_EQ(HeskContextManager::instance().findContext("ServiceHome"), top());
+    screenshot("ServiceHome");
+
+    // Another start while service mode runs changes nothing.
+    g_homeContext->startService();
+    EXPECT_EQ(navigator()->getContextStack().size(), 1u);
+
+    // A method's screen, registered under its code; codes without a screen
+    // show nothing.
+    postServiceEvent(context::ServiceEvent::kExecuteMethod, "O03");
+    EXPECT_NE(qobject_cast<context::ServiceLidTestContext*>(top()), nullptr);
+    EXPECT_EQ(HeskContextManager::instance().findContext("O03"), top());
+    for (const char* code : {"702", "D01", "X01"})
+        postServiceEvent(context::ServiceEvent::kExecuteMethod, code);
+    EXPECT_EQ(navigator()->getContextStack().size(), 2u);
+
+    // The PC leaves: the screen goes, nothing stored, home again.
+    postServiceEvent(context::ServiceEvent::kStopService, "");
+    EXPECT_TRUE(serviceModeLeft());
+    EXPECT_FALSE(resultWritten("LidTest.xml"));
+}
+
+TEST_F(ServicePages, AStartAwayFromTheHomeScreenAsksToReturnThere)
+{
+    ASSERT_NO_FATAL_FAILURE(startUpComplete());
+    g_homeContext->setHomeMainScreenVisible(false);
+    g_homeContext->startService();
+    EXPECT_FALSE(g_homeContext->getIsServiceStarted());
+    EXPECT_EQ(HeskContextManager::instance().findContext("ServiceHome"), nullptr);
+    EXPECT_NE(rig->waitFor("okCancelPopup"), nullptr);
+    EXPECT_EQ(g_ApplicationMode, 0);
+}
+
+TEST_F(ServicePages, APulledCableStopsEveryJobAndEmptiesTheServiceFolders)
+{
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    const std::uint64_t job = listeningJob();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(resultsFolder())));
+    ASSERT_TRUE(testsupport::writeFile(resultsFolder() + "old.xml", "<x/>"));
+
+    g_homeContext->stopService_disconnect_cable(true); // plugged: nothing
+    EXPECT_TRUE(g_homeContext->getIsServiceStarted());
+    g_homeContext->stopService_disconnect_cable(false);
+    EXPECT_TRUE(g_homeContext->getIsServiceStarted()) << "the GUI thread does not wait for the stop";
+    // The listening job ends on the user stop; the measurement stop and the
+    // termination find it ended.
+    EXPECT_TRUE(takes(job, {kUserStop}));
+    // The termination follows on a timer of the GUI thread.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return jobs.plugin.reached(job, job::eJobStateTerminated); }));
+    EXPECT_TRUE(serviceModeLeft());
+    EXPECT_FALSE(resultWritten("old.xml"));
+}
+
+TEST_F(ServicePages, LeavingDuringTheDarkCurrentAdjustmentOnlyAsksForARestart)
+{
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    context::ContextBase adjustment;
+    HeskContextManager::instance().addContext("Z01", &adjustment);
+    setup::ScreenSaver::instance()->m_jobRunning = true;
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(resultsFolder())));
+    ASSERT_TRUE(testsupport::writeFile(resultsFolder() + "kept.xml", "<x/>"));
+
+    g_homeContext->stopService_normal_exit();
+    EXPECT_FALSE(g_homeContext->getIsServiceStarted());
+    EXPECT_EQ(g_ApplicationMode, 2);
+    EXPECT_NE(HeskContextManager::instance().findContext("ServiceHome"), nullptr) << "the screens stay";
+    EXPECT_NE(rig->waitFor("okCancelPopup"), nullptr);
+    EXPECT_TRUE(resultWritten("kept.xml")) << "the normal exit empties no folder";
+}
+
+// Cuvette ------------------------------------------------------------------------------
+
+TEST_F(ServicePages, CuvettePositionsPassTheirOperationsInOrder)
+{
+    auto* screen = pushTest<context::ServiceCuvetteTestContext>("O04", "serviceCuvetteTestPage");
+    const std::uint64_t job = screen->serviceJobId();
+    screenshot("Service_CuvetteTest");
+    QPointer<context::ServiceCuvetteTestContext> alive(screen);
+    for (uint pos : {1u, 1u, 2u, 3u, 4u, 5u, 6u, 8u}) {
+        screen->cuvettePosition(pos);
+        if (pos == 3u) {
+            EXPECT_EQ(screen->current(), 3) << "3 satisfies no operation";
+        }
+    }
+    EXPECT_EQ(screen->current(), 7);
+    screen->cuvettePosition(7);
+    EXPECT_TRUE(takes(job, {kFinish}));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return top() != alive; }));
+    EXPECT_EQ(HeskContextManager::instance().findContext("O04"), nullptr);
+    ASSERT_TRUE(resultWritten("SampleHolderSensorTest.xml"));
+    EXPECT_EQ(resultValues("SampleHolderSensorTest.xml"), repeated(12, "1")); // all passed
+}
+
+TEST_F(ServicePages, CuvetteSkipMarksTheShownOperationFailed)
+{
+    auto* screen = pushTest<context::ServiceCuvetteTestContext>("O04", "serviceCuvetteTestPage");
+    screen->cuvettePosition(1);
+    tapButton("skip");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->current() == 2; }));
+    EXPECT_EQ(screen->verdicts().mid(0, 2), (QStringList{"Passed", "Failed"}));
+    EXPECT_EQ(screen->current(), 2);
+    const std::vector<std::string> texts = screen->resultTexts();
+    ASSERT_EQ(texts.size(), 12u);
+    EXPECT_EQ(texts[0], "Failed"); // the whole test
+    EXPECT_EQ(texts[1], "Failed"); // the 10 mm and 16 mm holder
+    EXPECT_EQ(texts[4], "n/a");    // 16 mm not reached
+    EXPECT_EQ(texts[5], "Failed"); // nothing of the 20/30 mm holder passed
+}
+
+// Lid ----------------------------------------------------------------------------------
+
+TEST_F(ServicePages, LidOpenedThenClosedPassesAndWritesItsFile)
+{
+    auto* screen = pushTest<context::ServiceLidTestContext>("O03", "serviceLidTestPage");
+    const std::uint64_t job = screen->serviceJobId();
+    QPointer<context::ServiceLidTestContext> alive(screen);
+    // Open before the first operation: the close popup, gone once closed.
+    screen->handleLidStatus(true, true);
+    EXPECT_NE(rig->waitFor("okCancelPopup"), nullptr);
+    screen->handleLidStatus(false, false);
+    EXPECT_EQ(screen->current(), 0);
+    screen->handleLidStatus(true, false);
+    EXPECT_EQ(screen->current(), 1);
+    screenshot("Service_LidTest");
+    screen->handleLidStatus(false, false);
+    EXPECT_TRUE(takes(job, {kFinish}));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return top() != alive; }));
+    ASSERT_TRUE(resultWritten("LidTest.xml"));
+    EXPECT_EQ(resultValues("LidTest.xml"), QStringList{"1"}); // passed
+}
+
+TEST_F(ServicePages, LidSkipFailsByTheOperationShown)
+{
+    auto* screen = pushTest<context::ServiceLidTestContext>("O03", "serviceLidTestPage");
+    const std::uint64_t job = screen->serviceJobId();
+    screen->handleLidStatus(true, false);
+    tapButton("skip");
+    EXPECT_TRUE(takes(job, {kFinish}));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return resultWritten("LidTest.xml"); }));
+    EXPECT_EQ(resultValues("LidTest.xml"), QStringList{"2"}); // closing not detected
+}
+
+// QR reader ----------------------------------------------------------------------------
+
+TEST_F(ServicePages, AMissingQrReaderAsksAndEitherAnswerFinishesTheStep)
+{
+    for (const char* answer : {"Continue", "Cancel"}) {
+        auto* screen = pushTest<context::ServiceQRReaderTestContext>("O02", "serviceQRReaderTestPage");
+        const std::uint64_t job = screen->serviceJobId();
+        screen->handleIsQrReaderRecognized(false);
+        EXPECT_NE(rig->waitFor("okCancelPopup"), nullptr);
+        tapPopupButton(QString::fromLatin1(answer));
+        EXPECT_TRUE(takes(job, {kFinish})) << answer;
+        if (QString::fromLatin1(answer) == "Cancel") {
+            ASSERT_TRUE(
+                testsupport::waitUntil([&] { return resultWritten("InternalBarcodeReaderTest.xml"); }));
+            EXPECT_EQ(resultValues("InternalBarcodeReaderTest.xml"), QStringList{"2"}); // not detected
+        } else {
+            screenshot("Service_QRReaderTest");
+            screen->goServiceHome(true);
+        }
+        // The queue runs one job at a time.
+        jobtest::await(jobs.proxy->terminateJob(job));
+        ASSERT_TRUE(jobs.reaches(job, job::eJobStateTerminated));
+    }
+}
+
+TEST_F(ServicePages, AQrReadShowsItsVerdictThenFinishes)
+{
+    auto* screen = pushTest<context::ServiceQRReaderTestContext>("O02", "serviceQRReaderTestPage");
+    const std::uint64_t job = screen->serviceJobId();
+    screen->handleQrReaderResult(true);
+    EXPECT_EQ(screen->verdicts().first(), "Passed");
+    EXPECT_TRUE(takes(job, {kFinish}));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return resultWritten("InternalBarcodeReaderTest.xml"); }));
+    EXPECT_EQ(resultValues("InternalBarcodeReaderTest.xml"), QStringList{"1"});
+}
+
+// USB-A and USB-B ----------------------------------------------------------------------
+
+TEST_F(ServicePages, UsbAChecksEachPortWithTheStick)
+{
+    EXPECT_EQ(context::ServiceUSBATestContext::checkStick(stickRoot()), "Passed");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(stickRoot() + "/test.txt")));
+    EXPECT_EQ(context::ServiceUSBATestContext::checkStick(stickRoot() + "/gone"),
+              "Failed - Drive not recognized");
+
+    auto* screen = pushTest<context::ServiceUSBATestContext>("O01", "serviceUSBATestPage");
+    const std::uint64_t job = screen->serviceJobId();
+    screenshot("Service_USBATest");
+    for (int port = 1; port <= 3; ++port) {
+        ASSERT_TRUE(testsupport::waitUntil([&] { return rig->find("serviceTestButton_next") != nullptr; }));
+        tapButton("next");
+        ASSERT_TRUE(testsupport::waitUntil([&] { return screen->ended() || screen->current() > port; }));
+    }
+    EXPECT_TRUE(takes(job, {kFinish}));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return resultWritten("USBATests.xml"); }));
+    EXPECT_EQ(resultValues("USBATests.xml"), repeated(4, "1"));
+}
+
+TEST_F(ServicePages, UsbBRecordsItsPassOnTheStepsReport)
+{
+    auto* screen = pushTest<context::ServiceUSBBTestContext>("O06", "serviceUSBBTestPage");
+    screenshot("Service_USBBTest");
+    QPointer<context::ServiceUSBBTestContext> alive(screen);
+    screen->goServiceHome(false);
+    EXPECT_TRUE(alive.isNull() || top() != screen);
+    EXPECT_EQ(resultValues("USBBTests.xml").size(), 1);
+}
+
+// Initialisation, diagnosis, history ---------------------------------------------------
+
+TEST_F(ServicePages, InitialisationStatesShowAndTheLastWritesTheFile)
+{
+    auto* screen = pushTest<context::ServiceInitialTestContext>("O05", "serviceInitialTestPage");
+    const std::uint64_t job = screen->serviceJobId();
+    tapButton("next");
+    EXPECT_TRUE(takes(job, {method::JobMessageContextOperGoOn::kMessageId}));
+    screen->setFilterInitialState(2);
+    screen->setGratingInitialState(2);
+    screen->setWavelengthCalibrationState(3);
+    screen->setLightSourceInitialState(1);
+    EXPECT_EQ(screen->verdicts(), (QStringList{"Pass", "Pass", "Failed", "..."}));
+    screenshot("Service_InitialTest");
+    screen->setLightSourceInitialState(4);
+    screen->lightSourceInitialState_finished(false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return resultWritten("InitializationTest.xml"); }));
+    // Filter, light source, wavelength motor, calibration: Pass, low, Pass, Failed.
+    EXPECT_EQ(resultValues("InitializationTest.xml"), (QStringList{"1", "3", "1", "2"}));
+}
+
+TEST_F(ServicePages, DiagnosisAtItsEndSaysSoAndWritesItsLines)
+{
+    auto* screen = pushTest<context::ServiceDiagnosisContext>("P01", "serviceDiagnosisPage");
+    screen->setDiagnosisPercent(40);
+    screen->setDiagResults({"Lamp;OK", "Filter;OK"});
+    screen->setDiagnosisPercent(100);
+    EXPECT_EQ(screen->prompt(), "Diagnosis is complete.");
+    screenshot("Service_Diagnosis");
+    screen->goServiceHome(false);
+    const QString file = QString::fromStdString(screen->resultFile());
+    EXPECT_TRUE(QFileInfo(file).fileName().startsWith("DiagnosisTest_Fix_")) << file.toStdString();
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), "Lamp;OK\nFilter;OK\n");
+}
+
+TEST_F(ServicePages, TheHistoryExportRunsOffTheScreenAndClearsTheExportFolder)
+{
+    auto* screen = pushTest<context::ServiceInstrumentHistoryContext>("Q01", "serviceInstrumentHistoryPage");
+    screenshot("Service_InstrumentHistory");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(resultsFolder())));
+    ASSERT_TRUE(testsupport::writeFile(resultsFolder() + "old.csv", "x"));
+    std::thread step([screen] { screen->exportInstrumentHistory(); });
+    step.join();
+    EXPECT_FALSE(resultWritten("old.csv"));
+    const QStringList files = QDir(QString::fromStdString(resultsFolder())).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << files.join(',').toStdString();
+    EXPECT_TRUE(files.first().startsWith("Instrument_history_"));
+}
+
+} // namespace servicetest
