@@ -204,6 +204,39 @@ TEST_F(CatalogueCheck, AnEntryEqualToEnglishNeedsTheGlossary)
     EXPECT_TRUE(run.out.contains(QRegularExpression("de: \\d+ english\\n"))) << qPrintable(run.out);
 }
 
+TEST_F(CatalogueCheck, KindsLimitWhatIsReportedAndTheExitStatus)
+{
+    writeGlossaryOfEveryText();
+    const QString unfinished = "twf-6-popup-ok-button-text";
+    const QString missing = "twf-7-popup-close-button-text";
+    writeGerman(
+        [&](const QString& key, translator::CatalogueEntry& e) {
+            e.unfinished = key == unfinished;
+            return key != missing;
+        },
+        translator::Catalogue{{"no-such-key", {"Alt", false}}});
+    const struct
+    {
+        QString kinds;
+        int exitCode;
+        QStringList reported;
+        QStringList left;
+    } cases[] = {
+        {"missing", 1, {"de " + missing + ": missing", "de: 1 missing\n"}, {"unfinished", "stale"}},
+        {"unfinished,stale", 1, {"de " + unfinished + ": unfinished", "de no-such-key: stale"}, {"missing"}},
+        {"placeholder,markup,glyph", 0, {"de: clean"}, {"missing", "unfinished", "stale"}},
+        {"missing,nosuch", 2, {}, {"de:"}},
+    };
+    for (const auto& c : cases) {
+        const CheckRun run = check({"--kinds", c.kinds});
+        EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(c.kinds + "\n" + run.out + run.err);
+        for (const QString& text : c.reported)
+            EXPECT_TRUE(run.out.contains(text)) << qPrintable(c.kinds + ": " + text + "\n" + run.out);
+        for (const QString& text : c.left)
+            EXPECT_FALSE(run.out.contains(text)) << qPrintable(c.kinds + ": " + text + "\n" + run.out);
+    }
+}
+
 TEST_F(CatalogueCheck, UnusableInputIsRefusedWithAReason)
 {
     writeGerman([](const QString&, translator::CatalogueEntry&) { return true; });

@@ -1,7 +1,10 @@
 // Checks the translation catalogues qml/translations/yex_<code>.ts against the
 // key table and the English catalogue, and reports per language.
 //
-//   catalogue-check [--language <code>] [--places <file or folder>] [--summary] <folder>
+//   catalogue-check [--language <code>] [--places <file or folder>] [--kinds <k1,k2,...>] [--summary] <folder>
+//
+// --kinds reports (and counts towards the exit status) only the findings of
+// those kinds.
 //
 // Findings, one line each ("<code> <key>: <kind>: <detail>"):
 //   missing      a key of the key table the catalogue lacks
@@ -44,6 +47,7 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -64,6 +68,12 @@ constexpr const char* kFontFiles[] = {
 
 // Families in the order the user interface falls back through them.
 const QStringList kFallbackFamilies = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans Thai")};
+
+// The kinds of finding, as reported.
+const QStringList kKinds = {QStringLiteral("missing"),  QStringLiteral("stale"),    QStringLiteral("unfinished"),
+                            QStringLiteral("placeholder"), QStringLiteral("markup"), QStringLiteral("english"),
+                            QStringLiteral("glossary"), QStringLiteral("memory"),   QStringLiteral("glyph"),
+                            QStringLiteral("width")};
 
 struct Place
 {
@@ -373,7 +383,8 @@ private:
 
 int usage()
 {
-    std::fprintf(stderr, "usage: catalogue-check [--language <code>] [--places <file or folder>] [--summary] <folder>\n");
+    std::fprintf(stderr, "usage: catalogue-check [--language <code>] [--places <file or folder>] [--kinds <k1,k2,...>] "
+                         "[--summary] <folder>\n");
     return 2;
 }
 
@@ -388,6 +399,7 @@ int main(int argc, char* argv[])
     QString only;
     QString placesPath;
     QString folderPath;
+    QSet<QString> kinds;
     bool summary = false;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
@@ -395,7 +407,18 @@ int main(int argc, char* argv[])
             only = args[++i];
         else if (args[i] == QLatin1String("--places") && i + 1 < args.size())
             placesPath = args[++i];
-        else if (args[i] == QLatin1String("--summary"))
+        else if (args[i] == QLatin1String("--kinds") && i + 1 < args.size()) {
+            for (const QString& kind : args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (!kKinds.contains(kind)) {
+                    std::fprintf(stderr, "catalogue-check: no kind \"%s\" (%s)\n", qPrintable(kind),
+                                 qPrintable(kKinds.join(QLatin1Char(','))));
+                    return 2;
+                }
+                kinds.insert(kind);
+            }
+            if (kinds.isEmpty())
+                return usage();
+        } else if (args[i] == QLatin1String("--summary"))
             summary = true;
         else if (!args[i].startsWith(QLatin1String("--")) && folderPath.isEmpty())
             folderPath = args[i];
@@ -439,7 +462,11 @@ int main(int argc, char* argv[])
                 return 2;
             }
         }
-        const std::vector<Finding> findings = checker->check(catalogue, english, glossary);
+        std::vector<Finding> findings = checker->check(catalogue, english, glossary);
+        if (!kinds.isEmpty())
+            findings.erase(std::remove_if(findings.begin(), findings.end(),
+                                          [&kinds](const Finding& f) { return !kinds.contains(f.kind); }),
+                           findings.end());
         QMap<QString, int> counts;
         for (const Finding& finding : findings) {
             ++counts[finding.kind];
