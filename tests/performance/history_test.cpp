@@ -107,6 +107,17 @@ protected:
             },
             kHistoryWaitMs);
     }
+    // Taps print: the waiting popup shows, the run ends (printed or not) and
+    // the popup closes.
+    void printFromPage(context::SingleTestResultContext& single, bool printed)
+    {
+        QSignalSpy done(&single, &context::SingleResultContext::jobDone);
+        tap("printButton");
+        ASSERT_TRUE(waitForPopup(translator::UVTranslator::current().translate("vuviz_Printer_WaitStr")));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return done.count() == 1; }, 60000));
+        EXPECT_EQ(done.at(0).at(0).toBool(), printed);
+        ASSERT_TRUE(waitGone("okCancelMessage"));
+    }
     bool printEnabled() const { return find("printButton")->property("enabled").toBool(); }
     void shot(const std::string& name)
     {
@@ -287,14 +298,9 @@ TEST_F(HistoryPerformancePages, StoredResultShowsItsPrintoutLinesAndPrintsThem)
 
     // Print: the waiting popup at once, the printout, then the popup closes.
     PrintedLinesUnlogged quiet;
-    QSignalSpy done(single, &context::SingleResultContext::jobDone);
     const std::size_t before = settledRecord().size();
-    tap("printButton");
-    ASSERT_TRUE(waitForPopup(translated("vuviz_Printer_WaitStr")));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return done.count() == 1; }, 60000));
-    EXPECT_TRUE(done.at(0).at(0).toBool());
+    ASSERT_NO_FATAL_FAILURE(printFromPage(*single, true));
     EXPECT_GT(settledRecord().size(), before);
-    ASSERT_TRUE(waitGone("okCancelMessage"));
 
     // Unplugging the printer disables the button; plugging it in enables it.
     plugPrinter(false);
@@ -311,13 +317,8 @@ TEST_F(HistoryPerformancePages, APrinterOfAnotherTypePrintsNothingAndIsFreed)
     auto* single = openResult(storeAccuracy(), 1);
     ASSERT_NE(single, nullptr);
     EXPECT_FALSE(single->getMeasurementStatus());
-    QSignalSpy done(single, &context::SingleResultContext::jobDone);
     const std::size_t before = settledRecord().size();
-    tap("printButton");
-    ASSERT_TRUE(waitForPopup(translated("vuviz_Printer_WaitStr")));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return done.count() == 1; }, 60000));
-    EXPECT_FALSE(done.at(0).at(0).toBool());
-    ASSERT_TRUE(waitGone("okCancelMessage"));
+    ASSERT_NO_FATAL_FAILURE(printFromPage(*single, false));
     EXPECT_FALSE(shown("okCancelMessage")) << "no error popup";
     // Only the printer's identification went out.
     const std::string sent = settledRecord().substr(before);
