@@ -118,6 +118,14 @@ protected:
         EXPECT_EQ(done.at(0).at(0).toBool(), printed);
         ASSERT_TRUE(waitGone("okCancelMessage"));
     }
+    // Taps the named item of the page shown (a page popped a moment ago may
+    // still hold one of the same name).
+    void tapOn(const char* page, const char* name)
+    {
+        auto* item = testsupport::findObject<QQuickItem>(find(page), QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        testsupport::tapItem(window(), item);
+    }
     bool printEnabled() const { return find("printButton")->property("enabled").toBool(); }
     void shot(const std::string& name)
     {
@@ -197,7 +205,7 @@ TEST_F(HistoryPerformancePages, ListsTheNewest21AndDeletesEveryPerformanceTest)
     ASSERT_NE(single, nullptr);
     EXPECT_FALSE(single->getMeasurementStatus()) << "a failed test's status";
     EXPECT_EQ(single->measurementType(), 1);
-    tap("backButton");
+    tapOn("singlePerformanceResultHistory", "backButton");
     ASSERT_TRUE(waitShown("multiPerformanceResultsHistory"));
 
     // No keeps everything.
@@ -230,7 +238,7 @@ TEST_F(HistoryPerformancePages, ListsTheNewest21AndDeletesEveryPerformanceTest)
     ASSERT_TRUE(popupsGone());
 
     QSignalSpy back(history, &context::MultiTestResultsContext::goBack);
-    tap("backButton");
+    tapOn("multiPerformanceResultsHistory", "backButton");
     ASSERT_TRUE(testsupport::waitUntil([&] { return back.count() == 1; }, kHistoryWaitMs));
 }
 
@@ -243,7 +251,7 @@ TEST_F(HistoryPerformancePages, ColumnWidthsFollowTheTimeFormat)
     EXPECT_TRUE(history->getColumnWidths().isEmpty());
     EXPECT_FALSE(history->isDeleteBtnEnabled());
     EXPECT_FALSE(find("deleteButton")->property("enabled").toBool());
-    tap("backButton");
+    tapOn("multiPerformanceResultsHistory", "backButton");
     testsupport::settle();
 
     storeTest(minutesBefore(0), 12, "", "C01", "FAIL");
