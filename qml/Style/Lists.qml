@@ -245,7 +245,9 @@ QtObject {
         rowSeparationLineColorHighlighted2: Colors.rowSeparationLineColorHighlighted2
         rowTextColorHighlighted2: Colors.rowTextColorHighlighted2
         rowHeight: 40
-        rowTextPixelSizeDefault: 16
+        rowTextPixelSizeDefault: 14
+        cellTextLeftPadding: 6
+        cellTextRightPadding: 4
     }
     readonly property ListStyle historyAllDataListStyle: ListStyle {
         rowBackgroundGradientRegular: Colors.rowBackgroundGradientRegular

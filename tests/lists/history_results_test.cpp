@@ -126,7 +126,7 @@ TEST_F(HistoryResults, DeleteAllKeepsWhatIsNotANormalResult)
     held.setOwner("someone else");
     serviceProxy->requestSession(held);
     ASSERT_TRUE(held.isActive());
-    const std::vector<std::string> deleted = context::deleteNormalResults(serviceProxy, all);
+    const std::vector<std::string> deleted = context::deleteResults(serviceProxy, all);
     serviceProxy->releaseSession(held);
     EXPECT_EQ(deleted, (std::vector<std::string>{a, b}));
     std::vector<std::string> kept{performance, typeless, leased};

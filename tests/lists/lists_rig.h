@@ -46,6 +46,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace liststest {
@@ -72,6 +73,8 @@ struct StoredResult
     // A scan's spectrum: wavelengths and values in the unit.
     std::vector<std::string> wavelengths;
     std::vector<std::string> values;
+    // Further values, written before the rack is stored.
+    std::function<void(result::ResultRack&)> more;
 };
 
 struct HistoryRig : printouttest::PrintRig
@@ -162,6 +165,8 @@ struct HistoryRig : printouttest::PrintRig
         if (!r.wavelengths.empty())
             slot.decimals("Wavelengths", r.wavelengths)
                 .decimals(r.unit == 2 ? "TransmittanceResults" : "AbsorbanceResults", r.values);
+        if (r.more)
+            r.more(rack);
         EXPECT_TRUE(add.commit()) << name;
         serviceProxy->releaseSession(add);
         return name;

@@ -1,6 +1,6 @@
 #pragma once
-// The stored normal results as the results history reads, deletes, prints
-// and exports them. Any thread: each operation takes its own resource
+// The stored results as the results history and the performance-test
+// history read, delete, print and export them. Any thread: each operation takes its own resource
 // sessions and device leases and waits for the report service with a bound.
 
 #include "errorhandling/ErrInfo.h"
@@ -39,28 +39,44 @@ struct HistoryEntry
     QString historyStatus; // "MultiHistoryStatus": "PASS", "FAIL", "DONE" or other
 };
 
+// Which stored results a history lists and deletes, and how many it lists.
+struct HistoryKind
+{
+    bool (*accepts)(std::int32_t analysisType);
+    std::size_t maxRows;
+};
+// The normal results (types 1 to 5), at most 101.
+extern const HistoryKind kNormalHistory;
+// The performance tests, at most 21.
+extern const HistoryKind kPerformanceHistory;
+
 struct HistoryList
 {
     std::vector<HistoryEntry> entries;  // newest first
     std::vector<std::string> rackNames; // every stored rack, as listed by the store
 };
 
-// Reads the newest stored normal results (types 1 to 5), at most
-// kMaxHistoryRows, newest first (equal times in the store's order, last
-// entry first; unreadable dates first). Stops early, with what it has, once
-// stop is set.
-constexpr std::size_t kMaxHistoryRows = 101;
-HistoryList readResultHistory(const ResourceServiceProxyPtr& resources, const std::atomic<bool>& stop);
+// Reads the newest stored results of the kind, at most its maxRows, newest
+// first (equal times in the store's order, last entry first; unreadable
+// dates first). Stops early, with what it has, once stop is set. A
+// performance test without a sample ID is named by its test.
+HistoryList readResultHistory(const ResourceServiceProxyPtr& resources, const std::atomic<bool>& stop,
+                              const HistoryKind& kind = kNormalHistory);
 
 // The list's date text: the stored date-time in the user's formats with a
 // two-digit year, two blanks before the time ("31/12/22  09:15:00").
 QString historyDateText(const QString& stored, const GeneralSettingsRecord& settings);
 
-// Deletes the racks that read as normal results; those that cannot be read
-// (leased, missing type) or not deleted are kept and logged. Answers the
-// names deleted.
-std::vector<std::string> deleteNormalResults(const ResourceServiceProxyPtr& resources,
-                                             const std::vector<std::string>& rackNames);
+// Deletes the racks that read as results of the kind; those that cannot be
+// read (leased, missing type) or not deleted are kept and logged. Answers
+// the names deleted.
+std::vector<std::string> deleteResults(const ResourceServiceProxyPtr& resources,
+                                       const std::vector<std::string>& rackNames,
+                                       const HistoryKind& kind = kNormalHistory);
+// Takes the deleted racks off the list (their entries, the shown dates of
+// the same index, and their names).
+void dropDeleted(const std::vector<std::string>& deleted, std::vector<HistoryEntry>& entries,
+                 std::vector<QString>& dates, std::vector<std::string>& rackNames);
 
 // Waits for a printout or an export at most this long.
 constexpr std::uint32_t kReportWaitMs = 120000;

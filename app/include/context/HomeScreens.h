@@ -55,16 +55,4 @@ private:
     bool m_showBackBtn = true;
 };
 
-// The stored performance-test results the performance-test list opens.
-class MultiTestResultsContext : public ScreenStandIn
-{
-    Q_OBJECT
-public:
-    explicit MultiTestResultsContext(hmi::ContextManager* contextManager);
-    // Pops the screen, then goBack.
-    Q_INVOKABLE void goBackButtonEvent();
-Q_SIGNALS:
-    void goBack();
-};
-
 } // namespace context

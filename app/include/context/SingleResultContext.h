@@ -93,7 +93,7 @@ Q_SIGNALS:
 public Q_SLOTS:
     QObject* getModel() const { return nullptr; }
     model::NormalListModel* getAllDataModel() const { return m_allDataModel; }
-    QObject* getResultsModel() const { return nullptr; }
+    QObject* getResultsModel() const;
     model::ChartModel* getChartModel() const { return m_chartModel; }
     QObject* getListPeakAndValleyChart_model() const { return nullptr; }
     QObject* getListAllDataChart_model() const { return nullptr; }
@@ -109,14 +109,23 @@ public Q_SLOTS:
     void rowClicked(int) {}
     void onFormatSelected(int result);
 
+protected:
+    // The screen on the page, showing the long or the short format first;
+    // keepsResults adds the results table, the rows read at construction.
+    SingleResultContext(hmi::ContextManager* contextManager, const QString& qmlPage, const QString& rackName,
+                        int status, bool longFormat, bool keepsResults);
+    // A printout or export ended: closes the popup and shows the error.
+    virtual void jobAnswered(const errorhandling::ErrInfo& error);
+    void closeJobPopup();
+
 private:
     void loadResult();
     void buildChart();
-    void jobAnswered(const errorhandling::ErrInfo& error);
     std::shared_ptr<hmi::component::HmiProxy> hmi() const;
 
     hmi::component::ProjectHmiPluginProxyProvider* m_proxyProvider; // not owned
     model::NormalListModel* m_allDataModel = nullptr;               // child
+    model::NormalListModel* m_resultsModel = nullptr;               // child, or none
     model::ChartModel* m_chartModel = nullptr;                      // child
     std::vector<Row> m_rows;
     Points m_points;

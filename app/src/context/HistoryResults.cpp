@@ -1,7 +1,8 @@
-// Reading, deleting, printing and exporting the stored normal results.
+// Reading, deleting, printing and exporting the stored results.
 
 #include "context/HistoryResults.h"
 #include "context/ContextHelper.h"
+#include "context/PerformanceParametersContext.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/LinePrinterVDD.h"
@@ -19,10 +20,14 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <mutex>
 
 namespace context {
+
+const HistoryKind kNormalHistory{&ContextHelper::isNormalAnalysisType, 101};
+const HistoryKind kPerformanceHistory{&ContextHelper::isPerformanceTestType, 21};
 
 namespace historyresults_detail {
 
@@ -50,18 +55,22 @@ QString textOf(result::ResultHelper& helper, const std::string& slot, const char
     return QString::fromStdString(text);
 }
 
-// The listed entry of a normal result; false for any other rack.
-bool entryOf(result::ResultRack& rack, const std::string& rackName, HistoryEntry& entry)
+// The listed entry of a result of the kind; false for any other rack.
+bool entryOf(result::ResultRack& rack, const std::string& rackName, const HistoryKind& kind,
+             HistoryEntry& entry)
 {
     int type = 0;
-    if (!analysisTypeOf(rack, type) || !ContextHelper::isNormalAnalysisType(type))
+    if (!analysisTypeOf(rack, type) || !kind.accepts(type))
         return false;
     const std::string slot = firstSlot(rack);
     result::ResultHelper helper(&rack);
     entry.date = textOf(helper, slot, "StandardDateTimeAnalysis");
     entry.typeText = util::EnumStringConverter::instance()->getEAnalysisTypeStr(type);
     entry.name = textOf(helper, slot, "SampleID");
-    if (entry.name.isEmpty() && type != 5) {
+    if (entry.name.isEmpty() && ContextHelper::isPerformanceTestType(type)) {
+        const QString test = performanceTestName(textOf(helper, slot, "MethodID"));
+        entry.name = test.isEmpty() ? textOf(helper, slot, "MethodName") : test;
+    } else if (entry.name.isEmpty() && type != 5) {
         entry.name = textOf(helper, slot, "MethodName");
     } else if (entry.name.isEmpty()) {
         entry.name = textOf(helper, slot, "EntityName");
@@ -113,7 +122,8 @@ bool answered(const core::future<errorhandling::ErrInfo>& future, resource::Resu
 
 } // namespace historyresults_detail
 
-HistoryList readResultHistory(const ResourceServiceProxyPtr& resources, const std::atomic<bool>& stop)
+HistoryList readResultHistory(const ResourceServiceProxyPtr& resources, const std::atomic<bool>& stop,
+                              const HistoryKind& kind)
 {
     HistoryList list;
     if (!resources)
@@ -127,12 +137,12 @@ HistoryList readResultHistory(const ResourceServiceProxyPtr& resources, const st
     }
     // The newest are stored last.
     for (auto name = list.rackNames.rbegin(); name != list.rackNames.rend(); ++name) {
-        if (stop || list.entries.size() >= kMaxHistoryRows)
+        if (stop || list.entries.size() >= kind.maxRows)
             break;
         resource::ResultReadSession session(*name);
         resources->requestSession(session);
         HistoryEntry entry;
-        if (session.isActive() && historyresults_detail::entryOf(session.getResultRack(), *name, entry))
+        if (session.isActive() && historyresults_detail::entryOf(session.getResultRack(), *name, kind, entry))
             list.entries.push_back(std::move(entry));
         resources->releaseSession(session);
     }
@@ -155,27 +165,27 @@ QString historyDateText(const QString& stored, const GeneralSettingsRecord& sett
     return date.join(QLatin1Char('/')) + QLatin1Char(' ') + text.mid(space);
 }
 
-std::vector<std::string> deleteNormalResults(const ResourceServiceProxyPtr& resources,
-                                             const std::vector<std::string>& rackNames)
+std::vector<std::string> deleteResults(const ResourceServiceProxyPtr& resources,
+                                       const std::vector<std::string>& rackNames, const HistoryKind& kind)
 {
     std::vector<std::string> deleted;
     if (!resources)
         return deleted;
     for (const std::string& name : rackNames) {
-        bool normal = false;
+        bool listed = false;
         {
             resource::ResultReadSession read(name);
             resources->requestSession(read);
             int type = 0;
-            normal = read.isActive() && historyresults_detail::analysisTypeOf(read.getResultRack(), type) &&
-                     ContextHelper::isNormalAnalysisType(type);
+            listed = read.isActive() && historyresults_detail::analysisTypeOf(read.getResultRack(), type) &&
+                     kind.accepts(type);
             if (!read.isActive())
                 CORE_LOG(ALWAYS, core::log::kLevelAny,
                          "MultiHistoryResultsContext::%s (LINE: %d) %s not read, kept", "deleteData",
                          __LINE__, name.c_str());
             resources->releaseSession(read);
         }
-        if (!normal)
+        if (!listed)
             continue;
         resource::ResultDelSession del(name, true);
         resources->requestSession(del);
@@ -188,6 +198,21 @@ std::vector<std::string> deleteNormalResults(const ResourceServiceProxyPtr& reso
         resources->releaseSession(del);
     }
     return deleted;
+}
+
+void dropDeleted(const std::vector<std::string>& deleted, std::vector<HistoryEntry>& entries,
+                 std::vector<QString>& dates, std::vector<std::string>& rackNames)
+{
+    for (const std::string& name : deleted) {
+        rackNames.erase(std::remove(rackNames.begin(), rackNames.end(), name), rackNames.end());
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].rackName == name) {
+                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+                if (i < dates.size())
+                    dates.erase(dates.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+    }
 }
 
 namespace historyresults_detail {

@@ -26,17 +26,4 @@ SetupFWUpdateContext::SetupFWUpdateContext(hmi::ContextManager* contextManager)
 {
 }
 
-MultiTestResultsContext::MultiTestResultsContext(hmi::ContextManager* contextManager)
-    : ScreenStandIn(QStringLiteral("MultiPerformanceResultsHistory.qml"), contextManager,
-                    translator::UVTranslator::current().get1021PerformanceTestsStr())
-{
-}
-
-void MultiTestResultsContext::goBackButtonEvent()
-{
-    if (contextManager() != nullptr)
-        contextManager()->popContext(nullptr);
-    Q_EMIT goBack();
-}
-
 } // namespace context

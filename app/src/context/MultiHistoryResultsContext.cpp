@@ -218,19 +218,10 @@ void MultiHistoryResultsContext::deleteAnswered(int answer)
     auto deleted = std::make_shared<std::vector<std::string>>();
     const ResourceServiceProxyPtr store = resources();
     const std::vector<std::string> names = m_rackNames;
-    m_worker.start([store, names, deleted] { *deleted = deleteNormalResults(store, names); },
+    m_worker.start([store, names, deleted] { *deleted = deleteResults(store, names); },
                    [this, deleted] {
                        closePopup(m_waitingPopup);
-                       for (const std::string& name : *deleted) {
-                           m_rackNames.erase(std::remove(m_rackNames.begin(), m_rackNames.end(), name),
-                                             m_rackNames.end());
-                           for (std::size_t i = 0; i < m_entries.size(); ++i)
-                               if (m_entries[i].rackName == name) {
-                                   m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
-                                   m_dates.erase(m_dates.begin() + static_cast<std::ptrdiff_t>(i));
-                                   break;
-                               }
-                       }
+                       dropDeleted(*deleted, m_entries, m_dates, m_rackNames);
                        showRows();
                        Q_EMIT isDeleteBtnEnabledChanged();
                    });

@@ -1,7 +1,7 @@
 #include "context/PerformanceListContext.h"
 
 #include "context/ContextHelper.h"
-#include "context/HomeScreens.h"
+#include "context/MultiTestResultsContext.h"
 #include "context/PerformanceParameterScreens.h"
 #include "context/PhotometricAccuracyParametersContext.h"
 #include "context/TervalinNivoraParametersContext.h"

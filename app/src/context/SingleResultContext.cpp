@@ -41,9 +41,17 @@ QString articleText(int article)
 
 SingleResultContext::SingleResultContext(hmi::ContextManager* contextManager, const QString& rackName,
                                          int status)
-    : ContextBase(QStringLiteral("SingleResultHistory.qml"), contextManager),
+    : SingleResultContext(contextManager, QStringLiteral("SingleResultHistory.qml"), rackName, status, false,
+                          false)
+{
+}
+
+SingleResultContext::SingleResultContext(hmi::ContextManager* contextManager, const QString& qmlPage,
+                                         const QString& rackName, int status, bool longFormat,
+                                         bool keepsResults)
+    : ContextBase(qmlPage, contextManager),
       m_proxyProvider(contextManager != nullptr ? contextManager->getProxyProvider() : nullptr),
-      m_rackName(rackName.toStdString()), m_status(status)
+      m_rackName(rackName.toStdString()), m_status(status), m_isLongFormat(longFormat)
 {
     qRegisterMetaType<model::NormalListModel*>("model::NormalListModel*");
     qRegisterMetaType<model::ChartModel*>("model::ChartModel*");
@@ -65,10 +73,23 @@ SingleResultContext::SingleResultContext(hmi::ContextManager* contextManager, co
         m_pageTitle = ContextHelper::getTestNameTranslation(m_name) + QStringLiteral(" - ") +
                       singleresult_detail::articleText(m_articleNumber);
         break;
+    case 6:
+    case 11:
+        m_measurementType = 2;
+        break;
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+    case 13:
+        m_measurementType = 1;
+        break;
     default:
         break;
     }
     m_allDataModel = new model::NormalListModel(this, {QString(), QString()}, m_rows, false);
+    if (keepsResults)
+        m_resultsModel = new model::NormalListModel(this, {QString(), QString()}, m_rows, false);
     if (m_hasChart) {
         m_isChartShowEnable = true;
         Q_EMIT yUnitCHanged();
@@ -203,6 +224,11 @@ void SingleResultContext::buildChart()
     Q_EMIT m_chartModel->signalUpdateView();
 }
 
+QObject* SingleResultContext::getResultsModel() const
+{
+    return m_resultsModel;
+}
+
 QString SingleResultContext::getYUnit() const
 {
     return util::EnumStringConverter::instance()->getEUnitStr(m_yUnit);
@@ -308,12 +334,17 @@ bool SingleResultContext::printToUsb()
                           [this, error] { jobAnswered(*error); });
 }
 
-void SingleResultContext::jobAnswered(const errorhandling::ErrInfo& error)
+void SingleResultContext::closeJobPopup()
 {
     hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController() : nullptr;
     if (m_jobPopup >= 0 && controller != nullptr)
         Q_EMIT controller->cancelInteraction(m_jobPopup);
     m_jobPopup = -1;
+}
+
+void SingleResultContext::jobAnswered(const errorhandling::ErrInfo& error)
+{
+    closeJobPopup();
     if (error.isError()) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "SingleResultContext::%s(%d) error %u/%u", "jobAnswered",
                  __LINE__, error.getGroup(), static_cast<unsigned>(error.getSub()));
