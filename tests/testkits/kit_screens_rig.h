@@ -6,7 +6,9 @@
 
 #include "testkits_rig.h"
 
+#include "context/ContextHelper.h"
 #include "methods/MF_Blank.h"
+#include "translator/UVTranslator.h"
 #include "methods/MF_OpticalPath.h"
 #include "methods/MF_Tervalin.h"
 #include "methods/MethodHelper.h"
@@ -60,6 +62,21 @@ protected:
         MethodHelper::findMFByType(m, Step::kTypeId, node);
         EXPECT_NE(node, nullptr);
         return static_cast<Step*>(node.get());
+    }
+    void SetUp() override
+    {
+        TestKitsRig::SetUp();
+        // The tab titles the measurement screen leaves for the coded-test
+        // screens.
+        const auto& tr = translator::UVTranslator::current();
+        ContextHelper::setTabbarSettingsTitle(tr.getSettingsStr());
+        ContextHelper::setTabbarBlanksTitle(tr.getBlanksStr());
+    }
+    void TearDown() override
+    {
+        ContextHelper::setTabbarSettingsTitle(QString());
+        ContextHelper::setTabbarBlanksTitle(QString());
+        TestKitsRig::TearDown();
     }
     static resource::MethodEditSession session() { return resource::MethodEditSession("501"); }
     // The screen of the type on top once it is there, or null.
