@@ -9,10 +9,7 @@
 // result screen.
 
 #include "context/OnlineScreenPhotometricContext.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MF_Report.h"
-#include "methods/MF_Tervalin.h"
-#include "methods/MF_TervalinDiff.h"
+#include "context/TestKitResults.h"
 
 #include <QString>
 #include <QVector>
@@ -108,16 +105,16 @@ public Q_SLOTS:
     void setBTabbarResults_Enable(bool enable);
     void setCurrentIndexTabForStartAMeasurement(int index);
 
-    QString dilutionValue() const;
-    QString differentiationValue() const;
-    QString dilutionFactorValue() const;
+    QString dilutionValue() const { return m_kit.dilutionValue(); }
+    QString differentiationValue() const { return m_kit.differentiationValue(); }
+    QString dilutionFactorValue() const { return m_kit.dilutionFactorValue(); }
     QString citationValue() const;
     QString unitValue() const;
-    QString turbidityCorrectionValue() const;
-    QString citationListStr() const;
+    QString turbidityCorrectionValue() const { return m_kit.turbidityCorrectionValue(); }
+    QString citationListStr() const { return m_kit.citationListStr(); }
     QString unitListStr() const;
-    QString printOutValue() const;
-    QString exportToUsbValue() const;
+    QString printOutValue() const { return m_kit.printOutValue(); }
+    QString exportToUsbValue() const { return m_kit.exportToUsbValue(); }
     bool isExpertMode() const;
     bool isTurbidityCorrectionValueVisible() const;
     bool isDifferentiationValueVisible() const;
@@ -142,24 +139,16 @@ protected:
     void finishAnalysis(bool bUserStop) override;
 
 private:
-    // The kit record of the coded-test step's working copy (a default one
-    // for a method without the step).
-    MFTervalinRecord& kit() const;
-    bool differentiation() const;
-    int cuvettePosition() const;
+    MFTervalinRecord& kit() const { return m_kit.kit(); }
+    bool differentiation() const { return m_kit.differentiation(); }
     void computeIndexes();
     // Row i of the series with value i, the mean row, the model updated.
     void showSeries();
     void showStoppedSeries();
     void showStoppedResults();
-    // A fresh working copy of the coded-test step.
-    void reloadKit();
     void replaceModel(const std::vector<QString>& header, bool colours);
 
-    method::MFStepHandle<method::MF_Tervalin> m_tervalinStep;
-    method::MFStepHandle<method::MF_TervalinDiff> m_tervalinDiffStep;
-    method::MFStepHandle<method::MF_OpticalPath> m_opticalPathStep;
-    method::MFStepHandle<method::MF_Report> m_reportStep;
+    testkit::KitCopies m_kit;
     std::vector<QString> m_blankValues;
     std::vector<QString> m_previousBlankValues;
     QVector<QString> m_results;

@@ -8,11 +8,7 @@
 // or in blank mode, moving the cuvette restarts the measurement.
 
 #include "context/PhotometricResultContext.h"
-#include "methods/MF_Calculation.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MF_Report.h"
-#include "methods/MF_Tervalin.h"
-#include "methods/MF_Title.h"
+#include "context/TestKitResults.h"
 
 #include <QColor>
 #include <QString>
@@ -97,14 +93,14 @@ public Q_SLOTS:
     QString absorbanceValue() const { return m_absorbanceValue; }
     QString lotIdValue() const;
     QString sampeIdValue() const { return m_sampeIdValue; }
-    QString dilutionValue() const;
-    QString differentiationValue() const;
-    QString dilutionFactorValue() const;
+    QString dilutionValue() const { return m_kit.dilutionValue(); }
+    QString differentiationValue() const { return m_kit.differentiationValue(); }
+    QString dilutionFactorValue() const { return m_kit.dilutionFactorValue(); }
     QString citationValue() const;
     QString unitValue() const;
-    QString turbidityCorrectionValue() const;
-    QString printOutValue() const;
-    QString exportToUsbValue() const;
+    QString turbidityCorrectionValue() const { return m_kit.turbidityCorrectionValue(); }
+    QString printOutValue() const { return m_kit.printOutValue(); }
+    QString exportToUsbValue() const { return m_kit.exportToUsbValue(); }
     QColor resultTextColor() const { return QColor(); }
     int resultArrowIconVisible() const { return 0; }
     bool isTurbidityCorrectionValueVisible() const;
@@ -112,7 +108,7 @@ public Q_SLOTS:
     bool bTabbarSettings_D_T_Enable() const { return m_tabSettings; }
     bool bTabbarBlanks_S_R_Enable() const { return m_tabBlanks; }
     bool bTabbarResults_Enable() const { return m_tabResults; }
-    QString citationListStr() const;
+    QString citationListStr() const { return m_kit.citationListStr(); }
     QString unitListStr() const;
     bool isExpertMode() const;
     bool isUserStop() const { return m_isUserStop; }
@@ -151,8 +147,7 @@ Q_SIGNALS:
     void isUserStopChanged();
 
 private:
-    MFTervalinRecord& kit() const;
-    int cuvettePosition() const;
+    MFTervalinRecord& kit() const { return m_kit.kit(); }
     QString cell(int column) const;
     void backToBlank();
     // This test's entry leaves the current-test info.
@@ -168,11 +163,7 @@ private:
     int measuredBlankRows() const;
     void measureAgainAnswered(int result);
 
-    method::MFStepHandle<method::MF_Title> m_titleStep;
-    method::MFStepHandle<method::MF_Tervalin> m_tervalinStep;
-    method::MFStepHandle<method::MF_Calculation> m_calculationStep;
-    method::MFStepHandle<method::MF_OpticalPath> m_opticalPathStep;
-    method::MFStepHandle<method::MF_Report> m_reportStep;
+    testkit::KitCopies m_kit;
     Rows m_rowsIn;
     Rows m_shownRows;
     QVector<QString> m_values;

@@ -9,7 +9,14 @@
 // Lists too short for the path length, the column or the citation give
 // "NaN", out of range, rather than a read past their end.
 
+#include "methods/MFStepHandle.h"
 #include "methods/MFTervalinRecord.h"
+#include "methods/MF_OpticalPath.h"
+#include "methods/MF_Report.h"
+#include "methods/MF_Tervalin.h"
+#include "methods/MF_Title.h"
+#include "methods/MF_WavePath.h"
+#include "resource/MethodSessions.h"
 
 #include <QString>
 #include <QStringList>
@@ -80,5 +87,45 @@ QString lotText(const QString& lot);
 std::vector<QString> resultHeader(const QString& unit);
 // True in expert mode.
 bool expertMode();
+
+// The working copies of the kit's steps a coded-test screen reads (and the
+// result screen writes): the kit, the wave path, the optical path, the
+// report and the title. A missing step reads as a default record.
+class KitCopies
+{
+public:
+    // Every step from the method (nothing without the session's lease).
+    void take(resource::MethodEditSession& session);
+    // A fresh copy of the kit step.
+    void takeKit(resource::MethodEditSession& session);
+    // The kit goes back into the method, which is committed.
+    bool storeKit(resource::MethodEditSession& session) const;
+
+    MFTervalinRecord& kit() const;
+    MFWavePathRecord* wavePath() const;
+    MFReportRecord* report() const;
+    MFTitleRecord* title() const;
+    int cuvettePosition() const;
+    bool differentiation() const;
+
+    // The texts of the kit's settings rows.
+    QString dilutionValue() const;
+    QString differentiationValue() const;
+    QString dilutionFactorValue() const;
+    QString turbidityCorrectionValue() const;
+    QString printOutValue() const;
+    QString exportToUsbValue() const;
+    QString citationListStr() const { return QString::fromStdString(kit().m_citations); }
+
+    int checkDisplayRange(QString& value, const QString& formatted) const;
+    int checkColumnRange(QString& value, const QString& formatted, int column) const;
+
+private:
+    method::MFStepHandle<method::MF_Tervalin> m_kit;
+    method::MFStepHandle<method::MF_WavePath> m_wavePath;
+    method::MFStepHandle<method::MF_OpticalPath> m_opticalPath;
+    method::MFStepHandle<method::MF_Report> m_report;
+    method::MFStepHandle<method::MF_Title> m_title;
+};
 
 } // namespace context::testkit

@@ -26,15 +26,6 @@ constexpr int kAnalysisEndDelayMs = 100;
 const QString kWaiting = QStringLiteral("---");
 const QString kMean = QString::fromUtf8("Ø");
 
-template <typename Step> void take(method::MFStepHandle<Step>& handle, resource::MethodEditSession& session)
-{
-    if (!session.isActive())
-        return;
-    std::shared_ptr<method::MFNode> step;
-    if (MethodHelper::findMFByType(session.getMethod(), Step::kTypeId, step) >= 0)
-        handle.assign(step);
-}
-
 QString threeDecimals(const QString& text)
 {
     return QString::number(text.toDouble(), 'f', 3);
@@ -53,10 +44,7 @@ OnlineScreenSpectroContext::OnlineScreenSpectroContext(hmi::ContextManager* mana
                                                        resource::MethodEditSession session)
     : OnlineScreenPhotometricContext(manager, std::move(session), true)
 {
-    kitonline::take(m_tervalinStep, m_methodSession);
-    kitonline::take(m_tervalinDiffStep, m_methodSession);
-    kitonline::take(m_opticalPathStep, m_methodSession);
-    kitonline::take(m_reportStep, m_methodSession);
+    m_kit.take(m_methodSession);
     m_absorbanceValue = differentiation() ? QStringLiteral("---/---") : kitonline::kWaiting;
     m_nUnit = 1;
     computeIndexes();
@@ -80,54 +68,11 @@ void OnlineScreenSpectroContext::adaptorCreated(CContext& adaptor, std::uint64_t
 
 // Kit values -----------------------------------------------------------------------
 
-MFTervalinRecord& OnlineScreenSpectroContext::kit() const
-{
-    static MFTervalinRecord none;
-    const auto& copy = m_tervalinStep.getCopy();
-    if (copy == nullptr) {
-        none = MFTervalinRecord();
-        return none;
-    }
-    return copy->getRecord();
-}
-
-bool OnlineScreenSpectroContext::differentiation() const
-{
-    const MFTervalinRecord& record = kit();
-    return record.m_allowDifferential && record.m_differentiation;
-}
-
-int OnlineScreenSpectroContext::cuvettePosition() const
-{
-    const auto& path = m_opticalPathStep.getCopy();
-    return path != nullptr ? static_cast<int>(path->getRecord().m_cuvettePosition) : 0;
-}
-
 void OnlineScreenSpectroContext::computeIndexes()
 {
     const QStringList units = testkit::unitList(kit(), testkit::UnitRule::Online).split(QLatin1Char(','));
     m_unitIndex = testkit::indexIn(units, unitValue(), 0);
     m_citationIndex = testkit::indexIn(testkit::citations(kit()), citationValue(), 0);
-}
-
-void OnlineScreenSpectroContext::reloadKit()
-{
-    kitonline::take(m_tervalinStep, m_methodSession);
-}
-
-QString OnlineScreenSpectroContext::dilutionValue() const
-{
-    return testkit::yesNoText(kit().m_dilution);
-}
-
-QString OnlineScreenSpectroContext::differentiationValue() const
-{
-    return testkit::yesNoText(kit().m_differentiation);
-}
-
-QString OnlineScreenSpectroContext::dilutionFactorValue() const
-{
-    return QString::number(kit().m_dilutionfactor.toDouble(), 'f', 3);
 }
 
 QString OnlineScreenSpectroContext::citationValue() const
@@ -140,32 +85,9 @@ QString OnlineScreenSpectroContext::unitValue() const
     return testkit::unitShown(kit(), testkit::UnitRule::Online);
 }
 
-QString OnlineScreenSpectroContext::turbidityCorrectionValue() const
-{
-    const auto& wavePath = m_wavePathStep.getCopy();
-    return testkit::yesNoText(wavePath != nullptr && wavePath->getRecord().m_backgroundCorrect);
-}
-
-QString OnlineScreenSpectroContext::citationListStr() const
-{
-    return QString::fromStdString(kit().m_citations);
-}
-
 QString OnlineScreenSpectroContext::unitListStr() const
 {
     return testkit::unitList(kit(), testkit::UnitRule::Online);
-}
-
-QString OnlineScreenSpectroContext::printOutValue() const
-{
-    const auto& report = m_reportStep.getCopy();
-    return report != nullptr ? testkit::printoutText(report->getRecord().m_printoutType) : QString();
-}
-
-QString OnlineScreenSpectroContext::exportToUsbValue() const
-{
-    const auto& report = m_reportStep.getCopy();
-    return report != nullptr ? testkit::printoutText(report->getRecord().m_exportToUSB) : QString();
 }
 
 bool OnlineScreenSpectroContext::isExpertMode() const
@@ -208,17 +130,17 @@ void OnlineScreenSpectroContext::setUnitValue(QString value)
 
 int OnlineScreenSpectroContext::getPathLengthIndex() const
 {
-    return testkit::pathLengthIndex(kit(), cuvettePosition());
+    return testkit::pathLengthIndex(kit(), m_kit.cuvettePosition());
 }
 
 int OnlineScreenSpectroContext::checkResultRange(QString& value, const QString& formatted, int column) const
 {
-    return testkit::checkColumnRange(kit(), cuvettePosition(), value, formatted, column);
+    return m_kit.checkColumnRange(value, formatted, column);
 }
 
 int OnlineScreenSpectroContext::checkResultDisplayRange(QString& value, const QString& formatted) const
 {
-    return testkit::checkDisplayRange(kit(), cuvettePosition(), value, formatted);
+    return m_kit.checkDisplayRange(value, formatted);
 }
 
 // Plain setters ----------------------------------------------------------------------
@@ -340,7 +262,7 @@ void OnlineScreenSpectroContext::setSpectroBMeasure(bool bSpectroBMeasure)
     if (m_bStopRequested)
         return;
     m_bSpectroBMeasure = bSpectroBMeasure;
-    reloadKit();
+    m_kit.takeKit(m_methodSession);
     if (!differentiation() || !bSpectroBMeasure)
         return;
     setBTabbarSettings_D_T_Enable(true);
@@ -373,7 +295,7 @@ void OnlineScreenSpectroContext::initMeasurementTable(const std::vector<QString>
     m_bPromptStarted = false;
     m_bSpectroBMeasure = false;
     m_analysisPending = false;
-    reloadKit();
+    m_kit.takeKit(m_methodSession);
     computeIndexes();
     m_absorbanceValue = differentiation() ? QStringLiteral("---/---") : kitonline::kWaiting;
     Q_EMIT absorbanceValueChanged();

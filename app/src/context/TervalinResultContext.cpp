@@ -25,13 +25,6 @@ constexpr std::uint32_t kMeasureAgainPopup = 13;
 // The closing row of a blank series (five readings and the mean).
 constexpr std::size_t kMeanRow = 5;
 
-template <typename Step> void take(method::MFStepHandle<Step>& handle, resource::MethodEditSession& session)
-{
-    std::shared_ptr<method::MFNode> step;
-    if (MethodHelper::findMFByType(session.getMethod(), Step::kTypeId, step) >= 0)
-        handle.assign(step);
-}
-
 int printoutOf(const QString& text)
 {
     for (int type = 0; type <= 2; ++type)
@@ -50,13 +43,7 @@ TervalinResultContext::TervalinResultContext(hmi::ContextManager* manager, const
     : PhotometricResultContext(manager, session, rows, true), m_rowsIn(rows), m_values(values),
       m_blankSRMeasure(blankSRMeasure), m_isUserStop(isUserStop)
 {
-    if (m_methodSession.isActive()) {
-        kitresult::take(m_titleStep, m_methodSession);
-        kitresult::take(m_tervalinStep, m_methodSession);
-        kitresult::take(m_calculationStep, m_methodSession);
-        kitresult::take(m_opticalPathStep, m_methodSession);
-        kitresult::take(m_reportStep, m_methodSession);
-    }
+    m_kit.take(m_methodSession);
     m_unitText = unitValue();
     findUnitIndex(false);
     m_citationText = citationValue();
@@ -88,11 +75,7 @@ void TervalinResultContext::onContextPop()
 
 void TervalinResultContext::forgetCurrentTestEntry()
 {
-    const auto& copy = m_tervalinStep.getCopy();
-    const auto& path = m_opticalPathStep.getCopy();
-    if (copy == nullptr || path == nullptr)
-        return;
-    MFTervalinRecord& record = copy->getRecord();
+    MFTervalinRecord& record = kit();
     record.m_sampleBlanks.clear();
     const std::string entity = std::to_string(record.m_entityNo);
     std::vector<std::string> kept;
@@ -101,7 +84,7 @@ void TervalinResultContext::forgetCurrentTestEntry()
         if (fields.size() < 5)
             continue;
         const bool mine = fields[0] == entity &&
-                          std::atoi(fields[1].c_str()) == static_cast<int>(path->getRecord().m_cuvettePosition) &&
+                          std::atoi(fields[1].c_str()) == m_kit.cuvettePosition() &&
                           fields[2] == record.m_LotNo;
         if (!mine)
             kept.push_back(entry);
@@ -112,7 +95,7 @@ void TervalinResultContext::forgetCurrentTestEntry()
 
 void TervalinResultContext::storeKit()
 {
-    if (!m_tervalinStep.commit() || !m_methodSession.commit())
+    if (!m_kit.storeKit(m_methodSession))
         CORE_LOG(ALWAYS, core::log::kLevelAny, "TervalinResultContext: the kit record was not stored\n");
 }
 
@@ -187,23 +170,6 @@ int TervalinResultContext::getBlankSRMeasureType() const
 
 // Kit values --------------------------------------------------------------------------------
 
-MFTervalinRecord& TervalinResultContext::kit() const
-{
-    static MFTervalinRecord none;
-    const auto& copy = m_tervalinStep.getCopy();
-    if (copy == nullptr) {
-        none = MFTervalinRecord();
-        return none;
-    }
-    return copy->getRecord();
-}
-
-int TervalinResultContext::cuvettePosition() const
-{
-    const auto& path = m_opticalPathStep.getCopy();
-    return path != nullptr ? static_cast<int>(path->getRecord().m_cuvettePosition) : 0;
-}
-
 QString TervalinResultContext::cell(int column) const
 {
     if (m_rowsIn.empty() || column >= static_cast<int>(m_rowsIn[0].size()))
@@ -214,21 +180,6 @@ QString TervalinResultContext::cell(int column) const
 QString TervalinResultContext::lotIdValue() const
 {
     return testkit::lotText(m_lotIdValue);
-}
-
-QString TervalinResultContext::dilutionValue() const
-{
-    return testkit::yesNoText(kit().m_dilution);
-}
-
-QString TervalinResultContext::differentiationValue() const
-{
-    return testkit::yesNoText(kit().m_differentiation);
-}
-
-QString TervalinResultContext::dilutionFactorValue() const
-{
-    return QString::number(kit().m_dilutionfactor.toDouble(), 'f', 3);
 }
 
 QString TervalinResultContext::citationValue() const
@@ -244,24 +195,6 @@ QString TervalinResultContext::unitValue() const
     return testkit::unitShown(kit(), testkit::UnitRule::Result);
 }
 
-QString TervalinResultContext::turbidityCorrectionValue() const
-{
-    const auto& wavePath = m_wavePathStep.getCopy();
-    return testkit::yesNoText(wavePath != nullptr && wavePath->getRecord().m_backgroundCorrect);
-}
-
-QString TervalinResultContext::printOutValue() const
-{
-    const auto& report = m_reportStep.getCopy();
-    return report != nullptr ? testkit::printoutText(report->getRecord().m_printoutType) : QString();
-}
-
-QString TervalinResultContext::exportToUsbValue() const
-{
-    const auto& report = m_reportStep.getCopy();
-    return report != nullptr ? testkit::printoutText(report->getRecord().m_exportToUSB) : QString();
-}
-
 bool TervalinResultContext::isTurbidityCorrectionValueVisible() const
 {
     return kit().m_allTurbidityCorr;
@@ -270,11 +203,6 @@ bool TervalinResultContext::isTurbidityCorrectionValueVisible() const
 bool TervalinResultContext::isDifferentiationValueVisible() const
 {
     return kit().m_allowDifferential;
-}
-
-QString TervalinResultContext::citationListStr() const
-{
-    return QString::fromStdString(kit().m_citations);
 }
 
 QString TervalinResultContext::unitListStr() const
@@ -327,35 +255,35 @@ void TervalinResultContext::setDilutionFactorValue(QString value)
 
 void TervalinResultContext::setTurbidityCorrectionValue(QString value)
 {
-    const auto& wavePath = m_wavePathStep.getCopy();
+    MFWavePathRecord* wavePath = m_kit.wavePath();
     const bool on = value == translator::UVTranslator::current().getBoolYesStr();
-    if (wavePath == nullptr || wavePath->getRecord().m_backgroundCorrect == on)
+    if (wavePath == nullptr || wavePath->m_backgroundCorrect == on)
         return;
-    wavePath->getRecord().m_backgroundCorrect = on;
+    wavePath->m_backgroundCorrect = on;
     Q_EMIT turbidityCorrectionValueChanged();
 }
 
 void TervalinResultContext::setPrintOutValue(QString value)
 {
-    const auto& report = m_reportStep.getCopy();
+    MFReportRecord* report = m_kit.report();
     const int type = kitresult::printoutOf(value);
-    if (report == nullptr || static_cast<int>(report->getRecord().m_printoutType) == type)
+    if (report == nullptr || static_cast<int>(report->m_printoutType) == type)
         return;
-    report->getRecord().m_printoutType = static_cast<EPrintoutType>(type);
-    if (const auto& title = m_titleStep.getCopy())
-        title->getRecord().m_methodModifiedTime = core::datetime();
+    report->m_printoutType = static_cast<EPrintoutType>(type);
+    if (MFTitleRecord* title = m_kit.title())
+        title->m_methodModifiedTime = core::datetime();
     Q_EMIT printOutValueChanged();
 }
 
 void TervalinResultContext::setExportToUsbValue(QString value)
 {
-    const auto& report = m_reportStep.getCopy();
+    MFReportRecord* report = m_kit.report();
     const int type = kitresult::printoutOf(value);
-    if (report == nullptr || static_cast<int>(report->getRecord().m_exportToUSB) == type)
+    if (report == nullptr || static_cast<int>(report->m_exportToUSB) == type)
         return;
-    report->getRecord().m_exportToUSB = static_cast<EExportToUSBType>(type);
-    if (const auto& title = m_titleStep.getCopy())
-        title->getRecord().m_methodModifiedTime = core::datetime();
+    report->m_exportToUSB = static_cast<EExportToUSBType>(type);
+    if (MFTitleRecord* title = m_kit.title())
+        title->m_methodModifiedTime = core::datetime();
     Q_EMIT exportToUsbValueChanged();
 }
 
@@ -415,12 +343,12 @@ void TervalinResultContext::setCurrentIndexTabForStartAMeasurement(int index)
 
 int TervalinResultContext::checkResultValue(QString& value, const QString& formatted) const
 {
-    return testkit::checkDisplayRange(kit(), cuvettePosition(), value, formatted);
+    return m_kit.checkDisplayRange(value, formatted);
 }
 
 int TervalinResultContext::checkDifferentialValue(QString& value, const QString& formatted, int row) const
 {
-    return testkit::checkColumnRange(kit(), cuvettePosition(), value, formatted, row);
+    return m_kit.checkColumnRange(value, formatted, row);
 }
 
 void TervalinResultContext::findUnitIndex(bool refresh)

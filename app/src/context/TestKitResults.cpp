@@ -277,4 +277,117 @@ bool expertMode()
     return g_UserMode == eExpertMode;
 }
 
+namespace testkitresults_detail {
+
+template <typename Step> void take(method::MFStepHandle<Step>& handle, resource::MethodEditSession& session)
+{
+    if (!session.isActive())
+        return;
+    std::shared_ptr<method::MFNode> step;
+    if (MethodHelper::findMFByType(session.getMethod(), Step::kTypeId, step) >= 0)
+        handle.assign(step);
+}
+
+template <typename Record, typename Step> Record* recordOf(const method::MFStepHandle<Step>& handle)
+{
+    return handle.getCopy() != nullptr ? &handle.getCopy()->getRecord() : nullptr;
+}
+
+} // namespace testkitresults_detail
+
+void KitCopies::take(resource::MethodEditSession& session)
+{
+    kitcheck::take(m_kit, session);
+    kitcheck::take(m_wavePath, session);
+    kitcheck::take(m_opticalPath, session);
+    kitcheck::take(m_report, session);
+    kitcheck::take(m_title, session);
+}
+
+void KitCopies::takeKit(resource::MethodEditSession& session)
+{
+    kitcheck::take(m_kit, session);
+}
+
+bool KitCopies::storeKit(resource::MethodEditSession& session) const
+{
+    return m_kit.commit() && session.commit();
+}
+
+MFTervalinRecord& KitCopies::kit() const
+{
+    static MFTervalinRecord none;
+    if (m_kit.getCopy() == nullptr) {
+        none = MFTervalinRecord();
+        return none;
+    }
+    return m_kit.getCopy()->getRecord();
+}
+
+MFWavePathRecord* KitCopies::wavePath() const
+{
+    return kitcheck::recordOf<MFWavePathRecord>(m_wavePath);
+}
+
+MFReportRecord* KitCopies::report() const
+{
+    return kitcheck::recordOf<MFReportRecord>(m_report);
+}
+
+MFTitleRecord* KitCopies::title() const
+{
+    return kitcheck::recordOf<MFTitleRecord>(m_title);
+}
+
+int KitCopies::cuvettePosition() const
+{
+    const auto* path = kitcheck::recordOf<MFOpticalPathRecord>(m_opticalPath);
+    return path != nullptr ? static_cast<int>(path->m_cuvettePosition) : 0;
+}
+
+bool KitCopies::differentiation() const
+{
+    return kit().m_allowDifferential && kit().m_differentiation;
+}
+
+QString KitCopies::dilutionValue() const
+{
+    return yesNoText(kit().m_dilution);
+}
+
+QString KitCopies::differentiationValue() const
+{
+    return yesNoText(kit().m_differentiation);
+}
+
+QString KitCopies::dilutionFactorValue() const
+{
+    return QString::number(kit().m_dilutionfactor.toDouble(), 'f', 3);
+}
+
+QString KitCopies::turbidityCorrectionValue() const
+{
+    return yesNoText(wavePath() != nullptr && wavePath()->m_backgroundCorrect);
+}
+
+QString KitCopies::printOutValue() const
+{
+    return report() != nullptr ? printoutText(report()->m_printoutType) : QString();
+}
+
+QString KitCopies::exportToUsbValue() const
+{
+    return report() != nullptr ? printoutText(report()->m_exportToUSB) : QString();
+}
+
+int KitCopies::checkDisplayRange(QString& value, const QString& formatted) const
+{
+    return testkit::checkDisplayRange(kit(), cuvettePosition(), value, formatted);
+}
+
+int KitCopies::checkColumnRange(QString& value, const QString& formatted, int column) const
+{
+    return testkit::checkColumnRange(kit(), cuvettePosition(), value, formatted, column);
+}
+
 } // namespace context::testkit
