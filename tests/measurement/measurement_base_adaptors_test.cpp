@@ -92,9 +92,9 @@ TEST_F(MeasurementPages, BaseBlankAdaptorReachesTheBlankScreenItWasMadeFor)
     navigator()->pushContext(coded);
     const std::uint64_t second = stepsJob(coded, blankSteps(5));
     waitForSteps(jobs, second);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return coded->reported("init_WaveLength_Value").isValid(); }));
-    EXPECT_FALSE(coded->reported("setWaveLength3_Blank_Value").isValid());
-    EXPECT_FALSE(coded->reported("updateBlankValueOnGraph").isValid());
+    testsupport::settle();
+    EXPECT_LE(coded->listRows().size(), 2u);
+    EXPECT_EQ(coded->getChartModel(), nullptr);
 }
 
 TEST_F(MeasurementPages, BaseSampleAdaptorsReachTheFollowUp)

@@ -52,6 +52,8 @@ public:
 
     // The row's status text; a row that does not exist is passed over.
     void setRowStatus(int row, const QString& text);
+    // The slot's status and its row (λ's with its "*").
+    void setStatus(int index, const QString& text);
     // The first row from `from` on still showing "---", or -1.
     int firstRowWithoutValue(int from) const;
 

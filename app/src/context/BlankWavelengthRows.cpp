@@ -57,6 +57,13 @@ bool BlankWavelengthRows::valueArrived(int index, const QString& value, const QS
     return true;
 }
 
+void BlankWavelengthRows::setStatus(int index, const QString& text)
+{
+    index = clamp(index);
+    m_status[index] = text;
+    setRowStatus(index, index == 0 ? lamdaStatus() : text);
+}
+
 void BlankWavelengthRows::setRowStatus(int row, const QString& text)
 {
     if (row >= 0 && static_cast<std::size_t>(row) < m_rows.size() && m_rows[row].size() > 1)
