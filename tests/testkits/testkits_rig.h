@@ -86,9 +86,9 @@ protected:
         if (online == nullptr || online->jobId() == 0)
             return;
         online->sendJobMessage(context::UVContextBase::kUserStop);
-        EXPECT_TRUE(testsupport::waitUntil(
-            [&] { return !measure->onlineScreen() || measure->onlineScreen()->reported("analysis_done").isValid(); },
-            30000));
+        // A stopped run leaves its screen at the end of the analysis.
+        QPointer<context::OnlineScreenSpectroBlankContext> shown(online);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return shown.isNull() || top() != shown.data(); }, 30000));
     }
     // Home from the measurement screen and its run.
     void leave(context::SpectroMeasureContext* measure)
