@@ -4,6 +4,7 @@
 #include "context/ContextHelper.h"
 #include "context/HomeContext.h"
 #include "context/HomeScreens.h"
+#include "context/SetupTutorialContext.h"
 #include "context/SpectroMainContext.h"
 #include "context/MethodListContext.h"
 #include "context/MultiHistoryResultsContext.h"
@@ -684,7 +685,7 @@ void HomeContext::popupOnlineHelp()
                       return;
                   inGuiThread([this] {
                       auto* tutorial = new SetupTutorialContext(contextManager());
-                      connect(tutorial, &ScreenStandIn::goHome, m_model, &model::HomeModel::goHomeOccur);
+                      connect(tutorial, &SetupTutorialContext::goHome, m_model, &model::HomeModel::goHomeOccur);
                       pushScreen(tutorial);
                       m_isInitialized = true;
                       setup::SystemInfo::instance()->m_isWelcomePopupOpen = 0;
