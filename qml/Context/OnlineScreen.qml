@@ -202,7 +202,7 @@ TabPageBackground {
         objectName: "onlineContent"
         x: 5
         y: tabBar.y + tabBar.height + 5
-        width: page.width - 5 - 90
+        width: page.frameInnerRight - x
         height: page.height - 40 - y
         active: false
     }

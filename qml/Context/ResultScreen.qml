@@ -159,7 +159,7 @@ TabPageBackground {
         x: 5
         // Down to the frame's inner edge: a header and six rows fit.
         y: tabBar.y + tabBar.height
-        width: page.width - 5 - 90
+        width: page.frameInnerRight - x
         height: 190
         active: false
     }

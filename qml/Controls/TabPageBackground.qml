@@ -94,10 +94,14 @@ BasePage {
     background: Rectangle { color: Colors.backgroundColor }
 
     PageFrame {
+        id: frame
         frameX: -7
         frameY: 33
         source: Images.online_Background_NoTabs
     }
+    // The inside of the frame's right border (a fiftieth of the picture's
+    // width): content reaching past it covers the border.
+    readonly property int frameInnerRight: frame.x + frame.width - Math.round(frame.sourceSize.width / 50)
     Text {
         objectName: "pageTitle"
         visible: page.pagetitleVisible

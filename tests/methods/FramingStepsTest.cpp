@@ -259,6 +259,38 @@ TEST(FramingSteps, OpticalPathFollowsTheScreensVerdictAndWritesThePathLength)
     });
 }
 
+TEST(FramingSteps, ABlankStartPressedWhileThePathIsCheckedReachesTheBlank)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1"));
+    method::Method m = photometricMethod("101", eAnalysisTypeid_AnalysisType_Photometric, {"546.0"});
+    stepOf<method::MF_Blank>(m)->getRecord().m_remeasureBlank = true;
+    add<method::MF_EndOfMethod>(m);
+    ASSERT_TRUE(rig.storeMethod(m));
+
+    ScreenStandIn screen(rig.jobs());
+    // The blank prompt shows from the job's start: its start is pressed
+    // before the screen has answered the path check.
+    screen.onSignalCall("signal_cuvette_pos", [&] {
+        screen.after(0, kBlankStart);
+        screen.after(0, kPathContinue);
+    });
+    screen.onSignal("signal_blank_analysis_done", kGo);
+    const std::uint64_t id = rig.run.startOn(m, 1, &screen);
+    const bool measured = screen.waitForSignal("signal_blank_analysis_done");
+    EXPECT_TRUE(measured) << "the blank step still waits for its start";
+    if (!measured)
+        screen.after(0, kStop);
+    ASSERT_TRUE(rig.run.jobs.reaches(id, job::eJobStateRemoved));
+    if (!measured)
+        return;
+    std::string status;
+    rig.run.savedValues({"S1"}, "MethodID", &status);
+    EXPECT_EQ(status, "0");
+    EXPECT_EQ(blankValues(screen).size(), 1u);
+}
+
 TEST(FramingSteps, AdjustmentCalibratesTheEditionsBaselineAndTheDarkCurrent)
 {
     const struct

@@ -5,77 +5,25 @@
 // the result, a restart on the stored blank and home again. Each step is
 // grabbed as screenshots/photometric/walk-<n>-<Page>.png.
 
-#include "photometric/photometric_rig.h"
+#include "photometric/walk_rig.h"
 
-#include "context/HomeContext.h"
-#include "context/OnlineScreenBlankContext.h"
 #include "context/OnlineScreenPhotometricContext.h"
 #include "context/PhotometricResultContext.h"
-#include "job/JobSamsara.h"
-#include "methods/MFStepClasses.h"
 #include "methods/MF_Photometric.h"
 #include "methods/MF_Title.h"
-#include "support/cell_parts.h"
-#include "support/job_run_rig.h"
 #include "translator/UVTranslator.h"
 
 #include <QPointer>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
 using translator::UVTranslator;
 
-class PhotometricWalkEndToEnd : public photometrictest::PhotometricRig
+class PhotometricWalkEndToEnd : public photometrictest::WalkRig
 {
 protected:
-    void SetUp() override
-    {
-        PhotometricRig::SetUp();
-        method::registerStepClasses();
-        g_InstrumentType = 2;
-        JobSamsara::instance().resetForTesting();
-        cell.start(*this);
-        ASSERT_TRUE(cell.control("position=1\nlid=1"));
-        services.emplace(serviceProxy);
-        project.setJobServiceProxy(services->jobs.proxy);
-        // Where the warm-up leaves the home screen.
-        g_homeContext->setIsHomeContentVisible(true);
-    }
-    void TearDown() override
-    {
-        if (services) {
-            services->jobs.proxy->terminateJobs();
-            EXPECT_TRUE(jobtest::eventually(
-                [&] { return jobtest::await(services->jobs.proxy->getJobs(0)).jobIds.empty(); }, 60000));
-        }
-        if (rig) {
-            navigator()->resetContextStack();
-            testsupport::settle();
-        }
-        services.reset();
-        PhotometricRig::TearDown();
-        cell.stop();
-        JobSamsara::instance().resetForTesting();
-    }
-
-    // Taps the shown item of that name under root.
-    void tapOn(QObject* root, const char* name)
-    {
-        auto* item = testsupport::findObject<QQuickItem>(root, QString::fromLatin1(name));
-        ASSERT_NE(item, nullptr) << name;
-        ASSERT_TRUE(testsupport::waitUntil([&] { return item->isVisible() && item->isEnabled(); })) << name;
-        testsupport::tapItem(rig->window(), item);
-        testsupport::settle();
-    }
-    template <typename Screen> Screen* waitForTop()
-    {
-        Screen* screen = nullptr;
-        testsupport::waitUntil([&] { return (screen = qobject_cast<Screen*>(top())) != nullptr; }, 60000);
-        return screen;
-    }
     // Taps the row of that label on the table's first page.
     void tapLabelled(const char* table, const QString& label)
     {
@@ -97,22 +45,6 @@ protected:
                         return;
                     }
         ADD_FAILURE() << "no choice " << text.toStdString();
-    }
-    // The blank screen's prompt shown with its start button; grabbed.
-    void startFromPrompt(context::OnlineScreenBlankContext& blank, bool sample, const char* grab)
-    {
-        ASSERT_TRUE(testsupport::waitUntil(
-            [&] {
-                return blank.isShowPromptStartButton() &&
-                       (sample ? blank.isShowSamplePrompt() : blank.isShowPrompt() && !blank.isShowSamplePrompt());
-            },
-            60000))
-            << grab;
-        QObject* shownPage = rig->waitFor("onlineBlankScreen");
-        ASSERT_NE(shownPage, nullptr);
-        if (grab != nullptr)
-            screenshot(grab);
-        tapOn(shownPage, "promptStartbutton");
     }
     // The result of the run, its single view checked and grabbed.
     context::PhotometricResultContext* checkResult(const char* grab)
@@ -141,17 +73,11 @@ protected:
 
     // The blank measurements the cell was asked for.
     std::size_t blanksMeasured() const { return cell.commands("MBLK").size() + cell.commands("SBLK").size(); }
-
-    periphtest::CellParts cell;
-    std::optional<jobtest::MethodJobServices> services;
 };
 
 } // namespace
 
-// Disabled: under a loaded machine the run sometimes stalls after the blank
-// prompt's start (the blank step waits on and on); to be found before it runs
-// again.
-TEST_F(PhotometricWalkEndToEnd, DISABLED_FromHomeThroughAnEditedMethodsRunToItsResultAndHomeAgain)
+TEST_F(PhotometricWalkEndToEnd, FromHomeThroughAnEditedMethodsRunToItsResultAndHomeAgain)
 {
     const UVTranslator& tr = UVTranslator::current();
     QObject* home = rig->waitFor("homeContent");

@@ -8,6 +8,7 @@
 #include "context/HomeScreens.h"
 #include "context/SetupServiceContext.h"
 #include "context/SetupToolboxContext.h"
+#include "context/SetupTutorialContext.h"
 #include "core/platform.h"
 #include "methods/MethodHelper.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
@@ -144,7 +145,7 @@ TEST_F(SetupMenuPages, ToolboxOpensTheTutorialOnlyWhenConfirmedAndTheOtherScreen
     EXPECT_TRUE(setup::SystemInfo::instance()->m_isTutorialActive);
     int homes = 0;
     QObject::connect(screen, &context::SetupToolboxContext::goHome, [&homes] { ++homes; });
-    qobject_cast<context::SetupTutorialContext*>(top())->homeClicked();
+    Q_EMIT qobject_cast<context::SetupTutorialContext*>(top())->goHome();
     EXPECT_EQ(homes, 1);
     setup::SystemInfo::instance()->m_isTutorialActive = tutorialBefore;
     navigator()->popContext(top());

@@ -30,13 +30,6 @@ private:
     QString m_title;
 };
 
-class SetupTutorialContext : public ScreenStandIn
-{
-    Q_OBJECT
-public:
-    explicit SetupTutorialContext(hmi::ContextManager* contextManager);
-};
-
 class SetupFWUpdateContext : public ScreenStandIn
 {
     Q_OBJECT

@@ -53,6 +53,9 @@ public:
     bool wait(std::uint32_t timeoutMs = kNoLimit);
     // The job's next incoming message, without waiting.
     bool takeMessage(job::JobMessage& message);
+    // Puts a taken message back behind the job's waiting ones, for the steps
+    // after this one. False when the queue has no room.
+    bool passOn(const job::JobMessage& message);
     // A Terminate reached the job during this wait.
     bool terminated() const { return m_terminated; }
 

@@ -9,6 +9,7 @@
 #include "context/PcKDevent.h"
 #include "context/ServiceEvent.h"
 #include "context/SetupContext.h"
+#include "context/SetupTutorialContext.h"
 #include "context/ShutDownContext.h"
 #include "context/SpectroMainContext.h"
 #include "core/log.h"
@@ -682,7 +683,7 @@ void HomeContext::popupOnlineHelp()
                       return;
                   inGuiThread([this] {
                       auto* tutorial = new SetupTutorialContext(contextManager());
-                      connect(tutorial, &ScreenStandIn::goHome, m_model, &model::HomeModel::goHomeOccur);
+                      connect(tutorial, &SetupTutorialContext::goHome, m_model, &model::HomeModel::goHomeOccur);
                       pushScreen(tutorial);
                       m_isInitialized = true;
                       setup::SystemInfo::instance()->m_isWelcomePopupOpen = 0;

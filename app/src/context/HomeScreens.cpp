@@ -14,12 +14,6 @@ ScreenStandIn::ScreenStandIn(const QString& qmlPage, hmi::ContextManager* contex
 {
 }
 
-SetupTutorialContext::SetupTutorialContext(hmi::ContextManager* contextManager)
-    : ScreenStandIn(QStringLiteral("Setup_Tutorial.qml"), contextManager,
-                    translator::UVTranslator::current().getSetuptutorialText())
-{
-}
-
 SetupFWUpdateContext::SetupFWUpdateContext(hmi::ContextManager* contextManager)
     : ScreenStandIn(QStringLiteral("Setup_FWUpdate.qml"), contextManager,
                     translator::UVTranslator::current().getSetupfwupdateText())

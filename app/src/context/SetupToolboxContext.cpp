@@ -2,6 +2,7 @@
 
 #include "context/ContextHelper.h"
 #include "context/HomeScreens.h"
+#include "context/SetupTutorialContext.h"
 #include "context/ScreenPopups.h"
 #include "context/SetupServiceContext.h"
 #include "core/io/path_spec.h"

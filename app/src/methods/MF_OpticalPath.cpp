@@ -12,6 +12,8 @@
 #include "methods/StepWait.h"
 #include "resource/SessionContainer.h"
 
+#include <optional>
+
 namespace method {
 
 namespace mf_opticalpath_detail {
@@ -85,6 +87,10 @@ bool MF_OpticalPath::executeImpl(job::JobExecutionContext& ctx)
         return false;
     };
 
+    // The blank prompt's start may come before the path is accepted (its
+    // screen shows the prompt from the start of the job): it is kept for the
+    // blank step, which waits for it.
+    std::optional<job::JobMessage> earlyStart;
     for (bool accepted = false; !accepted;) {
         wait.wait();
         job::JobMessage message;
@@ -140,6 +146,9 @@ bool MF_OpticalPath::executeImpl(job::JobExecutionContext& ctx)
                 if (type == eAnalysisTypeid_AnalysisType_Tervalin)
                     return stopCheck(true);
                 break;
+            case JobMessageBlankDone::kMessageId:
+                earlyStart = message;
+                break;
             default:
                 break;
             }
@@ -166,6 +175,9 @@ bool MF_OpticalPath::executeImpl(job::JobExecutionContext& ctx)
             m_context->notifyCuvettePos(changed._pos, false);
         }
     }
+
+    if (earlyStart && !wait.passOn(*earlyStart))
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_OpticalPath: the early start is lost, no room\n");
 
     withStoredMethod(ctx, *this, [&](const Method& stored) {
         if (MethodHelper::getOpticalPathRecord(stored, m_record))

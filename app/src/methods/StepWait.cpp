@@ -98,4 +98,11 @@ bool StepWait::takeMessage(job::JobMessage& message)
     return true;
 }
 
+bool StepWait::passOn(const job::JobMessage& message)
+{
+    job::JobFutures futures;
+    m_ctx.getJobFutures(futures);
+    return futures.messagesIn != nullptr && futures.messagesIn->set(message);
+}
+
 } // namespace method

@@ -1,0 +1,83 @@
+#pragma once
+// The installation tutorial: pages of the tutorial texts with back and
+// forward, one of them the measurement page, which runs the stored
+// photometric method "101" through the online blank screen (skipped when
+// "101" is not stored). The forward press on the run's last result screen
+// takes the run's screens off the stack and reaches forwordStepClicked, which
+// goes on with the next page. Exit asks first; forward on the last page shows
+// the end popup, whose answer goes home. The screen keeps the application
+// mode it found and puts it back, and clears the tutorial flag when it is
+// popped. Nothing is printed or sent during the run. GUI thread only.
+
+#include "context/ParameterContext.h"
+#include "methods/MFStepHandle.h"
+#include "methods/MF_Blank.h"
+#include "methods/MF_OpticalPath.h"
+#include "resource/MethodSessions.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace context {
+
+class SetupTutorialContext : public ParameterContext
+{
+    Q_OBJECT
+    Q_PROPERTY(int pageIndex READ pageIndex NOTIFY pageIndexChanged)
+    Q_PROPERTY(int pageCount READ pageCount CONSTANT)
+    Q_PROPERTY(int measurementPage READ measurementPage CONSTANT)
+    Q_PROPERTY(bool isPhotometricResultForwardStepClick READ isPhotometricResultForwardStepClick NOTIFY
+                   pageIndexChanged)
+    Q_PROPERTY(QString measurementText READ measurementText CONSTANT)
+public:
+    static constexpr const char* kPage = "Setup_Tutorial.qml";
+    // The stored method the measurement page runs.
+    static constexpr const char* kMethodId = "101";
+    // Pages: the text pages, the measurement page among them.
+    static constexpr int kPageCount = 15;
+    static constexpr int kMeasurementPage = 13;
+
+    explicit SetupTutorialContext(hmi::ContextManager* contextManager);
+    ~SetupTutorialContext() override;
+
+    void onContextPush() override;
+    void onContextPop() override;
+
+    int pageIndex() const { return m_pageIndex; }
+    int pageCount() const { return kPageCount; }
+    int measurementPage() const { return kMeasurementPage; }
+    // The run's forward press has come back to this screen.
+    bool isPhotometricResultForwardStepClick() const { return m_isPhotometricMeasureFinished; }
+    bool isPhotometricMeasureFinished() const { return m_isPhotometricMeasureFinished; }
+    // The measurement page's prompt.
+    QString measurementText() const;
+
+public Q_SLOTS:
+    void forwardButtonEvent();
+    void backButtonEvent();
+    // Asks whether to leave; yes goes home.
+    void exitButtonEvent();
+    // The measurement page's start: the run of "101"; false, nothing done,
+    // without the method or while a run starts or runs.
+    bool startMeasurementEvent();
+    // The end of the run's screens: the next page.
+    void forwordStepClicked();
+
+Q_SIGNALS:
+    void pageIndexChanged();
+
+private:
+    void showPage(int index);
+    bool openMethod();
+    void releaseMethod();
+
+    int m_pageIndex = 0;
+    bool m_isPhotometricMeasureFinished = false;
+    std::int32_t m_savedApplicationMode = 0;
+    resource::MethodEditSession m_methodSession;
+    method::MFStepHandle<method::MF_Blank> m_blankHandle;
+    method::MFStepHandle<method::MF_OpticalPath> m_opticalPathHandle;
+};
+
+} // namespace context
