@@ -1,7 +1,9 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 
-// The tab row of measurement and result screens, one tab per text.
+// The tab row of measurement and result screens, one tab per text. A page
+// selects a tab by setting currentIndexTab; a tap reports through
+// currentIndexSelected.
 TabBar {
     id: bar
     property var tabListModel: []
@@ -17,6 +19,10 @@ TabBar {
     Repeater {
         model: bar.tabListModel
         OnlineTab { objectName: "tab" + index; text: modelData }
+    }
+    onCurrentIndexTabChanged: {
+        if (currentIndexTab !== currentIndex)
+            setCurrentIndex(currentIndexTab)
     }
     onCurrentIndexChanged: {
         if (currentIndex >= 0) {

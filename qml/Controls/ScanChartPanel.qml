@@ -4,7 +4,8 @@ import "../Style"
 
 // What the scan chart panels share: the screen's chart with one data set
 // "Analog", the wavelength label at its lower right and, after a stop, the
-// stopped note across it.
+// stopped note above it (the chart gives it the room, so no curve crosses it).
+// The right margin leaves the last x label inside the panel.
 Item {
     id: panel
     readonly property var screen: typeof context !== "undefined" ? context : null
@@ -16,8 +17,8 @@ Item {
         objectName: "scanChart"
         anchors.fill: parent
         anchors.leftMargin: 5
-        anchors.rightMargin: 5
-        anchors.topMargin: 15
+        anchors.rightMargin: 20
+        anchors.topMargin: panel.stopped ? stoppedNote.height + 4 : 15
         color: "transparent"
         model: panel.chartModel
         dataset: [ DataSet { name: "Analog" } ]
@@ -30,10 +31,11 @@ Item {
         font.pixelSize: Fonts.labelRegularSize
     }
     Text {
+        id: stoppedNote
         objectName: "scanStopped"
         visible: panel.stopped
         anchors.horizontalCenter: chart.horizontalCenter
-        y: chart.y + 55
+        y: 0
         text: _uvtr.getEResultType_STOPPEDStr()
         color: Colors.blueDarkPositive
         font.bold: true

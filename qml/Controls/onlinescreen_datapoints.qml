@@ -82,7 +82,8 @@ Item {
         Rectangle {
             visible: panel.meanShown
             y: Math.round(values.height / 2)
-            width: values.width
+            // Ends inside the frame's border.
+            width: values.width - 8
             height: 1
             color: "#C9D7ED"
         }

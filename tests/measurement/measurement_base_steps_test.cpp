@@ -51,11 +51,7 @@ protected:
         g_homeContext->contextManager()->resetContextStack();
         testsupport::settle();
         rig.reset();
-        QStringList warnings;
-        for (const QString& line : messages.lines())
-            if (line.contains(QLatin1String(".qml:")))
-                warnings << line;
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+        testsupport::expectNoQmlWarnings(messages);
     }
     // Stores a method with an automatic optical path ("101") and starts it
     // for a new screen, which is pushed; the job id (0 when none started).

@@ -103,11 +103,7 @@ protected:
         g_AllClicksDisabled = 0;
         StoreRig::TearDown();
         // No page may have warned.
-        QStringList warnings;
-        for (const QString& line : messages.lines())
-            if (line.contains(QLatin1String(".qml:")))
-                warnings << line;
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+        testsupport::expectNoQmlWarnings(messages);
     }
 
     hmi::ContextManager* navigator() const { return g_homeContext->contextManager(); }

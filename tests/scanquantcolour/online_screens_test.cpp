@@ -4,6 +4,7 @@
 
 #include "brelantismodel/VuvizChartModel.h"
 #include "context/ContextHelper.h"
+#include "context/ContextInterfaceMeasureColor.h"
 #include "context/OnlineScreenColorContext.h"
 #include "context/OnlineScreenQuantificationContext.h"
 #include "context/OnlineScreenScanContext.h"
@@ -19,6 +20,8 @@
 #include "translator/UVTranslator.h"
 
 #include <QSignalSpy>
+
+#include <thread>
 
 namespace {
 
@@ -279,6 +282,14 @@ TEST_F(OnlineScreens, ColourScreenListsTheScaleAndCountsAnisidineReadings)
     EXPECT_EQ(av->measurementCountWhenStart(), 3);
     av->update_measure_count(9);
     EXPECT_EQ(av->measureCount(), 3) << "held to the readings there are";
+    // The colour adaptor's absorbance and transmittance texts reach the
+    // screen from the step's thread, kept as they came.
+    context::ContextInterfaceMeasureColor adaptor(nullptr, av);
+    av->adaptorCreated(adaptor, 0);
+    std::thread step([&] { Q_EMIT adaptor.updateAbsorTransValueResults({"0.123", "75.3", ""}); });
+    step.join();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !av->measureResults().empty(); }, 10000));
+    EXPECT_EQ(av->measureResults(), (std::vector<std::string>{"0.123", "75.3", ""}));
     delete av;
 
     // Home before the end: home, no result screen.
@@ -301,6 +312,21 @@ TEST_F(OnlineScreens, ResultTabsShowWhatTheStepsReported)
     hmi->tap("tab1");
     testsupport::settle();
     hmi->screenshot("OnlineQuantification-results", "scanquantcolour");
+    // A prompt selects its one tab, whichever the user had chosen, and
+    // back on the values the first tab is selected again.
+    QObject* tabs = hmi->find("onlineTabs");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->property("currentIndex").toInt(), 1);
+    quantification->setIsShowPrompt(true);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return tabs->property("currentIndex").toInt() == 0; }));
+    quantification->setIsShowPrompt(false);
+    testsupport::settle();
+    hmi->tap("tab1");
+    EXPECT_TRUE(testsupport::waitUntil([&] { return tabs->property("currentIndex").toInt() == 1; }));
+    tabs->setProperty("currentIndexTab", 0);
+    EXPECT_EQ(tabs->property("currentIndex").toInt(), 0);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return hmi->find("onlineContent")->property("source").toString().contains("Measurement"); }));
 
     auto* lab = make<OnlineScreenColorContext>("421", colourOf("421", eColorScale_cielab, eObserver_2));
     navigator()->pushContext(lab);

@@ -276,3 +276,22 @@ TEST_F(ScanQuantColourPages, LeavingTheScanScreenStoresTheEdits)
     EXPECT_EQ(stored<method::MF_WavePath>("206").m_maxWavelength.toString(), "620.0");
     EXPECT_EQ(stored<method::MF_PeakValley>("206").m_maxDetect.toString(), "620.0");
 }
+
+// Mode 1 shows the waiting popup, whose close takes the user home; another
+// mode shows nothing.
+TEST_F(ScanQuantColourPages, TheScanScreensHomeWaitingPopupClosesIntoGoingHome)
+{
+    auto* screen = push(new ScanParametersContext(navigator(), std::string("207")), "scanParametersPage", false);
+    QSignalSpy home(screen, &context::ParameterContext::goHome);
+    screen->showHomeWaitingPopup(0);
+    screen->showHomeWaitingPopup(2);
+    testsupport::settle();
+    EXPECT_EQ(rig->find("waitingPopup"), nullptr);
+
+    screen->showHomeWaitingPopup(1);
+    EXPECT_TRUE(waitShown("waitingPopup"));
+    EXPECT_EQ(home.count(), 0);
+    Q_EMIT screen->closePopUp(true);
+    EXPECT_TRUE(waitGone("waitingPopup"));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return home.count() == 1; }));
+}

@@ -12,6 +12,7 @@
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
 #include "methods/step_play.h"
+#include "support/logcapture.h"
 #include "support/qtmessages.h"
 
 #include <gtest/gtest.h>
@@ -66,11 +67,7 @@ protected:
         }
         hmi.reset();
         steps.reset();
-        QStringList warnings;
-        for (const QString& line : messages.lines())
-            if (line.contains(QLatin1String(".qml:")))
-                warnings << line;
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+        testsupport::expectNoQmlWarnings(messages);
     }
     hmi::ContextManager* navigator() const { return g_homeContext->contextManager(); }
     context::ContextBase* top() const
@@ -95,13 +92,30 @@ protected:
             return nullptr;
         if (prepare)
             prepare(*blank);
+        watchSteps();
         job = steps->run.start(m, job::JobUserContext::kRackModeSaved, blank);
         EXPECT_NE(job, 0u);
         blank->setJobId(job);
         navigator()->pushContext(blank);
-        // The blank prompt's start measures the blank; the sample prompt's
-        // start brings the blank result and the sample screen.
-        if (!answerBlankAndSamplePrompts(*blank))
+        return answerPrompts(*blank);
+    }
+    // Reads what the steps log from here on, until the prompts are answered
+    // (before the job starts).
+    void watchSteps() { stepLog.emplace(core::log::log_channel_ALWAYS(), "steps"); }
+    // On the online blank screen of a running job (its steps watched): the
+    // blank and sample prompts answered; the sample screen once it is on
+    // top, or null. The prompt shows while the optical path step still
+    // checks the cuvette, and that step takes every job message: the start
+    // is pressed once the blank step has said it waits for it.
+    context::OnlineScreenPhotometricContext* answerPrompts(context::OnlineScreenBlankContext& blank)
+    {
+        context::BlankResultContext* result = blank.blankResultContext();
+        if (result == nullptr)
+            return nullptr;
+        const bool answered = answerBlankAndSamplePrompts(
+            blank, [&] { return !stepLog || stepLog->text().find(kBlankStepWaits) != std::string::npos; });
+        stepLog.reset();
+        if (!answered)
             return nullptr;
         context::OnlineScreenPhotometricContext* online = result->sampleScreen();
         if (online == nullptr || !testsupport::waitUntil([&] { return top() == online; }, 60000))
@@ -116,7 +130,10 @@ protected:
         return screen;
     }
 
+    static constexpr const char* kBlankStepWaits = "MF_Blank before initLidStatus";
+
     testsupport::QtMessages messages;
+    std::optional<testsupport::ChannelLogCapture> stepLog;
     std::optional<steptest::StepRig> steps;
     coreex::CServiceHandler handler;
     hmi::component::ProjectHmiPluginProxyProvider project{&handler};

@@ -1,7 +1,12 @@
 #pragma once
-// Step-to-screen adaptor of the colour online screen (its rows arrive through signal_results).
+// Step-to-screen adaptor of the colour online screen (its rows arrive through
+// signal_results; the reading's absorbance and transmittance texts through
+// updateAbsorTransValueResults).
 
 #include "context/ContextInterfaceMeasureSpectrum.h"
+
+#include <string>
+#include <vector>
 
 namespace context {
 
@@ -9,7 +14,10 @@ class ContextInterfaceMeasureColor : public ContextInterfaceMeasureSpectrum
 {
     Q_OBJECT
 public:
-    using ContextInterfaceMeasureSpectrum::ContextInterfaceMeasureSpectrum;
+    explicit ContextInterfaceMeasureColor(QObject* parent = nullptr, ContextBase* receiver = nullptr);
+
+Q_SIGNALS:
+    void updateAbsorTransValueResults(std::vector<std::string> results);
 };
 
 } // namespace context

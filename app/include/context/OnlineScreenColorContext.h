@@ -14,6 +14,9 @@
 #include <QVector>
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace context {
 
@@ -37,6 +40,7 @@ public:
     void adaptorCreated(CContext& adaptor, std::uint64_t jobId) override;
 
     const QVector<QString>& colorResults() const { return m_colorResults; }
+    const std::vector<std::string>& measureResults() const { return m_measureResults; }
     const std::vector<std::vector<QString>>& colorRows() const { return m_colorRows; }
     int measureCount() const { return m_measCount; }
     int measurementCountWhenStart() const { return m_record_measurementCountWhenStart; }
@@ -58,6 +62,11 @@ public Q_SLOTS:
     void measurement_done(TUInt8 measurementIndex) override;
     virtual void update_measure_count(int result_size);
     void setColorResults(QVector<QString> results) { m_colorResults = results; }
+    // The reading's absorbance and transmittance texts, kept as they came.
+    void setMeasurement_result(std::vector<std::string> measureResults)
+    {
+        m_measureResults = std::move(measureResults);
+    }
     QString resAVFilterText() const { return m_resAVFilterText; }
     bool resAVFilterVisible() const { return m_isResAVFilterVisible; }
 
@@ -71,6 +80,7 @@ private:
     void refreshColorRows();
 
     QVector<QString> m_colorResults;
+    std::vector<std::string> m_measureResults;
     int m_observer = 0;
     QString m_resAVFilterText;
     QString m_nameInfo;

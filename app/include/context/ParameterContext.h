@@ -111,6 +111,9 @@ public Q_SLOTS:
     // The screen's class name, without its namespace.
     virtual QString getContextName() const;
     void showWaitingPopup();
+    // A waiting popup that closePopUp(true) ends, and with it the screen
+    // (goHome).
+    void showWaitingPopupGoingHome();
     // Closes every open interaction (popups, the waiting popup, keyboards).
     void closePopup();
     void itemValueChanged();

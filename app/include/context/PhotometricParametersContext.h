@@ -94,8 +94,8 @@ public Q_SLOTS:
     void restartButtonEvent(bool isCuvetteRestart = false) override;
     void restartBlankButtonEvent() override;
     void resultBlankCloseButtonEvent() override;
-    // A waiting popup that closePopUp(true) ends, and with it the screen
-    // (goHome); false shows nothing.
+    // The waiting popup going home (showWaitingPopupGoingHome); false shows
+    // nothing.
     void showWaitingPopupWithHome(bool show);
 
 Q_SIGNALS:

@@ -93,6 +93,13 @@ public Q_SLOTS:
     void setDetectMaxValue(const QString& value);
 
     void goHomeFunction() { Q_EMIT goHome(); }
+    // Mode 1: the waiting popup that closePopUp(true) ends, going home;
+    // another mode shows nothing.
+    virtual void showHomeWaitingPopup(int mode)
+    {
+        if (mode == 1)
+            showWaitingPopupGoingHome();
+    }
 
     void showStringKeyboardInteraction(const QString& buttonName, const QString& buttonValue);
     void keyboardResponse(model::KeyboardInteractionModel::KeyboardResult& result);

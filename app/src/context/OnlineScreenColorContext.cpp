@@ -3,6 +3,7 @@
 #include "context/CContext.h"
 #include "context/ColorResultContext.h"
 #include "context/ContextHelper.h"
+#include "context/ContextInterfaceMeasureColor.h"
 #include "context/ContextInterfaceMeasureValues.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
@@ -84,6 +85,9 @@ void OnlineScreenColorContext::adaptorCreated(CContext& adaptor, std::uint64_t j
     }
     connectSpectrum(adaptor);
     connect(&adaptor, &CContext::signal_update_measure_count, this, &S::update_measure_count, occ::kQueued);
+    if (auto* colour = qobject_cast<ContextInterfaceMeasureColor*>(&adaptor))
+        connect(colour, &ContextInterfaceMeasureColor::updateAbsorTransValueResults, this,
+                &S::setMeasurement_result, occ::kQueued);
 }
 
 QString OnlineScreenColorContext::colorScaleName() const

@@ -26,6 +26,7 @@
 #include "methods/MethodHelper.h"
 #include "methods/SavedBlanks.h"
 #include "model/BrelantisKeyboardModel.h"
+#include "model/WaitingPopupInteractionModel.h"
 #include "protocolservice/PrintoutData.h"
 #include "resource/MethodSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
@@ -34,6 +35,9 @@
 
 #include <QCoreApplication>
 #include <QJSValue>
+
+#include <memory>
+#include <utility>
 
 namespace context {
 
@@ -169,6 +173,17 @@ void ParameterContext::showWaitingPopup()
     CORE_LOG(ALWAYS, core::log::kLevelAny, "Show Waiting Popup::%s (LINE: %d)", "showWaitingPopup", __LINE__);
     popups::cancel(*this, m_waitingPopup);
     m_waitingPopup = popups::showWaiting(*this);
+}
+
+void ParameterContext::showWaitingPopupGoingHome()
+{
+    auto popup = std::make_unique<model::WaitingPopupInteractionModel>();
+    connect(this, &ParameterContext::closePopUp, popup.get(), &model::ClosablePopupInteractionModel::setBclosePopUp);
+    connect(popup.get(), &model::GenericPopupInteractionModel::interaction_response, this, [this](int result) {
+        if (result == model::WaitingPopupInteractionModel::Ok)
+            Q_EMIT goHome();
+    });
+    popups::start(*this, std::move(popup));
 }
 
 void ParameterContext::closePopup()

@@ -11,7 +11,6 @@
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "methods/MethodHelper.h"
 #include "model/BrelantisKeyboardModel.h"
-#include "model/WaitingPopupInteractionModel.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
@@ -420,15 +419,8 @@ void PhotometricParametersContext::resultBlankCloseButtonEvent()
 
 void PhotometricParametersContext::showWaitingPopupWithHome(bool show)
 {
-    if (!show)
-        return;
-    auto popup = std::make_unique<model::WaitingPopupInteractionModel>();
-    connect(this, &ParameterContext::closePopUp, popup.get(), &model::ClosablePopupInteractionModel::setBclosePopUp);
-    connect(popup.get(), &model::GenericPopupInteractionModel::interaction_response, this, [this](int result) {
-        if (result == model::WaitingPopupInteractionModel::Ok)
-            Q_EMIT goHome();
-    });
-    popups::start(*this, std::move(popup));
+    if (show)
+        showWaitingPopupGoingHome();
 }
 
 } // namespace context

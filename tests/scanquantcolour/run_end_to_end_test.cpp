@@ -1,0 +1,510 @@
+// Scan, quantification and colour runs as a user starts them: on the method's
+// parameter screen, through the start road, the blank and sample prompts,
+// the online screen and its result screen, with the real job service and
+// tools/measurecell-sim. What the steps report reaches the chart, the tables
+// and the result texts; a stop or home during the run; a start refused.
+
+#include "brelantismodel/VuvizChartModel.h"
+#include "context/ColorParametersContext.h"
+#include "context/ColorResultContext.h"
+#include "context/OnlineScreenColorContext.h"
+#include "context/OnlineScreenQuantificationContext.h"
+#include "context/OnlineScreenScanContext.h"
+#include "context/QuantificationParametersContext.h"
+#include "context/QuantificationResultContext.h"
+#include "context/ScanOnlineResultContext.h"
+#include "context/ScanParametersContext.h"
+#include "importexport/FactoryMethods.h"
+#include "methods/MF_Calculation.h"
+#include "methods/MF_Color.h"
+#include "methods/MF_PeakValley.h"
+#include "methods/MF_Photometric.h"
+#include "methods/MF_Quantification.h"
+#include "methods/MF_Report.h"
+#include "methods/MF_Sample.h"
+#include "methods/MF_Scan.h"
+#include "setup/SystemInfo.h"
+#include "support/logcapture.h"
+#include "support/online_run_rig.h"
+#include "support/shown_window.h"
+#include "translator/UVTranslator.h"
+
+#include <QSignalSpy>
+
+#include <cmath>
+
+namespace {
+
+using context::ColorResultContext;
+using context::OnlineScreenColorContext;
+using context::OnlineScreenQuantificationContext;
+using context::OnlineScreenScanContext;
+using context::QuantificationResultContext;
+using context::ScanOnlineResultContext;
+using translator::UVTranslator;
+
+// The rows' first `fields` cells joined by ",": the entries they were made of.
+QVector<QString> entriesOf(const model::TextRows& rows, std::size_t fields)
+{
+    QVector<QString> entries;
+    for (const model::TextRow& row : rows)
+        entries.push_back(QStringList(row.begin(), row.begin() + std::min(fields, row.size())).join(','));
+    return entries;
+}
+
+// The first three cells (number, letter, wavelength) of the rows.
+QList<QStringList> markedRows(const model::NormalListModel& table)
+{
+    QList<QStringList> shown;
+    for (const model::TextRow& row : table.rows())
+        shown << QStringList(row.begin(), row.begin() + std::min<std::size_t>(3, row.size()));
+    return shown;
+}
+
+qdchart::WorldPort chartWorldPort(const ScanOnlineResultContext& screen)
+{
+    return screen.chartModel()->lockChart()->findDataSet("Analog")->worldPort();
+}
+
+QString stopWord()
+{
+    return UVTranslator::current().getEMeasurementStatus_StopStr();
+}
+
+// An absorbance scan over the range with a peak and valley search over it.
+method::Method scanRunMethod(const std::string& id, const char* lower, const char* upper, const char* step)
+{
+    method::Method m = testsupport::makeMethod(id, "Scan " + id, eAnalysisTypeid_AnalysisType_Scan);
+    steptest::add<method::MF_OpticalPath>(m)->getRecord().m_cuvettePosition = eCuvettePosition_10mm;
+    MFWavePathRecord& wave = steptest::add<method::MF_WavePath>(m)->getRecord();
+    wave.m_minWavelength = decfloat(lower);
+    wave.m_maxWavelength = decfloat(upper);
+    wave.m_step = decfloat(step);
+    steptest::add<method::MF_Blank>(m);
+    MFPeakValleyRecord& search = steptest::add<method::MF_PeakValley>(m)->getRecord();
+    search.m_peakvalleyType = ePeakValleyType_Both;
+    search.m_minDetect = decfloat(lower);
+    search.m_maxDetect = decfloat(upper);
+    steptest::add<method::MF_Sample>(m);
+    steptest::add<method::MF_Scan>(m)->getRecord().m_unit = eUnitid_Unit_absorbance;
+    steptest::add<method::MF_Calculation>(m);
+    steptest::add<method::MF_Report>(m);
+    steptest::add<method::MF_EndOfMethod>(m);
+    return m;
+}
+
+// A formula quantification at 546.0 nm: "Conc" = A1 * 10 and "Twice" =
+// A1 * 20 (mg/l), or the calibration curve's one result.
+method::Method quantRunMethod(const std::string& id, ECalculationType calculation)
+{
+    method::Method m =
+        steptest::photometricMethod(id, eAnalysisTypeid_AnalysisType_Quantification, {"546.0"});
+    steptest::add<method::MF_Sample>(m);
+    MFQuantificationRecord& q = steptest::add<method::MF_Quantification>(m)->getRecord();
+    q.m_resultNum = eResultNum_2;
+    q.m_result_1_name = "Conc";
+    q.m_result_1_unit = "mg/l";
+    q.m_result_1_formula = "A1*10";
+    q.m_result_2_name = "Twice";
+    q.m_result_2_unit = "mg/l";
+    q.m_result_2_formula = "A1*20";
+    q.m_result_curve_name = "Curve";
+    q.m_result_curve_unit = "g/l";
+    steptest::add<method::MF_Photometric>(m)->getRecord().m_unit = eUnitid_Unit_absorbance;
+    steptest::add<method::MF_Calculation>(m)->getRecord().m_calculationType = calculation;
+    steptest::add<method::MF_Report>(m);
+    steptest::add<method::MF_EndOfMethod>(m);
+    return m;
+}
+
+// The anisidine value: three readings at 350.0 nm.
+method::Method anisidineRunMethod(const std::string& id)
+{
+    method::Method m = steptest::photometricMethod(id, eAnalysisTypeid_AnalysisType_Color, {"350.0"});
+    steptest::add<method::MF_Sample>(m);
+    steptest::add<method::MF_Color>(m)->getRecord().m_colorScale = eColorScale_av;
+    steptest::add<method::MF_Photometric>(m)->getRecord().m_unit = eUnitid_Unit_absorbance;
+    steptest::add<method::MF_Calculation>(m);
+    steptest::add<method::MF_Report>(m);
+    steptest::add<method::MF_EndOfMethod>(m);
+    return m;
+}
+
+// Runs on the factory's user methods, started from their parameter screens.
+class RunEndToEnd : public testsupport::OnlineRunRig, public testsupport::ShownWindow
+{
+protected:
+    void SetUp() override
+    {
+        OnlineRunRig::SetUp();
+        g_instrumentIdentity.wavelengthLowerLimit = 1900;
+        g_instrumentIdentity.wavelengthUpperLimit = 11000;
+    }
+    QQmlApplicationEngine* engine() const override { return hmi ? hmi->engine() : nullptr; }
+
+    // Stores the factory's user method of that id ("101" to "420", in the
+    // factory's order), changed as given.
+    void storeUserMethod(int id, const std::function<void(method::Method&)>& change = {})
+    {
+        const auto methods = importexport::userMethods();
+        const std::size_t index = static_cast<std::size_t>((id / 100 - 1) * 20 + id % 100 - 1);
+        ASSERT_LT(index, methods.size()) << id;
+        method::Method copy = *methods[index];
+        if (change)
+            change(copy);
+        ASSERT_TRUE(steps->storeMethod(copy));
+    }
+    // Pushes the parameter screen and waits for its page.
+    template <typename Screen> Screen* open(Screen* screen, const char* pageName)
+    {
+        navigator()->pushContext(screen);
+        EXPECT_NE(hmi->waitFor(pageName), nullptr) << pageName;
+        return screen;
+    }
+    // The start button of the parameter screen (answer, when given, then
+    // answers what the start asks), then its online blank screen's prompts;
+    // the sample screen of the type once it is on top, or null.
+    template <typename Screen>
+    Screen* startFrom(context::ParameterContext& screen, const std::function<void()>& answer = {})
+    {
+        watchSteps();
+        screen.startMethod();
+        if (answer)
+            answer();
+        auto* blank = waitForTop<context::OnlineScreenBlankContext>();
+        if (blank == nullptr)
+            return nullptr;
+        job = blank->jobId();
+        return qobject_cast<Screen*>(answerPrompts(*blank));
+    }
+    template <typename Screen> Screen* runTo(const std::string& id, method::Method m)
+    {
+        return qobject_cast<Screen*>(runToSampleScreen(id, std::move(m)));
+    }
+    // Grabs the online screen's page once its content is there.
+    void grabOnline(const std::string& name)
+    {
+        EXPECT_NE(hmi->waitFor("onlineScreen"), nullptr);
+        testsupport::settle();
+        hmi->screenshot(name, "scanquantcolour");
+    }
+    std::size_t runningJobs() const { return jobtest::await(steps->jobs()->getJobs(0)).jobIds.size(); }
+};
+
+class ScanRunEndToEnd : public RunEndToEnd
+{
+};
+
+class QuantificationRunEndToEnd : public RunEndToEnd
+{
+};
+
+class ColourRunEndToEnd : public RunEndToEnd
+{
+};
+
+} // namespace
+
+TEST_F(ScanRunEndToEnd, AScanSetOnItsParameterScreenEndsOnItsResultWithEveryPointAndTheBand)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    storeUserMethod(201);
+    auto* params = open(new context::ScanParametersContext(navigator(), std::string("201")), "scanParametersPage");
+    params->setMinWaveLengthValue("500.0");
+    params->setMaxWaveLengthValue("600.0");
+    params->setStep_nmValue("1.0");
+    params->setScanUnitValue(tr.getEUnit_absorbanceStr());
+    params->setPeaksValleysValue(tr.getEPeakValleyType_BothStr());
+    EXPECT_EQ(params->minWaveLengthValue(), "500.0 nm");
+    EXPECT_EQ(params->maxWaveLengthValue(), "600.0 nm");
+    EXPECT_EQ(params->peaksValleysValue(), tr.getEPeakValleyType_BothStr());
+    ASSERT_TRUE(params->startBtnEnabled());
+
+    // A second start while the first is under way does nothing.
+    params->startMethod();
+    auto* online = startFrom<OnlineScreenScanContext>(*params);
+    ASSERT_NE(online, nullptr);
+    EXPECT_EQ(runningJobs(), 1u);
+    EXPECT_EQ(params->runningJobId(), job);
+    EXPECT_EQ(online->peakValleyType(), 3);
+    EXPECT_EQ(online->getYUnit(), "A");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return online->pointCount() >= 40; }, 60000));
+    if (top() == online)
+        grabOnline("OnlineScreen-scan");
+
+    ScanOnlineResultContext* result = waitForTop<ScanOnlineResultContext>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(online->pointCount(), 101u);
+    const auto points = online->chart()->shownPoints();
+    ASSERT_EQ(points.size(), 101u);
+    EXPECT_DOUBLE_EQ(points.front().x, 500.0);
+    EXPECT_DOUBLE_EQ(points.back().x, 600.0);
+    ASSERT_EQ(online->getListAllDataChart_model()->rows().size(), 101u);
+    EXPECT_EQ(online->getListAllDataChart_model()->rows()[0][2], "500.0");
+    // The range grew over the highest point.
+    const auto world = online->chart()->worldPort();
+    for (const auto& point : points)
+        EXPECT_LT(point.y, world.yMax);
+
+    // The result lists every point once; the band's top is the one peak,
+    // the range's ends inside the search are the valleys.
+    EXPECT_EQ(result->scanPoints().size(), 101u);
+    EXPECT_EQ(result->getListAllDataChart_model()->rowCount(), 101);
+    const QList<QStringList> marked = markedRows(*result->getListPeakAndValleyChart_model());
+    QList<QStringList> peaks, valleys;
+    for (const QStringList& row : marked)
+        (row.value(1) == "P" ? peaks : valleys) << row;
+    ASSERT_EQ(peaks.size(), 1) << marked.size();
+    EXPECT_EQ(peaks[0].mid(0, 2), QStringList({"1", "P"}));
+    EXPECT_NEAR(peaks[0][2].toDouble(), 546.0, 2.0) << peaks[0][2].toStdString();
+    EXPECT_EQ(valleys, QList<QStringList>({{"1", "V", "501.0"}, {"2", "V", "599.0"}}));
+    EXPECT_EQ(chartWorldPort(*result), world);
+    EXPECT_FALSE(result->getIsBlankMeasurementStopped());
+    EXPECT_NE(hmi->waitFor("resultScreen"), nullptr);
+    EXPECT_FALSE(shown("scanStopped"));
+}
+
+TEST_F(ScanRunEndToEnd, AStopShowsTheStopTextOverTheChartAndHomeEndsWithoutResult)
+{
+    storeUserMethod(202);
+    auto* params = open(new context::ScanParametersContext(navigator(), std::string("202")), "scanParametersPage");
+    params->setMinWaveLengthValue("300.0");
+    params->setMaxWaveLengthValue("900.0");
+    params->setStep_nmValue("1.0");
+    auto* online = startFrom<OnlineScreenScanContext>(*params);
+    ASSERT_NE(online, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return online->pointCount() >= 5; }, 60000));
+    online->stopButtonEvent();
+    ScanOnlineResultContext* result = waitForTop<ScanOnlineResultContext>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_LT(online->pointCount(), 601u);
+    EXPECT_EQ(result->scanPoints().size(), online->pointCount()) << "what arrived is handed on";
+    EXPECT_TRUE(result->getIsBlankMeasurementStopped());
+    EXPECT_EQ(online->jobId(), 0u);
+    EXPECT_TRUE(steps->run.jobs.reaches(job, job::eJobStateRemoved));
+    EXPECT_NE(hmi->waitFor("resultScreen"), nullptr);
+    EXPECT_TRUE(waitShown("scanStopped"));
+    EXPECT_EQ(find("scanStopped")->property("text").toString(), UVTranslator::current().getEResultType_STOPPEDStr());
+
+    navigator()->resetContextStack();
+    testsupport::settle();
+    online = runTo<OnlineScreenScanContext>("203", scanRunMethod("203", "300.0", "900.0", "1.0"));
+    ASSERT_NE(online, nullptr);
+    QSignalSpy homes(online, &context::UVContextBase::goHome);
+    online->goHomeButtonEvent();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return homes.count() == 1; }, 60000));
+    EXPECT_TRUE(steps->run.jobs.reaches(job, job::eJobStateRemoved));
+    testsupport::settle();
+    EXPECT_EQ(qobject_cast<ScanOnlineResultContext*>(top()), nullptr) << "no result after home";
+}
+
+TEST_F(ScanRunEndToEnd, ARangeNoWholeNumberOfStepsBeepsSaysSoAndStartsNothing)
+{
+    setup::SystemInfo::instance()->m_audioSignal = true;
+    storeUserMethod(204);
+    auto* params = open(new context::ScanParametersContext(navigator(), std::string("204")), "scanParametersPage");
+    params->setMinWaveLengthValue("400.0");
+    params->setMaxWaveLengthValue("500.0");
+    params->setStep_nmValue("3");
+    watchSteps();
+    params->startMethod();
+    EXPECT_TRUE(waitForPopup(UVTranslator::current().getWavelengthStepNotvalidStrContentStr()));
+    // The buzzer was asked for its beep (the rig has none).
+    EXPECT_NE(stepLog->text().find("ContextHelper::BeepON request buzzer_session failed"), std::string::npos)
+        << stepLog->text();
+    stepLog.reset();
+    testsupport::settle();
+    EXPECT_EQ(top(), params);
+    EXPECT_EQ(runningJobs(), 0u);
+    EXPECT_EQ(params->runningJobId(), 0u);
+    hmi->controller().cancelAllInteractions();
+}
+
+TEST_F(QuantificationRunEndToEnd, AFormulaRunEndsOnItsJudgedResultsWithArrowsAndColours)
+{
+    // Conc = A × 10 within 0 to 10, Twice = A × 20 above it.
+    method::Method m = quantRunMethod("301", eCalculationType_formula);
+    MFQuantificationRecord& q = steptest::stepOf<method::MF_Quantification>(m)->getRecord();
+    q.m_result_1_limits = q.m_result_2_limits = true;
+    q.m_result_1_lowerlimit = q.m_result_2_lowerlimit = decfloat("0.0");
+    q.m_result_1_upperlimit = q.m_result_2_upperlimit = decfloat("10.0");
+    // No auxiliary values to ask for at the start.
+    q.m_aux_x_active = q.m_aux_y_active = q.m_aux_z_active = false;
+    ASSERT_TRUE(steps->storeMethod(m));
+    auto* params = open(new context::QuantificationParametersContext(navigator(), std::string("301")),
+                        "quantificationParametersPage");
+    auto* online = startFrom<OnlineScreenQuantificationContext>(*params);
+    ASSERT_NE(online, nullptr);
+    EXPECT_FALSE(online->isSingleResultVisible());
+    ASSERT_NE(online->resModel(), nullptr);
+    if (top() == online)
+        grabOnline("OnlineScreen-quantification");
+    QuantificationResultContext* result = waitForTop<QuantificationResultContext>();
+    ASSERT_NE(result, nullptr);
+    const double a = online->waveLength1_A_Value().toDouble();
+    EXPECT_NEAR(a, steptest::modelAbsorbance(546.0), 0.002);
+    const auto& rows = online->resModel()->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0], "Conc");
+    EXPECT_NEAR(rows[0][1].toDouble(), a * 10, 0.1) << rows[0][1].toStdString();
+    EXPECT_EQ(rows[0][2], "mg/l");
+    EXPECT_EQ(rows[1][0], "Twice");
+    EXPECT_NEAR(rows[1][1].toDouble(), a * 20, 0.1) << rows[1][1].toStdString();
+
+    // The result screen's list: the first within its limits, the second
+    // above them with its arrow.
+    ASSERT_NE(result->resModel(), nullptr);
+    const model::TextRows& judged = result->resModel()->rows();
+    ASSERT_EQ(judged.size(), 2u);
+    EXPECT_EQ(QStringList({judged[0][0], judged[0][1], judged[0][3]}),
+              QStringList({"Conc", rows[0][1], "Green"}));
+    EXPECT_EQ(QStringList({judged[1][0], judged[1][1], judged[1][3]}),
+              QStringList({"Twice", QString::fromUtf8("↑ ") + rows[1][1], "Red"}));
+    EXPECT_FALSE(result->curveParamMeasure());
+    EXPECT_NE(hmi->waitFor("resultScreen"), nullptr);
+}
+
+TEST_F(QuantificationRunEndToEnd, AStandardHandsItsAbsorbanceBackAndCancelTravelsDown)
+{
+    const QStringList earlier{"0.100", "0.201"};
+    context::OnlineScreenBlankContext* blank = nullptr;
+    auto* online = qobject_cast<OnlineScreenQuantificationContext*>(runToSampleScreen(
+        "302", quantRunMethod("302", eCalculationType_curve), [&](context::OnlineScreenBlankContext& screen) {
+            blank = &screen;
+            screen.setCurveParamMeasure(true);
+            screen.setDataPointsConcentration("2.5");
+            screen.setDataPointAbsorbances(earlier);
+        }));
+    ASSERT_NE(online, nullptr);
+    QSignalSpy absorbances(online, &OnlineScreenQuantificationContext::updateCurveAbsorbance);
+    EXPECT_TRUE(online->curveParamMeasure());
+    EXPECT_TRUE(online->isSingleMeasurementVisible());
+    EXPECT_EQ(online->dataPointsMeasCount(), 2);
+    EXPECT_EQ(online->dataPointsMeasAbsorbances(), "0.150");
+    EXPECT_EQ(online->curveResUnitValue(), "g/l");
+    grabOnline("OnlineScreen-quantification-standard");
+    QuantificationResultContext* result = waitForTop<QuantificationResultContext>();
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(absorbances.count(), 1);
+    // The first measuring wavelength's texts.
+    const QString wavelength = absorbances.at(0).at(0).toString();
+    EXPECT_EQ(wavelength, online->waveLength1Value());
+    EXPECT_EQ(absorbances.at(0).at(1).toString(), online->waveLength1_A_Value());
+    EXPECT_NEAR(online->waveLength1_A_Value().toDouble(), steptest::modelAbsorbance(wavelength.toDouble()),
+                0.002);
+    EXPECT_TRUE(result->curveParamMeasure());
+    EXPECT_EQ(result->dataPointsConcentration(), "2.5");
+    EXPECT_EQ(result->pointAbsorbances(), earlier);
+
+    // Cancel: each screen pops itself and hands the earlier list down.
+    context::BlankResultContext* blankResult = blank->blankResultContext();
+    ASSERT_NE(blankResult, nullptr);
+    QSignalSpy cancels(blankResult, &context::BlankResultContext::cancelBackDataPointParam);
+    result->resultScreenCancelButtonEvent();
+    ASSERT_EQ(cancels.count(), 1);
+    EXPECT_EQ(cancels.at(0).at(0).toStringList(), earlier);
+    testsupport::settle();
+    EXPECT_NE(top(), online);
+}
+
+TEST_F(QuantificationRunEndToEnd, AStoppedFormulaSampleShowsEachResultStopped)
+{
+    auto* online =
+        runTo<OnlineScreenQuantificationContext>("303", quantRunMethod("303", eCalculationType_formula));
+    ASSERT_NE(online, nullptr);
+    online->stopButtonEvent();
+    online->stopButtonEvent();
+    ASSERT_NE(waitForTop<QuantificationResultContext>(), nullptr);
+    EXPECT_TRUE(online->isUserStop());
+    EXPECT_EQ(online->quantificationResults(),
+              QVector<QString>({"Conc," + stopWord() + ",mg/l", "Twice," + stopWord() + ",mg/l"}));
+    EXPECT_EQ(online->jobId(), 0u);
+}
+
+TEST_F(ColourRunEndToEnd, AnAnisidineRunCountsItsThreeReadings)
+{
+    ASSERT_TRUE(steps->storeMethod(anisidineRunMethod("401")));
+    auto* params = open(new context::ColorParametersContext(navigator(), std::string("401")), "colorParametersPage");
+    // The start asks for the sample weight.
+    auto* online = startFrom<OnlineScreenColorContext>(*params, [&] {
+        QObject* input = hmi->waitFor("keyboardInput");
+        ASSERT_NE(input, nullptr);
+        input->setProperty("text", QStringLiteral("2.000"));
+        testsupport::settle();
+        hmi->tap("keyboardConfirm");
+    });
+    ASSERT_NE(online, nullptr);
+    EXPECT_EQ(online->clolorMeasureTabIndex(), 1);
+    ASSERT_EQ(online->colorRows().size(), 4u);
+    // Reading 1 arrives, the step asks for the unreacted solution.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return online->isShowPrompt(); }, 60000));
+    EXPECT_EQ(online->measureCount(), 1);
+    EXPECT_EQ(online->clolorMeasureTabIndex(), 2);
+    EXPECT_NE(online->colorRows()[0][1], "---");
+    grabOnline("OnlineScreen-colour-av");
+    online->startButtonEvent();
+    EXPECT_EQ(online->measurementCountWhenStart(), 2);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return online->measureCount() == 2 && online->isShowPrompt(); }, 60000));
+    EXPECT_EQ(online->clolorMeasureTabIndex(), 3);
+    online->startButtonEvent();
+    ColorResultContext* result = waitForTop<ColorResultContext>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(online->measureCount(), 3);
+    EXPECT_EQ(result->measureCount(), 3);
+    for (std::size_t row = 0; row < 3; ++row)
+        EXPECT_NEAR(online->colorRows()[row][1].toDouble(), steptest::modelAbsorbance(350.0), 0.002) << row;
+    EXPECT_FALSE(online->colorResults().isEmpty()) << "the step's results";
+    EXPECT_EQ(entriesOf(result->colorResultRows(), 3), online->colorResults());
+}
+
+TEST_F(ColourRunEndToEnd, AnAnisidineRunStoppedInItsSecondReadingKeepsTheFirst)
+{
+    auto* online = runTo<OnlineScreenColorContext>("402", anisidineRunMethod("402"));
+    ASSERT_NE(online, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return online->isShowPrompt(); }, 60000));
+    const QString first = online->colorRows()[0][1];
+    online->startButtonEvent();
+    online->stopButtonEvent();
+    ASSERT_NE(waitForTop<ColorResultContext>(), nullptr);
+    const QVector<QString> entries = online->colorResults();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_TRUE(entries[0].endsWith("," + first)) << entries[0].toStdString();
+    EXPECT_TRUE(entries[1].endsWith("," + stopWord())) << entries[1].toStdString();
+    EXPECT_TRUE(entries[2].endsWith(",---"));
+    EXPECT_TRUE(entries[3].endsWith(",---"));
+    EXPECT_EQ(online->clolorMeasureTabIndex(), 2);
+}
+
+TEST_F(ColourRunEndToEnd, ACielabRunEndsOnTheColourResultWithItsNormLine)
+{
+    method::Method m = testsupport::makeMethod("403", "Lab", eAnalysisTypeid_AnalysisType_Color);
+    steptest::add<method::MF_OpticalPath>(m)->getRecord().m_cuvettePosition = eCuvettePosition_10mm;
+    MFWavePathRecord& wave = steptest::add<method::MF_WavePath>(m)->getRecord();
+    wave.m_minWavelength = decfloat("380.0");
+    wave.m_maxWavelength = decfloat("780.0");
+    wave.m_step = decfloat("1.0");
+    steptest::add<method::MF_Blank>(m);
+    steptest::add<method::MF_Sample>(m);
+    MFColorRecord& colour = steptest::add<method::MF_Color>(m)->getRecord();
+    colour.m_colorScale = eColorScale_cielab;
+    colour.m_observer = eObserver_10;
+    steptest::add<method::MF_Scan>(m)->getRecord().m_unit = eUnitid_Unit_transmittance;
+    steptest::add<method::MF_Calculation>(m);
+    steptest::add<method::MF_Report>(m);
+    steptest::add<method::MF_EndOfMethod>(m);
+    ASSERT_TRUE(steps->storeMethod(m));
+    auto* params = open(new context::ColorParametersContext(navigator(), std::string("403")), "colorParametersPage");
+    auto* online = startFrom<OnlineScreenColorContext>(*params);
+    ASSERT_NE(online, nullptr);
+    ColorResultContext* result = waitForTop<ColorResultContext>();
+    ASSERT_NE(result, nullptr);
+    // The colour's spectrum: every nanometre from 380 to 780.
+    EXPECT_EQ(online->pointCount(), 401u);
+    const QVector<QString> entries = online->colorResults();
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_TRUE(entries[0].startsWith(QString::fromUtf8("L*₁₀,"))) << entries[0].toStdString();
+    EXPECT_EQ(entriesOf(result->colorResultRows(), 3).mid(0, 1), entries.mid(0, 1));
+    EXPECT_EQ(result->resFootText(), UVTranslator::current().getColorresultNormStr() + "CIE 015:2018");
+    EXPECT_NE(hmi->waitFor("resultScreen"), nullptr);
+}
