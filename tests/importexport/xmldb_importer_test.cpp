@@ -321,7 +321,8 @@ TEST_F(XmldbImporter, ListingTellsNewFromStoredKeysWithoutStoring)
 } // namespace
 
 // A fresh store holds the 80 user method slots, each titled with its id, with
-// the steps its parameter screen binds and one active wavelength of 546 nm.
+// the steps its parameter screen binds and its run needs, and one active
+// wavelength of 546 nm.
 TEST_F(XmldbImporter, TheSetupDatabaseBringsTheUserMethodSlots)
 {
     ASSERT_EQ(import(installed(importexport::kSetupDatabase)).state, 0);
@@ -344,9 +345,12 @@ TEST_F(XmldbImporter, TheSetupDatabaseBringsTheUserMethodSlots)
             std::vector<int> expected{method::MF_Title().getType(), method::MF_Sample().getType(),
                                       method::MF_OpticalPath().getType(), method::MF_WavePath().getType(),
                                       method::MF_Blank().getType(), measuring[type - 1]};
-            // A scan slot also searches its spectrum for peaks and valleys.
+            // A scan slot also searches its spectrum for peaks and valleys;
+            // quantification and colour samples are measured by the photometric step.
             if (type == 2)
                 expected.push_back(method::MF_PeakValley().getType());
+            if (type == 3 || type == 4)
+                expected.push_back(method::MF_Photometric().getType());
             expected.insert(expected.end(), {method::MF_Calculation().getType(), method::MF_Report().getType(),
                                              method::MF_EndOfMethod().getType()});
             EXPECT_EQ(steps, expected) << id;

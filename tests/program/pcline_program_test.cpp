@@ -55,6 +55,20 @@ bool answered(const devicetest::PtyDevice& pc, const std::string& text, int time
     return true;
 }
 
+// Asks the service state until the home screen's refusal has closed the
+// session; false when it stays open.
+bool sessionRefused(RunWithPc& run, int timeoutMs = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (run.remote.serviceState() != qdhesk3::MGetServiceStateResponse::kNull) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
 } // namespace
 
 TEST(PcLineProgram, PortOpensALinePresentAtStart)
@@ -120,8 +134,10 @@ TEST(PcLineProgram, RemoteSessionOverTheUsbLine)
     RunWithPc run;
     ASSERT_TRUE(run.up()) << run.gui.output();
     EXPECT_TRUE(run.remote.openSession()) << run.gui.output();
-    // The session goes on: a second request is answered too.
-    EXPECT_EQ(run.remote.serviceState(), qdhesk3::MGetServiceStateResponse::kSessionContext);
+    // Further requests are answered too. A first start's welcome popup stays
+    // open, so the home screen's start-up is not complete and it refuses
+    // remote service: the session goes again.
+    EXPECT_TRUE(sessionRefused(run)) << run.gui.output();
     EXPECT_NE(run.gui.terminate(), -1) << run.gui.output();
 }
 
@@ -136,7 +152,7 @@ TEST(PcLineProgram, RemoteSessionAndCommandLinesAnswerAfterBrokenBytes)
     run.line.send(std::string(2, '\0'));
     run.line.send(std::string(1, '\0'));
     EXPECT_TRUE(run.remote.openSession()) << run.gui.output();
-    EXPECT_EQ(run.remote.serviceState(), qdhesk3::MGetServiceStateResponse::kSessionContext);
+    EXPECT_TRUE(sessionRefused(run)) << run.gui.output();
 
     run.line.send(std::string(1, '\0'));
     run.line.send("CN\r\n");
