@@ -6,6 +6,7 @@
 #include "photometric/photometric_pages.h"
 #include "photometric/result_helpers.h"
 
+#include "context/HomeContext.h"
 #include "context/PhotometricResultContext.h"
 #include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
@@ -58,6 +59,10 @@ TEST_P(LanguagePages, HomeParametersResultAndPopup)
 
     navigator()->resetContextStack();
     ASSERT_NE(rig->waitFor("home"), nullptr);
+    // Where the warm-up leaves the home screen: its application buttons.
+    ASSERT_NE(g_homeContext, nullptr);
+    g_homeContext->setIsHomeContentVisible(true);
+    ASSERT_NE(rig->waitFor("homeContent"), nullptr);
     grab("Home");
 
     context::PhotometricParametersContext* screen = open("101");

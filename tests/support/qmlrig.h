@@ -96,8 +96,11 @@ inline bool saveWindowScreenshot(QQuickWindow* window, const std::string& family
         image = window->grabWindow();
     for (const QString& problem : layoutProblems(window, screen))
         ADD_FAILURE() << family << "/" << name << ": " << problem.toStdString();
-    if (!saveTextPlaces(window, family, name))
+    QStringList overflows;
+    if (!saveTextPlaces(window, family, name, overflows))
         ADD_FAILURE() << family << "/" << name << ": text places not written";
+    for (const QString& overflow : overflows)
+        ADD_FAILURE() << family << "/" << name << ": too wide: " << overflow.toStdString();
     return saveScreenshot(image, family, name + ".png");
 }
 

@@ -1,7 +1,10 @@
 #include "support/text_places.h"
 
 #include "support/screenshots.h"
+#include "support/testsupport.h"
+#include "translator/CatalogueFile.h"
 #include "translator/KeyTable.h"
+#include "translator/TextPlace.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -14,6 +17,8 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -74,39 +79,82 @@ int linesOf(const QQuickItem* text, const QFont& font)
     return std::max(fit, shown);
 }
 
-void collect(const QQuickItem* item, QSet<QString>& rows)
+using Shown = std::vector<std::pair<QString, translator::TextPlace>>;
+
+void collect(const QQuickItem* item, Shown& shown)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
     if (item->inherits("QQuickText")) {
         const auto& keys = keysByEnglish();
-        const QString shown = item->property("text").toString();
-        const auto first = keys.constFind(shown);
+        const auto first = keys.constFind(item->property("text").toString());
         if (first != keys.constEnd()) {
             const QFont font = item->property("font").value<QFont>();
             const QFontInfo info(font);
-            const QString place = QStringLiteral("\t%1\t%2\t%3\t%4\t%5")
-                                      .arg(info.family())
-                                      .arg(info.pixelSize())
-                                      .arg(font.weight() >= QFont::DemiBold ? 1 : 0)
-                                      .arg(roomOf(item))
-                                      .arg(linesOf(item, font));
-            for (auto it = first; it != keys.constEnd() && it.key() == shown; ++it)
-                rows.insert(it.value() + place);
+            const translator::TextPlace place{info.family(), info.pixelSize(), font.weight() >= QFont::DemiBold,
+                                              roomOf(item), linesOf(item, font)};
+            for (auto it = first; it != keys.constEnd() && it.key() == first.key(); ++it)
+                shown.emplace_back(it.value(), place);
         }
     }
     for (const QQuickItem* child : item->childItems())
-        collect(child, rows);
+        collect(child, shown);
+}
+
+// The other languages' catalogues from the source tree, read once.
+const std::vector<std::pair<QString, translator::Catalogue>>& translations()
+{
+    static const std::vector<std::pair<QString, translator::Catalogue>> catalogues = [] {
+        std::vector<std::pair<QString, translator::Catalogue>> read;
+        for (const translator::CatalogueLanguage& language : translator::catalogueLanguages()) {
+            if (qstrcmp(language.code, "en") == 0)
+                continue;
+            translator::Catalogue catalogue;
+            const std::string path = sourcePath(std::string("qml/translations/yex_") + language.code + ".ts");
+            if (translator::readCatalogue(QString::fromStdString(path), catalogue))
+                read.emplace_back(QString::fromLatin1(language.code), std::move(catalogue));
+        }
+        return read;
+    }();
+    return catalogues;
+}
+
+QStringList overflowsOf(const Shown& shown)
+{
+    QSet<QString> found;
+    for (const auto& [key, place] : shown) {
+        for (const auto& [code, catalogue] : translations()) {
+            const auto entry = catalogue.constFind(key);
+            if (entry == catalogue.constEnd() || entry->unfinished)
+                continue;
+            const QString overflow = translator::overflowIn(entry->text, place);
+            if (!overflow.isEmpty())
+                found.insert(QStringLiteral("%1 %2 \"%3\": %4").arg(code, key, entry->text, overflow));
+        }
+    }
+    QStringList sorted(found.begin(), found.end());
+    sorted.sort();
+    return sorted;
 }
 
 } // namespace
 
-bool saveTextPlaces(QQuickWindow* window, const std::string& family, const std::string& name)
+bool saveTextPlaces(QQuickWindow* window, const std::string& family, const std::string& name,
+                    QStringList& overflows)
 {
     if (window == nullptr)
         return false;
+    Shown shown;
+    collect(window->contentItem(), shown);
+    overflows = overflowsOf(shown);
     QSet<QString> rows;
-    collect(window->contentItem(), rows);
+    for (const auto& [key, place] : shown)
+        rows.insert(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+                        .arg(key, place.family)
+                        .arg(place.pixelSize)
+                        .arg(place.bold ? 1 : 0)
+                        .arg(place.width)
+                        .arg(place.lines));
     QStringList sorted(rows.begin(), rows.end());
     sorted.sort();
     QSaveFile file(QString::fromStdString(screenshotPath("places/" + family, name + ".tsv")));

@@ -32,14 +32,13 @@
 
 #include "translator/CatalogueFile.h"
 #include "translator/KeyTable.h"
+#include "translator/TextPlace.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFile>
-#include <QFont>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
 #include <QRawFont>
@@ -66,29 +65,13 @@ constexpr const char* kFontFiles[] = {
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
 };
 
-// Families in the order the user interface falls back through them.
-const QStringList kFallbackFamilies = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans Thai")};
-
 // The kinds of finding, as reported.
 const QStringList kKinds = {QStringLiteral("missing"),  QStringLiteral("stale"),    QStringLiteral("unfinished"),
                             QStringLiteral("placeholder"), QStringLiteral("markup"), QStringLiteral("english"),
                             QStringLiteral("glossary"), QStringLiteral("memory"),   QStringLiteral("glyph"),
                             QStringLiteral("width")};
 
-struct Place
-{
-    QString family;
-    int pixelSize = 0;
-    bool bold = false;
-    int width = 0;
-    int lines = 1;
-
-    bool operator==(const Place& other) const
-    {
-        return family == other.family && pixelSize == other.pixelSize && bold == other.bold && width == other.width &&
-               lines == other.lines;
-    }
-};
+using Place = translator::TextPlace;
 
 struct Finding
 {
@@ -334,45 +317,11 @@ private:
     template <typename Add>
     void checkWidth(const QString& key, const QString& text, Add& add) const
     {
-        QString plain = text;
-        plain.replace(QRegularExpression(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption),
-                      QStringLiteral("\n"));
-        plain.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
         for (const Place& place : m_places.value(key)) {
-            // The instrument has the Noto faces only: a page drawn in another
-            // (a test rig without the program's fonts) is measured in Noto Sans.
-            const QString family =
-                place.family.startsWith(QLatin1String("Noto")) ? place.family : QStringLiteral("Noto Sans");
-            QFont font(family);
-            font.setFamilies(QStringList{family} + kFallbackFamilies);
-            font.setPixelSize(place.pixelSize);
-            font.setBold(place.bold);
-            const QFontMetrics metrics(font);
-            if (place.lines == 1) {
-                for (const QString& line : plain.split(QLatin1Char('\n'))) {
-                    const int advance = metrics.horizontalAdvance(line);
-                    if (advance > place.width) {
-                        add(key, "width", QStringLiteral("%1 px in %2 px (%3 %4 px)")
-                                              .arg(advance)
-                                              .arg(place.width)
-                                              .arg(family)
-                                              .arg(place.pixelSize));
-                        return;
-                    }
-                }
-                continue;
-            }
-            const QRect box =
-                metrics.boundingRect(QRect(0, 0, place.width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, plain);
-            const int height = place.lines * metrics.lineSpacing();
-            if (box.width() > place.width || box.height() > height) {
-                add(key, "width", QStringLiteral("%1x%2 px in %3 px by %4 lines (%5 %6 px)")
-                                      .arg(box.width())
-                                      .arg(box.height())
-                                      .arg(place.width)
-                                      .arg(place.lines)
-                                      .arg(family)
-                                      .arg(place.pixelSize));
+            const QString overflow = translator::overflowIn(text, place);
+            if (!overflow.isEmpty()) {
+                add(key, "width", overflow);
+                return;
             }
         }
     }
