@@ -88,9 +88,11 @@ void collect(const QQuickItem* item, Shown& shown)
     if (item->inherits("QQuickText")) {
         const auto& keys = keysByEnglish();
         const auto first = keys.constFind(item->property("text").toString());
-        if (first != keys.constEnd()) {
-            const QFont font = item->property("font").value<QFont>();
-            const QFontInfo info(font);
+        const QFont font = item->property("font").value<QFont>();
+        const QFontInfo info(font);
+        // The instrument draws in its Noto faces only: a text in another is a
+        // test scene's own, not a place of the program's pages.
+        if (first != keys.constEnd() && info.family().startsWith(QLatin1String("Noto"))) {
             const translator::TextPlace place{info.family(), info.pixelSize(), font.weight() >= QFont::DemiBold,
                                               roomOf(item), linesOf(item, font)};
             for (auto it = first; it != keys.constEnd() && it.key() == first.key(); ++it)

@@ -55,7 +55,9 @@ QString overflowIn(const QString& text, const TextPlace& place)
     }
     const QRect box =
         metrics.boundingRect(QRect(0, 0, place.width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, plain);
-    const int height = place.lines * metrics.lineSpacing();
+    // A box of n lines is n line spacings high, give or take the pixel the
+    // metrics round up.
+    const int height = place.lines * metrics.lineSpacing() + 1;
     if (box.width() <= place.width && box.height() <= height)
         return QString();
     return QStringLiteral("%1x%2 px in %3 px by %4 lines (%5 %6 px)")
