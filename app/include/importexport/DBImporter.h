@@ -93,6 +93,9 @@ private:
     void resolveFileName();
     void request(resource::Session& session);
     void release(resource::Session& session);
+    // Stores the document's resources, counting into result; ends early when
+    // the callback asks.
+    void importResources(const XmlOrvDb& reader, bool overwrite, ImportResult& result);
     bool replaceStored(const XmlOrvDb& reader, int index, resource::Session& addSession,
                        ImportResult& result);
 

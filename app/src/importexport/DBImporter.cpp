@@ -7,11 +7,19 @@
 #include "resource/ResourceHandlerManager.h"
 #include "resource/Session.h"
 #include "resource/component/ResourceServiceProxy.h"
+#include "resource/objectstorage/objectstoragemanager.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace importexport {
+
+namespace dbimporter_detail {
+
+// The store the methods and settings live in.
+constexpr std::uint16_t kMainStore = 1;
+
+} // namespace dbimporter_detail
 
 bool ImportResult::operator==(const ImportResult& other) const
 {
@@ -115,6 +123,31 @@ ImportResult DBImporter::import(bool overwrite, bool checksumRequired)
         return result;
 
     result.resources = reader.getResourceCount();
+    // Every resource's write goes into one store transaction: a document is
+    // stored in one sync, not one per resource. A resource that fails takes
+    // back its own writes only.
+    const std::shared_ptr<objectstorage::iobjectstorage> store =
+        objectstorage::objectstoragemanager::getStorage(dbimporter_detail::kMainStore);
+    if (!store) {
+        importResources(reader, overwrite, result);
+        return result;
+    }
+    if (!store->batch([&] {
+            importResources(reader, overwrite, result);
+            return true;
+        })) {
+        // The commit failed: nothing of the document was kept.
+        CORE_LOG_ERROR(DB_IMPORT, core::log::kLevelError, "DBImporter::import - ERROR: the store refused the import");
+        result.failed += result.added + result.replaced;
+        result.added = 0;
+        result.replaced = 0;
+        result.state = ImportResult::kResourceFailed;
+    }
+    return result;
+}
+
+void DBImporter::importResources(const XmlOrvDb& reader, bool overwrite, ImportResult& result)
+{
     for (int index = 0; index < reader.getResourceCount(); ++index) {
         std::unique_ptr<resource::Session> session(reader.createAddSession(index));
         if (!session) {
@@ -140,7 +173,7 @@ ImportResult DBImporter::import(bool overwrite, bool checksumRequired)
             const bool stop = m_callback != nullptr && m_callback->stopImport(result, key);
             release(*session);
             if (stop)
-                return result;
+                return;
             continue;
         }
         if (session->getResult() != resource::eSessionNameTaken) {
@@ -169,10 +202,9 @@ ImportResult DBImporter::import(bool overwrite, bool checksumRequired)
         if (m_callback != nullptr) {
             m_callback->resourceReplaced(key);
             if (m_callback->stopImport(result, key))
-                return result;
+                return;
         }
     }
-    return result;
 }
 
 // The delete session of the stored resource takes its exclusive lease (so no
