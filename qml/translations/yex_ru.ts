@@ -29,7 +29,7 @@
     </message>
     <message>
       <source>twf-7-popup-skip-button-text</source>
-      <translation>Пропустить</translation>
+      <translation>Пропуск</translation>
     </message>
     <message>
       <source>twf-7-popup-skip-warm-up-PopText_230</source>
@@ -54,7 +54,7 @@
     </message>
     <message>
       <source>twf-warmup-lightsourceinit-label</source>
-      <translation>Инициализация источника света</translation>
+      <translation>Иниц. источника света</translation>
     </message>
     <message>
       <source>twf-5-print-selection-popup-title-text</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
       <source>vuviz_photo_data_text</source>
-      <translation>Фотометрические данные</translation>
+      <translation>Фотом. данные</translation>
     </message>
     <message>
       <source>vuviz_standard_text</source>
@@ -257,11 +257,11 @@
     </message>
     <message>
       <source>vuviz_result_peaksvalleys_text</source>
-      <translation>Пики/впадины</translation>
+      <translation>Пики/впад.</translation>
     </message>
     <message>
       <source>vuviz_result_data_text</source>
-      <translation>Данные</translation>
+      <translation>Данн.</translation>
     </message>
     <message>
       <source>vuviz_result_sensitivity_text</source>
@@ -621,11 +621,11 @@
     </message>
     <message>
       <source>vuviz_result_lower_limit_color410_text</source>
-      <translation>Нижний предел цветности 410</translation>
+      <translation>Нижний предел цвета 410</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_color410_text</source>
-      <translation>Верхний предел цветности 410</translation>
+      <translation>Верхний предел цвета 410</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha436_text</source>
@@ -1153,7 +1153,7 @@
     </message>
     <message>
       <source>vuviz_peak_valley_text</source>
-      <translation>Пики/впадины</translation>
+      <translation>Пики/впад.</translation>
     </message>
     <message>
       <source>vuviz_lamda_text</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
       <source>vuviz_eAnalysisType_scanStr</source>
-      <translation>Сканир.</translation>
+      <translation>Скан</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_quantificationStr</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
       <source>vuviz_adjustment_systembaselineStr</source>
-      <translation>Базовая линия системы</translation>
+      <translation>Базовая линия</translation>
     </message>
     <message>
       <source>vuviz_adjustment_darkcurrentStr</source>
@@ -1425,7 +1425,7 @@
     </message>
     <message>
       <source>vuviz_eAnalysisType_performanceStr</source>
-      <translation>Проверка характ.</translation>
+      <translation>Тест характ.</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_tervalinnivoraStr</source>
@@ -1605,7 +1605,7 @@
     </message>
     <message>
       <source>vuviz_eColorScale_color410Str</source>
-      <translation>Цветность 410</translation>
+      <translation>Цвет 410</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_color7887Str</source>
@@ -1681,7 +1681,7 @@
     </message>
     <message>
       <source>vuviz_eColorScale_gardner</source>
-      <translation>Цвет по Гарднеру</translation>
+      <translation>Цвет Гарднера</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_hessives</source>
@@ -1933,7 +1933,7 @@
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>
-      <translation>Холостая проба образца</translation>
+      <translation>Хол. образца</translation>
     </message>
     <message>
       <source>vuviz_periphal_connected_text</source>
@@ -1945,7 +1945,7 @@
     </message>
     <message>
       <source>vuviz_colorresultunreacted_test_solution_text</source>
-      <translation>Непрореагировавший раствор</translation>
+      <translation>Исх. раствор</translation>
     </message>
     <message>
       <source>vuviz_colorresultreacted_solution_text</source>
@@ -1957,27 +1957,27 @@
     </message>
     <message>
       <source>vuviz_settings_title_text</source>
-      <translation>Настройки</translation>
+      <translation>Настр.</translation>
     </message>
     <message>
       <source>vuviz_settingsD_title_text</source>
-      <translation>Настройки (%1)</translation>
+      <translation>Настр. (%1)</translation>
     </message>
     <message>
       <source>vuviz_blanks_title_text</source>
-      <translation>Холостые пробы</translation>
+      <translation>Холост.</translation>
     </message>
     <message>
       <source>vuviz_blanksS_title_text</source>
-      <translation>Холостая проба образца</translation>
+      <translation>Хол. образца</translation>
     </message>
     <message>
       <source>vuviz_blanksR_title_text</source>
-      <translation>Холостая проба реактивов</translation>
+      <translation>Хол. реакт.</translation>
     </message>
     <message>
       <source>vuviz_blanksSR_title_text</source>
-      <translation>Холостая образца и реактивов</translation>
+      <translation>Хол. образца и реакт.</translation>
     </message>
     <message>
       <source>vuviz_spectro_rapid_measure_text</source>
@@ -2005,15 +2005,15 @@
     </message>
     <message>
       <source>vuviz_no_sample_blank_title_text</source>
-      <translation>Без холостой образца</translation>
+      <translation>Без хол. образца</translation>
     </message>
     <message>
       <source>vuviz_reagent_blank_title_text</source>
-      <translation>Холостая проба реактивов</translation>
+      <translation>Хол. реакт.</translation>
     </message>
     <message>
       <source>vuviz_no_reagent_blank_title_text</source>
-      <translation>Без холостой реактивов</translation>
+      <translation>Без хол. реакт.</translation>
     </message>
     <message>
       <source>vuviz_concentration_range_text</source>
@@ -2045,7 +2045,7 @@
     </message>
     <message>
       <source>vuviz_insert_unreacted_text</source>
-      <translation>Вставьте непрореагировавший раствор %1</translation>
+      <translation>Вставьте исходный раствор %1</translation>
     </message>
     <message>
       <source>vuviz_insert_reacted_text</source>
@@ -2069,7 +2069,7 @@
     </message>
     <message>
       <source>vuviz_system_information_text</source>
-      <translation>Информация о системе</translation>
+      <translation>Сведения о системе</translation>
     </message>
     <message>
       <source>vuviz_colorresult_norm_text</source>
@@ -2321,7 +2321,7 @@
     </message>
     <message>
       <source>vuviz_lamp_nulber_of_usage_hours_text</source>
-      <translation>Часы работы лампы</translation>
+      <translation>Наработка лампы</translation>
     </message>
     <message>
       <source>vuviz_lamp_nulber_of_usage_flashes_text</source>
@@ -2497,15 +2497,15 @@
     </message>
     <message>
       <source>vuviz_peripheral_innerbarcode_text</source>
-      <translation>Встроенный сканер штрихкодов</translation>
+      <translation>Встроенный сканер</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbbarcode_text</source>
-      <translation>USB-сканер штрихкодов</translation>
+      <translation>USB-сканер</translation>
     </message>
     <message>
       <source>vuviz_peripheralcheck_pagetitle_text</source>
-      <translation>Проверка периферии</translation>
+      <translation>Периферия</translation>
     </message>
     <message>
       <source>vuviz_setup_language_text</source>
@@ -3377,7 +3377,7 @@
     </message>
     <message>
       <source>stringFileds_000_scanAppText</source>
-      <translation>Сканир.</translation>
+      <translation>Скан</translation>
     </message>
     <message>
       <source>stringFileds_000_favoritesAppText</source>
@@ -3393,7 +3393,7 @@
     </message>
     <message>
       <source>stringFileds_000_setupSettingsText</source>
-      <translation>Настройки</translation>
+      <translation>Настр.</translation>
     </message>
     <message>
       <source>stringFileds_000_setupLanuageText</source>
@@ -3417,7 +3417,7 @@
     </message>
     <message>
       <source>stringFileds_000_setupFactoryResetText</source>
-      <translation>Заводские настройки</translation>
+      <translation>Заводск. настр.</translation>
     </message>
     <message>
       <source>stringFileds_000_setupfwupdateText</source>
@@ -3437,19 +3437,19 @@
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPeripheralCheck</source>
-      <translation>Проверка периферии</translation>
+      <translation>Периферия</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPrinterCheck</source>
-      <translation>Проверка принтера</translation>
+      <translation>Тест принтера</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPerformanceTest</source>
-      <translation>Проверка характ.</translation>
+      <translation>Тест характ.</translation>
     </message>
     <message>
       <source>stringFileds_000_setupTitle</source>
-      <translation>Настр.</translation>
+      <translation>Система</translation>
     </message>
     <message>
       <source>stringFileds_000_toolboxTitle</source>
@@ -3761,7 +3761,7 @@
     </message>
     <message>
       <source>vuviz_1022_service_history_text</source>
-      <translation>История обслуживания</translation>
+      <translation>История ТО</translation>
     </message>
     <message>
       <source>vuviz_1023_service_text</source>
@@ -3785,7 +3785,7 @@
     </message>
     <message>
       <source>vuviz_1035_default_label</source>
-      <translation>По умолчанию</translation>
+      <translation>Станд.</translation>
     </message>
     <message>
       <source>vuviz_1036_custom_label</source>
@@ -3797,7 +3797,7 @@
     </message>
     <message>
       <source>factory_reset_title</source>
-      <translation>Заводские настройки</translation>
+      <translation>Заводск. настр.</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
@@ -3901,7 +3901,7 @@
     </message>
     <message>
       <source>vuviz_1013_method_list_scan</source>
-      <translation>Сканир.</translation>
+      <translation>Скан</translation>
     </message>
     <message>
       <source>vuviz_1014_method_list_quantification</source>
@@ -3913,7 +3913,7 @@
     </message>
     <message>
       <source>vuviz_1021_performance_tests_text</source>
-      <translation>Проверки характеристик</translation>
+      <translation>Тесты характ.</translation>
     </message>
     <message>
       <source>vuviz_1024_date_text</source>
@@ -4121,7 +4121,7 @@
     </message>
     <message>
       <source>vuviz_1082_initialOperation</source>
-      <translation>Ввод в эксплуатацию</translation>
+      <translation>Ввод в экспл.</translation>
     </message>
     <message>
       <source>vuviz_1083_lastService</source>
@@ -4173,7 +4173,7 @@
     </message>
     <message>
       <source>vuviz_1095_serviceHistory_pageTitle</source>
-      <translation>История обслуживания</translation>
+      <translation>История ТО</translation>
     </message>
     <message>
       <source>vuviz_1128_empty_the_holder_text</source>
@@ -4243,7 +4243,7 @@
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
-      <translation>Обновление прошивки оптического блока...</translation>
+      <translation>Обновление ПО оптич. блока...</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
@@ -4287,7 +4287,7 @@
     </message>
     <message>
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>До срока осталось %1 дн. Подробнее: Настройка &gt; Инструменты &gt; QD-Service &gt; Настройки.</translation>
+      <translation>До срока осталось %1 дн. Подробнее: Система &gt; Инструменты &gt; QD-Service &gt; Настр.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>
