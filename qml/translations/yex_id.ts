@@ -1325,7 +1325,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_eResultType_STOPPEDStr</source>
-      <translation>Henti</translation>
+      <translation>Setop</translation>
     </message>
     <message>
       <source>vuviz_eCalibrationMode_LinearStr</source>
@@ -1333,7 +1333,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_StopStr</source>
-      <translation>Henti</translation>
+      <translation>Setop</translation>
     </message>
     <message>
       <source>vuviz_ePathLengthType_AutoStr</source>
