@@ -1009,7 +1009,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_testkitsexpired_text</source>
-      <translation>Tanggal kedaluwarsa kit uji</translation>
+      <translation>Tgl. kedaluwarsa kit uji</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_text</source>

@@ -297,7 +297,7 @@
     </message>
     <message>
       <source>vuviz_result_num_name_label</source>
-      <translation>Название результата %1</translation>
+      <translation>Название рез-та %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_value_label</source>
@@ -305,31 +305,31 @@
     </message>
     <message>
       <source>vuviz_result_num_unit_label</source>
-      <translation>Единица результата %1</translation>
+      <translation>Единица рез-та %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_status_label</source>
-      <translation>Статус результата %1</translation>
+      <translation>Статус рез-та %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_formula_label</source>
-      <translation>Формула результата %1</translation>
+      <translation>Формула рез-та %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_limits_label</source>
-      <translation>Пределы результата %1</translation>
+      <translation>Пределы рез-та %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_lowlimit_label</source>
-      <translation>Нижний предел результата %1</translation>
+      <translation>Ниж. предел рез-та %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_uplimit_label</source>
-      <translation>Верхний предел результата %1</translation>
+      <translation>Верх. предел рез-та %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_decplaces_label</source>
-      <translation>Десятичные знаки результата %1</translation>
+      <translation>Дес. знаки рез-та %1</translation>
     </message>
     <message>
       <source>vuviz_sample_factor_label</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
       <source>vuviz_result_auxs_text</source>
-      <translation>Вспомогательные значения</translation>
+      <translation>Вспомог. значения</translation>
     </message>
     <message>
       <source>vuviz_result_reslimits_label</source>
@@ -413,403 +413,403 @@
     </message>
     <message>
       <source>vuviz_result_lower_limit_av_text</source>
-      <translation>Нижний предел анизид. числа</translation>
+      <translation>Ниж. предел анизид. числа</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_av_text</source>
-      <translation>Верхний предел анизид. числа</translation>
+      <translation>Верх. предел анизид. числа</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_X_text</source>
-      <translation>Нижний предел X</translation>
+      <translation>Ниж. предел X</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_X_text</source>
-      <translation>Верхний предел X</translation>
+      <translation>Верх. предел X</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_Y_text</source>
-      <translation>Нижний предел Y</translation>
+      <translation>Ниж. предел Y</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_Y_text</source>
-      <translation>Верхний предел Y</translation>
+      <translation>Верх. предел Y</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_Z_text</source>
-      <translation>Нижний предел Z</translation>
+      <translation>Ниж. предел Z</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_Z_text</source>
-      <translation>Верхний предел Z</translation>
+      <translation>Верх. предел Z</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_x_text</source>
-      <translation>Нижний предел x</translation>
+      <translation>Ниж. предел x</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_x_text</source>
-      <translation>Верхний предел x</translation>
+      <translation>Верх. предел x</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_y_text</source>
-      <translation>Нижний предел y</translation>
+      <translation>Ниж. предел y</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_y_text</source>
-      <translation>Верхний предел y</translation>
+      <translation>Верх. предел y</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_z_text</source>
-      <translation>Нижний предел z</translation>
+      <translation>Ниж. предел z</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_z_text</source>
-      <translation>Верхний предел z</translation>
+      <translation>Верх. предел z</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_L_text</source>
-      <translation>Нижний предел L*</translation>
+      <translation>Ниж. предел L*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_L_text</source>
-      <translation>Верхний предел L*</translation>
+      <translation>Верх. предел L*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_a_text</source>
-      <translation>Нижний предел a*</translation>
+      <translation>Ниж. предел a*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_a_text</source>
-      <translation>Верхний предел a*</translation>
+      <translation>Верх. предел a*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_b_text</source>
-      <translation>Нижний предел b*</translation>
+      <translation>Ниж. предел b*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_b_text</source>
-      <translation>Верхний предел b*</translation>
+      <translation>Верх. предел b*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_u_text</source>
-      <translation>Нижний предел u*</translation>
+      <translation>Ниж. предел u*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_u_text</source>
-      <translation>Верхний предел u*</translation>
+      <translation>Верх. предел u*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_v_text</source>
-      <translation>Нижний предел v*</translation>
+      <translation>Ниж. предел v*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_v_text</source>
-      <translation>Верхний предел v*</translation>
+      <translation>Верх. предел v*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_cab_text</source>
-      <translation>Нижний предел C*ab</translation>
+      <translation>Ниж. предел C*ab</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_cab_text</source>
-      <translation>Верхний предел C*ab</translation>
+      <translation>Верх. предел C*ab</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_cuv_text</source>
-      <translation>Нижний предел C*uv</translation>
+      <translation>Ниж. предел C*uv</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_cuv_text</source>
-      <translation>Верхний предел C*uv</translation>
+      <translation>Верх. предел C*uv</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_suv_text</source>
-      <translation>Нижний предел S*uv</translation>
+      <translation>Ниж. предел S*uv</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_suv_text</source>
-      <translation>Верхний предел S*uv</translation>
+      <translation>Верх. предел S*uv</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaL_text</source>
-      <translation>Нижний предел ΔL*</translation>
+      <translation>Ниж. предел ΔL*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaL_text</source>
-      <translation>Верхний предел ΔL*</translation>
+      <translation>Верх. предел ΔL*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaa_text</source>
-      <translation>Нижний предел Δa*</translation>
+      <translation>Ниж. предел Δa*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaa_text</source>
-      <translation>Верхний предел Δa*</translation>
+      <translation>Верх. предел Δa*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detab_text</source>
-      <translation>Нижний предел Δb*</translation>
+      <translation>Ниж. предел Δb*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detab_text</source>
-      <translation>Верхний предел Δb*</translation>
+      <translation>Верх. предел Δb*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaCab_text</source>
-      <translation>Нижний предел ΔC*ab</translation>
+      <translation>Ниж. предел ΔC*ab</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaCab_text</source>
-      <translation>Верхний предел ΔC*ab</translation>
+      <translation>Верх. предел ΔC*ab</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaEab_text</source>
-      <translation>Нижний предел ΔE*ab</translation>
+      <translation>Ниж. предел ΔE*ab</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaEab_text</source>
-      <translation>Верхний предел ΔE*ab</translation>
+      <translation>Верх. предел ΔE*ab</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_srm_text</source>
-      <translation>Нижний предел °SRM</translation>
+      <translation>Ниж. предел °SRM</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_srm_text</source>
-      <translation>Верхний предел °SRM</translation>
+      <translation>Верх. предел °SRM</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_ebc_text</source>
-      <translation>Нижний предел EBC</translation>
+      <translation>Ниж. предел EBC</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_ebc_text</source>
-      <translation>Верхний предел EBC</translation>
+      <translation>Верх. предел EBC</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_i_text</source>
-      <translation>Нижний предел I</translation>
+      <translation>Ниж. предел I</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_i_text</source>
-      <translation>Верхний предел I</translation>
+      <translation>Верх. предел I</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_t_text</source>
-      <translation>Нижний предел T</translation>
+      <translation>Ниж. предел T</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_t_text</source>
-      <translation>Верхний предел T</translation>
+      <translation>Верх. предел T</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_apha_text</source>
-      <translation>Нижний предел APHA</translation>
+      <translation>Ниж. предел APHA</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_apha_text</source>
-      <translation>Верхний предел APHA</translation>
+      <translation>Верх. предел APHA</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_yi_text</source>
-      <translation>Нижний предел YI</translation>
+      <translation>Ниж. предел YI</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_yi_text</source>
-      <translation>Верхний предел YI</translation>
+      <translation>Верх. предел YI</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_color410_text</source>
-      <translation>Нижний предел цвета 410</translation>
+      <translation>Ниж. предел цвета 410</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_color410_text</source>
-      <translation>Верхний предел цвета 410</translation>
+      <translation>Верх. предел цвета 410</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha436_text</source>
-      <translation>Нижний предел α(436)</translation>
+      <translation>Ниж. предел α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_alpha436_text</source>
-      <translation>Верхний предел α(436)</translation>
+      <translation>Верх. предел α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha525_text</source>
-      <translation>Нижний предел α(525)</translation>
+      <translation>Ниж. предел α(525)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_alpha525_text</source>
-      <translation>Верхний предел α(525)</translation>
+      <translation>Верх. предел α(525)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha620_text</source>
-      <translation>Нижний предел α(620)</translation>
+      <translation>Ниж. предел α(620)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_alpha620_text</source>
-      <translation>Верхний предел α(620)</translation>
+      <translation>Верх. предел α(620)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sugar_text</source>
-      <translation>Нижний предел цвета сахара</translation>
+      <translation>Ниж. предел цвета сахара</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sugar_text</source>
-      <translation>Верхний предел цвета сахара</translation>
+      <translation>Верх. предел цвета сахара</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_icn_text</source>
-      <translation>Нижний предел ICN</translation>
+      <translation>Ниж. предел ICN</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_icn_text</source>
-      <translation>Верхний предел ICN</translation>
+      <translation>Верх. предел ICN</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacalpha254_text</source>
-      <translation>Нижний предел SAC α(254)</translation>
+      <translation>Ниж. предел SAC α(254)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacaplpha254_text</source>
-      <translation>Верхний предел SAC α(254)</translation>
+      <translation>Верх. предел SAC α(254)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacalpha436_text</source>
-      <translation>Нижний предел SAC α(436)</translation>
+      <translation>Ниж. предел SAC α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacaplpha436_text</source>
-      <translation>Верхний предел SAC α(436)</translation>
+      <translation>Верх. предел SAC α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacmuon254_text</source>
-      <translation>Нижний предел SAC µ(254)</translation>
+      <translation>Ниж. предел SAC µ(254)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacmuon254_text</source>
-      <translation>Верхний предел SAC µ(254)</translation>
+      <translation>Верх. предел SAC µ(254)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacmuon254corr_text</source>
-      <translation>Нижний предел SAC µ(254) corr.</translation>
+      <translation>Ниж. предел SAC µ(254) corr.</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacmuon254corr_text</source>
-      <translation>Верхний предел SAC µ(254) corr.</translation>
+      <translation>Верх. предел SAC µ(254) corr.</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_tx_text</source>
-      <translation>Нижний предел Tx</translation>
+      <translation>Ниж. предел Tx</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_tx_text</source>
-      <translation>Верхний предел Tx</translation>
+      <translation>Верх. предел Tx</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_ty_text</source>
-      <translation>Нижний предел Ty</translation>
+      <translation>Ниж. предел Ty</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_ty_text</source>
-      <translation>Верхний предел Ty</translation>
+      <translation>Верх. предел Ty</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_tz_text</source>
-      <translation>Нижний предел Tz</translation>
+      <translation>Ниж. предел Tz</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_tz_text</source>
-      <translation>Верхний предел Tz</translation>
+      <translation>Верх. предел Tz</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_orgconst_text</source>
-      <translation>Нижний предел орг. конст.</translation>
+      <translation>Ниж. предел орг. конст.</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_orgconst_text</source>
-      <translation>Верхний предел орг. конст.</translation>
+      <translation>Верх. предел орг. конст.</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_uv254_text</source>
-      <translation>Нижний предел УФ опт. пл. 254</translation>
+      <translation>Ниж. предел УФ опт. пл. 254</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_uv254_text</source>
-      <translation>Верхний предел УФ опт. пл. 254</translation>
+      <translation>Верх. предел УФ опт. пл. 254</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_astm_text</source>
-      <translation>Нижний предел ASTM</translation>
+      <translation>Ниж. предел ASTM</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_astm_text</source>
-      <translation>Верхний предел ASTM</translation>
+      <translation>Верх. предел ASTM</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_gardner_text</source>
-      <translation>Нижний предел по Гарднеру</translation>
+      <translation>Ниж. предел по Гарднеру</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_gardner_text</source>
-      <translation>Верхний предел по Гарднеру</translation>
+      <translation>Верх. предел по Гарднеру</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_hi_text</source>
-      <translation>Нижний предел HI</translation>
+      <translation>Ниж. предел HI</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_hi_text</source>
-      <translation>Верхний предел HI</translation>
+      <translation>Верх. предел HI</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_saybolt_text</source>
-      <translation>Нижний предел по Сейболту</translation>
+      <translation>Ниж. предел по Сейболту</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_saybolt_text</source>
-      <translation>Верхний предел по Сейболту</translation>
+      <translation>Верх. предел по Сейболту</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_l10_text</source>
-      <translation>Нижний предел L*₁₀</translation>
+      <translation>Ниж. предел L*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_l10_text</source>
-      <translation>Верхний предел L*₁₀</translation>
+      <translation>Верх. предел L*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_a10_text</source>
-      <translation>Нижний предел a*₁₀</translation>
+      <translation>Ниж. предел a*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_a10_text</source>
-      <translation>Верхний предел a*₁₀</translation>
+      <translation>Верх. предел a*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_b10_text</source>
-      <translation>Нижний предел b*₁₀</translation>
+      <translation>Ниж. предел b*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_b10_text</source>
-      <translation>Верхний предел b*₁₀</translation>
+      <translation>Верх. предел b*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_cab10_text</source>
-      <translation>Нижний предел C*ab₁₀</translation>
+      <translation>Ниж. предел C*ab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_cab10_text</source>
-      <translation>Верхний предел C*ab₁₀</translation>
+      <translation>Верх. предел C*ab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_hab10_text</source>
-      <translation>Нижний предел hab₁₀</translation>
+      <translation>Ниж. предел hab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_hab10_text</source>
-      <translation>Верхний предел hab₁₀</translation>
+      <translation>Верх. предел hab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_decimal_place_text</source>
@@ -1005,19 +1005,19 @@
     </message>
     <message>
       <source>vuviz_result_spectro_lot_text</source>
-      <translation>Партия холостой реактивов</translation>
+      <translation>Партия хол. реакт.</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_testkitsexpired_text</source>
-      <translation>Срок годности тест-набора</translation>
+      <translation>Срок годн. тест-набора</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_text</source>
-      <translation>Холостая проба реактивов пользователя</translation>
+      <translation>Хол. реакт. польз.</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_time_text</source>
-      <translation>Время холостой реактивов</translation>
+      <translation>Время хол. реакт.</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_test_kit_lot_text</source>
@@ -1861,7 +1861,7 @@
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
-      <translation>Удалить определение результата</translation>
+      <translation>Удалить опред. результата</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_content_text</source>
@@ -1949,7 +1949,7 @@
     </message>
     <message>
       <source>vuviz_colorresultreacted_solution_text</source>
-      <translation>Прореагировавший раствор</translation>
+      <translation>Раствор после реакции</translation>
     </message>
     <message>
       <source>vuviz_result_text</source>
@@ -2049,7 +2049,7 @@
     </message>
     <message>
       <source>vuviz_insert_reacted_text</source>
-      <translation>Вставьте прореагировавший раствор %1</translation>
+      <translation>Вставьте раствор после реакции %1</translation>
     </message>
     <message>
       <source>vuviz_insert_zero_text</source>
@@ -2313,7 +2313,7 @@
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
-      <translation>Предупреждение KovaDirect</translation>
+      <translation>Предупр. KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_lamp_sleep_only_for_kvis_text</source>
@@ -2693,7 +2693,7 @@
     </message>
     <message>
       <source>vuviz_spectro_volatile_organic_acids_title</source>
-      <translation>Летучие органические кислоты</translation>
+      <translation>Летучие орг. кислоты</translation>
     </message>
     <message>
       <source>vuviz_spectro_fluoride_title</source>
@@ -3713,7 +3713,7 @@
     </message>
     <message>
       <source>vuviz_1003_absorbance_mean_num</source>
-      <translation>Средняя опт. плотность (n=%1)</translation>
+      <translation>Ср. опт. плотн. (n=%1)</translation>
     </message>
     <message>
       <source>vuviz_1004_check_sample_compartment_title</source>
@@ -4536,11 +4536,11 @@
     </message>
     <message>
       <source>vuviz_result_absorbance_a_text</source>
-      <translation>Оптическая плотность [A]</translation>
+      <translation>Опт. плотн. [A]</translation>
     </message>
     <message>
       <source>vuviz_result_namenum_label</source>
-      <translation>Название результата %1</translation>
+      <translation>Название рез-та %1</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_categories_text</source>

@@ -213,7 +213,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_pop_measureblank_text</source>
-      <translation>Kör ölç</translation>
+      <translation>Körü ölç</translation>
     </message>
     <message>
       <source>vuviz_pop_showgraph_text</source>
@@ -329,7 +329,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_result_num_decplaces_label</source>
-      <translation>Sonuç %1 ondalık basamakları</translation>
+      <translation>Sonuç %1 ondalık sayısı</translation>
     </message>
     <message>
       <source>vuviz_sample_factor_label</source>
@@ -869,7 +869,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_measure_blank_text</source>
-      <translation>Kör ölç</translation>
+      <translation>Körü ölç</translation>
     </message>
     <message>
       <source>vuviz_show_graph_text</source>
@@ -1009,7 +1009,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_testkitsexpired_text</source>
-      <translation>Test kiti son kullanma tarihi</translation>
+      <translation>Test kiti SKT</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_text</source>
@@ -4141,7 +4141,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_1087_daysBeforeExpiry</source>
-      <translation>Süre dolmadan gün</translation>
+      <translation>Bitişten önceki gün</translation>
     </message>
     <message>
       <source>vuviz_helpText_1088_initialOperation</source>
