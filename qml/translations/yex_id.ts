@@ -1381,7 +1381,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_eSensitivity_OwnStr</source>
-      <translation>Sendiri</translation>
+      <translation>Kustom</translation>
     </message>
     <message>
       <source>vuviz_eCuvettePosition_noneStr</source>
