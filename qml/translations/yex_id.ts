@@ -33,7 +33,7 @@
     </message>
     <message>
       <source>twf-7-popup-skip-warm-up-PopText_230</source>
-      <translation>Fase pemanasan instrumen: %1 mnt %2 dtk
+      <translation>Fase pemanasan instrumen: %1 min %2 s
 Pengukuran tidak disarankan sebelum pemanasan selesai.</translation>
     </message>
     <message>
@@ -1305,7 +1305,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_eUnit_inchStr</source>
-      <translation>inci</translation>
+      <translation>inch</translation>
     </message>
     <message>
       <source>vuviz_eUnit_cmStr</source>
@@ -1433,7 +1433,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_eTimeFormat_24hStr</source>
-      <translation>24 jam</translation>
+      <translation>24h</translation>
     </message>
     <message>
       <source>vuviz_eTimeFormat_AmPmStr</source>
@@ -2385,7 +2385,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
-      <translation>24 jam</translation>
+      <translation>24 h</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_am_pm_text</source>
@@ -3197,7 +3197,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>helpText_084_timeFormat</source>
-      <translation>Format tampilan waktu: 24 jam atau am/pm.</translation>
+      <translation>Format tampilan waktu: 24 h atau am/pm.</translation>
     </message>
     <message>
       <source>helpText_085_dateOrTime</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
       <source>twf-7-popup-skip-warm-up-PopText_230</source>
-      <translation>Прогрев прибора: %1 мин %2 с
+      <translation>Прогрев прибора: %1 min %2 s
 Измерения не рекомендуются до завершения прогрева.</translation>
     </message>
     <message>
@@ -853,7 +853,7 @@
     </message>
     <message>
       <source>vuviz_result_a_text</source>
-      <translation>a [мм⁻¹ (мг*л⁻¹ Pt)⁻¹]</translation>
+      <translation>a [mm⁻¹ (mg*l⁻¹ Pt)⁻¹]</translation>
     </message>
     <message>
       <source>vuviz_result_measurements_text</source>
@@ -1157,7 +1157,7 @@
     </message>
     <message>
       <source>vuviz_lamda_text</source>
-      <translation>λ [нм]</translation>
+      <translation>λ [nm]</translation>
     </message>
     <message>
       <source>vuviz_setup_firmware_text</source>
@@ -1293,27 +1293,27 @@
     </message>
     <message>
       <source>vuviz_eUnit_gStr</source>
-      <translation>г</translation>
+      <translation>g</translation>
     </message>
     <message>
       <source>vuviz_eUnit_nmStr</source>
-      <translation>нм</translation>
+      <translation>nm</translation>
     </message>
     <message>
       <source>vuviz_eUnit_mmStr</source>
-      <translation>мм</translation>
+      <translation>mm</translation>
     </message>
     <message>
       <source>vuviz_eUnit_inchStr</source>
-      <translation>дюйм</translation>
+      <translation>inch</translation>
     </message>
     <message>
       <source>vuviz_eUnit_cmStr</source>
-      <translation>см</translation>
+      <translation>cm</translation>
     </message>
     <message>
       <source>vuviz_eUnit_mgperLStr</source>
-      <translation>мг/л</translation>
+      <translation>mg/L</translation>
     </message>
     <message>
       <source>vuviz_adjustment_systembaselineStr</source>
@@ -1429,11 +1429,11 @@
     </message>
     <message>
       <source>vuviz_eAnalysisType_tervalinnivoraStr</source>
-      <translation>Tervalin® Nivora – %1 нм</translation>
+      <translation>Tervalin® Nivora – %1 nm</translation>
     </message>
     <message>
       <source>vuviz_eTimeFormat_24hStr</source>
-      <translation>24 ч</translation>
+      <translation>24h</translation>
     </message>
     <message>
       <source>vuviz_eTimeFormat_AmPmStr</source>
@@ -2385,7 +2385,7 @@
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
-      <translation>24 ч</translation>
+      <translation>24 h</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_am_pm_text</source>
@@ -2997,23 +2997,23 @@
     </message>
     <message>
       <source>helpText_276_waveLength1</source>
-      <translation>Длина волны 1 измерения в нм.</translation>
+      <translation>Длина волны 1 измерения в nm.</translation>
     </message>
     <message>
       <source>helpText_277_waveLength2</source>
-      <translation>Длина волны 2 измерения в нм.</translation>
+      <translation>Длина волны 2 измерения в nm.</translation>
     </message>
     <message>
       <source>helpText_278_waveLength3</source>
-      <translation>Длина волны 3 измерения в нм.</translation>
+      <translation>Длина волны 3 измерения в nm.</translation>
     </message>
     <message>
       <source>helpText_279_waveLength4</source>
-      <translation>Длина волны 4 измерения в нм.</translation>
+      <translation>Длина волны 4 измерения в nm.</translation>
     </message>
     <message>
       <source>helpText_280_waveLength5</source>
-      <translation>Длина волны 5 измерения в нм.</translation>
+      <translation>Длина волны 5 измерения в nm.</translation>
     </message>
     <message>
       <source>helpText_189_photometricBackgroundCorr</source>
@@ -3045,7 +3045,7 @@
     </message>
     <message>
       <source>helpText_191_step_nm</source>
-      <translation>Расстояние между двумя измеряемыми точками сканирования в нм.</translation>
+      <translation>Расстояние между двумя измеряемыми точками сканирования в nm.</translation>
     </message>
     <message>
       <source>helpText_022_scanUnit</source>
@@ -3121,7 +3121,7 @@
     </message>
     <message>
       <source>helpText_287_sampleWeigtht</source>
-      <translation>Масса образца в г.</translation>
+      <translation>Масса образца в g.</translation>
     </message>
     <message>
       <source>helpText_288_colorIlluminant</source>
@@ -3197,7 +3197,7 @@
     </message>
     <message>
       <source>helpText_084_timeFormat</source>
-      <translation>Формат отображения времени: 24 ч или am/pm.</translation>
+      <translation>Формат отображения времени: 24 h или am/pm.</translation>
     </message>
     <message>
       <source>helpText_085_dateOrTime</source>
@@ -3869,7 +3869,7 @@
     </message>
     <message>
       <source>vuviz_maximum_deviation_from_zero_label</source>
-      <translation>Макс. откл. от нуля (%1 – 1000 нм)</translation>
+      <translation>Макс. откл. от нуля (%1 – 1000 nm)</translation>
     </message>
     <message>
       <source>vuviz_desired_absorbance_label</source>
@@ -4069,7 +4069,7 @@
     </message>
     <message>
       <source>vuviz_helpText_1069_quantAandTvalue</source>
-      <translation>Длина волны в нм.</translation>
+      <translation>Длина волны в nm.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1070_quantauxname</source>
@@ -4428,7 +4428,7 @@
     </message>
     <message>
       <source>vuviz_1110_cuvette_allowed_perforemance_PopText_239</source>
-      <translation>Для проверки характеристик допускаются только кюветы 10 мм.</translation>
+      <translation>Для проверки характеристик допускаются только кюветы 10 mm.</translation>
     </message>
     <message>
       <source>vuviz_1113_tervalin_method_update_failed_154</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
       <source>twf-7-popup-skip-warm-up-PopText_230</source>
-      <translation>Cihaz ısınma aşaması: %1 dk %2 sn
+      <translation>Cihaz ısınma aşaması: %1 min %2 s
 Isınma tamamlanana kadar ölçüm yapılması önerilmez.</translation>
     </message>
     <message>
@@ -1305,7 +1305,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_eUnit_inchStr</source>
-      <translation>inç</translation>
+      <translation>inch</translation>
     </message>
     <message>
       <source>vuviz_eUnit_cmStr</source>
@@ -1433,7 +1433,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_eTimeFormat_24hStr</source>
-      <translation>24 sa</translation>
+      <translation>24h</translation>
     </message>
     <message>
       <source>vuviz_eTimeFormat_AmPmStr</source>
@@ -2385,7 +2385,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
-      <translation>24 sa</translation>
+      <translation>24 h</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_am_pm_text</source>
@@ -3197,7 +3197,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>helpText_084_timeFormat</source>
-      <translation>Saatlerin gösterildiği biçim: 24 sa veya ÖÖ/ÖS.</translation>
+      <translation>Saatlerin gösterildiği biçim: 24 h veya ÖÖ/ÖS.</translation>
     </message>
     <message>
       <source>helpText_085_dateOrTime</source>
