@@ -161,7 +161,7 @@
     </message>
     <message>
       <source>vuviz_reference_text</source>
-      <translation>Сравнение</translation>
+      <translation>Эталон</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>

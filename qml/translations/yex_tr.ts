@@ -361,7 +361,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_absorbance_at_text_label</source>
-      <translation>Absorbans:</translation>
+      <translation>Absorbans</translation>
     </message>
     <message>
       <source>vuviz_result_absorbance_corr_text</source>
