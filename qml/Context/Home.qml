@@ -204,10 +204,12 @@ Item {
             spacing: 12
             Repeater {
                 model: [
-                    { label: _uvtr.getFilterInitialText(), state: home.homecxt ? home.homecxt.filterInitialState : 0 },
-                    { label: _uvtr.getGratingInitialText(), state: home.homecxt ? home.homecxt.gratingInitialState : 0 },
-                    { label: _uvtr.getWavelengthCaliText(), state: home.homecxt ? home.homecxt.wavelengthCalibrationState : 0 },
-                    { label: _uvtr.getLightSourceInitialText(), state: home.homecxt ? home.homecxt.lightSourceInitialState : 0 }
+                    // Properties, so that the labels follow the language the
+                    // first start chooses.
+                    { label: _uvtr.filterInitialTextt, state: home.homecxt ? home.homecxt.filterInitialState : 0 },
+                    { label: _uvtr.gratingInitialText, state: home.homecxt ? home.homecxt.gratingInitialState : 0 },
+                    { label: _uvtr.wavelengthCaliText, state: home.homecxt ? home.homecxt.wavelengthCalibrationState : 0 },
+                    { label: _uvtr.lightSourceInitialText, state: home.homecxt ? home.homecxt.lightSourceInitialState : 0 }
                 ]
                 Row {
                     objectName: "initRow" + index
@@ -239,6 +241,7 @@ Item {
                         color: Colors.itemTextColor
                         font.pixelSize: Fonts.actionButtonFontPixelSize
                         font.family: Fonts.tahomaFamily
+                        objectName: "initLabel" + index
                         text: modelData.label
                     }
                 }
@@ -281,7 +284,7 @@ Item {
                     color: Colors.neutralLightNegative
                     font.pixelSize: Fonts.tabButtonFontPixelSize
                     font.family: Fonts.tahomaFamily
-                    text: _uvtr.getSelectLanguageStr()
+                    text: _uvtr.selectLanguageStr
                 }
             }
             Button {

@@ -59,6 +59,11 @@ TEST_P(LanguagePages, HomeParametersResultAndPopup)
 
     navigator()->resetContextStack();
     ASSERT_NE(rig->waitFor("home"), nullptr);
+    // The warm-up list, made before the switch, follows it.
+    QObject* firstStep = rig->find("initLabel0");
+    ASSERT_NE(firstStep, nullptr);
+    EXPECT_EQ(firstStep->property("text").toString().toStdString(),
+              translator::UVTranslator::current().getFilterInitialText().toStdString());
     // Where the warm-up leaves the home screen: its application buttons.
     ASSERT_NE(g_homeContext, nullptr);
     g_homeContext->setIsHomeContentVisible(true);
