@@ -272,7 +272,7 @@ private:
     bool m_tervalinFieldsSaved = false;
     std::string m_savedReagentAllBlanks;
     std::mutex m_startMutex;
-    QPointer<UVContextBase> m_online;
+    QPointer<OnlineScreenSpectroBlankContext> m_online;
     std::int32_t m_waitingPopup = -1;
     CuvetteWatch m_watch;
 };

@@ -2,6 +2,7 @@
 
 #include "context/ContextHelper.h"
 #include "context/HomeContext.h"
+#include "context/OnlineScreenSpectroBlankContext.h"
 #include "context/ParameterContext.h"
 #include "context/ReceivingScreens.h"
 #include "context/ScreenPopups.h"
@@ -29,8 +30,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QMetaMethod>
-#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -94,27 +93,6 @@ std::string valuesText(const std::vector<QString>& values)
     for (const QString& value : values)
         text += value.toStdString() + ",";
     return text;
-}
-
-// Connects the online screen's signal to this screen's slot when the online
-// screen has that signal.
-void connectByName(QObject* sender, const char* signal, QObject* receiver, const char* slot)
-{
-    const QMetaObject* from = sender->metaObject();
-    const int signalIndex = from->indexOfSignal(QMetaObject::normalizedSignature(signal));
-    const int slotIndex = receiver->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(slot));
-    if (signalIndex < 0 || slotIndex < 0) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "SpectroMeasureContext: %s not offered\n", signal);
-        return;
-    }
-    QObject::connect(sender, from->method(signalIndex), receiver, receiver->metaObject()->method(slotIndex));
-}
-
-// Hands a value to the online screen's property of that name when it has it.
-void handOver(QObject* online, const char* property, const QVariant& value)
-{
-    if (online->metaObject()->indexOfProperty(property) >= 0)
-        online->setProperty(property, value);
 }
 
 } // namespace spectromeasure_detail
@@ -943,7 +921,7 @@ void SpectroMeasureContext::onZeroBlankBack()
 
 OnlineScreenSpectroBlankContext* SpectroMeasureContext::onlineScreen() const
 {
-    return static_cast<OnlineScreenSpectroBlankContext*>(m_online.data());
+    return m_online.data();
 }
 
 // Page and watch ----------------------------------------------------------------------
@@ -1098,13 +1076,14 @@ OnlineScreenSpectroBlankContext* SpectroMeasureContext::createOnlineScreen(Opera
     connect(online, &UVContextBase::restart, this,
             qOverload<bool>(&SpectroMeasureContext::restartButtonEvent));
     connect(online, &UVContextBase::signal_newBarcodeStart, this, &UVContextBase::newBarcodeStartEvent);
+    using Online = OnlineScreenSpectroBlankContext;
     if (operation == kZero) {
         connect(online, &UVContextBase::restartBlank, this, &SpectroMeasureContext::restartZero);
-        connectByName(online, "spectroBlankClosed()", this, "onSpectroBlankClosed()");
-        connectByName(online, "zeroBlankBack()", this, "onZeroBlankBack()");
+        connect(online, &Online::spectroBlankClosed, this, &SpectroMeasureContext::onSpectroBlankClosed);
+        connect(online, &Online::zeroBlankBack, this, &SpectroMeasureContext::onZeroBlankBack);
     } else if (operation != kSample) {
-        connectByName(online, "updateBlankSRAbsorbance(QString,QString,QString,bool)", this,
-                      "updateBlankSRAbsorbanceEvent(QString,QString,QString,bool)");
+        connect(online, &Online::updateBlankSRAbsorbance, this,
+                qOverload<QString, QString, QString, bool>(&SpectroMeasureContext::updateBlankSRAbsorbanceEvent));
     }
     return online;
 }
@@ -1186,7 +1165,8 @@ void SpectroMeasureContext::startButtonEvent()
         showRunRefused();
         return;
     }
-    connectByName(online, "signal_closeMeasureSpectroWaiting()", this, "closePopup()");
+    connect(online, &OnlineScreenSpectroBlankContext::signal_closeMeasureSpectroWaiting, this,
+            &SpectroMeasureContext::closePopup);
     CORE_LOG(ALWAYS, core::log::kLevelAny, "Show Waiting Popup::%s (LINE: %d)", "startButtonEvent", __LINE__);
     showWaitingPopup();
 }
@@ -1209,8 +1189,8 @@ void SpectroMeasureContext::startZeroButtonEvent(bool bSpectroMainStart)
     m_lastOperation = kZero;
     OnlineScreenSpectroBlankContext* online = createOnlineScreen(kZero);
     online->setLidCloseStatus(m_lidClosed, true);
-    handOver(online, "isSpectroMainStart", bSpectroMainStart);
-    handOver(online, "lamdaMeasureNotShow", m_lamdaMeasureNotShow);
+    online->setSpectroMainStart(bSpectroMainStart);
+    online->setLamdaMeasureNotShow(m_lamdaMeasureNotShow);
     online->setOnlyBlankMeasure(true);
     online->setBlankSRMeasure(false);
     if (startJob(online, kRunModeBlank) == 0) {
@@ -1302,15 +1282,13 @@ void SpectroMeasureContext::startBlankRun(const BlankKind& kind)
     // The steps read the flags: set before the job starts.
     online->setOnlyBlankMeasure(false);
     online->setBlankSRMeasure(true);
-    QStringList earlier;
-    for (const QString& value : this->*kind.values)
-        earlier << value;
-    handOver(online, "blankValues", earlier);
+    online->setOnlineModelData(this->*kind.values);
     if (startJob(online, kRunModeBlank) == 0) {
         showRunRefused();
         return;
     }
-    connectByName(online, "signal_closeMeasureSpectroWaiting()", this, "closePopup()");
+    connect(online, &OnlineScreenSpectroBlankContext::signal_closeMeasureSpectroWaiting, this,
+            &SpectroMeasureContext::closePopup);
     CORE_LOG(ALWAYS, core::log::kLevelAny, "Show Waiting Popup::%s (LINE: %d)", "startBlankRun", __LINE__);
     showWaitingPopup();
 }
