@@ -75,6 +75,26 @@ TEST_F(OnlineScreens, ZeroStoresItsBlankForTheCuvettePosition)
     EXPECT_TRUE(method::savedblanks::content(blank, method::savedblanks::slotOfCuvettePosition(eCuvettePosition_10mm)).empty());
 }
 
+// The zero saved for the position comes back when the wavelengths arrive: a
+// wavelength measured again replaces its row, the others keep theirs.
+TEST_F(OnlineScreens, ZeroKeepsTheSavedRowsOfWavelengthsItDoesNotMeasure)
+{
+    storeKit(syntheticKit());
+    ASSERT_NO_FATAL_FAILURE(storeZeroBlank("840.0,0.012,2;546.0,0.030,1;", 3600));
+    auto* zero = new context::OnlineScreenSpectroBlankContext(navigator(), session());
+    zero->setOnlyBlankMeasure(true);
+    navigator()->pushContext(zero);
+    zero->setIsShowPrompt(false);
+    zero->init_WaveLength_Value({8400, 4100});
+    zero->setWaveLength1_Blank_Value("0.020", "4");
+    zero->analysis_done(false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return top() != zero; }));
+    const MFBlankRecord blank = testsupport::storedStep<method::MF_Blank>(*serviceProxy, "501");
+    const int slot = method::savedblanks::slotOfCuvettePosition(eCuvettePosition_10mm);
+    EXPECT_EQ(method::savedblanks::content(blank, slot), "840.0,0.012,2;546.0,0.030,1;410.0,0.020,4;");
+    EXPECT_FALSE(blank.m_remeasureBlank);
+}
+
 TEST_F(OnlineScreens, StoppedZeroStaysOnItsResultScreen)
 {
     storeKit(syntheticKit());
