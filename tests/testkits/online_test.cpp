@@ -13,6 +13,7 @@
 #include "methods/MF_Blank.h"
 #include "methods/SavedBlanks.h"
 #include "model/NormalListModel.h"
+#include "resource/settings/SpectroSettingRecord.h"
 #include "support/parameter_tables.h"
 #include "translator/UVTranslator.h"
 
@@ -237,4 +238,19 @@ TEST_F(OnlineScreens, EachRunStartsClean)
     EXPECT_EQ(online.absorbanceValue(), "---");
     EXPECT_TRUE(online.results().isEmpty());
     EXPECT_EQ(online.tableRows(), model::TextRows({{"Fe", "---"}}));
+
+    // The sample's identifier is asked again at each run only when the
+    // coded-test settings say so.
+    ASSERT_TRUE(addRecord<resource::SpectroSettingRecord_AddSession>());
+    for (bool askEachRun : {false, true}) {
+        resource::SpectroSettingRecord_EditSession edit("SpectroSetting");
+        serviceProxy->requestSession(edit);
+        ASSERT_TRUE(edit.isActive());
+        edit.getRecord().m_sampleId = askEachRun;
+        ASSERT_TRUE(edit.commit());
+        serviceProxy->releaseSession(edit);
+        online.sampleidInput_done("Well 3");
+        online.initMeasurementTable({});
+        EXPECT_EQ(online.sampeIdValue(), askEachRun ? QString() : QStringLiteral("Well 3")) << askEachRun;
+    }
 }

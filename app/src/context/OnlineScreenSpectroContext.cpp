@@ -3,6 +3,7 @@
 #include "context/CContext.h"
 #include "context/ContextHelper.h"
 #include "context/ContextInterfaceMeasureSpectro.h"
+#include "context/ScreenPopups.h"
 #include "context/TervalinResultContext.h"
 #include "context/TestKitResults.h"
 #include "core/decfloat.h"
@@ -11,6 +12,8 @@
 #include "methods/JobMessagePayloads.h"
 #include "methods/MethodHelper.h"
 #include "methods/TextList.h"
+#include "resource/component/ResourceServiceProxy.h"
+#include "resource/settings/SpectroSettingRecord.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 
@@ -34,6 +37,23 @@ QString threeDecimals(const QString& text)
 QString stopText()
 {
     return translator::UVTranslator::current().getEMeasurementStatus_StopStr();
+}
+
+// The coded-test settings ask for the sample identifier at every run.
+bool sampleIdAskedEachRun(hmi::ContextManager* manager)
+{
+    const auto resources = projectResources(manager);
+    if (!resources)
+        return false;
+    resource::SpectroSettingRecord_ReadSession settings("SpectroSetting");
+    resources->requestSession(settings);
+    if (!settings.isActive()) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenSpectroContext: settings not read\n");
+        return false;
+    }
+    const bool asked = settings.getRecord().m_sampleId;
+    resources->releaseSession(settings);
+    return asked;
 }
 
 } // namespace onlinespectro_detail
@@ -328,6 +348,8 @@ void OnlineScreenSpectroContext::initMeasurementTable(const std::vector<QString>
         m_vecTableRows.push_back({forms[m_citationIndex], kitonline::kWaiting});
     }
     setLotIdValue(QString::fromStdString(kit().m_LotNo));
+    if (kitonline::sampleIdAskedEachRun(contextManager()))
+        setSampeIdValue(QString());
     replaceModel(testkit::resultHeader(unitValue()), true);
     m_bTabbarSettingsEnable = false;
     m_bTabbarBlanksEnable = false;
