@@ -194,6 +194,33 @@ TEST_F(CodedTestEndToEnd, AReadCodeRunsZeroAndSampleToTheResult)
     EXPECT_EQ(stripText("lotIdStrip"), tr().getLotIdStr() + QStringLiteral(": LOT00001"));
     EXPECT_EQ(stripText("sampleIdStrip"), tr().getSampleIDStr() + QStringLiteral(": "));
     screenshot("ResultTervalinScreen-run");
+
+    // The result screen holds the reader: a code read there starts the next
+    // test.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return result->readerLeased(); }));
+    ASSERT_TRUE(scan(code(10001, "LOT00002")));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return main->lotText() == QStringLiteral("LOT00002"); }, 60000));
+}
+
+// A stopped zero stays on its result screen, which holds the reader: a code
+// read there starts a test.
+TEST_F(CodedTestEndToEnd, AStoppedZeroListensToTheReader)
+{
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(scan(code(10001)));
+    ASSERT_NE(measurement(), nullptr);
+    auto* zero = qobject_cast<context::OnlineScreenSpectroBlankContext*>(top());
+    ASSERT_NE(zero, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return zero->jobId() != 0; }));
+    zero->stopButtonEvent();
+    auto* stopped = answerPromptsUntil<context::SpectroBlankResultContext>();
+    ASSERT_NE(stopped, nullptr);
+    EXPECT_TRUE(stopped->getIsBlankMeasurementStopped());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stopped->readerLeased(); }));
+
+    ASSERT_TRUE(scan(code(10001, "LOT00002")));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return main->lotText() == QStringLiteral("LOT00002"); }, 60000));
 }
 
 TEST_F(CodedTestEndToEnd, AKeyedArticleNumberOfTwoRangesOffersBoth)

@@ -112,6 +112,8 @@ TEST_F(OnlineScreens, StoppedZeroStaysOnItsResultScreen)
     EXPECT_EQ(zero->waveLength1_Blank_Value(), tr().getEMeasurementStatus_StopStr());
     EXPECT_EQ(zero->lamda_Blank_Value(), "*" + tr().getEMeasurementStatus_StopStr());
     EXPECT_TRUE(result->getIsBlankMeasurementStopped());
+    // This rig has no reader: the screen goes on without scanning.
+    EXPECT_FALSE(result->readerLeased());
     EXPECT_EQ(result->jobId(), 0u);
     EXPECT_TRUE(testsupport::storedStep<method::MF_Blank>(*serviceProxy, "501").m_remeasureBlank);
     screenshot("ResultSpectroBlankScreen");

@@ -8,6 +8,7 @@
 // or in blank mode, moving the cuvette restarts the measurement.
 
 #include "context/PhotometricResultContext.h"
+#include "context/ReaderScan.h"
 #include "context/TestKitResults.h"
 
 #include <QColor>
@@ -72,6 +73,7 @@ public:
     const Rows& shownRows() const { return m_shownRows; }
     int unitIndex() const { return m_unitIndex; }
     int citationIndex() const { return m_citationIndex; }
+    bool readerLeased() const { return m_reader.leased(); }
 
     Q_INVOKABLE void goHomeButtonEvent();
     Q_INVOKABLE void promptStartButtonEvent();
@@ -113,6 +115,7 @@ public Q_SLOTS:
     bool isExpertMode() const;
     bool isUserStop() const { return m_isUserStop; }
 
+    void internalBarcodeReaderDataReceivedEvent(const QByteArray& values);
     void setAbsorbanceValue(QString value);
     void setLotIdValue(QString value);
     void setSampeIdValue(QString value);
@@ -180,6 +183,7 @@ private:
     bool m_tabBlanks = false;
     bool m_tabResults = false;
     bool m_isUserStop = false;
+    ReaderScan m_reader;
 };
 
 } // namespace context

@@ -10,7 +10,6 @@
 #include "core/datetime.h"
 #include "core/log.h"
 #include "errorhandling/ErrorHandler.h"
-#include "device/component/SerialBarcodeRdProxy.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/HmiProxyProvider.h"
@@ -152,7 +151,7 @@ const SpectroMeasureContext::BlankKind& SpectroMeasureContext::sampleKind() cons
 SpectroMeasureContext::SpectroMeasureContext(hmi::ContextManager* manager,
                                              resource::MethodEditSession methodSession)
     : UVContextBase(QString::fromLatin1(kPage), manager, std::move(methodSession)),
-      m_resources(projectResources(manager)), m_barcodeSession("RES_SERIALBARCODERD")
+      m_resources(projectResources(manager))
 {
     loadSteps();
     if (!m_tervalinStep.getCopy())
@@ -173,9 +172,7 @@ SpectroMeasureContext::~SpectroMeasureContext()
     m_watch.stop();
     if (m_shown)
         setup::SystemInfo::instance()->m_isScreenSaverSuspended = false;
-    const auto& resources = m_resources;
-    if (m_barcodeSession.isActive() && resources)
-        resources->releaseSession(m_barcodeSession);
+    m_reader.release(m_resources);
 }
 
 void SpectroMeasureContext::onContextPush()
@@ -944,11 +941,7 @@ void SpectroMeasureContext::onScreenPageShow()
     connect(this, &SpectroMeasureContext::signalCuvetteChanged, this,
             &SpectroMeasureContext::slotCuvetteChangedProcess, Qt::UniqueConnection);
     QTimer::singleShot(kWatchStartDelayMs, this, &SpectroMeasureContext::startThread);
-    const auto& resources = m_resources;
-    if (!m_barcodeSession.isActive() && resources) {
-        resources->requestSession(m_barcodeSession);
-        startBarcodeAutoScan();
-    }
+    m_reader.lease(m_resources);
     recomputeBlankSwitches();
     if (m_lastOperation == kSample) {
         m_sampleBlankValues.clear();
@@ -987,21 +980,13 @@ void SpectroMeasureContext::stopThread()
     disconnect(this, &SpectroMeasureContext::signalEventTypeChanged, this,
                &SpectroMeasureContext::spectroMeasEventHandler);
     m_watch.stop();
-    const auto& resources = m_resources;
-    if (m_barcodeSession.isActive() && resources) {
-        errorhandling::ErrInfo err;
-        m_barcodeSession.getProxy()->stopAutoScan(err);
-        resources->releaseSession(m_barcodeSession);
-    }
+    m_reader.release(m_resources);
 }
 
 void SpectroMeasureContext::startBarcodeAutoScan()
 {
     // Scanning starts only on a granted lease.
-    if (!m_barcodeSession.isActive())
-        return;
-    errorhandling::ErrInfo err;
-    m_barcodeSession.getProxy()->startAutoScan(err);
+    m_reader.startScanning();
 }
 
 void SpectroMeasureContext::startThread()
@@ -1121,11 +1106,7 @@ void SpectroMeasureContext::showRunRefused()
     connect(this, &SpectroMeasureContext::signalEventTypeChanged, this,
             &SpectroMeasureContext::spectroMeasEventHandler, Qt::UniqueConnection);
     startThread();
-    const auto& resources = m_resources;
-    if (!m_barcodeSession.isActive() && resources) {
-        resources->requestSession(m_barcodeSession);
-        startBarcodeAutoScan();
-    }
+    m_reader.lease(m_resources);
 }
 
 void SpectroMeasureContext::startButtonEvent()

@@ -64,6 +64,16 @@ void TervalinResultContext::onContextPush()
     }
     if (!m_blankSRMeasure)
         forgetCurrentTestEntry();
+    // A code read here starts the next test.
+    m_reader.lease(projectResources(contextManager()));
+    m_reader.listen(this, [this](const QByteArray& code) { internalBarcodeReaderDataReceivedEvent(code); });
+}
+
+void TervalinResultContext::internalBarcodeReaderDataReceivedEvent(const QByteArray& values)
+{
+    // The run is over: the code starts the test without a job to stop.
+    setJobId(0);
+    setScanBarcodeInfo(values);
 }
 
 void TervalinResultContext::onContextPop()
@@ -71,6 +81,8 @@ void TervalinResultContext::onContextPop()
     CORE_LOG(ALWAYS, core::log::kLevelAny, "TervalinResultContext::onContextPop m_bThreadLoop=%d\n",
              cuvetteWatchArmed() ? 1 : 0);
     stopCuvetteWatch();
+    m_reader.release(projectResources(contextManager()));
+    m_reader.stopListening();
 }
 
 void TervalinResultContext::forgetCurrentTestEntry()
