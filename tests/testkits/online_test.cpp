@@ -190,7 +190,7 @@ TEST_F(OnlineScreens, DifferentialAThenB)
     EXPECT_EQ(online->absorbanceValue(), "0.512/---");
     online->setSpectroBMeasure(true);
     EXPECT_TRUE(online->isShowPrompt());
-    EXPECT_TRUE(online->bTabbarSettings_D_T_Enable());
+    EXPECT_TRUE(online->tabBar()->bTabbarSettings_D_T_Enable());
     online->setIsShowPrompt(false);
     online->setWaveLength1_A_Value("0.348");
     EXPECT_EQ(online->absorbanceValue(), "0.512/0.348");
