@@ -202,6 +202,41 @@ TEST_F(CodedTestEndToEnd, AReadCodeRunsZeroAndSampleToTheResult)
     EXPECT_TRUE(testsupport::waitUntil([&] { return main->lotText() == QStringLiteral("LOT00002"); }, 60000));
 }
 
+// Reagent blanks measured on the cell reach the measurement screen, and a
+// second run continues the series with the values of the first.
+TEST_F(CodedTestEndToEnd, ReagentBlankRunsBuildTheSeries)
+{
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(scan(code(10001)));
+    Measure* measure = measurement();
+    ASSERT_NE(measure, nullptr);
+    // The zero first, then the page waits.
+    ASSERT_EQ(answerPromptsUntil<Measure>(), measure) << "the zero did not come back";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return measure->watching(); }, 30000));
+
+    measure->setSpectroTab(1);
+    measure->startReagentBlankButtonEvent(false);
+    ASSERT_TRUE(waitForPopup(tr().getPopupNoreagentblankavailableContentStr()));
+    rig->tap("okCancelButton3");
+    auto* first = answerPromptsUntil<context::TervalinResultContext>();
+    ASSERT_NE(first, nullptr) << "no blank result";
+    EXPECT_TRUE(first->blankSRMeasure());
+    ASSERT_EQ(measure->reagentBlankValues(), std::vector<QString>{QStringLiteral("0.500")});
+
+    // Back on the measurement page: the next reagent blank adds to the series.
+    first->spectroSRBblankBackButtonEvent();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == measure && measure->jobId() == 0; }, 30000));
+    measure->startReagentBlankButtonEvent(false);
+    auto* second = answerPromptsUntil<context::TervalinResultContext>();
+    ASSERT_NE(second, nullptr) << "no second blank result";
+    EXPECT_EQ(measure->reagentBlankValues(),
+              (std::vector<QString>{QStringLiteral("0.500"), QStringLiteral("0.500")}));
+    ASSERT_GE(second->shownRows().size(), 3u);
+    EXPECT_EQ(second->shownRows()[0][1], QStringLiteral("0.500"));
+    EXPECT_EQ(second->shownRows()[1][1], QStringLiteral("0.500"));
+}
+
 // A stopped zero stays on its result screen, which holds the reader: a code
 // read there starts a test.
 TEST_F(CodedTestEndToEnd, AStoppedZeroListensToTheReader)
