@@ -10,18 +10,19 @@ TabPageBackground {
     objectName: "onlineTervalinScreen"
     property bool isShowPrompt: false
     readonly property bool blankSeries: context ? context.blankSRMeasure : false
-    readonly property int kind: context ? context.getBlankSRMeasureType() : 0
+    readonly property var tabs: context ? context.tabBar : null
+    readonly property int kind: tabs ? tabs.getBlankSRMeasureType() : 0
 
     function seriesTitle() {
         return kind === 3 ? _uvtr.getColorResult_SampleBlankStr() : _uvtr.getReagentBlankStr()
     }
     function kitTabs() {
-        if (!context)
+        if (!tabs)
             return []
-        return [{ title: context.getTabbarSettingsTitle(), enable: context.bTabbarSettings_D_T_Enable },
-                { title: context.getTabbarBlankssTitle(), enable: context.bTabbarBlanks_S_R_Enable },
+        return [{ title: tabs.getTabbarSettingsTitle(), enable: tabs.bTabbarSettings_D_T_Enable },
+                { title: tabs.getTabbarBlankssTitle(), enable: tabs.bTabbarBlanks_S_R_Enable },
                 isShowPrompt ? { title: _uvtr.getSampleStr(), enable: true }
-                             : { title: _uvtr.getResultsStr(), enable: context.bTabbarResults_Enable }]
+                             : { title: _uvtr.getResultsStr(), enable: tabs.bTabbarResults_Enable }]
     }
     function tabSource(index) {
         if (isShowPrompt && index === 2)
@@ -81,11 +82,11 @@ TabPageBackground {
         visible: !page.blankSeries
         width: 420
         tabListModel: page.kitTabs()
-        currentIndex: page.context ? page.context.currentIndexTabForStartAMeasurement : 2
+        currentIndex: page.tabs ? page.tabs.currentIndexTabForStartAMeasurement : 2
         onCurrentIndexSelected: {
             page.loadTab(index)
-            if (page.context)
-                page.context.currentIndexTabForStartAMeasurement = index
+            if (page.tabs)
+                page.tabs.currentIndexTabForStartAMeasurement = index
         }
     }
     Loader {

@@ -9,9 +9,10 @@ TabPageBackground {
     id: page
     objectName: "resultTervalinScreen"
     readonly property bool blankSeries: context ? context.blankSRMeasure : false
-    readonly property int kind: context ? context.getBlankSRMeasureType() : 0
+    readonly property var tabs: context ? context.tabBar : null
+    readonly property int kind: tabs ? tabs.getBlankSRMeasureType() : 0
     readonly property bool userStop: context ? context.isUserStop : false
-    property int tab: context ? context.currentIndexTabForStartAMeasurement : 2
+    property int tab: tabs ? tabs.currentIndexTabForStartAMeasurement : 2
 
     function tabSource(index) {
         if (blankSeries)
@@ -49,10 +50,10 @@ TabPageBackground {
         objectName: "kitResultTabs"
         visible: !page.blankSeries
         width: 420
-        tabListModel: page.context ? [
-            { title: page.context.getTabbarSettingsTitle(), enable: page.context.bTabbarSettings_D_T_Enable },
-            { title: page.context.getTabbarBlankssTitle(), enable: page.context.bTabbarBlanks_S_R_Enable },
-            { title: _uvtr.getResultsStr(), enable: page.context.bTabbarResults_Enable }] : []
+        tabListModel: page.tabs ? [
+            { title: page.tabs.getTabbarSettingsTitle(), enable: page.tabs.bTabbarSettings_D_T_Enable },
+            { title: page.tabs.getTabbarBlankssTitle(), enable: page.tabs.bTabbarBlanks_S_R_Enable },
+            { title: _uvtr.getResultsStr(), enable: page.tabs.bTabbarResults_Enable }] : []
         currentIndex: page.tab
         onCurrentIndexSelected: page.loadTab(index)
     }

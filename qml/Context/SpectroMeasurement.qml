@@ -79,10 +79,12 @@ TabPageBackground {
     readonly property var tabPages: ["qrc:///Controls/SpectroPromptSettings_DT.qml",
                                      "qrc:///Controls/SpectroPromptBlanks_SR.qml",
                                      "qrc:///Controls/MeasurementPrompt.qml"]
-    function loadTab(index) {
+    // A reload for the prompt's lid text keeps the popups (an error shown
+    // by a refused start stays).
+    function loadTab(index, keepPopups) {
         if (index < 0 || index > 2)
             return
-        if (index === 2 && page.context)
+        if (index === 2 && page.context && !keepPopups)
             page.context.closePopup()
         content.setSource(tabPages[index], { "context": page.context, "tipText": page.tipText })
         content.active = true
@@ -151,7 +153,7 @@ TabPageBackground {
     function startButtonsChanged() {
         page.closeWaitingPop()
         if (tabBar.currentIndex === 2)
-            loadTab(2)
+            loadTab(2, true)
     }
 
     onVisibleChanged: {

@@ -13,6 +13,7 @@
 #include "methods/MF_Blank.h"
 #include "methods/SavedBlanks.h"
 #include "model/NormalListModel.h"
+#include "resource/settings/SpectroSettingRecord.h"
 #include "support/parameter_tables.h"
 #include "translator/UVTranslator.h"
 
@@ -75,6 +76,26 @@ TEST_F(OnlineScreens, ZeroStoresItsBlankForTheCuvettePosition)
     EXPECT_TRUE(method::savedblanks::content(blank, method::savedblanks::slotOfCuvettePosition(eCuvettePosition_10mm)).empty());
 }
 
+// The zero saved for the position comes back when the wavelengths arrive: a
+// wavelength measured again replaces its row, the others keep theirs.
+TEST_F(OnlineScreens, ZeroKeepsTheSavedRowsOfWavelengthsItDoesNotMeasure)
+{
+    storeKit(syntheticKit());
+    ASSERT_NO_FATAL_FAILURE(storeZeroBlank("840.0,0.012,2;546.0,0.030,1;", 3600));
+    auto* zero = new context::OnlineScreenSpectroBlankContext(navigator(), session());
+    zero->setOnlyBlankMeasure(true);
+    navigator()->pushContext(zero);
+    zero->setIsShowPrompt(false);
+    zero->init_WaveLength_Value({8400, 4100});
+    zero->setWaveLength1_Blank_Value("0.020", "4");
+    zero->analysis_done(false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return top() != zero; }));
+    const MFBlankRecord blank = testsupport::storedStep<method::MF_Blank>(*serviceProxy, "501");
+    const int slot = method::savedblanks::slotOfCuvettePosition(eCuvettePosition_10mm);
+    EXPECT_EQ(method::savedblanks::content(blank, slot), "840.0,0.012,2;546.0,0.030,1;410.0,0.020,4;");
+    EXPECT_FALSE(blank.m_remeasureBlank);
+}
+
 TEST_F(OnlineScreens, StoppedZeroStaysOnItsResultScreen)
 {
     storeKit(syntheticKit());
@@ -91,6 +112,8 @@ TEST_F(OnlineScreens, StoppedZeroStaysOnItsResultScreen)
     EXPECT_EQ(zero->waveLength1_Blank_Value(), tr().getEMeasurementStatus_StopStr());
     EXPECT_EQ(zero->lamda_Blank_Value(), "*" + tr().getEMeasurementStatus_StopStr());
     EXPECT_TRUE(result->getIsBlankMeasurementStopped());
+    // This rig has no reader: the screen goes on without scanning.
+    EXPECT_FALSE(result->readerLeased());
     EXPECT_EQ(result->jobId(), 0u);
     EXPECT_TRUE(testsupport::storedStep<method::MF_Blank>(*serviceProxy, "501").m_remeasureBlank);
     screenshot("ResultSpectroBlankScreen");
@@ -167,7 +190,7 @@ TEST_F(OnlineScreens, DifferentialAThenB)
     EXPECT_EQ(online->absorbanceValue(), "0.512/---");
     online->setSpectroBMeasure(true);
     EXPECT_TRUE(online->isShowPrompt());
-    EXPECT_TRUE(online->bTabbarSettings_D_T_Enable());
+    EXPECT_TRUE(online->tabBar()->bTabbarSettings_D_T_Enable());
     online->setIsShowPrompt(false);
     online->setWaveLength1_A_Value("0.348");
     EXPECT_EQ(online->absorbanceValue(), "0.512/0.348");
@@ -217,4 +240,19 @@ TEST_F(OnlineScreens, EachRunStartsClean)
     EXPECT_EQ(online.absorbanceValue(), "---");
     EXPECT_TRUE(online.results().isEmpty());
     EXPECT_EQ(online.tableRows(), model::TextRows({{"Fe", "---"}}));
+
+    // The sample's identifier is asked again at each run only when the
+    // coded-test settings say so.
+    ASSERT_TRUE(addRecord<resource::SpectroSettingRecord_AddSession>());
+    for (bool askEachRun : {false, true}) {
+        resource::SpectroSettingRecord_EditSession edit("SpectroSetting");
+        serviceProxy->requestSession(edit);
+        ASSERT_TRUE(edit.isActive());
+        edit.getRecord().m_sampleId = askEachRun;
+        ASSERT_TRUE(edit.commit());
+        serviceProxy->releaseSession(edit);
+        online.sampleidInput_done("Well 3");
+        online.initMeasurementTable({});
+        EXPECT_EQ(online.sampeIdValue(), askEachRun ? QString() : QStringLiteral("Well 3")) << askEachRun;
+    }
 }

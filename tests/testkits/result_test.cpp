@@ -163,13 +163,13 @@ TEST_F(ResultScreens, SampleResultShowsTheVerdictAndStoresAUnitChange)
     result->setAbsorbanceValue("0.734");
     result->setLotIdValue("LOT00001");
     result->setSampeIdValue("Well 3");
-    result->setCurrentIndexTabForStartAMeasurement(2);
+    result->tabBar()->setCurrentIndexTabForStartAMeasurement(2);
     navigator()->pushContext(result);
     ASSERT_NE(pageOf("resultTervalinScreen"), nullptr);
     ASSERT_EQ(result->shownRows().size(), 1u);
     EXPECT_EQ(result->shownRows()[0], model::TextRow({"Fe", "↑ 5.50", "", "Red"}));
-    EXPECT_TRUE(result->bTabbarSettings_D_T_Enable());
-    EXPECT_FALSE(result->bTabbarBlanks_S_R_Enable());
+    EXPECT_TRUE(result->tabBar()->bTabbarSettings_D_T_Enable());
+    EXPECT_FALSE(result->tabBar()->bTabbarBlanks_S_R_Enable());
     EXPECT_EQ(result->lotIdValue(), "LOT00001");
     screenshot("ResultTervalinScreen-sample");
 

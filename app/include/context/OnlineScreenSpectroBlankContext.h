@@ -87,6 +87,10 @@ private:
     void finishAnalysis(bool bUserStop);
     // Home, an abort, a new code or back to the blank; true when one applied.
     bool leaveOnRequest();
+    // The blank slot of the method's cuvette position.
+    int zeroSlot() const;
+    // Reads the zero blank saved for the cuvette position.
+    void restoreSavedZero();
     void storeZeroBlank();
     void showStopped();
     void showResult(bool bUserStop);
@@ -94,6 +98,7 @@ private:
 
     SpectroBlankResultContext* m_resultContext = nullptr;
     std::vector<QString> m_onlineModelData;
+    model::TextRows m_savedZeroRows;
     int m_blankAnalysisDoneCount = 0;
     bool m_stopRequested = false;
     bool m_goHomeRequested = false;

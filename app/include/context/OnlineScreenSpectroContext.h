@@ -8,6 +8,7 @@
 // the kit's ranges. At the end of each analysis it shows the coded-test
 // result screen.
 
+#include "context/KitTabBar.h"
 #include "context/OnlineScreenPhotometricContext.h"
 #include "context/TestKitResults.h"
 
@@ -24,14 +25,7 @@ class OnlineScreenSpectroContext : public OnlineScreenPhotometricContext
     Q_OBJECT
     Q_PROPERTY(bool spectroBMeasure READ spectroBMeasure CONSTANT)
     Q_PROPERTY(bool blankSRMeasure READ blankSRMeasure CONSTANT)
-    Q_PROPERTY(bool bTabbarSettings_D_T_Enable READ bTabbarSettings_D_T_Enable WRITE setBTabbarSettings_D_T_Enable
-                   NOTIFY bTabbarSettings_D_T_EnableChanged)
-    Q_PROPERTY(bool bTabbarBlanks_S_R_Enable READ bTabbarBlanks_S_R_Enable WRITE setBTabbarBlanks_S_R_Enable NOTIFY
-                   bTabbarBlanks_S_R_EnableChanged)
-    Q_PROPERTY(bool bTabbarResults_Enable READ bTabbarResults_Enable WRITE setBTabbarResults_Enable NOTIFY
-                   bTabbarResults_EnableChanged)
-    Q_PROPERTY(int currentIndexTabForStartAMeasurement READ currentIndexTabForStartAMeasurement WRITE
-                   setCurrentIndexTabForStartAMeasurement NOTIFY currentIndexTabForStartAMeasurementChanged)
+    Q_PROPERTY(context::KitTabBar* tabBar READ tabBar CONSTANT)
     Q_PROPERTY(QString dilutionValue READ dilutionValue CONSTANT)
     Q_PROPERTY(QString differentiationValue READ differentiationValue CONSTANT)
     Q_PROPERTY(QString dilutionFactorValue READ dilutionFactorValue CONSTANT)
@@ -64,7 +58,11 @@ public:
 
     bool blankSRMeasure() const override { return m_bBlankSRMeasure; }
     bool spectroBMeasure() const override { return m_bSpectroBMeasure; }
-    int currentIndexTabForStartAMeasurement() const override { return m_currentIndexTab; }
+    int currentIndexTabForStartAMeasurement() const override
+    {
+        return m_tabs->currentIndexTabForStartAMeasurement();
+    }
+    KitTabBar* tabBar() const { return m_tabs; }
     const std::vector<QString>& blankValues() const { return m_blankValues; }
     const QVector<QString>& results() const { return m_results; }
     bool stopRequested() const { return m_bStopRequested; }
@@ -72,10 +70,6 @@ public:
     Q_INVOKABLE void promptStartButtonEvent();
     Q_INVOKABLE void stopButtonEvent();
     Q_INVOKABLE void spectroBackBlankEvent();
-    Q_INVOKABLE QString getTabbarSettingsTitle() const;
-    Q_INVOKABLE QString getTabbarBlankssTitle() const;
-    // 1 zero, 2 reagent blank, 3 sample blank, 4 sample.
-    Q_INVOKABLE int getBlankSRMeasureType() const;
 
     // The kit's evaluation (on the coded-test step's working copy).
     int getPathLengthIndex() const;
@@ -91,19 +85,12 @@ public Q_SLOTS:
     void setSpectroResults(QVector<QString> results);
     void analysis_done(bool bUserStop) override;
     void setSpectroBMeasure(bool bSpectroBMeasure);
-    bool bTabbarSettings_D_T_Enable() const { return m_bTabbarSettingsEnable; }
-    bool bTabbarBlanks_S_R_Enable() const { return m_bTabbarBlanksEnable; }
-    bool bTabbarResults_Enable() const { return m_bTabbarResultsEnable; }
     void setBlankSRMeasure(bool bBlankSR) { m_bBlankSRMeasure = bBlankSR; }
     void setCitationValue(QString value);
     void setUnitValue(QString value);
     void setAbsorbanceValue(QString value);
     void setLotIdValue(QString value);
     void setSampeIdValue(QString value);
-    void setBTabbarSettings_D_T_Enable(bool enable);
-    void setBTabbarBlanks_S_R_Enable(bool enable);
-    void setBTabbarResults_Enable(bool enable);
-    void setCurrentIndexTabForStartAMeasurement(int index);
 
     QString dilutionValue() const { return m_kit.dilutionValue(); }
     QString differentiationValue() const { return m_kit.differentiationValue(); }
@@ -130,10 +117,6 @@ Q_SIGNALS:
     void absorbanceValueChanged();
     void lotIdValueChanged();
     void sampeIdValueChanged();
-    void bTabbarSettings_D_T_EnableChanged();
-    void bTabbarBlanks_S_R_EnableChanged();
-    void bTabbarResults_EnableChanged();
-    void currentIndexTabForStartAMeasurementChanged();
 
 protected:
     void finishAnalysis(bool bUserStop) override;
@@ -157,14 +140,11 @@ private:
     QString m_sampeIdValue;
     int m_unitIndex = 0;
     int m_citationIndex = 0;
-    std::atomic<int> m_currentIndexTab{2};
+    KitTabBar* m_tabs;
     int m_initialBlankCount = 0;
     std::atomic<bool> m_bBlankSRMeasure{true};
     std::atomic<bool> m_bSpectroBMeasure{false};
     bool m_bPromptStarted = false;
-    bool m_bTabbarSettingsEnable = false;
-    bool m_bTabbarBlanksEnable = false;
-    bool m_bTabbarResultsEnable = true;
     bool m_bBackToBlankRequested = false;
     bool m_bStopRequested = false;
     bool m_analysisPending = false;

@@ -7,6 +7,7 @@
 // stopped zero stays on view with blank restart and close.
 
 #include "context/BlankResultContext.h"
+#include "context/ReaderScan.h"
 
 #include <QString>
 
@@ -25,6 +26,10 @@ public:
     SpectroBlankResultContext(hmi::ContextManager* manager, resource::MethodEditSession session);
     // Deletes the online screen when it was never pushed.
     ~SpectroBlankResultContext() override;
+
+    void onContextPush() override;
+    void onContextPop() override;
+    bool readerLeased() const { return m_reader.leased(); }
 
     // The blank rows of the zero run, before the push.
     void setBlankListData(const model::TextRows& rows) { setBlankResults(rows); }
@@ -63,6 +68,7 @@ private:
     bool m_showPrompt = false;
     bool m_blankSR = false;
     bool m_onlineConnected = false;
+    ReaderScan m_reader;
 };
 
 } // namespace context

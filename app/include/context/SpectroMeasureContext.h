@@ -17,13 +17,13 @@
 // the GUI thread, which alone writes the screen's state.
 
 #include "context/CuvetteWatch.h"
+#include "context/ReaderScan.h"
 #include "context/UVContextBase.h"
 #include "methods/MF_OpticalPath.h"
 #include "methods/MF_Report.h"
 #include "methods/MF_Tervalin.h"
 #include "methods/MF_TervalinDiff.h"
 #include "methods/MF_Title.h"
-#include "device/component/SerialBarcodeRdProxy.h"
 
 #include <QPointer>
 #include <QString>
@@ -249,7 +249,7 @@ private:
     method::MFStepHandle<method::MF_Tervalin> m_tervalinStep;
     method::MFStepHandle<method::MF_OpticalPath> m_opticalPathStep;
     method::MFStepHandle<method::MF_Report> m_reportStep;
-    resource::SerialBarcodeRdProxy_ExecuteSession m_barcodeSession;
+    ReaderScan m_reader;
     std::vector<QString> m_reagentBlankValues;
     std::vector<QString> m_sampleBlankValues;
     int m_lastOperation = kNone;
@@ -272,7 +272,7 @@ private:
     bool m_tervalinFieldsSaved = false;
     std::string m_savedReagentAllBlanks;
     std::mutex m_startMutex;
-    QPointer<UVContextBase> m_online;
+    QPointer<OnlineScreenSpectroBlankContext> m_online;
     std::int32_t m_waitingPopup = -1;
     CuvetteWatch m_watch;
 };

@@ -7,7 +7,9 @@
 // checked against the kit's measuring range. While it is shown after a stop
 // or in blank mode, moving the cuvette restarts the measurement.
 
+#include "context/KitTabBar.h"
 #include "context/PhotometricResultContext.h"
+#include "context/ReaderScan.h"
 #include "context/TestKitResults.h"
 
 #include <QColor>
@@ -42,15 +44,7 @@ class TervalinResultContext : public PhotometricResultContext
     Q_PROPERTY(bool isTurbidityCorrectionValueVisible READ isTurbidityCorrectionValueVisible CONSTANT)
     Q_PROPERTY(bool isDifferentiationValueVisible READ isDifferentiationValueVisible CONSTANT)
     Q_PROPERTY(bool blankSRMeasure READ blankSRMeasure CONSTANT)
-    Q_PROPERTY(int blankSRMeasureType READ getBlankSRMeasureType CONSTANT)
-    Q_PROPERTY(bool bTabbarSettings_D_T_Enable READ bTabbarSettings_D_T_Enable WRITE setBTabbarSettings_D_T_Enable
-                   NOTIFY bTabbarSettings_D_T_EnableChanged)
-    Q_PROPERTY(bool bTabbarBlanks_S_R_Enable READ bTabbarBlanks_S_R_Enable WRITE setBTabbarBlanks_S_R_Enable NOTIFY
-                   bTabbarBlanks_S_R_EnableChanged)
-    Q_PROPERTY(bool bTabbarResults_Enable READ bTabbarResults_Enable WRITE setBTabbarResults_Enable NOTIFY
-                   bTabbarResults_EnableChanged)
-    Q_PROPERTY(int currentIndexTabForStartAMeasurement READ currentIndexTabForStartAMeasurement WRITE
-                   setCurrentIndexTabForStartAMeasurement NOTIFY currentIndexTabForStartAMeasurementChanged)
+    Q_PROPERTY(context::KitTabBar* tabBar READ tabBar CONSTANT)
     Q_PROPERTY(QString citationListStr READ citationListStr CONSTANT)
     Q_PROPERTY(QString unitListStr READ unitListStr CONSTANT)
     Q_PROPERTY(bool isExpertMode READ isExpertMode CONSTANT)
@@ -67,20 +61,22 @@ public:
     void onContextPop() override;
 
     bool blankSRMeasure() const override { return m_blankSRMeasure; }
-    int currentIndexTabForStartAMeasurement() const override { return m_currentIndexTab; }
+    int currentIndexTabForStartAMeasurement() const override
+    {
+        return m_tabs->currentIndexTabForStartAMeasurement();
+    }
+    KitTabBar* tabBar() const { return m_tabs; }
     // The table as shown (with colour names).
     const Rows& shownRows() const { return m_shownRows; }
     int unitIndex() const { return m_unitIndex; }
     int citationIndex() const { return m_citationIndex; }
+    bool readerLeased() const { return m_reader.leased(); }
 
     Q_INVOKABLE void goHomeButtonEvent();
     Q_INVOKABLE void promptStartButtonEvent();
     Q_INVOKABLE void resultScreenOkButtonEvent() { backToBlank(); }
     Q_INVOKABLE void resultScreenCloseButtonEvent() { backToBlank(); }
     Q_INVOKABLE void spectroSRBblankBackButtonEvent() { backToBlank(); }
-    Q_INVOKABLE QString getTabbarSettingsTitle() const;
-    Q_INVOKABLE QString getTabbarBlankssTitle() const;
-    Q_INVOKABLE int getBlankSRMeasureType() const;
 
     // The kit's evaluation.
     int checkResultValue(QString& value, const QString& formatted) const;
@@ -105,14 +101,12 @@ public Q_SLOTS:
     int resultArrowIconVisible() const { return 0; }
     bool isTurbidityCorrectionValueVisible() const;
     bool isDifferentiationValueVisible() const;
-    bool bTabbarSettings_D_T_Enable() const { return m_tabSettings; }
-    bool bTabbarBlanks_S_R_Enable() const { return m_tabBlanks; }
-    bool bTabbarResults_Enable() const { return m_tabResults; }
     QString citationListStr() const { return m_kit.citationListStr(); }
     QString unitListStr() const;
     bool isExpertMode() const;
     bool isUserStop() const { return m_isUserStop; }
 
+    void internalBarcodeReaderDataReceivedEvent(const QByteArray& values);
     void setAbsorbanceValue(QString value);
     void setLotIdValue(QString value);
     void setSampeIdValue(QString value);
@@ -123,10 +117,6 @@ public Q_SLOTS:
     void setTurbidityCorrectionValue(QString value);
     void setPrintOutValue(QString value);
     void setExportToUsbValue(QString value);
-    void setBTabbarSettings_D_T_Enable(bool enable);
-    void setBTabbarBlanks_S_R_Enable(bool enable);
-    void setBTabbarResults_Enable(bool enable);
-    void setCurrentIndexTabForStartAMeasurement(int index);
 
 Q_SIGNALS:
     void goBackBlankSR();
@@ -140,10 +130,6 @@ Q_SIGNALS:
     void turbidityCorrectionValueChanged();
     void printOutValueChanged();
     void exportToUsbValueChanged();
-    void bTabbarSettings_D_T_EnableChanged();
-    void bTabbarBlanks_S_R_EnableChanged();
-    void bTabbarResults_EnableChanged();
-    void currentIndexTabForStartAMeasurementChanged();
     void isUserStopChanged();
 
 private:
@@ -174,12 +160,10 @@ private:
     int m_unitIndex = 0;
     QString m_citationText;
     int m_citationIndex = 0;
-    int m_currentIndexTab = 0;
     bool m_blankSRMeasure = false;
-    bool m_tabSettings = false;
-    bool m_tabBlanks = false;
-    bool m_tabResults = false;
     bool m_isUserStop = false;
+    ReaderScan m_reader;
+    KitTabBar* m_tabs;
 };
 
 } // namespace context

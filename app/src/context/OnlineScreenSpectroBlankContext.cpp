@@ -102,6 +102,36 @@ void OnlineScreenSpectroBlankContext::init_WaveLength_Value(QVector<int> vecWave
     if (!m_table.lamdaVisible() && !vecWavelength.isEmpty())
         vecWavelength.removeFirst();
     showWavelengths(std::move(vecWavelength), [](int, int tenths) { return kitzero::nanometres(tenths); });
+    restoreSavedZero();
+}
+
+int OnlineScreenSpectroBlankContext::zeroSlot() const
+{
+    std::shared_ptr<method::MFNode> opticalPath;
+    int position = 0;
+    if (m_methodSession.isActive() &&
+        MethodHelper::findMFByType(m_methodSession.getMethod(), method::MF_OpticalPath::kTypeId, opticalPath) >= 0) {
+        method::MFStepHandle<method::MF_OpticalPath> handle(opticalPath);
+        if (handle.getCopy())
+            position = handle.getCopy()->getRecord().m_cuvettePosition;
+    }
+    return method::savedblanks::slotOfCuvettePosition(position);
+}
+
+void OnlineScreenSpectroBlankContext::restoreSavedZero()
+{
+    // The wavelengths this zero does not measure keep their saved values.
+    m_savedZeroRows.clear();
+    const auto& blankStep = m_blankStep.getCopy();
+    const int slot = zeroSlot();
+    if (blankStep == nullptr || slot == method::savedblanks::kNoSlot)
+        return;
+    const MFBlankRecord& record = blankStep->getRecord();
+    if (method::savedblanks::content(record, slot).empty() || method::savedblanks::savedTime(record, slot).empty())
+        return;
+    for (const method::blankdatatext::Entry& entry : method::blankdatatext::parse(method::savedblanks::content(record, slot)))
+        m_savedZeroRows.push_back({QString::fromStdString(entry.wavelength), QString::fromStdString(entry.value),
+                                   QString::fromStdString(entry.gain)});
 }
 
 // Buttons ----------------------------------------------------------------------------
@@ -240,20 +270,24 @@ void OnlineScreenSpectroBlankContext::storeZeroBlank()
     const auto& blankStep = m_blankStep.getCopy();
     if (blankStep == nullptr || !blankStep->getRecord().m_remeasureBlank || m_measurementType != 1)
         return;
-    std::shared_ptr<method::MFNode> opticalPath;
-    int position = 0;
-    if (MethodHelper::findMFByType(m_methodSession.getMethod(), method::MF_OpticalPath::kTypeId, opticalPath) >= 0) {
-        method::MFStepHandle<method::MF_OpticalPath> handle(opticalPath);
-        if (handle.getCopy())
-            position = handle.getCopy()->getRecord().m_cuvettePosition;
-    }
     MFBlankRecord& record = blankStep->getRecord();
     const std::string now = core::datetime(true).toString();
-    const int slot = method::savedblanks::slotOfCuvettePosition(position);
+    const int slot = zeroSlot();
     const model::TextRows values = m_table.valuesToStore();
     if (slot != method::savedblanks::kNoSlot && !values.empty()) {
+        // The saved rows, each wavelength measured now replaced or added.
+        model::TextRows rows = m_savedZeroRows;
+        for (const model::TextRow& value : values) {
+            const auto same = std::find_if(rows.begin(), rows.end(), [&](const model::TextRow& row) {
+                return !row.empty() && !value.empty() && row.front() == value.front();
+            });
+            if (same != rows.end())
+                *same = value;
+            else
+                rows.push_back(value);
+        }
         record.m_remeasureBlank = false;
-        method::savedblanks::content(record, slot) = BlankWavelengthRows::contentText(values);
+        method::savedblanks::content(record, slot) = BlankWavelengthRows::contentText(rows);
         method::savedblanks::savedTime(record, slot) = now;
     }
     record.m_zeroBlanksSaveTime = now;

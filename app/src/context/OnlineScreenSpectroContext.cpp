@@ -3,6 +3,7 @@
 #include "context/CContext.h"
 #include "context/ContextHelper.h"
 #include "context/ContextInterfaceMeasureSpectro.h"
+#include "context/ScreenPopups.h"
 #include "context/TervalinResultContext.h"
 #include "context/TestKitResults.h"
 #include "core/decfloat.h"
@@ -11,6 +12,8 @@
 #include "methods/JobMessagePayloads.h"
 #include "methods/MethodHelper.h"
 #include "methods/TextList.h"
+#include "resource/component/ResourceServiceProxy.h"
+#include "resource/settings/SpectroSettingRecord.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 
@@ -36,13 +39,31 @@ QString stopText()
     return translator::UVTranslator::current().getEMeasurementStatus_StopStr();
 }
 
+// The coded-test settings ask for the sample identifier at every run.
+bool sampleIdAskedEachRun(hmi::ContextManager* manager)
+{
+    const auto resources = projectResources(manager);
+    if (!resources)
+        return false;
+    resource::SpectroSettingRecord_ReadSession settings("SpectroSetting");
+    resources->requestSession(settings);
+    if (!settings.isActive()) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenSpectroContext: settings not read\n");
+        return false;
+    }
+    const bool asked = settings.getRecord().m_sampleId;
+    resources->releaseSession(settings);
+    return asked;
+}
+
 } // namespace onlinespectro_detail
 
 namespace kitonline = onlinespectro_detail;
 
 OnlineScreenSpectroContext::OnlineScreenSpectroContext(hmi::ContextManager* manager,
                                                        resource::MethodEditSession session)
-    : OnlineScreenPhotometricContext(manager, std::move(session), true)
+    : OnlineScreenPhotometricContext(manager, std::move(session), true),
+      m_tabs(new KitTabBar(this, KitTabBar::kResults))
 {
     m_kit.take(m_methodSession);
     m_absorbanceValue = differentiation() ? QStringLiteral("---/---") : kitonline::kWaiting;
@@ -163,47 +184,6 @@ void OnlineScreenSpectroContext::setSampeIdValue(QString value)
     Q_EMIT sampeIdValueChanged();
 }
 
-void OnlineScreenSpectroContext::setBTabbarSettings_D_T_Enable(bool enable)
-{
-    m_bTabbarSettingsEnable = enable;
-    Q_EMIT bTabbarSettings_D_T_EnableChanged();
-}
-
-void OnlineScreenSpectroContext::setBTabbarBlanks_S_R_Enable(bool enable)
-{
-    m_bTabbarBlanksEnable = enable;
-    Q_EMIT bTabbarBlanks_S_R_EnableChanged();
-}
-
-void OnlineScreenSpectroContext::setBTabbarResults_Enable(bool enable)
-{
-    m_bTabbarResultsEnable = enable;
-    Q_EMIT bTabbarResults_EnableChanged();
-}
-
-void OnlineScreenSpectroContext::setCurrentIndexTabForStartAMeasurement(int index)
-{
-    if (index == m_currentIndexTab)
-        return;
-    m_currentIndexTab = index;
-    Q_EMIT currentIndexTabForStartAMeasurementChanged();
-}
-
-QString OnlineScreenSpectroContext::getTabbarSettingsTitle() const
-{
-    return ContextHelper::getTabbarSettingsTitle();
-}
-
-QString OnlineScreenSpectroContext::getTabbarBlankssTitle() const
-{
-    return ContextHelper::getTabbarBlanksTitle();
-}
-
-int OnlineScreenSpectroContext::getBlankSRMeasureType() const
-{
-    return ContextHelper::getTervalinMeasureKind();
-}
-
 bool OnlineScreenSpectroContext::isSingleMeasurementVisible() const
 {
     return m_nWaveLengthSlots == 2 || m_bBlankSRMeasure;
@@ -215,10 +195,7 @@ void OnlineScreenSpectroContext::promptStartButtonEvent()
 {
     m_bPromptStarted = true;
     OnlineScreenPhotometricContext::promptStartButtonEvent();
-    setBTabbarSettings_D_T_Enable(false);
-    setBTabbarBlanks_S_R_Enable(false);
-    setBTabbarResults_Enable(true);
-    setCurrentIndexTabForStartAMeasurement(2);
+    m_tabs->show(false, false, true, KitTabBar::kResults);
     setIsShowPrompt(false);
 }
 
@@ -265,11 +242,9 @@ void OnlineScreenSpectroContext::setSpectroBMeasure(bool bSpectroBMeasure)
     m_kit.takeKit(m_methodSession);
     if (!differentiation() || !bSpectroBMeasure)
         return;
-    setBTabbarSettings_D_T_Enable(true);
-    setBTabbarBlanks_S_R_Enable(false);
-    setBTabbarResults_Enable(true);
+    m_tabs->show(true, false, true, m_tabs->currentIndexTabForStartAMeasurement());
     setIsShowPrompt(true);
-    setCurrentIndexTabForStartAMeasurement(2);
+    m_tabs->setCurrentIndexTabForStartAMeasurement(KitTabBar::kResults);
     setStopButtonEnable(true);
 }
 
@@ -300,7 +275,8 @@ void OnlineScreenSpectroContext::initMeasurementTable(const std::vector<QString>
     m_absorbanceValue = differentiation() ? QStringLiteral("---/---") : kitonline::kWaiting;
     Q_EMIT absorbanceValueChanged();
     if (m_bBlankSRMeasure) {
-        m_currentIndexTab = 0;
+        m_tabs->preset(m_tabs->bTabbarSettings_D_T_Enable(), m_tabs->bTabbarBlanks_S_R_Enable(),
+                       m_tabs->bTabbarResults_Enable(), KitTabBar::kSettings);
         // At most the last five values.
         const std::size_t skip = values.size() > kSeriesLength ? values.size() - kSeriesLength : 0;
         m_blankValues.assign(values.begin() + static_cast<std::ptrdiff_t>(skip), values.end());
@@ -328,11 +304,10 @@ void OnlineScreenSpectroContext::initMeasurementTable(const std::vector<QString>
         m_vecTableRows.push_back({forms[m_citationIndex], kitonline::kWaiting});
     }
     setLotIdValue(QString::fromStdString(kit().m_LotNo));
+    if (kitonline::sampleIdAskedEachRun(contextManager()))
+        setSampeIdValue(QString());
     replaceModel(testkit::resultHeader(unitValue()), true);
-    m_bTabbarSettingsEnable = false;
-    m_bTabbarBlanksEnable = false;
-    m_bTabbarResultsEnable = true;
-    m_currentIndexTab = 2;
+    m_tabs->preset(false, false, true, KitTabBar::kResults);
 }
 
 void OnlineScreenSpectroContext::init_WaveLength_Value(QVector<int>)
@@ -551,7 +526,7 @@ void OnlineScreenSpectroContext::finishAnalysis(bool bUserStop)
         result->setAbsorbanceValue(m_absorbanceValue);
         result->setLotIdValue(m_lotIdValue);
         result->setSampeIdValue(m_sampeIdValue);
-        result->setCurrentIndexTabForStartAMeasurement(2);
+        result->tabBar()->setCurrentIndexTabForStartAMeasurement(KitTabBar::kResults);
     }
     connectResultScreen(result);
     if (m_bBlankSRMeasure)

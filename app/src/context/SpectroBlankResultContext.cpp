@@ -2,6 +2,7 @@
 
 #include "context/OnlineScreenSpectroContext.h"
 #include "context/PreparedContexts.h"
+#include "context/ScreenPopups.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "methods/JobMessagePayloads.h"
@@ -21,6 +22,23 @@ SpectroBlankResultContext::SpectroBlankResultContext(hmi::ContextManager* manage
 SpectroBlankResultContext::~SpectroBlankResultContext()
 {
     releasePreparedContext(m_online);
+}
+
+void SpectroBlankResultContext::onContextPush()
+{
+    BlankResultContext::onContextPush();
+    if (!getIsBlankMeasurementStopped())
+        return;
+    // A stopped zero waits on view: a code read here starts a test.
+    m_reader.lease(projectResources(contextManager()));
+    m_reader.listen(this, [this](const QByteArray& code) { setScanBarcodeInfo(code); });
+}
+
+void SpectroBlankResultContext::onContextPop()
+{
+    BlankResultContext::onContextPop();
+    m_reader.release(projectResources(contextManager()));
+    m_reader.stopListening();
 }
 
 void SpectroBlankResultContext::startMeasurementOperation()

@@ -2,6 +2,7 @@
 
 #include "context/ContextHelper.h"
 #include "context/HomeContext.h"
+#include "context/OnlineScreenSpectroBlankContext.h"
 #include "context/ParameterContext.h"
 #include "context/ReceivingScreens.h"
 #include "context/ScreenPopups.h"
@@ -9,7 +10,6 @@
 #include "core/datetime.h"
 #include "core/log.h"
 #include "errorhandling/ErrorHandler.h"
-#include "device/component/SerialBarcodeRdProxy.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/HmiProxyProvider.h"
@@ -29,8 +29,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QMetaMethod>
-#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -96,27 +94,6 @@ std::string valuesText(const std::vector<QString>& values)
     return text;
 }
 
-// Connects the online screen's signal to this screen's slot when the online
-// screen has that signal.
-void connectByName(QObject* sender, const char* signal, QObject* receiver, const char* slot)
-{
-    const QMetaObject* from = sender->metaObject();
-    const int signalIndex = from->indexOfSignal(QMetaObject::normalizedSignature(signal));
-    const int slotIndex = receiver->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(slot));
-    if (signalIndex < 0 || slotIndex < 0) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "SpectroMeasureContext: %s not offered\n", signal);
-        return;
-    }
-    QObject::connect(sender, from->method(signalIndex), receiver, receiver->metaObject()->method(slotIndex));
-}
-
-// Hands a value to the online screen's property of that name when it has it.
-void handOver(QObject* online, const char* property, const QVariant& value)
-{
-    if (online->metaObject()->indexOfProperty(property) >= 0)
-        online->setProperty(property, value);
-}
-
 } // namespace spectromeasure_detail
 
 using namespace spectromeasure_detail;
@@ -174,7 +151,7 @@ const SpectroMeasureContext::BlankKind& SpectroMeasureContext::sampleKind() cons
 SpectroMeasureContext::SpectroMeasureContext(hmi::ContextManager* manager,
                                              resource::MethodEditSession methodSession)
     : UVContextBase(QString::fromLatin1(kPage), manager, std::move(methodSession)),
-      m_resources(projectResources(manager)), m_barcodeSession("RES_SERIALBARCODERD")
+      m_resources(projectResources(manager))
 {
     loadSteps();
     if (!m_tervalinStep.getCopy())
@@ -195,9 +172,7 @@ SpectroMeasureContext::~SpectroMeasureContext()
     m_watch.stop();
     if (m_shown)
         setup::SystemInfo::instance()->m_isScreenSaverSuspended = false;
-    const auto& resources = m_resources;
-    if (m_barcodeSession.isActive() && resources)
-        resources->releaseSession(m_barcodeSession);
+    m_reader.release(m_resources);
 }
 
 void SpectroMeasureContext::onContextPush()
@@ -943,7 +918,7 @@ void SpectroMeasureContext::onZeroBlankBack()
 
 OnlineScreenSpectroBlankContext* SpectroMeasureContext::onlineScreen() const
 {
-    return static_cast<OnlineScreenSpectroBlankContext*>(m_online.data());
+    return m_online.data();
 }
 
 // Page and watch ----------------------------------------------------------------------
@@ -966,11 +941,7 @@ void SpectroMeasureContext::onScreenPageShow()
     connect(this, &SpectroMeasureContext::signalCuvetteChanged, this,
             &SpectroMeasureContext::slotCuvetteChangedProcess, Qt::UniqueConnection);
     QTimer::singleShot(kWatchStartDelayMs, this, &SpectroMeasureContext::startThread);
-    const auto& resources = m_resources;
-    if (!m_barcodeSession.isActive() && resources) {
-        resources->requestSession(m_barcodeSession);
-        startBarcodeAutoScan();
-    }
+    m_reader.lease(m_resources);
     recomputeBlankSwitches();
     if (m_lastOperation == kSample) {
         m_sampleBlankValues.clear();
@@ -1009,21 +980,13 @@ void SpectroMeasureContext::stopThread()
     disconnect(this, &SpectroMeasureContext::signalEventTypeChanged, this,
                &SpectroMeasureContext::spectroMeasEventHandler);
     m_watch.stop();
-    const auto& resources = m_resources;
-    if (m_barcodeSession.isActive() && resources) {
-        errorhandling::ErrInfo err;
-        m_barcodeSession.getProxy()->stopAutoScan(err);
-        resources->releaseSession(m_barcodeSession);
-    }
+    m_reader.release(m_resources);
 }
 
 void SpectroMeasureContext::startBarcodeAutoScan()
 {
     // Scanning starts only on a granted lease.
-    if (!m_barcodeSession.isActive())
-        return;
-    errorhandling::ErrInfo err;
-    m_barcodeSession.getProxy()->startAutoScan(err);
+    m_reader.startScanning();
 }
 
 void SpectroMeasureContext::startThread()
@@ -1098,13 +1061,14 @@ OnlineScreenSpectroBlankContext* SpectroMeasureContext::createOnlineScreen(Opera
     connect(online, &UVContextBase::restart, this,
             qOverload<bool>(&SpectroMeasureContext::restartButtonEvent));
     connect(online, &UVContextBase::signal_newBarcodeStart, this, &UVContextBase::newBarcodeStartEvent);
+    using Online = OnlineScreenSpectroBlankContext;
     if (operation == kZero) {
         connect(online, &UVContextBase::restartBlank, this, &SpectroMeasureContext::restartZero);
-        connectByName(online, "spectroBlankClosed()", this, "onSpectroBlankClosed()");
-        connectByName(online, "zeroBlankBack()", this, "onZeroBlankBack()");
+        connect(online, &Online::spectroBlankClosed, this, &SpectroMeasureContext::onSpectroBlankClosed);
+        connect(online, &Online::zeroBlankBack, this, &SpectroMeasureContext::onZeroBlankBack);
     } else if (operation != kSample) {
-        connectByName(online, "updateBlankSRAbsorbance(QString,QString,QString,bool)", this,
-                      "updateBlankSRAbsorbanceEvent(QString,QString,QString,bool)");
+        connect(online, &Online::updateBlankSRAbsorbance, this,
+                qOverload<QString, QString, QString, bool>(&SpectroMeasureContext::updateBlankSRAbsorbanceEvent));
     }
     return online;
 }
@@ -1142,11 +1106,7 @@ void SpectroMeasureContext::showRunRefused()
     connect(this, &SpectroMeasureContext::signalEventTypeChanged, this,
             &SpectroMeasureContext::spectroMeasEventHandler, Qt::UniqueConnection);
     startThread();
-    const auto& resources = m_resources;
-    if (!m_barcodeSession.isActive() && resources) {
-        resources->requestSession(m_barcodeSession);
-        startBarcodeAutoScan();
-    }
+    m_reader.lease(m_resources);
 }
 
 void SpectroMeasureContext::startButtonEvent()
@@ -1186,7 +1146,8 @@ void SpectroMeasureContext::startButtonEvent()
         showRunRefused();
         return;
     }
-    connectByName(online, "signal_closeMeasureSpectroWaiting()", this, "closePopup()");
+    connect(online, &OnlineScreenSpectroBlankContext::signal_closeMeasureSpectroWaiting, this,
+            &SpectroMeasureContext::closePopup);
     CORE_LOG(ALWAYS, core::log::kLevelAny, "Show Waiting Popup::%s (LINE: %d)", "startButtonEvent", __LINE__);
     showWaitingPopup();
 }
@@ -1209,8 +1170,8 @@ void SpectroMeasureContext::startZeroButtonEvent(bool bSpectroMainStart)
     m_lastOperation = kZero;
     OnlineScreenSpectroBlankContext* online = createOnlineScreen(kZero);
     online->setLidCloseStatus(m_lidClosed, true);
-    handOver(online, "isSpectroMainStart", bSpectroMainStart);
-    handOver(online, "lamdaMeasureNotShow", m_lamdaMeasureNotShow);
+    online->setSpectroMainStart(bSpectroMainStart);
+    online->setLamdaMeasureNotShow(m_lamdaMeasureNotShow);
     online->setOnlyBlankMeasure(true);
     online->setBlankSRMeasure(false);
     if (startJob(online, kRunModeBlank) == 0) {
@@ -1302,15 +1263,13 @@ void SpectroMeasureContext::startBlankRun(const BlankKind& kind)
     // The steps read the flags: set before the job starts.
     online->setOnlyBlankMeasure(false);
     online->setBlankSRMeasure(true);
-    QStringList earlier;
-    for (const QString& value : this->*kind.values)
-        earlier << value;
-    handOver(online, "blankValues", earlier);
+    online->setOnlineModelData(this->*kind.values);
     if (startJob(online, kRunModeBlank) == 0) {
         showRunRefused();
         return;
     }
-    connectByName(online, "signal_closeMeasureSpectroWaiting()", this, "closePopup()");
+    connect(online, &OnlineScreenSpectroBlankContext::signal_closeMeasureSpectroWaiting, this,
+            &SpectroMeasureContext::closePopup);
     CORE_LOG(ALWAYS, core::log::kLevelAny, "Show Waiting Popup::%s (LINE: %d)", "startBlankRun", __LINE__);
     showWaitingPopup();
 }

@@ -41,7 +41,7 @@ TervalinResultContext::TervalinResultContext(hmi::ContextManager* manager, const
                                              bool blankSRMeasure, const Rows& rows, const QVector<QString>& values,
                                              bool isUserStop)
     : PhotometricResultContext(manager, session, rows, true), m_rowsIn(rows), m_values(values),
-      m_blankSRMeasure(blankSRMeasure), m_isUserStop(isUserStop)
+      m_blankSRMeasure(blankSRMeasure), m_isUserStop(isUserStop), m_tabs(new KitTabBar(this, KitTabBar::kSettings))
 {
     m_kit.take(m_methodSession);
     m_unitText = unitValue();
@@ -64,6 +64,16 @@ void TervalinResultContext::onContextPush()
     }
     if (!m_blankSRMeasure)
         forgetCurrentTestEntry();
+    // A code read here starts the next test.
+    m_reader.lease(projectResources(contextManager()));
+    m_reader.listen(this, [this](const QByteArray& code) { internalBarcodeReaderDataReceivedEvent(code); });
+}
+
+void TervalinResultContext::internalBarcodeReaderDataReceivedEvent(const QByteArray& values)
+{
+    // The run is over: the code starts the test without a job to stop.
+    setJobId(0);
+    setScanBarcodeInfo(values);
 }
 
 void TervalinResultContext::onContextPop()
@@ -71,6 +81,8 @@ void TervalinResultContext::onContextPop()
     CORE_LOG(ALWAYS, core::log::kLevelAny, "TervalinResultContext::onContextPop m_bThreadLoop=%d\n",
              cuvetteWatchArmed() ? 1 : 0);
     stopCuvetteWatch();
+    m_reader.release(projectResources(contextManager()));
+    m_reader.stopListening();
 }
 
 void TervalinResultContext::forgetCurrentTestEntry()
@@ -151,21 +163,6 @@ void TervalinResultContext::measureAgainAnswered(int result)
     ContextHelper::setBlankMeasureChoice(result);
     pop();
     Q_EMIT restart(false);
-}
-
-QString TervalinResultContext::getTabbarSettingsTitle() const
-{
-    return ContextHelper::getTabbarSettingsTitle();
-}
-
-QString TervalinResultContext::getTabbarBlankssTitle() const
-{
-    return ContextHelper::getTabbarBlanksTitle();
-}
-
-int TervalinResultContext::getBlankSRMeasureType() const
-{
-    return ContextHelper::getTervalinMeasureKind();
 }
 
 // Kit values --------------------------------------------------------------------------------
@@ -315,30 +312,6 @@ void TervalinResultContext::setUnitValue(QString value)
     Q_EMIT unitValueChanged();
 }
 
-void TervalinResultContext::setBTabbarSettings_D_T_Enable(bool enable)
-{
-    m_tabSettings = enable;
-    Q_EMIT bTabbarSettings_D_T_EnableChanged();
-}
-
-void TervalinResultContext::setBTabbarBlanks_S_R_Enable(bool enable)
-{
-    m_tabBlanks = enable;
-    Q_EMIT bTabbarBlanks_S_R_EnableChanged();
-}
-
-void TervalinResultContext::setBTabbarResults_Enable(bool enable)
-{
-    m_tabResults = enable;
-    Q_EMIT bTabbarResults_EnableChanged();
-}
-
-void TervalinResultContext::setCurrentIndexTabForStartAMeasurement(int index)
-{
-    m_currentIndexTab = index;
-    Q_EMIT currentIndexTabForStartAMeasurementChanged();
-}
-
 // Evaluation --------------------------------------------------------------------------------
 
 int TervalinResultContext::checkResultValue(QString& value, const QString& formatted) const
@@ -420,16 +393,13 @@ void TervalinResultContext::buildResultModel()
     bool colours = false;
     if (m_blankSRMeasure) {
         header = {QString(), tr.getAbsorbanceStr()};
+        m_tabs->preset(false, false, false, m_tabs->currentIndexTabForStartAMeasurement());
         m_shownRows = m_rowsIn;
     } else if (m_isUserStop) {
-        m_tabSettings = false;
-        m_tabBlanks = false;
-        m_tabResults = true;
+        m_tabs->preset(false, false, true, m_tabs->currentIndexTabForStartAMeasurement());
         m_shownRows = m_rowsIn;
     } else {
-        m_tabSettings = true;
-        m_tabBlanks = false;
-        m_tabResults = true;
+        m_tabs->preset(true, false, true, m_tabs->currentIndexTabForStartAMeasurement());
         m_shownRows = resultTable();
         colours = true;
     }
@@ -440,9 +410,7 @@ void TervalinResultContext::buildResultModel()
 void TervalinResultContext::refreshResults()
 {
     if (m_isUserStop) {
-        setBTabbarSettings_D_T_Enable(false);
-        setBTabbarBlanks_S_R_Enable(false);
-        setBTabbarResults_Enable(true);
+        m_tabs->show(false, false, true, m_tabs->currentIndexTabForStartAMeasurement());
         findUnitIndex(true);
         m_citationIndex = testkit::indexIn(testkit::citations(kit()), citationValue(), 0);
     } else {

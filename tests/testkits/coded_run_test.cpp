@@ -1,0 +1,283 @@
+// Coded tests end to end: the installed synthetic kits, the built-in reader
+// on tools/sim-barcode, the method jobs of "501" on tools/measurecell-sim,
+// a fresh store. A read code fills "501" from the kit's definition, the
+// zero stores its blank for the cuvette position, closing the lid on the
+// sample tab runs the sample through to the result screen; a keyed article
+// number of two ranges offers both.
+
+#include "testkits_rig.h"
+
+#include "context/OnlineScreenSpectroBlankContext.h"
+#include "context/OnlineScreenSpectroContext.h"
+#include "context/SpectroBlankResultContext.h"
+#include "context/TervalinResultContext.h"
+#include "device/component/SerialBarcodeRdVDD.h"
+#include "methods/MF_Blank.h"
+#include "methods/MF_OpticalPath.h"
+#include "methods/MF_Tervalin.h"
+#include "methods/SavedBlanks.h"
+#include "resource/settings/SpectroSettingRecord.h"
+#include "support/start_parts.h"
+#include "translator/UVTranslator.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace codedrun {
+
+using Measure = context::SpectroMeasureContext;
+
+class CodedTestEndToEnd : public testkitstest::TestKitsRig
+{
+protected:
+    void SetUp() override
+    {
+        TestKitsRig::SetUp();
+        // The coded-test settings the steps lease, as the set-up database
+        // holds them.
+        ASSERT_TRUE(addRecord<resource::SpectroSettingRecord_AddSession>());
+        reader.emplace(roots, "sim-barcode", "ttyBarcode");
+        ASSERT_TRUE(reader->linked());
+        bool accepted = false;
+        registry->registerDriver(accepted, new device::SerialDriverLinux("ttyBarcode"));
+        readerProvider = provider<device::component::SerialBarcodeRdVDDProxyProvider>();
+        readerComponent = std::make_unique<device::component::SerialBarcodeRdVDD>(readerProvider.get());
+        readerLife = std::make_unique<device::component::SerialBarcodeRdVDDLifeCycleProxy>(
+            scheduler("DriverManagerScheduler"), readerComponent.get());
+        ASSERT_TRUE(passed(readerLife->systemStartInProgress()));
+        // The home screen was made before the reader: its codes are handed
+        // on as the program does it.
+        QObject::connect(readerComponent.get(), &device::component::SerialBarcodeRdVDD::internalBarcodeScanForHome,
+                         g_homeContext, &context::HomeContext::slotInternalBarcodeScan);
+        ASSERT_NO_FATAL_FAILURE(run.startMethodJobs(*this, project));
+        setInstrumentType(2);
+        // A neutral sample of a known absorbance, without noise.
+        ASSERT_TRUE(run.cell.control("sample=neutral:0.500\nnoise=0"));
+    }
+    void TearDown() override
+    {
+        run.endJobs();
+        if (rig) {
+            navigator()->resetContextStack();
+            testsupport::settle();
+        }
+        run.endMethodJobs();
+        if (readerLife)
+            passed(readerLife->systemShutdown());
+        TestKitsRig::TearDown();
+        run.stop();
+    }
+
+    // Scans the code with the built-in reader (the sent reading is cut to
+    // 33 bytes and closed by CR LF).
+    bool scan(const QByteArray& payload)
+    {
+        return testsupport::controlSimulator(roots.devRoot() + "ttyBarcode.scan",
+                                             std::string(payload.constData(), 33));
+    }
+    // Presses the start of the prompt the top screen shows, until a screen of
+    // the type is on top; null when none comes.
+    template <typename Screen> Screen* answerPromptsUntil(int timeoutMs = 120000)
+    {
+        Screen* reached = nullptr;
+        testsupport::waitUntil(
+            [&] {
+                context::ContextBase* shown = top();
+                if ((reached = qobject_cast<Screen*>(shown)) != nullptr)
+                    return true;
+                if (auto* blank = qobject_cast<context::OnlineScreenSpectroBlankContext*>(shown))
+                    pressPrompt(*blank);
+                else if (auto* online = qobject_cast<context::OnlineScreenSpectroContext*>(shown))
+                    pressPrompt(*online);
+                return false;
+            },
+            timeoutMs);
+        return reached;
+    }
+    template <typename Online> static void pressPrompt(Online& screen)
+    {
+        if (screen.isShowPrompt() && screen.isShowPromptStartButton() && screen.jobId() != 0)
+            screen.promptStartButtonEvent();
+    }
+    static const translator::UVTranslator& tr() { return translator::UVTranslator::current(); }
+
+    testsupport::RunStartParts run;
+    std::optional<testsupport::Simulator> reader;
+    std::unique_ptr<device::component::SerialBarcodeRdVDDProxyProvider> readerProvider;
+    std::unique_ptr<device::component::SerialBarcodeRdVDD> readerComponent;
+    std::unique_ptr<device::component::SerialBarcodeRdVDDLifeCycleProxy> readerLife;
+};
+
+TEST_F(CodedTestEndToEnd, AReadCodeRunsZeroAndSampleToTheResult)
+{
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(scan(code(10001)));
+
+    // The kit's definition fills "501"; no zero blank is stored: the zero
+    // runs first, on its own screen.
+    Measure* measure = measurement();
+    ASSERT_NE(measure, nullptr);
+    EXPECT_EQ(main->testNumber(), 10001u);
+    const MFTervalinRecord& filled = main->tervalinStep().getCopy()->getRecord();
+    EXPECT_EQ(QString::fromStdString(filled.m_spec_db_name).section('/', -1), QStringLiteral("TK20240115_norm.xml"));
+    EXPECT_EQ(filled.m_LotNo, "LOT00001");
+    EXPECT_EQ(filled.m_entityName, "Synthetic Iron");
+    EXPECT_EQ(filled.m_entityNo, 10001);
+    EXPECT_EQ(filled.m_devices, "C");
+    EXPECT_EQ(filled.m_articalNo, 910001);
+    EXPECT_EQ(filled.m_pathLengths, "10,");
+    EXPECT_EQ(filled.m_rangeLows, "0.05,");
+    EXPECT_EQ(filled.m_rangeHighs, "4.00,");
+    EXPECT_EQ(filled.m_displayLows, "0.00,");
+    EXPECT_EQ(filled.m_displayHighs, "5.00,");
+    EXPECT_EQ(filled.m_precisions, "2,");
+    EXPECT_EQ(filled.m_calDegree, 1);
+    EXPECT_EQ(filled.m_calCoeffs, "0.0,1.0,");
+    EXPECT_EQ(filled.m_citations, "Fe");
+    EXPECT_EQ(filled.m_resultsUnit, "mg/l");
+    EXPECT_TRUE(filled.m_allowUserRB);
+    EXPECT_FALSE(filled.m_allowDifferential);
+    EXPECT_EQ(measure->lastOperation(), Measure::kZero);
+
+    auto* zero = qobject_cast<context::OnlineScreenSpectroBlankContext*>(top());
+    ASSERT_NE(zero, nullptr);
+    EXPECT_TRUE(zero->isSpectroMainStart());
+    EXPECT_NE(zero->jobId(), 0u);
+    ASSERT_EQ(answerPromptsUntil<Measure>(), measure) << "the zero did not come back";
+
+    // The zero blank of position 1 (10 mm) holds the measuring wavelength.
+    const MFBlankRecord blank = testsupport::storedStep<method::MF_Blank>(*serviceProxy, "501");
+    EXPECT_FALSE(blank.m_remeasureBlank);
+    const int slot = method::savedblanks::slotOfCuvettePosition(eCuvettePosition_10mm);
+    EXPECT_NE(method::savedblanks::content(blank, slot).find("565.0,"), std::string::npos)
+        << method::savedblanks::content(blank, slot);
+    EXPECT_FALSE(method::savedblanks::savedTime(blank, slot).empty());
+    const MFTervalinRecord stored = testsupport::storedStep<method::MF_Tervalin>(*serviceProxy, "501");
+    EXPECT_EQ(stored.m_entityNo, 10001);
+    EXPECT_EQ(stored.m_LotNo, "LOT00001");
+
+    // Opening and closing the lid on the sample tab starts the sample run.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return measure->watching(); }, 30000));
+    ASSERT_TRUE(run.cell.control("lid=0"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return measure->lidOpen() || !measure->lidCloseStatus(); }, 30000));
+    ASSERT_EQ(measure->spectroTab(), 2);
+    ASSERT_TRUE(run.cell.control("lid=1"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return measure->lastOperation() == Measure::kSample; }, 30000));
+
+    auto* result = answerPromptsUntil<context::TervalinResultContext>();
+    ASSERT_NE(result, nullptr) << "no result screen";
+    QObject* shown = rig->waitFor("resultTervalinScreen");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(result->isUserStop());
+    EXPECT_EQ(result->absorbanceValue(), QStringLiteral("0.500"));
+    ASSERT_EQ(result->shownRows().size(), 1u);
+    const model::TextRow& row = result->shownRows().front();
+    EXPECT_EQ(row.front(), QStringLiteral("Fe"));
+    ASSERT_GE(row.size(), 2u);
+    // Coefficients 0 and 1: the concentration is the absorbance, inside the
+    // range 0.05 to 4.00.
+    EXPECT_TRUE(row[1].startsWith(QStringLiteral("0.50"))) << row[1].toStdString();
+    EXPECT_DOUBLE_EQ(row[1].toDouble(), 0.5);
+    EXPECT_EQ(row.back(), QStringLiteral("Black"));
+    EXPECT_EQ(result->lotIdValue(), QStringLiteral("LOT00001"));
+    page = shown;
+    ASSERT_TRUE(waitShown("lotIdStrip"));
+    const auto stripText = [&](const char* name) {
+        QObject* strip = find(name);
+        QObject* text = strip != nullptr && !strip->children().isEmpty() ? strip->children().front() : nullptr;
+        return text != nullptr ? text->property("text").toString() : QString();
+    };
+    EXPECT_EQ(stripText("absorbanceStrip"), tr().getAbsorbanceStr() + QStringLiteral(": 0.500"));
+    EXPECT_EQ(stripText("lotIdStrip"), tr().getLotIdStr() + QStringLiteral(": LOT00001"));
+    EXPECT_EQ(stripText("sampleIdStrip"), tr().getSampleIDStr() + QStringLiteral(": "));
+    screenshot("ResultTervalinScreen-run");
+
+    // The result screen holds the reader: a code read there starts the next
+    // test.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return result->readerLeased(); }));
+    ASSERT_TRUE(scan(code(10001, "LOT00002")));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return main->lotText() == QStringLiteral("LOT00002"); }, 60000));
+}
+
+// Reagent blanks measured on the cell reach the measurement screen, and a
+// second run continues the series with the values of the first.
+TEST_F(CodedTestEndToEnd, ReagentBlankRunsBuildTheSeries)
+{
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(scan(code(10001)));
+    Measure* measure = measurement();
+    ASSERT_NE(measure, nullptr);
+    // The zero first, then the page waits.
+    ASSERT_EQ(answerPromptsUntil<Measure>(), measure) << "the zero did not come back";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return measure->watching(); }, 30000));
+
+    measure->setSpectroTab(1);
+    measure->startReagentBlankButtonEvent(false);
+    ASSERT_TRUE(waitForPopup(tr().getPopupNoreagentblankavailableContentStr()));
+    rig->tap("okCancelButton3");
+    auto* first = answerPromptsUntil<context::TervalinResultContext>();
+    ASSERT_NE(first, nullptr) << "no blank result";
+    EXPECT_TRUE(first->blankSRMeasure());
+    ASSERT_EQ(measure->reagentBlankValues(), std::vector<QString>{QStringLiteral("0.500")});
+
+    // Back on the measurement page: the next reagent blank adds to the series.
+    first->spectroSRBblankBackButtonEvent();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == measure && measure->jobId() == 0; }, 30000));
+    measure->startReagentBlankButtonEvent(false);
+    auto* second = answerPromptsUntil<context::TervalinResultContext>();
+    ASSERT_NE(second, nullptr) << "no second blank result";
+    EXPECT_EQ(measure->reagentBlankValues(),
+              (std::vector<QString>{QStringLiteral("0.500"), QStringLiteral("0.500")}));
+    ASSERT_GE(second->shownRows().size(), 3u);
+    EXPECT_EQ(second->shownRows()[0][1], QStringLiteral("0.500"));
+    EXPECT_EQ(second->shownRows()[1][1], QStringLiteral("0.500"));
+}
+
+// A stopped zero stays on its result screen, which holds the reader: a code
+// read there starts a test.
+TEST_F(CodedTestEndToEnd, AStoppedZeroListensToTheReader)
+{
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(scan(code(10001)));
+    ASSERT_NE(measurement(), nullptr);
+    auto* zero = qobject_cast<context::OnlineScreenSpectroBlankContext*>(top());
+    ASSERT_NE(zero, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return zero->jobId() != 0; }));
+    zero->stopButtonEvent();
+    auto* stopped = answerPromptsUntil<context::SpectroBlankResultContext>();
+    ASSERT_NE(stopped, nullptr);
+    EXPECT_TRUE(stopped->getIsBlankMeasurementStopped());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stopped->readerLeased(); }));
+
+    ASSERT_TRUE(scan(code(10001, "LOT00002")));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return main->lotText() == QStringLiteral("LOT00002"); }, 60000));
+}
+
+TEST_F(CodedTestEndToEnd, AKeyedArticleNumberOfTwoRangesOffersBoth)
+{
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+    main->keyboardInputButtonEvent();
+    typeIntoKeyboard(QStringLiteral("910005"));
+    ASSERT_TRUE(waitShown("range2Button"));
+    const QStringList keys = main->rangeMatches().keys();
+    ASSERT_EQ(keys.size(), 2);
+    QStringList offered{find("range1Button")->property("text").toString(),
+                        find("range2Button")->property("text").toString()};
+    for (const QString& key : keys)
+        EXPECT_TRUE(offered.contains(context::testkit::convertCitation(key))) << key.toStdString();
+
+    // The first range: the low ammonium kit (20 mm) asks for its cuvette.
+    rig->tap("range1Button");
+    const QString tested = main->rangeMatches().value(keys[0]);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return main->testNumber() != 0; }));
+    EXPECT_EQ(main->testNumber(), tested.toUInt());
+    EXPECT_EQ(main->keyedArticleNumber(), 910005u);
+}
+
+} // namespace codedrun
