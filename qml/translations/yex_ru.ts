@@ -1745,15 +1745,15 @@
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Изменить</translation>
+      <translation>Изменить метод</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Запуск</translation>
+      <translation>Запуск метода</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Импорт</translation>
+      <translation>Импорт метода</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1845,7 +1845,7 @@
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_title_text</source>
-      <translation>Неверное положение</translation>
+      <translation>Неверное положение держателя</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_content_text</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
       <source>vuviz_checkchamber_title</source>
-      <translation>Кюветное отделение</translation>
+      <translation>Проверьте кюветное отделение</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
