@@ -1745,15 +1745,15 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Düzenle</translation>
+      <translation>Yöntemi düzenle</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Başla</translation>
+      <translation>Yöntemi başlat</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>İçe aktar</translation>
+      <translation>Yöntemi içe aktar</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1845,7 +1845,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_title_text</source>
-      <translation>Geçersiz konum</translation>
+      <translation>Geçersiz tutucu konumu</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_content_text</source>
@@ -2117,7 +2117,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_checkchamber_title</source>
-      <translation>Bölmeyi kontrol edin</translation>
+      <translation>Analiz bölmesini kontrol edin</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
@@ -3777,7 +3777,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_1029_test_history_text</source>
-      <translation>Testler</translation>
+      <translation>Test geçmişi</translation>
     </message>
     <message>
       <source>vuviz_1034_sample_factors_label</source>
