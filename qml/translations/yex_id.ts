@@ -1745,15 +1745,15 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Ubah</translation>
+      <translation>Ubah metode</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Mulai</translation>
+      <translation>Mulai metode</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Impor</translation>
+      <translation>Impor metode</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1845,7 +1845,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_title_text</source>
-      <translation>Posisi tidak valid</translation>
+      <translation>Posisi dudukan tidak valid</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_content_text</source>
