@@ -693,11 +693,11 @@
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacmuon254corr_text</source>
-      <translation>Нижний предел SAC µ(254) corr.</translation>
+      <translation>Нижний предел SAC µ(254) корр.</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacmuon254corr_text</source>
-      <translation>Верхний предел SAC µ(254) corr.</translation>
+      <translation>Верхний предел SAC µ(254) корр.</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_tx_text</source>
