@@ -241,7 +241,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_result_wavelength_range_text</source>
-      <translation>Rentang panjang gel.</translation>
+      <translation>Rentang panjang gelombang</translation>
     </message>
     <message>
       <source>vuviz_result_normalization_text</source>
@@ -1009,7 +1009,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_testkitsexpired_text</source>
-      <translation>Tgl. kedaluwarsa kit uji</translation>
+      <translation>Tanggal kedaluwarsa kit uji</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_text</source>
@@ -1077,15 +1077,15 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_common_reference_materialid_label</source>
-      <translation>ID bahan ref.</translation>
+      <translation>ID bahan referensi</translation>
     </message>
     <message>
       <source>vuviz_common_reference_wavelengths_label</source>
-      <translation>Panjang gel. referensi</translation>
+      <translation>Panjang gelombang referensi</translation>
     </message>
     <message>
       <source>vuviz_common_reference_values_label</source>
-      <translation>Nilai ref.</translation>
+      <translation>Nilai referensi</translation>
     </message>
     <message>
       <source>vuviz_common_certificate_id_label</source>
@@ -1133,7 +1133,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_common_expirydate_label</source>
-      <translation>Tgl. kedaluwarsa</translation>
+      <translation>Tanggal kedaluwarsa</translation>
     </message>
     <message>
       <source>vuviz_common_desiredabs_label</source>
@@ -1213,7 +1213,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_photometricStr</source>
-      <translation>Fotom.</translation>
+      <translation>Fotometri</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_scanStr</source>
@@ -1745,15 +1745,15 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Ubah</translation>
+      <translation>Ubah metode</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Mulai</translation>
+      <translation>Mulai metode</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Impor</translation>
+      <translation>Impor metode</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1845,7 +1845,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_title_text</source>
-      <translation>Posisi tidak valid</translation>
+      <translation>Posisi dudukan tidak valid</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_content_text</source>
@@ -2533,7 +2533,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_tutorial_perform_photometric_measurement_PopText_220</source>
-      <translation>Lakukan pengukuran fotometri. Ketuk Fotom. di layar utama.</translation>
+      <translation>Lakukan pengukuran fotometri. Ketuk Fotometri di layar utama.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_select_wavelength_Poptext_221</source>
@@ -3373,7 +3373,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>stringFileds_000_photometricAppText</source>
-      <translation>Fotom.</translation>
+      <translation>Fotometri</translation>
     </message>
     <message>
       <source>stringFileds_000_scanAppText</source>
@@ -3449,7 +3449,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>stringFileds_000_setupTitle</source>
-      <translation>Konfig.</translation>
+      <translation>Konfigurasi</translation>
     </message>
     <message>
       <source>stringFileds_000_toolboxTitle</source>
@@ -3837,7 +3837,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_reference_material_id_label</source>
-      <translation>ID bahan ref.</translation>
+      <translation>ID bahan referensi</translation>
     </message>
     <message>
       <source>vuviz_certification_id_label</source>
@@ -3897,7 +3897,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_1012_method_list_photo</source>
-      <translation>Fotom.</translation>
+      <translation>Fotometri</translation>
     </message>
     <message>
       <source>vuviz_1013_method_list_scan</source>
@@ -4239,7 +4239,7 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_1134_methodlist_refValues_text</source>
-      <translation>Nilai ref.</translation>
+      <translation>Nilai referensi</translation>
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
@@ -4287,7 +4287,7 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>%1 hari sebelum jatuh tempo. Info lebih lanjut di Konfig. &gt; Perkakas &gt; QD-Service &gt; Setelan.</translation>
+      <translation>%1 hari sebelum jatuh tempo. Info lebih lanjut di Konfigurasi &gt; Perkakas &gt; QD-Service &gt; Setelan.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>
@@ -4372,7 +4372,7 @@ Sambungan ke KovaDirect akan diperlukan.</translation>
     </message>
     <message>
       <source>vuviz_1153_Current_wavelength_text</source>
-      <translation>Panjang gel. saat ini</translation>
+      <translation>Panjang gelombang saat ini</translation>
     </message>
     <message>
       <source>vuviz_1154_Current_sample_energy_text</source>

@@ -54,7 +54,7 @@
     </message>
     <message>
       <source>twf-warmup-lightsourceinit-label</source>
-      <translation>Иниц. источника света</translation>
+      <translation>Инициализация лампы</translation>
     </message>
     <message>
       <source>twf-5-print-selection-popup-title-text</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
       <source>vuviz_result_scanstep_text</source>
-      <translation>Шаг скан.</translation>
+      <translation>Шаг сканирования</translation>
     </message>
     <message>
       <source>vuviz_result_peaksvalleys_text</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
       <source>vuviz_result_num_name_label</source>
-      <translation>Название рез-та %1</translation>
+      <translation>Название результата %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_value_label</source>
@@ -305,31 +305,31 @@
     </message>
     <message>
       <source>vuviz_result_num_unit_label</source>
-      <translation>Единица рез-та %1</translation>
+      <translation>Единица результата %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_status_label</source>
-      <translation>Статус рез-та %1</translation>
+      <translation>Статус результата %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_formula_label</source>
-      <translation>Формула рез-та %1</translation>
+      <translation>Формула результата %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_limits_label</source>
-      <translation>Пределы рез-та %1</translation>
+      <translation>Пределы результата %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_lowlimit_label</source>
-      <translation>Ниж. предел рез-та %1</translation>
+      <translation>Нижний предел результата %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_uplimit_label</source>
-      <translation>Верх. предел рез-та %1</translation>
+      <translation>Верхний предел результата %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_decplaces_label</source>
-      <translation>Дес. знаки рез-та %1</translation>
+      <translation>Десятичные знаки результата %1</translation>
     </message>
     <message>
       <source>vuviz_sample_factor_label</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
       <source>vuviz_absorbance_at_text_label</source>
-      <translation>Опт. плотность при</translation>
+      <translation>Оптическая плотность при</translation>
     </message>
     <message>
       <source>vuviz_result_absorbance_corr_text</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
       <source>vuviz_quan_quan_absorb_transm_label</source>
-      <translation>Опт. плотность/пропускание</translation>
+      <translation>Оптическая плотность/пропускание</translation>
     </message>
     <message>
       <source>vuviz_quan_constants_label</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
       <source>vuviz_result_auxs_text</source>
-      <translation>Вспомог. значения</translation>
+      <translation>Вспомогательные значения</translation>
     </message>
     <message>
       <source>vuviz_result_reslimits_label</source>
@@ -413,403 +413,403 @@
     </message>
     <message>
       <source>vuviz_result_lower_limit_av_text</source>
-      <translation>Ниж. предел анизид. числа</translation>
+      <translation>Нижний предел анизидинового числа</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_av_text</source>
-      <translation>Верх. предел анизид. числа</translation>
+      <translation>Верхний предел анизидинового числа</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_X_text</source>
-      <translation>Ниж. предел X</translation>
+      <translation>Нижний предел X</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_X_text</source>
-      <translation>Верх. предел X</translation>
+      <translation>Верхний предел X</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_Y_text</source>
-      <translation>Ниж. предел Y</translation>
+      <translation>Нижний предел Y</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_Y_text</source>
-      <translation>Верх. предел Y</translation>
+      <translation>Верхний предел Y</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_Z_text</source>
-      <translation>Ниж. предел Z</translation>
+      <translation>Нижний предел Z</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_Z_text</source>
-      <translation>Верх. предел Z</translation>
+      <translation>Верхний предел Z</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_x_text</source>
-      <translation>Ниж. предел x</translation>
+      <translation>Нижний предел x</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_x_text</source>
-      <translation>Верх. предел x</translation>
+      <translation>Верхний предел x</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_y_text</source>
-      <translation>Ниж. предел y</translation>
+      <translation>Нижний предел y</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_y_text</source>
-      <translation>Верх. предел y</translation>
+      <translation>Верхний предел y</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_z_text</source>
-      <translation>Ниж. предел z</translation>
+      <translation>Нижний предел z</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_z_text</source>
-      <translation>Верх. предел z</translation>
+      <translation>Верхний предел z</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_L_text</source>
-      <translation>Ниж. предел L*</translation>
+      <translation>Нижний предел L*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_L_text</source>
-      <translation>Верх. предел L*</translation>
+      <translation>Верхний предел L*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_a_text</source>
-      <translation>Ниж. предел a*</translation>
+      <translation>Нижний предел a*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_a_text</source>
-      <translation>Верх. предел a*</translation>
+      <translation>Верхний предел a*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_b_text</source>
-      <translation>Ниж. предел b*</translation>
+      <translation>Нижний предел b*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_b_text</source>
-      <translation>Верх. предел b*</translation>
+      <translation>Верхний предел b*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_u_text</source>
-      <translation>Ниж. предел u*</translation>
+      <translation>Нижний предел u*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_u_text</source>
-      <translation>Верх. предел u*</translation>
+      <translation>Верхний предел u*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_v_text</source>
-      <translation>Ниж. предел v*</translation>
+      <translation>Нижний предел v*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_v_text</source>
-      <translation>Верх. предел v*</translation>
+      <translation>Верхний предел v*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_cab_text</source>
-      <translation>Ниж. предел C*ab</translation>
+      <translation>Нижний предел C*ab</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_cab_text</source>
-      <translation>Верх. предел C*ab</translation>
+      <translation>Верхний предел C*ab</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_cuv_text</source>
-      <translation>Ниж. предел C*uv</translation>
+      <translation>Нижний предел C*uv</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_cuv_text</source>
-      <translation>Верх. предел C*uv</translation>
+      <translation>Верхний предел C*uv</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_suv_text</source>
-      <translation>Ниж. предел S*uv</translation>
+      <translation>Нижний предел S*uv</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_suv_text</source>
-      <translation>Верх. предел S*uv</translation>
+      <translation>Верхний предел S*uv</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaL_text</source>
-      <translation>Ниж. предел ΔL*</translation>
+      <translation>Нижний предел ΔL*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaL_text</source>
-      <translation>Верх. предел ΔL*</translation>
+      <translation>Верхний предел ΔL*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaa_text</source>
-      <translation>Ниж. предел Δa*</translation>
+      <translation>Нижний предел Δa*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaa_text</source>
-      <translation>Верх. предел Δa*</translation>
+      <translation>Верхний предел Δa*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detab_text</source>
-      <translation>Ниж. предел Δb*</translation>
+      <translation>Нижний предел Δb*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detab_text</source>
-      <translation>Верх. предел Δb*</translation>
+      <translation>Верхний предел Δb*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaCab_text</source>
-      <translation>Ниж. предел ΔC*ab</translation>
+      <translation>Нижний предел ΔC*ab</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaCab_text</source>
-      <translation>Верх. предел ΔC*ab</translation>
+      <translation>Верхний предел ΔC*ab</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaEab_text</source>
-      <translation>Ниж. предел ΔE*ab</translation>
+      <translation>Нижний предел ΔE*ab</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaEab_text</source>
-      <translation>Верх. предел ΔE*ab</translation>
+      <translation>Верхний предел ΔE*ab</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_srm_text</source>
-      <translation>Ниж. предел °SRM</translation>
+      <translation>Нижний предел °SRM</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_srm_text</source>
-      <translation>Верх. предел °SRM</translation>
+      <translation>Верхний предел °SRM</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_ebc_text</source>
-      <translation>Ниж. предел EBC</translation>
+      <translation>Нижний предел EBC</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_ebc_text</source>
-      <translation>Верх. предел EBC</translation>
+      <translation>Верхний предел EBC</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_i_text</source>
-      <translation>Ниж. предел I</translation>
+      <translation>Нижний предел I</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_i_text</source>
-      <translation>Верх. предел I</translation>
+      <translation>Верхний предел I</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_t_text</source>
-      <translation>Ниж. предел T</translation>
+      <translation>Нижний предел T</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_t_text</source>
-      <translation>Верх. предел T</translation>
+      <translation>Верхний предел T</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_apha_text</source>
-      <translation>Ниж. предел APHA</translation>
+      <translation>Нижний предел APHA</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_apha_text</source>
-      <translation>Верх. предел APHA</translation>
+      <translation>Верхний предел APHA</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_yi_text</source>
-      <translation>Ниж. предел YI</translation>
+      <translation>Нижний предел YI</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_yi_text</source>
-      <translation>Верх. предел YI</translation>
+      <translation>Верхний предел YI</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_color410_text</source>
-      <translation>Ниж. предел цвета 410</translation>
+      <translation>Нижний предел цвета 410</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_color410_text</source>
-      <translation>Верх. предел цвета 410</translation>
+      <translation>Верхний предел цвета 410</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha436_text</source>
-      <translation>Ниж. предел α(436)</translation>
+      <translation>Нижний предел α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_alpha436_text</source>
-      <translation>Верх. предел α(436)</translation>
+      <translation>Верхний предел α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha525_text</source>
-      <translation>Ниж. предел α(525)</translation>
+      <translation>Нижний предел α(525)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_alpha525_text</source>
-      <translation>Верх. предел α(525)</translation>
+      <translation>Верхний предел α(525)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha620_text</source>
-      <translation>Ниж. предел α(620)</translation>
+      <translation>Нижний предел α(620)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_alpha620_text</source>
-      <translation>Верх. предел α(620)</translation>
+      <translation>Верхний предел α(620)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sugar_text</source>
-      <translation>Ниж. предел цвета сахара</translation>
+      <translation>Нижний предел цвета сахара</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sugar_text</source>
-      <translation>Верх. предел цвета сахара</translation>
+      <translation>Верхний предел цвета сахара</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_icn_text</source>
-      <translation>Ниж. предел ICN</translation>
+      <translation>Нижний предел ICN</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_icn_text</source>
-      <translation>Верх. предел ICN</translation>
+      <translation>Верхний предел ICN</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacalpha254_text</source>
-      <translation>Ниж. предел SAC α(254)</translation>
+      <translation>Нижний предел SAC α(254)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacaplpha254_text</source>
-      <translation>Верх. предел SAC α(254)</translation>
+      <translation>Верхний предел SAC α(254)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacalpha436_text</source>
-      <translation>Ниж. предел SAC α(436)</translation>
+      <translation>Нижний предел SAC α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacaplpha436_text</source>
-      <translation>Верх. предел SAC α(436)</translation>
+      <translation>Верхний предел SAC α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacmuon254_text</source>
-      <translation>Ниж. предел SAC µ(254)</translation>
+      <translation>Нижний предел SAC µ(254)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacmuon254_text</source>
-      <translation>Верх. предел SAC µ(254)</translation>
+      <translation>Верхний предел SAC µ(254)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacmuon254corr_text</source>
-      <translation>Ниж. предел SAC µ(254) corr.</translation>
+      <translation>Нижний предел SAC µ(254) корр.</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacmuon254corr_text</source>
-      <translation>Верх. предел SAC µ(254) corr.</translation>
+      <translation>Верхний предел SAC µ(254) корр.</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_tx_text</source>
-      <translation>Ниж. предел Tx</translation>
+      <translation>Нижний предел Tx</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_tx_text</source>
-      <translation>Верх. предел Tx</translation>
+      <translation>Верхний предел Tx</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_ty_text</source>
-      <translation>Ниж. предел Ty</translation>
+      <translation>Нижний предел Ty</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_ty_text</source>
-      <translation>Верх. предел Ty</translation>
+      <translation>Верхний предел Ty</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_tz_text</source>
-      <translation>Ниж. предел Tz</translation>
+      <translation>Нижний предел Tz</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_tz_text</source>
-      <translation>Верх. предел Tz</translation>
+      <translation>Верхний предел Tz</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_orgconst_text</source>
-      <translation>Ниж. предел орг. конст.</translation>
+      <translation>Нижний предел орг. конст.</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_orgconst_text</source>
-      <translation>Верх. предел орг. конст.</translation>
+      <translation>Верхний предел орг. конст.</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_uv254_text</source>
-      <translation>Ниж. предел УФ опт. пл. 254</translation>
+      <translation>Нижний предел УФ опт. пл. 254</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_uv254_text</source>
-      <translation>Верх. предел УФ опт. пл. 254</translation>
+      <translation>Верхний предел УФ опт. пл. 254</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_astm_text</source>
-      <translation>Ниж. предел ASTM</translation>
+      <translation>Нижний предел ASTM</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_astm_text</source>
-      <translation>Верх. предел ASTM</translation>
+      <translation>Верхний предел ASTM</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_gardner_text</source>
-      <translation>Ниж. предел по Гарднеру</translation>
+      <translation>Нижний предел по Гарднеру</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_gardner_text</source>
-      <translation>Верх. предел по Гарднеру</translation>
+      <translation>Верхний предел по Гарднеру</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_hi_text</source>
-      <translation>Ниж. предел HI</translation>
+      <translation>Нижний предел HI</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_hi_text</source>
-      <translation>Верх. предел HI</translation>
+      <translation>Верхний предел HI</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_saybolt_text</source>
-      <translation>Ниж. предел по Сейболту</translation>
+      <translation>Нижний предел по Сейболту</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_saybolt_text</source>
-      <translation>Верх. предел по Сейболту</translation>
+      <translation>Верхний предел по Сейболту</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_l10_text</source>
-      <translation>Ниж. предел L*₁₀</translation>
+      <translation>Нижний предел L*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_l10_text</source>
-      <translation>Верх. предел L*₁₀</translation>
+      <translation>Верхний предел L*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_a10_text</source>
-      <translation>Ниж. предел a*₁₀</translation>
+      <translation>Нижний предел a*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_a10_text</source>
-      <translation>Верх. предел a*₁₀</translation>
+      <translation>Верхний предел a*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_b10_text</source>
-      <translation>Ниж. предел b*₁₀</translation>
+      <translation>Нижний предел b*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_b10_text</source>
-      <translation>Верх. предел b*₁₀</translation>
+      <translation>Верхний предел b*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_cab10_text</source>
-      <translation>Ниж. предел C*ab₁₀</translation>
+      <translation>Нижний предел C*ab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_cab10_text</source>
-      <translation>Верх. предел C*ab₁₀</translation>
+      <translation>Верхний предел C*ab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_hab10_text</source>
-      <translation>Ниж. предел hab₁₀</translation>
+      <translation>Нижний предел hab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_hab10_text</source>
-      <translation>Верх. предел hab₁₀</translation>
+      <translation>Верхний предел hab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_decimal_place_text</source>
@@ -1005,19 +1005,19 @@
     </message>
     <message>
       <source>vuviz_result_spectro_lot_text</source>
-      <translation>Партия хол. реакт.</translation>
+      <translation>Партия холостой пробы реактивов</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_testkitsexpired_text</source>
-      <translation>Срок годн. тест-набора</translation>
+      <translation>Срок годности тест-набора</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_text</source>
-      <translation>Хол. реакт. польз.</translation>
+      <translation>Холостая проба реактивов пользователя</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_time_text</source>
-      <translation>Время хол. реакт.</translation>
+      <translation>Время холостой пробы реактивов</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_test_kit_lot_text</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>Поз. в избранном</translation>
+      <translation>Место в избранном</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
       <source>vuviz_common_reference_values_label</source>
-      <translation>Оп. знач.</translation>
+      <translation>Опорные значения</translation>
     </message>
     <message>
       <source>vuviz_common_certificate_id_label</source>
@@ -1101,7 +1101,7 @@
     </message>
     <message>
       <source>vuviz_common_ref_absorbance_label</source>
-      <translation>Опорная опт. пл.</translation>
+      <translation>Опорная оптическая плотность</translation>
     </message>
     <message>
       <source>vuviz_common_test_media_label</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
       <source>vuviz_setup_fwupdate_optunit_text</source>
-      <translation>Обновление ПО оптич. блока</translation>
+      <translation>Обновление ПО оптического блока</translation>
     </message>
     <message>
       <source>vuviz_setup_fwupdate_instrument_text</source>
@@ -1213,7 +1213,7 @@
     </message>
     <message>
       <source>vuviz_eAnalysisType_photometricStr</source>
-      <translation>Фотом.</translation>
+      <translation>Фотометрия</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_scanStr</source>
@@ -1249,7 +1249,7 @@
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_OpticalUnitStr</source>
-      <translation>ПО оптич. блока</translation>
+      <translation>ПО оптического блока</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_TervalinStr</source>
@@ -1709,7 +1709,7 @@
     </message>
     <message>
       <source>vuviz_color_dilution_f</source>
-      <translation>Коэф. разбавления f</translation>
+      <translation>Коэффициент разбавления f</translation>
     </message>
     <message>
       <source>vuviz_favoritepos_0_text</source>
@@ -1745,15 +1745,15 @@
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Изменить</translation>
+      <translation>Изменить метод</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Запуск</translation>
+      <translation>Запуск метода</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Импорт</translation>
+      <translation>Импорт метода</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1821,7 +1821,7 @@
     </message>
     <message>
       <source>vuviz_popupabsobancesmissingtitle_text</source>
-      <translation>Нет опт. плотностей</translation>
+      <translation>Нет оптических плотностей</translation>
     </message>
     <message>
       <source>vuviz_popupabsobancesmissingcontent_text</source>
@@ -1845,7 +1845,7 @@
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_title_text</source>
-      <translation>Неверное положение</translation>
+      <translation>Неверное положение держателя</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_content_text</source>
@@ -1861,7 +1861,7 @@
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
-      <translation>Удалить опред. результата</translation>
+      <translation>Удалить определение результата</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_content_text</source>
@@ -1933,7 +1933,7 @@
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>
-      <translation>Хол. образца</translation>
+      <translation>Холостая образца</translation>
     </message>
     <message>
       <source>vuviz_periphal_connected_text</source>
@@ -1945,7 +1945,7 @@
     </message>
     <message>
       <source>vuviz_colorresultunreacted_test_solution_text</source>
-      <translation>Исх. раствор</translation>
+      <translation>Исходный раствор</translation>
     </message>
     <message>
       <source>vuviz_colorresultreacted_solution_text</source>
@@ -1969,7 +1969,7 @@
     </message>
     <message>
       <source>vuviz_blanksS_title_text</source>
-      <translation>Хол. образца</translation>
+      <translation>Холостая образца</translation>
     </message>
     <message>
       <source>vuviz_blanksR_title_text</source>
@@ -1977,7 +1977,7 @@
     </message>
     <message>
       <source>vuviz_blanksSR_title_text</source>
-      <translation>Хол. образца и реакт.</translation>
+      <translation>Холостая проба образца и реактивов</translation>
     </message>
     <message>
       <source>vuviz_spectro_rapid_measure_text</source>
@@ -2005,7 +2005,7 @@
     </message>
     <message>
       <source>vuviz_no_sample_blank_title_text</source>
-      <translation>Без хол. образца</translation>
+      <translation>Без холостой пробы образца</translation>
     </message>
     <message>
       <source>vuviz_reagent_blank_title_text</source>
@@ -2013,7 +2013,7 @@
     </message>
     <message>
       <source>vuviz_no_reagent_blank_title_text</source>
-      <translation>Без хол. реакт.</translation>
+      <translation>Без холостой пробы реактивов</translation>
     </message>
     <message>
       <source>vuviz_concentration_range_text</source>
@@ -2097,7 +2097,7 @@
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
-      <translation>Ошибка инициализ.</translation>
+      <translation>Ошибка инициализации</translation>
     </message>
     <message>
       <source>vuviz_low_light_text</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
       <source>vuviz_checkchamber_title</source>
-      <translation>Кюветное отделение</translation>
+      <translation>Проверьте кюветное отделение</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
@@ -2145,11 +2145,11 @@
     </message>
     <message>
       <source>vuviz_spectro_analyte_absorbance_a_text</source>
-      <translation>Опт. плотность аналита A</translation>
+      <translation>Оптическая плотность аналита A</translation>
     </message>
     <message>
       <source>vuviz_spectro_analyte_absorbance_b_text</source>
-      <translation>Опт. плотность аналита B</translation>
+      <translation>Оптическая плотность аналита B</translation>
     </message>
     <message>
       <source>vuviz_spectro_none_text</source>
@@ -2313,7 +2313,7 @@
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
-      <translation>Предупр. KovaDirect</translation>
+      <translation>Предупреждение KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_lamp_sleep_only_for_kvis_text</source>
@@ -2693,7 +2693,7 @@
     </message>
     <message>
       <source>vuviz_spectro_volatile_organic_acids_title</source>
-      <translation>Летучие орг. кислоты</translation>
+      <translation>Летучие органические кислоты</translation>
     </message>
     <message>
       <source>vuviz_spectro_fluoride_title</source>
@@ -3373,7 +3373,7 @@
     </message>
     <message>
       <source>stringFileds_000_photometricAppText</source>
-      <translation>Фотом.</translation>
+      <translation>Фотометрия</translation>
     </message>
     <message>
       <source>stringFileds_000_scanAppText</source>
@@ -3713,7 +3713,7 @@
     </message>
     <message>
       <source>vuviz_1003_absorbance_mean_num</source>
-      <translation>Ср. опт. плотн. (n=%1)</translation>
+      <translation>Средняя оптическая плотность (n=%1)</translation>
     </message>
     <message>
       <source>vuviz_1004_check_sample_compartment_title</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
       <source>vuviz_1029_test_history_text</source>
-      <translation>Ист. тестов</translation>
+      <translation>История тестов</translation>
     </message>
     <message>
       <source>vuviz_1034_sample_factors_label</source>
@@ -3873,11 +3873,11 @@
     </message>
     <message>
       <source>vuviz_desired_absorbance_label</source>
-      <translation>Заданная опт. плотность</translation>
+      <translation>Заданная оптическая плотность</translation>
     </message>
     <message>
       <source>vuviz_actual_absorbance_label</source>
-      <translation>Фактическая опт. плотность</translation>
+      <translation>Фактическая оптическая плотность</translation>
     </message>
     <message>
       <source>vuviz_photometric_drift_label</source>
@@ -3897,7 +3897,7 @@
     </message>
     <message>
       <source>vuviz_1012_method_list_photo</source>
-      <translation>Фотом.</translation>
+      <translation>Фотометрия</translation>
     </message>
     <message>
       <source>vuviz_1013_method_list_scan</source>
@@ -3913,7 +3913,7 @@
     </message>
     <message>
       <source>vuviz_1021_performance_tests_text</source>
-      <translation>Тесты характ.</translation>
+      <translation>Проверки характеристик</translation>
     </message>
     <message>
       <source>vuviz_1024_date_text</source>
@@ -4121,7 +4121,7 @@
     </message>
     <message>
       <source>vuviz_1082_initialOperation</source>
-      <translation>Ввод в экспл.</translation>
+      <translation>Первый запуск</translation>
     </message>
     <message>
       <source>vuviz_1083_lastService</source>
@@ -4239,11 +4239,11 @@
     </message>
     <message>
       <source>vuviz_1134_methodlist_refValues_text</source>
-      <translation>Оп. знач.</translation>
+      <translation>Опорные значения</translation>
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
-      <translation>Обновление ПО оптич. блока...</translation>
+      <translation>Обновление прошивки оптического блока...</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
@@ -4287,7 +4287,7 @@
     </message>
     <message>
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>До срока осталось %1 дн. Подробнее: Система &gt; Инструменты &gt; QD-Service &gt; Настр.</translation>
+      <translation>До срока осталось %1 дн. Подробнее: Система &gt; Инструменты &gt; QD-Service &gt; Настройки.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>
@@ -4408,7 +4408,7 @@
     </message>
     <message>
       <source>vuviz_spectro_analyte_absorbance_text</source>
-      <translation>Опт. плотность аналита</translation>
+      <translation>Оптическая плотность аналита</translation>
     </message>
     <message>
       <source>vuviz_1016_method_list_favorites</source>
@@ -4536,11 +4536,11 @@
     </message>
     <message>
       <source>vuviz_result_absorbance_a_text</source>
-      <translation>Опт. плотн. [A]</translation>
+      <translation>Оптическая плотность [A]</translation>
     </message>
     <message>
       <source>vuviz_result_namenum_label</source>
-      <translation>Название рез-та %1</translation>
+      <translation>Название результата %1</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_categories_text</source>

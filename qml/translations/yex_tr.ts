@@ -277,11 +277,11 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>Min. algılama</translation>
+      <translation>Minimum algılama</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>Maks. algılama</translation>
+      <translation>Maksimum algılama</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
@@ -329,7 +329,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_result_num_decplaces_label</source>
-      <translation>Sonuç %1 ondalık sayısı</translation>
+      <translation>Sonuç %1 ondalık basamak sayısı</translation>
     </message>
     <message>
       <source>vuviz_sample_factor_label</source>
@@ -1009,7 +1009,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_testkitsexpired_text</source>
-      <translation>Test kiti SKT</translation>
+      <translation>Test kiti son kullanma tarihi</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_text</source>
@@ -1085,7 +1085,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_common_reference_values_label</source>
-      <translation>Ref. değer</translation>
+      <translation>Referans değerler</translation>
     </message>
     <message>
       <source>vuviz_common_certificate_id_label</source>
@@ -1181,7 +1181,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_setup_application_catalog_label</source>
-      <translation>Uyg. kategorisi</translation>
+      <translation>Uygulama alanı</translation>
     </message>
     <message>
       <source>vuviz_common_kova_vis_text</source>
@@ -1193,7 +1193,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_common_instrument_snr_label</source>
-      <translation>Cihaz seri no.</translation>
+      <translation>Cihaz seri numarası</translation>
     </message>
     <message>
       <source>vuviz_common_fw_verion_label</source>
@@ -1213,7 +1213,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_photometricStr</source>
-      <translation>Fotom.</translation>
+      <translation>Fotometrik</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_scanStr</source>
@@ -1745,15 +1745,15 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Düzenle</translation>
+      <translation>Yöntemi düzenle</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Başla</translation>
+      <translation>Yöntemi başlat</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>İçe aktar</translation>
+      <translation>Yöntemi içe aktar</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1845,7 +1845,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_title_text</source>
-      <translation>Geçersiz konum</translation>
+      <translation>Geçersiz tutucu konumu</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_content_text</source>
@@ -1997,7 +1997,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_turbidity_correction_title_text</source>
-      <translation>Bulanıklık düz.</translation>
+      <translation>Bulanıklık düzeltme</translation>
     </message>
     <message>
       <source>vuviz_zero_adjustment_title_text</source>
@@ -2117,7 +2117,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_checkchamber_title</source>
-      <translation>Bölmeyi kontrol edin</translation>
+      <translation>Analiz bölmesini kontrol edin</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
@@ -2329,7 +2329,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_snr_instrument_text</source>
-      <translation>Cihaz seri no.</translation>
+      <translation>Cihaz seri numarası</translation>
     </message>
     <message>
       <source>vuviz_fw_instrument_text</source>
@@ -2533,7 +2533,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_tutorial_perform_photometric_measurement_PopText_220</source>
-      <translation>Fotometrik bir ölçüm yapın. Ana ekranda Fotom. öğesine dokunun.</translation>
+      <translation>Fotometrik bir ölçüm yapın. Ana ekranda Fotometrik öğesine dokunun.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_select_wavelength_Poptext_221</source>
@@ -3373,7 +3373,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>stringFileds_000_photometricAppText</source>
-      <translation>Fotom.</translation>
+      <translation>Fotometrik</translation>
     </message>
     <message>
       <source>stringFileds_000_scanAppText</source>
@@ -3777,7 +3777,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_1029_test_history_text</source>
-      <translation>Testler</translation>
+      <translation>Test geçmişi</translation>
     </message>
     <message>
       <source>vuviz_1034_sample_factors_label</source>
@@ -3897,7 +3897,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_1012_method_list_photo</source>
-      <translation>Fotom.</translation>
+      <translation>Fotometrik</translation>
     </message>
     <message>
       <source>vuviz_1013_method_list_scan</source>
@@ -4239,7 +4239,7 @@ boyları</translation>
     </message>
     <message>
       <source>vuviz_1134_methodlist_refValues_text</source>
-      <translation>Ref. değer</translation>
+      <translation>Referans değerler</translation>
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
