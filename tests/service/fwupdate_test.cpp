@@ -168,6 +168,15 @@ TEST_F(ServicePages, FirmwareTheOpticalUnitFileIsCopiedBeforeItsProgressScreen)
     EXPECT_TRUE(fwUpdateEnded());
     EXPECT_TRUE(testsupport::waitUntil([&] { return top() == screen; }));
     EXPECT_FALSE(g_SystemShuttingDown.load());
+
+    // Another attempt runs a task of its own.
+    fwUpdateDismiss();
+    fwUpdateStart();
+    ASSERT_TRUE(waitForPopup(tr.getOpticalUnitUpdatePopContentStr()));
+    tapPopupButton(tr.getPopupContinueButtonText());
+    EXPECT_TRUE(waitForPopup(tr.getEResultType_FailStr()));
+    EXPECT_TRUE(fwUpdateEnded());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return top() == screen; }));
 }
 
 TEST_F(ServicePages, FirmwareTestKitsAreReplacedFromTheStickAndEnterTheHistory)

@@ -113,6 +113,7 @@ private:
     std::atomic<int> m_workResult{0};
     std::unique_ptr<SubboardRelay> m_relay;
     std::unique_ptr<method::MF_SubboardFwUpdate> m_subboardTask;
+    bool m_subboardStarted = false;
     ScreenWorker m_worker; // last: joined before the rest goes
 };
 

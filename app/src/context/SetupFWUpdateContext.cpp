@@ -80,12 +80,16 @@ QString folderOf(const char* relative)
 
 using namespace setupfwupdate_detail;
 
-// Hands the task's reports on to the progress screen; a failure also lets
-// the instrument power off again.
+// Hands the task's reports on to the progress screen; a failure also ends
+// the update on the screen below, queued, and lets the instrument power off
+// again.
 class SetupFWUpdateContext::SubboardRelay : public SubboardFwUpdateProgress
 {
 public:
-    explicit SubboardRelay(SubboardFw_Update_Context* screen) : m_screen(screen) {}
+    SubboardRelay(SetupFWUpdateContext* owner, SubboardFw_Update_Context* screen)
+        : m_owner(owner), m_screen(screen)
+    {
+    }
     void set_fwPercent(float fraction) override
     {
         if (m_screen != nullptr)
@@ -94,12 +98,15 @@ public:
     void fwUpdateFailed() override
     {
         setup::SystemInfo::instance()->setPowerOffIgnored(0);
+        SetupFWUpdateContext* owner = m_owner;
+        QMetaObject::invokeMethod(owner, [owner] { owner->setUpdating(false); }, Qt::QueuedConnection);
         if (m_screen != nullptr)
             m_screen->fwUpdateFailed();
     }
 
 private:
-    SubboardFw_Update_Context* m_screen; // not owned; the screen above this one
+    SetupFWUpdateContext* m_owner;       // owns this relay
+    SubboardFw_Update_Context* m_screen; // not owned; the screen above the owner
 };
 
 SetupFWUpdateContext::SetupFWUpdateContext(hmi::ContextManager* contextManager)
@@ -315,9 +322,16 @@ void SetupFWUpdateContext::opticalUnitFirmwareCopied(bool copied)
         showResult(kKindErrorOk, tr.getFWUpdateOptUnit(), tr.get1111ConnectToUsbFlashContentStr());
         return;
     }
+    // A task runs once: another attempt after a failure takes a fresh one.
+    if (m_subboardStarted) {
+        hmi::ContextManager* manager = contextManager();
+        m_subboardTask = std::make_unique<method::MF_SubboardFwUpdate>(
+            [manager] { return projectResources(manager); });
+    }
+    m_subboardStarted = true;
     auto* progress = new SubboardFw_Update_Context(contextManager());
     contextManager()->pushContext(progress);
-    m_relay = std::make_unique<SubboardRelay>(progress);
+    m_relay = std::make_unique<SubboardRelay>(this, progress);
     m_subboardTask->start(m_relay.get());
 }
 
