@@ -56,7 +56,7 @@ public:
     };
 
     explicit SetupFWUpdateContext(hmi::ContextManager* contextManager);
-    // Joins the worker, then ends the sub-board task.
+    // Joins the worker, then ends the sub-board task (if the pop has not).
     ~SetupFWUpdateContext() override;
 
     void onContextPush() override;

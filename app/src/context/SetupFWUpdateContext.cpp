@@ -133,6 +133,10 @@ void SetupFWUpdateContext::onContextPush()
 
 void SetupFWUpdateContext::onContextPop()
 {
+    // The progress screen above has been popped before this one and is not
+    // deleted yet: its task ends here, never reporting to a screen gone.
+    m_subboardTask.reset();
+    m_relay.reset();
     m_settings.record().m_updatetype = m_type;
     m_settings.release(projectResources(contextManager()), true);
 }
@@ -323,7 +327,7 @@ void SetupFWUpdateContext::opticalUnitFirmwareCopied(bool copied)
         return;
     }
     // A task runs once: another attempt after a failure takes a fresh one.
-    if (m_subboardStarted) {
+    if (m_subboardStarted || !m_subboardTask) {
         hmi::ContextManager* manager = contextManager();
         m_subboardTask = std::make_unique<method::MF_SubboardFwUpdate>(
             [manager] { return projectResources(manager); });
