@@ -685,8 +685,9 @@ TEST_P(HomeIdentity, AnUnusableOrForeignIdentityStopsTheStartUp)
         if (c.chip == Chip::Blank)
             screenshot("EepromError");
     } else {
-        ASSERT_TRUE(testsupport::waitUntil(
-            [&] { return find("screenTitle") != nullptr && shown("screenTitle"); }, kWaitMs));
+        // The optical unit's update, with no way back.
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shown("setupFWUpdatePage"); }, kWaitMs));
+        EXPECT_FALSE(shown("backButton"));
         EXPECT_EQ(g_eepromCheckState, 2);
         EXPECT_EQ(g_InstrumentType.load(), c.instrumentType) << "the EEPROM's type is taken";
     }

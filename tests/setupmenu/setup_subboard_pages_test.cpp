@@ -4,7 +4,7 @@
 #include "setupmenu/setupmenu_rig.h"
 
 #include "context/ContextHelper.h"
-#include "context/HomeScreens.h"
+#include "context/SetupFWUpdateContext.h"
 #include "context/SubboardFw_Update_Context.h"
 #include "support/foreign_lease.h"
 

@@ -5,7 +5,7 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/HomeScreens.h"
+#include "context/SetupFWUpdateContext.h"
 #include "context/SetupServiceContext.h"
 #include "context/SetupToolboxContext.h"
 #include "context/SetupTutorialContext.h"

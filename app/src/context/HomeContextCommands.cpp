@@ -3,12 +3,12 @@
 #include "context/BarcodeEvent.h"
 #include "context/ContextHelper.h"
 #include "context/HomeContext.h"
-#include "context/HomeScreens.h"
 #include "context/MethodListContext.h"
 #include "context/MultiHistoryResultsContext.h"
 #include "context/PcKDevent.h"
 #include "context/ServiceEvent.h"
 #include "context/SetupContext.h"
+#include "context/SetupFWUpdateContext.h"
 #include "context/SetupTutorialContext.h"
 #include "context/ShutDownContext.h"
 #include "context/SpectroMainContext.h"
@@ -777,8 +777,9 @@ void HomeContext::openFirmwareUpdate(bool opticalUnit, bool showPrompt)
     update->setfwSelection(opticalUnit ? tr.translate("vuviz_eFirmwareUpdateType_OpticalUnitStr")
                                        : tr.translate("vuviz_eFirmwareUpdateType_InstrumentStr"));
     update->setShowBackBtn(false);
-    (void)showPrompt;
     pushScreen(update);
+    if (showPrompt)
+        QMetaObject::invokeMethod(update, &SetupFWUpdateContext::startButtonEvent, Qt::QueuedConnection);
 }
 
 void HomeContext::popupVersionDowngrade()

@@ -14,10 +14,4 @@ ScreenStandIn::ScreenStandIn(const QString& qmlPage, hmi::ContextManager* contex
 {
 }
 
-SetupFWUpdateContext::SetupFWUpdateContext(hmi::ContextManager* contextManager)
-    : ScreenStandIn(QStringLiteral("Setup_FWUpdate.qml"), contextManager,
-                    translator::UVTranslator::current().getSetupfwupdateText())
-{
-}
-
 } // namespace context

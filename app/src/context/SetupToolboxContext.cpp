@@ -1,10 +1,10 @@
 #include "context/SetupToolboxContext.h"
 
 #include "context/ContextHelper.h"
-#include "context/HomeScreens.h"
-#include "context/SetupTutorialContext.h"
 #include "context/ScreenPopups.h"
+#include "context/SetupFWUpdateContext.h"
 #include "context/SetupServiceContext.h"
+#include "context/SetupTutorialContext.h"
 #include "core/io/path_spec.h"
 #include "core/log.h"
 #include "core/platform.h"
