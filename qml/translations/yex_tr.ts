@@ -1253,7 +1253,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_TervalinStr</source>
-      <translation>Tervalin® yöntemleri</translation>
+      <translation>Tervalin® yöntemi</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_NoStr</source>
@@ -2349,7 +2349,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_fw_tervalin_method_text</source>
-      <translation>Tervalin® yöntemleri</translation>
+      <translation>Tervalin® yöntemi</translation>
     </message>
     <message>
       <source>vuviz_os_version_text</source>
