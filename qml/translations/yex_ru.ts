@@ -1249,7 +1249,7 @@
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_OpticalUnitStr</source>
-      <translation>ПО оптического блока</translation>
+      <translation>ПО оптич. блока</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_TervalinStr</source>
