@@ -1,9 +1,10 @@
 // The performance-test blank screen over the stored performance tests: its
 // wavelengths, blank values, list and chart, the messages its prompt, back,
 // stop and home buttons send to a listening job, the stored blank, the end
-// of the blank, and a real blank on the simulated measuring cell.
+// of the blank, and a real blank on the simulated measuring cell. What
+// follows the blank (its result screen) is tested with the result side.
 
-#include "performance/performance_rig.h"
+#include "performance/performance_job_rig.h"
 
 #include "context/OnlineScreenPerformanceTestBlankContext.h"
 #include "context/BlankPerformanceTestResultContext.h"
@@ -41,88 +42,7 @@ QString done()
     return translator::UVTranslator::current().getEMeasurementStatus_DoneStr();
 }
 
-QString stop()
-{
-    return translator::UVTranslator::current().getEMeasurementStatus_StopStr();
-}
-
-class PerformanceBlankPages : public performancetest::PerformanceRig
-{
-protected:
-    void SetUp() override
-    {
-        PerformanceRig::SetUp();
-        jobs.start();
-        project.setJobServiceProxy(jobs.proxy);
-    }
-    void TearDown() override
-    {
-        jobs.proxy->terminateJobs();
-        PerformanceRig::TearDown();
-    }
-
-    // Changes the stored method.
-    void edit(const std::string& id, const std::function<void(method::Method&)>& change)
-    {
-        resource::MethodEditSession session(id);
-        serviceProxy->requestSession(session);
-        ASSERT_TRUE(session.isActive()) << id;
-        change(session.getMethod());
-        EXPECT_TRUE(session.commit());
-        serviceProxy->releaseSession(session);
-    }
-    template <typename Step> static typename Step::RecordType& recordOf(method::Method& m)
-    {
-        std::shared_ptr<method::MFNode> node;
-        if (MethodHelper::findMFByType(m, Step::kTypeId, node) < 0) {
-            node = std::make_shared<Step>();
-            m.addChild(node);
-        }
-        return std::static_pointer_cast<Step>(node)->getRecord();
-    }
-    // "701" with background correction and its first three wavelengths.
-    void accuracyWithCorrection(const std::array<const char*, 3>& wavelengths)
-    {
-        edit("701", [&](method::Method& m) {
-            recordOf<method::MF_WavePath>(m).m_backgroundCorrect = true;
-            MFPerformanceTestRecord& test = recordOf<method::MF_PerformanceTest>(m);
-            test.m_wavelength1 = decfloat(wavelengths[0]);
-            test.m_wavelength2 = decfloat(wavelengths[1]);
-            test.m_wavelength3 = decfloat(wavelengths[2]);
-        });
-    }
-    Screen* screenOn(const std::string& id)
-    {
-        return new Screen(navigator(), resource::MethodEditSession(id));
-    }
-    // A job that records every message until it is stopped.
-    std::uint64_t listeningJob()
-    {
-        log = std::make_shared<jobtest::MessageLog>();
-        jobs.script = jobtest::listeningScript(log);
-        return jobs.createOk();
-    }
-    // Stops the job and waits for its end (one job runs at a time).
-    void endJob(std::uint64_t job)
-    {
-        jobtest::await(jobs.proxy->terminateJob(job));
-        EXPECT_TRUE(jobs.reaches(job, job::eJobStateTerminated));
-    }
-    ::testing::AssertionResult tookExactly(const std::vector<std::uint16_t>& ids)
-    {
-        testsupport::waitUntil([&] { return log->ids().size() >= ids.size(); });
-        testsupport::settle();
-        if (log->ids() == ids)
-            return ::testing::AssertionSuccess();
-        ::testing::AssertionResult failed = ::testing::AssertionFailure() << "took";
-        for (std::uint16_t id : log->ids())
-            failed << " " << id;
-        return failed;
-    }
-
-    jobtest::ServiceRig jobs;
-    std::shared_ptr<jobtest::MessageLog> log;
-};
+using PerformanceBlankPages = performancetest::PerformanceJobRig;
 
 // Wavelength texts by test, the single view or the list, the correction row.
 TEST_F(PerformanceBlankPages, WavelengthsShowByTest)
@@ -151,7 +71,7 @@ TEST_F(PerformanceBlankPages, WavelengthsShowByTest)
             test.m_wavelength1 = decfloat("440.04");
             test.m_wavelength2 = decfloat("546");
         });
-        std::unique_ptr<Screen> screen(screenOn(c.id));
+        std::unique_ptr<Screen> screen(blankScreen(c.id));
         QSignalSpy single(screen.get(), &Screen::isSingleMeasurementVisibleChanged);
         screen->init_WaveLength_Value(c.wavelengths);
         EXPECT_EQ(screen->rowCount(), c.rows) << c.id;
@@ -169,7 +89,7 @@ TEST_F(PerformanceBlankPages, WavelengthsShowByTest)
 TEST_F(PerformanceBlankPages, BlankValuesFillTheList)
 {
     accuracyWithCorrection({"440.00", "546.05", "635.00"});
-    auto* screen = screenOn("701");
+    auto* screen = blankScreen("701");
     navigator()->pushContext(screen);
     page = rig->waitFor("onlinePerformanceBlankScreen");
     screen->init_WaveLength_Value({8400, 4400, 5460, 6350});
@@ -204,7 +124,7 @@ TEST_F(PerformanceBlankPages, BlankValuesFillTheList)
 // A scan blank moves its cursor over the chart, one row per point.
 TEST_F(PerformanceBlankPages, ScanPointsFillTheChart)
 {
-    auto* screen = screenOn("B01");
+    auto* screen = blankScreen("B01");
     ASSERT_NE(screen->getChartModel(), nullptr);
     EXPECT_EQ(screen->getListModel(), nullptr);
     navigator()->pushContext(screen);
@@ -223,7 +143,7 @@ TEST_F(PerformanceBlankPages, ButtonsDriveTheJob)
 {
     edit("801", [](method::Method& m) { recordOf<method::MF_Blank>(m).m_remeasureBlank = true; });
     const std::uint64_t job = listeningJob();
-    auto* screen = screenOn("801");
+    auto* screen = blankScreen("801");
     screen->setJobId(job);
     navigator()->pushContext(screen);
     screen->setIsShowPrompt(true);
@@ -252,7 +172,7 @@ TEST_F(PerformanceBlankPages, DriftAndFlatnessGoOnWithoutASamplePrompt)
 {
     for (const char* id : {"A01", "B01"}) {
         const std::uint64_t job = listeningJob();
-        auto* screen = screenOn(id);
+        auto* screen = blankScreen(id);
         screen->setJobId(job);
         navigator()->pushContext(screen);
         screen->blank_analysis_done(false, true);
@@ -289,7 +209,7 @@ TEST_F(PerformanceBlankPages, BlankIsStoredForItsPosition)
             }
         });
         {
-            std::unique_ptr<Screen> screen(screenOn("801"));
+            std::unique_ptr<Screen> screen(blankScreen("801"));
             screen->setIsServiceMode(c.service);
             screen->init_WaveLength_Value({8400, 5460});
             screen->setlamda_Blank_Value("0.5", "3");
@@ -320,7 +240,7 @@ TEST_F(PerformanceBlankPages, AStoredBlankShowsTheScreenOnce)
 {
     edit("801", [](method::Method& m) { recordOf<method::MF_Blank>(m).m_remeasureBlank = false; });
     const std::uint64_t job = listeningJob();
-    auto* screen = screenOn("801");
+    auto* screen = blankScreen("801");
     screen->setJobId(job);
     QSignalSpy waiting(screen, &Screen::signal_closeMeasureWaiting);
     screen->blank_analysis_done(false, false);
@@ -334,61 +254,13 @@ TEST_F(PerformanceBlankPages, AStoredBlankShowsTheScreenOnce)
     EXPECT_TRUE(tookExactly({8119, 8119}));
 }
 
-// Stopped after the correction value alone: the first wavelength still
-// without a value shows Stop; the blank result screen stays on view with
-// that row, its home button, and no job.
-TEST_F(PerformanceBlankPages, AStopMarksTheWavelengthWhereTheBlankEnded)
-{
-    accuracyWithCorrection({"440.0", "546.0", "635.0"});
-    const std::uint64_t job = listeningJob();
-    auto* screen = screenOn("701");
-    screen->setJobId(job);
-    const std::size_t below = navigator()->getContextStack().size();
-    navigator()->pushContext(screen);
-    QSignalSpy home(screen, &Screen::goHome);
-    screen->init_WaveLength_Value({8400, 4400, 5460, 6350});
-    screen->setlamda_Blank_Value("0.5", "3");
-    screen->stopButtonEvent();
-    screen->blank_analysis_done(true, true);
-    screen->analysis_done(true);
-    context::BlankPerformanceTestResultContext* result = screen->afterBlankScreen();
-    ASSERT_NE(result, nullptr);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == result; }));
-    EXPECT_EQ(screen->listRows()[1][1], stop());
-    EXPECT_EQ(screen->listRows()[2][1], "---");
-    EXPECT_EQ(screen->jobId(), 0u);
-    ASSERT_EQ(result->blankRows().size(), 4u);
-    EXPECT_EQ(result->blankRows()[1][1], stop());
-    EXPECT_TRUE(result->property("isHomeBtnVisible").toBool());
-    const auto stack = navigator()->getContextStack();
-    EXPECT_EQ(std::count(stack.begin(), stack.end(), result->followUp()), 0) << "the test does not go on";
-    EXPECT_EQ(home.count(), 0);
-    EXPECT_TRUE(tookExactly({8080}));
-    page = rig->waitFor("resultPerformanceBlankScreen");
-    ASSERT_NE(page, nullptr);
-    testsupport::settle();
-    screenshot("ResultPerformanceBlankScreen-stopped");
-
-    // Its home leads home through the blank screen; its close pops both
-    // and tells the blank screen's creator.
-    QSignalSpy resultHome(result, &context::UVContextBase::goHome);
-    result->goHomeButtonEvent();
-    EXPECT_EQ(resultHome.count(), 1);
-    EXPECT_EQ(home.count(), 1);
-    QSignalSpy closed(screen, &Screen::resultBlankClose);
-    result->resultScreenCloseButtonEvent();
-    context::UVContextBase::enableAllClicks();
-    EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(navigator()->getContextStack().size(), below);
-}
-
 // Without the test's steps: no list, no chart, nothing after the blank, and
 // the end goes home. A screen made for after the blank goes with a blank
 // screen that never showed it.
 TEST_F(PerformanceBlankPages, WithoutTheTestsStepsTheEndGoesHome)
 {
     addMethod(testsupport::makeMethod("E01", "Noise", 8));
-    auto* bare = screenOn("E01");
+    auto* bare = blankScreen("E01");
     EXPECT_EQ(bare->getListModel(), nullptr);
     EXPECT_EQ(bare->getChartModel(), nullptr);
     EXPECT_EQ(bare->afterBlankScreen(), nullptr);
@@ -400,7 +272,7 @@ TEST_F(PerformanceBlankPages, WithoutTheTestsStepsTheEndGoesHome)
     bare->analysis_done(false);
     EXPECT_TRUE(testsupport::waitUntil([&] { return home.count() == 1; }));
 
-    std::unique_ptr<Screen> screen(screenOn("801"));
+    std::unique_ptr<Screen> screen(blankScreen("801"));
     QPointer<context::UVContextBase> after(screen->afterBlankScreen());
     ASSERT_FALSE(after.isNull());
     screen.reset();
@@ -413,7 +285,7 @@ TEST_F(PerformanceBlankPages, HomeAndServiceEnds)
 {
     {
         const std::uint64_t job = listeningJob();
-        auto* screen = screenOn("801");
+        auto* screen = blankScreen("801");
         screen->setJobId(job);
         navigator()->pushContext(screen);
         QSignalSpy home(screen, &Screen::goHome);
@@ -427,7 +299,7 @@ TEST_F(PerformanceBlankPages, HomeAndServiceEnds)
         testsupport::settle();
     }
     const std::uint64_t job = listeningJob();
-    auto* screen = screenOn("801");
+    auto* screen = blankScreen("801");
     screen->setIsServiceMode(true);
     screen->setJobId(job);
     navigator()->pushContext(screen);
@@ -442,43 +314,6 @@ TEST_F(PerformanceBlankPages, HomeAndServiceEnds)
     ASSERT_TRUE(testsupport::waitUntil([&] { return serviceHomes == 1; }));
     EXPECT_EQ(jobAtEnd, 0u);
     EXPECT_NE(top(), screen) << "popped";
-}
-
-// The end of the blank shows the blank result screen with the job, which
-// puts the test's online screen on top and lets the job go on (8113); their
-// restart and blank close come back through the blank screen to its creator.
-TEST_F(PerformanceBlankPages, TheBlankResultLeadsOnToTheTestAndBack)
-{
-    const std::uint64_t job = listeningJob();
-    auto* screen = screenOn("801");
-    screen->setJobId(job);
-    screen->setCuvettePos("10 mm");
-    const std::size_t below = navigator()->getContextStack().size();
-    navigator()->pushContext(screen);
-    context::BlankPerformanceTestResultContext* result = screen->afterBlankScreen();
-    ASSERT_NE(result, nullptr);
-    context::UVContextBase* online = result->followUp();
-    ASSERT_NE(online, nullptr);
-    EXPECT_EQ(screen->followUpScreen(), online) << "the sample steps report to the online screen";
-    screen->analysis_done(false);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == online; }));
-    const auto stack = navigator()->getContextStack();
-    ASSERT_GE(stack.size(), 2u);
-    EXPECT_EQ(stack[stack.size() - 2], result);
-    EXPECT_EQ(result->jobId(), job);
-    EXPECT_EQ(online->jobId(), job);
-    EXPECT_EQ(online->cuvette_Pos(), "10 mm");
-    EXPECT_FALSE(result->property("isHomeBtnVisible").toBool());
-    EXPECT_TRUE(tookExactly({8113}));
-
-    // The online screen's restart pops it and the blank result, and comes
-    // back through the blank screen to its creator.
-    QSignalSpy restart(screen, &Screen::restart);
-    Q_EMIT online->restart(true);
-    ASSERT_EQ(restart.count(), 1);
-    EXPECT_TRUE(restart.at(0).at(0).toBool());
-    EXPECT_EQ(navigator()->getContextStack().size(), below + 1);
-    EXPECT_EQ(top(), screen);
 }
 
 // A noise test's blank on the simulated measuring cell, run as a job with

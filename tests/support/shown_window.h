@@ -57,6 +57,21 @@ public:
             },
             timeoutMs);
     }
+    // Nothing shows in the window's overlay, where the popups and the
+    // keyboard show: an answered popup whose page has left its interaction
+    // layer stays there, modal, until it is deleted, and takes every tap.
+    bool overlayEmpty() const
+    {
+        QQuickWindow* shownWindow = window();
+        if (shownWindow == nullptr)
+            return true;
+        for (QQuickItem* layer : shownWindow->contentItem()->childItems())
+            if (layer->inherits("QQuickOverlay"))
+                for (QQuickItem* child : layer->childItems())
+                    if (child->isVisible())
+                        return false;
+        return true;
+    }
     // Taps the one button of the OK/Cancel popup on top.
     void tapPopupButton()
     {

@@ -4,7 +4,7 @@
 // mark. The page shows at once; the rows are read on a worker and filled in
 // when read. A row opens the stored result; Delete removes every stored
 // performance-test result after a question, on the worker behind a waiting
-// popup.
+// popup. While the worker runs the page's buttons are disabled.
 
 #include "context/ContextBase.h"
 #include "context/HistoryResults.h"
@@ -28,6 +28,7 @@ class MultiTestResultsContext : public ContextBase
     Q_PROPERTY(model::NormalListModel* model READ getModel CONSTANT)
     Q_PROPERTY(QVariantList columnWidths READ getColumnWidths NOTIFY columnWidthsChanged)
     Q_PROPERTY(bool isDeleteBtnEnabled READ isDeleteBtnEnabled NOTIFY isDeleteBtnEnabledChanged)
+    Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
 public:
     // Starts reading the stored results.
     explicit MultiTestResultsContext(hmi::ContextManager* contextManager);
@@ -36,7 +37,7 @@ public:
     bool isDeleteBtnEnabled() const;
     // The listed results, newest first, as the rows show them.
     const std::vector<HistoryEntry>& entries() const { return m_entries; }
-    // Reading or deleting runs.
+    // Reading or deleting runs (until its answer has shown it).
     bool isBusy() const { return m_worker.busy(); }
 
 Q_SIGNALS:
@@ -44,6 +45,7 @@ Q_SIGNALS:
     void goBack();
     void columnWidthsChanged();
     void isDeleteBtnEnabledChanged();
+    void isBusyChanged();
     // The rows are read and shown.
     void resultsRead();
 

@@ -1,6 +1,8 @@
 #pragma once
 // A screen's work off the GUI thread, one job at a time: the answer runs
 // queued in the receiver's thread (not at all once the receiver is gone).
+// A job with an answer counts as busy until its answer runs, so that what
+// the answer shows and busy() never disagree.
 // The destructor asks the job to stop and joins it, so a screen that owns a
 // worker as its last member never outlives its job.
 
@@ -8,6 +10,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace context {
@@ -22,13 +25,15 @@ public:
 
     // False while a job runs. The work may poll stopRequested().
     bool start(std::function<void()> work, std::function<void()> answer);
-    bool busy() const { return m_busy; }
+    bool busy() const { return *m_busy; }
     const std::atomic<bool>& stopRequested() const { return m_stop; }
 
 private:
     QObject* m_receiver; // not owned
     std::thread m_thread;
-    std::atomic<bool> m_busy{false};
+    // Shared with the queued answer, which may outlive a worker whose
+    // receiver is not its owner.
+    std::shared_ptr<std::atomic<bool>> m_busy = std::make_shared<std::atomic<bool>>(false);
     std::atomic<bool> m_stop{false};
 };
 

@@ -59,6 +59,7 @@ MultiTestResultsContext::MultiTestResultsContext(hmi::ContextManager* contextMan
             }
             showRows();
             Q_EMIT isDeleteBtnEnabledChanged();
+            Q_EMIT isBusyChanged();
             Q_EMIT resultsRead();
         });
 }
@@ -118,22 +119,26 @@ void MultiTestResultsContext::deleteAnswered(int answer)
 {
     if (answer != model::OkCancelPopupInteractionModel::Yes || m_entries.empty() || m_worker.busy())
         return;
-    m_waitingPopup = popups::showWaiting(*this);
     auto deleted = std::make_shared<std::vector<std::string>>();
     const ResourceServiceProxyPtr store = projectResources(contextManager());
     const std::vector<std::string> names = m_rackNames;
-    m_worker.start([store, names, deleted] { *deleted = deleteResults(store, names, kPerformanceHistory); },
-                   [this, deleted] {
-                       popups::cancel(*this, m_waitingPopup);
-                       m_waitingPopup = -1;
-                       if (deleted->size() != 0)
-                           CORE_LOG(ALWAYS, core::log::kLevelAny,
-                                    "MultiTestResultsContext::%s (LINE: %d) %d deleted", "deleteAllResults",
-                                    __LINE__, static_cast<int>(deleted->size()));
-                       dropDeleted(*deleted, m_entries, m_dates, m_rackNames);
-                       showRows();
-                       Q_EMIT isDeleteBtnEnabledChanged();
-                   });
+    const bool started = m_worker.start(
+        [store, names, deleted] { *deleted = deleteResults(store, names, kPerformanceHistory); },
+        [this, deleted] {
+            popups::cancel(*this, m_waitingPopup);
+            m_waitingPopup = -1;
+            if (deleted->size() != 0)
+                CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiTestResultsContext::%s (LINE: %d) %d deleted",
+                         "deleteAllResults", __LINE__, static_cast<int>(deleted->size()));
+            dropDeleted(*deleted, m_entries, m_dates, m_rackNames);
+            showRows();
+            Q_EMIT isDeleteBtnEnabledChanged();
+            Q_EMIT isBusyChanged();
+        });
+    if (!started)
+        return;
+    m_waitingPopup = popups::showWaiting(*this);
+    Q_EMIT isBusyChanged();
 }
 
 } // namespace context

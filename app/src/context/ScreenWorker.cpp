@@ -13,19 +13,29 @@ ScreenWorker::~ScreenWorker()
 
 bool ScreenWorker::start(std::function<void()> work, std::function<void()> answer)
 {
-    if (m_busy)
+    if (*m_busy)
         return false;
+    // The last job's thread has posted its answer and is ending.
     if (m_thread.joinable())
         m_thread.join();
-    m_busy = true;
+    *m_busy = true;
     // The receiver outlives the thread (see the destructor); an answer still
     // queued when it goes is dropped with it.
-    m_thread = std::thread([this, work = std::move(work), answer = std::move(answer)] {
-        work();
-        if (answer)
-            QMetaObject::invokeMethod(m_receiver, answer, Qt::QueuedConnection);
-        m_busy = false;
-    });
+    m_thread = std::thread(
+        [receiver = m_receiver, busy = m_busy, work = std::move(work), answer = std::move(answer)] {
+            work();
+            if (!answer) {
+                *busy = false;
+                return;
+            }
+            QMetaObject::invokeMethod(
+                receiver,
+                [busy, answer] {
+                    *busy = false;
+                    answer();
+                },
+                Qt::QueuedConnection);
+        });
     return true;
 }
 

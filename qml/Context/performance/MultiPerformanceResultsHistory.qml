@@ -4,12 +4,15 @@ import "../Style"
 
 // The performance-test history: date and time, test name and a pass/fail
 // mark per stored result, newest first; a tap opens one. Delete removes
-// every stored performance-test result after a question.
+// every stored performance-test result after a question. While the rows are
+// read or deleted the buttons are disabled.
 Rectangle {
     id: page
     objectName: "multiPerformanceResultsHistory"
     property var context
     signal goHome()
+    // The rows are read or deleted: the buttons wait.
+    readonly property bool idle: context !== undefined && context !== null && !context.isBusy
     readonly property var widths: context && context.columnWidths.length > 0 ? context.columnWidths : [40, 52, 8]
     width: Layouts.viewWidth
     height: Layouts.viewHeight
@@ -60,7 +63,7 @@ Rectangle {
         objectName: "deleteButton"
         x: Layouts.funcbutton_x
         y: 117
-        enabled: page.context !== undefined && page.context !== null && page.context.isDeleteBtnEnabled
+        enabled: page.idle && page.context.isDeleteBtnEnabled
         backgroundImage_re: enabled ? Images.functionButton_Delete_Normal : Images.functionButton_Delete_Disabled
         backgroundImage_pr: Images.functionButton_Delete_Pressed
         onClicked: page.context.deleteData()
@@ -69,8 +72,9 @@ Rectangle {
         objectName: "backButton"
         x: Layouts.funcbutton_x
         y: Layouts.funcbutton_ybottom
-        backgroundImage_re: Images.functionButton_Back_Normal
+        enabled: page.idle
+        backgroundImage_re: enabled ? Images.functionButton_Back_Normal : Images.functionButton_Back_Disabled
         backgroundImage_pr: Images.functionButton_Back_Pressed
-        onClicked: if (page.context) page.context.backBtnClicked()
+        onClicked: page.context.backBtnClicked()
     }
 }

@@ -1,166 +1,19 @@
 // The performance-test history and a stored performance-test result in the
 // running user interface, over a real store with the report service and the
-// simulated line printer; pictures under screenshots/performance/.
+// simulated line printer.
 
-#include "lists/lists_rig.h"
+#include "performanceresults/results_rig.h"
 
-#include "context/MultiTestResultsContext.h"
-#include "context/PerformanceParametersContext.h"
-#include "context/SingleTestResultContext.h"
 #include "model/NormalListModel.h"
 #include "resource/Session.h"
-#include "result/ResultHelper.h"
 #include "support/foreign_lease.h"
-
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
-namespace {
+using performanceresults::PerformanceResultsPages;
+using performanceresults::translated;
 
-constexpr int kHistoryWaitMs = testsupport::ShownWindow::kShownWaitMs;
-
-class HistoryPerformancePages : public liststest::ListsPages
-{
-protected:
-    // A stored performance test of the type; sampleId empty names it by
-    // methodId.
-    std::string storeTest(const std::string& date, int type, const std::string& sampleId,
-                          const std::string& methodId, const std::string& status)
-    {
-        liststest::StoredResult result{date, type, sampleId, "Method " + methodId, "", status == "FAIL" ? 1 : 0,
-                                       status};
-        result.more = [methodId](result::ResultRack& rack) {
-            printouttest::SlotWriter(rack, "S1").text("MethodID", methodId);
-        };
-        return store(result);
-    }
-    // A photometric-accuracy result of two filters, as the test stores it.
-    std::string storeAccuracy()
-    {
-        liststest::StoredResult result{minutesBefore(0), 7, "", "Method 702", "", 0, "PASS"};
-        result.more = [](result::ResultRack& rack) {
-            auto writer = printouttest::SlotWriter(rack, "S1")
-                              .text("MethodID", "702")
-                              .text("ReferenceMaterialID", "F1")
-                              .text("CertificationID", "C2")
-                              .integer("PerformanceWavelengthNum", 2)
-                              .text("OverAllStatus", "Passed");
-            for (int i = 1; i <= 2; ++i) {
-                const std::string n = std::to_string(i);
-                writer.text("RefWavelength" + n, "546.1")
-                    .text("RefAbsorbance" + n, "0.500" + n)
-                    .text("CalibrationUncertainty" + n, "0.0030")
-                    .text("InstrumentSpecification" + n, "0.0050");
-            }
-            result::ResultHelper helper(&rack);
-            helper.setResultStrings("S1", "AbsorbanceResults", {"0.5034", "1.0021"}, 0);
-            helper.setResultStrings("S1", "PerformanceResultValue", {"0.0033 [OK]", "0.0020 [OK]"}, 0);
-            helper.setResultStrings("S1", "PhotometricAccuracyLimit", {"± 0.0050", "± 0.0090"}, 0);
-        };
-        return store(result);
-    }
-    void setTimeFormat(int format)
-    {
-        resource::GeneralSettingsRecord_EditSession edit("GeneralSettings");
-        serviceProxy->requestSession(edit);
-        ASSERT_TRUE(edit.isActive());
-        edit.getRecord().m_timeFormat = static_cast<ETimeFormat>(format);
-        ASSERT_TRUE(edit.commit());
-        serviceProxy->releaseSession(edit);
-    }
-    // The history pushed as the performance-test list pushes it, its rows read.
-    context::MultiTestResultsContext* openHistory()
-    {
-        auto* history = new context::MultiTestResultsContext(navigator());
-        navigator()->pushContext(history);
-        EXPECT_TRUE(waitShown("multiPerformanceResultsHistory"));
-        EXPECT_TRUE(testsupport::waitUntil([&] { return !history->isBusy(); }, kHistoryWaitMs));
-        testsupport::settle();
-        return history;
-    }
-    context::SingleTestResultContext* openResult(const std::string& rack, int status = 0)
-    {
-        auto* single = new context::SingleTestResultContext(navigator(), QString::fromStdString(rack), status);
-        navigator()->pushContext(single);
-        EXPECT_TRUE(waitShown("historyAllData"));
-        return single;
-    }
-    void plugPrinter(bool connected)
-    {
-        usb->deviceStateChanged({14, "Line_Printer", connected});
-        testsupport::settle();
-    }
-    // No popup on any interaction level (a closing one still takes taps).
-    bool popupsGone()
-    {
-        return testsupport::waitUntil(
-            [&] {
-                for (const char* layer : {"interactionLayer200", "interactionLayer300", "interactionLayer330",
-                                          "interactionLayer331", "interactionLayer332", "interactionLayer400",
-                                          "interactionLayer500", "interactionLayer600", "interactionLayer700"}) {
-                    QObject* loader = find(layer);
-                    if (loader == nullptr || loader->property("item").value<QObject*>() != nullptr)
-                        return false;
-                }
-                return true;
-            },
-            kHistoryWaitMs);
-    }
-    // Taps print: the waiting popup shows, the run ends (printed or not) and
-    // the popup closes.
-    void printFromPage(context::SingleTestResultContext& single, bool printed)
-    {
-        QSignalSpy done(&single, &context::SingleResultContext::jobDone);
-        tap("printButton");
-        ASSERT_TRUE(waitForPopup(translator::UVTranslator::current().translate("vuviz_Printer_WaitStr")));
-        ASSERT_TRUE(testsupport::waitUntil([&] { return done.count() == 1; }, 60000));
-        EXPECT_EQ(done.at(0).at(0).toBool(), printed);
-        ASSERT_TRUE(waitGone("okCancelMessage"));
-    }
-    // Taps the named item of the page shown (a page popped a moment ago may
-    // still hold one of the same name).
-    void tapOn(const char* page, const char* name)
-    {
-        auto* item = testsupport::findObject<QQuickItem>(find(page), QString::fromLatin1(name));
-        ASSERT_NE(item, nullptr) << name;
-        testsupport::tapItem(window(), item);
-    }
-    bool printEnabled() const { return find("printButton")->property("enabled").toBool(); }
-    void shot(const std::string& name)
-    {
-        testsupport::settle();
-        rig->screenshot(name, "performance");
-    }
-};
-
-// The print template logs each line it prints as a debug message: those are
-// no page's warnings and are left out while it lives.
-class PrintedLinesUnlogged
-{
-public:
-    PrintedLinesUnlogged() { s_previous = qInstallMessageHandler(&PrintedLinesUnlogged::handle); }
-    ~PrintedLinesUnlogged() { qInstallMessageHandler(s_previous); }
-    PrintedLinesUnlogged(const PrintedLinesUnlogged&) = delete;
-    PrintedLinesUnlogged& operator=(const PrintedLinesUnlogged&) = delete;
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (type != QtDebugMsg && s_previous != nullptr)
-            s_previous(type, context, text);
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-};
-
-QString translated(const char* key)
-{
-    return translator::UVTranslator::current().translate(key);
-}
-
-} // namespace
-
-TEST_F(HistoryPerformancePages, ListsTheNewest21AndDeletesEveryPerformanceTest)
+TEST_F(PerformanceResultsPages, ListsTheNewest21AndDeletesEveryPerformanceTest)
 {
     // 25 performance tests, oldest first, normal results between them; the
     // newest without a sample ID, named by its test.
@@ -194,7 +47,7 @@ TEST_F(HistoryPerformancePages, ListsTheNewest21AndDeletesEveryPerformanceTest)
         EXPECT_EQ(history->getModel()->isRowRightIconShowByStatus(row), dots[row]) << row;
     EXPECT_EQ(history->getColumnWidths(), (QVariantList{40, 52, 8}));
     EXPECT_TRUE(history->isDeleteBtnEnabled());
-    shot("MultiPerformanceResultsHistory");
+    screenshot("MultiPerformanceResultsHistory");
 
     // A row opens its stored result with the row's status; back returns.
     auto* item = qobject_cast<QQuickItem*>(find("row3"));
@@ -209,7 +62,7 @@ TEST_F(HistoryPerformancePages, ListsTheNewest21AndDeletesEveryPerformanceTest)
     ASSERT_TRUE(waitShown("multiPerformanceResultsHistory"));
 
     // No keeps everything.
-    tap("deleteButton");
+    tapOn("multiPerformanceResultsHistory", "deleteButton");
     ASSERT_TRUE(waitForPopup(translated("vuviz_delete_all_history_results_PopText_151")));
     tap("okCancelButton2");
     ASSERT_TRUE(popupsGone());
@@ -222,11 +75,11 @@ TEST_F(HistoryPerformancePages, ListsTheNewest21AndDeletesEveryPerformanceTest)
     held.setOwner("someone else");
     serviceProxy->requestSession(held);
     ASSERT_TRUE(held.isActive());
-    tap("deleteButton");
+    tapOn("multiPerformanceResultsHistory", "deleteButton");
     ASSERT_TRUE(waitForPopup(translated("vuviz_delete_all_history_results_PopText_151")));
     tap("okCancelButton3");
     ASSERT_TRUE(testsupport::waitUntil([&] { return history->entries().size() == 1 && !history->isBusy(); },
-                                       kHistoryWaitMs));
+                                       kWaitMs));
     serviceProxy->releaseSession(held);
     std::vector<std::string> kept = normal;
     kept.push_back(tests[10]);
@@ -239,10 +92,10 @@ TEST_F(HistoryPerformancePages, ListsTheNewest21AndDeletesEveryPerformanceTest)
 
     QSignalSpy back(history, &context::MultiTestResultsContext::goBack);
     tapOn("multiPerformanceResultsHistory", "backButton");
-    ASSERT_TRUE(testsupport::waitUntil([&] { return back.count() == 1; }, kHistoryWaitMs));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return back.count() == 1; }, kWaitMs));
 }
 
-TEST_F(HistoryPerformancePages, ColumnWidthsFollowTheTimeFormat)
+TEST_F(PerformanceResultsPages, ColumnWidthsFollowTheTimeFormat)
 {
     // No stored test: no rows, no widths (the page's own), Delete disabled.
     store({minutesBefore(1), 1, "Lake"});
@@ -263,7 +116,7 @@ TEST_F(HistoryPerformancePages, ColumnWidthsFollowTheTimeFormat)
     EXPECT_TRUE(find("deleteButton")->property("enabled").toBool());
 }
 
-TEST_F(HistoryPerformancePages, StoredResultShowsItsPrintoutLinesAndPrintsThem)
+TEST_F(PerformanceResultsPages, StoredResultShowsItsPrintoutLinesAndPrintsThem)
 {
     ASSERT_NO_FATAL_FAILURE(connectPrinter("USB-L17"));
     plugPrinter(true);
@@ -289,14 +142,14 @@ TEST_F(HistoryPerformancePages, StoredResultShowsItsPrintoutLinesAndPrintsThem)
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->rows(), longRows);
     EXPECT_TRUE(printEnabled());
-    shot("SinglePerformanceResultHistory");
+    screenshot("SinglePerformanceResultHistory");
 
     // The short format replaces the shown rows; the results table keeps the
     // long ones.
     QMetaObject::invokeMethod(single, "switchFormat");
     ASSERT_TRUE(waitShown("shortFormatButton"));
     tap("shortFormatButton");
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !single->isLongFormat(); }, kHistoryWaitMs));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !single->isLongFormat(); }, kWaitMs));
     EXPECT_NE(single->rows(), longRows);
     EXPECT_FALSE(single->rows().empty());
     EXPECT_EQ(single->getAllDataModel()->rows(), single->rows());
@@ -305,7 +158,7 @@ TEST_F(HistoryPerformancePages, StoredResultShowsItsPrintoutLinesAndPrintsThem)
     ASSERT_TRUE(popupsGone());
 
     // Print: the waiting popup at once, the printout, then the popup closes.
-    PrintedLinesUnlogged quiet;
+    performanceresults::PrintedLinesUnlogged quiet;
     const std::size_t before = settledRecord().size();
     ASSERT_NO_FATAL_FAILURE(printFromPage(*single, true));
     EXPECT_GT(settledRecord().size(), before);
@@ -318,7 +171,7 @@ TEST_F(HistoryPerformancePages, StoredResultShowsItsPrintoutLinesAndPrintsThem)
     EXPECT_TRUE(printEnabled());
 }
 
-TEST_F(HistoryPerformancePages, APrinterOfAnotherTypePrintsNothingAndIsFreed)
+TEST_F(PerformanceResultsPages, APrinterOfAnotherTypePrintsNothingAndIsFreed)
 {
     ASSERT_NO_FATAL_FAILURE(connectPrinter("L-43"));
     plugPrinter(true);

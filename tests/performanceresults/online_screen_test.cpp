@@ -4,95 +4,27 @@
 // cuvettes, the chart read from the report step's thread, the result screen
 // it pushes, and the pages' pictures.
 
-#include "performance/performance_rig.h"
+#include "performanceresults/results_rig.h"
 
 #include "context/BlankPerformanceTestResultContext.h"
-#include "context/OnlineScreenPerformanceTestContext.h"
 #include "context/PerformanceTestOnlineResultContext.h"
-#include "methods/MF_PerformanceTest.h"
 #include "methods/MF_WavePath.h"
 #include "qdchart/AutoScale.h"
 #include "support/chart_image.h"
-#include "support/job_rig.h"
-#include "translator/UVTranslator.h"
-
-#include <QPointer>
-#include <QSignalSpy>
 
 #include <cmath>
 
-#include <memory>
 #include <thread>
 
 namespace {
 
 using context::OnlineScreenPerformanceTestContext;
 using context::PerformanceTestOnlineResultContext;
+using performanceresults::failText;
+using performanceresults::passText;
+using performanceresults::PerformanceResultsPages;
+using performanceresults::Rows;
 using translator::UVTranslator;
-using Rows = OnlineScreenPerformanceTestContext::Rows;
-
-class PerformanceOnline : public performancetest::PerformanceRig
-{
-protected:
-    void SetUp() override
-    {
-        PerformanceRig::SetUp();
-        jobs.script = jobtest::listeningScript(log);
-        jobs.start();
-        project.setJobServiceProxy(jobs.proxy);
-    }
-    void TearDown() override
-    {
-        navigator()->resetContextStack();
-        testsupport::settle();
-        jobs.proxy->terminateJobs();
-        PerformanceRig::TearDown();
-        jobs.shutdown();
-    }
-
-    // Changes the stored test's record (and its wavelength count) first.
-    void editTest(const std::string& id, const std::function<void(MFPerformanceTestRecord&)>& change,
-                  int wavelengthSlots = 0)
-    {
-        resource::MethodEditSession edit(id);
-        serviceProxy->requestSession(edit);
-        ASSERT_TRUE(edit.isActive());
-        std::shared_ptr<method::MFNode> step;
-        MethodHelper::findMFByType(edit.getMethod(), method::MF_PerformanceTest::kTypeId, step);
-        ASSERT_TRUE(step);
-        change(std::static_pointer_cast<method::MF_PerformanceTest>(step)->getRecord());
-        if (wavelengthSlots > 0) {
-            std::shared_ptr<method::MFNode> wavePath;
-            MethodHelper::findMFByType(edit.getMethod(), method::MF_WavePath::kTypeId, wavePath);
-            ASSERT_TRUE(wavePath);
-            auto& record = std::static_pointer_cast<method::MF_WavePath>(wavePath)->getRecord();
-            record.m_wavelengthNum = static_cast<decltype(record.m_wavelengthNum)>(wavelengthSlots - 1);
-            record.m_backgroundCorrect = false;
-        }
-        ASSERT_TRUE(edit.commit());
-        serviceProxy->releaseSession(edit);
-    }
-    std::unique_ptr<OnlineScreenPerformanceTestContext> screenOf(const std::string& id)
-    {
-        return std::make_unique<OnlineScreenPerformanceTestContext>(navigator(), resource::MethodEditSession(id));
-    }
-    // The blank result screen's rows: the lamda row, then one per wavelength.
-    static Rows blankRows(const std::vector<QString>& wavelengths)
-    {
-        Rows rows{{QStringLiteral("---")}};
-        for (const QString& wavelength : wavelengths)
-            rows.push_back({wavelength});
-        return rows;
-    }
-    std::vector<std::uint16_t> taken() const { return log->ids(); }
-    std::uint64_t listeningJob() { return jobs.createOk(); }
-
-    jobtest::ServiceRig jobs;
-    std::shared_ptr<jobtest::MessageLog> log = std::make_shared<jobtest::MessageLog>();
-};
-
-QString passText() { return UVTranslator::current().getColorresultAsbcPassFreeturbidityStr(); }
-QString failText() { return UVTranslator::current().getEResultType_FailStr(); }
 
 } // namespace
 
@@ -101,7 +33,7 @@ QString failText() { return UVTranslator::current().getEResultType_FailStr(); }
 // reference absorbance plus its uncertainty (tolerance steps at 0.6, 2.1 and
 // 2.6), noise and stray light the limit of the unit, " %" shown in
 // transmission except for stray light.
-TEST_F(PerformanceOnline, TheLimitsFollowTheRecord)
+TEST_F(PerformanceResultsPages, TheLimitsFollowTheRecord)
 {
     const UVTranslator& tr = UVTranslator::current();
     editTest("601", [](MFPerformanceTestRecord& r) { r.m_calibrationUncertainty1 = decfloat("0.14"); });
@@ -162,7 +94,7 @@ TEST_F(PerformanceOnline, TheLimitsFollowTheRecord)
 // itself passes), arrows and red beyond it, and a peak that is zero or no
 // number "NaN" with ">2.50" in red. Lists of another length never reach
 // past the table.
-TEST_F(PerformanceOnline, WavelengthAccuracyMarksEachPeak)
+TEST_F(PerformanceResultsPages, WavelengthAccuracyMarksEachPeak)
 {
     editTest("601", [](MFPerformanceTestRecord& r) {
         r.m_calibrationUncertainty1 = decfloat("0.14");
@@ -213,7 +145,7 @@ TEST_F(PerformanceOnline, WavelengthAccuracyMarksEachPeak)
 // Noise, drift and stray light: the single value against the limit, the
 // arrow and red above it, drift judged by its size and shown without its
 // sign when it passes; "NaN" and any verdict but "Passed" never pass.
-TEST_F(PerformanceOnline, SingleValuesAreJudgedAgainstTheLimit)
+TEST_F(PerformanceResultsPages, SingleValuesAreJudgedAgainstTheLimit)
 {
     for (const char* id : {"801", "A01"})
         editTest(id, [](MFPerformanceTestRecord& r) {
@@ -255,7 +187,7 @@ TEST_F(PerformanceOnline, SingleValuesAreJudgedAgainstTheLimit)
 // The check standard: four cuvette rows from the record, each value in its
 // cuvette's row with three decimals (a fifth overwrites the last), the
 // deviations judged against the tolerance; a missing deviation is red.
-TEST_F(PerformanceOnline, TheCheckStandardFillsItsCuvettesInTurn)
+TEST_F(PerformanceResultsPages, TheCheckStandardFillsItsCuvettesInTurn)
 {
     editTest("D02", [](MFPerformanceTestRecord& r) {
         r.m_calibrationUncertainty1 = r.m_calibrationUncertainty2 = decfloat("0.0100");
@@ -288,7 +220,7 @@ TEST_F(PerformanceOnline, TheCheckStandardFillsItsCuvettesInTurn)
 // The check standard's cuvettes: each start press counts the cuvette being
 // measured (at most 4) and asks the job for a reading; each reading done
 // offers the next cuvette; a repeat of the step moves back.
-TEST_F(PerformanceOnline, CheckStandardStartsCountTheCuvettes)
+TEST_F(PerformanceResultsPages, CheckStandardStartsCountTheCuvettes)
 {
     auto screen = screenOf("D01");
     screen->initTable({});
@@ -314,7 +246,7 @@ TEST_F(PerformanceOnline, CheckStandardStartsCountTheCuvettes)
 // Noise readings start a second apart, counted from the request of the
 // previous one: a reading done early waits for the rest of the second on a
 // timer, one done late asks for the next at once.
-TEST_F(PerformanceOnline, NoiseReadingsArePacedByTheInterval)
+TEST_F(PerformanceResultsPages, NoiseReadingsArePacedByTheInterval)
 {
     editTest("801", [](MFPerformanceTestRecord& r) { r.m_duration = 60; });
     auto screen = screenOf("801");
@@ -342,7 +274,7 @@ TEST_F(PerformanceOnline, NoiseReadingsArePacedByTheInterval)
 // While the check standard's prompt shows, its next cuvette's start button
 // follows the lid as the cell reports it: hidden while open, back once
 // closed; the tip asks to close the lid meanwhile.
-TEST_F(PerformanceOnline, TheCheckStandardsStartButtonFollowsTheLid)
+TEST_F(PerformanceResultsPages, TheCheckStandardsStartButtonFollowsTheLid)
 {
     auto* screen = new OnlineScreenPerformanceTestContext(navigator(), resource::MethodEditSession("D01"));
     screen->initTable({});
@@ -387,7 +319,7 @@ TEST_F(PerformanceOnline, TheCheckStandardsStartButtonFollowsTheLid)
 // The x axis of noise and drift counts readings up to the number the test
 // takes, baseline flatness spans its scan; all three label whole numbers,
 // wavelength accuracy keeps one decimal.
-TEST_F(PerformanceOnline, TheChartsXAxisFitsTheTestInWholeNumbers)
+TEST_F(PerformanceResultsPages, TheChartsXAxisFitsTheTestInWholeNumbers)
 {
     editTest("801", [](MFPerformanceTestRecord& r) { r.m_duration = 60; });
     struct Case
@@ -435,7 +367,7 @@ TEST_F(PerformanceOnline, TheChartsXAxisFitsTheTestInWholeNumbers)
 // A stop marks the first value still waiting and clears the verdict; the
 // results that arrive after it fill the cells but are not judged and the
 // result screen shows them without deviations, colours or a verdict.
-TEST_F(PerformanceOnline, AStopLeavesTheTablesAsTheyStood)
+TEST_F(PerformanceResultsPages, AStopLeavesTheTablesAsTheyStood)
 {
     const QString stop = UVTranslator::current().getEMeasurementStatus_StopStr();
     editTest(
@@ -480,7 +412,7 @@ TEST_F(PerformanceOnline, AStopLeavesTheTablesAsTheyStood)
 
 // The report step reads the chart from its own thread while the screen adds
 // points; a screen without its method answers no chart and stays safe.
-TEST_F(PerformanceOnline, TheChartIsReadSafelyFromTheJobThread)
+TEST_F(PerformanceResultsPages, TheChartIsReadSafelyFromTheJobThread)
 {
     editTest("801", [](MFPerformanceTestRecord& r) { r.m_duration = 200; });
     auto screen = screenOf("801");
@@ -519,7 +451,7 @@ TEST_F(PerformanceOnline, TheChartIsReadSafelyFromTheJobThread)
 // An analysis that ends outside service mode stores when the test was last
 // performed and pushes the result screen; in service mode it stores nothing
 // and a user stop returns to the service menu without a result screen.
-TEST_F(PerformanceOnline, TheEndStoresTheTimeOutsideServiceModeOnly)
+TEST_F(PerformanceResultsPages, TheEndStoresTheTimeOutsideServiceModeOnly)
 {
     editTest("801", [](MFPerformanceTestRecord& r) {
         r.m_duration = 60;
@@ -553,7 +485,7 @@ TEST_F(PerformanceOnline, TheEndStoresTheTimeOutsideServiceModeOnly)
 // references and results of photometric accuracy; the result screens of
 // wavelength accuracy and noise; the blank result screen that leads on to
 // the online screen and lets the job go on.
-TEST_F(PerformanceOnline, ThePagesShowEachTest)
+TEST_F(PerformanceResultsPages, ThePagesShowEachTest)
 {
     editTest("801", [](MFPerformanceTestRecord& r) {
         r.m_duration = 20;

@@ -8,6 +8,7 @@
 #include "context/OnlineScreenPerformanceTestContext.h"
 #include "context/PerformanceParameterScreens.h"
 #include "context/PerformanceTestOnlineResultContext.h"
+#include "context/ServiceHomeContext.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_EndOfMethod.h"
 #include "methods/MF_OpticalPath.h"
@@ -101,6 +102,13 @@ protected:
                 r.m_calibrationUncertainty1 = decfloat("0.2");
             },
             true);
+    }
+
+    static void editRecord(method::Method& m, const std::function<void(MFPerformanceTestRecord&)>& change)
+    {
+        std::shared_ptr<method::MFNode> step;
+        if (MethodHelper::findMFByType(m, method::MF_PerformanceTest::kTypeId, step) >= 0)
+            change(std::static_pointer_cast<method::MF_PerformanceTest>(step)->getRecord());
     }
 
     // Opens the test's parameter screen, starts it and answers the blank and
@@ -228,7 +236,7 @@ TEST_F(PerformanceRuns, NoisePassesAGoodBenchAndFailsAboveItsLimit)
         EXPECT_NE(hmi->waitFor("resultValue"), nullptr);
         testsupport::settle();
         hmi->screenshot(std::string("ResultPerformanceScreen-run-") + (run.arrow ? "failed" : "passed"),
-                        "performance");
+                        "performanceresults");
         navigator()->resetContextStack();
         testsupport::settle();
     }
@@ -251,7 +259,52 @@ TEST_F(PerformanceRuns, WavelengthAccuracyShowsItsPeaksNumberedFromOne)
     ASSERT_FALSE(online->listAllDataRows().empty());
     EXPECT_EQ(online->listAllDataRows()[0][0], "1");
     testsupport::settle();
-    hmi->screenshot("ResultPerformanceScreen-run-wavelength", "performance");
+    hmi->screenshot("ResultPerformanceScreen-run-wavelength", "performanceresults");
+}
+
+// In service mode the remote service puts the blank screen on the service
+// home: a user stop during the test returns there, with no result screen and
+// nothing stored of when the test was performed.
+TEST_F(PerformanceRuns, AUserStopInServiceModeReturnsToTheServiceHome)
+{
+    ASSERT_TRUE(steps->cellControl(bench("air")));
+    method::Method m = noiseTest();
+    editRecord(m, [](MFPerformanceTestRecord& r) {
+        r.m_duration = 120;
+        r.m_lastPerformedTime.clear();
+    });
+    ASSERT_TRUE(steps->storeMethod(m));
+    MethodHelper::setCuvettePosUsedForBlankCheck(eCuvettePosition_10mm);
+    auto* serviceHome = new context::ServiceHomeContext(navigator());
+    navigator()->pushContext(serviceHome);
+    ASSERT_NE(hmi->waitFor("serviceHomePage"), nullptr);
+
+    blank = new OnlineScreenPerformanceTestBlankContext(navigator(), resource::MethodEditSession("801"));
+    blank->setIsServiceMode(true);
+    result = blank->afterBlankScreen();
+    ASSERT_NE(result, nullptr);
+    OnlineScreenPerformanceTestContext* online = result->followUp();
+    ASSERT_NE(online, nullptr);
+    QObject::connect(blank, &context::UVContextBase::isShowPromptChanged, [this] { ++blankPrompts; });
+    const std::uint64_t job = steps->run.start(m, job::JobUserContext::kRackModeSaved, blank);
+    ASSERT_NE(job, 0u);
+    blank->setJobId(job);
+    navigator()->pushContext(blank);
+    ASSERT_TRUE(testsupport::answerBlankAndSamplePrompts(*blank, [this] { return blankPrompts > 0; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == online && online->measurementCount() > 0; }, 60000));
+
+    // The user's stop (the page shows no stop button in service mode: the
+    // remote service's user stops the test through the screen).
+    EXPECT_EQ(hmi->find("stopbutton"), nullptr);
+    online->stopButtonEvent();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == serviceHome; }, 60000));
+    ASSERT_NE(hmi->waitFor("serviceHomePage"), nullptr);
+    testsupport::settle();
+    EXPECT_EQ(navigator()->getContextStack().back(), serviceHome);
+    for (context::ContextBase* screen : navigator()->getContextStack())
+        EXPECT_EQ(qobject_cast<PerformanceTestOnlineResultContext*>(screen), nullptr);
+    EXPECT_EQ(hmi->find("resultPerformanceScreen"), nullptr);
+    EXPECT_TRUE(storedTest("801").m_lastPerformedTime.empty());
 }
 
 } // namespace perfruns
