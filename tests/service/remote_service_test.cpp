@@ -1,0 +1,270 @@
+// Remote service on the real home screen with a PC on a pseudo-terminal: the
+// remote protocol's delegate on "ttyHesk3" with the remote-service plug-in,
+// the job, resource and result services with the built-in service methods,
+// the simulated measuring cell, and the user interface as the program runs
+// it. The PC is served from a thread of its own while the GUI thread serves
+// the screens.
+
+#include "photometric/walk_rig.h"
+
+#include "context/HeskContextManager.h"
+#include "context/OnlineScreenPerformanceTestBlankContext.h"
+#include "context/ServiceHomeContext.h"
+#include "context/ServiceTestScreens.h"
+#include "core/platform.h"
+#include "device/SerialDriverLinux.h"
+#include "importexport/FactoryMethods.h"
+#include "methods/MF_Blank.h"
+#include "methods/MF_Service.h"
+#include "methods/MethodHelper.h"
+#include "resource/MethodSessions.h"
+#include "remoteservice/hesk3/HeskServiceDelegate.h"
+#include "remoteservice/hesk3/HeskServicePlugin.h"
+#include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"
+#include "remoteservice/hesk3/HeskServiceProxy.h"
+#include "remoteservice/hesk3/HeskServiceProxyProvider.h"
+#include "remoteservice/component/RemoteServiceDelegate.h"
+#include "remoteservice/component/RemoteServiceProxy.h"
+#include "setup/RunMode.h"
+#include "support/PtyFixture.h"
+#include "support/hesk3_peer.h"
+#include "translator/UVTranslator.h"
+#include "util/SharedConstants.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+
+#include <future>
+#include <optional>
+
+namespace remoteservicetest {
+
+using context::HeskContextManager;
+
+constexpr std::uint32_t kPcProof = 0x2468ACE1;
+
+class RemoteServicePty : public photometrictest::WalkRig
+{
+protected:
+    void SetUp() override
+    {
+        WalkRig::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_ApplicationMode = 0;
+        delegate.emplace(&linkProvider);
+        link = std::make_shared<hesk3::component::HeskServiceProxy>(&*delegate);
+        for (const auto& m : importexport::serviceMethods())
+            ASSERT_TRUE(testsupport::storeMethod(*serviceProxy, *m));
+        pluginProvider.setResourceServiceProxy(serviceProxy);
+        pluginProvider.setJobServiceProxy(services->jobs.proxy);
+        pluginProvider.setHmiProxy(project.getHmiProxy());
+        project.setHeskServiceProxy(link);
+        project.setRemoteServiceProxy(std::make_shared<remoteservice::component::RemoteServiceProxy>(&remote));
+
+        ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "hesk3.ini", "[Hesk3]\nProofConstant=0x2468ACE1\n"));
+        pty = std::make_unique<devicetest::PtyDevice>(roots.devRoot(), "ttyHesk3");
+        bool accepted = false;
+        registry->registerDriver(accepted, new device::SerialDriverLinux("ttyHesk3"));
+        ASSERT_TRUE(accepted);
+        linkProvider.setDriverRegistryProxy(registry);
+        linkProvider.setJobServiceProxy(services->jobs.proxy);
+        linkProvider.setHeskServiceProxy(link);
+        delegate->addPlugin(&plugin);
+        bool open = false;
+        link->open("ttyHesk3", open);
+        ASSERT_TRUE(open);
+        pc.emplace(testsupport::Hesk3Peer::overPty(*pty, kPcProof));
+    }
+    void TearDown() override
+    {
+        // The delegate goes (and lets go of the job's observer) while the job
+        // service runs.
+        if (delegate) {
+            link->close();
+            delegate->removePlugin(&plugin);
+        }
+        project.setHeskServiceProxy(nullptr);
+        linkProvider.setHeskServiceProxy(nullptr);
+        link.reset();
+        delegate.reset();
+        project.setRemoteServiceProxy(nullptr);
+        if (g_homeContext != nullptr)
+            g_homeContext->setIsServiceStarted(false);
+        for (const char* code : {"ServiceHome", "B01", "O03", "601", "801"})
+            HeskContextManager::instance().removeContext(code);
+        g_ApplicationMode = 0;
+        WalkRig::TearDown();
+    }
+
+    // The start-up complete as after a first start whose tutorial the user
+    // declined: the home screen takes remote service from then on.
+    void startUpComplete()
+    {
+        if (g_homeContext->isInitialized())
+            return;
+        setup::SystemInfo::instance()->m_initialDateEnabled = true;
+        g_homeContext->popupWelcome();
+        ASSERT_NE(rig->waitFor("okCancelPopup"), nullptr);
+        tapPopupButton(translator::UVTranslator::current().getPopupCancelButtonText());
+        ASSERT_TRUE(testsupport::waitUntil([] { return g_homeContext->isInitialized(); }));
+    }
+    // Service mode as the PC's first telegram opens it on the home screen.
+    void enterServiceMode()
+    {
+        ASSERT_NO_FATAL_FAILURE(startUpComplete());
+        g_homeContext->setHomeMainScreenVisible(true);
+        g_homeContext->startService();
+        ASSERT_TRUE(g_homeContext->getIsServiceStarted());
+        ASSERT_NE(rig->waitFor("serviceHomePage"), nullptr);
+    }
+    bool serviceModeLeft()
+    {
+        return testsupport::waitUntil([&] {
+            return !g_homeContext->getIsServiceStarted() && HeskContextManager::instance().size() == 0 &&
+                   navigator()->getContextStack().empty() && g_ApplicationMode == 0;
+        });
+    }
+    template <typename Screen> Screen* registeredOnTop(const char* code)
+    {
+        Screen* screen = nullptr;
+        testsupport::waitUntil([&] {
+            screen = qobject_cast<Screen*>(top());
+            return screen != nullptr && HeskContextManager::instance().findContext(code) == screen;
+        });
+        return screen;
+    }
+    std::string serviceFolder(const char* folder) const { return core::platform::mapInstrumentPath(folder); }
+
+    // The PC's part, on a thread of its own while this (the GUI) thread serves.
+    template <typename Part> void asPc(Part part)
+    {
+        auto done = std::async(std::launch::async, part);
+        while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        done.get();
+    }
+    // The GUI thread serves until the condition holds (bounded).
+    bool serveUntil(const std::function<bool()>& condition, int timeoutMs = 60000)
+    {
+        return testsupport::waitUntil(condition, timeoutMs);
+    }
+
+    // PC side ---------------------------------------------------------------
+    qdhesk3::MResponse ask(const std::function<void(qdhesk3::MRequest&)>& build)
+    {
+        qdhesk3::MRequest r;
+        build(r);
+        return pc->request(r, 60000);
+    }
+    std::uint32_t execute(const std::string& name)
+    {
+        const auto response = ask([&](qdhesk3::MRequest& r) {
+                                  r.mutable_executemethodrequest()->set_session(pc->proof());
+                                  r.mutable_executemethodrequest()->set_method(name);
+                              }).executemethodresponse();
+        return response.success() ? response.handle() : 0;
+    }
+    bool awaitDone(std::uint32_t handle, int limitMs)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        const auto done = [handle](const qdhesk3::MTelegram& t) {
+            return t.notification().has_methodstate() && t.notification().methodstate().handle() == handle &&
+                   t.notification().methodstate().state() == qdhesk3::kDone;
+        };
+        while (pc->await(done, 2000, true) == nullptr) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            ask([&](qdhesk3::MRequest& r) { r.mutable_getmethodstaterequest()->set_handle(handle); });
+        }
+        return true;
+    }
+    void leave()
+    {
+        ask([&](qdhesk3::MRequest& r) { r.mutable_leaveservicerequest()->set_session(pc->proof()); });
+        ask([](qdhesk3::MRequest& r) { r.mutable_closesessionrequest(); });
+    }
+    MFServiceRecord storedServiceRecord(const char* code)
+    {
+        MFServiceRecord record;
+        resource::MethodReadSession read(code);
+        serviceProxy->requestSession(read);
+        if (read.isActive()) {
+            std::shared_ptr<method::MFNode> step;
+            if (MethodHelper::findMFByType(*read.getMethod().getRoot(), method::MF_Service::kTypeId, step) >= 0)
+                record = std::static_pointer_cast<method::MF_Service>(step)->getRecord();
+        }
+        serviceProxy->releaseSession(read);
+        return record;
+    }
+
+    remoteservice::component::RemoteServiceDelegate remote{nullptr};
+    hesk3::component::HeskServicePluginProxyProvider pluginProvider{nullptr};
+    hesk3::component::HeskServicePlugin plugin{&pluginProvider};
+    hesk3::component::HeskServiceProxyProvider linkProvider{nullptr};
+    std::optional<hesk3::component::HeskServiceDelegate> delegate;
+    std::shared_ptr<hesk3::component::HeskServiceProxy> link;
+    std::unique_ptr<devicetest::PtyDevice> pty;
+    std::optional<testsupport::Hesk3Peer> pc;
+};
+
+// The service home takes the PC; the baseline-flatness run opens its blank
+// screen with the values the plug-in copied; the PC's leave returns home.
+TEST_F(RemoteServicePty, ThePcEntersOnTheServiceHomeOpensTheBlankScreenOfB01AndLeavesHome)
+{
+    // Without the service home the plug-in refuses the PC.
+    asPc([&] {
+        ASSERT_TRUE(pc->openSession());
+        EXPECT_FALSE(pc->enterService("anna"));
+    });
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    EXPECT_EQ(g_ApplicationMode, 2);
+    EXPECT_NE(qobject_cast<context::ServiceHomeContext*>(HeskContextManager::instance().findContext("ServiceHome")),
+              nullptr);
+
+    std::uint32_t handle = 0;
+    asPc([&] {
+        ASSERT_TRUE(pc->enterService("anna"));
+        handle = execute("VORTLAKPTBF");
+    });
+    ASSERT_NE(handle, 0u);
+    auto* blank = registeredOnTop<context::OnlineScreenPerformanceTestBlankContext>("B01");
+    ASSERT_NE(blank, nullptr);
+    EXPECT_TRUE(blank->getIsServiceMode());
+    // The plug-in's copy was stored before the screen leased the method.
+    const MFServiceRecord copied = storedServiceRecord("B01");
+    EXPECT_EQ(copied.m_userName, "anna");
+    EXPECT_EQ(copied.m_limitA, decfloat(0.003));
+
+    asPc([&] { leave(); });
+    EXPECT_TRUE(serviceModeLeft());
+}
+
+// The lid test's real screen passes with the simulated lid opened and
+// closed, and writes its verdict.
+TEST_F(RemoteServicePty, TheLidTestPassesWithTheSimulatedLidAndWritesItsFile)
+{
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    std::uint32_t handle = 0;
+    asPc([&] {
+        ASSERT_TRUE(pc->openSession());
+        ASSERT_TRUE(pc->enterService("anna"));
+        handle = execute("VORTLAKOTLid");
+    });
+    ASSERT_NE(handle, 0u);
+    auto* lid = registeredOnTop<context::ServiceLidTestContext>("O03");
+    ASSERT_NE(lid, nullptr);
+    QPointer<context::ServiceLidTestContext> alive(lid);
+    ASSERT_TRUE(cell.control("lid=0"));
+    ASSERT_TRUE(serveUntil([&] { return alive.isNull() || lid->current() >= 1; }));
+    ASSERT_TRUE(cell.control("lid=1"));
+    const std::string file = serviceFolder(util::service::kResultsFolder) + "LidTest.xml";
+    EXPECT_TRUE(serveUntil([&] { return QFile::exists(QString::fromStdString(file)); }));
+    EXPECT_NE(testsupport::readFile(file).find(">1</param>"), std::string::npos) << testsupport::readFile(file);
+    asPc([&] { EXPECT_TRUE(awaitDone(handle, 60000)); });
+    EXPECT_TRUE(serveUntil([&] { return alive.isNull() || top() != alive; }));
+}
+
+} // namespace remoteservicetest
