@@ -18,6 +18,8 @@
 #include "methods/MF_Service.h"
 #include "methods/MethodHelper.h"
 #include "resource/MethodSessions.h"
+#include "remoteservice/CommandSet.h"
+#include "remoteservice/certified_tool_files.h"
 #include "remoteservice/hesk3/HeskServiceDelegate.h"
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"
@@ -28,6 +30,7 @@
 #include "setup/RunMode.h"
 #include "support/PtyFixture.h"
 #include "support/hesk3_peer.h"
+#include "support/logcapture.h"
 #include "translator/UVTranslator.h"
 #include "util/SharedConstants.h"
 
@@ -50,6 +53,9 @@ class RemoteServicePty : public photometrictest::WalkRig
 protected:
     void SetUp() override
     {
+        // The PC link is up before the screens, which listen for its first
+        // remote-protocol telegram.
+        g_CommandSet = &commandSet;
         WalkRig::SetUp();
         if (HasFatalFailure())
             return;
@@ -97,6 +103,7 @@ protected:
             HeskContextManager::instance().removeContext(code);
         g_ApplicationMode = 0;
         WalkRig::TearDown();
+        g_CommandSet = nullptr;
     }
 
     // The start-up complete as after a first start whose tutorial the user
@@ -111,13 +118,22 @@ protected:
         tapPopupButton(translator::UVTranslator::current().getPopupCancelButtonText());
         ASSERT_TRUE(testsupport::waitUntil([] { return g_homeContext->isInitialized(); }));
     }
+    // The PC link's part when a remote-protocol telegram comes: the first
+    // one of a session raises isFirstHeskCommand.
+    void telegramOnThePcLink()
+    {
+        if (commandSet.getFirstHeskCommandFlag() == 0)
+            return;
+        commandSet.setFirstHeskCommandFlag(0);
+        Q_EMIT commandSet.isFirstHeskCommand();
+    }
     // Service mode as the PC's first telegram opens it on the home screen.
     void enterServiceMode()
     {
         ASSERT_NO_FATAL_FAILURE(startUpComplete());
         g_homeContext->setHomeMainScreenVisible(true);
-        g_homeContext->startService();
-        ASSERT_TRUE(g_homeContext->getIsServiceStarted());
+        telegramOnThePcLink();
+        ASSERT_TRUE(testsupport::waitUntil([] { return g_homeContext->getIsServiceStarted(); }));
         ASSERT_NE(rig->waitFor("serviceHomePage"), nullptr);
     }
     bool serviceModeLeft()
@@ -200,6 +216,7 @@ protected:
         return record;
     }
 
+    remoteservice::CommandSet commandSet{nullptr};
     remoteservice::component::RemoteServiceDelegate remote{nullptr};
     hesk3::component::HeskServicePluginProxyProvider pluginProvider{nullptr};
     hesk3::component::HeskServicePlugin plugin{&pluginProvider};
@@ -265,6 +282,96 @@ TEST_F(RemoteServicePty, TheLidTestPassesWithTheSimulatedLidAndWritesItsFile)
     EXPECT_NE(testsupport::readFile(file).find(">1</param>"), std::string::npos) << testsupport::readFile(file);
     asPc([&] { EXPECT_TRUE(awaitDone(handle, 60000)); });
     EXPECT_TRUE(serveUntil([&] { return alive.isNull() || top() != alive; }));
+}
+
+// On another screen the first telegram only asks to return home, and the
+// next telegram may try again; on the home screen it opens service mode.
+TEST_F(RemoteServicePty, AFirstTelegramAwayFromHomeAsksToReturnAndTheNextOneMayTryAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(startUpComplete());
+    g_homeContext->settingBtnClicked();
+    ASSERT_NE(rig->waitFor("setupPage"), nullptr);
+    telegramOnThePcLink();
+    ASSERT_TRUE(waitForPopup(translator::UVTranslator::current().getBackHomeScreenPopContentStr()));
+    EXPECT_FALSE(g_homeContext->getIsServiceStarted());
+    EXPECT_EQ(HeskContextManager::instance().findContext("ServiceHome"), nullptr);
+    EXPECT_EQ(g_ApplicationMode, 0);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return commandSet.getFirstHeskCommandFlag() == 1; })) << "re-armed";
+    tapPopupButton();
+
+    navigator()->resetContextStack();
+    testsupport::settle();
+    g_homeContext->setHomeMainScreenVisible(true);
+    telegramOnThePcLink();
+    ASSERT_TRUE(testsupport::waitUntil([] { return g_homeContext->getIsServiceStarted(); }));
+    EXPECT_EQ(HeskContextManager::instance().findContext("ServiceHome"), top());
+    EXPECT_EQ(g_ApplicationMode, 2);
+    EXPECT_EQ(commandSet.getFirstHeskCommandFlag(), 0);
+}
+
+// The home screen copies nothing itself: the wavelength-accuracy run opens
+// "601" on the values the plug-in took from the certified filter file.
+TEST_F(RemoteServicePty, VortlakptwaOpens601OnTheCertifiedValuesThePlugInStored)
+{
+    ServiceTool_WavelengthAccuracyFilterRecord filter;
+    filter.description_record.material_id = "Ho2O3";
+    filter.description_record.certificate_id = "WA-17";
+    filter.description_record.certificate_date = core::datetime(2025, 3, 1, 0, 0, 0);
+    filter.description_record.expired_date = core::datetime(2027, 3, 1, 0, 0, 0);
+    ReferenceWavelengthAccuracyRecord entry;
+    entry.model_compatibility = eModelCompatibility_KUV;
+    entry.calibration_uncertainty = decfloat("0.2");
+    for (const char* w : {"536.3", "241.1", "279.3"})
+        entry.reference_values.emplace_back(w);
+    filter.reference_values.push_back(entry);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(certifiedtools::importFolder())));
+    certifiedtools::writeToolFile("Ho_WA_.xml", certifiedtools::toolDocument({&filter}));
+    const MFServiceRecord before = storedServiceRecord("601");
+
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    std::uint32_t handle = 0;
+    asPc([&] {
+        ASSERT_TRUE(pc->openSession());
+        ASSERT_TRUE(pc->enterService("anna"));
+        handle = execute("VORTLAKPTWA");
+    });
+    ASSERT_NE(handle, 0u);
+    ASSERT_NE(registeredOnTop<context::OnlineScreenPerformanceTestBlankContext>("601"), nullptr);
+    const MFServiceRecord stored = storedServiceRecord("601");
+    EXPECT_NE(stored, before);
+    EXPECT_EQ(stored.m_wavelengthNum, 3);
+    EXPECT_EQ((std::vector<std::string>{stored.m_wavelength1.toString(), stored.m_wavelength2.toString(),
+                                        stored.m_wavelength3.toString()}),
+              (std::vector<std::string>{"241.1", "279.3", "536.3"}));
+    EXPECT_EQ(stored.m_certificateID, "WA-17");
+    EXPECT_EQ(stored.m_userName, "anna");
+}
+
+// A pulled cable during the photometric-noise run stops its job, empties the
+// service folders and returns home.
+TEST_F(RemoteServicePty, ACablePullDuring801EndsItsJobEmptiesTheFoldersAndReturnsHome)
+{
+    testsupport::ChannelLogCapture stepLog(core::log::log_channel_ALWAYS(), "cable-pull");
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    std::uint32_t handle = 0;
+    asPc([&] {
+        ASSERT_TRUE(pc->openSession());
+        ASSERT_TRUE(pc->enterService("anna"));
+        handle = execute("VORTLAKPTPN");
+    });
+    ASSERT_NE(handle, 0u);
+    ASSERT_NE(registeredOnTop<context::OnlineScreenPerformanceTestBlankContext>("801"), nullptr);
+    const std::string results = serviceFolder(util::service::kResultsFolder);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(results)));
+    ASSERT_TRUE(testsupport::writeFile(results + "old.xml", "<x/>"));
+
+    g_homeContext->stopService_disconnect_cable(false);
+    EXPECT_TRUE(serviceModeLeft());
+    // The blank step waiting for its start takes the user stop.
+    EXPECT_NE(stepLog.text().find("futureJobMessagesIn 8080"), std::string::npos);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return jobtest::await(services->jobs.proxy->getJobs(0)).jobIds.empty(); }, 60000));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(results + "old.xml")));
 }
 
 } // namespace remoteservicetest
