@@ -20,6 +20,7 @@
 #include "resource/MethodSessions.h"
 #include "remoteservice/CommandSet.h"
 #include "remoteservice/certified_tool_files.h"
+#include "remoteservice/hesk3/HeskFileTable.h"
 #include "remoteservice/hesk3/HeskServiceDelegate.h"
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"
@@ -197,6 +198,29 @@ protected:
         }
         return true;
     }
+    bool byHandle(std::uint32_t handle, bool cleanup)
+    {
+        const auto response = ask([&](qdhesk3::MRequest& r) {
+            if (cleanup)
+                r.mutable_cleanupmethodrequest()->set_handle(handle);
+            else
+                r.mutable_cancelmethodrequest()->set_handle(handle);
+        });
+        return cleanup ? response.cleanupmethodresponse().success()
+                       : response.cancelmethodresponse().success();
+    }
+    // The method states notified for the handle, in order, each once in a row.
+    std::vector<int> statesOf(std::uint32_t handle) const
+    {
+        std::vector<int> states;
+        for (const auto& item : pc->received()) {
+            const auto& notice = item.telegram.notification();
+            if (notice.has_methodstate() && notice.methodstate().handle() == handle &&
+                (states.empty() || states.back() != notice.methodstate().state()))
+                states.push_back(notice.methodstate().state());
+        }
+        return states;
+    }
     void leave()
     {
         ask([&](qdhesk3::MRequest& r) { r.mutable_leaveservicerequest()->set_session(pc->proof()); });
@@ -257,6 +281,98 @@ TEST_F(RemoteServicePty, ThePcEntersOnTheServiceHomeOpensTheBlankScreenOfB01AndL
 
     asPc([&] { leave(); });
     EXPECT_TRUE(serviceModeLeft());
+}
+
+// The PC runs the baseline-flatness test: after the blank's start its
+// screens go on by themselves in service mode; the verdict's file is fetched in chunks and cleaned up. The
+// next run waits with the lid open, a second start is refused and the
+// cancel ends it.
+TEST_F(RemoteServicePty, ThePcRunsTheBaselineFlatnessTestFetchesItsResultsAndCancelsTheNextRun)
+{
+    ASSERT_TRUE(cell.control("position=1\nlid=1\nsample=air"));
+    const std::string service = serviceFolder(util::service::kFolder);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(service + "import/")));
+    ASSERT_TRUE(testsupport::writeFile(service + "import/left_PA_.xml", "x"));
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    std::optional<testsupport::ChannelLogCapture> stepLog;
+    stepLog.emplace(core::log::log_channel_ALWAYS(), "bf-steps");
+    std::uint32_t handle = 0;
+    asPc([&] {
+        ASSERT_TRUE(pc->openSession());
+        ASSERT_TRUE(pc->enterService("anna"));
+        handle = execute("VORTLAKPTBF");
+    });
+    ASSERT_NE(handle, 0u);
+    auto* blank = registeredOnTop<context::OnlineScreenPerformanceTestBlankContext>("B01");
+    ASSERT_NE(blank, nullptr);
+    EXPECT_NE(blank->jobId(), 0u) << "handed over by the plug-in";
+    // The blank's start, once its step waits for it; the rest goes on by
+    // itself in service mode.
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            return stepLog->text().find("MF_Blank before initLidStatus") != std::string::npos &&
+                   blank->isShowPrompt() && blank->isShowPromptStartButton();
+        },
+        60000));
+    stepLog.reset();
+    blank->promptStartButtonEvent();
+
+    std::vector<std::string> results;
+    asPc([&] {
+        ASSERT_TRUE(awaitDone(handle, 240000));
+        EXPECT_EQ((std::vector<int>{qdhesk3::kEnabled, qdhesk3::kRunning, qdhesk3::kDone}), statesOf(handle));
+        const auto listed = ask([&](qdhesk3::MRequest& r) {
+                                r.mutable_getmethodresultsrequest()->set_handle(handle);
+                            }).getmethodresultsresponse();
+        ASSERT_TRUE(listed.success());
+        results.assign(listed.results().begin(), listed.results().end());
+
+        // The verdict's file, read in chunks.
+        const std::string file = testsupport::readFile(service + "results/BaselineFlatness.xml");
+        EXPECT_GT(file.size(), hesk3::component::HeskFileTable::kReadChunk);
+        EXPECT_NE(std::string::npos, file.find(">VORTLAKPTBF<"));
+        const auto opened = ask([&](qdhesk3::MRequest& r) {
+                                r.mutable_openfilerequest()->set_session(pc->proof());
+                                r.mutable_openfilerequest()->set_filesystem(qdhesk3::kResults);
+                                r.mutable_openfilerequest()->set_filename("BaselineFlatness.xml");
+                            }).openfileresponse();
+        ASSERT_TRUE(opened.success());
+        std::string read;
+        for (int chunks = 0; chunks < 1000; ++chunks) {
+            const auto part = ask([&](qdhesk3::MRequest& r) {
+                                  r.mutable_readfilerequest()->set_handle(opened.handle());
+                              }).readfileresponse();
+            ASSERT_TRUE(part.success());
+            if (part.buffer().empty())
+                break;
+            read += part.buffer();
+        }
+        EXPECT_EQ(file, read);
+        EXPECT_TRUE(
+            ask([&](qdhesk3::MRequest& r) { r.mutable_closefilerequest()->set_handle(opened.handle()); })
+                .closefileresponse()
+                .success());
+        EXPECT_TRUE(byHandle(handle, true));
+        for (const char* folder : {"results/", "import/"}) {
+            std::vector<std::string> left;
+            hesk3::component::HeskFileTable::list(service + folder, left);
+            EXPECT_TRUE(left.empty()) << folder << " keeps " << left.size() << " files";
+        }
+    });
+    EXPECT_NE(results.end(), std::find(results.begin(), results.end(), "BaselineFlatness.xml"));
+
+    // The next run waits with the lid open.
+    ASSERT_TRUE(cell.control("lid=0"));
+    std::uint32_t next = 0;
+    asPc([&] {
+        next = execute("VORTLAKPTBF");
+        ASSERT_NE(0u, next);
+        EXPECT_EQ(0u, execute("VORTLAKPTBF")) << "one method at a time";
+        EXPECT_TRUE(byHandle(next, false));
+        ASSERT_TRUE(awaitDone(next, 60000));
+        EXPECT_TRUE(byHandle(next, true));
+    });
+    EXPECT_NE(next, handle);
 }
 
 // The lid test's real screen passes with the simulated lid opened and
