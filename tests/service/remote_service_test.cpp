@@ -7,6 +7,7 @@
 
 #include "photometric/walk_rig.h"
 
+#include "context/ContextHelper.h"
 #include "context/HeskContextManager.h"
 #include "context/OnlineScreenPerformanceTestBlankContext.h"
 #include "context/ServiceHomeContext.h"
@@ -379,6 +380,8 @@ TEST_F(RemoteServicePty, ThePcRunsTheBaselineFlatnessTestFetchesItsResultsAndCan
 // closed, and writes its verdict.
 TEST_F(RemoteServicePty, TheLidTestPassesWithTheSimulatedLidAndWritesItsFile)
 {
+    // The cell has read the closed lid before the test starts.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ContextHelper::getLidCloseStatus(serviceProxy); }));
     ASSERT_NO_FATAL_FAILURE(enterServiceMode());
     std::uint32_t handle = 0;
     asPc([&] {
