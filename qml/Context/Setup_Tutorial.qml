@@ -4,9 +4,10 @@ import "../Controls"
 import "../Main"
 import "../Style"
 
-// The installation tutorial: one page of text at a time with back and
-// forward; on the measurement page a start runs the photometric
-// demonstration; exit asks first.
+// The installation tutorial: first the date and time, each row entered with
+// a numeric keyboard, then one page of text at a time with back and forward;
+// on the measurement page a start runs the photometric demonstration; exit
+// asks first.
 BasePage {
     id: page
     objectName: "setupTutorialPage"
@@ -16,9 +17,11 @@ BasePage {
 
     readonly property int index: context ? context.pageIndex : 0
     readonly property bool measuring: context !== null && context !== undefined && index === context.measurementPage
-    // Title and text of each page, in order; the measurement page's text
-    // comes from the screen.
+    readonly property bool settingDate: context !== null && context !== undefined && index === context.dateTimePage
+    // Title and text of each page, in order; the date and time page shows
+    // its rows, the measurement page's text comes from the screen.
     readonly property var pages: [
+        [_uvtr.getDateOrTimeStr(), ""],
         [_uvtr.getEAnalysisType_PhotometricStr(), _uvtr.getTutorialPhotometricPageContentStr()],
         [_uvtr.getEAnalysisType_ScanStr(), _uvtr.getTutorialScanPageContentStr()],
         [_uvtr.getEAnalysisType_QuantificationStr(), _uvtr.getTutorialQuantificationPageContentStr()],
@@ -49,8 +52,40 @@ BasePage {
         objectName: "tutorialHeader"
         title: _uvtr.getSetuptutorialText()
     }
+    function refreshDateTime() {
+        const table = dateTimeLoader.item
+        if (!page.context || !table)
+            return
+        table.tableContents = [
+            [_uvtr.getDayStr(), page.context.dayValue, HelpTextFields.dayHelpText, 0, false],
+            [_uvtr.getMonthStr(), page.context.monthValue, HelpTextFields.monthHelpText, 0, false],
+            [_uvtr.getYearStr(), page.context.yearValue, HelpTextFields.yearHelpText, 0, false],
+            [_uvtr.getHourStr(), page.context.hourValue, HelpTextFields.hourHelpText, 0, false],
+            [_uvtr.getMinuteStr(), page.context.minuteValue, HelpTextFields.minuteHelpText, 0, false]]
+        table.initCurrentTable(0)
+    }
+    // Only while the date is set: the table brings a back button of its own.
+    Loader {
+        id: dateTimeLoader
+        active: page.settingDate
+        sourceComponent: Parameters {
+            objectName: "dateTimeTable"
+            pagetile: _uvtr.getDateOrTimeStr()
+            specialForTutorialPage: true
+            showBackBtn: false
+            showStartBtn: false
+            showPrintBtn: false
+            onParamterButtonClick: if (page.context) page.context.showStringKeyboardInteraction(tablebutton.name, tablebutton.value)
+        }
+        onLoaded: page.refreshDateTime()
+    }
+    Connections {
+        target: page.context
+        function onDateTimeEntryChanged() { page.refreshDateTime() }
+    }
     Text {
         objectName: "tutorialTitle"
+        visible: !page.settingDate
         x: 15
         y: Layouts.pageHeaderHeight + 15
         width: Layouts.funcbutton_x - 2 * x
@@ -62,6 +97,7 @@ BasePage {
     }
     Text {
         objectName: "tutorialText"
+        visible: !page.settingDate
         x: 15
         y: Layouts.pageHeaderHeight + 50
         width: Layouts.funcbutton_x - 2 * x
@@ -75,7 +111,8 @@ BasePage {
     FunctionButton {
         objectName: "exitButton"
         x: Layouts.funcbutton_x
-        y: Layouts.pageHeaderHeight + 5
+        // Below the table's help button while the date is set (no back there).
+        y: Layouts.pageHeaderHeight + (page.settingDate ? 80 : 5)
         backgroundImage_re: Images.functionButton_Close_Normal
         backgroundImage_pr: Images.functionButton_Close_Pressed
         onClicked: page.context.exitButtonEvent()

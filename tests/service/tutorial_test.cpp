@@ -1,5 +1,7 @@
-// The installation tutorial on its page: its text pages with back and
-// forward, exit asking first, and its measurement page running the stored
+// The installation tutorial on its page: its date and time page (the clock
+// request withheld on the host, the initial date kept in the simulated
+// EEPROM once), its text pages with back and forward, exit asking first, and
+// its measurement page running the stored
 // photometric method "101" on the simulated cell, whose forward press on the
 // last result screen brings the tutorial back with the run's screens gone.
 
@@ -8,8 +10,12 @@
 #include "context/OnlineScreenPhotometricContext.h"
 #include "context/PhotometricResultContext.h"
 #include "context/SetupTutorialContext.h"
+#include "methods/MethodHelper.h"
+#include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
+#include "support/eeprom_rig.h"
+#include "support/logcapture.h"
 #include "translator/UVTranslator.h"
 
 #include <QSignalSpy>
@@ -49,10 +55,119 @@ protected:
         return pages;
     }
 
+    // Forward from the date and time page, which goes on once the clock and
+    // the initial date are kept.
+    bool leaveDatePage(SetupTutorialContext& tutorial)
+    {
+        tapTutorial("forwardButton");
+        return testsupport::waitUntil([&] { return tutorial.pageIndex() == SetupTutorialContext::kDateTimePage + 1; });
+    }
+
     QObject* tutorialPage = nullptr;
 };
 
+// The same with the simulated EEPROM, which keeps the initial date.
+class TutorialDatePages : public TutorialPages
+{
+protected:
+    void SetUp() override
+    {
+        TutorialPages::SetUp();
+        ASSERT_NO_FATAL_FAILURE(eeprom.start(*this));
+        setup::SystemInfo::instance()->m_initialDateEnabled = false;
+    }
+    void TearDown() override
+    {
+        TutorialPages::TearDown();
+        eeprom.stop();
+        setup::SystemInfo::instance()->m_initialDateEnabled = false;
+    }
+    bool keptInitialDate(core::datetime& date)
+    {
+        return MethodHelper::getInitialDateEepromData(serviceProxy, date);
+    }
+    GeneralSettingsRecord storedSettings()
+    {
+        GeneralSettingsRecord record;
+        resource::GeneralSettingsRecord_EditSession read("GeneralSettings");
+        serviceProxy->requestSession(read);
+        if (read.isActive())
+            record = read.getRecord();
+        serviceProxy->releaseSession(read);
+        return record;
+    }
+
+    periphtest::EepromParts eeprom;
+};
+
 } // namespace
+
+TEST_F(TutorialDatePages, TheDatePageChecksTheDateSetsTheClockAndKeepsTheInitialDateOnce)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    testsupport::ChannelLogCapture setupLog(core::log::log_channel_SETUP(), "tutorial-clock");
+    SetupTutorialContext* tutorial = openTutorial();
+    ASSERT_NE(tutorialPage, nullptr);
+    ASSERT_EQ(tutorial->pageIndex(), SetupTutorialContext::kDateTimePage);
+
+    // The day through its keyboard; a cancelled keyboard changes nothing;
+    // other rows open none.
+    ASSERT_NE(rig->waitFor("dateTimeTable"), nullptr);
+    tapOn(rig->find("dateTimeTable"), "tableCell1");
+    typeIntoKeyboard("31");
+    ASSERT_TRUE(keyboardClosed());
+    EXPECT_EQ(tutorial->dayValue(), "31");
+    const QString month = tutorial->monthValue();
+    tutorial->showStringKeyboardInteraction(tr.getMonthStr(), month);
+    ASSERT_NE(rig->waitFor("keyboardInput"), nullptr);
+    rig->tap("keyboardCancel");
+    ASSERT_TRUE(keyboardClosed());
+    EXPECT_EQ(tutorial->monthValue(), month);
+    tutorial->showStringKeyboardInteraction(QStringLiteral("Other"), QStringLiteral("5"));
+    testsupport::settle();
+    EXPECT_EQ(rig->find("keyboardInput"), nullptr);
+
+    // An impossible date keeps the page; nothing is kept.
+    const auto enter = [&](const char* row, QString (UVTranslator::*name)() const, const char* value) {
+        tutorial->showStringKeyboardInteraction((tr.*name)(), QString());
+        typeIntoKeyboard(QString::fromLatin1(value));
+        ASSERT_TRUE(keyboardClosed()) << row;
+    };
+    enter("month", &UVTranslator::getMonthStr, "4");
+    enter("year", &UVTranslator::getYearStr, "2030");
+    enter("hour", &UVTranslator::getHourStr, "13");
+    enter("minute", &UVTranslator::getMinuteStr, "5");
+    rig->screenshot("Setup_Tutorial-datetime", "service");
+    tapTutorial("forwardButton");
+    ASSERT_TRUE(waitForPopup(tr.getPopInfo242DatecheckStr()));
+    tapPopupButton();
+    EXPECT_TRUE(waitGone("okCancelMessage"));
+    EXPECT_EQ(tutorial->pageIndex(), SetupTutorialContext::kDateTimePage);
+    EXPECT_FALSE(setup::SystemInfo::instance()->m_initialDateEnabled);
+
+    // 30 April: the clock is asked for (withheld here), the time stored and
+    // the initial date kept.
+    enter("day", &UVTranslator::getDayStr, "30");
+    ASSERT_TRUE(leaveDatePage(*tutorial));
+    core::datetime initial;
+    EXPECT_EQ(storedSettings().m_datetime.toString(), "2030-04-30 13:05:00");
+    EXPECT_NE(setupLog.text().find("setSystemRTCTime setDayValue res: 1"), std::string::npos) << setupLog.text();
+    EXPECT_TRUE(setup::SystemInfo::instance()->m_initialDateEnabled);
+    ASSERT_TRUE(keptInitialDate(initial));
+
+    // Back and forward again without a change: neither the clock nor the
+    // initial date is written again.
+    const std::string before = initial.toString();
+    tapTutorial("backButton");
+    ASSERT_EQ(tutorial->pageIndex(), SetupTutorialContext::kDateTimePage);
+    const std::size_t clockLines = setupLog.text().size();
+    tapTutorial("forwardButton");
+    EXPECT_EQ(tutorial->pageIndex(), SetupTutorialContext::kDateTimePage + 1) << "nothing to keep: at once";
+    EXPECT_EQ(setupLog.text().size(), clockLines);
+    ASSERT_TRUE(keptInitialDate(initial));
+    EXPECT_EQ(initial.toString(), before);
+}
+
 
 TEST_F(TutorialPages, PagesGoForwardAndBackAndExitAsksFirst)
 {
@@ -60,15 +175,16 @@ TEST_F(TutorialPages, PagesGoForwardAndBackAndExitAsksFirst)
     g_ApplicationMode = 0;
     SetupTutorialContext* tutorial = openTutorial();
     ASSERT_NE(tutorialPage, nullptr);
-    EXPECT_EQ(tutorial->pageIndex(), 0);
+    EXPECT_EQ(tutorial->pageIndex(), SetupTutorialContext::kDateTimePage);
+    ASSERT_TRUE(leaveDatePage(*tutorial));
     EXPECT_EQ(shownText("tutorialText"), tr.getTutorialPhotometricPageContentStr());
     rig->screenshot("Setup_Tutorial", "service");
 
     tapTutorial("forwardButton");
-    EXPECT_EQ(tutorial->pageIndex(), 1);
+    EXPECT_EQ(tutorial->pageIndex(), 2);
     EXPECT_EQ(shownText("tutorialText"), tr.getTutorialScanPageContentStr());
     tapTutorial("backButton");
-    EXPECT_EQ(tutorial->pageIndex(), 0);
+    EXPECT_EQ(tutorial->pageIndex(), 1);
 
     // Exit: No stays, Yes goes home.
     QSignalSpy home(tutorial, &SetupTutorialContext::goHome);
@@ -93,6 +209,7 @@ TEST_F(TutorialPages, OneForwardPressOnTheLastResultRemovesTheRunBeforeTheTutori
 {
     SetupTutorialContext* tutorial = openTutorial();
     ASSERT_NE(tutorialPage, nullptr);
+    ASSERT_TRUE(leaveDatePage(*tutorial));
     while (tutorial->pageIndex() < tutorial->measurementPage())
         tapTutorial("forwardButton");
     ASSERT_EQ(tutorial->pageIndex(), tutorial->measurementPage());
@@ -102,9 +219,10 @@ TEST_F(TutorialPages, OneForwardPressOnTheLastResultRemovesTheRunBeforeTheTutori
     auto* blank = waitForTop<context::OnlineScreenBlankContext>();
     ASSERT_NE(blank, nullptr);
     EXPECT_TRUE(blank->tutorialMeasurement());
-    // The stack as the tutorial's slot finds it: the signal that reaches it.
+    // The stack as forwordStepClicked finds it (its page change is its work).
     std::vector<std::vector<std::string>> seen;
-    QObject::connect(blank, &context::UVContextBase::forwordStep, blank, [&] { seen.push_back(stackPages()); });
+    QObject::connect(tutorial, &SetupTutorialContext::pageIndexChanged, tutorial,
+                     [&] { seen.push_back(stackPages()); });
     startFromPrompt(*blank, false, nullptr);
     startFromPrompt(*blank, true, nullptr);
 

@@ -17,6 +17,7 @@
 // thread; the lamp counters show what the last read gave. GUI thread only,
 // but for the static read-outs, which run on the caller's thread.
 
+#include "context/DateTimeEntry.h"
 #include "context/ParameterContext.h"
 #include "core/datetime.h"
 #include "core/decfloat.h"
@@ -73,7 +74,7 @@ public:
     static constexpr const char* kDateTimePage = "Settup_Settings_Date_Time.qml";
     static constexpr int kClockIntervalMs = 2000;
     // The latest year the clock and the date rows take.
-    static constexpr std::uint32_t kLastYear = 2036;
+    static constexpr std::uint32_t kLastYear = DateTimeEntry::kLastYear;
 
     // Stamps the record with the current time (committed) and takes the
     // date and time rows from it.
@@ -134,11 +135,11 @@ public Q_SLOTS:
     QString snrOpticalUnitValue() const;
     QString fwOpticalUnitValue() const;
     QString osVersionValue() const { return QStringLiteral("2.0"); }
-    QString dayValue() const { return QString::number(m_day); }
-    QString monthValue() const { return QString::number(m_month); }
-    QString yearValue() const { return QString::number(m_year); }
-    QString hourValue() const { return QString::number(m_hour); }
-    QString minuteValue() const { return QString::number(m_minute); }
+    QString dayValue() const { return m_entry.text(DateTimeEntry::kDay); }
+    QString monthValue() const { return m_entry.text(DateTimeEntry::kMonth); }
+    QString yearValue() const { return m_entry.text(DateTimeEntry::kYear); }
+    QString hourValue() const { return m_entry.text(DateTimeEntry::kHour); }
+    QString minuteValue() const { return m_entry.text(DateTimeEntry::kMinute); }
     void setDayValue(const QString& value);
     void setMonthValue(const QString& value);
     void setYearValue(const QString& value);
@@ -198,8 +199,7 @@ private:
     // true when it was stored.
     template <typename Field> bool store(Field GeneralSettingsRecord::*field, Field value,
                                          std::initializer_list<Signal> changed);
-    void setDatePart(std::uint32_t& member, const QString& value, Signal changed);
-    void takeDateAndTime(const core::datetime& value);
+    void setDatePart(DateTimeEntry::Field field, const QString& value, Signal changed);
     void startClock(const char* function);
     void stopClock(const char* function);
     void readLampUsage();
@@ -210,11 +210,7 @@ private:
     QString m_keyboardRowName;
     std::map<QString, Setter> m_keyboardSetters;
     int m_clockTimer = -1;
-    std::uint32_t m_day = 1;
-    std::uint32_t m_month = 1;
-    std::uint32_t m_year = 2021;
-    std::uint32_t m_hour = 0;
-    std::uint32_t m_minute = 0;
+    DateTimeEntry m_entry;
     bool m_innerBarcodeReaderState = false;
     decfloat m_keyboardNumber;
     QString m_lampHours;

@@ -1,6 +1,10 @@
 #pragma once
-// The installation tutorial: pages of the tutorial texts with back and
-// forward, one of them the measurement page, which runs the stored
+// The installation tutorial: first the date and time page, on which day,
+// month, year, hour and minute are entered with numeric keyboards; forward
+// checks the date, sets the clock when an entry changed, keeps the
+// instrument's initial date when none is kept yet (once) and goes on when
+// that is done, off the GUI thread. Then pages of the tutorial texts with back
+// and forward, one of them the measurement page, which runs the stored
 // photometric method "101" through the online blank screen (skipped when
 // "101" is not stored). The forward press on the run's last result screen
 // takes the run's screens off the stack and reaches forwordStepClicked, which
@@ -9,10 +13,13 @@
 // mode it found and puts it back, and clears the tutorial flag when it is
 // popped. Nothing is printed or sent during the run. GUI thread only.
 
+#include "context/DateTimeEntry.h"
 #include "context/ParameterContext.h"
+#include "core/decfloat.h"
 #include "methods/MFStepHandle.h"
 #include "methods/MF_Blank.h"
 #include "methods/MF_OpticalPath.h"
+#include "model/KeyboardInteractionModel.h"
 #include "resource/MethodSessions.h"
 
 #include <QString>
@@ -27,6 +34,12 @@ class SetupTutorialContext : public ParameterContext
     Q_PROPERTY(int pageIndex READ pageIndex NOTIFY pageIndexChanged)
     Q_PROPERTY(int pageCount READ pageCount CONSTANT)
     Q_PROPERTY(int measurementPage READ measurementPage CONSTANT)
+    Q_PROPERTY(int dateTimePage READ dateTimePage CONSTANT)
+    Q_PROPERTY(QString dayValue READ dayValue NOTIFY dateTimeEntryChanged)
+    Q_PROPERTY(QString monthValue READ monthValue NOTIFY dateTimeEntryChanged)
+    Q_PROPERTY(QString yearValue READ yearValue NOTIFY dateTimeEntryChanged)
+    Q_PROPERTY(QString hourValue READ hourValue NOTIFY dateTimeEntryChanged)
+    Q_PROPERTY(QString minuteValue READ minuteValue NOTIFY dateTimeEntryChanged)
     Q_PROPERTY(bool isPhotometricResultForwardStepClick READ isPhotometricResultForwardStepClick NOTIFY
                    pageIndexChanged)
     Q_PROPERTY(QString measurementText READ measurementText CONSTANT)
@@ -34,9 +47,11 @@ public:
     static constexpr const char* kPage = "Setup_Tutorial.qml";
     // The stored method the measurement page runs.
     static constexpr const char* kMethodId = "101";
-    // Pages: the text pages, the measurement page among them.
-    static constexpr int kPageCount = 15;
-    static constexpr int kMeasurementPage = 13;
+    // Pages: the date and time page, then the text pages, the measurement
+    // page among them.
+    static constexpr int kPageCount = 16;
+    static constexpr int kDateTimePage = 0;
+    static constexpr int kMeasurementPage = 14;
 
     explicit SetupTutorialContext(hmi::ContextManager* contextManager);
     ~SetupTutorialContext() override;
@@ -47,6 +62,14 @@ public:
     int pageIndex() const { return m_pageIndex; }
     int pageCount() const { return kPageCount; }
     int measurementPage() const { return kMeasurementPage; }
+    int dateTimePage() const { return kDateTimePage; }
+    QString dayValue() const { return m_entry.text(DateTimeEntry::kDay); }
+    QString monthValue() const { return m_entry.text(DateTimeEntry::kMonth); }
+    QString yearValue() const { return m_entry.text(DateTimeEntry::kYear); }
+    QString hourValue() const { return m_entry.text(DateTimeEntry::kHour); }
+    QString minuteValue() const { return m_entry.text(DateTimeEntry::kMinute); }
+    // The clock and the initial date are being kept; forward waits.
+    bool isDateTimeSaving() const { return m_dateTimeSaving; }
     // The run's forward press has come back to this screen.
     bool isPhotometricResultForwardStepClick() const { return m_isPhotometricMeasureFinished; }
     bool isPhotometricMeasureFinished() const { return m_isPhotometricMeasureFinished; }
@@ -63,18 +86,29 @@ public Q_SLOTS:
     bool startMeasurementEvent();
     // The end of the run's screens: the next page.
     void forwordStepClicked();
+    // The keyboard of a date or time row (any other row opens none).
+    void showStringKeyboardInteraction(const QString& rowName, const QString& rowValue);
+    void keyboardResponse(model::KeyboardInteractionModel::KeyboardResult& result);
 
 Q_SIGNALS:
     void pageIndexChanged();
+    void dateTimeEntryChanged();
 
 private:
     void showPage(int index);
     bool openMethod();
     void releaseMethod();
+    void leaveDateTimePage();
 
     int m_pageIndex = 0;
     bool m_isPhotometricMeasureFinished = false;
     std::int32_t m_savedApplicationMode = 0;
+    // The entry as the page showed it, and as the user changed it.
+    DateTimeEntry m_shownEntry;
+    DateTimeEntry m_entry;
+    DateTimeEntry::Field m_keyboardField = DateTimeEntry::kDay;
+    decfloat m_keyboardNumber;
+    bool m_dateTimeSaving = false;
     resource::MethodEditSession m_methodSession;
     method::MFStepHandle<method::MF_Blank> m_blankHandle;
     method::MFStepHandle<method::MF_OpticalPath> m_opticalPathHandle;

@@ -75,16 +75,6 @@ constexpr std::uint32_t kPopupInfoOk = 5;
 constexpr const char* kSettingsCell = "RES_MEASURECELL";
 using SettingsCellLease = device::component::DeviceLease<resource::MeasureCellProxy_ExecuteSession>;
 
-std::uint32_t cappedYear(int year)
-{
-    return static_cast<std::uint32_t>(std::min<int>(year, static_cast<int>(SetupSettingsContext::kLastYear)));
-}
-std::uint32_t unsignedNumber(const QString& text)
-{
-    bool ok = false;
-    const uint value = text.trimmed().toUInt(&ok);
-    return ok ? value : 0;
-}
 std::uint32_t instrumentType()
 {
     return device::component::g_instrumentDeviceInfo.instrumentType();
@@ -101,7 +91,7 @@ SetupSettingsContext::SetupSettingsContext(hmi::ContextManager* contextManager)
 {
     withSettings([this](GeneralSettingsRecord& record) {
         record.m_datetime = core::datetime();
-        takeDateAndTime(record.m_datetime);
+        m_entry.take(record.m_datetime);
         return true;
     });
     const UVTranslator& tr = UVTranslator::current();
@@ -581,56 +571,44 @@ QString SetupSettingsContext::formatClock(const core::datetime& value, int dateF
     return date + QLatin1Char(' ') + time;
 }
 
-void SetupSettingsContext::takeDateAndTime(const core::datetime& value)
-{
-    m_year = cappedYear(value.year());
-    m_month = static_cast<std::uint32_t>(value.month());
-    m_day = static_cast<std::uint32_t>(value.day());
-    m_hour = static_cast<std::uint32_t>(value.hour());
-    m_minute = static_cast<std::uint32_t>(value.minute());
-}
-
 QString SetupSettingsContext::dateTimeValue()
 {
     QString text;
     withSettings([&](GeneralSettingsRecord& r) {
         // Never committed here.
         r.m_datetime = core::datetime();
-        takeDateAndTime(r.m_datetime);
+        m_entry.take(r.m_datetime);
         text = formatClock(r.m_datetime, r.m_dateFormat, r.m_timeFormat);
         return false;
     });
     return text;
 }
 
-void SetupSettingsContext::setDatePart(std::uint32_t& member, const QString& value, Signal changed)
+void SetupSettingsContext::setDatePart(DateTimeEntry::Field field, const QString& value, Signal changed)
 {
-    const std::uint32_t number = unsignedNumber(value);
-    if (number == member)
-        return;
-    member = number;
-    (this->*changed)();
+    if (m_entry.set(field, value))
+        (this->*changed)();
 }
 
 void SetupSettingsContext::setDayValue(const QString& value)
 {
-    setDatePart(m_day, value, &SetupSettingsContext::dayValueChanged);
+    setDatePart(DateTimeEntry::kDay, value, &SetupSettingsContext::dayValueChanged);
 }
 void SetupSettingsContext::setMonthValue(const QString& value)
 {
-    setDatePart(m_month, value, &SetupSettingsContext::monthValueChanged);
+    setDatePart(DateTimeEntry::kMonth, value, &SetupSettingsContext::monthValueChanged);
 }
 void SetupSettingsContext::setYearValue(const QString& value)
 {
-    setDatePart(m_year, value, &SetupSettingsContext::yearValueChanged);
+    setDatePart(DateTimeEntry::kYear, value, &SetupSettingsContext::yearValueChanged);
 }
 void SetupSettingsContext::setHourValue(const QString& value)
 {
-    setDatePart(m_hour, value, &SetupSettingsContext::hourValueChanged);
+    setDatePart(DateTimeEntry::kHour, value, &SetupSettingsContext::hourValueChanged);
 }
 void SetupSettingsContext::setMinuteValue(const QString& value)
 {
-    setDatePart(m_minute, value, &SetupSettingsContext::minuteValueChanged);
+    setDatePart(DateTimeEntry::kMinute, value, &SetupSettingsContext::minuteValueChanged);
 }
 
 void SetupSettingsContext::startClock(const char* function)
@@ -678,33 +656,19 @@ void SetupSettingsContext::showDateTimeSettingsPage()
 
 void SetupSettingsContext::showStringKeyboardInteraction(const QString& rowName, const QString& rowValue)
 {
-    struct Range
-    {
-        QString (UVTranslator::*name)() const;
-        int minimum;
-        int maximum;
-    };
-    static const Range kRanges[] = {{&UVTranslator::getDayStr, 1, 31},
-                                    {&UVTranslator::getMonthStr, 1, 12},
-                                    {&UVTranslator::getYearStr, 2021, static_cast<int>(kLastYear)},
-                                    {&UVTranslator::getHourStr, 0, 23},
-                                    {&UVTranslator::getMinuteStr, 0, 59}};
     m_keyboardRowName = rowName;
     bool ok = false;
     const int number = rowValue.trimmed().toInt(&ok);
     m_keyboardNumber = decfloat(ok ? number : 0);
-    for (const Range& range : kRanges) {
-        if ((UVTranslator::current().*range.name)() != rowName)
-            continue;
-        if (model::BrelantisKeyboardModel* previous = currentKeyboard())
-            previous->deleteLater();
-        model::BrelantisKeyboardModel* keyboard = createNumericKeyboard(
-            QString(), &m_keyboardNumber, decfloat(range.minimum), decfloat(range.maximum), 0, false, QString());
-        connect(keyboard, &model::BrelantisKeyboardModel::keyboardResponse, this,
-                &SetupSettingsContext::keyboardResponse);
-        keyboard->showNumericKeyboard();
+    const DateTimeEntry::Row* row = DateTimeEntry::rowOf(rowName);
+    if (row == nullptr)
         return;
-    }
+    if (model::BrelantisKeyboardModel* previous = currentKeyboard())
+        previous->deleteLater();
+    model::BrelantisKeyboardModel* keyboard = createNumericKeyboard(
+        QString(), &m_keyboardNumber, decfloat(row->minimum), decfloat(row->maximum), 0, false, QString());
+    connect(keyboard, &model::BrelantisKeyboardModel::keyboardResponse, this, &SetupSettingsContext::keyboardResponse);
+    keyboard->showNumericKeyboard();
 }
 
 void SetupSettingsContext::keyboardResponse(model::KeyboardInteractionModel::KeyboardResult& result)
@@ -723,21 +687,18 @@ void SetupSettingsContext::goBackButtonEvent()
             contextManager()->popContext(this);
         return;
     }
-    if (MethodHelper::getDaysOfMonth(static_cast<int>(m_year), static_cast<int>(m_month)) <
-        static_cast<int>(m_day)) {
+    if (!m_entry.dayFits()) {
         const UVTranslator& tr = UVTranslator::current();
         popups::show(*this, 1, kPopupInfoOk, tr.getEGUIDEPopupType_InfoStr(), tr.getPopInfo242DatecheckStr());
         return;
     }
     stopClock("goBackButtonEvent");
     withSettings([this](GeneralSettingsRecord& r) {
-        const core::datetime entered(static_cast<int>(m_year), static_cast<int>(m_month), static_cast<int>(m_day),
-                                     static_cast<int>(m_hour), static_cast<int>(m_minute), 0);
+        const core::datetime entered = m_entry.entered();
         if (entered.toTimeT() == r.m_datetime.toTimeT())
             return false;
         r.m_datetime = entered;
-        const bool set = ContextHelper::setHardwareClock(entered);
-        CORE_LOG(SETUP, core::log::kLevelAny, "setSystemRTCTime setDayValue res: %d", set ? 1 : 0);
+        DateTimeEntry::setClock(entered);
         setup::SystemInfo::instance()->restartTimer();
         return true;
     });

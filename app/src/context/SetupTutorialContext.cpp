@@ -1,5 +1,6 @@
 #include "context/SetupTutorialContext.h"
 
+#include "context/ContextHelper.h"
 #include "context/OnlineScreenBlankContext.h"
 #include "context/PhotometricParametersContext.h"
 #include "context/ScreenPopups.h"
@@ -8,8 +9,10 @@
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "methods/MethodHelper.h"
+#include "model/BrelantisKeyboardModel.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "resource/component/ResourceServiceProxy.h"
+#include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
@@ -30,6 +33,8 @@ constexpr int kPhotometric = 1;
 SetupTutorialContext::SetupTutorialContext(hmi::ContextManager* contextManager)
     : ParameterContext(QString::fromLatin1(kPage), contextManager), m_methodSession(kMethodId)
 {
+    m_entry.take(core::datetime());
+    m_shownEntry = m_entry;
 }
 
 SetupTutorialContext::~SetupTutorialContext() = default;
@@ -57,11 +62,20 @@ void SetupTutorialContext::showPage(int index)
     if (index < 0 || index >= kPageCount || index == m_pageIndex)
         return;
     m_pageIndex = index;
+    if (index == kDateTimePage) {
+        m_entry.take(core::datetime());
+        m_shownEntry = m_entry;
+        Q_EMIT dateTimeEntryChanged();
+    }
     Q_EMIT pageIndexChanged();
 }
 
 void SetupTutorialContext::forwardButtonEvent()
 {
+    if (m_pageIndex == kDateTimePage) {
+        leaveDateTimePage();
+        return;
+    }
     if (m_pageIndex + 1 < kPageCount) {
         int next = m_pageIndex + 1;
         // Without the method there is nothing to measure.
@@ -77,6 +91,8 @@ void SetupTutorialContext::forwardButtonEvent()
 
 void SetupTutorialContext::backButtonEvent()
 {
+    if (m_dateTimeSaving)
+        return;
     int previous = m_pageIndex - 1;
     if (previous == kMeasurementPage && !openMethod())
         --previous;
@@ -153,6 +169,85 @@ void SetupTutorialContext::forwordStepClicked()
     if (m_pageIndex + 1 < kPageCount)
         ++m_pageIndex;
     Q_EMIT pageIndexChanged();
+}
+
+// Date and time ------------------------------------------------------------------
+
+void SetupTutorialContext::showStringKeyboardInteraction(const QString& rowName, const QString& rowValue)
+{
+    const DateTimeEntry::Row* row = DateTimeEntry::rowOf(rowName);
+    if (row == nullptr || m_pageIndex != kDateTimePage || m_dateTimeSaving)
+        return;
+    m_keyboardField = row->field;
+    bool ok = false;
+    const int number = rowValue.trimmed().toInt(&ok);
+    m_keyboardNumber = decfloat(ok ? number : 0);
+    if (model::BrelantisKeyboardModel* previous = currentKeyboard())
+        previous->deleteLater();
+    model::BrelantisKeyboardModel* keyboard = createNumericKeyboard(
+        QString(), &m_keyboardNumber, decfloat(row->minimum), decfloat(row->maximum), 0, false, QString());
+    connect(keyboard, &model::BrelantisKeyboardModel::keyboardResponse, this,
+            &SetupTutorialContext::keyboardResponse);
+    keyboard->showNumericKeyboard();
+}
+
+void SetupTutorialContext::keyboardResponse(model::KeyboardInteractionModel::KeyboardResult& result)
+{
+    if (result.result != model::KeyboardInteractionModel::KeyboardResult_Ok || m_dateTimeSaving)
+        return;
+    if (m_entry.set(m_keyboardField, result.value))
+        Q_EMIT dateTimeEntryChanged();
+}
+
+void SetupTutorialContext::leaveDateTimePage()
+{
+    if (m_dateTimeSaving)
+        return;
+    if (!m_entry.dayFits()) {
+        const UVTranslator& tr = UVTranslator::current();
+        popups::show(*this, device::component::eBeepInformation, kInfoPopup, tr.getEGUIDEPopupType_InfoStr(),
+                     tr.getPopInfo242DatecheckStr());
+        return;
+    }
+    const bool setClock = m_entry != m_shownEntry;
+    // The initial date is kept once: the flag is set at the first attempt.
+    const bool keepInitialDate = !setup::SystemInfo::instance()->m_initialDateEnabled;
+    if (!setClock && !keepInitialDate) {
+        showPage(kDateTimePage + 1);
+        return;
+    }
+    hmi::component::ProjectHmiPluginProxyProvider* provider = proxyProvider();
+    const auto resources = provider != nullptr ? provider->getResourceServiceProxy() : nullptr;
+    const core::datetime entered = m_entry.entered();
+    m_dateTimeSaving = true;
+    ContextHelper::answerLater(
+        this,
+        [resources, entered, setClock, keepInitialDate] {
+            if (setClock) {
+                DateTimeEntry::setClock(entered);
+                if (resources) {
+                    resource::GeneralSettingsRecord_EditSession settings("GeneralSettings");
+                    resources->requestSession(settings);
+                    if (settings.isActive()) {
+                        settings.getRecord().m_datetime = entered;
+                        settings.commit();
+                    }
+                    resources->releaseSession(settings);
+                }
+            }
+            if (keepInitialDate && !MethodHelper::setInitialDateEepromData(resources, core::datetime()))
+                CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupTutorialContext::%s(%d) save initial date error.",
+                         "leaveDateTimePage", __LINE__);
+            return true;
+        },
+        [this, setClock](bool) {
+            m_dateTimeSaving = false;
+            // Date-dependent reminders are checked at once.
+            if (setClock)
+                setup::SystemInfo::instance()->restartTimer();
+            m_shownEntry = m_entry;
+            showPage(kDateTimePage + 1);
+        });
 }
 
 } // namespace context

@@ -1,0 +1,496 @@
+// Remote service on the real home screen with a PC on a pseudo-terminal: the
+// remote protocol's delegate on "ttyHesk3" with the remote-service plug-in,
+// the job, resource and result services with the built-in service methods,
+// the simulated measuring cell, and the user interface as the program runs
+// it. The PC is served from a thread of its own while the GUI thread serves
+// the screens.
+
+#include "photometric/walk_rig.h"
+
+#include "context/ContextHelper.h"
+#include "context/HeskContextManager.h"
+#include "context/OnlineScreenPerformanceTestBlankContext.h"
+#include "context/ServiceHomeContext.h"
+#include "context/ServiceTestScreens.h"
+#include "core/platform.h"
+#include "device/SerialDriverLinux.h"
+#include "importexport/FactoryMethods.h"
+#include "methods/MF_Blank.h"
+#include "methods/MF_Service.h"
+#include "methods/MethodHelper.h"
+#include "resource/MethodSessions.h"
+#include "remoteservice/CommandSet.h"
+#include "remoteservice/certified_tool_files.h"
+#include "remoteservice/hesk3/HeskFileTable.h"
+#include "remoteservice/hesk3/HeskServiceDelegate.h"
+#include "remoteservice/hesk3/HeskServicePlugin.h"
+#include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"
+#include "remoteservice/hesk3/HeskServiceProxy.h"
+#include "remoteservice/hesk3/HeskServiceProxyProvider.h"
+#include "remoteservice/component/RemoteServiceDelegate.h"
+#include "remoteservice/component/RemoteServiceProxy.h"
+#include "setup/RunMode.h"
+#include "support/PtyFixture.h"
+#include "support/hesk3_peer.h"
+#include "support/logcapture.h"
+#include "translator/UVTranslator.h"
+#include "util/SharedConstants.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+
+#include <future>
+#include <optional>
+
+namespace remoteservicetest {
+
+using context::HeskContextManager;
+
+constexpr std::uint32_t kPcProof = 0x2468ACE1;
+
+class RemoteServicePty : public photometrictest::WalkRig
+{
+protected:
+    void SetUp() override
+    {
+        // The PC link is up before the screens, which listen for its first
+        // remote-protocol telegram.
+        g_CommandSet = &commandSet;
+        WalkRig::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_ApplicationMode = 0;
+        delegate.emplace(&linkProvider);
+        link = std::make_shared<hesk3::component::HeskServiceProxy>(&*delegate);
+        for (const auto& m : importexport::serviceMethods())
+            ASSERT_TRUE(testsupport::storeMethod(*serviceProxy, *m));
+        pluginProvider.setResourceServiceProxy(serviceProxy);
+        pluginProvider.setJobServiceProxy(services->jobs.proxy);
+        pluginProvider.setHmiProxy(project.getHmiProxy());
+        project.setHeskServiceProxy(link);
+        project.setRemoteServiceProxy(std::make_shared<remoteservice::component::RemoteServiceProxy>(&remote));
+
+        ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "hesk3.ini", "[Hesk3]\nProofConstant=0x2468ACE1\n"));
+        pty = std::make_unique<devicetest::PtyDevice>(roots.devRoot(), "ttyHesk3");
+        bool accepted = false;
+        registry->registerDriver(accepted, new device::SerialDriverLinux("ttyHesk3"));
+        ASSERT_TRUE(accepted);
+        linkProvider.setDriverRegistryProxy(registry);
+        linkProvider.setJobServiceProxy(services->jobs.proxy);
+        linkProvider.setHeskServiceProxy(link);
+        delegate->addPlugin(&plugin);
+        bool open = false;
+        link->open("ttyHesk3", open);
+        ASSERT_TRUE(open);
+        pc.emplace(testsupport::Hesk3Peer::overPty(*pty, kPcProof));
+    }
+    void TearDown() override
+    {
+        // The delegate goes (and lets go of the job's observer) while the job
+        // service runs.
+        if (delegate) {
+            link->close();
+            delegate->removePlugin(&plugin);
+        }
+        project.setHeskServiceProxy(nullptr);
+        linkProvider.setHeskServiceProxy(nullptr);
+        link.reset();
+        delegate.reset();
+        project.setRemoteServiceProxy(nullptr);
+        if (g_homeContext != nullptr)
+            g_homeContext->setIsServiceStarted(false);
+        for (const char* code : {"ServiceHome", "B01", "O03", "601", "801"})
+            HeskContextManager::instance().removeContext(code);
+        g_ApplicationMode = 0;
+        WalkRig::TearDown();
+        g_CommandSet = nullptr;
+    }
+
+    // The start-up complete as after a first start whose tutorial the user
+    // declined: the home screen takes remote service from then on.
+    void startUpComplete()
+    {
+        if (g_homeContext->isInitialized())
+            return;
+        setup::SystemInfo::instance()->m_initialDateEnabled = true;
+        g_homeContext->popupWelcome();
+        ASSERT_NE(rig->waitFor("okCancelPopup"), nullptr);
+        tapPopupButton(translator::UVTranslator::current().getPopupCancelButtonText());
+        ASSERT_TRUE(testsupport::waitUntil([] { return g_homeContext->isInitialized(); }));
+    }
+    // The PC link's part when a remote-protocol telegram comes: the first
+    // one of a session raises isFirstHeskCommand.
+    void telegramOnThePcLink()
+    {
+        if (commandSet.getFirstHeskCommandFlag() == 0)
+            return;
+        commandSet.setFirstHeskCommandFlag(0);
+        Q_EMIT commandSet.isFirstHeskCommand();
+    }
+    // Service mode as the PC's first telegram opens it on the home screen.
+    void enterServiceMode()
+    {
+        ASSERT_NO_FATAL_FAILURE(startUpComplete());
+        g_homeContext->setHomeMainScreenVisible(true);
+        telegramOnThePcLink();
+        ASSERT_TRUE(testsupport::waitUntil([] { return g_homeContext->getIsServiceStarted(); }));
+        ASSERT_NE(rig->waitFor("serviceHomePage"), nullptr);
+    }
+    bool serviceModeLeft()
+    {
+        return testsupport::waitUntil([&] {
+            return !g_homeContext->getIsServiceStarted() && HeskContextManager::instance().size() == 0 &&
+                   navigator()->getContextStack().empty() && g_ApplicationMode == 0;
+        });
+    }
+    template <typename Screen> Screen* registeredOnTop(const char* code)
+    {
+        Screen* screen = nullptr;
+        testsupport::waitUntil([&] {
+            screen = qobject_cast<Screen*>(top());
+            return screen != nullptr && HeskContextManager::instance().findContext(code) == screen;
+        });
+        return screen;
+    }
+    std::string serviceFolder(const char* folder) const { return core::platform::mapInstrumentPath(folder); }
+
+    // The PC's part, on a thread of its own while this (the GUI) thread serves.
+    template <typename Part> void asPc(Part part)
+    {
+        auto done = std::async(std::launch::async, part);
+        while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        done.get();
+    }
+    // The GUI thread serves until the condition holds (bounded).
+    bool serveUntil(const std::function<bool()>& condition, int timeoutMs = 60000)
+    {
+        return testsupport::waitUntil(condition, timeoutMs);
+    }
+
+    // PC side ---------------------------------------------------------------
+    qdhesk3::MResponse ask(const std::function<void(qdhesk3::MRequest&)>& build)
+    {
+        qdhesk3::MRequest r;
+        build(r);
+        return pc->request(r, 60000);
+    }
+    std::uint32_t execute(const std::string& name)
+    {
+        const auto response = ask([&](qdhesk3::MRequest& r) {
+                                  r.mutable_executemethodrequest()->set_session(pc->proof());
+                                  r.mutable_executemethodrequest()->set_method(name);
+                              }).executemethodresponse();
+        return response.success() ? response.handle() : 0;
+    }
+    bool awaitDone(std::uint32_t handle, int limitMs)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        const auto done = [handle](const qdhesk3::MTelegram& t) {
+            return t.notification().has_methodstate() && t.notification().methodstate().handle() == handle &&
+                   t.notification().methodstate().state() == qdhesk3::kDone;
+        };
+        while (pc->await(done, 2000, true) == nullptr) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            ask([&](qdhesk3::MRequest& r) { r.mutable_getmethodstaterequest()->set_handle(handle); });
+        }
+        return true;
+    }
+    bool byHandle(std::uint32_t handle, bool cleanup)
+    {
+        const auto response = ask([&](qdhesk3::MRequest& r) {
+            if (cleanup)
+                r.mutable_cleanupmethodrequest()->set_handle(handle);
+            else
+                r.mutable_cancelmethodrequest()->set_handle(handle);
+        });
+        return cleanup ? response.cleanupmethodresponse().success()
+                       : response.cancelmethodresponse().success();
+    }
+    // The method states notified for the handle, in order, each once in a row.
+    std::vector<int> statesOf(std::uint32_t handle) const
+    {
+        std::vector<int> states;
+        for (const auto& item : pc->received()) {
+            const auto& notice = item.telegram.notification();
+            if (notice.has_methodstate() && notice.methodstate().handle() == handle &&
+                (states.empty() || states.back() != notice.methodstate().state()))
+                states.push_back(notice.methodstate().state());
+        }
+        return states;
+    }
+    void leave()
+    {
+        ask([&](qdhesk3::MRequest& r) { r.mutable_leaveservicerequest()->set_session(pc->proof()); });
+        ask([](qdhesk3::MRequest& r) { r.mutable_closesessionrequest(); });
+    }
+    MFServiceRecord storedServiceRecord(const char* code)
+    {
+        MFServiceRecord record;
+        resource::MethodReadSession read(code);
+        serviceProxy->requestSession(read);
+        if (read.isActive()) {
+            std::shared_ptr<method::MFNode> step;
+            if (MethodHelper::findMFByType(*read.getMethod().getRoot(), method::MF_Service::kTypeId, step) >= 0)
+                record = std::static_pointer_cast<method::MF_Service>(step)->getRecord();
+        }
+        serviceProxy->releaseSession(read);
+        return record;
+    }
+
+    remoteservice::CommandSet commandSet{nullptr};
+    remoteservice::component::RemoteServiceDelegate remote{nullptr};
+    hesk3::component::HeskServicePluginProxyProvider pluginProvider{nullptr};
+    hesk3::component::HeskServicePlugin plugin{&pluginProvider};
+    hesk3::component::HeskServiceProxyProvider linkProvider{nullptr};
+    std::optional<hesk3::component::HeskServiceDelegate> delegate;
+    std::shared_ptr<hesk3::component::HeskServiceProxy> link;
+    std::unique_ptr<devicetest::PtyDevice> pty;
+    std::optional<testsupport::Hesk3Peer> pc;
+};
+
+// The service home takes the PC; the baseline-flatness run opens its blank
+// screen with the values the plug-in copied; the PC's leave returns home.
+TEST_F(RemoteServicePty, ThePcEntersOnTheServiceHomeOpensTheBlankScreenOfB01AndLeavesHome)
+{
+    // Without the service home the plug-in refuses the PC.
+    asPc([&] {
+        ASSERT_TRUE(pc->openSession());
+        EXPECT_FALSE(pc->enterService("anna"));
+    });
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    EXPECT_EQ(g_ApplicationMode, 2);
+    EXPECT_NE(qobject_cast<context::ServiceHomeContext*>(HeskContextManager::instance().findContext("ServiceHome")),
+              nullptr);
+
+    std::uint32_t handle = 0;
+    asPc([&] {
+        ASSERT_TRUE(pc->enterService("anna"));
+        handle = execute("VORTLAKPTBF");
+    });
+    ASSERT_NE(handle, 0u);
+    auto* blank = registeredOnTop<context::OnlineScreenPerformanceTestBlankContext>("B01");
+    ASSERT_NE(blank, nullptr);
+    EXPECT_TRUE(blank->getIsServiceMode());
+    // The plug-in's copy was stored before the screen leased the method.
+    const MFServiceRecord copied = storedServiceRecord("B01");
+    EXPECT_EQ(copied.m_userName, "anna");
+    EXPECT_EQ(copied.m_limitA, decfloat(0.003));
+
+    asPc([&] { leave(); });
+    EXPECT_TRUE(serviceModeLeft());
+}
+
+// The PC runs the baseline-flatness test: after the blank's start its
+// screens go on by themselves in service mode; the verdict's file is fetched in chunks and cleaned up. The
+// next run waits with the lid open, a second start is refused and the
+// cancel ends it.
+TEST_F(RemoteServicePty, ThePcRunsTheBaselineFlatnessTestFetchesItsResultsAndCancelsTheNextRun)
+{
+    ASSERT_TRUE(cell.control("position=1\nlid=1\nsample=air"));
+    const std::string service = serviceFolder(util::service::kFolder);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(service + "import/")));
+    ASSERT_TRUE(testsupport::writeFile(service + "import/left_PA_.xml", "x"));
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    std::optional<testsupport::ChannelLogCapture> stepLog;
+    stepLog.emplace(core::log::log_channel_ALWAYS(), "bf-steps");
+    std::uint32_t handle = 0;
+    asPc([&] {
+        ASSERT_TRUE(pc->openSession());
+        ASSERT_TRUE(pc->enterService("anna"));
+        handle = execute("VORTLAKPTBF");
+    });
+    ASSERT_NE(handle, 0u);
+    auto* blank = registeredOnTop<context::OnlineScreenPerformanceTestBlankContext>("B01");
+    ASSERT_NE(blank, nullptr);
+    EXPECT_NE(blank->jobId(), 0u) << "handed over by the plug-in";
+    // The blank's start, once its step waits for it; the rest goes on by
+    // itself in service mode.
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            return stepLog->text().find("MF_Blank before initLidStatus") != std::string::npos &&
+                   blank->isShowPrompt() && blank->isShowPromptStartButton();
+        },
+        60000));
+    stepLog.reset();
+    blank->promptStartButtonEvent();
+
+    std::vector<std::string> results;
+    asPc([&] {
+        ASSERT_TRUE(awaitDone(handle, 240000));
+        EXPECT_EQ((std::vector<int>{qdhesk3::kEnabled, qdhesk3::kRunning, qdhesk3::kDone}), statesOf(handle));
+        const auto listed = ask([&](qdhesk3::MRequest& r) {
+                                r.mutable_getmethodresultsrequest()->set_handle(handle);
+                            }).getmethodresultsresponse();
+        ASSERT_TRUE(listed.success());
+        results.assign(listed.results().begin(), listed.results().end());
+
+        // The verdict's file, read in chunks.
+        const std::string file = testsupport::readFile(service + "results/BaselineFlatness.xml");
+        EXPECT_GT(file.size(), hesk3::component::HeskFileTable::kReadChunk);
+        EXPECT_NE(std::string::npos, file.find(">VORTLAKPTBF<"));
+        const auto opened = ask([&](qdhesk3::MRequest& r) {
+                                r.mutable_openfilerequest()->set_session(pc->proof());
+                                r.mutable_openfilerequest()->set_filesystem(qdhesk3::kResults);
+                                r.mutable_openfilerequest()->set_filename("BaselineFlatness.xml");
+                            }).openfileresponse();
+        ASSERT_TRUE(opened.success());
+        std::string read;
+        for (int chunks = 0; chunks < 1000; ++chunks) {
+            const auto part = ask([&](qdhesk3::MRequest& r) {
+                                  r.mutable_readfilerequest()->set_handle(opened.handle());
+                              }).readfileresponse();
+            ASSERT_TRUE(part.success());
+            if (part.buffer().empty())
+                break;
+            read += part.buffer();
+        }
+        EXPECT_EQ(file, read);
+        EXPECT_TRUE(
+            ask([&](qdhesk3::MRequest& r) { r.mutable_closefilerequest()->set_handle(opened.handle()); })
+                .closefileresponse()
+                .success());
+        EXPECT_TRUE(byHandle(handle, true));
+        for (const char* folder : {"results/", "import/"}) {
+            std::vector<std::string> left;
+            hesk3::component::HeskFileTable::list(service + folder, left);
+            EXPECT_TRUE(left.empty()) << folder << " keeps " << left.size() << " files";
+        }
+    });
+    EXPECT_NE(results.end(), std::find(results.begin(), results.end(), "BaselineFlatness.xml"));
+
+    // The next run waits with the lid open.
+    ASSERT_TRUE(cell.control("lid=0"));
+    std::uint32_t next = 0;
+    asPc([&] {
+        next = execute("VORTLAKPTBF");
+        ASSERT_NE(0u, next);
+        EXPECT_EQ(0u, execute("VORTLAKPTBF")) << "one method at a time";
+        EXPECT_TRUE(byHandle(next, false));
+        ASSERT_TRUE(awaitDone(next, 60000));
+        EXPECT_TRUE(byHandle(next, true));
+    });
+    EXPECT_NE(next, handle);
+}
+
+// The lid test's real screen passes with the simulated lid opened and
+// closed, and writes its verdict.
+TEST_F(RemoteServicePty, TheLidTestPassesWithTheSimulatedLidAndWritesItsFile)
+{
+    // The cell has read the closed lid before the test starts.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ContextHelper::getLidCloseStatus(serviceProxy); }));
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    std::uint32_t handle = 0;
+    asPc([&] {
+        ASSERT_TRUE(pc->openSession());
+        ASSERT_TRUE(pc->enterService("anna"));
+        handle = execute("VORTLAKOTLid");
+    });
+    ASSERT_NE(handle, 0u);
+    auto* lid = registeredOnTop<context::ServiceLidTestContext>("O03");
+    ASSERT_NE(lid, nullptr);
+    QPointer<context::ServiceLidTestContext> alive(lid);
+    ASSERT_TRUE(cell.control("lid=0"));
+    ASSERT_TRUE(serveUntil([&] { return alive.isNull() || lid->current() >= 1; }));
+    ASSERT_TRUE(cell.control("lid=1"));
+    const std::string file = serviceFolder(util::service::kResultsFolder) + "LidTest.xml";
+    EXPECT_TRUE(serveUntil([&] { return QFile::exists(QString::fromStdString(file)); }));
+    EXPECT_NE(testsupport::readFile(file).find(">1</param>"), std::string::npos) << testsupport::readFile(file);
+    asPc([&] { EXPECT_TRUE(awaitDone(handle, 60000)); });
+    EXPECT_TRUE(serveUntil([&] { return alive.isNull() || top() != alive; }));
+}
+
+// On another screen the first telegram only asks to return home, and the
+// next telegram may try again; on the home screen it opens service mode.
+TEST_F(RemoteServicePty, AFirstTelegramAwayFromHomeAsksToReturnAndTheNextOneMayTryAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(startUpComplete());
+    g_homeContext->settingBtnClicked();
+    ASSERT_NE(rig->waitFor("setupPage"), nullptr);
+    telegramOnThePcLink();
+    ASSERT_TRUE(waitForPopup(translator::UVTranslator::current().getBackHomeScreenPopContentStr()));
+    EXPECT_FALSE(g_homeContext->getIsServiceStarted());
+    EXPECT_EQ(HeskContextManager::instance().findContext("ServiceHome"), nullptr);
+    EXPECT_EQ(g_ApplicationMode, 0);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return commandSet.getFirstHeskCommandFlag() == 1; })) << "re-armed";
+    tapPopupButton();
+
+    navigator()->resetContextStack();
+    testsupport::settle();
+    g_homeContext->setHomeMainScreenVisible(true);
+    telegramOnThePcLink();
+    ASSERT_TRUE(testsupport::waitUntil([] { return g_homeContext->getIsServiceStarted(); }));
+    EXPECT_EQ(HeskContextManager::instance().findContext("ServiceHome"), top());
+    EXPECT_EQ(g_ApplicationMode, 2);
+    EXPECT_EQ(commandSet.getFirstHeskCommandFlag(), 0);
+}
+
+// The home screen copies nothing itself: the wavelength-accuracy run opens
+// "601" on the values the plug-in took from the certified filter file.
+TEST_F(RemoteServicePty, VortlakptwaOpens601OnTheCertifiedValuesThePlugInStored)
+{
+    ServiceTool_WavelengthAccuracyFilterRecord filter;
+    filter.description_record.material_id = "Ho2O3";
+    filter.description_record.certificate_id = "WA-17";
+    filter.description_record.certificate_date = core::datetime(2025, 3, 1, 0, 0, 0);
+    filter.description_record.expired_date = core::datetime(2027, 3, 1, 0, 0, 0);
+    ReferenceWavelengthAccuracyRecord entry;
+    entry.model_compatibility = eModelCompatibility_KUV;
+    entry.calibration_uncertainty = decfloat("0.2");
+    for (const char* w : {"536.3", "241.1", "279.3"})
+        entry.reference_values.emplace_back(w);
+    filter.reference_values.push_back(entry);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(certifiedtools::importFolder())));
+    certifiedtools::writeToolFile("Ho_WA_.xml", certifiedtools::toolDocument({&filter}));
+    const MFServiceRecord before = storedServiceRecord("601");
+
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    std::uint32_t handle = 0;
+    asPc([&] {
+        ASSERT_TRUE(pc->openSession());
+        ASSERT_TRUE(pc->enterService("anna"));
+        handle = execute("VORTLAKPTWA");
+    });
+    ASSERT_NE(handle, 0u);
+    ASSERT_NE(registeredOnTop<context::OnlineScreenPerformanceTestBlankContext>("601"), nullptr);
+    const MFServiceRecord stored = storedServiceRecord("601");
+    EXPECT_NE(stored, before);
+    EXPECT_EQ(stored.m_wavelengthNum, 3);
+    EXPECT_EQ((std::vector<std::string>{stored.m_wavelength1.toString(), stored.m_wavelength2.toString(),
+                                        stored.m_wavelength3.toString()}),
+              (std::vector<std::string>{"241.1", "279.3", "536.3"}));
+    EXPECT_EQ(stored.m_certificateID, "WA-17");
+    EXPECT_EQ(stored.m_userName, "anna");
+}
+
+// A pulled cable during the photometric-noise run stops its job, empties the
+// service folders and returns home.
+TEST_F(RemoteServicePty, ACablePullDuring801EndsItsJobEmptiesTheFoldersAndReturnsHome)
+{
+    testsupport::ChannelLogCapture stepLog(core::log::log_channel_ALWAYS(), "cable-pull");
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    std::uint32_t handle = 0;
+    asPc([&] {
+        ASSERT_TRUE(pc->openSession());
+        ASSERT_TRUE(pc->enterService("anna"));
+        handle = execute("VORTLAKPTPN");
+    });
+    ASSERT_NE(handle, 0u);
+    ASSERT_NE(registeredOnTop<context::OnlineScreenPerformanceTestBlankContext>("801"), nullptr);
+    const std::string results = serviceFolder(util::service::kResultsFolder);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(results)));
+    ASSERT_TRUE(testsupport::writeFile(results + "old.xml", "<x/>"));
+
+    g_homeContext->stopService_disconnect_cable(false);
+    EXPECT_TRUE(serviceModeLeft());
+    // The blank step waiting for its start takes the user stop.
+    EXPECT_NE(stepLog.text().find("futureJobMessagesIn 8080"), std::string::npos);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return jobtest::await(services->jobs.proxy->getJobs(0)).jobIds.empty(); }, 60000));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(results + "old.xml")));
+}
+
+} // namespace remoteservicetest
