@@ -25,7 +25,7 @@
     </message>
     <message>
       <source>twf-7-popup-cancel-button-text</source>
-      <translation>キャンセル</translation>
+      <translation>取消</translation>
     </message>
     <message>
       <source>twf-7-popup-skip-button-text</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
       <source>twf-8-keyboard-preview-button-text</source>
-      <translation>プレビュー</translation>
+      <translation>確認</translation>
     </message>
     <message>
       <source>twf-9-keyboard-proposal-button-text</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
       <source>vuviz_blank_text</source>
-      <translation>ブランク</translation>
+      <translation>空試験</translation>
     </message>
     <message>
       <source>vuviz_blank_isooctance_text</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
       <source>vuviz_reference_text</source>
-      <translation>リファレンス</translation>
+      <translation>参照</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
       <source>vuviz_result_export_direct_text</source>
-      <translation>KovaDirect へエクスポート</translation>
+      <translation>KovaDirect へ出力</translation>
     </message>
     <message>
       <source>vuviz_result_export_usb_text</source>
-      <translation>USB へエクスポート</translation>
+      <translation>USB へ出力</translation>
     </message>
     <message>
       <source>vuviz_result_name_label</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
       <source>vuviz_result_backgroundcorr_text</source>
-      <translation>バックグラウンド補正</translation>
+      <translation>背景補正</translation>
     </message>
     <message>
       <source>vuviz_result_lamada_corr_text</source>
@@ -249,11 +249,11 @@
     </message>
     <message>
       <source>vuviz_result_scanspeed_text</source>
-      <translation>スキャン速度</translation>
+      <translation>走査速度</translation>
     </message>
     <message>
       <source>vuviz_result_scanstep_text</source>
-      <translation>スキャンステップ</translation>
+      <translation>走査ステップ</translation>
     </message>
     <message>
       <source>vuviz_result_peaksvalleys_text</source>
@@ -1061,7 +1061,7 @@
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
-      <translation>メソッドのバーコード</translation>
+      <translation>メソッドバーコード</translation>
     </message>
     <message>
       <source>vuviz_common_active_label</source>
@@ -1181,7 +1181,7 @@
     </message>
     <message>
       <source>vuviz_setup_application_catalog_label</source>
-      <translation>アプリケーション分類</translation>
+      <translation>アプリ分類</translation>
     </message>
     <message>
       <source>vuviz_common_kova_vis_text</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
       <source>vuviz_eAnalysisType_scanStr</source>
-      <translation>スキャン</translation>
+      <translation>走査</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_quantificationStr</source>
@@ -1745,15 +1745,15 @@
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>メソッド編集</translation>
+      <translation>編集</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>メソッド開始</translation>
+      <translation>開始</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>メソッドのインポート</translation>
+      <translation>インポート</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1933,7 +1933,7 @@
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>
-      <translation>サンプルブランク</translation>
+      <translation>試料ブランク</translation>
     </message>
     <message>
       <source>vuviz_periphal_connected_text</source>
@@ -1969,7 +1969,7 @@
     </message>
     <message>
       <source>vuviz_blanksS_title_text</source>
-      <translation>サンプルブランク</translation>
+      <translation>試料ブランク</translation>
     </message>
     <message>
       <source>vuviz_blanksR_title_text</source>
@@ -1977,7 +1977,7 @@
     </message>
     <message>
       <source>vuviz_blanksSR_title_text</source>
-      <translation>サンプルおよび試薬ブランク</translation>
+      <translation>試料・試薬ブランク</translation>
     </message>
     <message>
       <source>vuviz_spectro_rapid_measure_text</source>
@@ -2005,7 +2005,7 @@
     </message>
     <message>
       <source>vuviz_no_sample_blank_title_text</source>
-      <translation>サンプルブランクなし</translation>
+      <translation>試料ブランクなし</translation>
     </message>
     <message>
       <source>vuviz_reagent_blank_title_text</source>
@@ -2057,7 +2057,7 @@
     </message>
     <message>
       <source>vuviz_insert_sample_blank_text</source>
-      <translation>サンプルブランクをセット %1</translation>
+      <translation>試料ブランクをセット %1</translation>
     </message>
     <message>
       <source>vuviz_insert_reagent_blank_text</source>
@@ -2189,7 +2189,7 @@
     </message>
     <message>
       <source>vuviz_five_different_types_of_measurements_page_content_text</source>
-      <translation>本装置では測光、スキャン、定量、色、Tervalin® の各測定が行えます。</translation>
+      <translation>本装置では測光、走査、定量、色、Tervalin® の各測定が行えます。</translation>
     </message>
     <message>
       <source>vuviz_tutorial_photometric_page_content_text</source>
@@ -2197,7 +2197,7 @@
     </message>
     <message>
       <source>vuviz_tutorial_scan_page_content_text</source>
-      <translation>スキャン: 波長範囲のスペクトルを記録し、ピークとバレーを検出します。</translation>
+      <translation>走査: 波長範囲のスペクトルを記録し、ピークとバレーを検出します。</translation>
     </message>
     <message>
       <source>vuviz_tutorial_quantification_page_content_text</source>
@@ -2341,7 +2341,7 @@
     </message>
     <message>
       <source>vuviz_snr_optical_unit_text</source>
-      <translation>光学ユニットのシリアル番号</translation>
+      <translation>光学ユニット S/N</translation>
     </message>
     <message>
       <source>vuviz_fw_optical_unit_text</source>
@@ -2433,7 +2433,7 @@
     </message>
     <message>
       <source>vuviz_popup_nosampleblankavailable_info_PopText_261</source>
-      <translation>サンプルブランクが測定されていません。今すぐサンプルブランクを測定しますか？</translation>
+      <translation>試料ブランクが測定されていません。今すぐ試料ブランクを測定しますか？</translation>
     </message>
     <message>
       <source>vuviz_popup_noreagentblankavailable_PopText_504</source>
@@ -2497,11 +2497,11 @@
     </message>
     <message>
       <source>vuviz_peripheral_innerbarcode_text</source>
-      <translation>内蔵バーコードリーダー</translation>
+      <translation>内蔵バーコード読取</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbbarcode_text</source>
-      <translation>USB バーコードリーダー</translation>
+      <translation>USB バーコード読取</translation>
     </message>
     <message>
       <source>vuviz_peripheralcheck_pagetitle_text</source>
@@ -3033,23 +3033,23 @@
     </message>
     <message>
       <source>helpText_019_minWaveLength</source>
-      <translation>スキャンの最短波長。</translation>
+      <translation>走査の最短波長。</translation>
     </message>
     <message>
       <source>helpText_020_maxWaveLength</source>
-      <translation>スキャンの最長波長。</translation>
+      <translation>走査の最長波長。</translation>
     </message>
     <message>
       <source>helpText_021_scanSpeed</source>
-      <translation>スキャン速度: 低、中、高。</translation>
+      <translation>走査速度: 低、中、高。</translation>
     </message>
     <message>
       <source>helpText_191_step_nm</source>
-      <translation>スキャンの測定点間の間隔（nm）。</translation>
+      <translation>走査の測定点間の間隔（nm）。</translation>
     </message>
     <message>
       <source>helpText_022_scanUnit</source>
-      <translation>スキャンの単位: 吸光度または透過率。</translation>
+      <translation>走査の単位: 吸光度または透過率。</translation>
     </message>
     <message>
       <source>helpText_023_peaksValleys</source>
@@ -3377,7 +3377,7 @@
     </message>
     <message>
       <source>stringFileds_000_scanAppText</source>
-      <translation>スキャン</translation>
+      <translation>走査</translation>
     </message>
     <message>
       <source>stringFileds_000_favoritesAppText</source>
@@ -3449,7 +3449,7 @@
     </message>
     <message>
       <source>stringFileds_000_setupTitle</source>
-      <translation>セットアップ</translation>
+      <translation>機器設定</translation>
     </message>
     <message>
       <source>stringFileds_000_toolboxTitle</source>
@@ -3697,7 +3697,7 @@
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>テストキットの 2D バーコードをスキャンしてください。</translation>
+      <translation>キットの 2D コードを読み取ってください。</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>
@@ -3809,7 +3809,7 @@
     </message>
     <message>
       <source>vuviz_common_ref_abs_label</source>
-      <translation>参照吸光度</translation>
+      <translation>参照Abs</translation>
     </message>
     <message>
       <source>vuviz_popup_invalid_durationandinterval_title_label</source>
@@ -3821,7 +3821,7 @@
     </message>
     <message>
       <source>vuviz_common_peak_header_label</source>
-      <translation>ピーク</translation>
+      <translation>極大</translation>
     </message>
     <message>
       <source>vuviz_common_ref_header_label</source>
@@ -3901,7 +3901,7 @@
     </message>
     <message>
       <source>vuviz_1013_method_list_scan</source>
-      <translation>スキャン</translation>
+      <translation>走査</translation>
     </message>
     <message>
       <source>vuviz_1014_method_list_quantification</source>
@@ -4287,7 +4287,7 @@
     </message>
     <message>
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>有効期限まであと %1 日です。詳細は セットアップ &gt; ツールボックス &gt; QD-Service &gt; 設定 を参照してください。</translation>
+      <translation>有効期限まであと %1 日です。詳細は 機器設定 &gt; ツールボックス &gt; QD-Service &gt; 設定 を参照してください。</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>
