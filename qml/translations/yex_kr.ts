@@ -1149,7 +1149,7 @@
     </message>
     <message>
       <source>vuviz_all_data_text</source>
-      <translation>모든 데이터</translation>
+      <translation>전체</translation>
     </message>
     <message>
       <source>vuviz_peak_valley_text</source>
@@ -1753,7 +1753,7 @@
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>메소드 가져오기</translation>
+      <translation>가져오기</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
       <source>vuviz_1036_custom_label</source>
-      <translation>사용자 정의</translation>
+      <translation>맞춤</translation>
     </message>
     <message>
       <source>vuviz_Printer_WaitStr</source>
@@ -3809,7 +3809,7 @@
     </message>
     <message>
       <source>vuviz_common_ref_abs_label</source>
-      <translation>기준 흡광도</translation>
+      <translation>기준 Abs</translation>
     </message>
     <message>
       <source>vuviz_popup_invalid_durationandinterval_title_label</source>

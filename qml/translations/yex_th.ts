@@ -91,7 +91,7 @@
     </message>
     <message>
       <source>twf-8-keyboard-preview-button-text</source>
-      <translation>แสดงตัวอย่าง</translation>
+      <translation>ดูตัวอย่าง</translation>
     </message>
     <message>
       <source>twf-9-keyboard-proposal-button-text</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
       <source>vuviz_result_export_direct_text</source>
-      <translation>ส่งออกไปยัง KovaDirect</translation>
+      <translation>ส่งออก KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_result_export_usb_text</source>
-      <translation>ส่งออกไปยัง USB</translation>
+      <translation>ส่งออก USB</translation>
     </message>
     <message>
       <source>vuviz_result_name_label</source>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
       <source>vuviz_common_calibration_uncertainty_label</source>
-      <translation>ความไม่แน่นอนการสอบเทียบ</translation>
+      <translation>ความไม่แน่นอน</translation>
     </message>
     <message>
       <source>vuviz_common_ref_absorbance_label</source>
@@ -1137,11 +1137,11 @@
     </message>
     <message>
       <source>vuviz_common_desiredabs_label</source>
-      <translation>ค่าดูดกลืนเป้าหมาย</translation>
+      <translation>A เป้าหมาย</translation>
     </message>
     <message>
       <source>vuviz_common_tolerance_label</source>
-      <translation>ค่าความคลาดเคลื่อนที่ยอมรับ</translation>
+      <translation>ค่าเผื่อ</translation>
     </message>
     <message>
       <source>vuviz_common_solution_label</source>
@@ -1149,7 +1149,7 @@
     </message>
     <message>
       <source>vuviz_all_data_text</source>
-      <translation>ข้อมูลทั้งหมด</translation>
+      <translation>ทั้งหมด</translation>
     </message>
     <message>
       <source>vuviz_peak_valley_text</source>
@@ -1945,11 +1945,11 @@
     </message>
     <message>
       <source>vuviz_colorresultunreacted_test_solution_text</source>
-      <translation>สารละลายที่ยังไม่ทำปฏิกิริยา</translation>
+      <translation>สารละลายก่อนปฏิกิริยา</translation>
     </message>
     <message>
       <source>vuviz_colorresultreacted_solution_text</source>
-      <translation>สารละลายที่ทำปฏิกิริยาแล้ว</translation>
+      <translation>สารละลายหลังปฏิกิริยา</translation>
     </message>
     <message>
       <source>vuviz_result_text</source>
@@ -2045,11 +2045,11 @@
     </message>
     <message>
       <source>vuviz_insert_unreacted_text</source>
-      <translation>ใส่สารละลายที่ยังไม่ทำปฏิกิริยา %1</translation>
+      <translation>ใส่สารละลายก่อนปฏิกิริยา %1</translation>
     </message>
     <message>
       <source>vuviz_insert_reacted_text</source>
-      <translation>ใส่สารละลายที่ทำปฏิกิริยาแล้ว %1</translation>
+      <translation>ใส่สารละลายหลังปฏิกิริยา %1</translation>
     </message>
     <message>
       <source>vuviz_insert_zero_text</source>
@@ -2505,7 +2505,7 @@
     </message>
     <message>
       <source>vuviz_peripheralcheck_pagetitle_text</source>
-      <translation>ตรวจสอบอุปกรณ์ต่อพ่วง</translation>
+      <translation>ตรวจอุปกรณ์</translation>
     </message>
     <message>
       <source>vuviz_setup_language_text</source>
@@ -3437,11 +3437,11 @@
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPeripheralCheck</source>
-      <translation>ตรวจสอบอุปกรณ์ต่อพ่วง</translation>
+      <translation>ตรวจอุปกรณ์</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPrinterCheck</source>
-      <translation>ตรวจสอบเครื่องพิมพ์</translation>
+      <translation>ตรวจเครื่องพิมพ์</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPerformanceTest</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
       <source>vuviz_1029_test_history_text</source>
-      <translation>ประวัติการทดสอบ</translation>
+      <translation>ประวัติทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_1034_sample_factors_label</source>
@@ -3809,7 +3809,7 @@
     </message>
     <message>
       <source>vuviz_common_ref_abs_label</source>
-      <translation>ดูดกลืนอ้างอิง</translation>
+      <translation>A อ้างอิง</translation>
     </message>
     <message>
       <source>vuviz_popup_invalid_durationandinterval_title_label</source>
@@ -3849,7 +3849,7 @@
     </message>
     <message>
       <source>vuviz_calibration_uncertainty_label</source>
-      <translation>ความไม่แน่นอนการสอบเทียบ</translation>
+      <translation>ความไม่แน่นอน</translation>
     </message>
     <message>
       <source>vuviz_instrument_specification_label</source>
@@ -4275,7 +4275,7 @@
     </message>
     <message>
       <source>vuviz_1143_PT_method_name_WA</source>
-      <translation>ความแม่นยำความยาวคลื่น</translation>
+      <translation>ความแม่นยำ λ</translation>
     </message>
     <message>
       <source>vuviz_1144_PT_method_name_PA</source>

@@ -3809,7 +3809,7 @@
     </message>
     <message>
       <source>vuviz_common_ref_abs_label</source>
-      <translation>参考吸光度</translation>
+      <translation>参考Abs</translation>
     </message>
     <message>
       <source>vuviz_popup_invalid_durationandinterval_title_label</source>
