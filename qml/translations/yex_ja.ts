@@ -277,11 +277,11 @@
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>検出下限</translation>
+      <translation>検出最小</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>検出上限</translation>
+      <translation>検出最大</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
@@ -3945,11 +3945,11 @@
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
-      <translation>検出下限</translation>
+      <translation>検出最小</translation>
     </message>
     <message>
       <source>vuviz_1039_result_detect_max_dot_text</source>
-      <translation>検出上限</translation>
+      <translation>検出最大</translation>
     </message>
     <message>
       <source>vuviz_helpText_1040_quantAbsorbAndTransm</source>

@@ -1209,7 +1209,7 @@
     </message>
     <message>
       <source>vuviz_common_routin_label</source>
-      <translation>일상</translation>
+      <translation>루틴</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_photometricStr</source>
@@ -2301,7 +2301,7 @@
     </message>
     <message>
       <source>vuviz_routine_mode_text</source>
-      <translation>일상 모드</translation>
+      <translation>루틴 모드</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_blank_text</source>
@@ -3209,7 +3209,7 @@
     </message>
     <message>
       <source>helpText_087_routineMode</source>
-      <translation>일상 모드에서는 메소드를 시작할 수 있지만 변경할 수는 없습니다.</translation>
+      <translation>루틴 모드에서는 메소드를 시작할 수 있지만 변경할 수는 없습니다.</translation>
     </message>
     <message>
       <source>helpText_088_promptForBlank</source>

@@ -277,11 +277,11 @@
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>检测下限</translation>
+      <translation>检测最小值</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>检测上限</translation>
+      <translation>检测最大值</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
@@ -3749,7 +3749,7 @@
     </message>
     <message>
       <source>vuviz_1017_general_text</source>
-      <translation>常规</translation>
+      <translation>通用</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1018_measure_and_overwrite_text</source>
@@ -3945,11 +3945,11 @@
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
-      <translation>检测下限</translation>
+      <translation>检测最小</translation>
     </message>
     <message>
       <source>vuviz_1039_result_detect_max_dot_text</source>
-      <translation>检测上限</translation>
+      <translation>检测最大</translation>
     </message>
     <message>
       <source>vuviz_helpText_1040_quantAbsorbAndTransm</source>
@@ -4344,11 +4344,11 @@
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>
-      <translation>打开</translation>
+      <translation>已打开</translation>
     </message>
     <message>
       <source>vuviz_1147_Lid_Close_text</source>
-      <translation>关闭</translation>
+      <translation>已关闭</translation>
     </message>
     <message>
       <source>vuviz_1148_Baseline_adjustment_text</source>
