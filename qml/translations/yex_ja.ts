@@ -1009,7 +1009,7 @@
     </message>
     <message>
       <source>vuviz_result_spectro_testkitsexpired_text</source>
-      <translation>テストキットの有効期限</translation>
+      <translation>キット有効期限</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_text</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
       <source>vuviz_result_spectro_test_kit_lot_text</source>
-      <translation>テストキットのロット</translation>
+      <translation>キットロット</translation>
     </message>
     <message>
       <source>vuviz_result_transmittance_text</source>
@@ -1381,7 +1381,7 @@
     </message>
     <message>
       <source>vuviz_eSensitivity_OwnStr</source>
-      <translation>ユーザー設定</translation>
+      <translation>任意</translation>
     </message>
     <message>
       <source>vuviz_eCuvettePosition_noneStr</source>
@@ -3857,7 +3857,7 @@
     </message>
     <message>
       <source>vuviz_ref_abs_label</source>
-      <translation>参照吸光度</translation>
+      <translation>参照Abs</translation>
     </message>
     <message>
       <source>vuviz_meas_abs_label</source>

@@ -3857,7 +3857,7 @@
     </message>
     <message>
       <source>vuviz_ref_abs_label</source>
-      <translation>기준 흡광도</translation>
+      <translation>기준 Abs</translation>
     </message>
     <message>
       <source>vuviz_meas_abs_label</source>

@@ -1757,11 +1757,11 @@
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
-      <translation>แก้ไขการทดสอบ</translation>
+      <translation>แก้ไขทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_performancetest_starttest_text</source>
-      <translation>เริ่มการทดสอบ</translation>
+      <translation>เริ่มทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_performancetest_testpoints_text</source>
@@ -3857,7 +3857,7 @@
     </message>
     <message>
       <source>vuviz_ref_abs_label</source>
-      <translation>ดูดกลืนอ้างอิง</translation>
+      <translation>A อ้างอิง</translation>
     </message>
     <message>
       <source>vuviz_meas_abs_label</source>
