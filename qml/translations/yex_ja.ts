@@ -137,7 +137,7 @@
     </message>
     <message>
       <source>vuviz_blankandsample_text</source>
-      <translation>ブランクとサンプル</translation>
+      <translation>ブランクと試料</translation>
     </message>
     <message>
       <source>vuviz_measurement_text</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
       <source>vuviz_sample_text</source>
-      <translation>サンプル</translation>
+      <translation>試料</translation>
     </message>
     <message>
       <source>vuviz_results_text</source>
@@ -333,15 +333,15 @@
     </message>
     <message>
       <source>vuviz_sample_factor_label</source>
-      <translation>サンプル係数</translation>
+      <translation>試料係数</translation>
     </message>
     <message>
       <source>vuviz_sample_factor_num_name_label</source>
-      <translation>サンプル係数 %1 の名前</translation>
+      <translation>試料係数 %1 の名前</translation>
     </message>
     <message>
       <source>vuviz_sample_factor_value_label</source>
-      <translation>サンプル係数 %1</translation>
+      <translation>試料係数 %1</translation>
     </message>
     <message>
       <source>vuviz_resunit_label</source>
@@ -841,7 +841,7 @@
     </message>
     <message>
       <source>vuviz_result_sampleweight_text</source>
-      <translation>サンプル重量</translation>
+      <translation>試料重量</translation>
     </message>
     <message>
       <source>vuviz_Illuminant_Str</source>
@@ -997,7 +997,7 @@
     </message>
     <message>
       <source>vuviz_result_turbidity_fail_remeasure_text</source>
-      <translation>濁度チェック不合格。サンプルをろ過して再測定してください。</translation>
+      <translation>濁度チェック不合格。試料をろ過して再測定してください。</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_citation_text</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
       <source>vuviz_common_sample_ID_label</source>
-      <translation>サンプル ID</translation>
+      <translation>試料 ID</translation>
     </message>
     <message>
       <source>vuviz_common_ID_label</source>
@@ -1729,7 +1729,7 @@
     </message>
     <message>
       <source>vuviz_quantification_sample_text</source>
-      <translation>サンプル</translation>
+      <translation>試料</translation>
     </message>
     <message>
       <source>vuviz_color_norm</source>
@@ -2025,11 +2025,11 @@
     </message>
     <message>
       <source>vuviz_insert_a_text</source>
-      <translation>サンプル A をセット %1</translation>
+      <translation>試料 A をセット %1</translation>
     </message>
     <message>
       <source>vuviz_insert_b_text</source>
-      <translation>サンプル B をセット %1</translation>
+      <translation>試料 B をセット %1</translation>
     </message>
     <message>
       <source>vuviz_insert_blank_text</source>
@@ -2037,7 +2037,7 @@
     </message>
     <message>
       <source>vuviz_insert_sample_text</source>
-      <translation>サンプルをセット %1</translation>
+      <translation>試料をセット %1</translation>
     </message>
     <message>
       <source>vuviz_insert_standard_text</source>
@@ -2965,11 +2965,11 @@
     </message>
     <message>
       <source>helpText_009_sampleID</source>
-      <translation>サンプル識別: なし、固定、可変（サンプルごとに入力）。</translation>
+      <translation>試料識別: なし、固定、可変（試料ごとに入力）。</translation>
     </message>
     <message>
       <source>helpText_013_id</source>
-      <translation>サンプルの識別テキスト。</translation>
+      <translation>試料の識別テキスト。</translation>
     </message>
     <message>
       <source>helpText_010_methodBarcode</source>
@@ -3089,7 +3089,7 @@
     </message>
     <message>
       <source>helpText_059_quantificationnumberOfResults</source>
-      <translation>サンプルごとに計算する結果の数（1～4）。</translation>
+      <translation>試料ごとに計算する結果の数（1～4）。</translation>
     </message>
     <message>
       <source>helpText_192_quantificationCalculation</source>
@@ -3121,7 +3121,7 @@
     </message>
     <message>
       <source>helpText_287_sampleWeigtht</source>
-      <translation>サンプルの重量（g）。</translation>
+      <translation>試料の重量（g）。</translation>
     </message>
     <message>
       <source>helpText_288_colorIlluminant</source>
@@ -3149,7 +3149,7 @@
     </message>
     <message>
       <source>helpText_294_colorDilutionfactor</source>
-      <translation>サンプルの希釈係数。</translation>
+      <translation>試料の希釈係数。</translation>
     </message>
     <message>
       <source>helpText_295_coloraStep</source>
@@ -3161,7 +3161,7 @@
     </message>
     <message>
       <source>helpText_297_colorRdsHelpText</source>
-      <translation>サンプルの屈折計乾燥固形分（%）。</translation>
+      <translation>試料の屈折計乾燥固形分（%）。</translation>
     </message>
     <message>
       <source>helpText_298_colorNormalizationfactor</source>
@@ -3169,7 +3169,7 @@
     </message>
     <message>
       <source>helpText_299_spectroDilution</source>
-      <translation>サンプルの希釈。</translation>
+      <translation>試料の希釈。</translation>
     </message>
     <message>
       <source>helpText_300_spectroDifferentiation</source>
@@ -3177,7 +3177,7 @@
     </message>
     <message>
       <source>helpText_301_spectroDilutionFactor</source>
-      <translation>サンプルの希釈係数。</translation>
+      <translation>試料の希釈係数。</translation>
     </message>
     <message>
       <source>helpText_302_spectroUnit</source>
@@ -3185,7 +3185,7 @@
     </message>
     <message>
       <source>helpText_303_spectroTurbidityCorrection</source>
-      <translation>サンプルの濁度で結果を補正します。</translation>
+      <translation>試料の濁度で結果を補正します。</translation>
     </message>
     <message>
       <source>helpText_304_selectLanguage</source>
@@ -3737,15 +3737,15 @@
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation>サンプル重量を選択</translation>
+      <translation>試料重量を選択</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
-      <translation>参照サンプルをセット %1</translation>
+      <translation>参照試料をセット %1</translation>
     </message>
     <message>
       <source>vuviz_1011_reference_sample_text</source>
-      <translation>参照サンプル</translation>
+      <translation>参照試料</translation>
     </message>
     <message>
       <source>vuviz_1017_general_text</source>
@@ -3781,7 +3781,7 @@
     </message>
     <message>
       <source>vuviz_1034_sample_factors_label</source>
-      <translation>サンプル係数</translation>
+      <translation>試料係数</translation>
     </message>
     <message>
       <source>vuviz_1035_default_label</source>
@@ -3961,7 +3961,7 @@
     </message>
     <message>
       <source>vuviz_helpText_1042_auxvalues_PopText_72</source>
-      <translation>サンプルごとに入力し、計算式で使用する補助値（x、y、z）。</translation>
+      <translation>試料ごとに入力し、計算式で使用する補助値（x、y、z）。</translation>
     </message>
     <message>
       <source>vuviz_helpText_1043_formularesults</source>
@@ -3977,7 +3977,7 @@
     </message>
     <message>
       <source>vuviz_helpText_1046_curvemeaswave_PopText_73</source>
-      <translation>標準とサンプルを測定する波長。</translation>
+      <translation>標準と試料を測定する波長。</translation>
     </message>
     <message>
       <source>vuviz_helpText_1047_curvereslimits</source>
@@ -4045,7 +4045,7 @@
     </message>
     <message>
       <source>vuviz_helpText_1063_spectro_sampleid</source>
-      <translation>テストキット測定のサンプル識別。</translation>
+      <translation>テストキット測定の試料識別。</translation>
     </message>
     <message>
       <source>vuviz_helpText_1064_general_export</source>
@@ -4364,7 +4364,7 @@ KovaDirect への接続が必要になります。</translation>
     </message>
     <message>
       <source>vuviz_1151_Sample_holder_position_text</source>
-      <translation>サンプルホルダー位置</translation>
+      <translation>試料ホルダー位置</translation>
     </message>
     <message>
       <source>vuviz_1152_Filter_position_text</source>
@@ -4376,7 +4376,7 @@ KovaDirect への接続が必要になります。</translation>
     </message>
     <message>
       <source>vuviz_1154_Current_sample_energy_text</source>
-      <translation>現在のサンプルエネルギー</translation>
+      <translation>現在の試料エネルギー</translation>
     </message>
     <message>
       <source>vuviz_1155_Current_reference_energy_text</source>
@@ -4472,7 +4472,7 @@ KovaDirect への接続が必要になります。</translation>
     </message>
     <message>
       <source>vuviz_color_enter_sample_weight_str</source>
-      <translation>サンプル重量を入力してください。</translation>
+      <translation>試料重量を入力してください。</translation>
     </message>
     <message>
       <source>vuviz_colorresult_x_text</source>
