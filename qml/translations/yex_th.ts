@@ -5,4554 +5,4554 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation type="unfinished">USB flash drive</translation>
+      <translation>แฟลชไดรฟ์ USB</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation type="unfinished">Please connect a USB flash drive.</translation>
+      <translation>โปรดเชื่อมต่อแฟลชไดรฟ์ USB</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
-      <translation type="unfinished">USB</translation>
+      <translation>USB</translation>
     </message>
     <message>
       <source>twf-6-popup-ok-button-text</source>
-      <translation type="unfinished">OK</translation>
+      <translation>ตกลง</translation>
     </message>
     <message>
       <source>twf-7-popup-close-button-text</source>
-      <translation type="unfinished">Close</translation>
+      <translation>ปิด</translation>
     </message>
     <message>
       <source>twf-7-popup-cancel-button-text</source>
-      <translation type="unfinished">Cancel</translation>
+      <translation>ยกเลิก</translation>
     </message>
     <message>
       <source>twf-7-popup-skip-button-text</source>
-      <translation type="unfinished">Skip</translation>
+      <translation>ข้าม</translation>
     </message>
     <message>
       <source>twf-7-popup-skip-warm-up-PopText_230</source>
-      <translation type="unfinished">Instrument warm-up phase: %1 min %2 s
-Measurements are not recommended until warm-up is completed.</translation>
+      <translation>ช่วงวอร์มอัพเครื่อง: %1 นาที %2 วินาที
+ไม่แนะนำให้วัดจนกว่าการวอร์มอัพจะเสร็จสิ้น</translation>
     </message>
     <message>
       <source>twf-7-popup-continue-button-text</source>
-      <translation type="unfinished">Continue</translation>
+      <translation>ดำเนินการต่อ</translation>
     </message>
     <message>
       <source>twf-warmup-filterinit-label</source>
-      <translation type="unfinished">Filter initialization</translation>
+      <translation>เริ่มต้นฟิลเตอร์</translation>
     </message>
     <message>
       <source>twf-warmup-gratinginit-label</source>
-      <translation type="unfinished">Grating initialization</translation>
+      <translation>เริ่มต้นเกรตติง</translation>
     </message>
     <message>
       <source>twf-warmup-wavelengthcalib-label</source>
-      <translation type="unfinished">Wavelength calibration</translation>
+      <translation>สอบเทียบความยาวคลื่น</translation>
     </message>
     <message>
       <source>twf-warmup-lightsourceinit-label</source>
-      <translation type="unfinished">Light source initialization</translation>
+      <translation>เริ่มต้นแหล่งกำเนิดแสง</translation>
     </message>
     <message>
       <source>twf-5-print-selection-popup-title-text</source>
-      <translation type="unfinished">Print</translation>
+      <translation>พิมพ์</translation>
     </message>
     <message>
       <source>twf-5-print-selection-popup-content_PopText_5</source>
-      <translation type="unfinished">Select the printout format.</translation>
+      <translation>โปรดเลือกรูปแบบการพิมพ์</translation>
     </message>
     <message>
       <source>twf-5-welcome-popup-title-text</source>
-      <translation type="unfinished">Welcome!</translation>
+      <translation>ยินดีต้อนรับ!</translation>
     </message>
     <message>
       <source>vuviz_welcome_popup_content_PopText_217</source>
-      <translation type="unfinished">Tap 'Continue' to go through the KovaSetup tutorial.
-More about your instrument: see its product page on the maker's website.</translation>
+      <translation>แตะ 'ดำเนินการต่อ' เพื่อเริ่มบทแนะนำ KovaSetup
+ข้อมูลเพิ่มเติมเกี่ยวกับเครื่อง: ดูหน้าผลิตภัณฑ์บนเว็บไซต์ของผู้ผลิต</translation>
     </message>
     <message>
       <source>vuviz_onlineHelp_popup_title_text</source>
-      <translation type="unfinished">Online help</translation>
+      <translation>วิธีใช้ออนไลน์</translation>
     </message>
     <message>
       <source>vuviz_onlineHelp_Poptext_218</source>
-      <translation type="unfinished">For a description of the parameters, tap the question mark.</translation>
+      <translation>แตะเครื่องหมายคำถามเพื่อดูคำอธิบายพารามิเตอร์</translation>
     </message>
     <message>
       <source>twf-5-info-popup-title-text</source>
-      <translation type="unfinished">Info</translation>
+      <translation>ข้อมูล</translation>
     </message>
     <message>
       <source>vuviz_popup_cancel_measurement_button_text</source>
-      <translation type="unfinished">Cancel measurement</translation>
+      <translation>ยกเลิกการวัด</translation>
     </message>
     <message>
       <source>twf-8-keyboard-preview-button-text</source>
-      <translation type="unfinished">Preview</translation>
+      <translation>ดูตัวอย่าง</translation>
     </message>
     <message>
       <source>twf-9-keyboard-proposal-button-text</source>
-      <translation type="unfinished">Proposal</translation>
+      <translation>ค่าที่เสนอ</translation>
     </message>
     <message>
       <source>twf-10-keyboard-min-value-label</source>
-      <translation type="unfinished">Min. value</translation>
+      <translation>ค่าต่ำสุด</translation>
     </message>
     <message>
       <source>twf-11-keyboard-max-value-label</source>
-      <translation type="unfinished">Max. value</translation>
+      <translation>ค่าสูงสุด</translation>
     </message>
     <message>
       <source>twf-12-keyboard-digits-label</source>
-      <translation type="unfinished">Digits</translation>
+      <translation>จำนวนหลัก</translation>
     </message>
     <message>
       <source>twf-13-keyboard-validation-failed-text</source>
-      <translation type="unfinished">The entered value %1 is invalid.</translation>
+      <translation>ค่าที่ป้อน %1 ไม่ถูกต้อง</translation>
     </message>
     <message>
       <source>keyboard-validation-PopText_1</source>
-      <translation type="unfinished">The entered value '%1' is out of range. 
-Min.value:%2 
-Max.value:%3</translation>
+      <translation>ค่าที่ป้อน '%1' อยู่นอกช่วง 
+ค่าต่ำสุด: %2 
+ค่าสูงสุด: %3</translation>
     </message>
     <message>
       <source>twf-14-keyboard-min-length-label</source>
-      <translation type="unfinished">Min. length</translation>
+      <translation>ความยาวต่ำสุด</translation>
     </message>
     <message>
       <source>twf-15-keyboard-max-length-label</source>
-      <translation type="unfinished">Max. length</translation>
+      <translation>ความยาวสูงสุด</translation>
     </message>
     <message>
       <source>vuviz_blank_text</source>
-      <translation type="unfinished">Blank</translation>
+      <translation>แบลงก์</translation>
     </message>
     <message>
       <source>vuviz_blank_isooctance_text</source>
-      <translation type="unfinished">Blank (isooctane)</translation>
+      <translation>แบลงก์ (ไอโซออกเทน)</translation>
     </message>
     <message>
       <source>vuviz_blankandsample_text</source>
-      <translation type="unfinished">Blank and sample</translation>
+      <translation>แบลงก์และตัวอย่าง</translation>
     </message>
     <message>
       <source>vuviz_measurement_text</source>
-      <translation type="unfinished">Measurement</translation>
+      <translation>การวัด</translation>
     </message>
     <message>
       <source>vuviz_photo_data_text</source>
-      <translation type="unfinished">Photometric data</translation>
+      <translation>ข้อมูลโฟโตเมตริก</translation>
     </message>
     <message>
       <source>vuviz_standard_text</source>
-      <translation type="unfinished">Standard</translation>
+      <translation>สารมาตรฐาน</translation>
     </message>
     <message>
       <source>vuviz_sample_text</source>
-      <translation type="unfinished">Sample</translation>
+      <translation>ตัวอย่าง</translation>
     </message>
     <message>
       <source>vuviz_results_text</source>
-      <translation type="unfinished">Results</translation>
+      <translation>ผลลัพธ์</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
-      <translation type="unfinished">Reference</translation>
+      <translation>อ้างอิง</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation type="unfinished">Number of wavelengths</translation>
+      <translation>จำนวนความยาวคลื่น</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
-      <translation type="unfinished">Transm. [%]</translation>
+      <translation>ส่องผ่าน [%]</translation>
     </message>
     <message>
       <source>vuviz_result_peaks_text</source>
-      <translation type="unfinished">Peaks</translation>
+      <translation>พีค</translation>
     </message>
     <message>
       <source>vuviz_result_valleys_text</source>
-      <translation type="unfinished">Valleys</translation>
+      <translation>วัลเลย์</translation>
     </message>
     <message>
       <source>vuviz_result_export_direct_text</source>
-      <translation type="unfinished">Export to KovaDirect</translation>
+      <translation>ส่งออก KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_result_export_usb_text</source>
-      <translation type="unfinished">Export to USB</translation>
+      <translation>ส่งออก USB</translation>
     </message>
     <message>
       <source>vuviz_result_name_label</source>
-      <translation type="unfinished">Name</translation>
+      <translation>ชื่อ</translation>
     </message>
     <message>
       <source>vuviz_result_value_label</source>
-      <translation type="unfinished">Value</translation>
+      <translation>ค่า</translation>
     </message>
     <message>
       <source>vuviz_result_citation_label</source>
-      <translation type="unfinished">Citation</translation>
+      <translation>รูปแบบการแสดง</translation>
     </message>
     <message>
       <source>vuviz_result_unit_label</source>
-      <translation type="unfinished">Unit</translation>
+      <translation>หน่วย</translation>
     </message>
     <message>
       <source>vuviz_result_backgroundcorr_text</source>
-      <translation type="unfinished">Background corr.</translation>
+      <translation>แก้พื้นหลัง</translation>
     </message>
     <message>
       <source>vuviz_result_lamada_corr_text</source>
-      <translation type="unfinished">λ corr.</translation>
+      <translation>แก้ λ</translation>
     </message>
     <message>
       <source>vuviz_pop_measureblank_text</source>
-      <translation type="unfinished">Measure blank</translation>
+      <translation>วัดแบลงก์</translation>
     </message>
     <message>
       <source>vuviz_pop_showgraph_text</source>
-      <translation type="unfinished">Show graph</translation>
+      <translation>แสดงกราฟ</translation>
     </message>
     <message>
       <source>vuviz_pop_deleteall_text</source>
-      <translation type="unfinished">Delete all data points</translation>
+      <translation>ลบจุดข้อมูลทั้งหมด</translation>
     </message>
     <message>
       <source>vuviz_pop_more_text</source>
-      <translation type="unfinished">More</translation>
+      <translation>เพิ่มเติม</translation>
     </message>
     <message>
       <source>vuviz_status_label</source>
-      <translation type="unfinished">Status</translation>
+      <translation>สถานะ</translation>
     </message>
     <message>
       <source>vuviz_result_max_wavelength_text</source>
-      <translation type="unfinished">Max. wavelength</translation>
+      <translation>ความยาวคลื่นสูงสุด</translation>
     </message>
     <message>
       <source>vuviz_result_min_wavelength_text</source>
-      <translation type="unfinished">Min. wavelength</translation>
+      <translation>ความยาวคลื่นต่ำสุด</translation>
     </message>
     <message>
       <source>vuviz_result_wavelength_range_text</source>
-      <translation type="unfinished">Wavelength range</translation>
+      <translation>ช่วงความยาวคลื่น</translation>
     </message>
     <message>
       <source>vuviz_result_normalization_text</source>
-      <translation type="unfinished">Normalization</translation>
+      <translation>การนอร์มัลไลซ์</translation>
     </message>
     <message>
       <source>vuviz_result_scanspeed_text</source>
-      <translation type="unfinished">Scan speed</translation>
+      <translation>ความเร็วสแกน</translation>
     </message>
     <message>
       <source>vuviz_result_scanstep_text</source>
-      <translation type="unfinished">Scan step</translation>
+      <translation>ระยะสแกน</translation>
     </message>
     <message>
       <source>vuviz_result_peaksvalleys_text</source>
-      <translation type="unfinished">Peaks/Valleys</translation>
+      <translation>พีค/วัลเลย์</translation>
     </message>
     <message>
       <source>vuviz_result_data_text</source>
-      <translation type="unfinished">Data</translation>
+      <translation>ข้อมูล</translation>
     </message>
     <message>
       <source>vuviz_result_sensitivity_text</source>
-      <translation type="unfinished">Sensitivity</translation>
+      <translation>ความไว</translation>
     </message>
     <message>
       <source>vuviz_result_threshold_text</source>
-      <translation type="unfinished">Threshold</translation>
+      <translation>ค่าขีดแบ่ง</translation>
     </message>
     <message>
       <source>vuviz_result_prominence_text</source>
-      <translation type="unfinished">Prominence</translation>
+      <translation>ความเด่น</translation>
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation type="unfinished">Detect minimum</translation>
+      <translation>ตรวจหาต่ำสุด</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation type="unfinished">Detect maximum</translation>
+      <translation>ตรวจหาสูงสุด</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation type="unfinished">Abs. [A]</translation>
+      <translation>ดูดกลืน [A]</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
-      <translation type="unfinished">Result %1</translation>
+      <translation>ผล %1</translation>
     </message>
     <message>
       <source>vuviz_resname_label</source>
-      <translation type="unfinished">Result name</translation>
+      <translation>ชื่อผล</translation>
     </message>
     <message>
       <source>vuviz_result_num_name_label</source>
-      <translation type="unfinished">Result %1 name</translation>
+      <translation>ชื่อผล %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_value_label</source>
-      <translation type="unfinished">Result %1</translation>
+      <translation>ผล %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_unit_label</source>
-      <translation type="unfinished">Result %1 unit</translation>
+      <translation>หน่วยผล %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_status_label</source>
-      <translation type="unfinished">Result %1 status</translation>
+      <translation>สถานะผล %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_formula_label</source>
-      <translation type="unfinished">Result %1 formula</translation>
+      <translation>สูตรผล %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_limits_label</source>
-      <translation type="unfinished">Result %1 limits</translation>
+      <translation>ขีดจำกัดผล %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_lowlimit_label</source>
-      <translation type="unfinished">Result %1 lower limit</translation>
+      <translation>ขีดจำกัดล่างผล %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_uplimit_label</source>
-      <translation type="unfinished">Result %1 upper limit</translation>
+      <translation>ขีดจำกัดบนผล %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_decplaces_label</source>
-      <translation type="unfinished">Result %1 decimal places</translation>
+      <translation>ทศนิยมผล %1</translation>
     </message>
     <message>
       <source>vuviz_sample_factor_label</source>
-      <translation type="unfinished">Sample factor</translation>
+      <translation>แฟกเตอร์ตัวอย่าง</translation>
     </message>
     <message>
       <source>vuviz_sample_factor_num_name_label</source>
-      <translation type="unfinished">Sample factor %1 name</translation>
+      <translation>ชื่อแฟกเตอร์ตัวอย่าง %1</translation>
     </message>
     <message>
       <source>vuviz_sample_factor_value_label</source>
-      <translation type="unfinished">Sample factor %1</translation>
+      <translation>แฟกเตอร์ตัวอย่าง %1</translation>
     </message>
     <message>
       <source>vuviz_resunit_label</source>
-      <translation type="unfinished">Result unit</translation>
+      <translation>หน่วยผล</translation>
     </message>
     <message>
       <source>vuviz_resstatus_label</source>
-      <translation type="unfinished">Result status</translation>
+      <translation>สถานะผล</translation>
     </message>
     <message>
       <source>vuviz_result_num_unit_num_label</source>
-      <translation type="unfinished">Result %1 Unit %2</translation>
+      <translation>ผล %1 หน่วย %2</translation>
     </message>
     <message>
       <source>vuviz_eCalculationType_formula_text_label</source>
-      <translation type="unfinished">Formula text</translation>
+      <translation>ข้อความสูตร</translation>
     </message>
     <message>
       <source>vuviz_absorbance_at_text_label</source>
-      <translation type="unfinished">Absorbance at</translation>
+      <translation>ค่าดูดกลืนแสงที่</translation>
     </message>
     <message>
       <source>vuviz_result_absorbance_corr_text</source>
-      <translation type="unfinished">Absorbance corr.</translation>
+      <translation>แก้ค่าดูดกลืนแสง</translation>
     </message>
     <message>
       <source>vuviz_result_transmittance_corr_text</source>
-      <translation type="unfinished">Transmittance corr.</translation>
+      <translation>แก้ค่าส่องผ่านแสง</translation>
     </message>
     <message>
       <source>vuviz_quan_calculation_type_label</source>
-      <translation type="unfinished">Calculation type</translation>
+      <translation>ประเภทการคำนวณ</translation>
     </message>
     <message>
       <source>vuviz_quan_AandT_label</source>
-      <translation type="unfinished">Abs./Transm.</translation>
+      <translation>ดูดกลืน/ส่องผ่าน</translation>
     </message>
     <message>
       <source>vuviz_quan_quan_absorb_transm_label</source>
-      <translation type="unfinished">Absorbance/Transmittance</translation>
+      <translation>ค่าดูดกลืนแสง/ค่าส่องผ่านแสง</translation>
     </message>
     <message>
       <source>vuviz_quan_constants_label</source>
-      <translation type="unfinished">Constants</translation>
+      <translation>ค่าคงที่</translation>
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation type="unfinished">Constant</translation>
+      <translation>ค่าคงที่</translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
-      <translation type="unfinished">Step</translation>
+      <translation>ระยะขั้น</translation>
     </message>
     <message>
       <source>vuviz_result_auxs_text</source>
-      <translation type="unfinished">Auxiliary values</translation>
+      <translation>ค่าเสริม</translation>
     </message>
     <message>
       <source>vuviz_result_reslimits_label</source>
-      <translation type="unfinished">Result limits</translation>
+      <translation>ขีดจำกัดผล</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_text</source>
-      <translation type="unfinished">Lower limit</translation>
+      <translation>ขีดจำกัดล่าง</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_text</source>
-      <translation type="unfinished">Upper limit</translation>
+      <translation>ขีดจำกัดบน</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_av_text</source>
-      <translation type="unfinished">Lower limit AV</translation>
+      <translation>ขีดจำกัดล่าง AV</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_av_text</source>
-      <translation type="unfinished">Upper limit AV</translation>
+      <translation>ขีดจำกัดบน AV</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_X_text</source>
-      <translation type="unfinished">Lower limit X</translation>
+      <translation>ขีดจำกัดล่าง X</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_X_text</source>
-      <translation type="unfinished">Upper limit X</translation>
+      <translation>ขีดจำกัดบน X</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_Y_text</source>
-      <translation type="unfinished">Lower limit Y</translation>
+      <translation>ขีดจำกัดล่าง Y</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_Y_text</source>
-      <translation type="unfinished">Upper limit Y</translation>
+      <translation>ขีดจำกัดบน Y</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_Z_text</source>
-      <translation type="unfinished">Lower limit Z</translation>
+      <translation>ขีดจำกัดล่าง Z</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_Z_text</source>
-      <translation type="unfinished">Upper limit Z</translation>
+      <translation>ขีดจำกัดบน Z</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_x_text</source>
-      <translation type="unfinished">Lower limit x</translation>
+      <translation>ขีดจำกัดล่าง x</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_x_text</source>
-      <translation type="unfinished">Upper limit x</translation>
+      <translation>ขีดจำกัดบน x</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_y_text</source>
-      <translation type="unfinished">Lower limit y</translation>
+      <translation>ขีดจำกัดล่าง y</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_y_text</source>
-      <translation type="unfinished">Upper limit y</translation>
+      <translation>ขีดจำกัดบน y</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_z_text</source>
-      <translation type="unfinished">Lower limit z</translation>
+      <translation>ขีดจำกัดล่าง z</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_z_text</source>
-      <translation type="unfinished">Upper limit z</translation>
+      <translation>ขีดจำกัดบน z</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_L_text</source>
-      <translation type="unfinished">Lower limit L*</translation>
+      <translation>ขีดจำกัดล่าง L*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_L_text</source>
-      <translation type="unfinished">Upper limit L*</translation>
+      <translation>ขีดจำกัดบน L*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_a_text</source>
-      <translation type="unfinished">Lower limit a*</translation>
+      <translation>ขีดจำกัดล่าง a*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_a_text</source>
-      <translation type="unfinished">Upper limit a*</translation>
+      <translation>ขีดจำกัดบน a*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_b_text</source>
-      <translation type="unfinished">Lower limit b*</translation>
+      <translation>ขีดจำกัดล่าง b*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_b_text</source>
-      <translation type="unfinished">Upper limit b*</translation>
+      <translation>ขีดจำกัดบน b*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_u_text</source>
-      <translation type="unfinished">Lower limit u*</translation>
+      <translation>ขีดจำกัดล่าง u*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_u_text</source>
-      <translation type="unfinished">Upper limit u*</translation>
+      <translation>ขีดจำกัดบน u*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_v_text</source>
-      <translation type="unfinished">Lower limit v*</translation>
+      <translation>ขีดจำกัดล่าง v*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_v_text</source>
-      <translation type="unfinished">Upper limit v*</translation>
+      <translation>ขีดจำกัดบน v*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_cab_text</source>
-      <translation type="unfinished">Lower limit C*ab</translation>
+      <translation>ขีดจำกัดล่าง C*ab</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_cab_text</source>
-      <translation type="unfinished">Upper limit C*ab</translation>
+      <translation>ขีดจำกัดบน C*ab</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_cuv_text</source>
-      <translation type="unfinished">Lower limit C*uv</translation>
+      <translation>ขีดจำกัดล่าง C*uv</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_cuv_text</source>
-      <translation type="unfinished">Upper limit C*uv</translation>
+      <translation>ขีดจำกัดบน C*uv</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_suv_text</source>
-      <translation type="unfinished">Lower limit S*uv</translation>
+      <translation>ขีดจำกัดล่าง S*uv</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_suv_text</source>
-      <translation type="unfinished">Upper limit S*uv</translation>
+      <translation>ขีดจำกัดบน S*uv</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaL_text</source>
-      <translation type="unfinished">Lower limit ΔL*</translation>
+      <translation>ขีดจำกัดล่าง ΔL*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaL_text</source>
-      <translation type="unfinished">Upper limit ΔL*</translation>
+      <translation>ขีดจำกัดบน ΔL*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaa_text</source>
-      <translation type="unfinished">Lower limit Δa*</translation>
+      <translation>ขีดจำกัดล่าง Δa*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaa_text</source>
-      <translation type="unfinished">Upper limit Δa*</translation>
+      <translation>ขีดจำกัดบน Δa*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detab_text</source>
-      <translation type="unfinished">Lower limit Δb*</translation>
+      <translation>ขีดจำกัดล่าง Δb*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detab_text</source>
-      <translation type="unfinished">Upper limit Δb*</translation>
+      <translation>ขีดจำกัดบน Δb*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaCab_text</source>
-      <translation type="unfinished">Lower limit ΔC*ab</translation>
+      <translation>ขีดจำกัดล่าง ΔC*ab</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaCab_text</source>
-      <translation type="unfinished">Upper limit ΔC*ab</translation>
+      <translation>ขีดจำกัดบน ΔC*ab</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaEab_text</source>
-      <translation type="unfinished">Lower limit ΔE*ab</translation>
+      <translation>ขีดจำกัดล่าง ΔE*ab</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaEab_text</source>
-      <translation type="unfinished">Upper limit ΔE*ab</translation>
+      <translation>ขีดจำกัดบน ΔE*ab</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_srm_text</source>
-      <translation type="unfinished">Lower limit °SRM</translation>
+      <translation>ขีดจำกัดล่าง °SRM</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_srm_text</source>
-      <translation type="unfinished">Upper limit °SRM</translation>
+      <translation>ขีดจำกัดบน °SRM</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_ebc_text</source>
-      <translation type="unfinished">Lower limit EBC</translation>
+      <translation>ขีดจำกัดล่าง EBC</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_ebc_text</source>
-      <translation type="unfinished">Upper limit EBC</translation>
+      <translation>ขีดจำกัดบน EBC</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_i_text</source>
-      <translation type="unfinished">Lower limit I</translation>
+      <translation>ขีดจำกัดล่าง I</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_i_text</source>
-      <translation type="unfinished">Upper limit I</translation>
+      <translation>ขีดจำกัดบน I</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_t_text</source>
-      <translation type="unfinished">Lower limit T</translation>
+      <translation>ขีดจำกัดล่าง T</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_t_text</source>
-      <translation type="unfinished">Upper limit T</translation>
+      <translation>ขีดจำกัดบน T</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_apha_text</source>
-      <translation type="unfinished">Lower limit APHA</translation>
+      <translation>ขีดจำกัดล่าง APHA</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_apha_text</source>
-      <translation type="unfinished">Upper limit APHA</translation>
+      <translation>ขีดจำกัดบน APHA</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_yi_text</source>
-      <translation type="unfinished">Lower limit YI</translation>
+      <translation>ขีดจำกัดล่าง YI</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_yi_text</source>
-      <translation type="unfinished">Upper limit YI</translation>
+      <translation>ขีดจำกัดบน YI</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_color410_text</source>
-      <translation type="unfinished">Lower limit Color 410</translation>
+      <translation>ขีดจำกัดล่าง สี 410</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_color410_text</source>
-      <translation type="unfinished">Upper limit Color 410</translation>
+      <translation>ขีดจำกัดบน สี 410</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha436_text</source>
-      <translation type="unfinished">Lower limit α(436)</translation>
+      <translation>ขีดจำกัดล่าง α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_alpha436_text</source>
-      <translation type="unfinished">Upper limit α(436)</translation>
+      <translation>ขีดจำกัดบน α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha525_text</source>
-      <translation type="unfinished">Lower limit α(525)</translation>
+      <translation>ขีดจำกัดล่าง α(525)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_alpha525_text</source>
-      <translation type="unfinished">Upper limit α(525)</translation>
+      <translation>ขีดจำกัดบน α(525)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha620_text</source>
-      <translation type="unfinished">Lower limit α(620)</translation>
+      <translation>ขีดจำกัดล่าง α(620)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_alpha620_text</source>
-      <translation type="unfinished">Upper limit α(620)</translation>
+      <translation>ขีดจำกัดบน α(620)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sugar_text</source>
-      <translation type="unfinished">Lower limit Sugar color</translation>
+      <translation>ขีดจำกัดล่าง สีของน้ำตาล</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sugar_text</source>
-      <translation type="unfinished">Upper limit Sugar color</translation>
+      <translation>ขีดจำกัดบน สีของน้ำตาล</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_icn_text</source>
-      <translation type="unfinished">Lower limit ICN</translation>
+      <translation>ขีดจำกัดล่าง ICN</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_icn_text</source>
-      <translation type="unfinished">Upper limit ICN</translation>
+      <translation>ขีดจำกัดบน ICN</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacalpha254_text</source>
-      <translation type="unfinished">Lower limit SAC α(254)</translation>
+      <translation>ขีดจำกัดล่าง SAC α(254)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacaplpha254_text</source>
-      <translation type="unfinished">Upper limit SAC α(254)</translation>
+      <translation>ขีดจำกัดบน SAC α(254)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacalpha436_text</source>
-      <translation type="unfinished">Lower limit SAC α(436)</translation>
+      <translation>ขีดจำกัดล่าง SAC α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacaplpha436_text</source>
-      <translation type="unfinished">Upper limit SAC α(436)</translation>
+      <translation>ขีดจำกัดบน SAC α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacmuon254_text</source>
-      <translation type="unfinished">Lower limit SAC µ(254)</translation>
+      <translation>ขีดจำกัดล่าง SAC µ(254)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacmuon254_text</source>
-      <translation type="unfinished">Upper limit SAC µ(254)</translation>
+      <translation>ขีดจำกัดบน SAC µ(254)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacmuon254corr_text</source>
-      <translation type="unfinished">Lower limit SAC µ(254) corr.</translation>
+      <translation>ขีดจำกัดล่าง SAC µ(254) แก้แล้ว</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacmuon254corr_text</source>
-      <translation type="unfinished">Upper limit SAC µ(254) corr.</translation>
+      <translation>ขีดจำกัดบน SAC µ(254) แก้แล้ว</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_tx_text</source>
-      <translation type="unfinished">Lower limit Tx</translation>
+      <translation>ขีดจำกัดล่าง Tx</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_tx_text</source>
-      <translation type="unfinished">Upper limit Tx</translation>
+      <translation>ขีดจำกัดบน Tx</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_ty_text</source>
-      <translation type="unfinished">Lower limit Ty</translation>
+      <translation>ขีดจำกัดล่าง Ty</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_ty_text</source>
-      <translation type="unfinished">Upper limit Ty</translation>
+      <translation>ขีดจำกัดบน Ty</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_tz_text</source>
-      <translation type="unfinished">Lower limit Tz</translation>
+      <translation>ขีดจำกัดล่าง Tz</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_tz_text</source>
-      <translation type="unfinished">Upper limit Tz</translation>
+      <translation>ขีดจำกัดบน Tz</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_orgconst_text</source>
-      <translation type="unfinished">Lower limit Org. const.</translation>
+      <translation>ขีดจำกัดล่าง สารอินทรีย์</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_orgconst_text</source>
-      <translation type="unfinished">Upper limit Org. const.</translation>
+      <translation>ขีดจำกัดบน สารอินทรีย์</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_uv254_text</source>
-      <translation type="unfinished">Lower limit UV Abs. 254</translation>
+      <translation>ขีดจำกัดล่าง UV ดูดกลืน 254</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_uv254_text</source>
-      <translation type="unfinished">Upper limit UV Abs. 254</translation>
+      <translation>ขีดจำกัดบน UV ดูดกลืน 254</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_astm_text</source>
-      <translation type="unfinished">Lower limit ASTM</translation>
+      <translation>ขีดจำกัดล่าง ASTM</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_astm_text</source>
-      <translation type="unfinished">Upper limit ASTM</translation>
+      <translation>ขีดจำกัดบน ASTM</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_gardner_text</source>
-      <translation type="unfinished">Lower limit Gardner</translation>
+      <translation>ขีดจำกัดล่าง การ์ดเนอร์</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_gardner_text</source>
-      <translation type="unfinished">Upper limit Gardner</translation>
+      <translation>ขีดจำกัดบน การ์ดเนอร์</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_hi_text</source>
-      <translation type="unfinished">Lower limit HI</translation>
+      <translation>ขีดจำกัดล่าง HI</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_hi_text</source>
-      <translation type="unfinished">Upper limit HI</translation>
+      <translation>ขีดจำกัดบน HI</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_saybolt_text</source>
-      <translation type="unfinished">Lower limit Saybolt</translation>
+      <translation>ขีดจำกัดล่าง เซย์โบลต์</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_saybolt_text</source>
-      <translation type="unfinished">Upper limit Saybolt</translation>
+      <translation>ขีดจำกัดบน เซย์โบลต์</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_l10_text</source>
-      <translation type="unfinished">Lower limit L*₁₀</translation>
+      <translation>ขีดจำกัดล่าง L*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_l10_text</source>
-      <translation type="unfinished">Upper limit L*₁₀</translation>
+      <translation>ขีดจำกัดบน L*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_a10_text</source>
-      <translation type="unfinished">Lower limit a*₁₀</translation>
+      <translation>ขีดจำกัดล่าง a*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_a10_text</source>
-      <translation type="unfinished">Upper limit a*₁₀</translation>
+      <translation>ขีดจำกัดบน a*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_b10_text</source>
-      <translation type="unfinished">Lower limit b*₁₀</translation>
+      <translation>ขีดจำกัดล่าง b*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_b10_text</source>
-      <translation type="unfinished">Upper limit b*₁₀</translation>
+      <translation>ขีดจำกัดบน b*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_cab10_text</source>
-      <translation type="unfinished">Lower limit C*ab₁₀</translation>
+      <translation>ขีดจำกัดล่าง C*ab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_cab10_text</source>
-      <translation type="unfinished">Upper limit C*ab₁₀</translation>
+      <translation>ขีดจำกัดบน C*ab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_hab10_text</source>
-      <translation type="unfinished">Lower limit hab₁₀</translation>
+      <translation>ขีดจำกัดล่าง hab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_hab10_text</source>
-      <translation type="unfinished">Upper limit hab₁₀</translation>
+      <translation>ขีดจำกัดบน hab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_decimal_place_text</source>
-      <translation type="unfinished">Decimal places</translation>
+      <translation>ตำแหน่งทศนิยม</translation>
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation type="unfinished">Decimals A</translation>
+      <translation>ทศนิยม A</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation type="unfinished">Decimals %T</translation>
+      <translation>ทศนิยม %T</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
-      <translation type="unfinished">Number of results</translation>
+      <translation>จำนวนผล</translation>
     </message>
     <message>
       <source>vuviz_result_normal_pathlength_label</source>
-      <translation type="unfinished">Norm. path length</translation>
+      <translation>ระยะทางแสงมาตรฐาน</translation>
     </message>
     <message>
       <source>vuviz_result_data_points_text</source>
-      <translation type="unfinished">Data points</translation>
+      <translation>จุดข้อมูล</translation>
     </message>
     <message>
       <source>vuviz_result_data_point_text</source>
-      <translation type="unfinished">Data point</translation>
+      <translation>จุดข้อมูล</translation>
     </message>
     <message>
       <source>vuviz_result_sampleweight_text</source>
-      <translation type="unfinished">Sample weight</translation>
+      <translation>น้ำหนักตัวอย่าง</translation>
     </message>
     <message>
       <source>vuviz_Illuminant_Str</source>
-      <translation type="unfinished">Illuminant</translation>
+      <translation>แหล่งกำเนิดแสง</translation>
     </message>
     <message>
       <source>vuviz_observer_text</source>
-      <translation type="unfinished">Observer</translation>
+      <translation>ผู้สังเกต</translation>
     </message>
     <message>
       <source>vuviz_result_a_text</source>
-      <translation type="unfinished">a [mm⁻¹ (mg*l⁻¹ Pt)⁻¹]</translation>
+      <translation>a [mm⁻¹ (mg*l⁻¹ Pt)⁻¹]</translation>
     </message>
     <message>
       <source>vuviz_result_measurements_text</source>
-      <translation type="unfinished">Measurements</translation>
+      <translation>จำนวนการวัด</translation>
     </message>
     <message>
       <source>vuviz_result_concentration_text</source>
-      <translation type="unfinished">Concentration</translation>
+      <translation>ความเข้มข้น</translation>
     </message>
     <message>
       <source>vuviz_result_absorbance_text</source>
-      <translation type="unfinished">Absorbance</translation>
+      <translation>ค่าดูดกลืนแสง</translation>
     </message>
     <message>
       <source>vuviz_measure_blank_text</source>
-      <translation type="unfinished">Measure blank</translation>
+      <translation>วัดแบลงก์</translation>
     </message>
     <message>
       <source>vuviz_show_graph_text</source>
-      <translation type="unfinished">Show graph</translation>
+      <translation>แสดงกราฟ</translation>
     </message>
     <message>
       <source>vuviz_del_all_text</source>
-      <translation type="unfinished">Delete all</translation>
+      <translation>ลบทั้งหมด</translation>
     </message>
     <message>
       <source>vuviz_result_wavelength_text</source>
-      <translation type="unfinished">Wavelength</translation>
+      <translation>ความยาวคลื่น</translation>
     </message>
     <message>
       <source>vuviz_wavelength_1_text</source>
-      <translation type="unfinished">Wavelength 1</translation>
+      <translation>ความยาวคลื่น 1</translation>
     </message>
     <message>
       <source>vuviz_wavelength_2_text</source>
-      <translation type="unfinished">Wavelength 2</translation>
+      <translation>ความยาวคลื่น 2</translation>
     </message>
     <message>
       <source>vuviz_wavelength_3_text</source>
-      <translation type="unfinished">Wavelength 3</translation>
+      <translation>ความยาวคลื่น 3</translation>
     </message>
     <message>
       <source>vuviz_wavelength_4_text</source>
-      <translation type="unfinished">Wavelength 4</translation>
+      <translation>ความยาวคลื่น 4</translation>
     </message>
     <message>
       <source>vuviz_wavelength_5_text</source>
-      <translation type="unfinished">Wavelength 5</translation>
+      <translation>ความยาวคลื่น 5</translation>
     </message>
     <message>
       <source>vuviz_result_default_value_text</source>
-      <translation type="unfinished">Default value</translation>
+      <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
       <source>vuviz_result_lamada_measure_text</source>
-      <translation type="unfinished">λ measure</translation>
+      <translation>λ ที่วัด</translation>
     </message>
     <message>
       <source>vuviz_result_lamada_meas_text</source>
-      <translation type="unfinished">λ meas.</translation>
+      <translation>λ วัด</translation>
     </message>
     <message>
       <source>vuviz_result_curve_text</source>
-      <translation type="unfinished">Curve</translation>
+      <translation>กราฟ</translation>
     </message>
     <message>
       <source>vuviz_result_force_text</source>
-      <translation type="unfinished">Force through 0</translation>
+      <translation>บังคับผ่าน 0</translation>
     </message>
     <message>
       <source>vuviz_result_curvefittness_text</source>
-      <translation type="unfinished">R²</translation>
+      <translation>R²</translation>
     </message>
     <message>
       <source>vuviz_result_anisidine_text</source>
-      <translation type="unfinished">Anisidine value</translation>
+      <translation>ค่าอะนิซิดีน</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_x_text</source>
-      <translation type="unfinished">Tristimulus X</translation>
+      <translation>ไตรสติมูลัส X</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_y_text</source>
-      <translation type="unfinished">Tristimulus Y</translation>
+      <translation>ไตรสติมูลัส Y</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_z_text</source>
-      <translation type="unfinished">Tristimulus Z</translation>
+      <translation>ไตรสติมูลัส Z</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_x_10_text</source>
-      <translation type="unfinished">Tristimulus X₁₀</translation>
+      <translation>ไตรสติมูลัส X₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_y_10_text</source>
-      <translation type="unfinished">Tristimulus Y₁₀</translation>
+      <translation>ไตรสติมูลัส Y₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_z_10_text</source>
-      <translation type="unfinished">Tristimulus Z₁₀</translation>
+      <translation>ไตรสติมูลัส Z₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_x_text</source>
-      <translation type="unfinished">Chromaticity x</translation>
+      <translation>โครมาติซิตี x</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_y_text</source>
-      <translation type="unfinished">Chromaticity y</translation>
+      <translation>โครมาติซิตี y</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_z_text</source>
-      <translation type="unfinished">Chromaticity z</translation>
+      <translation>โครมาติซิตี z</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_x_10_text</source>
-      <translation type="unfinished">Chromaticity x₁₀</translation>
+      <translation>โครมาติซิตี x₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_y_10_text</source>
-      <translation type="unfinished">Chromaticity y₁₀</translation>
+      <translation>โครมาติซิตี y₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_z_10_text</source>
-      <translation type="unfinished">Chromaticity z₁₀</translation>
+      <translation>โครมาติซิตี z₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_beer_color_text</source>
-      <translation type="unfinished">Beer color</translation>
+      <translation>สีเบียร์</translation>
     </message>
     <message>
       <source>vuviz_result_ebc_color_text</source>
-      <translation type="unfinished">EBC color</translation>
+      <translation>สี EBC</translation>
     </message>
     <message>
       <source>vuviz_result_turbidity_check_text</source>
-      <translation type="unfinished">Turbidity check</translation>
+      <translation>ตรวจความขุ่น</translation>
     </message>
     <message>
       <source>vuviz_result_yellow_index_text</source>
-      <translation type="unfinished">Yellowness index</translation>
+      <translation>ดัชนีความเหลือง</translation>
     </message>
     <message>
       <source>vuviz_result_turbidity_fail_remeasure_text</source>
-      <translation type="unfinished">Turbidity check failed. Filter the sample and measure again.</translation>
+      <translation>การตรวจความขุ่นไม่ผ่าน โปรดกรองตัวอย่างแล้ววัดใหม่</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_citation_text</source>
-      <translation type="unfinished">Citation %1</translation>
+      <translation>รูปแบบการแสดง %1</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_lot_text</source>
-      <translation type="unfinished">User reagent blank lot</translation>
+      <translation>ล็อตแบลงก์รีเอเจนต์ผู้ใช้</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_testkitsexpired_text</source>
-      <translation type="unfinished">Test kit expiry date</translation>
+      <translation>วันหมดอายุชุดทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_text</source>
-      <translation type="unfinished">User reagent blank</translation>
+      <translation>แบลงก์รีเอเจนต์ผู้ใช้</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_time_text</source>
-      <translation type="unfinished">User reagent blank time</translation>
+      <translation>เวลาแบลงก์รีเอเจนต์ผู้ใช้</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_test_kit_lot_text</source>
-      <translation type="unfinished">Test kit lot</translation>
+      <translation>ล็อตชุดทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_result_transmittance_text</source>
-      <translation type="unfinished">Transmittance</translation>
+      <translation>ค่าส่องผ่านแสง</translation>
     </message>
     <message>
       <source>vuviz_common_method_name_label</source>
-      <translation type="unfinished">Method name</translation>
+      <translation>ชื่อวิธี</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation type="unfinished">Favorite position</translation>
+      <translation>ตำแหน่งรายการโปรด</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
-      <translation type="unfinished">Position</translation>
+      <translation>ตำแหน่ง</translation>
     </message>
     <message>
       <source>vuviz_common_printout_label</source>
-      <translation type="unfinished">Printout</translation>
+      <translation>การพิมพ์</translation>
     </message>
     <message>
       <source>vuviz_common_sample_ID_label</source>
-      <translation type="unfinished">Sample ID</translation>
+      <translation>รหัสตัวอย่าง</translation>
     </message>
     <message>
       <source>vuviz_common_ID_label</source>
-      <translation type="unfinished">ID</translation>
+      <translation>รหัส</translation>
     </message>
     <message>
       <source>vuviz_common_optical_length_label</source>
-      <translation type="unfinished">Path length</translation>
+      <translation>ระยะทางแสง</translation>
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation type="unfinished">Fixed path length</translation>
+      <translation>ระยะทางแสงคงที่</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
-      <translation type="unfinished">Method barcode</translation>
+      <translation>บาร์โค้ดวิธี</translation>
     </message>
     <message>
       <source>vuviz_common_active_label</source>
-      <translation type="unfinished">Active</translation>
+      <translation>ใช้งาน</translation>
     </message>
     <message>
       <source>vuviz_common_boolean_no_text</source>
-      <translation type="unfinished">No</translation>
+      <translation>ไม่</translation>
     </message>
     <message>
       <source>vuviz_common_boolean_yes_text</source>
-      <translation type="unfinished">Yes</translation>
+      <translation>ใช่</translation>
     </message>
     <message>
       <source>vuviz_common_reference_materialid_label</source>
-      <translation type="unfinished">Reference material ID</translation>
+      <translation>รหัสวัสดุอ้างอิง</translation>
     </message>
     <message>
       <source>vuviz_common_reference_wavelengths_label</source>
-      <translation type="unfinished">Reference wavelengths</translation>
+      <translation>ความยาวคลื่นอ้างอิง</translation>
     </message>
     <message>
       <source>vuviz_common_reference_values_label</source>
-      <translation type="unfinished">Reference values</translation>
+      <translation>ค่าอ้างอิง</translation>
     </message>
     <message>
       <source>vuviz_common_certificate_id_label</source>
-      <translation type="unfinished">Certificate ID</translation>
+      <translation>รหัสใบรับรอง</translation>
     </message>
     <message>
       <source>vuviz_common_last_performed_label</source>
-      <translation type="unfinished">Last performed</translation>
+      <translation>ทำครั้งล่าสุด</translation>
     </message>
     <message>
       <source>vuviz_common_calibration_uncertainty_label</source>
-      <translation type="unfinished">Calibration uncertainty</translation>
+      <translation>ความไม่แน่นอน</translation>
     </message>
     <message>
       <source>vuviz_common_ref_absorbance_label</source>
-      <translation type="unfinished">Ref. absorbance</translation>
+      <translation>ค่าดูดกลืนอ้างอิง</translation>
     </message>
     <message>
       <source>vuviz_common_test_media_label</source>
-      <translation type="unfinished">Test media</translation>
+      <translation>ตัวกลางทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_common_duration_label</source>
-      <translation type="unfinished">Duration</translation>
+      <translation>ระยะเวลา</translation>
     </message>
     <message>
       <source>vuviz_common_interval_label</source>
-      <translation type="unfinished">Interval</translation>
+      <translation>ช่วงห่าง</translation>
     </message>
     <message>
       <source>vuviz_common_limit_label</source>
-      <translation type="unfinished">Limit</translation>
+      <translation>ขีดจำกัด</translation>
     </message>
     <message>
       <source>vuviz_absorbance_rms_label</source>
-      <translation type="unfinished">Absorbance RMS</translation>
+      <translation>ค่าดูดกลืนแสง RMS</translation>
     </message>
     <message>
       <source>vuviz_t_maxmin_label</source>
-      <translation type="unfinished">T max - min</translation>
+      <translation>T สูงสุด - ต่ำสุด</translation>
     </message>
     <message>
       <source>vuviz_common_lotnumber_label</source>
-      <translation type="unfinished">Lot number</translation>
+      <translation>หมายเลขล็อต</translation>
     </message>
     <message>
       <source>vuviz_common_expirydate_label</source>
-      <translation type="unfinished">Expiry date</translation>
+      <translation>วันหมดอายุ</translation>
     </message>
     <message>
       <source>vuviz_common_desiredabs_label</source>
-      <translation type="unfinished">Desired abs.</translation>
+      <translation>A เป้าหมาย</translation>
     </message>
     <message>
       <source>vuviz_common_tolerance_label</source>
-      <translation type="unfinished">Tolerance</translation>
+      <translation>ค่าเผื่อ</translation>
     </message>
     <message>
       <source>vuviz_common_solution_label</source>
-      <translation type="unfinished">Solution</translation>
+      <translation>สารละลาย</translation>
     </message>
     <message>
       <source>vuviz_all_data_text</source>
-      <translation type="unfinished">All data</translation>
+      <translation>ทั้งหมด</translation>
     </message>
     <message>
       <source>vuviz_peak_valley_text</source>
-      <translation type="unfinished">Peaks/Valleys</translation>
+      <translation>พีค/วัลเลย์</translation>
     </message>
     <message>
       <source>vuviz_lamda_text</source>
-      <translation type="unfinished">λ [nm]</translation>
+      <translation>λ [nm]</translation>
     </message>
     <message>
       <source>vuviz_setup_firmware_text</source>
-      <translation type="unfinished">Firmware</translation>
+      <translation>เฟิร์มแวร์</translation>
     </message>
     <message>
       <source>vuviz_setup_firmwareupdate_text</source>
-      <translation type="unfinished">Firmware update</translation>
+      <translation>อัปเดตเฟิร์มแวร์</translation>
     </message>
     <message>
       <source>vuviz_setup_fwupdate_optunit_text</source>
-      <translation type="unfinished">Optical unit FW update</translation>
+      <translation>อัปเดต FW ชุดออปติคัล</translation>
     </message>
     <message>
       <source>vuviz_setup_fwupdate_instrument_text</source>
-      <translation type="unfinished">Instrument FW update</translation>
+      <translation>อัปเดต FW เครื่อง</translation>
     </message>
     <message>
       <source>vuviz_common_date_time_label</source>
-      <translation type="unfinished">Date/Time</translation>
+      <translation>วันที่/เวลา</translation>
     </message>
     <message>
       <source>vuviz_setup_application_catalog_label</source>
-      <translation type="unfinished">Application category</translation>
+      <translation>หมวดการใช้งาน</translation>
     </message>
     <message>
       <source>vuviz_common_kova_vis_text</source>
-      <translation type="unfinished">Kova VIS</translation>
+      <translation>Kova VIS</translation>
     </message>
     <message>
       <source>vuviz_common_instrument_type_label</source>
-      <translation type="unfinished">Instrument type</translation>
+      <translation>ประเภทเครื่อง</translation>
     </message>
     <message>
       <source>vuviz_common_instrument_snr_label</source>
-      <translation type="unfinished">Instrument SNR</translation>
+      <translation>หมายเลขเครื่อง</translation>
     </message>
     <message>
       <source>vuviz_common_fw_verion_label</source>
-      <translation type="unfinished">FW version</translation>
+      <translation>เวอร์ชัน FW</translation>
     </message>
     <message>
       <source>vuviz_common_operator_name_label</source>
-      <translation type="unfinished">Operator</translation>
+      <translation>ผู้ปฏิบัติงาน</translation>
     </message>
     <message>
       <source>vuviz_common_expert_label</source>
-      <translation type="unfinished">Expert</translation>
+      <translation>ผู้เชี่ยวชาญ</translation>
     </message>
     <message>
       <source>vuviz_common_routin_label</source>
-      <translation type="unfinished">Routine</translation>
+      <translation>งานประจำ</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_photometricStr</source>
-      <translation type="unfinished">Photometric</translation>
+      <translation>โฟโตเมตริก</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_scanStr</source>
-      <translation type="unfinished">Scan</translation>
+      <translation>สแกน</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_quantificationStr</source>
-      <translation type="unfinished">Quantification</translation>
+      <translation>เชิงปริมาณ</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_colorStr</source>
-      <translation type="unfinished">Color</translation>
+      <translation>สี</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_tervalinStr</source>
-      <translation type="unfinished">Tervalin</translation>
+      <translation>Tervalin</translation>
     </message>
     <message>
       <source>vuviz_eTimeFormat_NoneStr</source>
-      <translation type="unfinished">None</translation>
+      <translation>ไม่มี</translation>
     </message>
     <message>
       <source>vuviz_eFileFormat_PDFStr</source>
-      <translation type="unfinished">PDF</translation>
+      <translation>PDF</translation>
     </message>
     <message>
       <source>vuviz_eFileFormat_CSVStr</source>
-      <translation type="unfinished">CSV</translation>
+      <translation>CSV</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_InstrumentStr</source>
-      <translation type="unfinished">Instrument FW</translation>
+      <translation>FW เครื่อง</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_OpticalUnitStr</source>
-      <translation type="unfinished">Optical unit FW</translation>
+      <translation>FW ชุดออปติคัล</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_TervalinStr</source>
-      <translation type="unfinished">Tervalin® methods</translation>
+      <translation>วิธี Tervalin®</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_NoStr</source>
-      <translation type="unfinished">No</translation>
+      <translation>ไม่</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_ShortStr</source>
-      <translation type="unfinished">Short</translation>
+      <translation>แบบสั้น</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_LongStr</source>
-      <translation type="unfinished">Long</translation>
+      <translation>แบบยาว</translation>
     </message>
     <message>
       <source>vuviz_eSampleIDType_NoneStr</source>
-      <translation type="unfinished">None</translation>
+      <translation>ไม่มี</translation>
     </message>
     <message>
       <source>vuviz_eSampleIDType_FixedStr</source>
-      <translation type="unfinished">Fixed</translation>
+      <translation>คงที่</translation>
     </message>
     <message>
       <source>vuviz_eSampleIDType_VariableStr</source>
-      <translation type="unfinished">Variable</translation>
+      <translation>ผันแปร</translation>
     </message>
     <message>
       <source>vuviz_eUnit_absorbanceStr</source>
-      <translation type="unfinished">A</translation>
+      <translation>A</translation>
     </message>
     <message>
       <source>vuviz_eUnit_transmittanceStr</source>
-      <translation type="unfinished">%T</translation>
+      <translation>%T</translation>
     </message>
     <message>
       <source>vuviz_eUnit_bothStr</source>
-      <translation type="unfinished">Both</translation>
+      <translation>ทั้งสอง</translation>
     </message>
     <message>
       <source>vuviz_eUnit_gStr</source>
-      <translation type="unfinished">g</translation>
+      <translation>g</translation>
     </message>
     <message>
       <source>vuviz_eUnit_nmStr</source>
-      <translation type="unfinished">nm</translation>
+      <translation>nm</translation>
     </message>
     <message>
       <source>vuviz_eUnit_mmStr</source>
-      <translation type="unfinished">mm</translation>
+      <translation>mm</translation>
     </message>
     <message>
       <source>vuviz_eUnit_inchStr</source>
-      <translation type="unfinished">inch</translation>
+      <translation>นิ้ว</translation>
     </message>
     <message>
       <source>vuviz_eUnit_cmStr</source>
-      <translation type="unfinished">cm</translation>
+      <translation>cm</translation>
     </message>
     <message>
       <source>vuviz_eUnit_mgperLStr</source>
-      <translation type="unfinished">mg/L</translation>
+      <translation>mg/L</translation>
     </message>
     <message>
       <source>vuviz_adjustment_systembaselineStr</source>
-      <translation type="unfinished">System baseline</translation>
+      <translation>เบสไลน์ระบบ</translation>
     </message>
     <message>
       <source>vuviz_adjustment_darkcurrentStr</source>
-      <translation type="unfinished">Dark current</translation>
+      <translation>กระแสมืด</translation>
     </message>
     <message>
       <source>vuviz_eResultType_STOPPEDStr</source>
-      <translation type="unfinished">Stop</translation>
+      <translation>หยุด</translation>
     </message>
     <message>
       <source>vuviz_eCalibrationMode_LinearStr</source>
-      <translation type="unfinished">Linear</translation>
+      <translation>เชิงเส้น</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_StopStr</source>
-      <translation type="unfinished">Stop</translation>
+      <translation>หยุด</translation>
     </message>
     <message>
       <source>vuviz_ePathLengthType_AutoStr</source>
-      <translation type="unfinished">Auto</translation>
+      <translation>อัตโนมัติ</translation>
     </message>
     <message>
       <source>vuviz_ePathLengthType_FixedStr</source>
-      <translation type="unfinished">Fixed</translation>
+      <translation>คงที่</translation>
     </message>
     <message>
       <source>vuviz_eScanSpeed_LowStr</source>
-      <translation type="unfinished">Low</translation>
+      <translation>ต่ำ</translation>
     </message>
     <message>
       <source>vuviz_eScanSpeed_MediumStr</source>
-      <translation type="unfinished">Medium</translation>
+      <translation>ปานกลาง</translation>
     </message>
     <message>
       <source>vuviz_eScanSpeed_HighStr</source>
-      <translation type="unfinished">High</translation>
+      <translation>สูง</translation>
     </message>
     <message>
       <source>vuviz_ePeakValleyType_NoStr</source>
-      <translation type="unfinished">No</translation>
+      <translation>ไม่</translation>
     </message>
     <message>
       <source>vuviz_ePeakValleyType_PeakStr</source>
-      <translation type="unfinished">Peaks</translation>
+      <translation>พีค</translation>
     </message>
     <message>
       <source>vuviz_ePeakValleyType_ValleyStr</source>
-      <translation type="unfinished">Valleys</translation>
+      <translation>วัลเลย์</translation>
     </message>
     <message>
       <source>vuviz_ePeakValleyType_BothStr</source>
-      <translation type="unfinished">Both</translation>
+      <translation>ทั้งสอง</translation>
     </message>
     <message>
       <source>vuviz_eSensitivity_LowStr</source>
-      <translation type="unfinished">Low</translation>
+      <translation>ต่ำ</translation>
     </message>
     <message>
       <source>vuviz_eSensitivity_HighStr</source>
-      <translation type="unfinished">High</translation>
+      <translation>สูง</translation>
     </message>
     <message>
       <source>vuviz_eSensitivity_OwnStr</source>
-      <translation type="unfinished">Own</translation>
+      <translation>กำหนดเอง</translation>
     </message>
     <message>
       <source>vuviz_eCuvettePosition_noneStr</source>
-      <translation type="unfinished">none</translation>
+      <translation>ไม่มี</translation>
     </message>
     <message>
       <source>vuviz_eCalculationType_noneStr</source>
-      <translation type="unfinished">None</translation>
+      <translation>ไม่มี</translation>
     </message>
     <message>
       <source>vuviz_eCalculationType_formulaStr</source>
-      <translation type="unfinished">Formula</translation>
+      <translation>สูตร</translation>
     </message>
     <message>
       <source>vuviz_eCalculationType_curveStr</source>
-      <translation type="unfinished">Calibration curve</translation>
+      <translation>กราฟสอบเทียบ</translation>
     </message>
     <message>
       <source>vuviz_eCurveType_linearStr</source>
-      <translation type="unfinished">Linear</translation>
+      <translation>เชิงเส้น</translation>
     </message>
     <message>
       <source>vuviz_eCurveType_quadraticStr</source>
-      <translation type="unfinished">Quadratic</translation>
+      <translation>กำลังสอง</translation>
     </message>
     <message>
       <source>vuviz_eCurveType_cubicStr</source>
-      <translation type="unfinished">Cubic</translation>
+      <translation>กำลังสาม</translation>
     </message>
     <message>
       <source>vuviz_eResultNum_noneStr</source>
-      <translation type="unfinished">none</translation>
+      <translation>ไม่มี</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_undefinedStr</source>
-      <translation type="unfinished">Undefined</translation>
+      <translation>ไม่ได้กำหนด</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_favoritesStr</source>
-      <translation type="unfinished">Favorites</translation>
+      <translation>รายการโปรด</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_performanceStr</source>
-      <translation type="unfinished">Performance test</translation>
+      <translation>ทดสอบสมรรถนะ</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_tervalinnivoraStr</source>
-      <translation type="unfinished">Tervalin® Nivora – %1 nm</translation>
+      <translation>Tervalin® Nivora – %1 nm</translation>
     </message>
     <message>
       <source>vuviz_eTimeFormat_24hStr</source>
-      <translation type="unfinished">24h</translation>
+      <translation>24h</translation>
     </message>
     <message>
       <source>vuviz_eTimeFormat_AmPmStr</source>
-      <translation type="unfinished">am/pm</translation>
+      <translation>AM/PM</translation>
     </message>
     <message>
       <source>vuviz_eGUIDEPopupType_InfoStr</source>
-      <translation type="unfinished">Info</translation>
+      <translation>ข้อมูล</translation>
     </message>
     <message>
       <source>vuviz_eGUIDEPopupType_WarningStr</source>
-      <translation type="unfinished">Warning</translation>
+      <translation>คำเตือน</translation>
     </message>
     <message>
       <source>vuviz_eGUIDEPopupType_ErrorStr</source>
-      <translation type="unfinished">Error</translation>
+      <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
       <source>vuviz_eInstrumentType_UndefinedStr</source>
-      <translation type="unfinished">Undefined</translation>
+      <translation>ไม่ได้กำหนด</translation>
     </message>
     <message>
       <source>vuviz_eInstrumentType_VISStr</source>
-      <translation type="unfinished">Kova VIS</translation>
+      <translation>Kova VIS</translation>
     </message>
     <message>
       <source>vuviz_eInstrumentType_UVStr</source>
-      <translation type="unfinished">Kova UV</translation>
+      <translation>Kova UV</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_ImportStr</source>
-      <translation type="unfinished">Import</translation>
+      <translation>นำเข้า</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_ExportStr</source>
-      <translation type="unfinished">Export</translation>
+      <translation>ส่งออก</translation>
     </message>
     <message>
       <source>vuviz_eImportExport_ImportStr</source>
-      <translation type="unfinished">Import</translation>
+      <translation>นำเข้า</translation>
     </message>
     <message>
       <source>vuviz_eImportExport_ExportStr</source>
-      <translation type="unfinished">Export</translation>
+      <translation>ส่งออก</translation>
     </message>
     <message>
       <source>vuviz_eSampleSizeEntryType_FixedStr</source>
-      <translation type="unfinished">Fixed</translation>
+      <translation>คงที่</translation>
     </message>
     <message>
       <source>vuviz_eSampleSizeEntryType_VariableStr</source>
-      <translation type="unfinished">Variable</translation>
+      <translation>ผันแปร</translation>
     </message>
     <message>
       <source>vuviz_eResultType_UnknownStr</source>
-      <translation type="unfinished">Unknown</translation>
+      <translation>ไม่ทราบ</translation>
     </message>
     <message>
       <source>vuviz_eResultType_OKStr</source>
-      <translation type="unfinished">OK</translation>
+      <translation>ตกลง</translation>
     </message>
     <message>
       <source>vuviz_eResultType_FailStr</source>
-      <translation type="unfinished">Failed</translation>
+      <translation>ไม่ผ่าน</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_StartStr</source>
-      <translation type="unfinished">Start</translation>
+      <translation>เริ่ม</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_DoneStr</source>
-      <translation type="unfinished">Done</translation>
+      <translation>เสร็จสิ้น</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_ErrorStr</source>
-      <translation type="unfinished">Error</translation>
+      <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
       <source>vuviz_eFontStyle_NormalStr</source>
-      <translation type="unfinished">Normal</translation>
+      <translation>ปกติ</translation>
     </message>
     <message>
       <source>vuviz_eFontStyle_InvalidStr</source>
-      <translation type="unfinished">Invalid</translation>
+      <translation>ไม่ถูกต้อง</translation>
     </message>
     <message>
       <source>vuviz_wavelength_step_notvalid_Str_PopText_216</source>
-      <translation type="unfinished">The difference between the maximum and minimum wavelength must be divisible by 'Step'.</translation>
+      <translation>ผลต่างระหว่างความยาวคลื่นสูงสุดและต่ำสุดต้องหารด้วย 'ระยะขั้น' ลงตัว</translation>
     </message>
     <message>
       <source>vuviz_eEventWaitResult_OkStr</source>
-      <translation type="unfinished">OK</translation>
+      <translation>ตกลง</translation>
     </message>
     <message>
       <source>vuviz_eEventWaitResult_TimeoutStr</source>
-      <translation type="unfinished">Timeout</translation>
+      <translation>หมดเวลา</translation>
     </message>
     <message>
       <source>vuviz_eEventWaitResult_ErrorStr</source>
-      <translation type="unfinished">Error</translation>
+      <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
       <source>vuviz_eSampleResultStatus_OKStr</source>
-      <translation type="unfinished">OK</translation>
+      <translation>ตกลง</translation>
     </message>
     <message>
       <source>vuviz_eSampleResultStatus_ExcludedStr</source>
-      <translation type="unfinished">Excluded</translation>
+      <translation>ไม่นับรวม</translation>
     </message>
     <message>
       <source>vuviz_eSampleResultStatus_ErrorStr</source>
-      <translation type="unfinished">Error</translation>
+      <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
       <source>vuviz_reference_path_d_Str</source>
-      <translation type="unfinished">Reference path d</translation>
+      <translation>ระยะทางแสงอ้างอิง d</translation>
     </message>
     <message>
       <source>vuviz_colorScale_Str</source>
-      <translation type="unfinished">Color scale</translation>
+      <translation>สเกลสี</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_noneStr</source>
-      <translation type="unfinished">none</translation>
+      <translation>ไม่มี</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_avStr</source>
-      <translation type="unfinished">Anisidine value</translation>
+      <translation>ค่าอะนิซิดีน</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_tvStr</source>
-      <translation type="unfinished">Tristimulus values</translation>
+      <translation>ค่าไตรสติมูลัส</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_chromaticityStr</source>
-      <translation type="unfinished">Chromaticity</translation>
+      <translation>โครมาติซิตี</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_cielabStr</source>
-      <translation type="unfinished">CIELAB</translation>
+      <translation>CIELAB</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_cieluvStr</source>
-      <translation type="unfinished">CIELUV</translation>
+      <translation>CIELUV</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_ciecolordiffStr</source>
-      <translation type="unfinished">CIE color difference</translation>
+      <translation>ความต่างสี CIE</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_asbcStr</source>
-      <translation type="unfinished">ASBC</translation>
+      <translation>ASBC</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_ebcStr</source>
-      <translation type="unfinished">EBC</translation>
+      <translation>EBC</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_gloriesStr</source>
-      <translation type="unfinished">Glories</translation>
+      <translation>Glories</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_hazenStr</source>
-      <translation type="unfinished">Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen (APHA, Pt/Co)</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_yellownessStr</source>
-      <translation type="unfinished">Yellowness Index</translation>
+      <translation>ดัชนีความเหลือง</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_color410Str</source>
-      <translation type="unfinished">Color 410</translation>
+      <translation>สี 410</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_color7887Str</source>
-      <translation type="unfinished">Color EN 7887</translation>
+      <translation>สี EN 7887</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sugar137Str</source>
-      <translation type="unfinished">Sugar Color GS1-7</translation>
+      <translation>สีของน้ำตาล GS1-7</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sugar239Str</source>
-      <translation type="unfinished">Sugar Color GS2-9</translation>
+      <translation>สีของน้ำตาล GS2-9</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sugar2310Str</source>
-      <translation type="unfinished">Sugar Color GS2-10</translation>
+      <translation>สีของน้ำตาล GS2-10</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sugar1238Str</source>
-      <translation type="unfinished">Sugar Color GS9-8</translation>
+      <translation>สีของน้ำตาล GS9-8</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_iodineStr</source>
-      <translation type="unfinished">Iodine color number</translation>
+      <translation>เลขสีไอโอดีน</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_saca254Str</source>
-      <translation type="unfinished">SAC α(254)</translation>
+      <translation>SAC α(254)</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_saca436Str</source>
-      <translation type="unfinished">SAC α(436)</translation>
+      <translation>SAC α(436)</translation>
     </message>
     <message>
       <source>vuviz_colorresult_color7887_a436Str</source>
-      <translation type="unfinished">α(436)</translation>
+      <translation>α(436)</translation>
     </message>
     <message>
       <source>vuviz_colorresult_color7887_a525Str</source>
-      <translation type="unfinished">α(525)</translation>
+      <translation>α(525)</translation>
     </message>
     <message>
       <source>vuviz_colorresult_color7887_a620Str</source>
-      <translation type="unfinished">α(620)</translation>
+      <translation>α(620)</translation>
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation type="unfinished">HI</translation>
+      <translation>HI</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
-      <translation type="unfinished">SAC µ(254)</translation>
+      <translation>SAC µ(254)</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254corrStr</source>
-      <translation type="unfinished">SAC µ(254) corr.</translation>
+      <translation>SAC µ(254) แก้แล้ว</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_txtytzStr</source>
-      <translation type="unfinished">Tx,Ty,Tz</translation>
+      <translation>Tx,Ty,Tz</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_uvabs254Str</source>
-      <translation type="unfinished">UV Abs. 254</translation>
+      <translation>UV ดูดกลืน 254</translation>
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation type="unfinished">UV Abs. 254</translation>
+      <translation>UV ดูดกลืน 254</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
-      <translation type="unfinished">ASTM color</translation>
+      <translation>สี ASTM</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_gardner</source>
-      <translation type="unfinished">Gardner color</translation>
+      <translation>สีการ์ดเนอร์</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_hessives</source>
-      <translation type="unfinished">Hess-Ives</translation>
+      <translation>Hess-Ives</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_saybolt</source>
-      <translation type="unfinished">Saybolt</translation>
+      <translation>สีเซย์โบลต์</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_oivwine</source>
-      <translation type="unfinished">OIV CIELab WineColor</translation>
+      <translation>OIV CIELab สีไวน์</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_orgconst</source>
-      <translation type="unfinished">UV Abs. Org. Const.</translation>
+      <translation>UV ดูดกลืน สารอินทรีย์</translation>
     </message>
     <message>
       <source>vuviz_color_normalization_range_2</source>
-      <translation type="unfinished">Normalization</translation>
+      <translation>การนอร์มัลไลซ์</translation>
     </message>
     <message>
       <source>vuviz_color_rds</source>
-      <translation type="unfinished">RDS in %</translation>
+      <translation>RDS (%)</translation>
     </message>
     <message>
       <source>vuviz_color_dilution_f</source>
-      <translation type="unfinished">Dilution factor f</translation>
+      <translation>แฟกเตอร์เจือจาง f</translation>
     </message>
     <message>
       <source>vuviz_favoritepos_0_text</source>
-      <translation type="unfinished">None</translation>
+      <translation>ไม่มี</translation>
     </message>
     <message>
       <source>vuviz_favorites_text</source>
-      <translation type="unfinished">Favorites</translation>
+      <translation>รายการโปรด</translation>
     </message>
     <message>
       <source>vuviz_Spectrum_text</source>
-      <translation type="unfinished">Spectrum</translation>
+      <translation>สเปกตรัม</translation>
     </message>
     <message>
       <source>vuviz_chart_text</source>
-      <translation type="unfinished">Chart</translation>
+      <translation>แผนภูมิ</translation>
     </message>
     <message>
       <source>vuviz_quantification_sample_text</source>
-      <translation type="unfinished">Sample</translation>
+      <translation>ตัวอย่าง</translation>
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation type="unfinished">Norm.</translation>
+      <translation>นอร์มัล</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
-      <translation type="unfinished">λ min</translation>
+      <translation>λ ต่ำสุด</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamax</source>
-      <translation type="unfinished">λ max</translation>
+      <translation>λ สูงสุด</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation type="unfinished">Edit method</translation>
+      <translation>แก้ไขวิธี</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation type="unfinished">Start method</translation>
+      <translation>เริ่มวิธี</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation type="unfinished">Import method</translation>
+      <translation>นำเข้าวิธี</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
-      <translation type="unfinished">Edit test</translation>
+      <translation>แก้ไขทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_performancetest_starttest_text</source>
-      <translation type="unfinished">Start test</translation>
+      <translation>เริ่มทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_performancetest_testpoints_text</source>
-      <translation type="unfinished">Test points</translation>
+      <translation>จุดทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_performancetest_testpoint_text</source>
-      <translation type="unfinished">Test point</translation>
+      <translation>จุดทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_lid_is_open_text</source>
-      <translation type="unfinished">Lid is open</translation>
+      <translation>ฝาเปิดอยู่</translation>
     </message>
     <message>
       <source>vuviz_popuplidisopencontent_PopText_3</source>
-      <translation type="unfinished">Please close the lid.</translation>
+      <translation>โปรดปิดฝา</translation>
     </message>
     <message>
       <source>vuviz_popupdeletedatapointstitle_text</source>
-      <translation type="unfinished">Delete data points</translation>
+      <translation>ลบจุดข้อมูล</translation>
     </message>
     <message>
       <source>vuviz_popupdeletedatapointscontent_text</source>
-      <translation type="unfinished">Do you want to delete all data points?</translation>
+      <translation>ต้องการลบจุดข้อมูลทั้งหมดหรือไม่</translation>
     </message>
     <message>
       <source>vuviz_popup_curve_insufficientdatapoints_title_text</source>
-      <translation type="unfinished">Insufficient data points</translation>
+      <translation>จุดข้อมูลไม่เพียงพอ</translation>
     </message>
     <message>
       <source>vuviz_curve_insufficientdatapoints_PopText_503</source>
-      <translation type="unfinished">There are not enough data points to calculate the curve. Measure more data points.</translation>
+      <translation>จุดข้อมูลไม่เพียงพอสำหรับคำนวณกราฟ โปรดวัดจุดข้อมูลเพิ่ม</translation>
     </message>
     <message>
       <source>vuviz_popupdeletecurvetitle_text</source>
-      <translation type="unfinished">Delete curve</translation>
+      <translation>ลบกราฟ</translation>
     </message>
     <message>
       <source>vuviz_popupdeletecurvecontent_text</source>
-      <translation type="unfinished">Do you want to delete the calibration curve?</translation>
+      <translation>ต้องการลบกราฟสอบเทียบหรือไม่</translation>
     </message>
     <message>
       <source>vuviz_popupupdatecurvetitle_text</source>
-      <translation type="unfinished">Update curve</translation>
+      <translation>อัปเดตกราฟ</translation>
     </message>
     <message>
       <source>vuviz_popupupdatecurvecontent_PopText_256</source>
-      <translation type="unfinished">The data points have changed. Do you want to update the calibration curve?</translation>
+      <translation>จุดข้อมูลมีการเปลี่ยนแปลง ต้องการอัปเดตกราฟสอบเทียบหรือไม่</translation>
     </message>
     <message>
       <source>vuviz_popupdeldatapointtitle_text</source>
-      <translation type="unfinished">Delete data point</translation>
+      <translation>ลบจุดข้อมูล</translation>
     </message>
     <message>
       <source>vuviz_popupdeldatapointcontent_PopText_35</source>
-      <translation type="unfinished">Do you want to delete the selected data point?</translation>
+      <translation>ต้องการลบจุดข้อมูลที่เลือกหรือไม่</translation>
     </message>
     <message>
       <source>vuviz_popupabsobancesmissingtitle_text</source>
-      <translation type="unfinished">Absorbances missing</translation>
+      <translation>ไม่มีค่าดูดกลืนแสง</translation>
     </message>
     <message>
       <source>vuviz_popupabsobancesmissingcontent_text</source>
-      <translation type="unfinished">Not all data points have an absorbance. Measure the missing data points.</translation>
+      <translation>จุดข้อมูลบางจุดยังไม่มีค่าดูดกลืนแสง โปรดวัดจุดข้อมูลที่ขาด</translation>
     </message>
     <message>
       <source>vuviz_popup_noblankmeasure_title</source>
-      <translation type="unfinished">No blank measured</translation>
+      <translation>ยังไม่ได้วัดแบลงก์</translation>
     </message>
     <message>
       <source>vuviz_popup_noblankmeasure_content_PopText_255</source>
-      <translation type="unfinished">A valid blank is required before measuring data points. Do you want to measure a blank?</translation>
+      <translation>ต้องมีแบลงก์ที่ถูกต้องก่อนวัดจุดข้อมูล ต้องการวัดแบลงก์หรือไม่</translation>
     </message>
     <message>
       <source>vuviz_popupwrongcuvettesizetitle_text</source>
-      <translation type="unfinished">Wrong path length</translation>
+      <translation>ระยะทางแสงไม่ถูกต้อง</translation>
     </message>
     <message>
       <source>vuviz_popupwrongcuvettesizecontent_PopText_206</source>
-      <translation type="unfinished">Rotate the cuvette carousel to a measurement position with the path length %1.</translation>
+      <translation>โปรดหมุนแท่นหมุนคิวเวตต์ไปยังตำแหน่งวัดที่มีระยะทางแสง %1</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_title_text</source>
-      <translation type="unfinished">Invalid holder position</translation>
+      <translation>ตำแหน่งที่ยึดไม่ถูกต้อง</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_content_text</source>
-      <translation type="unfinished">The cuvette holder is not in a valid measurement position.</translation>
+      <translation>ที่ยึดคิวเวตต์ไม่อยู่ในตำแหน่งวัดที่ถูกต้อง</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation type="unfinished">Leave measurement</translation>
+      <translation>ออกจากการวัด</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation type="unfinished">Do you want to leave the measurement? Results that were not saved are lost.</translation>
+      <translation>ต้องการออกจากการวัดหรือไม่ ผลที่ยังไม่ได้บันทึกจะสูญหาย</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
-      <translation type="unfinished">Delete result definition</translation>
+      <translation>ลบนิยามผล</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_content_text</source>
-      <translation type="unfinished">Do you want to delete the result definition?</translation>
+      <translation>ต้องการลบนิยามผลหรือไม่</translation>
     </message>
     <message>
       <source>vuviz_popup_error_title_text</source>
-      <translation type="unfinished">Error</translation>
+      <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
-      <translation type="unfinished">The concentration is not valid. Enter a different value.</translation>
+      <translation>ความเข้มข้นไม่ถูกต้อง โปรดป้อนค่าอื่น</translation>
     </message>
     <message>
       <source>vuviz_popup_importandexport_import_text</source>
-      <translation type="unfinished">Import from USB flash drive to Position %1</translation>
+      <translation>นำเข้าจากแฟลชไดรฟ์ USB ไปยังตำแหน่ง %1</translation>
     </message>
     <message>
       <source>vuviz_popInfo_242_datecheck</source>
-      <translation type="unfinished">The date is not valid. Check the date.</translation>
+      <translation>วันที่ไม่ถูกต้อง โปรดตรวจสอบวันที่</translation>
     </message>
     <message>
       <source>vuviz_popup_lock_title_text</source>
-      <translation type="unfinished">Locked</translation>
+      <translation>ถูกล็อก</translation>
     </message>
     <message>
       <source>vuviz_popup_lock_PopText_66</source>
-      <translation type="unfinished">KovaDirect has locked the instrument.</translation>
+      <translation>KovaDirect ได้ล็อกเครื่องไว้</translation>
     </message>
     <message>
       <source>vuviz_popup_importandexport_export_text</source>
-      <translation type="unfinished">Export from position %1 to the USB flash drive</translation>
+      <translation>ส่งออกจากตำแหน่ง %1 ไปยังแฟลชไดรฟ์ USB</translation>
     </message>
     <message>
       <source>vuviz_popup_import_success_title_text</source>
-      <translation type="unfinished">Import successful</translation>
+      <translation>นำเข้าสำเร็จ</translation>
     </message>
     <message>
       <source>vuviz_popup_import_success_content_PopText_266</source>
-      <translation type="unfinished">Method «%1» has been imported to position %2. The method «%3» has been overwritten.</translation>
+      <translation>นำเข้าวิธี «%1» ไปยังตำแหน่ง %2 แล้ว วิธี «%3» ถูกเขียนทับ</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_title_text</source>
-      <translation type="unfinished">Import failed</translation>
+      <translation>นำเข้าล้มเหลว</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
-      <translation type="unfinished">The method could not be imported. Check the file on the USB flash drive.</translation>
+      <translation>ไม่สามารถนำเข้าวิธีได้ โปรดตรวจสอบไฟล์ในแฟลชไดรฟ์ USB</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
-      <translation type="unfinished">The USB flash drive could not be found.</translation>
+      <translation>ไม่พบแฟลชไดรฟ์ USB</translation>
     </message>
     <message>
       <source>vuviz_popup_export_success_title_text</source>
-      <translation type="unfinished">Export successful</translation>
+      <translation>ส่งออกสำเร็จ</translation>
     </message>
     <message>
       <source>vuviz_popup_export_success_PopText_262</source>
-      <translation type="unfinished">Method «%1» from position %2 was exported to the USB flash drive.</translation>
+      <translation>ส่งออกวิธี «%1» จากตำแหน่ง %2 ไปยังแฟลชไดรฟ์ USB แล้ว</translation>
     </message>
     <message>
       <source>vuviz_popup_export_failed_title_text</source>
-      <translation type="unfinished">Export failed</translation>
+      <translation>ส่งออกล้มเหลว</translation>
     </message>
     <message>
       <source>vuviz_popup_export_failed_content_PopText_263</source>
-      <translation type="unfinished">An error occurred during export. Check that there is sufficient storage in the USB flash drive and try again.</translation>
+      <translation>เกิดข้อผิดพลาดระหว่างส่งออก โปรดตรวจสอบว่าแฟลชไดรฟ์ USB มีพื้นที่เพียงพอแล้วลองอีกครั้ง</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>
-      <translation type="unfinished">Sample blank</translation>
+      <translation>แบลงก์ตัวอย่าง</translation>
     </message>
     <message>
       <source>vuviz_periphal_connected_text</source>
-      <translation type="unfinished">Connected</translation>
+      <translation>เชื่อมต่อแล้ว</translation>
     </message>
     <message>
       <source>vuviz_periphal_disconnected_text</source>
-      <translation type="unfinished">Disconnected</translation>
+      <translation>ไม่ได้เชื่อมต่อ</translation>
     </message>
     <message>
       <source>vuviz_colorresultunreacted_test_solution_text</source>
-      <translation type="unfinished">Unreacted solution</translation>
+      <translation>สารละลายก่อนปฏิกิริยา</translation>
     </message>
     <message>
       <source>vuviz_colorresultreacted_solution_text</source>
-      <translation type="unfinished">Reacted solution</translation>
+      <translation>สารละลายหลังปฏิกิริยา</translation>
     </message>
     <message>
       <source>vuviz_result_text</source>
-      <translation type="unfinished">Result</translation>
+      <translation>ผลลัพธ์</translation>
     </message>
     <message>
       <source>vuviz_settings_title_text</source>
-      <translation type="unfinished">Settings</translation>
+      <translation>การตั้งค่า</translation>
     </message>
     <message>
       <source>vuviz_settingsD_title_text</source>
-      <translation type="unfinished">Settings (%1)</translation>
+      <translation>การตั้งค่า (%1)</translation>
     </message>
     <message>
       <source>vuviz_blanks_title_text</source>
-      <translation type="unfinished">Blanks</translation>
+      <translation>แบลงก์</translation>
     </message>
     <message>
       <source>vuviz_blanksS_title_text</source>
-      <translation type="unfinished">Sample blank</translation>
+      <translation>แบลงก์ตัวอย่าง</translation>
     </message>
     <message>
       <source>vuviz_blanksR_title_text</source>
-      <translation type="unfinished">Reagent blank</translation>
+      <translation>แบลงก์รีเอเจนต์</translation>
     </message>
     <message>
       <source>vuviz_blanksSR_title_text</source>
-      <translation type="unfinished">Sample and reagent blank</translation>
+      <translation>แบลงก์ตัวอย่างและรีเอเจนต์</translation>
     </message>
     <message>
       <source>vuviz_spectro_rapid_measure_text</source>
-      <translation type="unfinished">Rapid measurement</translation>
+      <translation>การวัดแบบเร็ว</translation>
     </message>
     <message>
       <source>vuviz_dilution_title_text</source>
-      <translation type="unfinished">Dilution</translation>
+      <translation>การเจือจาง</translation>
     </message>
     <message>
       <source>vuviz_Differentiation_title_text</source>
-      <translation type="unfinished">Differentiation</translation>
+      <translation>การจำแนก</translation>
     </message>
     <message>
       <source>vuviz_dilution_factor_title_text</source>
-      <translation type="unfinished">Dilution factor</translation>
+      <translation>แฟกเตอร์เจือจาง</translation>
     </message>
     <message>
       <source>vuviz_turbidity_correction_title_text</source>
-      <translation type="unfinished">Turbidity correction</translation>
+      <translation>แก้ค่าความขุ่น</translation>
     </message>
     <message>
       <source>vuviz_zero_adjustment_title_text</source>
-      <translation type="unfinished">Zero adjustment</translation>
+      <translation>ปรับศูนย์</translation>
     </message>
     <message>
       <source>vuviz_no_sample_blank_title_text</source>
-      <translation type="unfinished">No sample blank</translation>
+      <translation>ไม่มีแบลงก์ตัวอย่าง</translation>
     </message>
     <message>
       <source>vuviz_reagent_blank_title_text</source>
-      <translation type="unfinished">Reagent blank</translation>
+      <translation>แบลงก์รีเอเจนต์</translation>
     </message>
     <message>
       <source>vuviz_no_reagent_blank_title_text</source>
-      <translation type="unfinished">No reagent blank</translation>
+      <translation>ไม่มีแบลงก์รีเอเจนต์</translation>
     </message>
     <message>
       <source>vuviz_concentration_range_text</source>
-      <translation type="unfinished">Concentration range</translation>
+      <translation>ช่วงความเข้มข้น</translation>
     </message>
     <message>
       <source>vuviz_select_concentration_range_PopText_259</source>
-      <translation type="unfinished">Select the concentration range.</translation>
+      <translation>โปรดเลือกช่วงความเข้มข้น</translation>
     </message>
     <message>
       <source>vuviz_insert_a_text</source>
-      <translation type="unfinished">Insert sample A %1</translation>
+      <translation>ใส่ตัวอย่าง A %1</translation>
     </message>
     <message>
       <source>vuviz_insert_b_text</source>
-      <translation type="unfinished">Insert sample B %1</translation>
+      <translation>ใส่ตัวอย่าง B %1</translation>
     </message>
     <message>
       <source>vuviz_insert_blank_text</source>
-      <translation type="unfinished">Insert blank %1</translation>
+      <translation>ใส่แบลงก์ %1</translation>
     </message>
     <message>
       <source>vuviz_insert_sample_text</source>
-      <translation type="unfinished">Insert sample %1</translation>
+      <translation>ใส่ตัวอย่าง %1</translation>
     </message>
     <message>
       <source>vuviz_insert_standard_text</source>
-      <translation type="unfinished">Insert standard %1</translation>
+      <translation>ใส่สารมาตรฐาน %1</translation>
     </message>
     <message>
       <source>vuviz_insert_unreacted_text</source>
-      <translation type="unfinished">Insert unreacted solution %1</translation>
+      <translation>ใส่สารละลายก่อนปฏิกิริยา %1</translation>
     </message>
     <message>
       <source>vuviz_insert_reacted_text</source>
-      <translation type="unfinished">Insert reacted solution %1</translation>
+      <translation>ใส่สารละลายหลังปฏิกิริยา %1</translation>
     </message>
     <message>
       <source>vuviz_insert_zero_text</source>
-      <translation type="unfinished">Insert zero cell %1</translation>
+      <translation>ใส่คิวเวตต์ศูนย์ %1</translation>
     </message>
     <message>
       <source>vuviz_insert_sample_blank_text</source>
-      <translation type="unfinished">Insert sample blank %1</translation>
+      <translation>ใส่แบลงก์ตัวอย่าง %1</translation>
     </message>
     <message>
       <source>vuviz_insert_reagent_blank_text</source>
-      <translation type="unfinished">Insert reagent blank %1</translation>
+      <translation>ใส่แบลงก์รีเอเจนต์ %1</translation>
     </message>
     <message>
       <source>vuviz_start_when_lid_closed_text</source>
-      <translation type="unfinished"> - close lid to start</translation>
+      <translation> - ปิดฝาเพื่อเริ่ม</translation>
     </message>
     <message>
       <source>vuviz_system_information_text</source>
-      <translation type="unfinished">System information</translation>
+      <translation>ข้อมูลระบบ</translation>
     </message>
     <message>
       <source>vuviz_colorresult_norm_text</source>
-      <translation type="unfinished">Norm: </translation>
+      <translation>นอร์มัล: </translation>
     </message>
     <message>
       <source>vuviz_colorresult_asbc_pass_freeturbidity_text</source>
-      <translation type="unfinished">Passed</translation>
+      <translation>ผ่าน</translation>
     </message>
     <message>
       <source>vuviz_colorresult_asbc_fail_text</source>
-      <translation type="unfinished">Failed</translation>
+      <translation>ไม่ผ่าน</translation>
     </message>
     <message>
       <source>vuviz_quant_datapoints_measureagain_text</source>
-      <translation type="unfinished">Measure again? </translation>
+      <translation>วัดอีกครั้งหรือไม่ </translation>
     </message>
     <message>
       <source>vuviz_quant_datapoints_alreadmeasured_PopText_36</source>
-      <translation type="unfinished">Already measured: %1 %2, %3 (n = %4)</translation>
+      <translation>วัดแล้ว: %1 %2, %3 (n = %4)</translation>
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation type="unfinished">The instrument could not be initialized. Restart the instrument.</translation>
+      <translation>ไม่สามารถเริ่มต้นเครื่องได้ โปรดรีสตาร์ทเครื่อง</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
-      <translation type="unfinished">Initialization error</translation>
+      <translation>ข้อผิดพลาดการเริ่มต้น</translation>
     </message>
     <message>
       <source>vuviz_low_light_text</source>
-      <translation type="unfinished">The light source is about to run out. A lamp replacement is recommended.</translation>
+      <translation>แหล่งกำเนิดแสงใกล้หมดอายุ แนะนำให้เปลี่ยนหลอดไฟ</translation>
     </message>
     <message>
       <source>vuviz_low_light_title</source>
-      <translation type="unfinished">Low light intensity</translation>
+      <translation>ความเข้มแสงต่ำ</translation>
     </message>
     <message>
       <source>vuviz_checkchamber_message_text</source>
-      <translation type="unfinished">Remove any cuvette from the analysis compartment and close the lid.</translation>
+      <translation>โปรดนำคิวเวตต์ทั้งหมดออกจากช่องวิเคราะห์และปิดฝา</translation>
     </message>
     <message>
       <source>vuviz_adjust_checkchamber_PopInfo_513</source>
-      <translation type="unfinished">Remove any cuvette from the analysis compartment and close the lid before the adjustment.</translation>
+      <translation>โปรดนำคิวเวตต์ทั้งหมดออกจากช่องวิเคราะห์และปิดฝาก่อนการปรับตั้ง</translation>
     </message>
     <message>
       <source>vuviz_checkchamber_title</source>
-      <translation type="unfinished">Check analysis compartment</translation>
+      <translation>ตรวจสอบช่องวิเคราะห์</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
-      <translation type="unfinished">Result export to USB failed. Check the connection and the USB flash drive (e.g. storage full).</translation>
+      <translation>ส่งออกผลไปยัง USB ล้มเหลว โปรดตรวจสอบการเชื่อมต่อและแฟลชไดรฟ์ USB (เช่น พื้นที่เต็ม)</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
-      <translation type="unfinished">Export error</translation>
+      <translation>ข้อผิดพลาดการส่งออก</translation>
     </message>
     <message>
       <source>vuviz_article_number_title_text</source>
-      <translation type="unfinished">Article number</translation>
+      <translation>หมายเลขสินค้า</translation>
     </message>
     <message>
       <source>vuviz_reagent_expired_title_text</source>
-      <translation type="unfinished">Reagent expired</translation>
+      <translation>รีเอเจนต์หมดอายุ</translation>
     </message>
     <message>
       <source>vuviz_reagent_expired_content_PopText_260</source>
-      <translation type="unfinished">The reagent has expired. Results may be incorrect.</translation>
+      <translation>รีเอเจนต์หมดอายุแล้ว ผลอาจไม่ถูกต้อง</translation>
     </message>
     <message>
       <source>vuviz_spectro_zeroadjustment_time_text</source>
-      <translation type="unfinished">Zero adjustment time</translation>
+      <translation>เวลาปรับศูนย์</translation>
     </message>
     <message>
       <source>vuviz_spectro_analyte_absorbance_a_text</source>
-      <translation type="unfinished">Analyte absorbance A</translation>
+      <translation>ค่าดูดกลืนแสงสารที่วิเคราะห์ A</translation>
     </message>
     <message>
       <source>vuviz_spectro_analyte_absorbance_b_text</source>
-      <translation type="unfinished">Analyte absorbance B</translation>
+      <translation>ค่าดูดกลืนแสงสารที่วิเคราะห์ B</translation>
     </message>
     <message>
       <source>vuviz_spectro_none_text</source>
-      <translation type="unfinished">None</translation>
+      <translation>ไม่มี</translation>
     </message>
     <message>
       <source>vuviz_turbidity_correction_value_text</source>
-      <translation type="unfinished">Turbidity correction value</translation>
+      <translation>ค่าแก้ความขุ่น</translation>
     </message>
     <message>
       <source>vuviz_spectro_nomatching_inputnumber_PopText_258</source>
-      <translation type="unfinished">No method matches the number entered.</translation>
+      <translation>ไม่มีวิธีที่ตรงกับหมายเลขที่ป้อน</translation>
     </message>
     <message>
       <source>vuviz_tutorial_setting_page_title_text</source>
-      <translation type="unfinished">Tutorial</translation>
+      <translation>บทแนะนำ</translation>
     </message>
     <message>
       <source>vuviz_select_the_pathlength_page_title_text</source>
-      <translation type="unfinished">Select the path length</translation>
+      <translation>เลือกระยะทางแสง</translation>
     </message>
     <message>
       <source>vuviz_select_the_pathlength_page_content_text</source>
-      <translation type="unfinished">Turn the cuvette carousel until the path length of your cuvette is in the measurement position.</translation>
+      <translation>หมุนแท่นหมุนคิวเวตต์จนระยะทางแสงของคิวเวตต์ที่ใช้อยู่ในตำแหน่งวัด</translation>
     </message>
     <message>
       <source>vuviz_change_the_cuvette_holder_page_title_text</source>
-      <translation type="unfinished">Change the cuvette holder</translation>
+      <translation>เปลี่ยนที่ยึดคิวเวตต์</translation>
     </message>
     <message>
       <source>vuviz_change_the_cuvette_holder_page_content_text</source>
-      <translation type="unfinished">Lift the cuvette holder out of the compartment and insert the holder for your cuvette type.</translation>
+      <translation>ยกที่ยึดคิวเวตต์ออกจากช่องวัด แล้วใส่ที่ยึดสำหรับคิวเวตต์ชนิดที่ใช้</translation>
     </message>
     <message>
       <source>vuviz_five_different_types_of_measurements_page_title_text</source>
-      <translation type="unfinished">Five types of measurement</translation>
+      <translation>การวัดห้าประเภท</translation>
     </message>
     <message>
       <source>vuviz_five_different_types_of_measurements_page_content_text</source>
-      <translation type="unfinished">The instrument offers photometric, scan, quantification, color and Tervalin® measurements.</translation>
+      <translation>เครื่องนี้รองรับการวัดแบบโฟโตเมตริก สแกน เชิงปริมาณ สี และ Tervalin®</translation>
     </message>
     <message>
       <source>vuviz_tutorial_photometric_page_content_text</source>
-      <translation type="unfinished">Photometric: measure absorbance or transmittance at up to five wavelengths.</translation>
+      <translation>โฟโตเมตริก: วัดค่าดูดกลืนแสงหรือค่าส่องผ่านแสงได้สูงสุดห้าความยาวคลื่น</translation>
     </message>
     <message>
       <source>vuviz_tutorial_scan_page_content_text</source>
-      <translation type="unfinished">Scan: record a spectrum over a wavelength range and find its peaks and valleys.</translation>
+      <translation>สแกน: บันทึกสเปกตรัมในช่วงความยาวคลื่นและหาพีคและวัลเลย์</translation>
     </message>
     <message>
       <source>vuviz_tutorial_quantification_page_content_text</source>
-      <translation type="unfinished">Quantification: calculate concentrations with a formula or a calibration curve.</translation>
+      <translation>เชิงปริมาณ: คำนวณความเข้มข้นด้วยสูตรหรือกราฟสอบเทียบ</translation>
     </message>
     <message>
       <source>vuviz_tutorial_color_page_content_text</source>
-      <translation type="unfinished">Color: determine color values on more than 30 color scales.</translation>
+      <translation>สี: หาค่าสีด้วยสเกลสีมากกว่า 30 แบบ</translation>
     </message>
     <message>
       <source>vuviz_tutorial_tervalin_water_testing_page_title_text</source>
-      <translation type="unfinished">Tervalin® water testing</translation>
+      <translation>การทดสอบน้ำ Tervalin®</translation>
     </message>
     <message>
       <source>vuviz_tutorial_tervalin_water_testing_page_content_text</source>
-      <translation type="unfinished">Tervalin® test kits carry a barcode. Scan it and the instrument selects the method.</translation>
+      <translation>ชุดทดสอบ Tervalin® มีบาร์โค้ด เมื่อสแกนแล้วเครื่องจะเลือกวิธีให้</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_page_title_text</source>
-      <translation type="unfinished">Start a method</translation>
+      <translation>เริ่มวิธี</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_page_content_text</source>
-      <translation type="unfinished">There are several ways to start a method. The next pages show them.</translation>
+      <translation>มีหลายวิธีในการเริ่มวิธีวิเคราะห์ หน้าถัดไปจะแสดงให้ดู</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_method_list_page_title_text</source>
-      <translation type="unfinished">Start from the method list</translation>
+      <translation>เริ่มจากรายการวิธี</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_method_list_page_content_text</source>
-      <translation type="unfinished">Select a method in the method list and tap Start.</translation>
+      <translation>เลือกวิธีในรายการวิธีแล้วแตะ 'เริ่ม'</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_by_long_click_page_title_text</source>
-      <translation type="unfinished">Start by a long tap</translation>
+      <translation>เริ่มด้วยการแตะค้าง</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_by_long_click_page_content_text</source>
-      <translation type="unfinished">Touch and hold a method in the list to start it at once.</translation>
+      <translation>แตะวิธีในรายการค้างไว้เพื่อเริ่มทันที</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_favorites_list_page_title_text</source>
-      <translation type="unfinished">Start from the favorites</translation>
+      <translation>เริ่มจากรายการโปรด</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_favorites_list_page_content_text</source>
-      <translation type="unfinished">Open the favorites list and tap the method you want to run.</translation>
+      <translation>เปิดรายการโปรดแล้วแตะวิธีที่ต้องการเรียกใช้</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_method_editor_page_title_text</source>
-      <translation type="unfinished">Start from the method editor</translation>
+      <translation>เริ่มจากตัวแก้ไขวิธี</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_method_editor_page_content_text</source>
-      <translation type="unfinished">While you edit a method, tap Start to run it with the current parameters.</translation>
+      <translation>ขณะแก้ไขวิธี แตะ 'เริ่ม' เพื่อเรียกใช้ด้วยพารามิเตอร์ปัจจุบัน</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_by_2d_barcode_page_title_text</source>
-      <translation type="unfinished">Start by 2D barcode</translation>
+      <translation>เริ่มด้วยบาร์โค้ด 2D</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_by_2d_barcode_page_content_text</source>
-      <translation type="unfinished">Hold the 2D barcode of a test kit in front of the reader to start its method.</translation>
+      <translation>ถือบาร์โค้ด 2D ของชุดทดสอบไว้หน้าเครื่องอ่านเพื่อเริ่มวิธีของชุดนั้น</translation>
     </message>
     <message>
       <source>vuviz_tutorial_online_help_page_title_text</source>
-      <translation type="unfinished">Online help</translation>
+      <translation>วิธีใช้ออนไลน์</translation>
     </message>
     <message>
       <source>vuviz_tutorial_online_help_page_content_text</source>
-      <translation type="unfinished">Tap the question mark and then a parameter to read its description.</translation>
+      <translation>แตะเครื่องหมายคำถามแล้วแตะพารามิเตอร์เพื่ออ่านคำอธิบาย</translation>
     </message>
     <message>
       <source>vuviz_tutorial_improve_your_data_management_text</source>
-      <translation type="unfinished">Improve your data management</translation>
+      <translation>ปรับปรุงการจัดการข้อมูล</translation>
     </message>
     <message>
       <source>vuviz_tutorial_analyze_process_and_compare_spectra_text</source>
-      <translation type="unfinished">Analyze, process and compare spectra</translation>
+      <translation>วิเคราะห์ ประมวลผล และเปรียบเทียบสเปกตรัม</translation>
     </message>
     <message>
       <source>vuviz_tutorial_connect_instrument_to_kovadirect_text</source>
-      <translation type="unfinished">Connect the instrument to KovaDirect</translation>
+      <translation>เชื่อมต่อเครื่องกับ KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_date_format_text</source>
-      <translation type="unfinished">Date format</translation>
+      <translation>รูปแบบวันที่</translation>
     </message>
     <message>
       <source>vuviz_time_format_text</source>
-      <translation type="unfinished">Time format</translation>
+      <translation>รูปแบบเวลา</translation>
     </message>
     <message>
       <source>vuviz_common_date_or_time_label</source>
-      <translation type="unfinished">Date/Time</translation>
+      <translation>วันที่/เวลา</translation>
     </message>
     <message>
       <source>vuviz_audio_signal_text</source>
-      <translation type="unfinished">Audio signal</translation>
+      <translation>สัญญาณเสียง</translation>
     </message>
     <message>
       <source>vuviz_routine_mode_text</source>
-      <translation type="unfinished">Routine mode</translation>
+      <translation>โหมดงานประจำ</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_blank_text</source>
-      <translation type="unfinished">Prompt for blank</translation>
+      <translation>ถามหาแบลงก์</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation type="unfinished">Prompt for wavelength</translation>
+      <translation>ถามหาความยาวคลื่น</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
-      <translation type="unfinished">KovaDirect warning</translation>
+      <translation>คำเตือน KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_lamp_sleep_only_for_kvis_text</source>
-      <translation type="unfinished">Lamp sleep (VIS only)</translation>
+      <translation>พักหลอดไฟ (VIS เท่านั้น)</translation>
     </message>
     <message>
       <source>vuviz_lamp_nulber_of_usage_hours_text</source>
-      <translation type="unfinished">Lamp usage hours</translation>
+      <translation>ชั่วโมงใช้งานหลอดไฟ</translation>
     </message>
     <message>
       <source>vuviz_lamp_nulber_of_usage_flashes_text</source>
-      <translation type="unfinished">Lamp usage flashes</translation>
+      <translation>จำนวนแฟลชหลอดไฟ</translation>
     </message>
     <message>
       <source>vuviz_snr_instrument_text</source>
-      <translation type="unfinished">SNR instrument</translation>
+      <translation>หมายเลขเครื่อง</translation>
     </message>
     <message>
       <source>vuviz_fw_instrument_text</source>
-      <translation type="unfinished">FW instrument</translation>
+      <translation>FW เครื่อง</translation>
     </message>
     <message>
       <source>vuviz_tervalin_version_text</source>
-      <translation type="unfinished">Tervalin® version</translation>
+      <translation>เวอร์ชัน Tervalin®</translation>
     </message>
     <message>
       <source>vuviz_snr_optical_unit_text</source>
-      <translation type="unfinished">SNR optical unit</translation>
+      <translation>หมายเลขชุดออปติคัล</translation>
     </message>
     <message>
       <source>vuviz_fw_optical_unit_text</source>
-      <translation type="unfinished">FW optical unit</translation>
+      <translation>FW ชุดออปติคัล</translation>
     </message>
     <message>
       <source>vuviz_fw_tervalin_method_text</source>
-      <translation type="unfinished">Tervalin® methods</translation>
+      <translation>วิธี Tervalin®</translation>
     </message>
     <message>
       <source>vuviz_os_version_text</source>
-      <translation type="unfinished">OS version</translation>
+      <translation>เวอร์ชัน OS</translation>
     </message>
     <message>
       <source>vuviz_id_mainboard_text</source>
-      <translation type="unfinished">ID mainboard</translation>
+      <translation>รหัสเมนบอร์ด</translation>
     </message>
     <message>
       <source>vuviz_cpu_version_text</source>
-      <translation type="unfinished">CPU version</translation>
+      <translation>เวอร์ชัน CPU</translation>
     </message>
     <message>
       <source>vuviz_export_text</source>
-      <translation type="unfinished">Export</translation>
+      <translation>ส่งออก</translation>
     </message>
     <message>
       <source>vuviz_lamp_reset_text</source>
-      <translation type="unfinished">Lamp reset</translation>
+      <translation>รีเซ็ตหลอดไฟ</translation>
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation type="unfinished">DD.MM.YYYY</translation>
+      <translation>DD.MM.YYYY</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
-      <translation type="unfinished">MM/DD/YYYY</translation>
+      <translation>MM/DD/YYYY</translation>
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation type="unfinished">YYYY-MM-DD</translation>
+      <translation>YYYY-MM-DD</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
-      <translation type="unfinished">24 h</translation>
+      <translation>24 ชม.</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_am_pm_text</source>
-      <translation type="unfinished">am/pm</translation>
+      <translation>AM/PM</translation>
     </message>
     <message>
       <source>vuviz_elampsleep_1_hour_text</source>
-      <translation type="unfinished">1 hour</translation>
+      <translation>1 ชั่วโมง</translation>
     </message>
     <message>
       <source>vuviz_elampsleep_2_hours_text</source>
-      <translation type="unfinished">2 hours</translation>
+      <translation>2 ชั่วโมง</translation>
     </message>
     <message>
       <source>vuviz_elampsleep_3_hours_text</source>
-      <translation type="unfinished">3 hours</translation>
+      <translation>3 ชั่วโมง</translation>
     </message>
     <message>
       <source>vuviz_elampsleep_5_hours_text</source>
-      <translation type="unfinished">5 hours</translation>
+      <translation>5 ชั่วโมง</translation>
     </message>
     <message>
       <source>vuviz_elampsleep_never_text</source>
-      <translation type="unfinished">Never</translation>
+      <translation>ไม่ใช้</translation>
     </message>
     <message>
       <source>vuviz_day_text</source>
-      <translation type="unfinished">Day</translation>
+      <translation>วัน</translation>
     </message>
     <message>
       <source>vuviz_month_text</source>
-      <translation type="unfinished">Month</translation>
+      <translation>เดือน</translation>
     </message>
     <message>
       <source>vuviz_year_text</source>
-      <translation type="unfinished">Year</translation>
+      <translation>ปี</translation>
     </message>
     <message>
       <source>vuviz_hour_text</source>
-      <translation type="unfinished">Hour</translation>
+      <translation>ชั่วโมง</translation>
     </message>
     <message>
       <source>vuviz_minute_text</source>
-      <translation type="unfinished">Minute</translation>
+      <translation>นาที</translation>
     </message>
     <message>
       <source>vuviz_popup_nosampleblankavailable_info_PopText_261</source>
-      <translation type="unfinished">The sample blank has not been measured. Measure the sample blank now?</translation>
+      <translation>ยังไม่ได้วัดแบลงก์ตัวอย่าง ต้องการวัดแบลงก์ตัวอย่างตอนนี้หรือไม่</translation>
     </message>
     <message>
       <source>vuviz_popup_noreagentblankavailable_PopText_504</source>
-      <translation type="unfinished">The reagent blank has not been measured. Measure the reagent blank now?</translation>
+      <translation>ยังไม่ได้วัดแบลงก์รีเอเจนต์ ต้องการวัดแบลงก์รีเอเจนต์ตอนนี้หรือไม่</translation>
     </message>
     <message>
       <source>vuviz_popup_measurereagentagain_title_text</source>
-      <translation type="unfinished">Measure again?</translation>
+      <translation>วัดอีกครั้งหรือไม่</translation>
     </message>
     <message>
       <source>vuviz_popup_measurereagentnumber_PopText_505</source>
-      <translation type="unfinished">Already measured: %1 (n = %2)</translation>
+      <translation>วัดแล้ว: %1 (n = %2)</translation>
     </message>
     <message>
       <source>vuviz_popup_updateinstrument_PopText_115</source>
-      <translation type="unfinished">Do you want to update the instrument firmware? Do not switch the instrument off during the update.</translation>
+      <translation>ต้องการอัปเดตเฟิร์มแวร์เครื่องหรือไม่ ห้ามปิดเครื่องระหว่างการอัปเดต</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
-      <translation type="unfinished">The Tervalin® methods have been updated.</translation>
+      <translation>อัปเดตวิธี Tervalin® แล้ว</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_usbdisconn_info_508</source>
-      <translation type="unfinished">The USB flash drive was disconnected. The update was not completed.</translation>
+      <translation>แฟลชไดรฟ์ USB ถูกถอดออก การอัปเดตไม่เสร็จสมบูรณ์</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_noupdatefiles_info_509</source>
-      <translation type="unfinished">No update file was found on the USB flash drive.</translation>
+      <translation>ไม่พบไฟล์อัปเดตในแฟลชไดรฟ์ USB</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_multiupdatefiles_info_510</source>
-      <translation type="unfinished">More than one update file was found on the USB flash drive. Keep only one.</translation>
+      <translation>พบไฟล์อัปเดตมากกว่าหนึ่งไฟล์ในแฟลชไดรฟ์ USB โปรดเก็บไว้เพียงไฟล์เดียว</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_normversionerror_info_511</source>
-      <translation type="unfinished">The version of the update file is not valid.</translation>
+      <translation>เวอร์ชันของไฟล์อัปเดตไม่ถูกต้อง</translation>
     </message>
     <message>
       <source>vuviz_popup_mtehodbarcode_PopText_67</source>
-      <translation type="unfinished">The same barcode string has been assigned to method %1. Please input a different barcode.</translation>
+      <translation>สตริงบาร์โค้ดเดียวกันนี้ถูกกำหนดให้วิธี %1 แล้ว โปรดป้อนบาร์โค้ดอื่น</translation>
     </message>
     <message>
       <source>vuviz_lamp_reset_content_PopText_252</source>
-      <translation type="unfinished">Do you want to reset the lamp usage counters? Do this only after the lamp has been replaced.</translation>
+      <translation>ต้องการรีเซ็ตตัวนับการใช้หลอดไฟหรือไม่ โปรดทำหลังจากเปลี่ยนหลอดไฟแล้วเท่านั้น</translation>
     </message>
     <message>
       <source>vuviz_delete_all_history_results_PopText_151</source>
-      <translation type="unfinished">Do you want to delete all results?</translation>
+      <translation>ต้องการลบผลทั้งหมดหรือไม่</translation>
     </message>
     <message>
       <source>vuviz_peripheral_printer_text</source>
-      <translation type="unfinished">Printer</translation>
+      <translation>เครื่องพิมพ์</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbstick_text</source>
-      <translation type="unfinished">USB flash drive</translation>
+      <translation>แฟลชไดรฟ์ USB</translation>
     </message>
     <message>
       <source>vuviz_peripheral_kovadirect_text</source>
-      <translation type="unfinished">KovaDirect</translation>
+      <translation>KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_peripheral_innerbarcode_text</source>
-      <translation type="unfinished">Internal barcode reader</translation>
+      <translation>เครื่องอ่านบาร์โค้ดภายใน</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbbarcode_text</source>
-      <translation type="unfinished">USB barcode reader</translation>
+      <translation>เครื่องอ่านบาร์โค้ด USB</translation>
     </message>
     <message>
       <source>vuviz_peripheralcheck_pagetitle_text</source>
-      <translation type="unfinished">Peripheral check</translation>
+      <translation>ตรวจอุปกรณ์</translation>
     </message>
     <message>
       <source>vuviz_setup_language_text</source>
-      <translation type="unfinished">Language</translation>
+      <translation>ภาษา</translation>
     </message>
     <message>
       <source>vuviz_setup_selectlanguage_PopText_282</source>
-      <translation type="unfinished">Select language.</translation>
+      <translation>โปรดเลือกภาษา</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustment_text</source>
-      <translation type="unfinished">Adjustment</translation>
+      <translation>การปรับตั้ง</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustments_text</source>
-      <translation type="unfinished">Adjustments</translation>
+      <translation>การปรับตั้ง</translation>
     </message>
     <message>
       <source>vuviz_kovasetup_tutorial_popup_title_text</source>
-      <translation type="unfinished">Tutorial</translation>
+      <translation>บทแนะนำ</translation>
     </message>
     <message>
       <source>vuviz_kovasetup_tutorial_Poptext_219</source>
-      <translation type="unfinished">Do you want to start the tutorial?</translation>
+      <translation>ต้องการเริ่มบทแนะนำหรือไม่</translation>
     </message>
     <message>
       <source>vuviz_tutorial_perform_photometric_measurement_PopText_220</source>
-      <translation type="unfinished">Perform a photometric measurement. Tap Photometric on the home screen.</translation>
+      <translation>ทำการวัดแบบโฟโตเมตริก แตะ 'โฟโตเมตริก' ที่หน้าจอหลัก</translation>
     </message>
     <message>
       <source>vuviz_tutorial_select_wavelength_Poptext_221</source>
-      <translation type="unfinished">Select the wavelength.</translation>
+      <translation>โปรดเลือกความยาวคลื่น</translation>
     </message>
     <message>
       <source>vuviz_tutorial_click_start_button_PopText_222</source>
-      <translation type="unfinished">Tap the Start button.</translation>
+      <translation>แตะปุ่ม 'เริ่ม'</translation>
     </message>
     <message>
       <source>vuviz_exit_tutorial_popup_title_text</source>
-      <translation type="unfinished">Exit tutorial</translation>
+      <translation>ออกจากบทแนะนำ</translation>
     </message>
     <message>
       <source>vuviz_exit_tutorial_PopText_500</source>
-      <translation type="unfinished">Do you want to exit the tutorial?</translation>
+      <translation>ต้องการออกจากบทแนะนำหรือไม่</translation>
     </message>
     <message>
       <source>vuviz_popup_repeat_text</source>
-      <translation type="unfinished">Repeat</translation>
+      <translation>ทำซ้ำ</translation>
     </message>
     <message>
       <source>vuviz_popup_exit_text</source>
-      <translation type="unfinished">Exit</translation>
+      <translation>ออก</translation>
     </message>
     <message>
       <source>vuviz_end_of_kovasetup_tutorial_popup_title_text</source>
-      <translation type="unfinished">End of tutorial</translation>
+      <translation>จบบทแนะนำ</translation>
     </message>
     <message>
       <source>vuviz_end_of_kovasetup_tutorial_popup_content_PopText_224</source>
-      <translation type="unfinished">You have completed the tutorial.</translation>
+      <translation>คุณทำบทแนะนำเสร็จแล้ว</translation>
     </message>
     <message>
       <source>vuviz_popupdelwavelengthtitle_text</source>
-      <translation type="unfinished">Delete wavelength</translation>
+      <translation>ลบความยาวคลื่น</translation>
     </message>
     <message>
       <source>vuviz_popupdelwavelengthcontent_text</source>
-      <translation type="unfinished">Do you want to delete the wavelength?</translation>
+      <translation>ต้องการลบความยาวคลื่นนี้หรือไม่</translation>
     </message>
     <message>
       <source>vuviz_popupduplicatedwavelengthtitle_PopText_245</source>
-      <translation type="unfinished">Duplicated wavelength</translation>
+      <translation>ความยาวคลื่นซ้ำ</translation>
     </message>
     <message>
       <source>vuviz_popupduplicatedwavelengthcontent_PopText_246</source>
-      <translation type="unfinished">The same wavelength value has already been used for test point %1.</translation>
+      <translation>ค่าความยาวคลื่นเดียวกันนี้ถูกใช้แล้วที่จุดทดสอบ %1</translation>
     </message>
     <message>
       <source>vuviz_spectro_aox_title</source>
-      <translation type="unfinished">AOX</translation>
+      <translation>AOX</translation>
     </message>
     <message>
       <source>vuviz_spectro_aluminium_title</source>
-      <translation type="unfinished">Aluminium</translation>
+      <translation>อะลูมิเนียม</translation>
     </message>
     <message>
       <source>vuviz_spectro_ammonia_free_title</source>
-      <translation type="unfinished">Ammonia, free</translation>
+      <translation>แอมโมเนียอิสระ</translation>
     </message>
     <message>
       <source>vuviz_spectro_ammonium_title</source>
-      <translation type="unfinished">Ammonium</translation>
+      <translation>แอมโมเนียม</translation>
     </message>
     <message>
       <source>vuviz_spectro_antimony_title</source>
-      <translation type="unfinished">Antimony</translation>
+      <translation>พลวง</translation>
     </message>
     <message>
       <source>vuviz_spectro_arsenic_title</source>
-      <translation type="unfinished">Arsenic</translation>
+      <translation>สารหนู</translation>
     </message>
     <message>
       <source>vuviz_spectro_bod_title</source>
-      <translation type="unfinished">BOD</translation>
+      <translation>BOD</translation>
     </message>
     <message>
       <source>vuviz_spectro_lead_title</source>
-      <translation type="unfinished">Lead</translation>
+      <translation>ตะกั่ว</translation>
     </message>
     <message>
       <source>vuviz_spectro_boron_title</source>
-      <translation type="unfinished">Boron</translation>
+      <translation>โบรอน</translation>
     </message>
     <message>
       <source>vuviz_spectro_bromine_title</source>
-      <translation type="unfinished">Bromine</translation>
+      <translation>โบรมีน</translation>
     </message>
     <message>
       <source>vuviz_spectro_bromate_title</source>
-      <translation type="unfinished">Bromate</translation>
+      <translation>โบรเมต</translation>
     </message>
     <message>
       <source>vuviz_spectro_bromate_lr_title</source>
-      <translation type="unfinished">Bromate LR</translation>
+      <translation>โบรเมต LR</translation>
     </message>
     <message>
       <source>vuviz_spectro_bromate_ulr_title</source>
-      <translation type="unfinished">Bromate ULR</translation>
+      <translation>โบรเมต ULR</translation>
     </message>
     <message>
       <source>vuviz_spectro_cod_title</source>
-      <translation type="unfinished">COD</translation>
+      <translation>COD</translation>
     </message>
     <message>
       <source>vuviz_spectro_cod_hg_free_title</source>
-      <translation type="unfinished">COD Hg-free</translation>
+      <translation>COD ปลอดปรอท</translation>
     </message>
     <message>
       <source>vuviz_spectro_cod_seawater_title</source>
-      <translation type="unfinished">COD seawater</translation>
+      <translation>COD น้ำทะเล</translation>
     </message>
     <message>
       <source>vuviz_spectro_cadmium_title</source>
-      <translation type="unfinished">Cadmium</translation>
+      <translation>แคดเมียม</translation>
     </message>
     <message>
       <source>vuviz_spectro_calcium_title</source>
-      <translation type="unfinished">Calcium</translation>
+      <translation>แคลเซียม</translation>
     </message>
     <message>
       <source>vuviz_spectro_chlorine_title</source>
-      <translation type="unfinished">Chlorine</translation>
+      <translation>คลอรีน</translation>
     </message>
     <message>
       <source>vuviz_spectro_chlorine_dioxide_title</source>
-      <translation type="unfinished">Chlorine dioxide</translation>
+      <translation>คลอรีนไดออกไซด์</translation>
     </message>
     <message>
       <source>vuviz_spectro_chloride_title</source>
-      <translation type="unfinished">Chloride</translation>
+      <translation>คลอไรด์</translation>
     </message>
     <message>
       <source>vuviz_spectro_chromium_baths_title</source>
-      <translation type="unfinished">Chromium baths</translation>
+      <translation>อ่างชุบโครเมียม</translation>
     </message>
     <message>
       <source>vuviz_spectro_chromate_title</source>
-      <translation type="unfinished">Chromate</translation>
+      <translation>โครเมต</translation>
     </message>
     <message>
       <source>vuviz_spectro_cobalt_title</source>
-      <translation type="unfinished">Cobalt</translation>
+      <translation>โคบอลต์</translation>
     </message>
     <message>
       <source>vuviz_spectro_cyanide_title</source>
-      <translation type="unfinished">Cyanide</translation>
+      <translation>ไซยาไนด์</translation>
     </message>
     <message>
       <source>vuviz_spectro_cyanuric_acid_title</source>
-      <translation type="unfinished">Cyanuric acid</translation>
+      <translation>กรดไซยานูริก</translation>
     </message>
     <message>
       <source>vuviz_spectro_iron_title</source>
-      <translation type="unfinished">Iron</translation>
+      <translation>เหล็ก</translation>
     </message>
     <message>
       <source>vuviz_spectro_volatile_organic_acids_title</source>
-      <translation type="unfinished">Volatile organic acids</translation>
+      <translation>กรดอินทรีย์ระเหยง่าย</translation>
     </message>
     <message>
       <source>vuviz_spectro_fluoride_title</source>
-      <translation type="unfinished">Fluoride</translation>
+      <translation>ฟลูออไรด์</translation>
     </message>
     <message>
       <source>vuviz_spectro_formaldehyde_title</source>
-      <translation type="unfinished">Formaldehyde</translation>
+      <translation>ฟอร์มาลดีไฮด์</translation>
     </message>
     <message>
       <source>vuviz_spectro_total_hardness_title</source>
-      <translation type="unfinished">Total hardness</translation>
+      <translation>ความกระด้างทั้งหมด</translation>
     </message>
     <message>
       <source>vuviz_spectro_gold_title</source>
-      <translation type="unfinished">Gold</translation>
+      <translation>ทองคำ</translation>
     </message>
     <message>
       <source>vuviz_spectro_hydrazine_title</source>
-      <translation type="unfinished">Hydrazine</translation>
+      <translation>ไฮดราซีน</translation>
     </message>
     <message>
       <source>vuviz_spectro_iodine_title</source>
-      <translation type="unfinished">Iodine</translation>
+      <translation>ไอโอดีน</translation>
     </message>
     <message>
       <source>vuviz_spectro_iodine_color_number_340_title</source>
-      <translation type="unfinished">Iodine color number 340</translation>
+      <translation>เลขสีไอโอดีน 340</translation>
     </message>
     <message>
       <source>vuviz_spectro_iodine_color_number_445_title</source>
-      <translation type="unfinished">Iodine color number 445</translation>
+      <translation>เลขสีไอโอดีน 445</translation>
     </message>
     <message>
       <source>vuviz_spectro_potassium_title</source>
-      <translation type="unfinished">Potassium</translation>
+      <translation>โพแทสเซียม</translation>
     </message>
     <message>
       <source>vuviz_spectro_copper_title</source>
-      <translation type="unfinished">Copper</translation>
+      <translation>ทองแดง</translation>
     </message>
     <message>
       <source>vuviz_spectro_copper_baths_title</source>
-      <translation type="unfinished">Copper baths</translation>
+      <translation>อ่างชุบทองแดง</translation>
     </message>
     <message>
       <source>vuviz_spectro_magnesium_title</source>
-      <translation type="unfinished">Magnesium</translation>
+      <translation>แมกนีเซียม</translation>
     </message>
     <message>
       <source>vuviz_spectro_manganese_title</source>
-      <translation type="unfinished">Manganese</translation>
+      <translation>แมงกานีส</translation>
     </message>
     <message>
       <source>vuviz_spectro_molybdenum_title</source>
-      <translation type="unfinished">Molybdenum</translation>
+      <translation>โมลิบดีนัม</translation>
     </message>
     <message>
       <source>vuviz_spectro_monochloramine_title</source>
-      <translation type="unfinished">Monochloramine</translation>
+      <translation>โมโนคลอรามีน</translation>
     </message>
     <message>
       <source>vuviz_spectro_sodium_fertilizer_title</source>
-      <translation type="unfinished">Sodium (fertilizer)</translation>
+      <translation>โซเดียม (ปุ๋ย)</translation>
     </message>
     <message>
       <source>vuviz_spectro_nickel_title</source>
-      <translation type="unfinished">Nickel</translation>
+      <translation>นิกเกิล</translation>
     </message>
     <message>
       <source>vuviz_spectro_nickel_baths_title</source>
-      <translation type="unfinished">Nickel baths</translation>
+      <translation>อ่างชุบนิกเกิล</translation>
     </message>
     <message>
       <source>vuviz_spectro_nitrate_title</source>
-      <translation type="unfinished">Nitrate</translation>
+      <translation>ไนเตรต</translation>
     </message>
     <message>
       <source>vuviz_spectro_nitrate_seawater_title</source>
-      <translation type="unfinished">Nitrate seawater</translation>
+      <translation>ไนเตรต น้ำทะเล</translation>
     </message>
     <message>
       <source>vuviz_spectro_nitrate_uv_title</source>
-      <translation type="unfinished">Nitrate UV</translation>
+      <translation>ไนเตรต UV</translation>
     </message>
     <message>
       <source>vuviz_spectro_nitrite_title</source>
-      <translation type="unfinished">Nitrite</translation>
+      <translation>ไนไตรต์</translation>
     </message>
     <message>
       <source>vuviz_spectro_ozone_title</source>
-      <translation type="unfinished">Ozone</translation>
+      <translation>โอโซน</translation>
     </message>
     <message>
       <source>vuviz_spectro_palladium_title</source>
-      <translation type="unfinished">Palladium</translation>
+      <translation>แพลเลเดียม</translation>
     </message>
     <message>
       <source>vuviz_spectro_phenol_title</source>
-      <translation type="unfinished">Phenol</translation>
+      <translation>ฟีนอล</translation>
     </message>
     <message>
       <source>vuviz_spectro_phosphate_title</source>
-      <translation type="unfinished">Phosphate</translation>
+      <translation>ฟอสเฟต</translation>
     </message>
     <message>
       <source>vuviz_spectro_platinum_title</source>
-      <translation type="unfinished">Platinum</translation>
+      <translation>แพลทินัม</translation>
     </message>
     <message>
       <source>vuviz_spectro_mercury_title</source>
-      <translation type="unfinished">Mercury</translation>
+      <translation>ปรอท</translation>
     </message>
     <message>
       <source>vuviz_spectro_residual_hardness_title</source>
-      <translation type="unfinished">Residual hardness</translation>
+      <translation>ความกระด้างคงเหลือ</translation>
     </message>
     <message>
       <source>vuviz_spectro_sac_254_title</source>
-      <translation type="unfinished">SAC 254</translation>
+      <translation>SAC 254</translation>
     </message>
     <message>
       <source>vuviz_spectro_sac_436_title</source>
-      <translation type="unfinished">SAC 436</translation>
+      <translation>SAC 436</translation>
     </message>
     <message>
       <source>vuviz_spectro_sac_µ254_title</source>
-      <translation type="unfinished">SAC µ254</translation>
+      <translation>SAC µ254</translation>
     </message>
     <message>
       <source>vuviz_spectro_oxygen_title</source>
-      <translation type="unfinished">Oxygen</translation>
+      <translation>ออกซิเจน</translation>
     </message>
     <message>
       <source>vuviz_spectro_oxygen_scavengers_title</source>
-      <translation type="unfinished">Oxygen scavengers</translation>
+      <translation>สารกำจัดออกซิเจน</translation>
     </message>
     <message>
       <source>vuviz_spectro_silver_title</source>
-      <translation type="unfinished">Silver</translation>
+      <translation>เงิน</translation>
     </message>
     <message>
       <source>vuviz_spectro_silicate_title</source>
-      <translation type="unfinished">Silicate</translation>
+      <translation>ซิลิเกต</translation>
     </message>
     <message>
       <source>vuviz_spectro_nitrogen_title</source>
-      <translation type="unfinished">Nitrogen</translation>
+      <translation>ไนโตรเจน</translation>
     </message>
     <message>
       <source>vuviz_spectro_sulfate_title</source>
-      <translation type="unfinished">Sulfate</translation>
+      <translation>ซัลเฟต</translation>
     </message>
     <message>
       <source>vuviz_spectro_sulfide_title</source>
-      <translation type="unfinished">Sulfide</translation>
+      <translation>ซัลไฟด์</translation>
     </message>
     <message>
       <source>vuviz_spectro_sulfite_title</source>
-      <translation type="unfinished">Sulfite</translation>
+      <translation>ซัลไฟต์</translation>
     </message>
     <message>
       <source>vuviz_spectro_suspended_solids_title</source>
-      <translation type="unfinished">Suspended solids</translation>
+      <translation>ของแข็งแขวนลอย</translation>
     </message>
     <message>
       <source>vuviz_spectro_acid_capacity_title</source>
-      <translation type="unfinished">Acid capacity</translation>
+      <translation>ความจุกรด</translation>
     </message>
     <message>
       <source>vuviz_spectro_toc_title</source>
-      <translation type="unfinished">TOC</translation>
+      <translation>TOC</translation>
     </message>
     <message>
       <source>vuviz_spectro_surfactants_anionic_title</source>
-      <translation type="unfinished">Surfactants, anionic</translation>
+      <translation>สารลดแรงตึงผิวประจุลบ</translation>
     </message>
     <message>
       <source>vuviz_spectro_surfactants_cationic_title</source>
-      <translation type="unfinished">Surfactants, cationic</translation>
+      <translation>สารลดแรงตึงผิวประจุบวก</translation>
     </message>
     <message>
       <source>vuviz_spectro_surfactants_nonionic_title</source>
-      <translation type="unfinished">Surfactants, nonionic</translation>
+      <translation>สารลดแรงตึงผิวไม่มีประจุ</translation>
     </message>
     <message>
       <source>vuviz_spectro_turbidity_title</source>
-      <translation type="unfinished">Turbidity</translation>
+      <translation>ความขุ่น</translation>
     </message>
     <message>
       <source>vuviz_spectro_hydrogen_peroxide_title</source>
-      <translation type="unfinished">Hydrogen peroxide</translation>
+      <translation>ไฮโดรเจนเปอร์ออกไซด์</translation>
     </message>
     <message>
       <source>vuviz_spectro_zinc_title</source>
-      <translation type="unfinished">Zinc</translation>
+      <translation>สังกะสี</translation>
     </message>
     <message>
       <source>vuviz_spectro_tin_title</source>
-      <translation type="unfinished">Tin</translation>
+      <translation>ดีบุก</translation>
     </message>
     <message>
       <source>vuviz_spectro_ph_title</source>
-      <translation type="unfinished">pH</translation>
+      <translation>pH</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_title</source>
-      <translation type="unfinished">Dark current adjustment</translation>
+      <translation>ปรับตั้งกระแสมืด</translation>
     </message>
     <message>
       <source>vuviz_adjust_systembaseline_title</source>
-      <translation type="unfinished">System baseline adjustment</translation>
+      <translation>ปรับตั้งเบสไลน์ระบบ</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_ok_text</source>
-      <translation type="unfinished">Dark current values have been updated.</translation>
+      <translation>อัปเดตค่ากระแสมืดแล้ว</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_fail_text</source>
-      <translation type="unfinished">Try again. If the problem persists, contact your authorized service representative.</translation>
+      <translation>โปรดลองอีกครั้ง หากยังมีปัญหา โปรดติดต่อตัวแทนบริการที่ได้รับอนุญาต</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_stop_text</source>
-      <translation type="unfinished">The process was stopped. The stored dark current values could not be updated.</translation>
+      <translation>กระบวนการถูกหยุด ไม่สามารถอัปเดตค่ากระแสมืดที่บันทึกไว้ได้</translation>
     </message>
     <message>
       <source>vuviz_adjust_systembaseline_ok_text</source>
-      <translation type="unfinished">System baseline values have been updated.</translation>
+      <translation>อัปเดตค่าเบสไลน์ระบบแล้ว</translation>
     </message>
     <message>
       <source>vuviz_adjust_systembaseline_fail_text</source>
-      <translation type="unfinished">Try again. If the problem persists, contact your authorized service representative.</translation>
+      <translation>โปรดลองอีกครั้ง หากยังมีปัญหา โปรดติดต่อตัวแทนบริการที่ได้รับอนุญาต</translation>
     </message>
     <message>
       <source>vuviz_info_validation_in_progress_title</source>
-      <translation type="unfinished">Verifying update file...</translation>
+      <translation>กำลังตรวจสอบไฟล์อัปเดต...</translation>
     </message>
     <message>
       <source>vuviz_info_validation_success_title</source>
-      <translation type="unfinished">Verification successful. The instrument restarts.</translation>
+      <translation>ตรวจสอบสำเร็จ เครื่องจะรีสตาร์ท</translation>
     </message>
     <message>
       <source>vuviz_info_validation_fail_title</source>
-      <translation type="unfinished">Verification failed.</translation>
+      <translation>ตรวจสอบล้มเหลว</translation>
     </message>
     <message>
       <source>helpText_188_methodName</source>
-      <translation type="unfinished">Name of the method, as shown in the method list.</translation>
+      <translation>ชื่อของวิธีตามที่แสดงในรายการวิธี</translation>
     </message>
     <message>
       <source>helpText_213_favoritePosition</source>
-      <translation type="unfinished">Position of the method in the favorites list (none: not a favorite).</translation>
+      <translation>ตำแหน่งของวิธีในรายการโปรด (ไม่มี: ไม่ใช่รายการโปรด)</translation>
     </message>
     <message>
       <source>helpText_274_position</source>
-      <translation type="unfinished">Position of the method in the method list.</translation>
+      <translation>ตำแหน่งของวิธีในรายการวิธี</translation>
     </message>
     <message>
       <source>helpText_152_printOut</source>
-      <translation type="unfinished">Printout of the results after the measurement: none, short or long.</translation>
+      <translation>การพิมพ์ผลหลังการวัด: ไม่มี แบบสั้น หรือแบบยาว</translation>
     </message>
     <message>
       <source>helpText_008_exportToUsb</source>
-      <translation type="unfinished">Export of the results to the USB flash drive after the measurement.</translation>
+      <translation>ส่งออกผลไปยังแฟลชไดรฟ์ USB หลังการวัด</translation>
     </message>
     <message>
       <source>helpText_163_exportKovaDirect</source>
-      <translation type="unfinished">Export of the results to KovaDirect after the measurement.</translation>
+      <translation>ส่งออกผลไปยัง KovaDirect หลังการวัด</translation>
     </message>
     <message>
       <source>helpText_009_sampleID</source>
-      <translation type="unfinished">Sample identification: none, fixed or variable (asked before each sample).</translation>
+      <translation>การระบุตัวอย่าง: ไม่มี คงที่ หรือผันแปร (ถามก่อนแต่ละตัวอย่าง)</translation>
     </message>
     <message>
       <source>helpText_013_id</source>
-      <translation type="unfinished">Identification text of the sample.</translation>
+      <translation>ข้อความระบุตัวอย่าง</translation>
     </message>
     <message>
       <source>helpText_010_methodBarcode</source>
-      <translation type="unfinished">Barcode that starts this method when it is scanned.</translation>
+      <translation>บาร์โค้ดที่เริ่มวิธีนี้เมื่อถูกสแกน</translation>
     </message>
     <message>
       <source>helpText_011_pathLength</source>
-      <translation type="unfinished">Path length of the cuvette: detected automatically or fixed.</translation>
+      <translation>ระยะทางแสงของคิวเวตต์: ตรวจจับอัตโนมัติหรือคงที่</translation>
     </message>
     <message>
       <source>helpText_275_pathLengthFixed</source>
-      <translation type="unfinished">Path length used when the path length is fixed.</translation>
+      <translation>ระยะทางแสงที่ใช้เมื่อกำหนดระยะทางแสงคงที่</translation>
     </message>
     <message>
       <source>helpText_014_photometricUnit</source>
-      <translation type="unfinished">Unit of the results: absorbance, transmittance or both.</translation>
+      <translation>หน่วยของผล: ค่าดูดกลืนแสง ค่าส่องผ่านแสง หรือทั้งสอง</translation>
     </message>
     <message>
       <source>helpText_017_promptForWavelengths</source>
-      <translation type="unfinished">Ask for the wavelengths before each measurement.</translation>
+      <translation>ถามความยาวคลื่นก่อนการวัดแต่ละครั้ง</translation>
     </message>
     <message>
       <source>helpText_015_waveLengths</source>
-      <translation type="unfinished">Number of wavelengths to measure (1 to 5).</translation>
+      <translation>จำนวนความยาวคลื่นที่จะวัด (1 ถึง 5)</translation>
     </message>
     <message>
       <source>helpText_276_waveLength1</source>
-      <translation type="unfinished">Wavelength 1 of the measurement in nm.</translation>
+      <translation>ความยาวคลื่น 1 ของการวัด หน่วย nm</translation>
     </message>
     <message>
       <source>helpText_277_waveLength2</source>
-      <translation type="unfinished">Wavelength 2 of the measurement in nm.</translation>
+      <translation>ความยาวคลื่น 2 ของการวัด หน่วย nm</translation>
     </message>
     <message>
       <source>helpText_278_waveLength3</source>
-      <translation type="unfinished">Wavelength 3 of the measurement in nm.</translation>
+      <translation>ความยาวคลื่น 3 ของการวัด หน่วย nm</translation>
     </message>
     <message>
       <source>helpText_279_waveLength4</source>
-      <translation type="unfinished">Wavelength 4 of the measurement in nm.</translation>
+      <translation>ความยาวคลื่น 4 ของการวัด หน่วย nm</translation>
     </message>
     <message>
       <source>helpText_280_waveLength5</source>
-      <translation type="unfinished">Wavelength 5 of the measurement in nm.</translation>
+      <translation>ความยาวคลื่น 5 ของการวัด หน่วย nm</translation>
     </message>
     <message>
       <source>helpText_189_photometricBackgroundCorr</source>
-      <translation type="unfinished">Subtract the absorbance at a background wavelength from every result.</translation>
+      <translation>หักค่าดูดกลืนแสงที่ความยาวคลื่นพื้นหลังออกจากทุกผล</translation>
     </message>
     <message>
       <source>helpText_160_lamda_corr</source>
-      <translation type="unfinished">Wavelength of the background correction.</translation>
+      <translation>ความยาวคลื่นของการแก้พื้นหลัง</translation>
     </message>
     <message>
       <source>helpText_043_decimals_A</source>
-      <translation type="unfinished">Number of decimals of absorbance results.</translation>
+      <translation>จำนวนทศนิยมของผลค่าดูดกลืนแสง</translation>
     </message>
     <message>
       <source>helpText_190_decimals_T</source>
-      <translation type="unfinished">Number of decimals of transmittance results.</translation>
+      <translation>จำนวนทศนิยมของผลค่าส่องผ่านแสง</translation>
     </message>
     <message>
       <source>helpText_019_minWaveLength</source>
-      <translation type="unfinished">Lowest wavelength of the scan.</translation>
+      <translation>ความยาวคลื่นต่ำสุดของการสแกน</translation>
     </message>
     <message>
       <source>helpText_020_maxWaveLength</source>
-      <translation type="unfinished">Highest wavelength of the scan.</translation>
+      <translation>ความยาวคลื่นสูงสุดของการสแกน</translation>
     </message>
     <message>
       <source>helpText_021_scanSpeed</source>
-      <translation type="unfinished">Speed of the scan: low, medium or high.</translation>
+      <translation>ความเร็วของการสแกน: ต่ำ ปานกลาง หรือสูง</translation>
     </message>
     <message>
       <source>helpText_191_step_nm</source>
-      <translation type="unfinished">Distance between two measured points of the scan in nm.</translation>
+      <translation>ระยะห่างระหว่างจุดวัดสองจุดของการสแกน หน่วย nm</translation>
     </message>
     <message>
       <source>helpText_022_scanUnit</source>
-      <translation type="unfinished">Unit of the scan: absorbance or transmittance.</translation>
+      <translation>หน่วยของการสแกน: ค่าดูดกลืนแสงหรือค่าส่องผ่านแสง</translation>
     </message>
     <message>
       <source>helpText_023_peaksValleys</source>
-      <translation type="unfinished">Detection of peaks, valleys, both or none.</translation>
+      <translation>การตรวจหาพีค วัลเลย์ ทั้งสอง หรือไม่ตรวจหา</translation>
     </message>
     <message>
       <source>helpText_024_sensitivity</source>
-      <translation type="unfinished">Sensitivity of the peak and valley detection.</translation>
+      <translation>ความไวของการตรวจหาพีคและวัลเลย์</translation>
     </message>
     <message>
       <source>helpText_025_threshold</source>
-      <translation type="unfinished">Smallest absorbance that counts as a peak or valley.</translation>
+      <translation>ค่าดูดกลืนแสงต่ำสุดที่นับเป็นพีคหรือวัลเลย์</translation>
     </message>
     <message>
       <source>helpText_026_prominence</source>
-      <translation type="unfinished">How far a peak or valley must stand out from its surroundings.</translation>
+      <translation>ระดับที่พีคหรือวัลเลย์ต้องเด่นกว่าบริเวณรอบข้าง</translation>
     </message>
     <message>
       <source>helpText_027_detectMin</source>
-      <translation type="unfinished">Lowest wavelength of the peak and valley detection.</translation>
+      <translation>ความยาวคลื่นต่ำสุดของการตรวจหาพีคและวัลเลย์</translation>
     </message>
     <message>
       <source>helpText_028_dectectMax</source>
-      <translation type="unfinished">Highest wavelength of the peak and valley detection.</translation>
+      <translation>ความยาวคลื่นสูงสุดของการตรวจหาพีคและวัลเลย์</translation>
     </message>
     <message>
       <source>helpText_233_normParhLength</source>
-      <translation type="unfinished">Path length to which the results are normalized.</translation>
+      <translation>ระยะทางแสงที่ใช้นอร์มัลไลซ์ผล</translation>
     </message>
     <message>
       <source>helpText_038_quantificationName</source>
-      <translation type="unfinished">Name of the result.</translation>
+      <translation>ชื่อของผล</translation>
     </message>
     <message>
       <source>helpText_039_quantificationUnit</source>
-      <translation type="unfinished">Unit of the result.</translation>
+      <translation>หน่วยของผล</translation>
     </message>
     <message>
       <source>helpText_059_quantificationnumberOfResults</source>
-      <translation type="unfinished">Number of results calculated per sample (1 to 4).</translation>
+      <translation>จำนวนผลที่คำนวณต่อตัวอย่าง (1 ถึง 4)</translation>
     </message>
     <message>
       <source>helpText_192_quantificationCalculation</source>
-      <translation type="unfinished">Calculation of the result: formula or calibration curve.</translation>
+      <translation>การคำนวณผล: สูตรหรือกราฟสอบเทียบ</translation>
     </message>
     <message>
       <source>helpText_281_fwUpdate</source>
-      <translation type="unfinished">Update the firmware from the USB flash drive.</translation>
+      <translation>อัปเดตเฟิร์มแวร์จากแฟลชไดรฟ์ USB</translation>
     </message>
     <message>
       <source>helpText_282_language</source>
-      <translation type="unfinished">Language of the user interface.</translation>
+      <translation>ภาษาของส่วนติดต่อผู้ใช้</translation>
     </message>
     <message>
       <source>helpText_283_colorResultLimits</source>
-      <translation type="unfinished">Check the color results against lower and upper limits.</translation>
+      <translation>ตรวจสอบผลสีเทียบกับขีดจำกัดล่างและบน</translation>
     </message>
     <message>
       <source>helpText_077_colorScale</source>
-      <translation type="unfinished">Color scale on which the color is determined.</translation>
+      <translation>สเกลสีที่ใช้หาค่าสี</translation>
     </message>
     <message>
       <source>helpText_284_colorLowerlimit</source>
-      <translation type="unfinished">Lower limit of the color result.</translation>
+      <translation>ขีดจำกัดล่างของผลสี</translation>
     </message>
     <message>
       <source>helpText_285_colorUpperlimit</source>
-      <translation type="unfinished">Upper limit of the color result.</translation>
+      <translation>ขีดจำกัดบนของผลสี</translation>
     </message>
     <message>
       <source>helpText_287_sampleWeigtht</source>
-      <translation type="unfinished">Weight of the sample in g.</translation>
+      <translation>น้ำหนักของตัวอย่าง หน่วย g</translation>
     </message>
     <message>
       <source>helpText_288_colorIlluminant</source>
-      <translation type="unfinished">Standard illuminant of the color calculation.</translation>
+      <translation>แหล่งกำเนิดแสงมาตรฐานของการคำนวณสี</translation>
     </message>
     <message>
       <source>helpText_289_colorObserver</source>
-      <translation type="unfinished">Standard observer of the color calculation: 2° or 10°.</translation>
+      <translation>ผู้สังเกตมาตรฐานของการคำนวณสี: 2° หรือ 10°</translation>
     </message>
     <message>
       <source>helpText_290_colorStep</source>
-      <translation type="unfinished">Wavelength step of the color measurement.</translation>
+      <translation>ระยะขั้นความยาวคลื่นของการวัดสี</translation>
     </message>
     <message>
       <source>helpText_291_colorWavelengthRange</source>
-      <translation type="unfinished">Wavelength range of the color measurement.</translation>
+      <translation>ช่วงความยาวคลื่นของการวัดสี</translation>
     </message>
     <message>
       <source>helpText_292_colorMinWavelength</source>
-      <translation type="unfinished">Lowest wavelength of the color measurement.</translation>
+      <translation>ความยาวคลื่นต่ำสุดของการวัดสี</translation>
     </message>
     <message>
       <source>helpText_293_colorMaxWavelength</source>
-      <translation type="unfinished">Highest wavelength of the color measurement.</translation>
+      <translation>ความยาวคลื่นสูงสุดของการวัดสี</translation>
     </message>
     <message>
       <source>helpText_294_colorDilutionfactor</source>
-      <translation type="unfinished">Dilution factor of the sample.</translation>
+      <translation>แฟกเตอร์เจือจางของตัวอย่าง</translation>
     </message>
     <message>
       <source>helpText_295_coloraStep</source>
-      <translation type="unfinished">Step of the a value.</translation>
+      <translation>ระยะขั้นของค่า a</translation>
     </message>
     <message>
       <source>helpText_296_colorUnit</source>
-      <translation type="unfinished">Unit of the color result.</translation>
+      <translation>หน่วยของผลสี</translation>
     </message>
     <message>
       <source>helpText_297_colorRdsHelpText</source>
-      <translation type="unfinished">Refractometric dry substance of the sample in %.</translation>
+      <translation>ปริมาณของแข็งแห้งวัดด้วยรีแฟรกโตมิเตอร์ของตัวอย่าง หน่วย %</translation>
     </message>
     <message>
       <source>helpText_298_colorNormalizationfactor</source>
-      <translation type="unfinished">Factor by which the color result is normalized.</translation>
+      <translation>แฟกเตอร์ที่ใช้นอร์มัลไลซ์ผลสี</translation>
     </message>
     <message>
       <source>helpText_299_spectroDilution</source>
-      <translation type="unfinished">Dilution of the sample.</translation>
+      <translation>การเจือจางของตัวอย่าง</translation>
     </message>
     <message>
       <source>helpText_300_spectroDifferentiation</source>
-      <translation type="unfinished">Result form of the analyte.</translation>
+      <translation>รูปแบบผลของสารที่วิเคราะห์</translation>
     </message>
     <message>
       <source>helpText_301_spectroDilutionFactor</source>
-      <translation type="unfinished">Dilution factor of the sample.</translation>
+      <translation>แฟกเตอร์เจือจางของตัวอย่าง</translation>
     </message>
     <message>
       <source>helpText_302_spectroUnit</source>
-      <translation type="unfinished">Unit of the result.</translation>
+      <translation>หน่วยของผล</translation>
     </message>
     <message>
       <source>helpText_303_spectroTurbidityCorrection</source>
-      <translation type="unfinished">Correct the result for the turbidity of the sample.</translation>
+      <translation>แก้ผลตามความขุ่นของตัวอย่าง</translation>
     </message>
     <message>
       <source>helpText_304_selectLanguage</source>
-      <translation type="unfinished">Select the language of the user interface.</translation>
+      <translation>เลือกภาษาของส่วนติดต่อผู้ใช้</translation>
     </message>
     <message>
       <source>helpText_083_dateFormat</source>
-      <translation type="unfinished">Format in which dates are shown.</translation>
+      <translation>รูปแบบการแสดงวันที่</translation>
     </message>
     <message>
       <source>helpText_084_timeFormat</source>
-      <translation type="unfinished">Format in which times are shown: 24 h or am/pm.</translation>
+      <translation>รูปแบบการแสดงเวลา: 24 ชม. หรือ AM/PM</translation>
     </message>
     <message>
       <source>helpText_085_dateOrTime</source>
-      <translation type="unfinished">Set the date and time of the instrument.</translation>
+      <translation>ตั้งวันที่และเวลาของเครื่อง</translation>
     </message>
     <message>
       <source>helpText_086_audioSignal</source>
-      <translation type="unfinished">Sound a signal on key presses and at the end of a measurement.</translation>
+      <translation>ส่งเสียงเมื่อกดปุ่มและเมื่อการวัดเสร็จสิ้น</translation>
     </message>
     <message>
       <source>helpText_087_routineMode</source>
-      <translation type="unfinished">In routine mode methods can be started but not changed.</translation>
+      <translation>ในโหมดงานประจำ สามารถเริ่มวิธีได้แต่แก้ไขไม่ได้</translation>
     </message>
     <message>
       <source>helpText_088_promptForBlank</source>
-      <translation type="unfinished">Ask for a new blank before each measurement.</translation>
+      <translation>ถามหาแบลงก์ใหม่ก่อนการวัดแต่ละครั้ง</translation>
     </message>
     <message>
       <source>helpText_006_kovaDirectWarning</source>
-      <translation type="unfinished">Warn when the results cannot be sent to KovaDirect.</translation>
+      <translation>เตือนเมื่อไม่สามารถส่งผลไปยัง KovaDirect ได้</translation>
     </message>
     <message>
       <source>helpText_224_lampSleepOnlyForKVIS</source>
-      <translation type="unfinished">Time without measurement after which the lamp is switched off (VIS only).</translation>
+      <translation>เวลาที่ไม่มีการวัดก่อนปิดหลอดไฟ (VIS เท่านั้น)</translation>
     </message>
     <message>
       <source>helpText_094_lampUsageHours</source>
-      <translation type="unfinished">Hours the lamp has been switched on.</translation>
+      <translation>จำนวนชั่วโมงที่หลอดไฟเปิดใช้งาน</translation>
     </message>
     <message>
       <source>helpText_095_lampUsageFlashs</source>
-      <translation type="unfinished">Number of flashes of the lamp.</translation>
+      <translation>จำนวนแฟลชของหลอดไฟ</translation>
     </message>
     <message>
       <source>helpText_096_snrInstrument</source>
-      <translation type="unfinished">Serial number of the instrument.</translation>
+      <translation>หมายเลขเครื่องของเครื่องมือ</translation>
     </message>
     <message>
       <source>helpText_097_fwInstrument</source>
-      <translation type="unfinished">Firmware version of the instrument.</translation>
+      <translation>เวอร์ชันเฟิร์มแวร์ของเครื่อง</translation>
     </message>
     <message>
       <source>helpText_098_tervalinVersion</source>
-      <translation type="unfinished">Version of the Tervalin® method data.</translation>
+      <translation>เวอร์ชันข้อมูลวิธี Tervalin®</translation>
     </message>
     <message>
       <source>helpText_099_snrOptical</source>
-      <translation type="unfinished">Serial number of the optical unit.</translation>
+      <translation>หมายเลขเครื่องของชุดออปติคัล</translation>
     </message>
     <message>
       <source>helpText_100_fwOpticalUnit</source>
-      <translation type="unfinished">Firmware version of the optical unit.</translation>
+      <translation>เวอร์ชันเฟิร์มแวร์ของชุดออปติคัล</translation>
     </message>
     <message>
       <source>helpText_101_osVersion</source>
-      <translation type="unfinished">Version of the operating system.</translation>
+      <translation>เวอร์ชันของระบบปฏิบัติการ</translation>
     </message>
     <message>
       <source>helpText_102_idMainboard</source>
-      <translation type="unfinished">Identification of the mainboard.</translation>
+      <translation>รหัสระบุของเมนบอร์ด</translation>
     </message>
     <message>
       <source>helpText_103_cpuVersion</source>
-      <translation type="unfinished">Version of the processor.</translation>
+      <translation>เวอร์ชันของโปรเซสเซอร์</translation>
     </message>
     <message>
       <source>helpText_106_export</source>
-      <translation type="unfinished">Export the system information to the USB flash drive.</translation>
+      <translation>ส่งออกข้อมูลระบบไปยังแฟลชไดรฟ์ USB</translation>
     </message>
     <message>
       <source>helpText_225_lampReset</source>
-      <translation type="unfinished">Reset the lamp usage counters after a lamp replacement.</translation>
+      <translation>รีเซ็ตตัวนับการใช้หลอดไฟหลังเปลี่ยนหลอดไฟ</translation>
     </message>
     <message>
       <source>helpText_250_adjustment</source>
-      <translation type="unfinished">Adjust dark current and system baseline of the instrument.</translation>
+      <translation>ปรับตั้งกระแสมืดและเบสไลน์ระบบของเครื่อง</translation>
     </message>
     <message>
       <source>helpText_089_day</source>
-      <translation type="unfinished">Day of the month.</translation>
+      <translation>วันที่ของเดือน</translation>
     </message>
     <message>
       <source>helpText_090_month</source>
-      <translation type="unfinished">Month of the year.</translation>
+      <translation>เดือนของปี</translation>
     </message>
     <message>
       <source>helpText_091_year</source>
-      <translation type="unfinished">Year.</translation>
+      <translation>ปี</translation>
     </message>
     <message>
       <source>helpText_092_hour</source>
-      <translation type="unfinished">Hour of the day.</translation>
+      <translation>ชั่วโมงของวัน</translation>
     </message>
     <message>
       <source>helpText_093_minute</source>
-      <translation type="unfinished">Minute of the hour.</translation>
+      <translation>นาทีของชั่วโมง</translation>
     </message>
     <message>
       <source>helpText_305_refMaterialID</source>
-      <translation type="unfinished">Identification of the reference material.</translation>
+      <translation>รหัสระบุวัสดุอ้างอิง</translation>
     </message>
     <message>
       <source>helpText_306_lastPerformed</source>
-      <translation type="unfinished">Date on which the test was last performed.</translation>
+      <translation>วันที่ทำการทดสอบครั้งล่าสุด</translation>
     </message>
     <message>
       <source>helpText_307_refWavelength</source>
-      <translation type="unfinished">Reference wavelength of the test.</translation>
+      <translation>ความยาวคลื่นอ้างอิงของการทดสอบ</translation>
     </message>
     <message>
       <source>helpText_308_certificateID</source>
-      <translation type="unfinished">Identification of the certificate of the reference material.</translation>
+      <translation>รหัสระบุใบรับรองของวัสดุอ้างอิง</translation>
     </message>
     <message>
       <source>helpText_309_waveLength</source>
-      <translation type="unfinished">Wavelength of the test.</translation>
+      <translation>ความยาวคลื่นของการทดสอบ</translation>
     </message>
     <message>
       <source>helpText_310_calibUncertainty</source>
-      <translation type="unfinished">Calibration uncertainty of the reference material.</translation>
+      <translation>ความไม่แน่นอนการสอบเทียบของวัสดุอ้างอิง</translation>
     </message>
     <message>
       <source>helpText_311_testMedia</source>
-      <translation type="unfinished">Medium used for the test.</translation>
+      <translation>ตัวกลางที่ใช้ในการทดสอบ</translation>
     </message>
     <message>
       <source>helpText_312_unit</source>
-      <translation type="unfinished">Unit of the test results.</translation>
+      <translation>หน่วยของผลการทดสอบ</translation>
     </message>
     <message>
       <source>helpText_313_duration</source>
-      <translation type="unfinished">Duration of the test.</translation>
+      <translation>ระยะเวลาของการทดสอบ</translation>
     </message>
     <message>
       <source>helpText_314_interval</source>
-      <translation type="unfinished">Time between two measurements of the test.</translation>
+      <translation>เวลาระหว่างการวัดสองครั้งของการทดสอบ</translation>
     </message>
     <message>
       <source>helpText_315_limit</source>
-      <translation type="unfinished">Largest deviation at which the test passes.</translation>
+      <translation>ค่าเบี่ยงเบนสูงสุดที่การทดสอบยังผ่าน</translation>
     </message>
     <message>
       <source>helpText_316_expiryDate</source>
-      <translation type="unfinished">Expiry date of the reference material.</translation>
+      <translation>วันหมดอายุของวัสดุอ้างอิง</translation>
     </message>
     <message>
       <source>helpText_317_lotNumber</source>
-      <translation type="unfinished">Lot number of the reference material.</translation>
+      <translation>หมายเลขล็อตของวัสดุอ้างอิง</translation>
     </message>
     <message>
       <source>helpText_318_refValue</source>
-      <translation type="unfinished">Reference value of the reference material.</translation>
+      <translation>ค่าอ้างอิงของวัสดุอ้างอิง</translation>
     </message>
     <message>
       <source>helpText_319_desiredAbs</source>
-      <translation type="unfinished">Absorbance the test expects.</translation>
+      <translation>ค่าดูดกลืนแสงที่การทดสอบคาดหวัง</translation>
     </message>
     <message>
       <source>helpText_320_tolerance</source>
-      <translation type="unfinished">Tolerance of the test.</translation>
+      <translation>ค่าความคลาดเคลื่อนที่ยอมรับของการทดสอบ</translation>
     </message>
     <message>
       <source>helpText_321_colorresultHighLimit</source>
-      <translation type="unfinished">Upper limit of the color result.</translation>
+      <translation>ขีดจำกัดบนของผลสี</translation>
     </message>
     <message>
       <source>helpText_322_colorresultLowLimit</source>
-      <translation type="unfinished">Lower limit of the color result.</translation>
+      <translation>ขีดจำกัดล่างของผลสี</translation>
     </message>
     <message>
       <source>stringFileds_000_appControlTitle</source>
-      <translation type="unfinished">Control panel</translation>
+      <translation>แผงควบคุม</translation>
     </message>
     <message>
       <source>stringFileds_000_photometricAppText</source>
-      <translation type="unfinished">Photometric</translation>
+      <translation>โฟโตเมตริก</translation>
     </message>
     <message>
       <source>stringFileds_000_scanAppText</source>
-      <translation type="unfinished">Scan</translation>
+      <translation>สแกน</translation>
     </message>
     <message>
       <source>stringFileds_000_favoritesAppText</source>
-      <translation type="unfinished">Favorites</translation>
+      <translation>รายการโปรด</translation>
     </message>
     <message>
       <source>stringFileds_000_quantificationAppText</source>
-      <translation type="unfinished">Quantification</translation>
+      <translation>เชิงปริมาณ</translation>
     </message>
     <message>
       <source>stringFileds_000_colorAppText</source>
-      <translation type="unfinished">Color</translation>
+      <translation>สี</translation>
     </message>
     <message>
       <source>stringFileds_000_setupSettingsText</source>
-      <translation type="unfinished">Settings</translation>
+      <translation>การตั้งค่า</translation>
     </message>
     <message>
       <source>stringFileds_000_setupLanuageText</source>
-      <translation type="unfinished">Language</translation>
+      <translation>ภาษา</translation>
     </message>
     <message>
       <source>stringFileds_000_setupAdjustmentText</source>
-      <translation type="unfinished">Adjustment</translation>
+      <translation>การปรับตั้ง</translation>
     </message>
     <message>
       <source>stringFileds_000_setupTervalinText</source>
-      <translation type="unfinished">Tervalin®</translation>
+      <translation>Tervalin®</translation>
     </message>
     <message>
       <source>stringFileds_000_setupDiagnosticsText</source>
-      <translation type="unfinished">Diagnostics</translation>
+      <translation>การวินิจฉัย</translation>
     </message>
     <message>
       <source>stringFileds_000_setupToolboxText</source>
-      <translation type="unfinished">Toolbox</translation>
+      <translation>กล่องเครื่องมือ</translation>
     </message>
     <message>
       <source>stringFileds_000_setupFactoryResetText</source>
-      <translation type="unfinished">Factory reset</translation>
+      <translation>รีเซ็ตค่าโรงงาน</translation>
     </message>
     <message>
       <source>stringFileds_000_setupfwupdateText</source>
-      <translation type="unfinished">Firmware update</translation>
+      <translation>อัปเดตเฟิร์มแวร์</translation>
     </message>
     <message>
       <source>stringFileds_000_setuptervalinupdateText</source>
-      <translation type="unfinished">Tervalin® update</translation>
+      <translation>อัปเดต Tervalin®</translation>
     </message>
     <message>
       <source>stringFileds_000_setupqdserviceText</source>
-      <translation type="unfinished">QD-Service</translation>
+      <translation>QD-Service</translation>
     </message>
     <message>
       <source>stringFileds_000_setuptutorialText</source>
-      <translation type="unfinished">Tutorial</translation>
+      <translation>บทแนะนำ</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPeripheralCheck</source>
-      <translation type="unfinished">Peripheral check</translation>
+      <translation>ตรวจอุปกรณ์</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPrinterCheck</source>
-      <translation type="unfinished">Printer check</translation>
+      <translation>ตรวจเครื่องพิมพ์</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPerformanceTest</source>
-      <translation type="unfinished">Performance test</translation>
+      <translation>ทดสอบสมรรถนะ</translation>
     </message>
     <message>
       <source>stringFileds_000_setupTitle</source>
-      <translation type="unfinished">Setup</translation>
+      <translation>ตั้งค่าระบบ</translation>
     </message>
     <message>
       <source>stringFileds_000_toolboxTitle</source>
-      <translation type="unfinished">Toolbox</translation>
+      <translation>กล่องเครื่องมือ</translation>
     </message>
     <message>
       <source>stringFileds_000_methodlistEditColName</source>
-      <translation type="unfinished">Edit</translation>
+      <translation>แก้ไข</translation>
     </message>
     <message>
       <source>stringFileds_000_mflistMName</source>
-      <translation type="unfinished">Method name</translation>
+      <translation>ชื่อวิธี</translation>
     </message>
     <message>
       <source>stringFileds_000_mflistStartTxt</source>
-      <translation type="unfinished">Start</translation>
+      <translation>เริ่ม</translation>
     </message>
     <message>
       <source>stringFileds_000_favoritelistTypeTxt</source>
-      <translation type="unfinished">Type</translation>
+      <translation>ประเภท</translation>
     </message>
     <message>
       <source>error_01_errUnexpected</source>
-      <translation type="unfinished">Unexpected</translation>
+      <translation>ไม่คาดคิด</translation>
     </message>
     <message>
       <source>error_02_errDisplayBacklight</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_03_errConnectionFailure</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_04_errFilterDiscPostion</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_05_errGratingPosition</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_06_errWavelengthCheck</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_07_errFinalInspectionConnection</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_08_errEnergyCheck</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_09_errDarkCurrentCheck</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_10_errCellInvalidCommand</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_11_errSysBaseline</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_12_errCellCommunicationNoNewValues</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_13_errMeasureTimeout</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_14_errMeasureCellWrongState</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_15_errMeasureInvalidRange</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_16_errMeasureCellBootloader</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_17_errPeripheralIOCTL</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_18_errEeprom</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_19_errUserAborted</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_20_errGraphWrongState</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_21_errGraphResultRackUnavailable</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_22_errGraphMaxNumDPExceeded</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_23_errGraphMaxNumMarksExceeded</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_24_errGraphWrongChannelID</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_25_errGraphUnitNotSupported</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_26_errGraphInvalidPoint</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_27_errGraphOutOfMem</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_28_errGardnerStandardsNotFound</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_29_errResultNoResult</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_30_errResultInvalidDPContainer</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_31_errResultInvalidDPIndex</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_32_errResultInvalidState</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_33_errMFMissing</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_34_errPCConnectPhysicalConnUnavail</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_35_errPCConnectSessionNotActive</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_36_errPCConnectWrite</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_37_errOSVersionNotCompatible</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_38_errFWVersionNotCompatible</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_39_errSendScanBlank</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_40_errSystemInfo</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_41_errCellWrongState</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_42_errReportFileGeneration</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_43_errJob</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_44_errCannotStopMeasure</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_45_errCannotSuspendMeasure</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_46_errCannotResumeMeasure</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_47_errIgnoreCommand</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_48_errFile</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_49_errSendScanSingleWL</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_50_errSwitchDisc</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_51_errSingleModeEnergyScanParamsSetting</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_52_errConnectionTimeOut</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_53_errSystem</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>error_54_errwarning</source>
-      <translation type="unfinished">Warning</translation>
+      <translation>คำเตือน</translation>
     </message>
     <message>
       <source>error_formula_errwarning_PopText_253</source>
-      <translation type="unfinished">Formula format should be corrected.</translation>
+      <translation>ควรแก้ไขรูปแบบของสูตร</translation>
     </message>
     <message>
       <source>vuviz_method_selection_title</source>
-      <translation type="unfinished">Method selection</translation>
+      <translation>การเลือกวิธี</translation>
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation type="unfinished">Scan the 2D barcode of the test kit.</translation>
+      <translation>สแกนบาร์โค้ด 2D ของชุดทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>ข้อผิดพลาดฮาร์ดแวร์</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1103_system_error</source>
-      <translation type="unfinished">System error</translation>
+      <translation>ข้อผิดพลาดระบบ</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1104_error_handling_info</source>
-      <translation type="unfinished"> Restart the instrument. If the problem persists, contact service.</translation>
+      <translation> โปรดรีสตาร์ทเครื่อง หากยังมีปัญหา โปรดติดต่อฝ่ายบริการ</translation>
     </message>
     <message>
       <source>vuviz_1003_absorbance_mean_num</source>
-      <translation type="unfinished">Absorbance Mean (n=%1)</translation>
+      <translation>ค่าดูดกลืนแสงเฉลี่ย (n=%1)</translation>
     </message>
     <message>
       <source>vuviz_1004_check_sample_compartment_title</source>
-      <translation type="unfinished">Check sample compartment</translation>
+      <translation>ตรวจสอบช่องใส่ตัวอย่าง</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1005_check_sample_PopText_2</source>
-      <translation type="unfinished">Ensure that nothing blocks the light beam, and the lid is closed.</translation>
+      <translation>ตรวจสอบว่าไม่มีสิ่งใดบังลำแสงและปิดฝาแล้ว</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1006_quant_popup_check_datapoints_label</source>
-      <translation type="unfinished">Check the data points of the curve.</translation>
+      <translation>ตรวจสอบจุดข้อมูลของกราฟ</translation>
     </message>
     <message>
       <source>vuviz_1007_tutorial_start_a_method_by_1d_barcode_page_title_text</source>
-      <translation type="unfinished">Start by barcode</translation>
+      <translation>เริ่มด้วยบาร์โค้ด</translation>
     </message>
     <message>
       <source>vuviz_1008_tutorial_start_a_method_by_1d_barcode_page_content_text</source>
-      <translation type="unfinished">Scan the barcode of a method with the USB barcode reader to start it.</translation>
+      <translation>สแกนบาร์โค้ดของวิธีด้วยเครื่องอ่านบาร์โค้ด USB เพื่อเริ่มวิธี</translation>
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation type="unfinished">Choose your sample weight</translation>
+      <translation>เลือกน้ำหนักตัวอย่าง</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
-      <translation type="unfinished">Insert reference sample %1</translation>
+      <translation>ใส่ตัวอย่างอ้างอิง %1</translation>
     </message>
     <message>
       <source>vuviz_1011_reference_sample_text</source>
-      <translation type="unfinished">Reference sample</translation>
+      <translation>ตัวอย่างอ้างอิง</translation>
     </message>
     <message>
       <source>vuviz_1017_general_text</source>
-      <translation type="unfinished">General</translation>
+      <translation>ทั่วไป</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1018_measure_and_overwrite_text</source>
-      <translation type="unfinished">Measure and overwrite</translation>
+      <translation>วัดและเขียนทับ</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1019_measure_and_calculate_mean_text</source>
-      <translation type="unfinished">Measure and calculate mean</translation>
+      <translation>วัดและคำนวณค่าเฉลี่ย</translation>
     </message>
     <message>
       <source>vuviz_1022_service_history_text</source>
-      <translation type="unfinished">Service history</translation>
+      <translation>ประวัติบริการ</translation>
     </message>
     <message>
       <source>vuviz_1023_service_text</source>
-      <translation type="unfinished">Service</translation>
+      <translation>บริการ</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1027_long_format_text</source>
-      <translation type="unfinished">Long format</translation>
+      <translation>รูปแบบยาว</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1028_short_format_text</source>
-      <translation type="unfinished">Short format</translation>
+      <translation>รูปแบบสั้น</translation>
     </message>
     <message>
       <source>vuviz_1029_test_history_text</source>
-      <translation type="unfinished">Test history</translation>
+      <translation>ประวัติทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_1034_sample_factors_label</source>
-      <translation type="unfinished">Sample factors</translation>
+      <translation>แฟกเตอร์ตัวอย่าง</translation>
     </message>
     <message>
       <source>vuviz_1035_default_label</source>
-      <translation type="unfinished">Default</translation>
+      <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
       <source>vuviz_1036_custom_label</source>
-      <translation type="unfinished">Custom</translation>
+      <translation>กำหนดเอง</translation>
     </message>
     <message>
       <source>vuviz_Printer_WaitStr</source>
-      <translation type="unfinished">Printing... Please wait.</translation>
+      <translation>กำลังพิมพ์... โปรดรอ</translation>
     </message>
     <message>
       <source>factory_reset_title</source>
-      <translation type="unfinished">Factory reset</translation>
+      <translation>รีเซ็ตค่าโรงงาน</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation type="unfinished">All methods, results and settings will be deleted. Do you want to continue?</translation>
+      <translation>วิธี ผล และการตั้งค่าทั้งหมดจะถูกลบ ต้องการดำเนินการต่อหรือไม่</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>
-      <translation type="unfinished">Confirm factory reset</translation>
+      <translation>ยืนยันการรีเซ็ตค่าโรงงาน</translation>
     </message>
     <message>
       <source>vuviz_common_ref_abs_label</source>
-      <translation type="unfinished">Ref. abs.</translation>
+      <translation>A อ้างอิง</translation>
     </message>
     <message>
       <source>vuviz_popup_invalid_durationandinterval_title_label</source>
-      <translation type="unfinished">Invalid duration and interval</translation>
+      <translation>ระยะเวลาและช่วงห่างไม่ถูกต้อง</translation>
     </message>
     <message>
       <source>vuviz_popup_invalid_durationandinterval_content_label</source>
-      <translation type="unfinished">The duration must be a multiple of the interval.</translation>
+      <translation>ระยะเวลาต้องเป็นจำนวนเท่าของช่วงห่าง</translation>
     </message>
     <message>
       <source>vuviz_common_peak_header_label</source>
-      <translation type="unfinished">Peak</translation>
+      <translation>พีค</translation>
     </message>
     <message>
       <source>vuviz_common_ref_header_label</source>
-      <translation type="unfinished">Ref.</translation>
+      <translation>อ้างอิง</translation>
     </message>
     <message>
       <source>vuviz_common_dev_header_label</source>
-      <translation type="unfinished">Dev.</translation>
+      <translation>เบี่ยงเบน</translation>
     </message>
     <message>
       <source>vuviz_common_abs_header_label</source>
-      <translation type="unfinished">Abs.</translation>
+      <translation>ดูดกลืน</translation>
     </message>
     <message>
       <source>vuviz_reference_material_id_label</source>
-      <translation type="unfinished">Reference material ID</translation>
+      <translation>รหัสวัสดุอ้างอิง</translation>
     </message>
     <message>
       <source>vuviz_certification_id_label</source>
-      <translation type="unfinished">Certificate ID</translation>
+      <translation>รหัสใบรับรอง</translation>
     </message>
     <message>
       <source>vuviz_deviation_label</source>
-      <translation type="unfinished">Deviation</translation>
+      <translation>ค่าเบี่ยงเบน</translation>
     </message>
     <message>
       <source>vuviz_calibration_uncertainty_label</source>
-      <translation type="unfinished">Calibration uncertainty</translation>
+      <translation>ความไม่แน่นอน</translation>
     </message>
     <message>
       <source>vuviz_instrument_specification_label</source>
-      <translation type="unfinished">Instrument specification</translation>
+      <translation>ข้อกำหนดเครื่อง</translation>
     </message>
     <message>
       <source>vuviz_ref_abs_label</source>
-      <translation type="unfinished">Ref. Abs.</translation>
+      <translation>A อ้างอิง</translation>
     </message>
     <message>
       <source>vuviz_meas_abs_label</source>
-      <translation type="unfinished">Meas. abs.</translation>
+      <translation>ดูดกลืนที่วัด</translation>
     </message>
     <message>
       <source>vuviz_photometric_noise_label</source>
-      <translation type="unfinished">Photometric noise</translation>
+      <translation>นอยส์โฟโตเมตริก</translation>
     </message>
     <message>
       <source>vuviz_maximum_deviation_from_zero_label</source>
-      <translation type="unfinished">Max. dev. from zero (%1 – 1000 nm)</translation>
+      <translation>เบี่ยงเบนสูงสุดจากศูนย์ (%1 – 1000 nm)</translation>
     </message>
     <message>
       <source>vuviz_desired_absorbance_label</source>
-      <translation type="unfinished">Desired absorbance</translation>
+      <translation>ค่าดูดกลืนเป้าหมาย</translation>
     </message>
     <message>
       <source>vuviz_actual_absorbance_label</source>
-      <translation type="unfinished">Actual absorbance</translation>
+      <translation>ค่าดูดกลืนจริง</translation>
     </message>
     <message>
       <source>vuviz_photometric_drift_label</source>
-      <translation type="unfinished">Photometric drift</translation>
+      <translation>ดริฟท์โฟโตเมตริก</translation>
     </message>
     <message>
       <source>vuviz_stray_light_label</source>
-      <translation type="unfinished">Stray Light</translation>
+      <translation>แสงหลง</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1001_invalid_formula_title</source>
-      <translation type="unfinished">Invalid formula</translation>
+      <translation>สูตรไม่ถูกต้อง</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1002_invalid_formula_PopText_506</source>
-      <translation type="unfinished">The formula is not valid. Correct the formula.</translation>
+      <translation>สูตรไม่ถูกต้อง โปรดแก้ไขสูตร</translation>
     </message>
     <message>
       <source>vuviz_1012_method_list_photo</source>
-      <translation type="unfinished">Photometric</translation>
+      <translation>โฟโตเมตริก</translation>
     </message>
     <message>
       <source>vuviz_1013_method_list_scan</source>
-      <translation type="unfinished">Scan</translation>
+      <translation>สแกน</translation>
     </message>
     <message>
       <source>vuviz_1014_method_list_quantification</source>
-      <translation type="unfinished">Quantification</translation>
+      <translation>เชิงปริมาณ</translation>
     </message>
     <message>
       <source>vuviz_1015_method_list_color</source>
-      <translation type="unfinished">Color</translation>
+      <translation>สี</translation>
     </message>
     <message>
       <source>vuviz_1021_performance_tests_text</source>
-      <translation type="unfinished">Performance tests</translation>
+      <translation>การทดสอบสมรรถนะ</translation>
     </message>
     <message>
       <source>vuviz_1024_date_text</source>
-      <translation type="unfinished">Date</translation>
+      <translation>วันที่</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1026_format_settings_text</source>
-      <translation type="unfinished">Format settings</translation>
+      <translation>การตั้งค่ารูปแบบ</translation>
     </message>
     <message>
       <source>vuviz_1030_sugar_colorStr</source>
-      <translation type="unfinished">Sugar color</translation>
+      <translation>สีของน้ำตาล</translation>
     </message>
     <message>
       <source>vuviz_1031_res_name_sugar239_text</source>
-      <translation type="unfinished">Sugar color GS2-9</translation>
+      <translation>สีของน้ำตาล GS2-9</translation>
     </message>
     <message>
       <source>vuviz_1032_res_name_sugar2310_text</source>
-      <translation type="unfinished">Sugar color GS2-10</translation>
+      <translation>สีของน้ำตาล GS2-10</translation>
     </message>
     <message>
       <source>vuviz_1033_res_name_sugar91238_text</source>
-      <translation type="unfinished">Sugar color GS9-8</translation>
+      <translation>สีของน้ำตาล GS9-8</translation>
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation type="unfinished">Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen (APHA, Pt/Co)</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
-      <translation type="unfinished">Detect min.</translation>
+      <translation>ตรวจหาต่ำสุด</translation>
     </message>
     <message>
       <source>vuviz_1039_result_detect_max_dot_text</source>
-      <translation type="unfinished">Detect max.</translation>
+      <translation>ตรวจหาสูงสุด</translation>
     </message>
     <message>
       <source>vuviz_helpText_1040_quantAbsorbAndTransm</source>
-      <translation type="unfinished">Wavelengths at which absorbance (A1 to A5) or transmittance (T1 to T5) are measured for the formula.</translation>
+      <translation>ความยาวคลื่นที่วัดค่าดูดกลืนแสง (A1 ถึง A5) หรือค่าส่องผ่านแสง (T1 ถึง T5) สำหรับสูตร</translation>
     </message>
     <message>
       <source>vuviz_helpText_1041_constants</source>
-      <translation type="unfinished">Constants (a to j) used in the formula.</translation>
+      <translation>ค่าคงที่ (a ถึง j) ที่ใช้ในสูตร</translation>
     </message>
     <message>
       <source>vuviz_helpText_1042_auxvalues_PopText_72</source>
-      <translation type="unfinished">Auxiliary values (x, y, z) asked for each sample and used in the formula.</translation>
+      <translation>ค่าเสริม (x, y, z) ที่ถามสำหรับแต่ละตัวอย่างและใช้ในสูตร</translation>
     </message>
     <message>
       <source>vuviz_helpText_1043_formularesults</source>
-      <translation type="unfinished">Results calculated by formulas.</translation>
+      <translation>ผลที่คำนวณด้วยสูตร</translation>
     </message>
     <message>
       <source>vuviz_helpText_1044_curvename</source>
-      <translation type="unfinished">Name of the result of the calibration curve.</translation>
+      <translation>ชื่อของผลจากกราฟสอบเทียบ</translation>
     </message>
     <message>
       <source>vuviz_helpText_1045_curveunit</source>
-      <translation type="unfinished">Unit of the result of the calibration curve.</translation>
+      <translation>หน่วยของผลจากกราฟสอบเทียบ</translation>
     </message>
     <message>
       <source>vuviz_helpText_1046_curvemeaswave_PopText_73</source>
-      <translation type="unfinished">Wavelength at which the standards and samples are measured.</translation>
+      <translation>ความยาวคลื่นที่ใช้วัดสารมาตรฐานและตัวอย่าง</translation>
     </message>
     <message>
       <source>vuviz_helpText_1047_curvereslimits</source>
-      <translation type="unfinished">Check the result against lower and upper limits.</translation>
+      <translation>ตรวจสอบผลเทียบกับขีดจำกัดล่างและบน</translation>
     </message>
     <message>
       <source>vuviz_helpText_1048_curvelowerlimit</source>
-      <translation type="unfinished">Lower limit of the result.</translation>
+      <translation>ขีดจำกัดล่างของผล</translation>
     </message>
     <message>
       <source>vuviz_helpText_1049_curveupperlimit</source>
-      <translation type="unfinished">Upper limit of the result.</translation>
+      <translation>ขีดจำกัดบนของผล</translation>
     </message>
     <message>
       <source>vuviz_helpText_1050_calibcurve_PopText_74</source>
-      <translation type="unfinished">Type of the calibration curve: linear, quadratic or cubic.</translation>
+      <translation>ชนิดของกราฟสอบเทียบ: เชิงเส้น กำลังสอง หรือกำลังสาม</translation>
     </message>
     <message>
       <source>vuviz_helpText_1051_forcezero_PopText_75</source>
-      <translation type="unfinished">Force the calibration curve through zero.</translation>
+      <translation>บังคับให้กราฟสอบเทียบผ่านศูนย์</translation>
     </message>
     <message>
       <source>vuviz_helpText_1052_curvedataponits</source>
-      <translation type="unfinished">Standards of the calibration curve with their concentrations and absorbances.</translation>
+      <translation>สารมาตรฐานของกราฟสอบเทียบพร้อมความเข้มข้นและค่าดูดกลืนแสง</translation>
     </message>
     <message>
       <source>vuviz_helpText_1053_performanceprinter</source>
-      <translation type="unfinished">Printout of the performance test results.</translation>
+      <translation>การพิมพ์ผลการทดสอบสมรรถนะ</translation>
     </message>
     <message>
       <source>vuviz_helpText_1054_straylight_wavelength</source>
-      <translation type="unfinished">Wavelength of the stray light test.</translation>
+      <translation>ความยาวคลื่นของการทดสอบแสงหลง</translation>
     </message>
     <message>
       <source>vuviz_helpText_1055_drift_wavelength</source>
-      <translation type="unfinished">Wavelength of the drift test.</translation>
+      <translation>ความยาวคลื่นของการทดสอบดริฟท์</translation>
     </message>
     <message>
       <source>vuviz_helpText_1056_photoaccurcy_refvalue</source>
-      <translation type="unfinished">Reference values of the photometric accuracy test.</translation>
+      <translation>ค่าอ้างอิงของการทดสอบความแม่นยำโฟโตเมตริก</translation>
     </message>
     <message>
       <source>vuviz_helpText_1057_noise_wavelength</source>
-      <translation type="unfinished">Wavelength of the noise test.</translation>
+      <translation>ความยาวคลื่นของการทดสอบนอยส์</translation>
     </message>
     <message>
       <source>vuviz_helpText_1058_perhp_printer</source>
-      <translation type="unfinished">State of the printer connection.</translation>
+      <translation>สถานะการเชื่อมต่อเครื่องพิมพ์</translation>
     </message>
     <message>
       <source>vuviz_helpText_1059_perhp_usb</source>
-      <translation type="unfinished">State of the USB flash drive.</translation>
+      <translation>สถานะของแฟลชไดรฟ์ USB</translation>
     </message>
     <message>
       <source>vuviz_helpText_1060_perhp_kovadirect</source>
-      <translation type="unfinished">State of the connection to KovaDirect.</translation>
+      <translation>สถานะการเชื่อมต่อกับ KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_helpText_1061_perhp_barcode</source>
-      <translation type="unfinished">State of the USB barcode reader.</translation>
+      <translation>สถานะของเครื่องอ่านบาร์โค้ด USB</translation>
     </message>
     <message>
       <source>vuviz_helpText_1062_perhp_tkkit</source>
-      <translation type="unfinished">State of the internal barcode reader for test kits.</translation>
+      <translation>สถานะของเครื่องอ่านบาร์โค้ดภายในสำหรับชุดทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_helpText_1063_spectro_sampleid</source>
-      <translation type="unfinished">Sample identification of test kit measurements.</translation>
+      <translation>การระบุตัวอย่างสำหรับการวัดด้วยชุดทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_helpText_1064_general_export</source>
-      <translation type="unfinished">Export of the results after the measurement.</translation>
+      <translation>การส่งออกผลหลังการวัด</translation>
     </message>
     <message>
       <source>vuviz_helpText_1065_spectrocitation</source>
-      <translation type="unfinished">Form in which the result is cited.</translation>
+      <translation>รูปแบบการแสดงผล</translation>
     </message>
     <message>
       <source>vuviz_helpText_1066_photoaccurcy_refwave</source>
-      <translation type="unfinished">Reference wavelength of the test point.</translation>
+      <translation>ความยาวคลื่นอ้างอิงของจุดทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_helpText_1067_photoaccurcy_refabs</source>
-      <translation type="unfinished">Reference absorbance of the test point.</translation>
+      <translation>ค่าดูดกลืนแสงอ้างอิงของจุดทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_helpText_1068_quantAandTname</source>
-      <translation type="unfinished">Name of the wavelength.</translation>
+      <translation>ชื่อของความยาวคลื่น</translation>
     </message>
     <message>
       <source>vuviz_helpText_1069_quantAandTvalue</source>
-      <translation type="unfinished">Wavelength in nm.</translation>
+      <translation>ความยาวคลื่น หน่วย nm</translation>
     </message>
     <message>
       <source>vuviz_helpText_1070_quantauxname</source>
-      <translation type="unfinished">Name of the auxiliary value.</translation>
+      <translation>ชื่อของค่าเสริม</translation>
     </message>
     <message>
       <source>vuviz_helpText_1071_quantauxvalue</source>
-      <translation type="unfinished">Default of the auxiliary value.</translation>
+      <translation>ค่าเริ่มต้นของค่าเสริม</translation>
     </message>
     <message>
       <source>vuviz_helpText_1072_resformula</source>
-      <translation type="unfinished">Formula of the result.</translation>
+      <translation>สูตรของผล</translation>
     </message>
     <message>
       <source>vuviz_helpText_1073_datapointmeas</source>
-      <translation type="unfinished">Measurements per data point.</translation>
+      <translation>จำนวนการวัดต่อจุดข้อมูล</translation>
     </message>
     <message>
       <source>vuviz_helpText_1074_concentration</source>
-      <translation type="unfinished">Concentration of the standard.</translation>
+      <translation>ความเข้มข้นของสารมาตรฐาน</translation>
     </message>
     <message>
       <source>vuviz_helpText_1075_datapointabsorb</source>
-      <translation type="unfinished">Absorbance of the standard.</translation>
+      <translation>ค่าดูดกลืนแสงของสารมาตรฐาน</translation>
     </message>
     <message>
       <source>vuviz_helpText_1076_formula_res_name</source>
-      <translation type="unfinished">Name of the result.</translation>
+      <translation>ชื่อของผล</translation>
     </message>
     <message>
       <source>vuviz_helpText_1077_formula_res_unit</source>
-      <translation type="unfinished">Unit of the result.</translation>
+      <translation>หน่วยของผล</translation>
     </message>
     <message>
       <source>vuviz_helpText_1078_formula_res_limits</source>
-      <translation type="unfinished">Check the result against lower and upper limits.</translation>
+      <translation>ตรวจสอบผลเทียบกับขีดจำกัดล่างและบน</translation>
     </message>
     <message>
       <source>vuviz_helpText_1079__formula_res_lowerlimit</source>
-      <translation type="unfinished">Lower limit of the result.</translation>
+      <translation>ขีดจำกัดล่างของผล</translation>
     </message>
     <message>
       <source>vuviz_helpText_1080__formula_res_upperlimit</source>
-      <translation type="unfinished">Upper limit of the result.</translation>
+      <translation>ขีดจำกัดบนของผล</translation>
     </message>
     <message>
       <source>vuviz_helpText_1081__formula_res_decimal</source>
-      <translation type="unfinished">Number of decimals of the result.</translation>
+      <translation>จำนวนทศนิยมของผล</translation>
     </message>
     <message>
       <source>vuviz_1082_initialOperation</source>
-      <translation type="unfinished">Initial operation</translation>
+      <translation>เริ่มใช้งานครั้งแรก</translation>
     </message>
     <message>
       <source>vuviz_1083_lastService</source>
-      <translation type="unfinished">Last service</translation>
+      <translation>บริการครั้งล่าสุด</translation>
     </message>
     <message>
       <source>vuviz_1084_serviceLife</source>
-      <translation type="unfinished">Service life</translation>
+      <translation>รอบบริการ</translation>
     </message>
     <message>
       <source>vuviz_1085_nextService</source>
-      <translation type="unfinished">Next service</translation>
+      <translation>บริการครั้งถัดไป</translation>
     </message>
     <message>
       <source>vuviz_1086_reminder</source>
-      <translation type="unfinished">Reminder</translation>
+      <translation>การเตือน</translation>
     </message>
     <message>
       <source>vuviz_1087_daysBeforeExpiry</source>
-      <translation type="unfinished">Days before expiry</translation>
+      <translation>วันก่อนครบกำหนด</translation>
     </message>
     <message>
       <source>vuviz_helpText_1088_initialOperation</source>
-      <translation type="unfinished">Date of the first operation of the instrument.</translation>
+      <translation>วันที่เริ่มใช้งานเครื่องครั้งแรก</translation>
     </message>
     <message>
       <source>vuviz_helpText_1089_lastService</source>
-      <translation type="unfinished">Date of the last service.</translation>
+      <translation>วันที่บริการครั้งล่าสุด</translation>
     </message>
     <message>
       <source>vuviz_helpText_1090_serviceLife</source>
-      <translation type="unfinished">Days between two services.</translation>
+      <translation>จำนวนวันระหว่างการบริการสองครั้ง</translation>
     </message>
     <message>
       <source>vuviz_helpText_1091_nextService</source>
-      <translation type="unfinished">Date on which the next service is due.</translation>
+      <translation>วันที่ครบกำหนดบริการครั้งถัดไป</translation>
     </message>
     <message>
       <source>vuviz_helpText_1092_reminder</source>
-      <translation type="unfinished">Remind before the service is due.</translation>
+      <translation>เตือนก่อนครบกำหนดบริการ</translation>
     </message>
     <message>
       <source>vuviz_helpText_1093_daysBeforeExpiry</source>
-      <translation type="unfinished">Days before the due date on which the reminder appears.</translation>
+      <translation>จำนวนวันก่อนวันครบกำหนดที่การเตือนจะแสดง</translation>
     </message>
     <message>
       <source>vuviz_1094_serviceSettings_pageTitle</source>
-      <translation type="unfinished">Service settings</translation>
+      <translation>การตั้งค่าบริการ</translation>
     </message>
     <message>
       <source>vuviz_1095_serviceHistory_pageTitle</source>
-      <translation type="unfinished">Service history</translation>
+      <translation>ประวัติบริการ</translation>
     </message>
     <message>
       <source>vuviz_1128_empty_the_holder_text</source>
-      <translation type="unfinished">Empty the cuvette holder.</translation>
+      <translation>โปรดนำของออกจากที่ยึดคิวเวตต์</translation>
     </message>
     <message>
       <source>vuviz_settings_lamp_sleep_mode</source>
-      <translation type="unfinished">Lamp sleep mode</translation>
+      <translation>โหมดพักหลอดไฟ</translation>
     </message>
     <message>
       <source>vuviz_update_title_str</source>
-      <translation type="unfinished">Update</translation>
+      <translation>อัปเดต</translation>
     </message>
     <message>
       <source>vuviz_export_successful_PopText_514</source>
-      <translation type="unfinished">The export was successful.</translation>
+      <translation>ส่งออกสำเร็จ</translation>
     </message>
     <message>
       <source>vuviz_abs_max_dev_str</source>
-      <translation type="unfinished">Abs. max. dev.</translation>
+      <translation>เบี่ยงเบนสูงสุด Abs.</translation>
     </message>
     <message>
       <source>vuviz_tran_max_dev_str</source>
-      <translation type="unfinished">Transm. max. dev.</translation>
+      <translation>เบี่ยงเบนสูงสุด %T</translation>
     </message>
     <message>
       <source>vuviz_max_lamda_str</source>
-      <translation type="unfinished">λ max</translation>
+      <translation>λ สูงสุด</translation>
     </message>
     <message>
       <source>vuviz_min_lamda_str</source>
-      <translation type="unfinished">λ min</translation>
+      <translation>λ ต่ำสุด</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_expired_text</source>
-      <translation type="unfinished">EXPIRED</translation>
+      <translation>หมดอายุ</translation>
     </message>
     <message>
       <source>vuviz_ref_wavelengths_text</source>
-      <translation type="unfinished">Ref.
-wave-
-lengths</translation>
+      <translation>ความ
+ยาวคลื่น
+อ้างอิง</translation>
     </message>
     <message>
       <source>vuviz_1129_results_history_text</source>
-      <translation type="unfinished">Results history</translation>
+      <translation>ประวัติผล</translation>
     </message>
     <message>
       <source>vuviz_1130_optical_unit_update_PopText_515</source>
-      <translation type="unfinished">The optical unit firmware is being updated. Do not switch the instrument off.</translation>
+      <translation>กำลังอัปเดตเฟิร์มแวร์ชุดออปติคัล ห้ามปิดเครื่อง</translation>
     </message>
     <message>
       <source>vuviz_1131_usb_not_ready_require_PopText_516</source>
-      <translation type="unfinished">USB flash drive is not ready. Wait a few seconds and try again.</translation>
+      <translation>แฟลชไดรฟ์ USB ยังไม่พร้อม โปรดรอสักครู่แล้วลองอีกครั้ง</translation>
     </message>
     <message>
       <source>vuviz_1132_init_failed_require_restart_PopText_517</source>
-      <translation type="unfinished">Because instrument initialization failed, measurements are not currently possible. Restart the instrument. If the error persists, contact your VELDACOR service representative.</translation>
+      <translation>เนื่องจากการเริ่มต้นเครื่องล้มเหลว จึงไม่สามารถวัดได้ในขณะนี้ โปรดรีสตาร์ทเครื่อง หากข้อผิดพลาดยังคงอยู่ โปรดติดต่อตัวแทนบริการ VELDACOR</translation>
     </message>
     <message>
       <source>vuviz_1133_light_source_run_out_PopText_518</source>
-      <translation type="unfinished">The lamp has reached the end of its lifespan. Replace the lamp immediately. Click 'Continue' to return to the home screen.</translation>
+      <translation>หลอดไฟหมดอายุการใช้งานแล้ว โปรดเปลี่ยนหลอดไฟทันที คลิก 'ดำเนินการต่อ' เพื่อกลับสู่หน้าจอหลัก</translation>
     </message>
     <message>
       <source>vuviz_1134_methodlist_refValues_text</source>
-      <translation type="unfinished">Reference values</translation>
+      <translation>ค่าอ้างอิง</translation>
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
-      <translation type="unfinished">Updating the optical unit firmware...</translation>
+      <translation>กำลังอัปเดตเฟิร์มแวร์ชุดออปติคัล...</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation type="unfinished">USB connection</translation>
+      <translation>การเชื่อมต่อ USB</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
-      <translation type="unfinished">Lot ID</translation>
+      <translation>รหัสล็อต</translation>
     </message>
     <message>
       <source>vuviz_1138_continue_anyway_button_text</source>
-      <translation type="unfinished">Continue anyway</translation>
+      <translation>ดำเนินการต่อเลย</translation>
     </message>
     <message>
       <source>vuviz_1139_enter_formula_text</source>
-      <translation type="unfinished">Enter formula</translation>
+      <translation>ป้อนสูตร</translation>
     </message>
     <message>
       <source>vuviz_1140_hesk_interrupt_restart_PopText_519</source>
-      <translation type="unfinished">Hesk communication interrupted. Restart the instrument.</translation>
+      <translation>การสื่อสาร Hesk ขัดข้อง โปรดรีสตาร์ทเครื่อง</translation>
     </message>
     <message>
       <source>vuviz_1141_back_home_screen_PopText_520</source>
-      <translation type="unfinished">Return to the home screen to start service.</translation>
+      <translation>กลับสู่หน้าจอหลักเพื่อเริ่มบริการ</translation>
     </message>
     <message>
       <source>vuviz_1142_PT_method_name_BF</source>
-      <translation type="unfinished">Baseline flatness</translation>
+      <translation>ความเรียบของเบสไลน์</translation>
     </message>
     <message>
       <source>vuviz_1143_PT_method_name_WA</source>
-      <translation type="unfinished">Wavelength accuracy</translation>
+      <translation>ความแม่นยำ λ</translation>
     </message>
     <message>
       <source>vuviz_1144_PT_method_name_PA</source>
-      <translation type="unfinished">Photometric accuracy</translation>
+      <translation>ความแม่นยำโฟโตเมตริก</translation>
     </message>
     <message>
       <source>vuviz_1145_Concentration_Abbr_text</source>
-      <translation type="unfinished">Conc.</translation>
+      <translation>เข้มข้น</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation type="unfinished">%1 days before expiry. More information can be found under Setup &gt; Toolbox &gt; QD-Service &gt; Settings.</translation>
+      <translation>เหลือ %1 วันก่อนครบกำหนด ดูข้อมูลเพิ่มเติมได้ที่ ตั้งค่าระบบ &gt; กล่องเครื่องมือ &gt; QD-Service &gt; การตั้งค่า</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>
-      <translation type="unfinished">Service is due.</translation>
+      <translation>ถึงกำหนดบริการแล้ว</translation>
     </message>
     <message>
       <source>vuviz_1098_days_text</source>
-      <translation type="unfinished">days</translation>
+      <translation>วัน</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1099_opticalunitFwold</source>
-      <translation type="unfinished">The recent instrument firmware update requires updating to the complementary optical unit firmware.</translation>
+      <translation>การอัปเดตเฟิร์มแวร์เครื่องล่าสุดต้องอัปเดตเฟิร์มแวร์ชุดออปติคัลที่เข้ากันด้วย</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1100_instrumentFwold</source>
-      <translation type="unfinished">The recent optical-unit firmware update requires updating to the complementary instrument firmware.</translation>
+      <translation>การอัปเดตเฟิร์มแวร์ชุดออปติคัลล่าสุดต้องอัปเดตเฟิร์มแวร์เครื่องที่เข้ากันด้วย</translation>
     </message>
     <message>
       <source>vuviz_1101_compatibilitytitle</source>
-      <translation type="unfinished">Firmware compatibility</translation>
+      <translation>ความเข้ากันได้ของเฟิร์มแวร์</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1102_printercheck_108</source>
-      <translation type="unfinished">The printer test page has been printed.</translation>
+      <translation>พิมพ์หน้าทดสอบเครื่องพิมพ์แล้ว</translation>
     </message>
     <message>
       <source>vuviz_1105_overwriting_method_PopTitle</source>
-      <translation type="unfinished">Overwrite method</translation>
+      <translation>เขียนทับวิธี</translation>
     </message>
     <message>
       <source>vuviz_1106_overwriting_method_PopText_265</source>
-      <translation type="unfinished">Do you want to overwrite method «%1» on position %2 by method «%3» from the USB flash drive?</translation>
+      <translation>ต้องการเขียนทับวิธี «%1» ที่ตำแหน่ง %2 ด้วยวิธี «%3» จากแฟลชไดรฟ์ USB หรือไม่</translation>
     </message>
     <message>
       <source>vuviz_1107_enable_data_export_to_KovaDirect_PopText_7</source>
-      <translation type="unfinished">Do you want to enable data export to KovaDirect?
-Connection to KovaDirect will be required.</translation>
+      <translation>ต้องการเปิดใช้การส่งออกข้อมูลไปยัง KovaDirect หรือไม่
+จำเป็นต้องเชื่อมต่อกับ KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_1109_lamp_usage_reset_PopText_251</source>
-      <translation type="unfinished">The lamp usage counters have been reset.</translation>
+      <translation>รีเซ็ตตัวนับการใช้หลอดไฟแล้ว</translation>
     </message>
     <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
-      <translation type="unfinished">Connect a USB flash drive with the update file.</translation>
+      <translation>โปรดเชื่อมต่อแฟลชไดรฟ์ USB ที่มีไฟล์อัปเดต</translation>
     </message>
     <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
-      <translation type="unfinished">No method available</translation>
+      <translation>ไม่มีวิธีที่ใช้ได้</translation>
     </message>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
-      <translation type="unfinished">There is no method at this position.</translation>
+      <translation>ไม่มีวิธีที่ตำแหน่งนี้</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>
-      <translation type="unfinished">Open</translation>
+      <translation>เปิดอยู่</translation>
     </message>
     <message>
       <source>vuviz_1147_Lid_Close_text</source>
-      <translation type="unfinished">Closed</translation>
+      <translation>ปิดอยู่</translation>
     </message>
     <message>
       <source>vuviz_1148_Baseline_adjustment_text</source>
-      <translation type="unfinished">Baseline adjustment</translation>
+      <translation>ปรับตั้งเบสไลน์</translation>
     </message>
     <message>
       <source>vuviz_1149_Lid_status_text</source>
-      <translation type="unfinished">Lid status</translation>
+      <translation>สถานะฝา</translation>
     </message>
     <message>
       <source>vuviz_1150_Barcode_text</source>
-      <translation type="unfinished">Barcode</translation>
+      <translation>บาร์โค้ด</translation>
     </message>
     <message>
       <source>vuviz_1151_Sample_holder_position_text</source>
-      <translation type="unfinished">Sample holder position</translation>
+      <translation>ตำแหน่งที่ยึดตัวอย่าง</translation>
     </message>
     <message>
       <source>vuviz_1152_Filter_position_text</source>
-      <translation type="unfinished">Filter position</translation>
+      <translation>ตำแหน่งฟิลเตอร์</translation>
     </message>
     <message>
       <source>vuviz_1153_Current_wavelength_text</source>
-      <translation type="unfinished">Current wavelength</translation>
+      <translation>ความยาวคลื่นปัจจุบัน</translation>
     </message>
     <message>
       <source>vuviz_1154_Current_sample_energy_text</source>
-      <translation type="unfinished">Current sample energy</translation>
+      <translation>พลังงานตัวอย่างปัจจุบัน</translation>
     </message>
     <message>
       <source>vuviz_1155_Current_reference_energy_text</source>
-      <translation type="unfinished">Current reference energy</translation>
+      <translation>พลังงานอ้างอิงปัจจุบัน</translation>
     </message>
     <message>
       <source>vuviz_1156_Current_gain_text</source>
-      <translation type="unfinished">Current gain</translation>
+      <translation>เกนปัจจุบัน</translation>
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation type="unfinished">A critical system or hardware error happened on the instrument.</translation>
+      <translation>เกิดข้อผิดพลาดร้ายแรงของระบบหรือฮาร์ดแวร์ในเครื่อง</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>
-      <translation type="unfinished">Operators</translation>
+      <translation>ตัวดำเนินการ</translation>
     </message>
     <message>
       <source>vuviz_1162_downgrade_instrument_text_PopText_530</source>
-      <translation type="unfinished">Because instrument firmware was downgraded, the old methods and results are deleted.</translation>
+      <translation>เนื่องจากมีการดาวน์เกรดเฟิร์มแวร์เครื่อง วิธีและผลเดิมจะถูกลบ</translation>
     </message>
     <message>
       <source>vuviz_1163_History_Reach50_text_PopText_531</source>
-      <translation type="unfinished">More than %1 results have been saved. It may slow down device response. Suggest to delete the results.</translation>
+      <translation>บันทึกผลไว้มากกว่า %1 รายการแล้ว อาจทำให้เครื่องตอบสนองช้าลง แนะนำให้ลบผล</translation>
     </message>
     <message>
       <source>vuviz_1164_History_Export_WaitStr</source>
-      <translation type="unfinished">Exporting...  Please wait. Window will close automatically.</translation>
+      <translation>กำลังส่งออก...  โปรดรอ หน้าต่างจะปิดเองโดยอัตโนมัติ</translation>
     </message>
     <message>
       <source>vuviz_spectro_analyte_absorbance_text</source>
-      <translation type="unfinished">Analyte absorbance</translation>
+      <translation>ค่าดูดกลืนแสงสารที่วิเคราะห์</translation>
     </message>
     <message>
       <source>vuviz_1016_method_list_favorites</source>
-      <translation type="unfinished">Favorites</translation>
+      <translation>รายการโปรด</translation>
     </message>
     <message>
       <source>vuviz_1020_imp_exp_text</source>
-      <translation type="unfinished">Import/Export</translation>
+      <translation>นำเข้า/ส่งออก</translation>
     </message>
     <message>
       <source>vuviz_1025_catalog_text</source>
-      <translation type="unfinished">Catalog</translation>
+      <translation>แคตตาล็อก</translation>
     </message>
     <message>
       <source>vuviz_1108_data_unable_transmitted_to_kovadirect_PopText_161</source>
-      <translation type="unfinished">The data could not be sent to KovaDirect.</translation>
+      <translation>ไม่สามารถส่งข้อมูลไปยัง KovaDirect ได้</translation>
     </message>
     <message>
       <source>vuviz_1110_cuvette_allowed_perforemance_PopText_239</source>
-      <translation type="unfinished">Only 10 mm cuvettes are allowed for performance tests.</translation>
+      <translation>การทดสอบสมรรถนะใช้ได้เฉพาะคิวเวตต์ 10 mm</translation>
     </message>
     <message>
       <source>vuviz_1113_tervalin_method_update_failed_154</source>
-      <translation type="unfinished">The Tervalin® method update failed.</translation>
+      <translation>การอัปเดตวิธี Tervalin® ล้มเหลว</translation>
     </message>
     <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
-      <translation type="unfinished">Lid open</translation>
+      <translation>ฝาเปิด</translation>
     </message>
     <message>
       <source>vuviz_1115_lid_detected_open_PopText_502</source>
-      <translation type="unfinished">The lid was opened. Close the lid.</translation>
+      <translation>ฝาถูกเปิด โปรดปิดฝา</translation>
     </message>
     <message>
       <source>vuviz_1158_KDError_WrongData_text</source>
-      <translation type="unfinished">Wrong data from KovaDirect.</translation>
+      <translation>ข้อมูลจาก KovaDirect ไม่ถูกต้อง</translation>
     </message>
     <message>
       <source>vuviz_1159_KDError_Busy_text</source>
-      <translation type="unfinished">The instrument is busy.</translation>
+      <translation>เครื่องไม่ว่าง</translation>
     </message>
     <message>
       <source>vuviz_1160_KDError_WrongState_text</source>
-      <translation type="unfinished">The instrument state does not allow the command.</translation>
+      <translation>สถานะเครื่องไม่อนุญาตคำสั่งนี้</translation>
     </message>
     <message>
       <source>vuviz_absorbance_A0</source>
-      <translation type="unfinished">A₀</translation>
+      <translation>A₀</translation>
     </message>
     <message>
       <source>vuviz_absorbance_A1</source>
-      <translation type="unfinished">A₁</translation>
+      <translation>A₁</translation>
     </message>
     <message>
       <source>vuviz_absorbance_A2</source>
-      <translation type="unfinished">A₂</translation>
+      <translation>A₂</translation>
     </message>
     <message>
       <source>vuviz_absorbance_A3</source>
-      <translation type="unfinished">A₃</translation>
+      <translation>A₃</translation>
     </message>
     <message>
       <source>vuviz_color_enter_sample_weight_str</source>
-      <translation type="unfinished">Enter the sample weight.</translation>
+      <translation>โปรดป้อนน้ำหนักตัวอย่าง</translation>
     </message>
     <message>
       <source>vuviz_colorresult_x_text</source>
-      <translation type="unfinished">x</translation>
+      <translation>x</translation>
     </message>
     <message>
       <source>vuviz_colorresult_y_text</source>
-      <translation type="unfinished">y</translation>
+      <translation>y</translation>
     </message>
     <message>
       <source>vuviz_colorresult_z_text</source>
-      <translation type="unfinished">z</translation>
+      <translation>z</translation>
     </message>
     <message>
       <source>vuviz_common_kova_uv_text</source>
-      <translation type="unfinished">Kova UV</translation>
+      <translation>Kova UV</translation>
     </message>
     <message>
       <source>vuviz_common_limitltatus_footer_label</source>
-      <translation type="unfinished">Limit status</translation>
+      <translation>สถานะขีดจำกัด</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_straylightStr</source>
-      <translation type="unfinished">Stray light</translation>
+      <translation>แสงหลง</translation>
     </message>
     <message>
       <source>vuviz_error_fw_update_file_not_available_title</source>
-      <translation type="unfinished">Firmware update file not available</translation>
+      <translation>ไม่มีไฟล์อัปเดตเฟิร์มแวร์</translation>
     </message>
     <message>
       <source>vuviz_error_usb_stick_not_available_title</source>
-      <translation type="unfinished">USB flash drive not available</translation>
+      <translation>ไม่มีแฟลชไดรฟ์ USB ที่ใช้ได้</translation>
     </message>
     <message>
       <source>vuviz_kd_error_instrument_not_under_expert_mode_title</source>
-      <translation type="unfinished">The instrument is not in expert mode.</translation>
+      <translation>เครื่องไม่ได้อยู่ในโหมดผู้เชี่ยวชาญ</translation>
     </message>
     <message>
       <source>vuviz_no_usb_stick_connected_PopText_12</source>
-      <translation type="unfinished">No USB flash drive is connected. Connect a USB flash drive.</translation>
+      <translation>ไม่ได้เชื่อมต่อแฟลชไดรฟ์ USB โปรดเชื่อมต่อแฟลชไดรฟ์ USB</translation>
     </message>
     <message>
       <source>vuviz_no_usb_stick_connected_title_text</source>
-      <translation type="unfinished">No USB flash drive</translation>
+      <translation>ไม่มีแฟลชไดรฟ์ USB</translation>
     </message>
     <message>
       <source>vuviz_popup_curve_nodatapoints_content_text</source>
-      <translation type="unfinished">The curve has no data points.</translation>
+      <translation>กราฟไม่มีจุดข้อมูล</translation>
     </message>
     <message>
       <source>vuviz_popup_curve_nodatapoints_title_text</source>
-      <translation type="unfinished">No data points</translation>
+      <translation>ไม่มีจุดข้อมูล</translation>
     </message>
     <message>
       <source>vuviz_popup_fomula_error_text</source>
-      <translation type="unfinished">Formula error</translation>
+      <translation>สูตรผิดพลาด</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_diffversionerror_info_512</source>
-      <translation type="unfinished">The update file is for a different version.</translation>
+      <translation>ไฟล์อัปเดตเป็นของเวอร์ชันอื่น</translation>
     </message>
     <message>
       <source>vuviz_result_absorbance_a_text</source>
-      <translation type="unfinished">Absorbance [A]</translation>
+      <translation>ค่าดูดกลืนแสง [A]</translation>
     </message>
     <message>
       <source>vuviz_result_namenum_label</source>
-      <translation type="unfinished">Result name %1</translation>
+      <translation>ชื่อผล %1</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_categories_text</source>
-      <translation type="unfinished">Categories</translation>
+      <translation>หมวดหมู่</translation>
     </message>
     <message>
       <source>vuviz_result_transmittance_t_text</source>
-      <translation type="unfinished">Transmittance [%T]</translation>
+      <translation>ค่าส่องผ่านแสง [%T]</translation>
     </message>
     <message>
       <source>vuviz_result_wavelengths_text</source>
-      <translation type="unfinished">Wavelengths</translation>
+      <translation>ความยาวคลื่น</translation>
     </message>
   </context>
 </TS>
