@@ -43,3 +43,17 @@ TEST(TextPlace, FitsByWidthOnOneLineAndByLinesWhenWrapped)
     for (const auto& c : cases)
         EXPECT_EQ(translator::overflowIn(QString::fromUtf8(c.text), c.place).isEmpty(), c.fits) << c.text;
 }
+
+TEST(TextPlace, ATallerFallbackScriptCountsByLines)
+{
+    // Japanese comes from the CJK face, whose lines are taller than the
+    // page's face sets: two wrapped lines still fit a two-line place.
+    testsupport::guiApplication();
+    const QString text = QString::fromUtf8("メソッド開始");
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(14);
+    const int half = QFontMetrics(font).horizontalAdvance(text.left(4)) + 2;
+    EXPECT_TRUE(translator::overflowIn(text, {QStringLiteral("Noto Sans"), 14, false, half, 2}).isEmpty());
+    EXPECT_FALSE(translator::overflowIn(text, {QStringLiteral("Noto Sans"), 14, false, half, 1}).isEmpty());
+}

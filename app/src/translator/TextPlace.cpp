@@ -4,6 +4,10 @@
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace translator {
 
@@ -53,16 +57,31 @@ QString overflowIn(const QString& text, const TextPlace& place)
         }
         return QString();
     }
-    const QRect box =
-        metrics.boundingRect(QRect(0, 0, place.width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, plain);
-    // A box of n lines is n line spacings high, give or take the pixel the
-    // metrics round up.
-    const int height = place.lines * metrics.lineSpacing() + 1;
-    if (box.width() <= place.width && box.height() <= height)
+    // Wrapped as the page wraps it, at word boundaries: the text fits when
+    // it takes no more lines than the place shows and no word is wider than
+    // the place. Lines are counted, not pixels, as a script drawn from a
+    // fallback face (CJK, Thai) sets taller lines than the page's own face.
+    QString wrapped = plain;
+    wrapped.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(wrapped, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    int lines = 0;
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(place.width);
+        widest = std::max(widest, line.naturalTextWidth());
+        ++lines;
+    }
+    layout.endLayout();
+    const int width = static_cast<int>(std::ceil(widest));
+    if (width <= place.width && lines <= place.lines)
         return QString();
-    return QStringLiteral("%1x%2 px in %3 px by %4 lines (%5 %6 px)")
-        .arg(box.width())
-        .arg(box.height())
+    return QStringLiteral("%1 lines, %2 px wide, in %3 px by %4 lines (%5 %6 px)")
+        .arg(lines)
+        .arg(width)
         .arg(place.width)
         .arg(place.lines)
         .arg(family)
