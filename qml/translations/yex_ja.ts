@@ -1745,7 +1745,7 @@
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>メソッド編集</translation>
+      <translation>編集</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
