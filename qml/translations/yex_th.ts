@@ -209,7 +209,7 @@
     </message>
     <message>
       <source>vuviz_result_lamada_corr_text</source>
-      <translation>แก้ λ</translation>
+      <translation>λ ที่แก้ไข</translation>
     </message>
     <message>
       <source>vuviz_pop_measureblank_text</source>
@@ -913,7 +913,7 @@
     </message>
     <message>
       <source>vuviz_result_lamada_meas_text</source>
-      <translation>λ วัด</translation>
+      <translation>λ ที่วัด</translation>
     </message>
     <message>
       <source>vuviz_result_curve_text</source>
@@ -3829,7 +3829,7 @@
     </message>
     <message>
       <source>vuviz_common_dev_header_label</source>
-      <translation>เบี่ยงเบน</translation>
+      <translation>ค่าเบี่ยงเบน</translation>
     </message>
     <message>
       <source>vuviz_common_abs_header_label</source>
@@ -4283,7 +4283,7 @@
     </message>
     <message>
       <source>vuviz_1145_Concentration_Abbr_text</source>
-      <translation>เข้มข้น</translation>
+      <translation>ความเข้มข้น</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
