@@ -1009,7 +1009,7 @@
     </message>
     <message>
       <source>vuviz_result_spectro_testkitsexpired_text</source>
-      <translation>キット有効期限</translation>
+      <translation>テストキットの有効期限</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_text</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
       <source>vuviz_result_spectro_test_kit_lot_text</source>
-      <translation>キットロット</translation>
+      <translation>テストキットのロット</translation>
     </message>
     <message>
       <source>vuviz_result_transmittance_text</source>
@@ -1173,7 +1173,7 @@
     </message>
     <message>
       <source>vuviz_setup_fwupdate_instrument_text</source>
-      <translation>装置 FW 更新</translation>
+      <translation>装置ファームウェア更新</translation>
     </message>
     <message>
       <source>vuviz_common_date_time_label</source>
@@ -1381,7 +1381,7 @@
     </message>
     <message>
       <source>vuviz_eSensitivity_OwnStr</source>
-      <translation>任意</translation>
+      <translation>ユーザー設定</translation>
     </message>
     <message>
       <source>vuviz_eCuvettePosition_noneStr</source>
@@ -1845,7 +1845,7 @@
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_title_text</source>
-      <translation>ホルダー位置が無効</translation>
+      <translation>ホルダー位置が無効です</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_content_text</source>
@@ -3857,7 +3857,7 @@
     </message>
     <message>
       <source>vuviz_ref_abs_label</source>
-      <translation>参照Abs</translation>
+      <translation>参照吸光度</translation>
     </message>
     <message>
       <source>vuviz_meas_abs_label</source>

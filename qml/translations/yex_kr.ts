@@ -1169,11 +1169,11 @@
     </message>
     <message>
       <source>vuviz_setup_fwupdate_optunit_text</source>
-      <translation>광학 장치 FW 업데이트</translation>
+      <translation>광학 장치 펌웨어 업데이트</translation>
     </message>
     <message>
       <source>vuviz_setup_fwupdate_instrument_text</source>
-      <translation>기기 FW 업데이트</translation>
+      <translation>기기 펌웨어 업데이트</translation>
     </message>
     <message>
       <source>vuviz_common_date_time_label</source>
@@ -1845,7 +1845,7 @@
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_title_text</source>
-      <translation>홀더 위치 오류</translation>
+      <translation>잘못된 홀더 위치</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_content_text</source>
@@ -3857,7 +3857,7 @@
     </message>
     <message>
       <source>vuviz_ref_abs_label</source>
-      <translation>기준 Abs</translation>
+      <translation>기준 흡광도</translation>
     </message>
     <message>
       <source>vuviz_meas_abs_label</source>

@@ -181,11 +181,11 @@
     </message>
     <message>
       <source>vuviz_result_export_direct_text</source>
-      <translation>ส่งออก KovaDirect</translation>
+      <translation>ส่งออกไป KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_result_export_usb_text</source>
-      <translation>ส่งออก USB</translation>
+      <translation>ส่งออกไป USB</translation>
     </message>
     <message>
       <source>vuviz_result_name_label</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
       <source>vuviz_result_lamada_corr_text</source>
-      <translation>แก้ λ</translation>
+      <translation>λ ที่แก้ไข</translation>
     </message>
     <message>
       <source>vuviz_pop_measureblank_text</source>
@@ -913,7 +913,7 @@
     </message>
     <message>
       <source>vuviz_result_lamada_meas_text</source>
-      <translation>λ วัด</translation>
+      <translation>λ ที่วัด</translation>
     </message>
     <message>
       <source>vuviz_result_curve_text</source>
@@ -1173,7 +1173,7 @@
     </message>
     <message>
       <source>vuviz_setup_fwupdate_instrument_text</source>
-      <translation>อัปเดต FW เครื่อง</translation>
+      <translation>อัปเดตเฟิร์มแวร์เครื่อง</translation>
     </message>
     <message>
       <source>vuviz_common_date_time_label</source>
@@ -1757,11 +1757,11 @@
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
-      <translation>แก้ไขทดสอบ</translation>
+      <translation>แก้ไขการทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_performancetest_starttest_text</source>
-      <translation>เริ่มทดสอบ</translation>
+      <translation>เริ่มการทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_performancetest_testpoints_text</source>
@@ -3829,7 +3829,7 @@
     </message>
     <message>
       <source>vuviz_common_dev_header_label</source>
-      <translation>เบี่ยงเบน</translation>
+      <translation>ค่าเบี่ยงเบน</translation>
     </message>
     <message>
       <source>vuviz_common_abs_header_label</source>
@@ -3857,7 +3857,7 @@
     </message>
     <message>
       <source>vuviz_ref_abs_label</source>
-      <translation>A อ้างอิง</translation>
+      <translation>ค่าดูดกลืนอ้างอิง</translation>
     </message>
     <message>
       <source>vuviz_meas_abs_label</source>
@@ -4283,7 +4283,7 @@
     </message>
     <message>
       <source>vuviz_1145_Concentration_Abbr_text</source>
-      <translation>เข้มข้น</translation>
+      <translation>ความเข้มข้น</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>

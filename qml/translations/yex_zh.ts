@@ -2353,7 +2353,7 @@
     </message>
     <message>
       <source>vuviz_os_version_text</source>
-      <translation>OS 版本</translation>
+      <translation>操作系统版本</translation>
     </message>
     <message>
       <source>vuviz_id_mainboard_text</source>
@@ -3857,7 +3857,7 @@
     </message>
     <message>
       <source>vuviz_ref_abs_label</source>
-      <translation>参考Abs</translation>
+      <translation>参考吸光度</translation>
     </message>
     <message>
       <source>vuviz_meas_abs_label</source>
@@ -4436,7 +4436,7 @@
     </message>
     <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
-      <translation>盖子打开</translation>
+      <translation>盖子已打开</translation>
     </message>
     <message>
       <source>vuviz_1115_lid_detected_open_PopText_502</source>
