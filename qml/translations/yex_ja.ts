@@ -1169,7 +1169,7 @@
     </message>
     <message>
       <source>vuviz_setup_fwupdate_optunit_text</source>
-      <translation>光学ユニット FW 更新</translation>
+      <translation>光学ユニットのファームウェア更新</translation>
     </message>
     <message>
       <source>vuviz_setup_fwupdate_instrument_text</source>
@@ -1745,15 +1745,15 @@
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>編集</translation>
+      <translation>メソッド編集</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>開始</translation>
+      <translation>メソッド開始</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>インポート</translation>
+      <translation>メソッドのインポート</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -3697,7 +3697,7 @@
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>キットの 2D コードを読み取ってください。</translation>
+      <translation>テストキットの 2D バーコードを読み取ってください。</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

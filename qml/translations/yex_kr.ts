@@ -1753,7 +1753,7 @@
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>가져오기</translation>
+      <translation>메소드 가져오기</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>

@@ -1169,7 +1169,7 @@
     </message>
     <message>
       <source>vuviz_setup_fwupdate_optunit_text</source>
-      <translation>อัปเดต FW ชุดออปติคัล</translation>
+      <translation>อัปเดตเฟิร์มแวร์ชุดออปติคัล</translation>
     </message>
     <message>
       <source>vuviz_setup_fwupdate_instrument_text</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
       <source>vuviz_1029_test_history_text</source>
-      <translation>ประวัติทดสอบ</translation>
+      <translation>ประวัติการทดสอบ</translation>
     </message>
     <message>
       <source>vuviz_1034_sample_factors_label</source>
