@@ -18,10 +18,11 @@
 //
 // then where the rest lies: before the first command, between commands,
 // after the last answer. The program's log goes to a file of the temporary
-// root. Goal: at most 50 ms.
+// root unless --log names one. Goal: at most 50 ms.
 //
-//   bench_photometric_overhead [--rounds N] [--trace]
-//   (5 measured rounds after one warm-up; --trace prints the last round's events)
+//   bench_photometric_overhead [--rounds N] [--trace] [--log FILE]
+//   (5 measured rounds after one warm-up; --trace prints the last round's
+//   events, --log keeps the program's log in FILE)
 #include "program_run.h"
 #include "support/screen_play.h"
 #include "support/screen_standin.h"
@@ -747,9 +748,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     int rounds = 5;
     bool dump = false;
+    std::string logPath;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--log") == 0 && i + 1 < argc)
+            logPath = argv[++i];
         else if (std::strcmp(argv[i], "--trace") == 0)
             dump = true;
     }
@@ -763,7 +767,8 @@ int main(int argc, char** argv)
     // The program's log goes to a file, as on the instrument; the report
     // keeps standard output.
     std::FILE* report = ::fdopen(::dup(STDOUT_FILENO), "w");
-    const std::string logPath = roots.dataRoot() + "program.log";
+    if (logPath.empty())
+        logPath = roots.dataRoot() + "program.log";
     std::fflush(stdout);
     if (report == nullptr || std::freopen(logPath.c_str(), "w", stdout) == nullptr)
         return 1;
