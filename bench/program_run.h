@@ -85,10 +85,13 @@ private:
 class Simulators
 {
 public:
-    explicit Simulators(const TempRoots& roots)
+    // All of them, or only the named ones.
+    explicit Simulators(const TempRoots& roots,
+                        const std::vector<std::string>& names = {"measurecell-sim", "sim-lineprinter",
+                                                                 "sim-peripheraluc", "sim-barcode",
+                                                                 "sim-poweroff"})
     {
-        for (const char* name :
-             {"measurecell-sim", "sim-lineprinter", "sim-peripheraluc", "sim-barcode", "sim-poweroff"}) {
+        for (const std::string& name : names) {
             auto sim = std::make_unique<QProcess>();
             sim->setStandardOutputFile(QProcess::nullDevice());
             sim->setStandardErrorFile(QProcess::nullDevice());
@@ -100,8 +103,10 @@ public:
         }
         QElapsedTimer timer;
         timer.start();
-        for (const char* link : {"ttyCell", "ttyPeripheralUc"})
-            while (!std::filesystem::exists(roots.devRoot() + link) && timer.elapsed() < 30000)
+        const auto started = [&](const char* name) { return std::count(names.begin(), names.end(), name) != 0; };
+        for (const auto& [name, link] : {std::pair{"measurecell-sim", "ttyCell"},
+                                         std::pair{"sim-peripheraluc", "ttyPeripheralUc"}})
+            while (started(name) && !std::filesystem::exists(roots.devRoot() + link) && timer.elapsed() < 30000)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ~Simulators()

@@ -13,6 +13,7 @@
 #include "methods/MethodHelper.h"
 #include "methods/step_rig.h"
 #include "result/ResultHelper.h"
+#include "support/screen_play.h"
 #include "support/screen_standin.h"
 #include "support/titled_method.h"
 
@@ -27,11 +28,11 @@
 
 namespace steptest {
 
-constexpr std::uint16_t kPathContinue = method::JobMessagePathlengthContinue::kMessageId;   // 8111
-constexpr std::uint16_t kBlankStart = method::JobMessageBlankDone::kMessageId;              // 8113
-constexpr std::uint16_t kMeasurementStart = method::JobMessageMeasurementStart::kMessageId; // 8114
+using testsupport::kBlankStart;
+using testsupport::kGo;
+using testsupport::kMeasurementStart;
+using testsupport::kPathContinue;
 constexpr std::uint16_t kStop = method::JobMessageMeasurementStop::kMessageId;              // 8115
-constexpr std::uint16_t kGo = method::JobMessageMeasurementGo::kMessageId;                  // 8116
 constexpr std::uint16_t kUserStop = 8080;
 constexpr std::uint16_t kGoOn = method::JobMessageContextOperGoOn::kMessageId;             // 8122
 constexpr std::uint16_t kFinish = method::JobMessageContextOperFinish::kMessageId;         // 8123
@@ -50,15 +51,7 @@ template <typename Step> Step* stepOf(method::Method& m)
     return MethodHelper::findMFByType(m, Step::kTypeId, node) >= 0 ? static_cast<Step*>(node.get()) : nullptr;
 }
 
-// The last raised signal of the name, or none.
-inline QVariantList lastArgs(const testsupport::ScreenStandIn& screen, const std::string& signal)
-{
-    const auto raised = screen.raised();
-    for (auto it = raised.rbegin(); it != raised.rend(); ++it)
-        if (it->signal == signal)
-            return it->args;
-    return {};
-}
+using testsupport::lastArgs;
 
 // The arguments of every raising of the signal, in order.
 inline std::vector<QVariantList> argsOf(const testsupport::ScreenStandIn& screen, const std::string& signal)
@@ -76,19 +69,8 @@ inline std::size_t countOf(const testsupport::ScreenStandIn& screen, const std::
     return static_cast<std::size_t>(std::count(names.begin(), names.end(), signal));
 }
 
-// The user of the blank screens: starts the blank once the screen shows a
-// closed lid, goes on to the sample once the blank is done, accepts the
-// optical path.
-inline void playBlankScreen(testsupport::ScreenStandIn& screen)
-{
-    screen.onSignalCall("signal_lid_detected", [&screen] {
-        const QVariantList args = lastArgs(screen, "signal_lid_detected");
-        if (args.value(0).toBool() && args.value(1).toBool())
-            screen.after(0, kBlankStart);
-    });
-    screen.onSignal("signal_blank_analysis_done", kGo);
-    screen.onSignal("signal_cuvette_pos", kPathContinue);
-}
+using testsupport::playBlankScreen;
+using testsupport::playMeasuringScreen;
 
 struct Finished
 {
@@ -146,22 +128,6 @@ inline method::Method codedTestMethod(const std::string& id, const MFTervalinRec
     add<method::MF_Tervalin>(m)->getRecord() = kit;
     add<method::MF_TervalinPhotometric>(m);
     return m;
-}
-
-// The measuring screen's user: once the blank is done, the measurement goes
-// on (8113); after each finished measurement of a series the next starts (8114).
-inline void playMeasuringScreen(testsupport::ScreenStandIn& screen,
-                                const std::function<void()>& beforeGo = {})
-{
-    playBlankScreen(screen);
-    screen.onSignalCall("signal_analysis_finished", [&screen, beforeGo] {
-        if (lastArgs(screen, "signal_analysis_finished").value(0).toBool())
-            return;
-        if (beforeGo)
-            beforeGo();
-        screen.after(0, kBlankStart);
-    });
-    screen.onSignal("signal_measurement_finished", kMeasurementStart);
 }
 
 struct Stored

@@ -1,0 +1,888 @@
+// Overhead of a photometric measurement beyond the cell's answers and the
+// waits the code makes on purpose. Method "101" (photometric, 10 mm cuvette,
+// one sample: its blank, then the sample) runs as a real job in this process
+// against tools/measurecell-sim, its online screens played by the stand-in
+// screen. A tap on the cell's serial line times every command written and
+// every answer read; every sleep of the process is timed with its call site;
+// the cell thread's log marks (monotonic ms) give the tick on which it handed
+// on the end of a streamed operation. Per run:
+//
+//   overhead = job wall time (create -> removed)
+//              - the union of the cell's answer windows: command written ->
+//                last byte of its answer read, for a streamed operation
+//                (blank, measurement) -> its end handed on by the cell
+//                thread on its 200 ms poll tick
+//              - the fixed sleeps of the cell and step code outside them
+//                (the 200 ms reply wait after a cell command, the pauses of
+//                the cuvette-position read, the blank and the report)
+//
+// then where the rest lies: before the first command, between commands,
+// after the last answer. The program's log goes to a file of the temporary
+// root unless --log names one. Goal: at most 50 ms.
+//
+//   bench_photometric_overhead [--rounds N] [--trace] [--log FILE]
+//   (5 measured rounds after one warm-up; --trace prints the last round's
+//   events, --log keeps the program's log in FILE)
+#include "program_run.h"
+#include "support/screen_play.h"
+#include "support/screen_standin.h"
+
+#include "core/mfcall_scheduler.h"
+#include "coreex/CServiceHandler.h"
+#include "device/GpioDriverLevelFiles.h"
+#include "device/SerialDriverLinux.h"
+#include "device/component/DeviceProxyHandlers.h"
+#include "device/component/DriverManager.h"
+#include "device/component/DriverManagerDriverRegistryProxy.h"
+#include "device/component/MeasureCellDelegate.h"
+#include "device/component/MeasureCellProxy.h"
+#include "device/component/MeasureCellVDD.h"
+#include "device/component/MeasureCellVDDProxyProvider.h"
+#include "importexport/FactoryMethods.h"
+#include "job/JobExecutionContext.h"
+#include "job/JobExecutionTarget.h"
+#include "job/JobFactory.h"
+#include "job/JobServiceProxies.h"
+#include "job/OmsJobUserContext.h"
+#include "job/component/IJobServicePlugin.h"
+#include "job/component/JobService.h"
+#include "job/component/JobServiceProxy.h"
+#include "job/component/JobServiceProxyProvider.h"
+#include "methods/MFFactory.h"
+#include "methods/MFStepClasses.h"
+#include "methods/MF_OpticalPath.h"
+#include "methods/MethodHelper.h"
+#include "resource/MethodResourceHandler.h"
+#include "resource/MethodSessions.h"
+#include "resource/ResourceHandlerManager.h"
+#include "resource/ResourceMetaDataList.h"
+#include "resource/ResultResourceHandler.h"
+#include "resource/component/ResourceService.h"
+#include "resource/component/ResourceServiceProxy.h"
+#include "resource/objectstorage/objectstorageapp_sqlite.h"
+#include "resource/objectstorage/objectstoragemanager.h"
+#include "result/ResultFactory.h"
+#include "result/component/ResultService.h"
+#include "result/component/ResultServiceProxyProvider.h"
+#include "result/sample/Sample.h"
+#include "result/sample/SampleFactory.h"
+#include "setup/SystemInfo.h"
+
+#include <QCoreApplication>
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point base, Clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(t - base).count();
+}
+
+// ---------------------------------------------------------------------------
+// The trace: serial writes and reads, sleeps with their call sites.
+
+struct TraceEvent
+{
+    enum Kind
+    {
+        write,
+        read,
+        sleep
+    } kind;
+    Clock::time_point begin;
+    Clock::time_point end;
+    std::string text; // command or answer bytes; the call site of a sleep
+    long thread = static_cast<long>(::gettid());
+};
+
+class Trace
+{
+public:
+    static Trace& instance()
+    {
+        static Trace* trace = new Trace; // sleeps may come after main has returned
+        return *trace;
+    }
+    void setOn(bool on) { m_on.store(on); }
+    bool on() const { return m_on.load(std::memory_order_relaxed); }
+    void add(TraceEvent event)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events.push_back(std::move(event));
+    }
+    std::vector<TraceEvent> take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::exchange(m_events, {});
+    }
+
+private:
+    std::atomic<bool> m_on{false};
+    std::mutex m_mutex;
+    std::vector<TraceEvent> m_events;
+};
+
+// Where a sleep was called: the first two named functions of the program
+// (this one and its libraries) on the stack ("core::thread::sleep <
+// method::MF_Blank::backExecuteImpl"; the tracing itself has no exported
+// names), or "(outside the program)".
+std::string sleepSite()
+{
+    void* frames[16];
+    const int n = ::backtrace(frames, 16);
+    std::string site;
+    int named = 0;
+    for (int i = 1; i < n && named < 2; ++i) {
+        Dl_info info{};
+        // The system's libraries (the C and C++ run-times) are not the program.
+        if (::dladdr(frames[i], &info) == 0 || info.dli_fname == nullptr || info.dli_sname == nullptr ||
+            std::strncmp(info.dli_fname, "/lib", 4) == 0 || std::strncmp(info.dli_fname, "/usr/", 5) == 0)
+            continue;
+        if (std::strcmp(info.dli_sname, "nanosleep") == 0 || std::strcmp(info.dli_sname, "usleep") == 0 ||
+            std::strcmp(info.dli_sname, "clock_nanosleep") == 0)
+            continue;
+        int status = 0;
+        char* plain = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
+        std::string name = status == 0 && plain != nullptr ? plain : info.dli_sname;
+        std::free(plain);
+        if (const auto paren = name.find('('); paren != std::string::npos)
+            name.resize(paren);
+        site += (named++ == 0 ? "" : " < ") + name;
+    }
+    return site.empty() ? "(outside the program)" : site;
+}
+
+template <typename Sleep> int traceSleep(Sleep sleep)
+{
+    if (!Trace::instance().on())
+        return sleep();
+    const Clock::time_point begin = Clock::now();
+    const int rc = sleep();
+    const Clock::time_point end = Clock::now();
+    Trace::instance().add({TraceEvent::sleep, begin, end, sleepSite()});
+    return rc;
+}
+
+template <typename Fn> Fn nextSymbol(const char* name)
+{
+    return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+// Every sleep of the process passes here: std::this_thread::sleep_for and
+// core::thread::sleep end in nanosleep.
+extern "C" int nanosleep(const struct timespec* request, struct timespec* remaining)
+{
+    static const auto real = nextSymbol<int (*)(const timespec*, timespec*)>("nanosleep");
+    return traceSleep([&] { return real(request, remaining); });
+}
+extern "C" int clock_nanosleep(clockid_t clock, int flags, const struct timespec* request,
+                               struct timespec* remaining)
+{
+    static const auto real = nextSymbol<int (*)(clockid_t, int, const timespec*, timespec*)>("clock_nanosleep");
+    return traceSleep([&] { return real(clock, flags, request, remaining); });
+}
+extern "C" int usleep(useconds_t microseconds)
+{
+    static const auto real = nextSymbol<int (*)(useconds_t)>("usleep");
+    return traceSleep([&] { return real(microseconds); });
+}
+
+namespace {
+
+// The cell's serial line with a tap: commands written, answers read.
+class TappedSerialLine : public device::SerialDriverLinux
+{
+public:
+    using SerialDriverLinux::SerialDriverLinux;
+
+    bool write(const void* data, std::uint32_t count, std::uint32_t& written) override
+    {
+        const Clock::time_point begin = Clock::now();
+        const bool ok = SerialDriverLinux::write(data, count, written);
+        if (Trace::instance().on())
+            Trace::instance().add({TraceEvent::write, begin, Clock::now(), printable(data, written)});
+        return ok;
+    }
+    bool read(void* buffer, std::uint32_t count, std::uint32_t& got) override
+    {
+        const Clock::time_point begin = Clock::now();
+        const bool ok = SerialDriverLinux::read(buffer, count, got);
+        if (Trace::instance().on())
+            Trace::instance().add({TraceEvent::read, begin, Clock::now(), printable(buffer, got)});
+        return ok;
+    }
+
+private:
+    static std::string printable(const void* data, std::uint32_t n)
+    {
+        std::string text(static_cast<const char*>(data), std::min<std::uint32_t>(n, 48));
+        for (char& c : text)
+            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e)
+                c = '.';
+        return text;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// The system under measurement.
+
+// Hands the job its service proxies and notes when each job is removed.
+class EndWatch : public job::component::IJobServicePlugin
+{
+public:
+    bool prepareJob(job::AbstractJob& job) override
+    {
+        if (job::JobExecutionContext* context = job.getExecutionContext())
+            context->setServiceProxies(proxies);
+        return true;
+    }
+    void onJobStatusChanged(const job::component::JobStatusEvent& event) override
+    {
+        if (event._new_state != job::eJobStateRemoved)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_removed[event._job_id] = Clock::now();
+        m_changed.notify_all();
+    }
+    void onJobQueueStatusChanged(const job::component::JobQueueStatusEvent&) override {}
+    void onJobMovedInQueue(std::uint16_t, std::uint64_t, std::uint64_t) override {}
+    void onJobQueuesInterrupted(std::uint32_t) override {}
+    void onBeginEditJobQueueEntry(std::uint16_t, std::uint64_t, job::EJobState,
+                                  std::shared_ptr<job::AbstractJob>&) override
+    {
+    }
+
+    // When the job was removed; false when it was not within the limit.
+    bool waitRemoved(std::uint64_t id, Clock::time_point& at, std::chrono::seconds limit)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_changed.wait_for(lock, limit, [&] { return m_removed.count(id) != 0; }))
+            return false;
+        at = m_removed[id];
+        return true;
+    }
+
+    job::JobServiceProxies* proxies = nullptr;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::map<std::uint64_t, Clock::time_point> m_removed;
+};
+
+template <typename T> bool answered(const core::future<T>& future, T& value)
+{
+    return future.get(value, 60000);
+}
+
+bool passed(const core::future<bool>& step)
+{
+    bool ok = false;
+    return answered(step, ok) && ok;
+}
+
+// Hands "key=value" lines to the simulated cell and waits until it took them.
+bool controlCell(const std::string& devRoot, const std::string& lines)
+{
+    const std::string path = devRoot + "ttyCell.ctl";
+    {
+        std::ofstream out(path + ".part");
+        out << lines << '\n';
+    }
+    if (std::rename((path + ".part").c_str(), path.c_str()) != 0)
+        return false;
+    const Clock::time_point limit = Clock::now() + std::chrono::seconds(30);
+    while (std::ifstream(path).good() && Clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !std::ifstream(path).good();
+}
+
+// Store, cell, result and job services on temporary roots, as the program
+// wires them, with the tapped serial line in place of the plain one.
+class PhotometricSystem
+{
+public:
+    explicit PhotometricSystem(const benchsupport::TempRoots& roots) : m_roots(roots)
+    {
+        ::setenv("BRELANTIS_DATA_ROOT", roots.dataRoot().c_str(), 1);
+        ::setenv("BRELANTIS_SYSFS_ROOT", roots.sysfsRoot().c_str(), 1);
+        ::setenv("BRELANTIS_DEV_ROOT", roots.devRoot().c_str(), 1);
+        g_InstrumentType = 2; // the UV edition
+        method::registerStepClasses();
+        MethodHelper::setBeepOutput([](job::JobExecutionContext&, int) {});
+        sample::SampleFactory::getInstance().registerCreator(sample::Sample::kType, &sample::Sample::create);
+        resource::ResourceHandlerManager::clear();
+    }
+    ~PhotometricSystem()
+    {
+        if (m_jobsStarted) {
+            bool ok = false;
+            answered(jobProxy->systemShutdownInProgress(), ok);
+            answered(jobProxy->systemShutdown(), ok);
+        }
+        jobScheduler.stop();
+        if (m_life)
+            passed(m_life->systemShutdown());
+        resultScheduler.stop();
+        cellScheduler.stop();
+        result::ResultFactory::destroyInstance();
+        MethodHelper::setBeepOutput(nullptr);
+        resource::ResourceHandlerManager::clear();
+        objectstorage::objectstoragemanager::destroyInstance();
+    }
+    PhotometricSystem(const PhotometricSystem&) = delete;
+    PhotometricSystem& operator=(const PhotometricSystem&) = delete;
+
+    // Empty when all is up, else what failed.
+    std::string start()
+    {
+        std::filesystem::create_directories(m_roots.dataRoot() + "database");
+        if (!objectstorage::objectstoragemanager::registerStorage(new objectstorage::objectstorageapp_sqlite(
+                m_roots.dataRoot() + "database/database.sqlite", 1)) ||
+            !resource::MethodResourceHandler::registerHandler() ||
+            !resource::ResultResourceHandler::registerHandler() ||
+            !device::component::registerAllDeviceProxyHandlers())
+            return "the store";
+        if (!m_manager.loadConfiguration(std::string(BRELANTIS_SOURCE_DIR) +
+                                         "/resources/config/devices_simulator_linux.xml"))
+            return "the device configuration";
+        bool accepted = false;
+        m_registry->registerDriver(accepted, new TappedSerialLine("ttyCell"));
+        m_registry->registerDriver(accepted, new device::GpioDriverLevelFiles("gpiochip2"));
+        m_registry->registerDriver(accepted, new device::GpioDriverLevelFiles("gpiochip3"));
+        if (resource::ResourceHandlerManager::findHandler(
+                resource::MeasureCellProxy_Session::getResourceType()) == nullptr)
+            resource::ResourceHandlerManager::registerHandler(new resource::MeasureCellProxy_ResourceHandler());
+        m_handler.addScheduler(&cellScheduler, "DriverManagerScheduler", "DriverManagerScheduler");
+        cellScheduler.start();
+        m_cellProvider.setResourceServiceProxy(resources);
+        m_cellProvider.setDriverRegistryProxy(m_registry);
+        m_cell = std::make_unique<device::component::MeasureCellVDD>(&m_cellProvider);
+        m_life = std::make_unique<device::component::MeasureCellVDDLifeCycleProxy>(&cellScheduler, m_cell.get());
+        if (!passed(m_life->systemStartInProgress()) || !m_cell->delegate() ||
+            !m_cell->delegate()->waitConnected(60000))
+            return "the measuring cell";
+        if (!controlCell(m_roots.devRoot(), "position=1\nlid=1"))
+            return "the simulated cell's control";
+
+        m_resultProvider.setResourceServiceProxy(resources);
+        m_resultProvider.setResultServiceInternalProxy(m_resultInternal);
+        result::ResultFactory::destroyInstance(); // the result service registers the creators itself
+        resultScheduler.start();
+        bool ok = false;
+        if (!answered(m_resultProxy->systemStartInProgress(), ok) || !ok)
+            return "the result service";
+
+        m_jobProvider.setJobServiceProxy(jobProxy);
+        m_jobProvider.setJobServiceInternalProxy(m_jobInternal);
+        m_jobProvider.setResourceServiceProxy(resources);
+        m_jobProvider.setResultServiceProxy(m_resultProxy);
+        m_proxies.setResourceServiceProxy(resources);
+        m_proxies.setResultServiceProxy(m_resultProxy);
+        m_proxies.setJobServiceProxy(jobProxy);
+        plugin.proxies = &m_proxies;
+        m_jobService.attachPlugin(&plugin);
+        jobScheduler.start();
+        job::component::EJobServiceStatus registered{};
+        if (!answered(jobProxy->registerJobFactory(std::make_shared<job::JobFactory>()), registered) ||
+            registered != job::component::eJobServiceStatusOk || !answered(jobProxy->systemStartInProgress(), ok) ||
+            !ok || !answered(jobProxy->systemStarted(), ok) || !ok)
+            return "the job service";
+        m_jobsStarted = true;
+        return {};
+    }
+
+    // Stores the method under its title's id, as the method screens do.
+    bool store(const method::Method& m)
+    {
+        resource::MethodAddSession session;
+        resources->requestSession(session);
+        if (!session.isActive())
+            return false;
+        session.getMethod() = m;
+        const bool stored = session.commit();
+        resources->releaseSession(session);
+        return stored;
+    }
+
+    // Starts the method on one sample "S1" in a saved rack with the screen as
+    // the job's user; the job id, 0 when it was not created.
+    std::uint64_t startOn(const method::Method& m, context::ContextBase* screen)
+    {
+        sample::SampleList samples;
+        samples.addSample(std::make_unique<sample::Sample>("S1"));
+        auto target = std::make_shared<job::JobExecutionTarget>(m, samples);
+        auto user = std::make_shared<job::OmsJobUserContext>(0, "bench", job::JobUserContext::kRackModeSaved,
+                                                             coreex::MetaData(), screen, false);
+        job::component::JobServiceProxy::ScreateJob created;
+        if (!answered(jobProxy->createJob(0, target, user), created) ||
+            created.status != job::component::eJobServiceStatusOk)
+            return 0;
+        return created.jobId;
+    }
+
+    // The stored job status of the job's rack ("0": completed), empty when none.
+    std::string jobStatus(std::uint64_t id)
+    {
+        resource::ResourceMetaDataList list;
+        resources->getResources(list, resource::ResourceType(4, 4));
+        for (const auto& entry : list.entries()) {
+            std::string jobId, status;
+            if (entry.metadata->getValue("job.id", jobId) && jobId == std::to_string(id) &&
+                entry.metadata->getValue("job.status", status))
+                return status;
+        }
+        return {};
+    }
+
+private:
+    const benchsupport::TempRoots& m_roots;
+    device::component::DriverManager m_manager;
+    std::shared_ptr<device::component::DriverManagerDriverRegistryProxy> m_registry =
+        std::make_shared<device::component::DriverManagerDriverRegistryProxy>(nullptr, &m_manager);
+    coreex::CServiceHandler m_handler;
+
+public:
+    resource::component::ResourceService resourceService;
+    std::shared_ptr<resource::component::ResourceServiceProxy> resources =
+        std::make_shared<resource::component::ResourceServiceProxy>(&resourceService);
+    core::mfcall_scheduler cellScheduler{"DriverManagerScheduler"};
+    core::mfcall_scheduler resultScheduler{"ResultServiceScheduler"};
+    core::mfcall_scheduler jobScheduler{"JobService_Scheduler"};
+    EndWatch plugin;
+
+private:
+    device::component::MeasureCellVDDProxyProvider m_cellProvider{&m_handler};
+    std::unique_ptr<device::component::MeasureCellVDD> m_cell;
+    std::unique_ptr<device::component::MeasureCellVDDLifeCycleProxy> m_life;
+
+    result::component::ResultServiceProxyProvider m_resultProvider;
+    result::component::ResultService m_resultService{&m_resultProvider};
+    std::shared_ptr<result::component::ResultServiceProxy> m_resultProxy =
+        std::make_shared<result::component::ResultServiceProxy>(&resultScheduler, &m_resultService);
+    std::shared_ptr<result::component::ResultServiceInternalProxy> m_resultInternal =
+        std::make_shared<result::component::ResultServiceInternalProxy>(&resultScheduler, &m_resultService);
+
+    job::component::JobServiceProxyProvider m_jobProvider{nullptr};
+    job::component::JobService m_jobService{&m_jobProvider};
+
+public:
+    std::shared_ptr<job::component::JobServiceProxy> jobProxy =
+        std::make_shared<job::component::JobServiceProxy>(&jobScheduler, &m_jobService);
+
+private:
+    std::shared_ptr<job::component::JobServiceInternalProxy> m_jobInternal =
+        std::make_shared<job::component::JobServiceInternalProxy>(&jobScheduler, &m_jobService);
+    job::JobServiceProxies m_proxies;
+    bool m_jobsStarted = false;
+};
+
+// ---------------------------------------------------------------------------
+// The accounting of one run.
+
+struct Interval
+{
+    double from;
+    double to;
+};
+
+// Total length of the union of the intervals.
+double unionLength(std::vector<Interval> spans)
+{
+    std::sort(spans.begin(), spans.end(), [](const Interval& a, const Interval& b) { return a.from < b.from; });
+    double total = 0;
+    double reach = -1e300;
+    for (const Interval& s : spans) {
+        const double from = std::max(s.from, reach);
+        if (s.to > from)
+            total += s.to - from;
+        reach = std::max(reach, s.to);
+    }
+    return total;
+}
+
+// The parts of `within` that none of the spans cover.
+std::vector<Interval> uncovered(std::vector<Interval> spans, Interval within)
+{
+    std::sort(spans.begin(), spans.end(), [](const Interval& a, const Interval& b) { return a.from < b.from; });
+    std::vector<Interval> gaps;
+    double at = within.from;
+    for (const Interval& s : spans) {
+        if (s.from > at)
+            gaps.push_back({at, std::min(s.from, within.to)});
+        at = std::max(at, s.to);
+        if (at >= within.to)
+            break;
+    }
+    if (at < within.to)
+        gaps.push_back({at, within.to});
+    gaps.erase(std::remove_if(gaps.begin(), gaps.end(), [](const Interval& g) { return g.to <= g.from; }),
+               gaps.end());
+    return gaps;
+}
+
+// The sleeps that are the code's own fixed waits: those of the cell
+// component and the method steps. Others are listed, not subtracted.
+bool isFixedWait(const std::string& site)
+{
+    for (const char* area : {"MeasureCell", "method::", "StepCell", "measuring::"})
+        if (site.find(area) != std::string::npos)
+            return true;
+    return false;
+}
+
+struct Command
+{
+    std::string code; // the first four characters of the command
+    Interval window;  // written -> last byte of its answer read
+    double delivered = -1; // a streamed operation: its end handed on by the cell thread
+};
+
+// What the cell thread logs when a streamed operation starts and when it
+// hands on its end ("MeasureCellVDD::Set m_cellState after: 24
+// eCellStateStopped"), in ms of the monotonic clock (the log's "TC").
+struct StateMark
+{
+    double ms;    // since the job's creation
+    bool stopped; // the end; else the start of a streamed state
+};
+
+std::vector<StateMark> stateMarks(const std::string& log, Clock::time_point start)
+{
+    const double startMs =
+        std::chrono::duration<double, std::milli>(start.time_since_epoch()).count();
+    std::vector<StateMark> marks;
+    std::size_t at = 0;
+    while ((at = log.find("MeasureCellVDD::Set m_cellState after:", at)) != std::string::npos) {
+        const std::size_t lineStart = log.rfind('\n', at) + 1;
+        const std::size_t lineEnd = log.find('\n', at);
+        const std::string line = log.substr(lineStart, lineEnd - lineStart);
+        at = lineEnd;
+        const std::size_t tc = line.find("TC =");
+        if (tc == std::string::npos)
+            continue;
+        const double tick = std::atof(line.c_str() + tc + 4) * 1000;
+        // The log's tick is the monotonic clock's ms in 32 bits.
+        double ms = tick - std::fmod(startMs, 4294967296.0);
+        if (ms < -2147483648.0)
+            ms += 4294967296.0;
+        const bool stopped = line.find("eCellStateStopped") != std::string::npos;
+        const bool streamed = line.find("eCellStatePhoto") != std::string::npos ||
+                              line.find("eCellStateScan") != std::string::npos ||
+                              line.find("eCellStateMENG") != std::string::npos;
+        if (stopped || streamed)
+            marks.push_back({ms, stopped});
+        if (lineEnd == std::string::npos)
+            break;
+    }
+    return marks;
+}
+
+struct RunFigures
+{
+    double wall = 0;
+    double cell = 0;       // union of the answer windows, poll ticks until the end included
+    double line = 0;       // of that, until the last byte of the answers was read
+    double fixedWaits = 0; // fixed sleeps outside the answer windows
+    double overhead = 0;
+    double beforeFirst = 0; // uncovered time before the first command
+    double afterLast = 0;   // uncovered time after the last answer
+    double between = 0;     // uncovered time between commands
+    std::map<std::string, std::pair<int, double>> waitSites;  // subtracted: count, ms outside the windows
+    std::map<std::string, std::pair<int, double>> otherSleeps; // not subtracted: count, ms
+    std::map<std::string, int> commands;
+    std::vector<std::pair<double, std::string>> gaps; // uncovered gaps between commands, with their place
+};
+
+RunFigures account(const std::vector<TraceEvent>& events, const std::vector<StateMark>& marks,
+                   Clock::time_point start, Clock::time_point end)
+{
+    RunFigures f;
+    const Interval job{0, msSince(start, end)};
+    f.wall = job.to;
+    const auto clip = [&](double v) { return std::clamp(v, job.from, job.to); };
+
+    std::vector<const TraceEvent*> line;
+    for (const TraceEvent& e : events)
+        if (e.kind != TraceEvent::sleep)
+            line.push_back(&e);
+    std::sort(line.begin(), line.end(), [](const TraceEvent* a, const TraceEvent* b) { return a->begin < b->begin; });
+    std::vector<Command> commands;
+    for (const TraceEvent* e : line) {
+        if (e->kind == TraceEvent::write) {
+            commands.push_back({e->text.substr(0, 4), {msSince(start, e->begin), msSince(start, e->end)}});
+            ++f.commands[commands.back().code];
+        } else if (!commands.empty() && !e->text.empty()) {
+            commands.back().window.to = std::max(commands.back().window.to, msSince(start, e->end));
+        }
+    }
+    // A command that started a streamed state lasts until the cell thread
+    // handed on its end: it reads the answer's packages on its 200 ms poll
+    // ticks, one a tick, and the end on the tick after the last.
+    // The start of a streamed state belongs to the last command written
+    // before it (the log's ms are whole), its end to the first end after it.
+    for (std::size_t m = 0; m < marks.size(); ++m) {
+        if (marks[m].stopped)
+            continue;
+        Command* owner = nullptr;
+        for (Command& c : commands)
+            if (c.window.from <= marks[m].ms + 1)
+                owner = &c;
+        for (std::size_t e = m + 1; owner != nullptr && e < marks.size(); ++e)
+            if (marks[e].stopped) {
+                owner->delivered = std::max(marks[e].ms, owner->window.to);
+                break;
+            }
+    }
+    std::vector<Interval> lineSpans, cellSpans;
+    for (const Command& c : commands) {
+        lineSpans.push_back({clip(c.window.from), clip(c.window.to)});
+        cellSpans.push_back({clip(c.window.from), clip(std::max(c.window.to, c.delivered))});
+    }
+    f.cell = unionLength(cellSpans);
+    f.line = unionLength(lineSpans);
+
+    std::vector<Interval> covered = cellSpans;
+    for (const TraceEvent& e : events) {
+        if (e.kind != TraceEvent::sleep)
+            continue;
+        const Interval s{clip(msSince(start, e.begin)), clip(msSince(start, e.end))};
+        if (s.to <= s.from)
+            continue;
+        if (!isFixedWait(e.text)) {
+            auto& site = f.otherSleeps[e.text];
+            ++site.first;
+            site.second += s.to - s.from;
+            continue;
+        }
+        // What of the wait lies outside the answer windows.
+        double outside = 0;
+        for (const Interval& g : uncovered(cellSpans, s))
+            outside += g.to - g.from;
+        auto& site = f.waitSites[e.text];
+        ++site.first;
+        site.second += outside;
+        covered.push_back(s);
+    }
+    const double coveredLength = unionLength(covered);
+    f.fixedWaits = coveredLength - f.cell;
+    f.overhead = f.wall - coveredLength;
+
+    const double firstCommand = commands.empty() ? job.to : clip(commands.front().window.from);
+    double lastAnswer = job.from;
+    for (const Interval& s : cellSpans)
+        lastAnswer = std::max(lastAnswer, s.to);
+    for (const Interval& g : uncovered(covered, job)) {
+        const double length = g.to - g.from;
+        if (g.to <= firstCommand) {
+            f.beforeFirst += length;
+        } else if (g.from >= lastAnswer) {
+            f.afterLast += length;
+        } else {
+            f.between += length;
+            // Named by the commands around it.
+            std::string before = "?", after = "?";
+            for (const Command& c : commands) {
+                if (c.window.to <= g.from + 1e-9)
+                    before = c.code;
+                if (c.window.from >= g.to - 1e-9) {
+                    after = c.code;
+                    break;
+                }
+            }
+            f.gaps.emplace_back(length, before + " -> " + after);
+        }
+    }
+    return f;
+}
+
+// The events of a run in time order: ms since the job's creation, thread,
+// what, and for reads and sleeps how long they took.
+void printTrace(std::FILE* out, std::vector<TraceEvent> events, Clock::time_point start)
+{
+    std::sort(events.begin(), events.end(),
+              [](const TraceEvent& a, const TraceEvent& b) { return a.begin < b.begin; });
+    static const char* const kKinds[] = {"write", "read", "sleep"};
+    for (const TraceEvent& e : events)
+        std::fprintf(out, "%9.1f %7ld %-5s %7.1f  %s\n", msSince(start, e.begin), e.thread, kKinds[e.kind],
+                     msSince(e.begin, e.end), e.text.c_str());
+}
+
+// The sites and gaps of one run, merged by name into running sums.
+template <typename Map> void addInto(Map& sums, const Map& run)
+{
+    for (const auto& [name, value] : run) {
+        sums[name].first += value.first;
+        sums[name].second += value.second;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int rounds = 5;
+    bool dump = false;
+    std::string logPath;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--log") == 0 && i + 1 < argc)
+            logPath = argv[++i];
+        else if (std::strcmp(argv[i], "--trace") == 0)
+            dump = true;
+    }
+    {
+        // The unwinder loads on its first use: not inside a timed sleep.
+        void* frame[1];
+        ::backtrace(frame, 1);
+    }
+
+    benchsupport::TempRoots roots;
+    // The program's log goes to a file, as on the instrument; the report
+    // keeps standard output.
+    std::FILE* report = ::fdopen(::dup(STDOUT_FILENO), "w");
+    if (logPath.empty())
+        logPath = roots.dataRoot() + "program.log";
+    std::fflush(stdout);
+    if (report == nullptr || std::freopen(logPath.c_str(), "w", stdout) == nullptr)
+        return 1;
+    benchsupport::Simulators sims(roots, {"measurecell-sim"});
+    PhotometricSystem system(roots);
+    if (const std::string failed = system.start(); !failed.empty()) {
+        std::fprintf(stderr, "could not start %s\n", failed.c_str());
+        return 1;
+    }
+    std::shared_ptr<method::Method> photometric;
+    for (const auto& m : importexport::userMethods()) {
+        std::string id;
+        if (MethodHelper::getMethodId(*m, id) && id == "101")
+            photometric = m;
+    }
+    // The slot as a user sets it up: the 10 mm cuvette (the slot's default
+    // has no holder position, and no blank to measure against).
+    std::shared_ptr<method::MFNode> path;
+    if (photometric && MethodHelper::findMFByType(*photometric, method::MF_OpticalPath::kTypeId, path) >= 0)
+        static_cast<method::MF_OpticalPath&>(*path).getRecord().m_cuvettePosition = eCuvettePosition_10mm;
+    if (!photometric || !path || !system.store(*photometric)) {
+        std::fprintf(stderr, "could not store method 101\n");
+        return 1;
+    }
+
+    std::vector<double> overhead, wall, cell, line, waits, before, between, after;
+    std::size_t logRead = 0;
+    std::map<std::string, std::pair<int, double>> waitSites, otherSleeps, gapSums;
+    std::map<std::string, int> commandCounts;
+    for (int round = 0; round <= rounds; ++round) {
+        const bool warmUp = round == 0;
+        testsupport::ScreenStandIn screen(system.jobProxy);
+        testsupport::playMeasuringScreen(screen);
+        Trace::instance().take();
+        Trace::instance().setOn(true);
+        const Clock::time_point start = Clock::now();
+        const std::uint64_t id = system.startOn(*photometric, &screen);
+        Clock::time_point end;
+        const bool ended = id != 0 && system.plugin.waitRemoved(id, end, std::chrono::seconds(120));
+        Trace::instance().setOn(false);
+        const std::vector<TraceEvent> events = Trace::instance().take();
+        const std::string status = ended ? system.jobStatus(id) : std::string();
+        if (status != "0") {
+            std::fprintf(stderr, "round %d: the job %s (status \"%s\")\n", round,
+                         ended ? "ended incomplete" : "did not end", status.c_str());
+            return 1;
+        }
+        std::fflush(stdout);
+        std::string log;
+        {
+            std::ifstream in(logPath);
+            in.seekg(static_cast<std::streamoff>(logRead));
+            log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            logRead += log.size();
+        }
+        const RunFigures f = account(events, stateMarks(log, start), start, end);
+        if (dump && round == rounds)
+            printTrace(report, events, start);
+        std::fprintf(report, "%s: wall %.1f ms, cell answers %.1f ms, fixed waits %.1f ms, overhead %.1f ms\n",
+                    warmUp ? "warm-up" : ("round " + std::to_string(round)).c_str(), f.wall, f.cell,
+                    f.fixedWaits, f.overhead);
+        if (warmUp)
+            continue;
+        overhead.push_back(f.overhead);
+        wall.push_back(f.wall);
+        cell.push_back(f.cell);
+        line.push_back(f.line);
+        waits.push_back(f.fixedWaits);
+        before.push_back(f.beforeFirst);
+        between.push_back(f.between);
+        after.push_back(f.afterLast);
+        addInto(waitSites, f.waitSites);
+        addInto(otherSleeps, f.otherSleeps);
+        for (const auto& [length, place] : f.gaps) {
+            gapSums[place].first += 1;
+            gapSums[place].second += length;
+        }
+        for (const auto& [code, n] : f.commands)
+            commandCounts[code] += n;
+    }
+
+    using benchsupport::median;
+    const double n = rounds;
+    std::fprintf(report, "\none measurement of method \"101\" (blank and one sample), median of %d rounds:\n", rounds);
+    std::fprintf(report, "  job wall time (create -> removed)       %8.1f ms\n", median(wall));
+    std::fprintf(report, "  cell answer windows (union)             %8.1f ms\n", median(cell));
+    std::fprintf(report, "    command -> last byte of the answer    %8.1f ms\n", median(line));
+    std::fprintf(report, "    poll ticks until the end handed on    %8.1f ms\n", median(cell) - median(line));
+    std::fprintf(report, "  fixed waits outside the answer windows  %8.1f ms\n", median(waits));
+    std::fprintf(report, "  overhead                                %8.1f ms\n", median(overhead));
+    std::fprintf(report, "    before the first command              %8.1f ms\n", median(before));
+    std::fprintf(report, "    between commands                      %8.1f ms\n", median(between));
+    std::fprintf(report, "    after the last answer                 %8.1f ms\n", median(after));
+    std::fprintf(report, "commands per measurement:");
+    for (const auto& [code, count] : commandCounts)
+        std::fprintf(report, " %s %.1f", code.c_str(), count / n);
+    std::fprintf(report, "\nfixed waits subtracted (per measurement: count, ms outside the answer windows):\n");
+    for (const auto& [site, sum] : waitSites)
+        std::fprintf(report, "  %-60s %5.1f %8.1f ms\n", site.c_str(), sum.first / n, sum.second / n);
+    if (!otherSleeps.empty()) {
+        std::fprintf(report, "other sleeps, not subtracted (per measurement: count, ms):\n");
+        for (const auto& [site, sum] : otherSleeps)
+            std::fprintf(report, "  %-60s %5.1f %8.1f ms\n", site.c_str(), sum.first / n, sum.second / n);
+    }
+    std::vector<std::pair<double, std::string>> gapList;
+    for (const auto& [place, sum] : gapSums)
+        gapList.emplace_back(sum.second / n, place + " (" + std::to_string(sum.first / rounds) + " gaps a run)");
+    std::sort(gapList.rbegin(), gapList.rend());
+    std::fprintf(report, "largest overhead between commands (per measurement):\n");
+    for (std::size_t i = 0; i < gapList.size() && i < 8; ++i)
+        std::fprintf(report, "  %-40s %8.1f ms\n", gapList[i].second.c_str(), gapList[i].first);
+
+    const double figure = median(overhead);
+    std::fprintf(report, "photometric overhead beyond the waits = %.1f ms, %.2f of 50 ms (goal: at most 1)\n", figure,
+                figure / 50);
+    return 0;
+}
