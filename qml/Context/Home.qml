@@ -250,81 +250,89 @@ Item {
     }
 
     // Language selection of the first start ---------------------------------
-    Rectangle {
-        id: languageSelection
-        objectName: "languageSelection"
+    // Made only while it is shown: every start but the first goes without it.
+    Loader {
+        id: languageSelectionLoader
         anchors.fill: parent
-        color: Colors.backgroundColor
-        visible: home.languageShown
-
-        readonly property var names: [
-            _nonuvtr.getELanguage_EnglishStr(), _nonuvtr.getELanguage_ChineseStr(),
-            _nonuvtr.getELanguage_GermanStr(), _nonuvtr.getELanguage_SpanishStr(),
-            _nonuvtr.getELanguage_FrenchStr(), _nonuvtr.getELanguage_ItalianStr(),
-            _nonuvtr.getELanguage_JapaneseStr(), _nonuvtr.getELanguage_PortugueseStr(),
-            _nonuvtr.getELanguage_ThaiStr(), _nonuvtr.getELanguage_TurkishStr(),
-            _nonuvtr.getELanguage_KoreanStr(), _nonuvtr.getELanguage_PolishStr(),
-            _nonuvtr.getELanguage_BahasaStr(), _nonuvtr.getELanguage_RussianStr()
-        ]
-
-        Rectangle {
-            x: 40; y: 24
-            width: 400; height: 224
-            color: Colors.neutralLightNegative
-            border.color: Colors.mainBorderLineColor
-
+        active: home.languageShown
+        sourceComponent: Component {
             Rectangle {
-                width: parent.width; height: 40
-                color: Colors.titleAndFrameBackgroundColor
-                Text {
-                    objectName: "languageTitle"
-                    anchors.fill: parent
-                    anchors.leftMargin: 12
-                    verticalAlignment: Text.AlignVCenter
-                    color: Colors.neutralLightNegative
-                    font.pixelSize: Fonts.tabButtonFontPixelSize
-                    font.family: Fonts.tahomaFamily
-                    text: _uvtr.selectLanguageStr
-                }
-            }
-            Button {
-                id: languageValue
-                objectName: "languageValue"
-                x: 24; y: 64
-                width: 352; height: 56
-                text: languageSelection.names[home.homecxt ? home.homecxt.selectLanguageValue : 0]
-                font.pixelSize: Fonts.actionButtonFontPixelSize
-                onClicked: languageList.open()
-            }
-            Button {
-                objectName: "languageOk"
-                x: 276; y: 156
-                width: 100; height: 52
-                text: _uvtr.getPopupOkButtonText()
-                font.pixelSize: Fonts.actionButtonFontPixelSize
-                onClicked: home.homecxt.languageSettingOk()
-            }
-        }
-
-        Popup {
-            id: languageList
-            objectName: "languageList"
-            x: 64; y: 8
-            width: 352; height: 256
-            modal: true
-            padding: 2
-            ListView {
+                id: languageSelection
+                objectName: "languageSelection"
                 anchors.fill: parent
-                clip: true
-                model: languageSelection.names
-                delegate: ItemDelegate {
-                    objectName: "language" + index
-                    width: 348; height: 42
-                    text: modelData
-                    highlighted: home.homecxt !== null && index === home.homecxt.selectLanguageValue
-                    onClicked: {
-                        home.homecxt.setSelectLanguageValue(index)
-                        languageList.close()
+                color: Colors.backgroundColor
+                visible: home.languageShown
+
+                readonly property var names: [
+                    _nonuvtr.getELanguage_EnglishStr(), _nonuvtr.getELanguage_ChineseStr(),
+                    _nonuvtr.getELanguage_GermanStr(), _nonuvtr.getELanguage_SpanishStr(),
+                    _nonuvtr.getELanguage_FrenchStr(), _nonuvtr.getELanguage_ItalianStr(),
+                    _nonuvtr.getELanguage_JapaneseStr(), _nonuvtr.getELanguage_PortugueseStr(),
+                    _nonuvtr.getELanguage_ThaiStr(), _nonuvtr.getELanguage_TurkishStr(),
+                    _nonuvtr.getELanguage_KoreanStr(), _nonuvtr.getELanguage_PolishStr(),
+                    _nonuvtr.getELanguage_BahasaStr(), _nonuvtr.getELanguage_RussianStr()
+                ]
+
+                Rectangle {
+                    x: 40; y: 24
+                    width: 400; height: 224
+                    color: Colors.neutralLightNegative
+                    border.color: Colors.mainBorderLineColor
+
+                    Rectangle {
+                        width: parent.width; height: 40
+                        color: Colors.titleAndFrameBackgroundColor
+                        Text {
+                            objectName: "languageTitle"
+                            anchors.fill: parent
+                            anchors.leftMargin: 12
+                            verticalAlignment: Text.AlignVCenter
+                            color: Colors.neutralLightNegative
+                            font.pixelSize: Fonts.tabButtonFontPixelSize
+                            font.family: Fonts.tahomaFamily
+                            text: _uvtr.selectLanguageStr
+                        }
+                    }
+                    Button {
+                        id: languageValue
+                        objectName: "languageValue"
+                        x: 24; y: 64
+                        width: 352; height: 56
+                        text: languageSelection.names[home.homecxt ? home.homecxt.selectLanguageValue : 0]
+                        font.pixelSize: Fonts.actionButtonFontPixelSize
+                        onClicked: languageList.open()
+                    }
+                    Button {
+                        objectName: "languageOk"
+                        x: 276; y: 156
+                        width: 100; height: 52
+                        text: _uvtr.getPopupOkButtonText()
+                        font.pixelSize: Fonts.actionButtonFontPixelSize
+                        onClicked: home.homecxt.languageSettingOk()
+                    }
+                }
+
+                Popup {
+                    id: languageList
+                    objectName: "languageList"
+                    x: 64; y: 8
+                    width: 352; height: 256
+                    modal: true
+                    padding: 2
+                    ListView {
+                        anchors.fill: parent
+                        clip: true
+                        model: languageSelection.names
+                        delegate: ItemDelegate {
+                            objectName: "language" + index
+                            width: 348; height: 42
+                            text: modelData
+                            highlighted: home.homecxt !== null && index === home.homecxt.selectLanguageValue
+                            onClicked: {
+                                home.homecxt.setSelectLanguageValue(index)
+                                languageList.close()
+                            }
+                        }
                     }
                 }
             }
