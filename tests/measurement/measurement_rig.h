@@ -128,22 +128,9 @@ protected:
         return screen;
     }
     // Starts a job that records every message until it is stopped; its id.
-    std::uint64_t listeningJob()
-    {
-        auto log = std::make_shared<MessageLog>();
-        jobs.script = jobtest::listeningScript(log);
-        const std::uint64_t id = jobs.createOk();
-        m_logs.emplace_back(id, log);
-        return id;
-    }
+    std::uint64_t listeningJob() { return jobs.createListening(); }
     // The ids the job took so far.
-    std::vector<std::uint16_t> taken(std::uint64_t job) const
-    {
-        for (const auto& [id, log] : m_logs)
-            if (id == job)
-                return log->ids();
-        return {};
-    }
+    std::vector<std::uint16_t> taken(std::uint64_t job) const { return jobs.taken(job); }
     // Starts a job whose user context names the screen and runs the steps
     // in its thread (with the job's execution context); its id.
     std::uint64_t stepsJob(context::ContextBase* screen, std::function<void(job::JobExecutionContext&)> steps)
@@ -208,7 +195,6 @@ protected:
     std::optional<hmitest::HmiRig> rig;
 
 private:
-    std::vector<std::pair<std::uint64_t, std::shared_ptr<MessageLog>>> m_logs;
 };
 
 } // namespace measurementtest

@@ -110,20 +110,11 @@ protected:
     // A job that records the messages it takes until it is stopped.
     std::uint64_t listeningJob()
     {
-        auto log = std::make_shared<jobtest::MessageLog>();
-        jobs.script = jobtest::listeningScript(log);
-        const std::uint64_t id = jobs.createOk();
-        m_logs.emplace_back(id, log);
+        const std::uint64_t id = jobs.createListening();
         EXPECT_TRUE(jobs.reaches(id, job::eJobStateStarted));
         return id;
     }
-    std::vector<std::uint16_t> taken(std::uint64_t job) const
-    {
-        for (const auto& [id, log] : m_logs)
-            if (id == job)
-                return log->ids();
-        return {};
-    }
+    std::vector<std::uint16_t> taken(std::uint64_t job) const { return jobs.taken(job); }
     ::testing::AssertionResult takes(std::uint64_t job, std::vector<std::uint16_t> ids)
     {
         if (testsupport::waitUntil([&] { return taken(job) == ids; }))
@@ -260,7 +251,6 @@ protected:
     jobtest::ServiceRig jobs;
 
 private:
-    std::vector<std::pair<std::uint64_t, std::shared_ptr<jobtest::MessageLog>>> m_logs;
 };
 
 } // namespace servicetest

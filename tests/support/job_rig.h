@@ -328,6 +328,23 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_jobs[id];
     }
+    // A job that records every message it takes until it is stopped; its id.
+    std::uint64_t createListening()
+    {
+        auto log = std::make_shared<MessageLog>();
+        script = listeningScript(log);
+        const std::uint64_t id = createOk();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_logs[id] = log;
+        return id;
+    }
+    // The message ids a listening job took so far.
+    std::vector<std::uint16_t> taken(std::uint64_t id) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_logs.find(id);
+        return found != m_logs.end() ? found->second->ids() : std::vector<std::uint16_t>{};
+    }
     job::EJobState state(std::uint64_t id) { return await(proxy->getJobState(id)).jobState; }
     bool reaches(std::uint64_t id, job::EJobState state)
     {
@@ -345,8 +362,9 @@ public:
     ScriptedJob::Script script = runUntilTerminate;
 
 private:
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::map<std::uint64_t, std::shared_ptr<ScriptedJob>> m_jobs;
+    std::map<std::uint64_t, std::shared_ptr<MessageLog>> m_logs;
 };
 
 } // namespace jobtest
