@@ -29,7 +29,7 @@
     </message>
     <message>
       <source>twf-7-popup-skip-button-text</source>
-      <translation>Überspringen</translation>
+      <translation>Auslassen</translation>
     </message>
     <message>
       <source>twf-7-popup-skip-warm-up-PopText_230</source>
@@ -145,7 +145,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_photo_data_text</source>
-      <translation>Photometrische Daten</translation>
+      <translation>Photom. Daten</translation>
     </message>
     <message>
       <source>vuviz_standard_text</source>
@@ -1933,7 +1933,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>
-      <translation>Probenblindwert</translation>
+      <translation>Probenblindw.</translation>
     </message>
     <message>
       <source>vuviz_periphal_connected_text</source>
@@ -1945,7 +1945,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_colorresultunreacted_test_solution_text</source>
-      <translation>Nicht umgesetzte Lösung</translation>
+      <translation>Nicht umgesetzt</translation>
     </message>
     <message>
       <source>vuviz_colorresultreacted_solution_text</source>
@@ -1957,23 +1957,23 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_settings_title_text</source>
-      <translation>Einstellungen</translation>
+      <translation>Optionen</translation>
     </message>
     <message>
       <source>vuviz_settingsD_title_text</source>
-      <translation>Einstellungen (%1)</translation>
+      <translation>Optionen (%1)</translation>
     </message>
     <message>
       <source>vuviz_blanks_title_text</source>
-      <translation>Blindwerte</translation>
+      <translation>Blindw.</translation>
     </message>
     <message>
       <source>vuviz_blanksS_title_text</source>
-      <translation>Probenblindwert</translation>
+      <translation>Probenblindw.</translation>
     </message>
     <message>
       <source>vuviz_blanksR_title_text</source>
-      <translation>Reagenzienblindwert</translation>
+      <translation>Reag.-Blindw.</translation>
     </message>
     <message>
       <source>vuviz_blanksSR_title_text</source>
@@ -2009,7 +2009,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_reagent_blank_title_text</source>
-      <translation>Reagenzienblindwert</translation>
+      <translation>Reag.-Blindw.</translation>
     </message>
     <message>
       <source>vuviz_no_reagent_blank_title_text</source>
@@ -2321,7 +2321,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_lamp_nulber_of_usage_hours_text</source>
-      <translation>Lampe Betriebsstunden</translation>
+      <translation>Lampenstunden</translation>
     </message>
     <message>
       <source>vuviz_lamp_nulber_of_usage_flashes_text</source>
@@ -2497,7 +2497,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_peripheral_innerbarcode_text</source>
-      <translation>Interner Barcodeleser</translation>
+      <translation>Int. Barcodeleser</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbbarcode_text</source>
@@ -2505,7 +2505,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_peripheralcheck_pagetitle_text</source>
-      <translation>Peripherieprüfung</translation>
+      <translation>Peripherie</translation>
     </message>
     <message>
       <source>vuviz_setup_language_text</source>
@@ -3393,7 +3393,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_setupSettingsText</source>
-      <translation>Einstellungen</translation>
+      <translation>Optionen</translation>
     </message>
     <message>
       <source>stringFileds_000_setupLanuageText</source>
@@ -3417,7 +3417,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_setupFactoryResetText</source>
-      <translation>Werkseinstellungen</translation>
+      <translation>Werksreset</translation>
     </message>
     <message>
       <source>stringFileds_000_setupfwupdateText</source>
@@ -3437,11 +3437,11 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPeripheralCheck</source>
-      <translation>Peripherieprüfung</translation>
+      <translation>Peripherie</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPrinterCheck</source>
-      <translation>Druckerprüfung</translation>
+      <translation>Druckertest</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPerformanceTest</source>
@@ -3789,7 +3789,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_1036_custom_label</source>
-      <translation>Benutzerdefiniert</translation>
+      <translation>Eigene</translation>
     </message>
     <message>
       <source>vuviz_Printer_WaitStr</source>
@@ -3797,7 +3797,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>factory_reset_title</source>
-      <translation>Werkseinstellungen</translation>
+      <translation>Werksreset</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
@@ -4243,7 +4243,7 @@ längen</translation>
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
-      <translation>Firmware der optischen Einheit wird aktualisiert...</translation>
+      <translation>Optik-Firmware wird aktualisiert...</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
