@@ -4287,7 +4287,7 @@ längen</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>Noch %1 Tage bis zur Fälligkeit. Weitere Informationen unter Setup &gt; Werkzeuge &gt; QD-Service &gt; Einstellungen.</translation>
+      <translation>Noch %1 Tage bis zur Fälligkeit. Weitere Informationen unter Setup &gt; Werkzeuge &gt; QD-Service &gt; Optionen.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

@@ -1345,7 +1345,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_eScanSpeed_LowStr</source>
-      <translation>Lente</translation>
+      <translation>Basse</translation>
     </message>
     <message>
       <source>vuviz_eScanSpeed_MediumStr</source>
@@ -1353,7 +1353,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_eScanSpeed_HighStr</source>
-      <translation>Rapide</translation>
+      <translation>Haute</translation>
     </message>
     <message>
       <source>vuviz_ePeakValleyType_NoStr</source>
@@ -1373,11 +1373,11 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_eSensitivity_LowStr</source>
-      <translation>Lente</translation>
+      <translation>Basse</translation>
     </message>
     <message>
       <source>vuviz_eSensitivity_HighStr</source>
-      <translation>Rapide</translation>
+      <translation>Haute</translation>
     </message>
     <message>
       <source>vuviz_eSensitivity_OwnStr</source>
@@ -3041,7 +3041,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>helpText_021_scanSpeed</source>
-      <translation>Vitesse du scan : lente, moyenne ou rapide.</translation>
+      <translation>Vitesse du scan : basse, moyenne ou haute.</translation>
     </message>
     <message>
       <source>helpText_191_step_nm</source>

@@ -1381,7 +1381,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_eSensitivity_OwnStr</source>
-      <translation>Personale</translation>
+      <translation>Personalizzata</translation>
     </message>
     <message>
       <source>vuviz_eCuvettePosition_noneStr</source>
