@@ -1005,7 +1005,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_lot_text</source>
-      <translation>Charge Anwender-Reagenzienblindwert</translation>
+      <translation>Charge Anw.-Reag.-Blindw.</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_testkitsexpired_text</source>
@@ -1013,11 +1013,11 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_text</source>
-      <translation>Anwender-Reagenzienblindwert</translation>
+      <translation>Anwender-Reag.-Blindwert</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_time_text</source>
-      <translation>Zeit Anwender-Reagenzienblindwert</translation>
+      <translation>Zeit Anw.-Reag.-Blindw.</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_test_kit_lot_text</source>
@@ -1529,7 +1529,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_eEventWaitResult_TimeoutStr</source>
-      <translation>Zeitüberschreitung</translation>
+      <translation>Timeout</translation>
     </message>
     <message>
       <source>vuviz_eEventWaitResult_ErrorStr</source>
@@ -2073,7 +2073,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_colorresult_norm_text</source>
-      <translation>Normierung: </translation>
+      <translation>Norm: </translation>
     </message>
     <message>
       <source>vuviz_colorresult_asbc_pass_freeturbidity_text</source>

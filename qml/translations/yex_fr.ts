@@ -933,27 +933,27 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_x_text</source>
-      <translation>Composante trichromatique X</translation>
+      <translation>Tristimulus X</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_y_text</source>
-      <translation>Composante trichromatique Y</translation>
+      <translation>Tristimulus Y</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_z_text</source>
-      <translation>Composante trichromatique Z</translation>
+      <translation>Tristimulus Z</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_x_10_text</source>
-      <translation>Composante trichromatique X₁₀</translation>
+      <translation>Tristimulus X₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_y_10_text</source>
-      <translation>Composante trichromatique Y₁₀</translation>
+      <translation>Tristimulus Y₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_z_10_text</source>
-      <translation>Composante trichromatique Z₁₀</translation>
+      <translation>Tristimulus Z₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_x_text</source>
@@ -1005,7 +1005,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_lot_text</source>
-      <translation>Lot du blanc réactif utilisateur</translation>
+      <translation>Lot blanc réactif util.</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_testkitsexpired_text</source>
@@ -1017,7 +1017,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_time_text</source>
-      <translation>Heure du blanc réactif utilisateur</translation>
+      <translation>Heure blanc réactif util.</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_test_kit_lot_text</source>
@@ -1565,7 +1565,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_tvStr</source>
-      <translation>Composantes trichromatiques</translation>
+      <translation>Valeurs tristimulus</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_chromaticityStr</source>
