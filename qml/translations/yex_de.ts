@@ -1253,7 +1253,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_TervalinStr</source>
-      <translation>Tervalin®-Methoden</translation>
+      <translation>Tervalin-Methoden</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_NoStr</source>
@@ -2349,7 +2349,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_fw_tervalin_method_text</source>
-      <translation>Tervalin®-Methoden</translation>
+      <translation>Tervalin-Methoden</translation>
     </message>
     <message>
       <source>vuviz_os_version_text</source>
