@@ -1213,7 +1213,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_photometricStr</source>
-      <translation>Photo­metrie</translation>
+      <translation>Photometrie</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_scanStr</source>
@@ -3373,7 +3373,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_photometricAppText</source>
-      <translation>Photo­metrie</translation>
+      <translation>Photometrie</translation>
     </message>
     <message>
       <source>stringFileds_000_scanAppText</source>
@@ -3897,7 +3897,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_1012_method_list_photo</source>
-      <translation>Photo­metrie</translation>
+      <translation>Photometrie</translation>
     </message>
     <message>
       <source>vuviz_1013_method_list_scan</source>
