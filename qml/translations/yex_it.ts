@@ -5,4554 +5,4554 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation type="unfinished">USB flash drive</translation>
+      <translation>Chiavetta USB</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation type="unfinished">Please connect a USB flash drive.</translation>
+      <translation>Collegare una chiavetta USB.</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
-      <translation type="unfinished">USB</translation>
+      <translation>USB</translation>
     </message>
     <message>
       <source>twf-6-popup-ok-button-text</source>
-      <translation type="unfinished">OK</translation>
+      <translation>OK</translation>
     </message>
     <message>
       <source>twf-7-popup-close-button-text</source>
-      <translation type="unfinished">Close</translation>
+      <translation>Chiudi</translation>
     </message>
     <message>
       <source>twf-7-popup-cancel-button-text</source>
-      <translation type="unfinished">Cancel</translation>
+      <translation>Annulla</translation>
     </message>
     <message>
       <source>twf-7-popup-skip-button-text</source>
-      <translation type="unfinished">Skip</translation>
+      <translation>Salta</translation>
     </message>
     <message>
       <source>twf-7-popup-skip-warm-up-PopText_230</source>
-      <translation type="unfinished">Instrument warm-up phase: %1 min %2 s
-Measurements are not recommended until warm-up is completed.</translation>
+      <translation>Fase di riscaldamento dello strumento: %1 min %2 s
+Si sconsiglia di misurare prima della fine del riscaldamento.</translation>
     </message>
     <message>
       <source>twf-7-popup-continue-button-text</source>
-      <translation type="unfinished">Continue</translation>
+      <translation>Continua</translation>
     </message>
     <message>
       <source>twf-warmup-filterinit-label</source>
-      <translation type="unfinished">Filter initialization</translation>
+      <translation>Inizializzazione filtro</translation>
     </message>
     <message>
       <source>twf-warmup-gratinginit-label</source>
-      <translation type="unfinished">Grating initialization</translation>
+      <translation>Inizializzazione reticolo</translation>
     </message>
     <message>
       <source>twf-warmup-wavelengthcalib-label</source>
-      <translation type="unfinished">Wavelength calibration</translation>
+      <translation>Calibrazione lunghezza d'onda</translation>
     </message>
     <message>
       <source>twf-warmup-lightsourceinit-label</source>
-      <translation type="unfinished">Light source initialization</translation>
+      <translation>Inizializz. sorgente luce</translation>
     </message>
     <message>
       <source>twf-5-print-selection-popup-title-text</source>
-      <translation type="unfinished">Print</translation>
+      <translation>Stampa</translation>
     </message>
     <message>
       <source>twf-5-print-selection-popup-content_PopText_5</source>
-      <translation type="unfinished">Select the printout format.</translation>
+      <translation>Selezionare il formato di stampa.</translation>
     </message>
     <message>
       <source>twf-5-welcome-popup-title-text</source>
-      <translation type="unfinished">Welcome!</translation>
+      <translation>Benvenuti!</translation>
     </message>
     <message>
       <source>vuviz_welcome_popup_content_PopText_217</source>
-      <translation type="unfinished">Tap 'Continue' to go through the KovaSetup tutorial.
-More about your instrument: see its product page on the maker's website.</translation>
+      <translation>Toccare 'Continua' per seguire il tutorial KovaSetup.
+Per saperne di più sullo strumento: vedere la pagina del prodotto sul sito web del produttore.</translation>
     </message>
     <message>
       <source>vuviz_onlineHelp_popup_title_text</source>
-      <translation type="unfinished">Online help</translation>
+      <translation>Guida in linea</translation>
     </message>
     <message>
       <source>vuviz_onlineHelp_Poptext_218</source>
-      <translation type="unfinished">For a description of the parameters, tap the question mark.</translation>
+      <translation>Per una descrizione dei parametri, toccare il punto interrogativo.</translation>
     </message>
     <message>
       <source>twf-5-info-popup-title-text</source>
-      <translation type="unfinished">Info</translation>
+      <translation>Info</translation>
     </message>
     <message>
       <source>vuviz_popup_cancel_measurement_button_text</source>
-      <translation type="unfinished">Cancel measurement</translation>
+      <translation>Annulla misura</translation>
     </message>
     <message>
       <source>twf-8-keyboard-preview-button-text</source>
-      <translation type="unfinished">Preview</translation>
+      <translation>Vista</translation>
     </message>
     <message>
       <source>twf-9-keyboard-proposal-button-text</source>
-      <translation type="unfinished">Proposal</translation>
+      <translation>Proposta</translation>
     </message>
     <message>
       <source>twf-10-keyboard-min-value-label</source>
-      <translation type="unfinished">Min. value</translation>
+      <translation>Valore min.</translation>
     </message>
     <message>
       <source>twf-11-keyboard-max-value-label</source>
-      <translation type="unfinished">Max. value</translation>
+      <translation>Valore max.</translation>
     </message>
     <message>
       <source>twf-12-keyboard-digits-label</source>
-      <translation type="unfinished">Digits</translation>
+      <translation>Cifre</translation>
     </message>
     <message>
       <source>twf-13-keyboard-validation-failed-text</source>
-      <translation type="unfinished">The entered value %1 is invalid.</translation>
+      <translation>Il valore inserito %1 non è valido.</translation>
     </message>
     <message>
       <source>keyboard-validation-PopText_1</source>
-      <translation type="unfinished">The entered value '%1' is out of range. 
-Min.value:%2 
-Max.value:%3</translation>
+      <translation>Il valore inserito '%1' è fuori intervallo. 
+Valore min.:%2 
+Valore max.:%3</translation>
     </message>
     <message>
       <source>twf-14-keyboard-min-length-label</source>
-      <translation type="unfinished">Min. length</translation>
+      <translation>Lunghezza min.</translation>
     </message>
     <message>
       <source>twf-15-keyboard-max-length-label</source>
-      <translation type="unfinished">Max. length</translation>
+      <translation>Lunghezza max.</translation>
     </message>
     <message>
       <source>vuviz_blank_text</source>
-      <translation type="unfinished">Blank</translation>
+      <translation>Bianco</translation>
     </message>
     <message>
       <source>vuviz_blank_isooctance_text</source>
-      <translation type="unfinished">Blank (isooctane)</translation>
+      <translation>Bianco (isoottano)</translation>
     </message>
     <message>
       <source>vuviz_blankandsample_text</source>
-      <translation type="unfinished">Blank and sample</translation>
+      <translation>Bianco e campione</translation>
     </message>
     <message>
       <source>vuviz_measurement_text</source>
-      <translation type="unfinished">Measurement</translation>
+      <translation>Misura</translation>
     </message>
     <message>
       <source>vuviz_photo_data_text</source>
-      <translation type="unfinished">Photometric data</translation>
+      <translation>Dati fotometrici</translation>
     </message>
     <message>
       <source>vuviz_standard_text</source>
-      <translation type="unfinished">Standard</translation>
+      <translation>Standard</translation>
     </message>
     <message>
       <source>vuviz_sample_text</source>
-      <translation type="unfinished">Sample</translation>
+      <translation>Camp.</translation>
     </message>
     <message>
       <source>vuviz_results_text</source>
-      <translation type="unfinished">Results</translation>
+      <translation>Risultati</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
-      <translation type="unfinished">Reference</translation>
+      <translation>Riferim.</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation type="unfinished">Number of wavelengths</translation>
+      <translation>N. lunghezze d'onda</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
-      <translation type="unfinished">Transm. [%]</translation>
+      <translation>Trasm. [%]</translation>
     </message>
     <message>
       <source>vuviz_result_peaks_text</source>
-      <translation type="unfinished">Peaks</translation>
+      <translation>Picchi</translation>
     </message>
     <message>
       <source>vuviz_result_valleys_text</source>
-      <translation type="unfinished">Valleys</translation>
+      <translation>Valli</translation>
     </message>
     <message>
       <source>vuviz_result_export_direct_text</source>
-      <translation type="unfinished">Export to KovaDirect</translation>
+      <translation>Esporta a KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_result_export_usb_text</source>
-      <translation type="unfinished">Export to USB</translation>
+      <translation>Esporta su USB</translation>
     </message>
     <message>
       <source>vuviz_result_name_label</source>
-      <translation type="unfinished">Name</translation>
+      <translation>Nome</translation>
     </message>
     <message>
       <source>vuviz_result_value_label</source>
-      <translation type="unfinished">Value</translation>
+      <translation>Valore</translation>
     </message>
     <message>
       <source>vuviz_result_citation_label</source>
-      <translation type="unfinished">Citation</translation>
+      <translation>Forma di citazione</translation>
     </message>
     <message>
       <source>vuviz_result_unit_label</source>
-      <translation type="unfinished">Unit</translation>
+      <translation>Unità</translation>
     </message>
     <message>
       <source>vuviz_result_backgroundcorr_text</source>
-      <translation type="unfinished">Background corr.</translation>
+      <translation>Corr. fondo</translation>
     </message>
     <message>
       <source>vuviz_result_lamada_corr_text</source>
-      <translation type="unfinished">λ corr.</translation>
+      <translation>Corr. λ</translation>
     </message>
     <message>
       <source>vuviz_pop_measureblank_text</source>
-      <translation type="unfinished">Measure blank</translation>
+      <translation>Misura bianco</translation>
     </message>
     <message>
       <source>vuviz_pop_showgraph_text</source>
-      <translation type="unfinished">Show graph</translation>
+      <translation>Mostra grafico</translation>
     </message>
     <message>
       <source>vuviz_pop_deleteall_text</source>
-      <translation type="unfinished">Delete all data points</translation>
+      <translation>Elimina tutti i punti</translation>
     </message>
     <message>
       <source>vuviz_pop_more_text</source>
-      <translation type="unfinished">More</translation>
+      <translation>Altro</translation>
     </message>
     <message>
       <source>vuviz_status_label</source>
-      <translation type="unfinished">Status</translation>
+      <translation>Stato</translation>
     </message>
     <message>
       <source>vuviz_result_max_wavelength_text</source>
-      <translation type="unfinished">Max. wavelength</translation>
+      <translation>Lungh. d'onda max.</translation>
     </message>
     <message>
       <source>vuviz_result_min_wavelength_text</source>
-      <translation type="unfinished">Min. wavelength</translation>
+      <translation>Lungh. d'onda min.</translation>
     </message>
     <message>
       <source>vuviz_result_wavelength_range_text</source>
-      <translation type="unfinished">Wavelength range</translation>
+      <translation>Intervallo lunghezze d'onda</translation>
     </message>
     <message>
       <source>vuviz_result_normalization_text</source>
-      <translation type="unfinished">Normalization</translation>
+      <translation>Normalizzazione</translation>
     </message>
     <message>
       <source>vuviz_result_scanspeed_text</source>
-      <translation type="unfinished">Scan speed</translation>
+      <translation>Velocità di scansione</translation>
     </message>
     <message>
       <source>vuviz_result_scanstep_text</source>
-      <translation type="unfinished">Scan step</translation>
+      <translation>Passo di scansione</translation>
     </message>
     <message>
       <source>vuviz_result_peaksvalleys_text</source>
-      <translation type="unfinished">Peaks/Valleys</translation>
+      <translation>Picchi/Valli</translation>
     </message>
     <message>
       <source>vuviz_result_data_text</source>
-      <translation type="unfinished">Data</translation>
+      <translation>Dati</translation>
     </message>
     <message>
       <source>vuviz_result_sensitivity_text</source>
-      <translation type="unfinished">Sensitivity</translation>
+      <translation>Sensibilità</translation>
     </message>
     <message>
       <source>vuviz_result_threshold_text</source>
-      <translation type="unfinished">Threshold</translation>
+      <translation>Soglia</translation>
     </message>
     <message>
       <source>vuviz_result_prominence_text</source>
-      <translation type="unfinished">Prominence</translation>
+      <translation>Prominenza</translation>
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation type="unfinished">Detect minimum</translation>
+      <translation>Rilevamento minimo</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation type="unfinished">Detect maximum</translation>
+      <translation>Rilevamento massimo</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation type="unfinished">Abs. [A]</translation>
+      <translation>Abs. [A]</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
-      <translation type="unfinished">Result %1</translation>
+      <translation>Risultato %1</translation>
     </message>
     <message>
       <source>vuviz_resname_label</source>
-      <translation type="unfinished">Result name</translation>
+      <translation>Nome risultato</translation>
     </message>
     <message>
       <source>vuviz_result_num_name_label</source>
-      <translation type="unfinished">Result %1 name</translation>
+      <translation>Nome risultato %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_value_label</source>
-      <translation type="unfinished">Result %1</translation>
+      <translation>Risultato %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_unit_label</source>
-      <translation type="unfinished">Result %1 unit</translation>
+      <translation>Unità risultato %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_status_label</source>
-      <translation type="unfinished">Result %1 status</translation>
+      <translation>Stato risultato %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_formula_label</source>
-      <translation type="unfinished">Result %1 formula</translation>
+      <translation>Formula risultato %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_limits_label</source>
-      <translation type="unfinished">Result %1 limits</translation>
+      <translation>Limiti risultato %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_lowlimit_label</source>
-      <translation type="unfinished">Result %1 lower limit</translation>
+      <translation>Limite inf. risultato %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_uplimit_label</source>
-      <translation type="unfinished">Result %1 upper limit</translation>
+      <translation>Limite sup. risultato %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_decplaces_label</source>
-      <translation type="unfinished">Result %1 decimal places</translation>
+      <translation>Decimali risultato %1</translation>
     </message>
     <message>
       <source>vuviz_sample_factor_label</source>
-      <translation type="unfinished">Sample factor</translation>
+      <translation>Fattore campione</translation>
     </message>
     <message>
       <source>vuviz_sample_factor_num_name_label</source>
-      <translation type="unfinished">Sample factor %1 name</translation>
+      <translation>Nome fattore campione %1</translation>
     </message>
     <message>
       <source>vuviz_sample_factor_value_label</source>
-      <translation type="unfinished">Sample factor %1</translation>
+      <translation>Fattore campione %1</translation>
     </message>
     <message>
       <source>vuviz_resunit_label</source>
-      <translation type="unfinished">Result unit</translation>
+      <translation>Unità risultato</translation>
     </message>
     <message>
       <source>vuviz_resstatus_label</source>
-      <translation type="unfinished">Result status</translation>
+      <translation>Stato risultato</translation>
     </message>
     <message>
       <source>vuviz_result_num_unit_num_label</source>
-      <translation type="unfinished">Result %1 Unit %2</translation>
+      <translation>Risultato %1 Unità %2</translation>
     </message>
     <message>
       <source>vuviz_eCalculationType_formula_text_label</source>
-      <translation type="unfinished">Formula text</translation>
+      <translation>Testo formula</translation>
     </message>
     <message>
       <source>vuviz_absorbance_at_text_label</source>
-      <translation type="unfinished">Absorbance at</translation>
+      <translation>Assorbanza a</translation>
     </message>
     <message>
       <source>vuviz_result_absorbance_corr_text</source>
-      <translation type="unfinished">Absorbance corr.</translation>
+      <translation>Corr. assorbanza</translation>
     </message>
     <message>
       <source>vuviz_result_transmittance_corr_text</source>
-      <translation type="unfinished">Transmittance corr.</translation>
+      <translation>Corr. trasmittanza</translation>
     </message>
     <message>
       <source>vuviz_quan_calculation_type_label</source>
-      <translation type="unfinished">Calculation type</translation>
+      <translation>Tipo di calcolo</translation>
     </message>
     <message>
       <source>vuviz_quan_AandT_label</source>
-      <translation type="unfinished">Abs./Transm.</translation>
+      <translation>Abs./Trasm.</translation>
     </message>
     <message>
       <source>vuviz_quan_quan_absorb_transm_label</source>
-      <translation type="unfinished">Absorbance/Transmittance</translation>
+      <translation>Assorbanza/Trasmittanza</translation>
     </message>
     <message>
       <source>vuviz_quan_constants_label</source>
-      <translation type="unfinished">Constants</translation>
+      <translation>Costanti</translation>
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation type="unfinished">Constant</translation>
+      <translation>Costante</translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
-      <translation type="unfinished">Step</translation>
+      <translation>Passo</translation>
     </message>
     <message>
       <source>vuviz_result_auxs_text</source>
-      <translation type="unfinished">Auxiliary values</translation>
+      <translation>Valori ausiliari</translation>
     </message>
     <message>
       <source>vuviz_result_reslimits_label</source>
-      <translation type="unfinished">Result limits</translation>
+      <translation>Limiti risultato</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_text</source>
-      <translation type="unfinished">Lower limit</translation>
+      <translation>Limite inferiore</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_text</source>
-      <translation type="unfinished">Upper limit</translation>
+      <translation>Limite superiore</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_av_text</source>
-      <translation type="unfinished">Lower limit AV</translation>
+      <translation>Limite inf. AV</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_av_text</source>
-      <translation type="unfinished">Upper limit AV</translation>
+      <translation>Limite sup. AV</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_X_text</source>
-      <translation type="unfinished">Lower limit X</translation>
+      <translation>Limite inf. X</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_X_text</source>
-      <translation type="unfinished">Upper limit X</translation>
+      <translation>Limite sup. X</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_Y_text</source>
-      <translation type="unfinished">Lower limit Y</translation>
+      <translation>Limite inf. Y</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_Y_text</source>
-      <translation type="unfinished">Upper limit Y</translation>
+      <translation>Limite sup. Y</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_Z_text</source>
-      <translation type="unfinished">Lower limit Z</translation>
+      <translation>Limite inf. Z</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_Z_text</source>
-      <translation type="unfinished">Upper limit Z</translation>
+      <translation>Limite sup. Z</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_x_text</source>
-      <translation type="unfinished">Lower limit x</translation>
+      <translation>Limite inf. x</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_x_text</source>
-      <translation type="unfinished">Upper limit x</translation>
+      <translation>Limite sup. x</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_y_text</source>
-      <translation type="unfinished">Lower limit y</translation>
+      <translation>Limite inf. y</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_y_text</source>
-      <translation type="unfinished">Upper limit y</translation>
+      <translation>Limite sup. y</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_z_text</source>
-      <translation type="unfinished">Lower limit z</translation>
+      <translation>Limite inf. z</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_z_text</source>
-      <translation type="unfinished">Upper limit z</translation>
+      <translation>Limite sup. z</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_L_text</source>
-      <translation type="unfinished">Lower limit L*</translation>
+      <translation>Limite inf. L*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_L_text</source>
-      <translation type="unfinished">Upper limit L*</translation>
+      <translation>Limite sup. L*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_a_text</source>
-      <translation type="unfinished">Lower limit a*</translation>
+      <translation>Limite inf. a*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_a_text</source>
-      <translation type="unfinished">Upper limit a*</translation>
+      <translation>Limite sup. a*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_b_text</source>
-      <translation type="unfinished">Lower limit b*</translation>
+      <translation>Limite inf. b*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_b_text</source>
-      <translation type="unfinished">Upper limit b*</translation>
+      <translation>Limite sup. b*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_u_text</source>
-      <translation type="unfinished">Lower limit u*</translation>
+      <translation>Limite inf. u*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_u_text</source>
-      <translation type="unfinished">Upper limit u*</translation>
+      <translation>Limite sup. u*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_v_text</source>
-      <translation type="unfinished">Lower limit v*</translation>
+      <translation>Limite inf. v*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_v_text</source>
-      <translation type="unfinished">Upper limit v*</translation>
+      <translation>Limite sup. v*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_cab_text</source>
-      <translation type="unfinished">Lower limit C*ab</translation>
+      <translation>Limite inf. C*ab</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_cab_text</source>
-      <translation type="unfinished">Upper limit C*ab</translation>
+      <translation>Limite sup. C*ab</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_cuv_text</source>
-      <translation type="unfinished">Lower limit C*uv</translation>
+      <translation>Limite inf. C*uv</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_cuv_text</source>
-      <translation type="unfinished">Upper limit C*uv</translation>
+      <translation>Limite sup. C*uv</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_suv_text</source>
-      <translation type="unfinished">Lower limit S*uv</translation>
+      <translation>Limite inf. S*uv</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_suv_text</source>
-      <translation type="unfinished">Upper limit S*uv</translation>
+      <translation>Limite sup. S*uv</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaL_text</source>
-      <translation type="unfinished">Lower limit ΔL*</translation>
+      <translation>Limite inf. ΔL*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaL_text</source>
-      <translation type="unfinished">Upper limit ΔL*</translation>
+      <translation>Limite sup. ΔL*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaa_text</source>
-      <translation type="unfinished">Lower limit Δa*</translation>
+      <translation>Limite inf. Δa*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaa_text</source>
-      <translation type="unfinished">Upper limit Δa*</translation>
+      <translation>Limite sup. Δa*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detab_text</source>
-      <translation type="unfinished">Lower limit Δb*</translation>
+      <translation>Limite inf. Δb*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detab_text</source>
-      <translation type="unfinished">Upper limit Δb*</translation>
+      <translation>Limite sup. Δb*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaCab_text</source>
-      <translation type="unfinished">Lower limit ΔC*ab</translation>
+      <translation>Limite inf. ΔC*ab</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaCab_text</source>
-      <translation type="unfinished">Upper limit ΔC*ab</translation>
+      <translation>Limite sup. ΔC*ab</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaEab_text</source>
-      <translation type="unfinished">Lower limit ΔE*ab</translation>
+      <translation>Limite inf. ΔE*ab</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaEab_text</source>
-      <translation type="unfinished">Upper limit ΔE*ab</translation>
+      <translation>Limite sup. ΔE*ab</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_srm_text</source>
-      <translation type="unfinished">Lower limit °SRM</translation>
+      <translation>Limite inf. °SRM</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_srm_text</source>
-      <translation type="unfinished">Upper limit °SRM</translation>
+      <translation>Limite sup. °SRM</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_ebc_text</source>
-      <translation type="unfinished">Lower limit EBC</translation>
+      <translation>Limite inf. EBC</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_ebc_text</source>
-      <translation type="unfinished">Upper limit EBC</translation>
+      <translation>Limite sup. EBC</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_i_text</source>
-      <translation type="unfinished">Lower limit I</translation>
+      <translation>Limite inf. I</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_i_text</source>
-      <translation type="unfinished">Upper limit I</translation>
+      <translation>Limite sup. I</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_t_text</source>
-      <translation type="unfinished">Lower limit T</translation>
+      <translation>Limite inf. T</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_t_text</source>
-      <translation type="unfinished">Upper limit T</translation>
+      <translation>Limite sup. T</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_apha_text</source>
-      <translation type="unfinished">Lower limit APHA</translation>
+      <translation>Limite inf. APHA</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_apha_text</source>
-      <translation type="unfinished">Upper limit APHA</translation>
+      <translation>Limite sup. APHA</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_yi_text</source>
-      <translation type="unfinished">Lower limit YI</translation>
+      <translation>Limite inf. YI</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_yi_text</source>
-      <translation type="unfinished">Upper limit YI</translation>
+      <translation>Limite sup. YI</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_color410_text</source>
-      <translation type="unfinished">Lower limit Color 410</translation>
+      <translation>Limite inf. Colore 410</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_color410_text</source>
-      <translation type="unfinished">Upper limit Color 410</translation>
+      <translation>Limite sup. Colore 410</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha436_text</source>
-      <translation type="unfinished">Lower limit α(436)</translation>
+      <translation>Limite inf. α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_alpha436_text</source>
-      <translation type="unfinished">Upper limit α(436)</translation>
+      <translation>Limite sup. α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha525_text</source>
-      <translation type="unfinished">Lower limit α(525)</translation>
+      <translation>Limite inf. α(525)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_alpha525_text</source>
-      <translation type="unfinished">Upper limit α(525)</translation>
+      <translation>Limite sup. α(525)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha620_text</source>
-      <translation type="unfinished">Lower limit α(620)</translation>
+      <translation>Limite inf. α(620)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_alpha620_text</source>
-      <translation type="unfinished">Upper limit α(620)</translation>
+      <translation>Limite sup. α(620)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sugar_text</source>
-      <translation type="unfinished">Lower limit Sugar color</translation>
+      <translation>Limite inf. colore zucchero</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sugar_text</source>
-      <translation type="unfinished">Upper limit Sugar color</translation>
+      <translation>Limite sup. colore zucchero</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_icn_text</source>
-      <translation type="unfinished">Lower limit ICN</translation>
+      <translation>Limite inf. ICN</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_icn_text</source>
-      <translation type="unfinished">Upper limit ICN</translation>
+      <translation>Limite sup. ICN</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacalpha254_text</source>
-      <translation type="unfinished">Lower limit SAC α(254)</translation>
+      <translation>Limite inf. SAC α(254)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacaplpha254_text</source>
-      <translation type="unfinished">Upper limit SAC α(254)</translation>
+      <translation>Limite sup. SAC α(254)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacalpha436_text</source>
-      <translation type="unfinished">Lower limit SAC α(436)</translation>
+      <translation>Limite inf. SAC α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacaplpha436_text</source>
-      <translation type="unfinished">Upper limit SAC α(436)</translation>
+      <translation>Limite sup. SAC α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacmuon254_text</source>
-      <translation type="unfinished">Lower limit SAC µ(254)</translation>
+      <translation>Limite inf. SAC µ(254)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacmuon254_text</source>
-      <translation type="unfinished">Upper limit SAC µ(254)</translation>
+      <translation>Limite sup. SAC µ(254)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacmuon254corr_text</source>
-      <translation type="unfinished">Lower limit SAC µ(254) corr.</translation>
+      <translation>Limite inf. SAC µ(254) corr.</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacmuon254corr_text</source>
-      <translation type="unfinished">Upper limit SAC µ(254) corr.</translation>
+      <translation>Limite sup. SAC µ(254) corr.</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_tx_text</source>
-      <translation type="unfinished">Lower limit Tx</translation>
+      <translation>Limite inf. Tx</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_tx_text</source>
-      <translation type="unfinished">Upper limit Tx</translation>
+      <translation>Limite sup. Tx</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_ty_text</source>
-      <translation type="unfinished">Lower limit Ty</translation>
+      <translation>Limite inf. Ty</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_ty_text</source>
-      <translation type="unfinished">Upper limit Ty</translation>
+      <translation>Limite sup. Ty</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_tz_text</source>
-      <translation type="unfinished">Lower limit Tz</translation>
+      <translation>Limite inf. Tz</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_tz_text</source>
-      <translation type="unfinished">Upper limit Tz</translation>
+      <translation>Limite sup. Tz</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_orgconst_text</source>
-      <translation type="unfinished">Lower limit Org. const.</translation>
+      <translation>Limite inf. cost. org.</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_orgconst_text</source>
-      <translation type="unfinished">Upper limit Org. const.</translation>
+      <translation>Limite sup. cost. org.</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_uv254_text</source>
-      <translation type="unfinished">Lower limit UV Abs. 254</translation>
+      <translation>Limite inf. Abs. UV 254</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_uv254_text</source>
-      <translation type="unfinished">Upper limit UV Abs. 254</translation>
+      <translation>Limite sup. Abs. UV 254</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_astm_text</source>
-      <translation type="unfinished">Lower limit ASTM</translation>
+      <translation>Limite inf. ASTM</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_astm_text</source>
-      <translation type="unfinished">Upper limit ASTM</translation>
+      <translation>Limite sup. ASTM</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_gardner_text</source>
-      <translation type="unfinished">Lower limit Gardner</translation>
+      <translation>Limite inf. Gardner</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_gardner_text</source>
-      <translation type="unfinished">Upper limit Gardner</translation>
+      <translation>Limite sup. Gardner</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_hi_text</source>
-      <translation type="unfinished">Lower limit HI</translation>
+      <translation>Limite inf. HI</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_hi_text</source>
-      <translation type="unfinished">Upper limit HI</translation>
+      <translation>Limite sup. HI</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_saybolt_text</source>
-      <translation type="unfinished">Lower limit Saybolt</translation>
+      <translation>Limite inf. Saybolt</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_saybolt_text</source>
-      <translation type="unfinished">Upper limit Saybolt</translation>
+      <translation>Limite sup. Saybolt</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_l10_text</source>
-      <translation type="unfinished">Lower limit L*₁₀</translation>
+      <translation>Limite inf. L*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_l10_text</source>
-      <translation type="unfinished">Upper limit L*₁₀</translation>
+      <translation>Limite sup. L*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_a10_text</source>
-      <translation type="unfinished">Lower limit a*₁₀</translation>
+      <translation>Limite inf. a*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_a10_text</source>
-      <translation type="unfinished">Upper limit a*₁₀</translation>
+      <translation>Limite sup. a*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_b10_text</source>
-      <translation type="unfinished">Lower limit b*₁₀</translation>
+      <translation>Limite inf. b*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_b10_text</source>
-      <translation type="unfinished">Upper limit b*₁₀</translation>
+      <translation>Limite sup. b*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_cab10_text</source>
-      <translation type="unfinished">Lower limit C*ab₁₀</translation>
+      <translation>Limite inf. C*ab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_cab10_text</source>
-      <translation type="unfinished">Upper limit C*ab₁₀</translation>
+      <translation>Limite sup. C*ab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_hab10_text</source>
-      <translation type="unfinished">Lower limit hab₁₀</translation>
+      <translation>Limite inf. hab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_hab10_text</source>
-      <translation type="unfinished">Upper limit hab₁₀</translation>
+      <translation>Limite sup. hab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_decimal_place_text</source>
-      <translation type="unfinished">Decimal places</translation>
+      <translation>Decimali</translation>
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation type="unfinished">Decimals A</translation>
+      <translation>Decimali A</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation type="unfinished">Decimals %T</translation>
+      <translation>Decimali %T</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
-      <translation type="unfinished">Number of results</translation>
+      <translation>Numero risultati</translation>
     </message>
     <message>
       <source>vuviz_result_normal_pathlength_label</source>
-      <translation type="unfinished">Norm. path length</translation>
+      <translation>Cammino ott. norm.</translation>
     </message>
     <message>
       <source>vuviz_result_data_points_text</source>
-      <translation type="unfinished">Data points</translation>
+      <translation>Punti di misura</translation>
     </message>
     <message>
       <source>vuviz_result_data_point_text</source>
-      <translation type="unfinished">Data point</translation>
+      <translation>Punto di misura</translation>
     </message>
     <message>
       <source>vuviz_result_sampleweight_text</source>
-      <translation type="unfinished">Sample weight</translation>
+      <translation>Peso campione</translation>
     </message>
     <message>
       <source>vuviz_Illuminant_Str</source>
-      <translation type="unfinished">Illuminant</translation>
+      <translation>Illuminante</translation>
     </message>
     <message>
       <source>vuviz_observer_text</source>
-      <translation type="unfinished">Observer</translation>
+      <translation>Osservatore</translation>
     </message>
     <message>
       <source>vuviz_result_a_text</source>
-      <translation type="unfinished">a [mm⁻¹ (mg*l⁻¹ Pt)⁻¹]</translation>
+      <translation>a [mm⁻¹ (mg*l⁻¹ Pt)⁻¹]</translation>
     </message>
     <message>
       <source>vuviz_result_measurements_text</source>
-      <translation type="unfinished">Measurements</translation>
+      <translation>Misure</translation>
     </message>
     <message>
       <source>vuviz_result_concentration_text</source>
-      <translation type="unfinished">Concentration</translation>
+      <translation>Concentrazione</translation>
     </message>
     <message>
       <source>vuviz_result_absorbance_text</source>
-      <translation type="unfinished">Absorbance</translation>
+      <translation>Assorbanza</translation>
     </message>
     <message>
       <source>vuviz_measure_blank_text</source>
-      <translation type="unfinished">Measure blank</translation>
+      <translation>Misura bianco</translation>
     </message>
     <message>
       <source>vuviz_show_graph_text</source>
-      <translation type="unfinished">Show graph</translation>
+      <translation>Mostra grafico</translation>
     </message>
     <message>
       <source>vuviz_del_all_text</source>
-      <translation type="unfinished">Delete all</translation>
+      <translation>Elimina tutto</translation>
     </message>
     <message>
       <source>vuviz_result_wavelength_text</source>
-      <translation type="unfinished">Wavelength</translation>
+      <translation>L. d'onda</translation>
     </message>
     <message>
       <source>vuviz_wavelength_1_text</source>
-      <translation type="unfinished">Wavelength 1</translation>
+      <translation>Lunghezza d'onda 1</translation>
     </message>
     <message>
       <source>vuviz_wavelength_2_text</source>
-      <translation type="unfinished">Wavelength 2</translation>
+      <translation>Lunghezza d'onda 2</translation>
     </message>
     <message>
       <source>vuviz_wavelength_3_text</source>
-      <translation type="unfinished">Wavelength 3</translation>
+      <translation>Lunghezza d'onda 3</translation>
     </message>
     <message>
       <source>vuviz_wavelength_4_text</source>
-      <translation type="unfinished">Wavelength 4</translation>
+      <translation>Lunghezza d'onda 4</translation>
     </message>
     <message>
       <source>vuviz_wavelength_5_text</source>
-      <translation type="unfinished">Wavelength 5</translation>
+      <translation>Lunghezza d'onda 5</translation>
     </message>
     <message>
       <source>vuviz_result_default_value_text</source>
-      <translation type="unfinished">Default value</translation>
+      <translation>Val. predefinito</translation>
     </message>
     <message>
       <source>vuviz_result_lamada_measure_text</source>
-      <translation type="unfinished">λ measure</translation>
+      <translation>λ misura</translation>
     </message>
     <message>
       <source>vuviz_result_lamada_meas_text</source>
-      <translation type="unfinished">λ meas.</translation>
+      <translation>λ mis.</translation>
     </message>
     <message>
       <source>vuviz_result_curve_text</source>
-      <translation type="unfinished">Curve</translation>
+      <translation>Curva</translation>
     </message>
     <message>
       <source>vuviz_result_force_text</source>
-      <translation type="unfinished">Force through 0</translation>
+      <translation>Forza per 0</translation>
     </message>
     <message>
       <source>vuviz_result_curvefittness_text</source>
-      <translation type="unfinished">R²</translation>
+      <translation>R²</translation>
     </message>
     <message>
       <source>vuviz_result_anisidine_text</source>
-      <translation type="unfinished">Anisidine value</translation>
+      <translation>Indice anisidina</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_x_text</source>
-      <translation type="unfinished">Tristimulus X</translation>
+      <translation>Tristimolo X</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_y_text</source>
-      <translation type="unfinished">Tristimulus Y</translation>
+      <translation>Tristimolo Y</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_z_text</source>
-      <translation type="unfinished">Tristimulus Z</translation>
+      <translation>Tristimolo Z</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_x_10_text</source>
-      <translation type="unfinished">Tristimulus X₁₀</translation>
+      <translation>Tristimolo X₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_y_10_text</source>
-      <translation type="unfinished">Tristimulus Y₁₀</translation>
+      <translation>Tristimolo Y₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_z_10_text</source>
-      <translation type="unfinished">Tristimulus Z₁₀</translation>
+      <translation>Tristimolo Z₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_x_text</source>
-      <translation type="unfinished">Chromaticity x</translation>
+      <translation>Cromaticità x</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_y_text</source>
-      <translation type="unfinished">Chromaticity y</translation>
+      <translation>Cromaticità y</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_z_text</source>
-      <translation type="unfinished">Chromaticity z</translation>
+      <translation>Cromaticità z</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_x_10_text</source>
-      <translation type="unfinished">Chromaticity x₁₀</translation>
+      <translation>Cromaticità x₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_y_10_text</source>
-      <translation type="unfinished">Chromaticity y₁₀</translation>
+      <translation>Cromaticità y₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_z_10_text</source>
-      <translation type="unfinished">Chromaticity z₁₀</translation>
+      <translation>Cromaticità z₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_beer_color_text</source>
-      <translation type="unfinished">Beer color</translation>
+      <translation>Colore birra</translation>
     </message>
     <message>
       <source>vuviz_result_ebc_color_text</source>
-      <translation type="unfinished">EBC color</translation>
+      <translation>Colore EBC</translation>
     </message>
     <message>
       <source>vuviz_result_turbidity_check_text</source>
-      <translation type="unfinished">Turbidity check</translation>
+      <translation>Controllo torbidità</translation>
     </message>
     <message>
       <source>vuviz_result_yellow_index_text</source>
-      <translation type="unfinished">Yellowness index</translation>
+      <translation>Indice di ingiallimento</translation>
     </message>
     <message>
       <source>vuviz_result_turbidity_fail_remeasure_text</source>
-      <translation type="unfinished">Turbidity check failed. Filter the sample and measure again.</translation>
+      <translation>Controllo torbidità non superato. Filtrare il campione e misurare di nuovo.</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_citation_text</source>
-      <translation type="unfinished">Citation %1</translation>
+      <translation>Forma di citazione %1</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_lot_text</source>
-      <translation type="unfinished">User reagent blank lot</translation>
+      <translation>Lotto bianco reagente utente</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_testkitsexpired_text</source>
-      <translation type="unfinished">Test kit expiry date</translation>
+      <translation>Scadenza kit di test</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_text</source>
-      <translation type="unfinished">User reagent blank</translation>
+      <translation>Bianco reagente utente</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_time_text</source>
-      <translation type="unfinished">User reagent blank time</translation>
+      <translation>Ora bianco reagente utente</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_test_kit_lot_text</source>
-      <translation type="unfinished">Test kit lot</translation>
+      <translation>Lotto kit di test</translation>
     </message>
     <message>
       <source>vuviz_result_transmittance_text</source>
-      <translation type="unfinished">Transmittance</translation>
+      <translation>Trasmittanza</translation>
     </message>
     <message>
       <source>vuviz_common_method_name_label</source>
-      <translation type="unfinished">Method name</translation>
+      <translation>Nome metodo</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation type="unfinished">Favorite position</translation>
+      <translation>Posizione preferito</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
-      <translation type="unfinished">Position</translation>
+      <translation>Posizione</translation>
     </message>
     <message>
       <source>vuviz_common_printout_label</source>
-      <translation type="unfinished">Printout</translation>
+      <translation>Stampa</translation>
     </message>
     <message>
       <source>vuviz_common_sample_ID_label</source>
-      <translation type="unfinished">Sample ID</translation>
+      <translation>ID campione</translation>
     </message>
     <message>
       <source>vuviz_common_ID_label</source>
-      <translation type="unfinished">ID</translation>
+      <translation>ID</translation>
     </message>
     <message>
       <source>vuviz_common_optical_length_label</source>
-      <translation type="unfinished">Path length</translation>
+      <translation>Cammino ottico</translation>
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation type="unfinished">Fixed path length</translation>
+      <translation>Cammino ottico fisso</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
-      <translation type="unfinished">Method barcode</translation>
+      <translation>Barcode metodo</translation>
     </message>
     <message>
       <source>vuviz_common_active_label</source>
-      <translation type="unfinished">Active</translation>
+      <translation>Attivo</translation>
     </message>
     <message>
       <source>vuviz_common_boolean_no_text</source>
-      <translation type="unfinished">No</translation>
+      <translation>No</translation>
     </message>
     <message>
       <source>vuviz_common_boolean_yes_text</source>
-      <translation type="unfinished">Yes</translation>
+      <translation>Sì</translation>
     </message>
     <message>
       <source>vuviz_common_reference_materialid_label</source>
-      <translation type="unfinished">Reference material ID</translation>
+      <translation>ID materiale di rif.</translation>
     </message>
     <message>
       <source>vuviz_common_reference_wavelengths_label</source>
-      <translation type="unfinished">Reference wavelengths</translation>
+      <translation>Lunghezze d'onda di rif.</translation>
     </message>
     <message>
       <source>vuviz_common_reference_values_label</source>
-      <translation type="unfinished">Reference values</translation>
+      <translation>Val. rif.</translation>
     </message>
     <message>
       <source>vuviz_common_certificate_id_label</source>
-      <translation type="unfinished">Certificate ID</translation>
+      <translation>ID certificato</translation>
     </message>
     <message>
       <source>vuviz_common_last_performed_label</source>
-      <translation type="unfinished">Last performed</translation>
+      <translation>Ultima esecuzione</translation>
     </message>
     <message>
       <source>vuviz_common_calibration_uncertainty_label</source>
-      <translation type="unfinished">Calibration uncertainty</translation>
+      <translation>Incertezza tar.</translation>
     </message>
     <message>
       <source>vuviz_common_ref_absorbance_label</source>
-      <translation type="unfinished">Ref. absorbance</translation>
+      <translation>Assorbanza di rif.</translation>
     </message>
     <message>
       <source>vuviz_common_test_media_label</source>
-      <translation type="unfinished">Test media</translation>
+      <translation>Mezzo di test</translation>
     </message>
     <message>
       <source>vuviz_common_duration_label</source>
-      <translation type="unfinished">Duration</translation>
+      <translation>Durata</translation>
     </message>
     <message>
       <source>vuviz_common_interval_label</source>
-      <translation type="unfinished">Interval</translation>
+      <translation>Intervallo</translation>
     </message>
     <message>
       <source>vuviz_common_limit_label</source>
-      <translation type="unfinished">Limit</translation>
+      <translation>Limite</translation>
     </message>
     <message>
       <source>vuviz_absorbance_rms_label</source>
-      <translation type="unfinished">Absorbance RMS</translation>
+      <translation>Assorbanza RMS</translation>
     </message>
     <message>
       <source>vuviz_t_maxmin_label</source>
-      <translation type="unfinished">T max - min</translation>
+      <translation>T max - min</translation>
     </message>
     <message>
       <source>vuviz_common_lotnumber_label</source>
-      <translation type="unfinished">Lot number</translation>
+      <translation>Numero di lotto</translation>
     </message>
     <message>
       <source>vuviz_common_expirydate_label</source>
-      <translation type="unfinished">Expiry date</translation>
+      <translation>Data di scadenza</translation>
     </message>
     <message>
       <source>vuviz_common_desiredabs_label</source>
-      <translation type="unfinished">Desired abs.</translation>
+      <translation>Abs. attesa</translation>
     </message>
     <message>
       <source>vuviz_common_tolerance_label</source>
-      <translation type="unfinished">Tolerance</translation>
+      <translation>Tolleranza</translation>
     </message>
     <message>
       <source>vuviz_common_solution_label</source>
-      <translation type="unfinished">Solution</translation>
+      <translation>Soluzione</translation>
     </message>
     <message>
       <source>vuviz_all_data_text</source>
-      <translation type="unfinished">All data</translation>
+      <translation>Tutti</translation>
     </message>
     <message>
       <source>vuviz_peak_valley_text</source>
-      <translation type="unfinished">Peaks/Valleys</translation>
+      <translation>Picchi/Valli</translation>
     </message>
     <message>
       <source>vuviz_lamda_text</source>
-      <translation type="unfinished">λ [nm]</translation>
+      <translation>λ [nm]</translation>
     </message>
     <message>
       <source>vuviz_setup_firmware_text</source>
-      <translation type="unfinished">Firmware</translation>
+      <translation>Firmware</translation>
     </message>
     <message>
       <source>vuviz_setup_firmwareupdate_text</source>
-      <translation type="unfinished">Firmware update</translation>
+      <translation>Aggiornamento FW</translation>
     </message>
     <message>
       <source>vuviz_setup_fwupdate_optunit_text</source>
-      <translation type="unfinished">Optical unit FW update</translation>
+      <translation>Aggiorn. FW unità ottica</translation>
     </message>
     <message>
       <source>vuviz_setup_fwupdate_instrument_text</source>
-      <translation type="unfinished">Instrument FW update</translation>
+      <translation>Aggiorn. FW strumento</translation>
     </message>
     <message>
       <source>vuviz_common_date_time_label</source>
-      <translation type="unfinished">Date/Time</translation>
+      <translation>Data/Ora</translation>
     </message>
     <message>
       <source>vuviz_setup_application_catalog_label</source>
-      <translation type="unfinished">Application category</translation>
+      <translation>Categoria applic.</translation>
     </message>
     <message>
       <source>vuviz_common_kova_vis_text</source>
-      <translation type="unfinished">Kova VIS</translation>
+      <translation>Kova VIS</translation>
     </message>
     <message>
       <source>vuviz_common_instrument_type_label</source>
-      <translation type="unfinished">Instrument type</translation>
+      <translation>Tipo di strumento</translation>
     </message>
     <message>
       <source>vuviz_common_instrument_snr_label</source>
-      <translation type="unfinished">Instrument SNR</translation>
+      <translation>N. serie strumento</translation>
     </message>
     <message>
       <source>vuviz_common_fw_verion_label</source>
-      <translation type="unfinished">FW version</translation>
+      <translation>Versione FW</translation>
     </message>
     <message>
       <source>vuviz_common_operator_name_label</source>
-      <translation type="unfinished">Operator</translation>
+      <translation>Operatore</translation>
     </message>
     <message>
       <source>vuviz_common_expert_label</source>
-      <translation type="unfinished">Expert</translation>
+      <translation>Esperto</translation>
     </message>
     <message>
       <source>vuviz_common_routin_label</source>
-      <translation type="unfinished">Routine</translation>
+      <translation>Routine</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_photometricStr</source>
-      <translation type="unfinished">Photometric</translation>
+      <translation>Fotometria</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_scanStr</source>
-      <translation type="unfinished">Scan</translation>
+      <translation>Scan</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_quantificationStr</source>
-      <translation type="unfinished">Quantification</translation>
+      <translation>Quantificazione</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_colorStr</source>
-      <translation type="unfinished">Color</translation>
+      <translation>Colore</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_tervalinStr</source>
-      <translation type="unfinished">Tervalin</translation>
+      <translation>Tervalin</translation>
     </message>
     <message>
       <source>vuviz_eTimeFormat_NoneStr</source>
-      <translation type="unfinished">None</translation>
+      <translation>Nessuno</translation>
     </message>
     <message>
       <source>vuviz_eFileFormat_PDFStr</source>
-      <translation type="unfinished">PDF</translation>
+      <translation>PDF</translation>
     </message>
     <message>
       <source>vuviz_eFileFormat_CSVStr</source>
-      <translation type="unfinished">CSV</translation>
+      <translation>CSV</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_InstrumentStr</source>
-      <translation type="unfinished">Instrument FW</translation>
+      <translation>FW strumento</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_OpticalUnitStr</source>
-      <translation type="unfinished">Optical unit FW</translation>
+      <translation>FW unità ottica</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_TervalinStr</source>
-      <translation type="unfinished">Tervalin® methods</translation>
+      <translation>Metodi Tervalin®</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_NoStr</source>
-      <translation type="unfinished">No</translation>
+      <translation>No</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_ShortStr</source>
-      <translation type="unfinished">Short</translation>
+      <translation>Breve</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_LongStr</source>
-      <translation type="unfinished">Long</translation>
+      <translation>Lungo</translation>
     </message>
     <message>
       <source>vuviz_eSampleIDType_NoneStr</source>
-      <translation type="unfinished">None</translation>
+      <translation>Nessuno</translation>
     </message>
     <message>
       <source>vuviz_eSampleIDType_FixedStr</source>
-      <translation type="unfinished">Fixed</translation>
+      <translation>Fisso</translation>
     </message>
     <message>
       <source>vuviz_eSampleIDType_VariableStr</source>
-      <translation type="unfinished">Variable</translation>
+      <translation>Variabile</translation>
     </message>
     <message>
       <source>vuviz_eUnit_absorbanceStr</source>
-      <translation type="unfinished">A</translation>
+      <translation>A</translation>
     </message>
     <message>
       <source>vuviz_eUnit_transmittanceStr</source>
-      <translation type="unfinished">%T</translation>
+      <translation>%T</translation>
     </message>
     <message>
       <source>vuviz_eUnit_bothStr</source>
-      <translation type="unfinished">Both</translation>
+      <translation>Entrambi</translation>
     </message>
     <message>
       <source>vuviz_eUnit_gStr</source>
-      <translation type="unfinished">g</translation>
+      <translation>g</translation>
     </message>
     <message>
       <source>vuviz_eUnit_nmStr</source>
-      <translation type="unfinished">nm</translation>
+      <translation>nm</translation>
     </message>
     <message>
       <source>vuviz_eUnit_mmStr</source>
-      <translation type="unfinished">mm</translation>
+      <translation>mm</translation>
     </message>
     <message>
       <source>vuviz_eUnit_inchStr</source>
-      <translation type="unfinished">inch</translation>
+      <translation>pollici</translation>
     </message>
     <message>
       <source>vuviz_eUnit_cmStr</source>
-      <translation type="unfinished">cm</translation>
+      <translation>cm</translation>
     </message>
     <message>
       <source>vuviz_eUnit_mgperLStr</source>
-      <translation type="unfinished">mg/L</translation>
+      <translation>mg/L</translation>
     </message>
     <message>
       <source>vuviz_adjustment_systembaselineStr</source>
-      <translation type="unfinished">System baseline</translation>
+      <translation>Linea base sistema</translation>
     </message>
     <message>
       <source>vuviz_adjustment_darkcurrentStr</source>
-      <translation type="unfinished">Dark current</translation>
+      <translation>Corrente di buio</translation>
     </message>
     <message>
       <source>vuviz_eResultType_STOPPEDStr</source>
-      <translation type="unfinished">Stop</translation>
+      <translation>Stop</translation>
     </message>
     <message>
       <source>vuviz_eCalibrationMode_LinearStr</source>
-      <translation type="unfinished">Linear</translation>
+      <translation>Lineare</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_StopStr</source>
-      <translation type="unfinished">Stop</translation>
+      <translation>Stop</translation>
     </message>
     <message>
       <source>vuviz_ePathLengthType_AutoStr</source>
-      <translation type="unfinished">Auto</translation>
+      <translation>Auto</translation>
     </message>
     <message>
       <source>vuviz_ePathLengthType_FixedStr</source>
-      <translation type="unfinished">Fixed</translation>
+      <translation>Fisso</translation>
     </message>
     <message>
       <source>vuviz_eScanSpeed_LowStr</source>
-      <translation type="unfinished">Low</translation>
+      <translation>Bassa</translation>
     </message>
     <message>
       <source>vuviz_eScanSpeed_MediumStr</source>
-      <translation type="unfinished">Medium</translation>
+      <translation>Media</translation>
     </message>
     <message>
       <source>vuviz_eScanSpeed_HighStr</source>
-      <translation type="unfinished">High</translation>
+      <translation>Alta</translation>
     </message>
     <message>
       <source>vuviz_ePeakValleyType_NoStr</source>
-      <translation type="unfinished">No</translation>
+      <translation>No</translation>
     </message>
     <message>
       <source>vuviz_ePeakValleyType_PeakStr</source>
-      <translation type="unfinished">Peaks</translation>
+      <translation>Picchi</translation>
     </message>
     <message>
       <source>vuviz_ePeakValleyType_ValleyStr</source>
-      <translation type="unfinished">Valleys</translation>
+      <translation>Valli</translation>
     </message>
     <message>
       <source>vuviz_ePeakValleyType_BothStr</source>
-      <translation type="unfinished">Both</translation>
+      <translation>Entrambi</translation>
     </message>
     <message>
       <source>vuviz_eSensitivity_LowStr</source>
-      <translation type="unfinished">Low</translation>
+      <translation>Bassa</translation>
     </message>
     <message>
       <source>vuviz_eSensitivity_HighStr</source>
-      <translation type="unfinished">High</translation>
+      <translation>Alta</translation>
     </message>
     <message>
       <source>vuviz_eSensitivity_OwnStr</source>
-      <translation type="unfinished">Own</translation>
+      <translation>Personalizzata</translation>
     </message>
     <message>
       <source>vuviz_eCuvettePosition_noneStr</source>
-      <translation type="unfinished">none</translation>
+      <translation>nessuno</translation>
     </message>
     <message>
       <source>vuviz_eCalculationType_noneStr</source>
-      <translation type="unfinished">None</translation>
+      <translation>Nessuno</translation>
     </message>
     <message>
       <source>vuviz_eCalculationType_formulaStr</source>
-      <translation type="unfinished">Formula</translation>
+      <translation>Formula</translation>
     </message>
     <message>
       <source>vuviz_eCalculationType_curveStr</source>
-      <translation type="unfinished">Calibration curve</translation>
+      <translation>Curva di taratura</translation>
     </message>
     <message>
       <source>vuviz_eCurveType_linearStr</source>
-      <translation type="unfinished">Linear</translation>
+      <translation>Lineare</translation>
     </message>
     <message>
       <source>vuviz_eCurveType_quadraticStr</source>
-      <translation type="unfinished">Quadratic</translation>
+      <translation>Quadratica</translation>
     </message>
     <message>
       <source>vuviz_eCurveType_cubicStr</source>
-      <translation type="unfinished">Cubic</translation>
+      <translation>Cubica</translation>
     </message>
     <message>
       <source>vuviz_eResultNum_noneStr</source>
-      <translation type="unfinished">none</translation>
+      <translation>nessuno</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_undefinedStr</source>
-      <translation type="unfinished">Undefined</translation>
+      <translation>Non definito</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_favoritesStr</source>
-      <translation type="unfinished">Favorites</translation>
+      <translation>Preferiti</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_performanceStr</source>
-      <translation type="unfinished">Performance test</translation>
+      <translation>Test prestazioni</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_tervalinnivoraStr</source>
-      <translation type="unfinished">Tervalin® Nivora – %1 nm</translation>
+      <translation>Tervalin® Nivora – %1 nm</translation>
     </message>
     <message>
       <source>vuviz_eTimeFormat_24hStr</source>
-      <translation type="unfinished">24h</translation>
+      <translation>24h</translation>
     </message>
     <message>
       <source>vuviz_eTimeFormat_AmPmStr</source>
-      <translation type="unfinished">am/pm</translation>
+      <translation>am/pm</translation>
     </message>
     <message>
       <source>vuviz_eGUIDEPopupType_InfoStr</source>
-      <translation type="unfinished">Info</translation>
+      <translation>Info</translation>
     </message>
     <message>
       <source>vuviz_eGUIDEPopupType_WarningStr</source>
-      <translation type="unfinished">Warning</translation>
+      <translation>Avviso</translation>
     </message>
     <message>
       <source>vuviz_eGUIDEPopupType_ErrorStr</source>
-      <translation type="unfinished">Error</translation>
+      <translation>Errore</translation>
     </message>
     <message>
       <source>vuviz_eInstrumentType_UndefinedStr</source>
-      <translation type="unfinished">Undefined</translation>
+      <translation>Non definito</translation>
     </message>
     <message>
       <source>vuviz_eInstrumentType_VISStr</source>
-      <translation type="unfinished">Kova VIS</translation>
+      <translation>Kova VIS</translation>
     </message>
     <message>
       <source>vuviz_eInstrumentType_UVStr</source>
-      <translation type="unfinished">Kova UV</translation>
+      <translation>Kova UV</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_ImportStr</source>
-      <translation type="unfinished">Import</translation>
+      <translation>Importa</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_ExportStr</source>
-      <translation type="unfinished">Export</translation>
+      <translation>Esporta</translation>
     </message>
     <message>
       <source>vuviz_eImportExport_ImportStr</source>
-      <translation type="unfinished">Import</translation>
+      <translation>Importa</translation>
     </message>
     <message>
       <source>vuviz_eImportExport_ExportStr</source>
-      <translation type="unfinished">Export</translation>
+      <translation>Esporta</translation>
     </message>
     <message>
       <source>vuviz_eSampleSizeEntryType_FixedStr</source>
-      <translation type="unfinished">Fixed</translation>
+      <translation>Fisso</translation>
     </message>
     <message>
       <source>vuviz_eSampleSizeEntryType_VariableStr</source>
-      <translation type="unfinished">Variable</translation>
+      <translation>Variabile</translation>
     </message>
     <message>
       <source>vuviz_eResultType_UnknownStr</source>
-      <translation type="unfinished">Unknown</translation>
+      <translation>Sconosciuto</translation>
     </message>
     <message>
       <source>vuviz_eResultType_OKStr</source>
-      <translation type="unfinished">OK</translation>
+      <translation>OK</translation>
     </message>
     <message>
       <source>vuviz_eResultType_FailStr</source>
-      <translation type="unfinished">Failed</translation>
+      <translation>Fallito</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_StartStr</source>
-      <translation type="unfinished">Start</translation>
+      <translation>Avvia</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_DoneStr</source>
-      <translation type="unfinished">Done</translation>
+      <translation>Fatto</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_ErrorStr</source>
-      <translation type="unfinished">Error</translation>
+      <translation>Errore</translation>
     </message>
     <message>
       <source>vuviz_eFontStyle_NormalStr</source>
-      <translation type="unfinished">Normal</translation>
+      <translation>Normale</translation>
     </message>
     <message>
       <source>vuviz_eFontStyle_InvalidStr</source>
-      <translation type="unfinished">Invalid</translation>
+      <translation>Non valido</translation>
     </message>
     <message>
       <source>vuviz_wavelength_step_notvalid_Str_PopText_216</source>
-      <translation type="unfinished">The difference between the maximum and minimum wavelength must be divisible by 'Step'.</translation>
+      <translation>La differenza tra lunghezza d'onda massima e minima deve essere divisibile per 'Passo'.</translation>
     </message>
     <message>
       <source>vuviz_eEventWaitResult_OkStr</source>
-      <translation type="unfinished">OK</translation>
+      <translation>OK</translation>
     </message>
     <message>
       <source>vuviz_eEventWaitResult_TimeoutStr</source>
-      <translation type="unfinished">Timeout</translation>
+      <translation>Timeout</translation>
     </message>
     <message>
       <source>vuviz_eEventWaitResult_ErrorStr</source>
-      <translation type="unfinished">Error</translation>
+      <translation>Errore</translation>
     </message>
     <message>
       <source>vuviz_eSampleResultStatus_OKStr</source>
-      <translation type="unfinished">OK</translation>
+      <translation>OK</translation>
     </message>
     <message>
       <source>vuviz_eSampleResultStatus_ExcludedStr</source>
-      <translation type="unfinished">Excluded</translation>
+      <translation>Escluso</translation>
     </message>
     <message>
       <source>vuviz_eSampleResultStatus_ErrorStr</source>
-      <translation type="unfinished">Error</translation>
+      <translation>Errore</translation>
     </message>
     <message>
       <source>vuviz_reference_path_d_Str</source>
-      <translation type="unfinished">Reference path d</translation>
+      <translation>Cammino ottico di rif. d</translation>
     </message>
     <message>
       <source>vuviz_colorScale_Str</source>
-      <translation type="unfinished">Color scale</translation>
+      <translation>Scala colore</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_noneStr</source>
-      <translation type="unfinished">none</translation>
+      <translation>nessuno</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_avStr</source>
-      <translation type="unfinished">Anisidine value</translation>
+      <translation>Indice anisidina</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_tvStr</source>
-      <translation type="unfinished">Tristimulus values</translation>
+      <translation>Valori tristimolo</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_chromaticityStr</source>
-      <translation type="unfinished">Chromaticity</translation>
+      <translation>Cromaticità</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_cielabStr</source>
-      <translation type="unfinished">CIELAB</translation>
+      <translation>CIELAB</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_cieluvStr</source>
-      <translation type="unfinished">CIELUV</translation>
+      <translation>CIELUV</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_ciecolordiffStr</source>
-      <translation type="unfinished">CIE color difference</translation>
+      <translation>Differenza di colore CIE</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_asbcStr</source>
-      <translation type="unfinished">ASBC</translation>
+      <translation>ASBC</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_ebcStr</source>
-      <translation type="unfinished">EBC</translation>
+      <translation>EBC</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_gloriesStr</source>
-      <translation type="unfinished">Glories</translation>
+      <translation>Glories</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_hazenStr</source>
-      <translation type="unfinished">Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen (APHA, Pt/Co)</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_yellownessStr</source>
-      <translation type="unfinished">Yellowness Index</translation>
+      <translation>Indice di ingiallimento</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_color410Str</source>
-      <translation type="unfinished">Color 410</translation>
+      <translation>Colore 410</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_color7887Str</source>
-      <translation type="unfinished">Color EN 7887</translation>
+      <translation>Colore EN 7887</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sugar137Str</source>
-      <translation type="unfinished">Sugar Color GS1-7</translation>
+      <translation>Colore zucchero GS1-7</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sugar239Str</source>
-      <translation type="unfinished">Sugar Color GS2-9</translation>
+      <translation>Colore zucchero GS2-9</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sugar2310Str</source>
-      <translation type="unfinished">Sugar Color GS2-10</translation>
+      <translation>Colore zucchero GS2-10</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sugar1238Str</source>
-      <translation type="unfinished">Sugar Color GS9-8</translation>
+      <translation>Colore zucchero GS9-8</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_iodineStr</source>
-      <translation type="unfinished">Iodine color number</translation>
+      <translation>Numero di colore iodio</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_saca254Str</source>
-      <translation type="unfinished">SAC α(254)</translation>
+      <translation>SAC α(254)</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_saca436Str</source>
-      <translation type="unfinished">SAC α(436)</translation>
+      <translation>SAC α(436)</translation>
     </message>
     <message>
       <source>vuviz_colorresult_color7887_a436Str</source>
-      <translation type="unfinished">α(436)</translation>
+      <translation>α(436)</translation>
     </message>
     <message>
       <source>vuviz_colorresult_color7887_a525Str</source>
-      <translation type="unfinished">α(525)</translation>
+      <translation>α(525)</translation>
     </message>
     <message>
       <source>vuviz_colorresult_color7887_a620Str</source>
-      <translation type="unfinished">α(620)</translation>
+      <translation>α(620)</translation>
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation type="unfinished">HI</translation>
+      <translation>HI</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
-      <translation type="unfinished">SAC µ(254)</translation>
+      <translation>SAC µ(254)</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254corrStr</source>
-      <translation type="unfinished">SAC µ(254) corr.</translation>
+      <translation>SAC µ(254) corr.</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_txtytzStr</source>
-      <translation type="unfinished">Tx,Ty,Tz</translation>
+      <translation>Tx,Ty,Tz</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_uvabs254Str</source>
-      <translation type="unfinished">UV Abs. 254</translation>
+      <translation>Abs. UV 254</translation>
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation type="unfinished">UV Abs. 254</translation>
+      <translation>Abs. UV 254</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
-      <translation type="unfinished">ASTM color</translation>
+      <translation>Colore ASTM</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_gardner</source>
-      <translation type="unfinished">Gardner color</translation>
+      <translation>Colore Gardner</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_hessives</source>
-      <translation type="unfinished">Hess-Ives</translation>
+      <translation>Hess-Ives</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_saybolt</source>
-      <translation type="unfinished">Saybolt</translation>
+      <translation>Saybolt</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_oivwine</source>
-      <translation type="unfinished">OIV CIELab WineColor</translation>
+      <translation>OIV CIELab colore vino</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_orgconst</source>
-      <translation type="unfinished">UV Abs. Org. Const.</translation>
+      <translation>Abs. UV cost. org.</translation>
     </message>
     <message>
       <source>vuviz_color_normalization_range_2</source>
-      <translation type="unfinished">Normalization</translation>
+      <translation>Normalizzazione</translation>
     </message>
     <message>
       <source>vuviz_color_rds</source>
-      <translation type="unfinished">RDS in %</translation>
+      <translation>RDS in %</translation>
     </message>
     <message>
       <source>vuviz_color_dilution_f</source>
-      <translation type="unfinished">Dilution factor f</translation>
+      <translation>Fattore di diluizione f</translation>
     </message>
     <message>
       <source>vuviz_favoritepos_0_text</source>
-      <translation type="unfinished">None</translation>
+      <translation>Nessuno</translation>
     </message>
     <message>
       <source>vuviz_favorites_text</source>
-      <translation type="unfinished">Favorites</translation>
+      <translation>Preferiti</translation>
     </message>
     <message>
       <source>vuviz_Spectrum_text</source>
-      <translation type="unfinished">Spectrum</translation>
+      <translation>Spettro</translation>
     </message>
     <message>
       <source>vuviz_chart_text</source>
-      <translation type="unfinished">Chart</translation>
+      <translation>Grafico</translation>
     </message>
     <message>
       <source>vuviz_quantification_sample_text</source>
-      <translation type="unfinished">Sample</translation>
+      <translation>Camp.</translation>
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation type="unfinished">Norm.</translation>
+      <translation>Norm.</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
-      <translation type="unfinished">λ min</translation>
+      <translation>λ min</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamax</source>
-      <translation type="unfinished">λ max</translation>
+      <translation>λ max</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation type="unfinished">Edit method</translation>
+      <translation>Modifica metodo</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation type="unfinished">Start method</translation>
+      <translation>Avvia</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation type="unfinished">Import method</translation>
+      <translation>Importa</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
-      <translation type="unfinished">Edit test</translation>
+      <translation>Modifica test</translation>
     </message>
     <message>
       <source>vuviz_performancetest_starttest_text</source>
-      <translation type="unfinished">Start test</translation>
+      <translation>Avvia test</translation>
     </message>
     <message>
       <source>vuviz_performancetest_testpoints_text</source>
-      <translation type="unfinished">Test points</translation>
+      <translation>Punti di test</translation>
     </message>
     <message>
       <source>vuviz_performancetest_testpoint_text</source>
-      <translation type="unfinished">Test point</translation>
+      <translation>Punto di test</translation>
     </message>
     <message>
       <source>vuviz_lid_is_open_text</source>
-      <translation type="unfinished">Lid is open</translation>
+      <translation>Coperchio aperto</translation>
     </message>
     <message>
       <source>vuviz_popuplidisopencontent_PopText_3</source>
-      <translation type="unfinished">Please close the lid.</translation>
+      <translation>Chiudere il coperchio.</translation>
     </message>
     <message>
       <source>vuviz_popupdeletedatapointstitle_text</source>
-      <translation type="unfinished">Delete data points</translation>
+      <translation>Elimina punti di misura</translation>
     </message>
     <message>
       <source>vuviz_popupdeletedatapointscontent_text</source>
-      <translation type="unfinished">Do you want to delete all data points?</translation>
+      <translation>Eliminare tutti i punti di misura?</translation>
     </message>
     <message>
       <source>vuviz_popup_curve_insufficientdatapoints_title_text</source>
-      <translation type="unfinished">Insufficient data points</translation>
+      <translation>Punti di misura insufficienti</translation>
     </message>
     <message>
       <source>vuviz_curve_insufficientdatapoints_PopText_503</source>
-      <translation type="unfinished">There are not enough data points to calculate the curve. Measure more data points.</translation>
+      <translation>I punti di misura non sono sufficienti per calcolare la curva. Misurare altri punti.</translation>
     </message>
     <message>
       <source>vuviz_popupdeletecurvetitle_text</source>
-      <translation type="unfinished">Delete curve</translation>
+      <translation>Elimina curva</translation>
     </message>
     <message>
       <source>vuviz_popupdeletecurvecontent_text</source>
-      <translation type="unfinished">Do you want to delete the calibration curve?</translation>
+      <translation>Eliminare la curva di taratura?</translation>
     </message>
     <message>
       <source>vuviz_popupupdatecurvetitle_text</source>
-      <translation type="unfinished">Update curve</translation>
+      <translation>Aggiorna curva</translation>
     </message>
     <message>
       <source>vuviz_popupupdatecurvecontent_PopText_256</source>
-      <translation type="unfinished">The data points have changed. Do you want to update the calibration curve?</translation>
+      <translation>I punti di misura sono cambiati. Aggiornare la curva di taratura?</translation>
     </message>
     <message>
       <source>vuviz_popupdeldatapointtitle_text</source>
-      <translation type="unfinished">Delete data point</translation>
+      <translation>Elimina punto di misura</translation>
     </message>
     <message>
       <source>vuviz_popupdeldatapointcontent_PopText_35</source>
-      <translation type="unfinished">Do you want to delete the selected data point?</translation>
+      <translation>Eliminare il punto di misura selezionato?</translation>
     </message>
     <message>
       <source>vuviz_popupabsobancesmissingtitle_text</source>
-      <translation type="unfinished">Absorbances missing</translation>
+      <translation>Assorbanze mancanti</translation>
     </message>
     <message>
       <source>vuviz_popupabsobancesmissingcontent_text</source>
-      <translation type="unfinished">Not all data points have an absorbance. Measure the missing data points.</translation>
+      <translation>Non tutti i punti di misura hanno un'assorbanza. Misurare i punti mancanti.</translation>
     </message>
     <message>
       <source>vuviz_popup_noblankmeasure_title</source>
-      <translation type="unfinished">No blank measured</translation>
+      <translation>Nessun bianco misurato</translation>
     </message>
     <message>
       <source>vuviz_popup_noblankmeasure_content_PopText_255</source>
-      <translation type="unfinished">A valid blank is required before measuring data points. Do you want to measure a blank?</translation>
+      <translation>Prima di misurare i punti è necessario un bianco valido. Misurare un bianco?</translation>
     </message>
     <message>
       <source>vuviz_popupwrongcuvettesizetitle_text</source>
-      <translation type="unfinished">Wrong path length</translation>
+      <translation>Cammino ottico errato</translation>
     </message>
     <message>
       <source>vuviz_popupwrongcuvettesizecontent_PopText_206</source>
-      <translation type="unfinished">Rotate the cuvette carousel to a measurement position with the path length %1.</translation>
+      <translation>Ruotare il carosello delle cuvette su una posizione di misura con cammino ottico %1.</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_title_text</source>
-      <translation type="unfinished">Invalid holder position</translation>
+      <translation>Posiz. supporto errata</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_content_text</source>
-      <translation type="unfinished">The cuvette holder is not in a valid measurement position.</translation>
+      <translation>Il supporto cuvette non è in una posizione di misura valida.</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation type="unfinished">Leave measurement</translation>
+      <translation>Esci dalla misura</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation type="unfinished">Do you want to leave the measurement? Results that were not saved are lost.</translation>
+      <translation>Uscire dalla misura? I risultati non salvati andranno persi.</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
-      <translation type="unfinished">Delete result definition</translation>
+      <translation>Elimina definizione risultato</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_content_text</source>
-      <translation type="unfinished">Do you want to delete the result definition?</translation>
+      <translation>Eliminare la definizione del risultato?</translation>
     </message>
     <message>
       <source>vuviz_popup_error_title_text</source>
-      <translation type="unfinished">Error</translation>
+      <translation>Errore</translation>
     </message>
     <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
-      <translation type="unfinished">The concentration is not valid. Enter a different value.</translation>
+      <translation>La concentrazione non è valida. Inserire un altro valore.</translation>
     </message>
     <message>
       <source>vuviz_popup_importandexport_import_text</source>
-      <translation type="unfinished">Import from USB flash drive to Position %1</translation>
+      <translation>Importa dalla chiavetta USB nella posizione %1</translation>
     </message>
     <message>
       <source>vuviz_popInfo_242_datecheck</source>
-      <translation type="unfinished">The date is not valid. Check the date.</translation>
+      <translation>La data non è valida. Controllare la data.</translation>
     </message>
     <message>
       <source>vuviz_popup_lock_title_text</source>
-      <translation type="unfinished">Locked</translation>
+      <translation>Bloccato</translation>
     </message>
     <message>
       <source>vuviz_popup_lock_PopText_66</source>
-      <translation type="unfinished">KovaDirect has locked the instrument.</translation>
+      <translation>KovaDirect ha bloccato lo strumento.</translation>
     </message>
     <message>
       <source>vuviz_popup_importandexport_export_text</source>
-      <translation type="unfinished">Export from position %1 to the USB flash drive</translation>
+      <translation>Esporta dalla posizione %1 sulla chiavetta USB</translation>
     </message>
     <message>
       <source>vuviz_popup_import_success_title_text</source>
-      <translation type="unfinished">Import successful</translation>
+      <translation>Importazione riuscita</translation>
     </message>
     <message>
       <source>vuviz_popup_import_success_content_PopText_266</source>
-      <translation type="unfinished">Method «%1» has been imported to position %2. The method «%3» has been overwritten.</translation>
+      <translation>Il metodo «%1» è stato importato nella posizione %2. Il metodo «%3» è stato sovrascritto.</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_title_text</source>
-      <translation type="unfinished">Import failed</translation>
+      <translation>Importazione non riuscita</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
-      <translation type="unfinished">The method could not be imported. Check the file on the USB flash drive.</translation>
+      <translation>Impossibile importare il metodo. Controllare il file sulla chiavetta USB.</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
-      <translation type="unfinished">The USB flash drive could not be found.</translation>
+      <translation>Chiavetta USB non trovata.</translation>
     </message>
     <message>
       <source>vuviz_popup_export_success_title_text</source>
-      <translation type="unfinished">Export successful</translation>
+      <translation>Esportazione riuscita</translation>
     </message>
     <message>
       <source>vuviz_popup_export_success_PopText_262</source>
-      <translation type="unfinished">Method «%1» from position %2 was exported to the USB flash drive.</translation>
+      <translation>Il metodo «%1» della posizione %2 è stato esportato sulla chiavetta USB.</translation>
     </message>
     <message>
       <source>vuviz_popup_export_failed_title_text</source>
-      <translation type="unfinished">Export failed</translation>
+      <translation>Esportazione non riuscita</translation>
     </message>
     <message>
       <source>vuviz_popup_export_failed_content_PopText_263</source>
-      <translation type="unfinished">An error occurred during export. Check that there is sufficient storage in the USB flash drive and try again.</translation>
+      <translation>Si è verificato un errore durante l'esportazione. Verificare che sulla chiavetta USB ci sia spazio sufficiente e riprovare.</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>
-      <translation type="unfinished">Sample blank</translation>
+      <translation>Bianco camp.</translation>
     </message>
     <message>
       <source>vuviz_periphal_connected_text</source>
-      <translation type="unfinished">Connected</translation>
+      <translation>Connesso</translation>
     </message>
     <message>
       <source>vuviz_periphal_disconnected_text</source>
-      <translation type="unfinished">Disconnected</translation>
+      <translation>Disconnesso</translation>
     </message>
     <message>
       <source>vuviz_colorresultunreacted_test_solution_text</source>
-      <translation type="unfinished">Unreacted solution</translation>
+      <translation>Soluz. non reagita</translation>
     </message>
     <message>
       <source>vuviz_colorresultreacted_solution_text</source>
-      <translation type="unfinished">Reacted solution</translation>
+      <translation>Soluzione reagita</translation>
     </message>
     <message>
       <source>vuviz_result_text</source>
-      <translation type="unfinished">Result</translation>
+      <translation>Risult.</translation>
     </message>
     <message>
       <source>vuviz_settings_title_text</source>
-      <translation type="unfinished">Settings</translation>
+      <translation>Opzioni</translation>
     </message>
     <message>
       <source>vuviz_settingsD_title_text</source>
-      <translation type="unfinished">Settings (%1)</translation>
+      <translation>Opzioni (%1)</translation>
     </message>
     <message>
       <source>vuviz_blanks_title_text</source>
-      <translation type="unfinished">Blanks</translation>
+      <translation>Bianchi</translation>
     </message>
     <message>
       <source>vuviz_blanksS_title_text</source>
-      <translation type="unfinished">Sample blank</translation>
+      <translation>Bianco camp.</translation>
     </message>
     <message>
       <source>vuviz_blanksR_title_text</source>
-      <translation type="unfinished">Reagent blank</translation>
+      <translation>Bianco reag.</translation>
     </message>
     <message>
       <source>vuviz_blanksSR_title_text</source>
-      <translation type="unfinished">Sample and reagent blank</translation>
+      <translation>Bianco campione e reagente</translation>
     </message>
     <message>
       <source>vuviz_spectro_rapid_measure_text</source>
-      <translation type="unfinished">Rapid measurement</translation>
+      <translation>Misura rapida</translation>
     </message>
     <message>
       <source>vuviz_dilution_title_text</source>
-      <translation type="unfinished">Dilution</translation>
+      <translation>Diluizione</translation>
     </message>
     <message>
       <source>vuviz_Differentiation_title_text</source>
-      <translation type="unfinished">Differentiation</translation>
+      <translation>Differenziazione</translation>
     </message>
     <message>
       <source>vuviz_dilution_factor_title_text</source>
-      <translation type="unfinished">Dilution factor</translation>
+      <translation>Fattore di diluizione</translation>
     </message>
     <message>
       <source>vuviz_turbidity_correction_title_text</source>
-      <translation type="unfinished">Turbidity correction</translation>
+      <translation>Correzione torbidità</translation>
     </message>
     <message>
       <source>vuviz_zero_adjustment_title_text</source>
-      <translation type="unfinished">Zero adjustment</translation>
+      <translation>Azzeramento</translation>
     </message>
     <message>
       <source>vuviz_no_sample_blank_title_text</source>
-      <translation type="unfinished">No sample blank</translation>
+      <translation>Senza bianco campione</translation>
     </message>
     <message>
       <source>vuviz_reagent_blank_title_text</source>
-      <translation type="unfinished">Reagent blank</translation>
+      <translation>Bianco reag.</translation>
     </message>
     <message>
       <source>vuviz_no_reagent_blank_title_text</source>
-      <translation type="unfinished">No reagent blank</translation>
+      <translation>Senza bianco reagente</translation>
     </message>
     <message>
       <source>vuviz_concentration_range_text</source>
-      <translation type="unfinished">Concentration range</translation>
+      <translation>Intervallo conc.</translation>
     </message>
     <message>
       <source>vuviz_select_concentration_range_PopText_259</source>
-      <translation type="unfinished">Select the concentration range.</translation>
+      <translation>Selezionare l'intervallo di concentrazione.</translation>
     </message>
     <message>
       <source>vuviz_insert_a_text</source>
-      <translation type="unfinished">Insert sample A %1</translation>
+      <translation>Inserire campione A %1</translation>
     </message>
     <message>
       <source>vuviz_insert_b_text</source>
-      <translation type="unfinished">Insert sample B %1</translation>
+      <translation>Inserire campione B %1</translation>
     </message>
     <message>
       <source>vuviz_insert_blank_text</source>
-      <translation type="unfinished">Insert blank %1</translation>
+      <translation>Inserire bianco %1</translation>
     </message>
     <message>
       <source>vuviz_insert_sample_text</source>
-      <translation type="unfinished">Insert sample %1</translation>
+      <translation>Inserire campione %1</translation>
     </message>
     <message>
       <source>vuviz_insert_standard_text</source>
-      <translation type="unfinished">Insert standard %1</translation>
+      <translation>Inserire standard %1</translation>
     </message>
     <message>
       <source>vuviz_insert_unreacted_text</source>
-      <translation type="unfinished">Insert unreacted solution %1</translation>
+      <translation>Inserire soluzione non reagita %1</translation>
     </message>
     <message>
       <source>vuviz_insert_reacted_text</source>
-      <translation type="unfinished">Insert reacted solution %1</translation>
+      <translation>Inserire soluzione reagita %1</translation>
     </message>
     <message>
       <source>vuviz_insert_zero_text</source>
-      <translation type="unfinished">Insert zero cell %1</translation>
+      <translation>Inserire cuvetta di zero %1</translation>
     </message>
     <message>
       <source>vuviz_insert_sample_blank_text</source>
-      <translation type="unfinished">Insert sample blank %1</translation>
+      <translation>Inserire bianco campione %1</translation>
     </message>
     <message>
       <source>vuviz_insert_reagent_blank_text</source>
-      <translation type="unfinished">Insert reagent blank %1</translation>
+      <translation>Inserire bianco reagente %1</translation>
     </message>
     <message>
       <source>vuviz_start_when_lid_closed_text</source>
-      <translation type="unfinished"> - close lid to start</translation>
+      <translation> - chiudere il coperchio per avviare</translation>
     </message>
     <message>
       <source>vuviz_system_information_text</source>
-      <translation type="unfinished">System information</translation>
+      <translation>Info di sistema</translation>
     </message>
     <message>
       <source>vuviz_colorresult_norm_text</source>
-      <translation type="unfinished">Norm: </translation>
+      <translation>Norma: </translation>
     </message>
     <message>
       <source>vuviz_colorresult_asbc_pass_freeturbidity_text</source>
-      <translation type="unfinished">Passed</translation>
+      <translation>Passato</translation>
     </message>
     <message>
       <source>vuviz_colorresult_asbc_fail_text</source>
-      <translation type="unfinished">Failed</translation>
+      <translation>Fallito</translation>
     </message>
     <message>
       <source>vuviz_quant_datapoints_measureagain_text</source>
-      <translation type="unfinished">Measure again? </translation>
+      <translation>Misurare di nuovo? </translation>
     </message>
     <message>
       <source>vuviz_quant_datapoints_alreadmeasured_PopText_36</source>
-      <translation type="unfinished">Already measured: %1 %2, %3 (n = %4)</translation>
+      <translation>Già misurato: %1 %2, %3 (n = %4)</translation>
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation type="unfinished">The instrument could not be initialized. Restart the instrument.</translation>
+      <translation>Impossibile inizializzare lo strumento. Riavviare lo strumento.</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
-      <translation type="unfinished">Initialization error</translation>
+      <translation>Errore inizializzazione</translation>
     </message>
     <message>
       <source>vuviz_low_light_text</source>
-      <translation type="unfinished">The light source is about to run out. A lamp replacement is recommended.</translation>
+      <translation>La sorgente luminosa sta per esaurirsi. Si consiglia di sostituire la lampada.</translation>
     </message>
     <message>
       <source>vuviz_low_light_title</source>
-      <translation type="unfinished">Low light intensity</translation>
+      <translation>Intensità luminosa bassa</translation>
     </message>
     <message>
       <source>vuviz_checkchamber_message_text</source>
-      <translation type="unfinished">Remove any cuvette from the analysis compartment and close the lid.</translation>
+      <translation>Rimuovere le cuvette dal vano di misura e chiudere il coperchio.</translation>
     </message>
     <message>
       <source>vuviz_adjust_checkchamber_PopInfo_513</source>
-      <translation type="unfinished">Remove any cuvette from the analysis compartment and close the lid before the adjustment.</translation>
+      <translation>Prima della regolazione, rimuovere le cuvette dal vano di misura e chiudere il coperchio.</translation>
     </message>
     <message>
       <source>vuviz_checkchamber_title</source>
-      <translation type="unfinished">Check analysis compartment</translation>
+      <translation>Controllare il vano</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
-      <translation type="unfinished">Result export to USB failed. Check the connection and the USB flash drive (e.g. storage full).</translation>
+      <translation>Esportazione dei risultati su USB non riuscita. Controllare la connessione e la chiavetta USB (ad es. memoria piena).</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
-      <translation type="unfinished">Export error</translation>
+      <translation>Errore di esportazione</translation>
     </message>
     <message>
       <source>vuviz_article_number_title_text</source>
-      <translation type="unfinished">Article number</translation>
+      <translation>Codice articolo</translation>
     </message>
     <message>
       <source>vuviz_reagent_expired_title_text</source>
-      <translation type="unfinished">Reagent expired</translation>
+      <translation>Reagente scaduto</translation>
     </message>
     <message>
       <source>vuviz_reagent_expired_content_PopText_260</source>
-      <translation type="unfinished">The reagent has expired. Results may be incorrect.</translation>
+      <translation>Il reagente è scaduto. I risultati potrebbero essere errati.</translation>
     </message>
     <message>
       <source>vuviz_spectro_zeroadjustment_time_text</source>
-      <translation type="unfinished">Zero adjustment time</translation>
+      <translation>Ora azzeramento</translation>
     </message>
     <message>
       <source>vuviz_spectro_analyte_absorbance_a_text</source>
-      <translation type="unfinished">Analyte absorbance A</translation>
+      <translation>Assorbanza analita A</translation>
     </message>
     <message>
       <source>vuviz_spectro_analyte_absorbance_b_text</source>
-      <translation type="unfinished">Analyte absorbance B</translation>
+      <translation>Assorbanza analita B</translation>
     </message>
     <message>
       <source>vuviz_spectro_none_text</source>
-      <translation type="unfinished">None</translation>
+      <translation>Nessuno</translation>
     </message>
     <message>
       <source>vuviz_turbidity_correction_value_text</source>
-      <translation type="unfinished">Turbidity correction value</translation>
+      <translation>Valore correzione torbidità</translation>
     </message>
     <message>
       <source>vuviz_spectro_nomatching_inputnumber_PopText_258</source>
-      <translation type="unfinished">No method matches the number entered.</translation>
+      <translation>Nessun metodo corrisponde al numero inserito.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_setting_page_title_text</source>
-      <translation type="unfinished">Tutorial</translation>
+      <translation>Tutorial</translation>
     </message>
     <message>
       <source>vuviz_select_the_pathlength_page_title_text</source>
-      <translation type="unfinished">Select the path length</translation>
+      <translation>Selezionare il cammino ottico</translation>
     </message>
     <message>
       <source>vuviz_select_the_pathlength_page_content_text</source>
-      <translation type="unfinished">Turn the cuvette carousel until the path length of your cuvette is in the measurement position.</translation>
+      <translation>Ruotare il carosello delle cuvette finché il cammino ottico della cuvetta è in posizione di misura.</translation>
     </message>
     <message>
       <source>vuviz_change_the_cuvette_holder_page_title_text</source>
-      <translation type="unfinished">Change the cuvette holder</translation>
+      <translation>Cambiare il supporto cuvette</translation>
     </message>
     <message>
       <source>vuviz_change_the_cuvette_holder_page_content_text</source>
-      <translation type="unfinished">Lift the cuvette holder out of the compartment and insert the holder for your cuvette type.</translation>
+      <translation>Estrarre il supporto cuvette dal vano e inserire il supporto per il proprio tipo di cuvetta.</translation>
     </message>
     <message>
       <source>vuviz_five_different_types_of_measurements_page_title_text</source>
-      <translation type="unfinished">Five types of measurement</translation>
+      <translation>Cinque tipi di misura</translation>
     </message>
     <message>
       <source>vuviz_five_different_types_of_measurements_page_content_text</source>
-      <translation type="unfinished">The instrument offers photometric, scan, quantification, color and Tervalin® measurements.</translation>
+      <translation>Lo strumento offre misure fotometriche, di scansione, di quantificazione, di colore e Tervalin®.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_photometric_page_content_text</source>
-      <translation type="unfinished">Photometric: measure absorbance or transmittance at up to five wavelengths.</translation>
+      <translation>Fotometria: misurare l'assorbanza o la trasmittanza fino a cinque lunghezze d'onda.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_scan_page_content_text</source>
-      <translation type="unfinished">Scan: record a spectrum over a wavelength range and find its peaks and valleys.</translation>
+      <translation>Scan: registrare uno spettro su un intervallo di lunghezze d'onda e trovarne picchi e valli.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_quantification_page_content_text</source>
-      <translation type="unfinished">Quantification: calculate concentrations with a formula or a calibration curve.</translation>
+      <translation>Quantificazione: calcolare concentrazioni con una formula o una curva di taratura.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_color_page_content_text</source>
-      <translation type="unfinished">Color: determine color values on more than 30 color scales.</translation>
+      <translation>Colore: determinare i valori di colore su oltre 30 scale colore.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_tervalin_water_testing_page_title_text</source>
-      <translation type="unfinished">Tervalin® water testing</translation>
+      <translation>Analisi delle acque Tervalin®</translation>
     </message>
     <message>
       <source>vuviz_tutorial_tervalin_water_testing_page_content_text</source>
-      <translation type="unfinished">Tervalin® test kits carry a barcode. Scan it and the instrument selects the method.</translation>
+      <translation>I kit di test Tervalin® hanno un codice a barre. Scansionarlo e lo strumento seleziona il metodo.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_page_title_text</source>
-      <translation type="unfinished">Start a method</translation>
+      <translation>Avviare un metodo</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_page_content_text</source>
-      <translation type="unfinished">There are several ways to start a method. The next pages show them.</translation>
+      <translation>Esistono vari modi per avviare un metodo. Le pagine seguenti li mostrano.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_method_list_page_title_text</source>
-      <translation type="unfinished">Start from the method list</translation>
+      <translation>Avvio dall'elenco metodi</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_method_list_page_content_text</source>
-      <translation type="unfinished">Select a method in the method list and tap Start.</translation>
+      <translation>Selezionare un metodo nell'elenco metodi e toccare Avvia.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_by_long_click_page_title_text</source>
-      <translation type="unfinished">Start by a long tap</translation>
+      <translation>Avvio con tocco prolungato</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_by_long_click_page_content_text</source>
-      <translation type="unfinished">Touch and hold a method in the list to start it at once.</translation>
+      <translation>Tenere premuto un metodo nell'elenco per avviarlo subito.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_favorites_list_page_title_text</source>
-      <translation type="unfinished">Start from the favorites</translation>
+      <translation>Avvio dai preferiti</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_favorites_list_page_content_text</source>
-      <translation type="unfinished">Open the favorites list and tap the method you want to run.</translation>
+      <translation>Aprire l'elenco dei preferiti e toccare il metodo da eseguire.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_method_editor_page_title_text</source>
-      <translation type="unfinished">Start from the method editor</translation>
+      <translation>Avvio dall'editor di metodi</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_method_editor_page_content_text</source>
-      <translation type="unfinished">While you edit a method, tap Start to run it with the current parameters.</translation>
+      <translation>Durante la modifica di un metodo, toccare Avvia per eseguirlo con i parametri attuali.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_by_2d_barcode_page_title_text</source>
-      <translation type="unfinished">Start by 2D barcode</translation>
+      <translation>Avvio con codice a barre 2D</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_by_2d_barcode_page_content_text</source>
-      <translation type="unfinished">Hold the 2D barcode of a test kit in front of the reader to start its method.</translation>
+      <translation>Tenere il codice a barre 2D di un kit di test davanti al lettore per avviarne il metodo.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_online_help_page_title_text</source>
-      <translation type="unfinished">Online help</translation>
+      <translation>Guida in linea</translation>
     </message>
     <message>
       <source>vuviz_tutorial_online_help_page_content_text</source>
-      <translation type="unfinished">Tap the question mark and then a parameter to read its description.</translation>
+      <translation>Toccare il punto interrogativo e poi un parametro per leggerne la descrizione.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_improve_your_data_management_text</source>
-      <translation type="unfinished">Improve your data management</translation>
+      <translation>Migliorare la gestione dei dati</translation>
     </message>
     <message>
       <source>vuviz_tutorial_analyze_process_and_compare_spectra_text</source>
-      <translation type="unfinished">Analyze, process and compare spectra</translation>
+      <translation>Analizzare, elaborare e confrontare spettri</translation>
     </message>
     <message>
       <source>vuviz_tutorial_connect_instrument_to_kovadirect_text</source>
-      <translation type="unfinished">Connect the instrument to KovaDirect</translation>
+      <translation>Collegare lo strumento a KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_date_format_text</source>
-      <translation type="unfinished">Date format</translation>
+      <translation>Formato data</translation>
     </message>
     <message>
       <source>vuviz_time_format_text</source>
-      <translation type="unfinished">Time format</translation>
+      <translation>Formato ora</translation>
     </message>
     <message>
       <source>vuviz_common_date_or_time_label</source>
-      <translation type="unfinished">Date/Time</translation>
+      <translation>Data/Ora</translation>
     </message>
     <message>
       <source>vuviz_audio_signal_text</source>
-      <translation type="unfinished">Audio signal</translation>
+      <translation>Segnale acustico</translation>
     </message>
     <message>
       <source>vuviz_routine_mode_text</source>
-      <translation type="unfinished">Routine mode</translation>
+      <translation>Modalità routine</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_blank_text</source>
-      <translation type="unfinished">Prompt for blank</translation>
+      <translation>Richiedi bianco</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation type="unfinished">Prompt for wavelength</translation>
+      <translation>Richiedi λ</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
-      <translation type="unfinished">KovaDirect warning</translation>
+      <translation>Avviso KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_lamp_sleep_only_for_kvis_text</source>
-      <translation type="unfinished">Lamp sleep (VIS only)</translation>
+      <translation>Standby lampada (solo VIS)</translation>
     </message>
     <message>
       <source>vuviz_lamp_nulber_of_usage_hours_text</source>
-      <translation type="unfinished">Lamp usage hours</translation>
+      <translation>Ore lampada</translation>
     </message>
     <message>
       <source>vuviz_lamp_nulber_of_usage_flashes_text</source>
-      <translation type="unfinished">Lamp usage flashes</translation>
+      <translation>Lampi lampada</translation>
     </message>
     <message>
       <source>vuviz_snr_instrument_text</source>
-      <translation type="unfinished">SNR instrument</translation>
+      <translation>N. serie strumento</translation>
     </message>
     <message>
       <source>vuviz_fw_instrument_text</source>
-      <translation type="unfinished">FW instrument</translation>
+      <translation>FW strumento</translation>
     </message>
     <message>
       <source>vuviz_tervalin_version_text</source>
-      <translation type="unfinished">Tervalin® version</translation>
+      <translation>Versione Tervalin®</translation>
     </message>
     <message>
       <source>vuviz_snr_optical_unit_text</source>
-      <translation type="unfinished">SNR optical unit</translation>
+      <translation>N. serie unità ottica</translation>
     </message>
     <message>
       <source>vuviz_fw_optical_unit_text</source>
-      <translation type="unfinished">FW optical unit</translation>
+      <translation>FW unità ottica</translation>
     </message>
     <message>
       <source>vuviz_fw_tervalin_method_text</source>
-      <translation type="unfinished">Tervalin® methods</translation>
+      <translation>Metodi Tervalin®</translation>
     </message>
     <message>
       <source>vuviz_os_version_text</source>
-      <translation type="unfinished">OS version</translation>
+      <translation>Versione SO</translation>
     </message>
     <message>
       <source>vuviz_id_mainboard_text</source>
-      <translation type="unfinished">ID mainboard</translation>
+      <translation>ID scheda madre</translation>
     </message>
     <message>
       <source>vuviz_cpu_version_text</source>
-      <translation type="unfinished">CPU version</translation>
+      <translation>Versione CPU</translation>
     </message>
     <message>
       <source>vuviz_export_text</source>
-      <translation type="unfinished">Export</translation>
+      <translation>Esporta</translation>
     </message>
     <message>
       <source>vuviz_lamp_reset_text</source>
-      <translation type="unfinished">Lamp reset</translation>
+      <translation>Azzera lampada</translation>
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation type="unfinished">DD.MM.YYYY</translation>
+      <translation>GG.MM.AAAA</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
-      <translation type="unfinished">MM/DD/YYYY</translation>
+      <translation>MM/GG/AAAA</translation>
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation type="unfinished">YYYY-MM-DD</translation>
+      <translation>AAAA-MM-GG</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
-      <translation type="unfinished">24 h</translation>
+      <translation>24 h</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_am_pm_text</source>
-      <translation type="unfinished">am/pm</translation>
+      <translation>am/pm</translation>
     </message>
     <message>
       <source>vuviz_elampsleep_1_hour_text</source>
-      <translation type="unfinished">1 hour</translation>
+      <translation>1 ora</translation>
     </message>
     <message>
       <source>vuviz_elampsleep_2_hours_text</source>
-      <translation type="unfinished">2 hours</translation>
+      <translation>2 ore</translation>
     </message>
     <message>
       <source>vuviz_elampsleep_3_hours_text</source>
-      <translation type="unfinished">3 hours</translation>
+      <translation>3 ore</translation>
     </message>
     <message>
       <source>vuviz_elampsleep_5_hours_text</source>
-      <translation type="unfinished">5 hours</translation>
+      <translation>5 ore</translation>
     </message>
     <message>
       <source>vuviz_elampsleep_never_text</source>
-      <translation type="unfinished">Never</translation>
+      <translation>Mai</translation>
     </message>
     <message>
       <source>vuviz_day_text</source>
-      <translation type="unfinished">Day</translation>
+      <translation>Giorno</translation>
     </message>
     <message>
       <source>vuviz_month_text</source>
-      <translation type="unfinished">Month</translation>
+      <translation>Mese</translation>
     </message>
     <message>
       <source>vuviz_year_text</source>
-      <translation type="unfinished">Year</translation>
+      <translation>Anno</translation>
     </message>
     <message>
       <source>vuviz_hour_text</source>
-      <translation type="unfinished">Hour</translation>
+      <translation>Ora</translation>
     </message>
     <message>
       <source>vuviz_minute_text</source>
-      <translation type="unfinished">Minute</translation>
+      <translation>Minuto</translation>
     </message>
     <message>
       <source>vuviz_popup_nosampleblankavailable_info_PopText_261</source>
-      <translation type="unfinished">The sample blank has not been measured. Measure the sample blank now?</translation>
+      <translation>Il bianco campione non è stato misurato. Misurare ora il bianco campione?</translation>
     </message>
     <message>
       <source>vuviz_popup_noreagentblankavailable_PopText_504</source>
-      <translation type="unfinished">The reagent blank has not been measured. Measure the reagent blank now?</translation>
+      <translation>Il bianco reagente non è stato misurato. Misurare ora il bianco reagente?</translation>
     </message>
     <message>
       <source>vuviz_popup_measurereagentagain_title_text</source>
-      <translation type="unfinished">Measure again?</translation>
+      <translation>Misurare di nuovo?</translation>
     </message>
     <message>
       <source>vuviz_popup_measurereagentnumber_PopText_505</source>
-      <translation type="unfinished">Already measured: %1 (n = %2)</translation>
+      <translation>Già misurato: %1 (n = %2)</translation>
     </message>
     <message>
       <source>vuviz_popup_updateinstrument_PopText_115</source>
-      <translation type="unfinished">Do you want to update the instrument firmware? Do not switch the instrument off during the update.</translation>
+      <translation>Aggiornare il firmware dello strumento? Non spegnere lo strumento durante l'aggiornamento.</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
-      <translation type="unfinished">The Tervalin® methods have been updated.</translation>
+      <translation>I metodi Tervalin® sono stati aggiornati.</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_usbdisconn_info_508</source>
-      <translation type="unfinished">The USB flash drive was disconnected. The update was not completed.</translation>
+      <translation>La chiavetta USB è stata scollegata. L'aggiornamento non è stato completato.</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_noupdatefiles_info_509</source>
-      <translation type="unfinished">No update file was found on the USB flash drive.</translation>
+      <translation>Nessun file di aggiornamento trovato sulla chiavetta USB.</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_multiupdatefiles_info_510</source>
-      <translation type="unfinished">More than one update file was found on the USB flash drive. Keep only one.</translation>
+      <translation>Sulla chiavetta USB è stato trovato più di un file di aggiornamento. Conservarne uno solo.</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_normversionerror_info_511</source>
-      <translation type="unfinished">The version of the update file is not valid.</translation>
+      <translation>La versione del file di aggiornamento non è valida.</translation>
     </message>
     <message>
       <source>vuviz_popup_mtehodbarcode_PopText_67</source>
-      <translation type="unfinished">The same barcode string has been assigned to method %1. Please input a different barcode.</translation>
+      <translation>Lo stesso codice a barre è già assegnato al metodo %1. Inserire un codice a barre diverso.</translation>
     </message>
     <message>
       <source>vuviz_lamp_reset_content_PopText_252</source>
-      <translation type="unfinished">Do you want to reset the lamp usage counters? Do this only after the lamp has been replaced.</translation>
+      <translation>Azzerare i contatori della lampada? Farlo solo dopo aver sostituito la lampada.</translation>
     </message>
     <message>
       <source>vuviz_delete_all_history_results_PopText_151</source>
-      <translation type="unfinished">Do you want to delete all results?</translation>
+      <translation>Eliminare tutti i risultati?</translation>
     </message>
     <message>
       <source>vuviz_peripheral_printer_text</source>
-      <translation type="unfinished">Printer</translation>
+      <translation>Stampante</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbstick_text</source>
-      <translation type="unfinished">USB flash drive</translation>
+      <translation>Chiavetta USB</translation>
     </message>
     <message>
       <source>vuviz_peripheral_kovadirect_text</source>
-      <translation type="unfinished">KovaDirect</translation>
+      <translation>KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_peripheral_innerbarcode_text</source>
-      <translation type="unfinished">Internal barcode reader</translation>
+      <translation>Lettore interno</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbbarcode_text</source>
-      <translation type="unfinished">USB barcode reader</translation>
+      <translation>Lettore USB</translation>
     </message>
     <message>
       <source>vuviz_peripheralcheck_pagetitle_text</source>
-      <translation type="unfinished">Peripheral check</translation>
+      <translation>Periferiche</translation>
     </message>
     <message>
       <source>vuviz_setup_language_text</source>
-      <translation type="unfinished">Language</translation>
+      <translation>Lingua</translation>
     </message>
     <message>
       <source>vuviz_setup_selectlanguage_PopText_282</source>
-      <translation type="unfinished">Select language.</translation>
+      <translation>Selezionare la lingua.</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustment_text</source>
-      <translation type="unfinished">Adjustment</translation>
+      <translation>Regolazione</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustments_text</source>
-      <translation type="unfinished">Adjustments</translation>
+      <translation>Regolazioni</translation>
     </message>
     <message>
       <source>vuviz_kovasetup_tutorial_popup_title_text</source>
-      <translation type="unfinished">Tutorial</translation>
+      <translation>Tutorial</translation>
     </message>
     <message>
       <source>vuviz_kovasetup_tutorial_Poptext_219</source>
-      <translation type="unfinished">Do you want to start the tutorial?</translation>
+      <translation>Avviare il tutorial?</translation>
     </message>
     <message>
       <source>vuviz_tutorial_perform_photometric_measurement_PopText_220</source>
-      <translation type="unfinished">Perform a photometric measurement. Tap Photometric on the home screen.</translation>
+      <translation>Eseguire una misura fotometrica. Toccare Fotometria nella schermata principale.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_select_wavelength_Poptext_221</source>
-      <translation type="unfinished">Select the wavelength.</translation>
+      <translation>Selezionare la lunghezza d'onda.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_click_start_button_PopText_222</source>
-      <translation type="unfinished">Tap the Start button.</translation>
+      <translation>Toccare il pulsante Avvia.</translation>
     </message>
     <message>
       <source>vuviz_exit_tutorial_popup_title_text</source>
-      <translation type="unfinished">Exit tutorial</translation>
+      <translation>Esci dal tutorial</translation>
     </message>
     <message>
       <source>vuviz_exit_tutorial_PopText_500</source>
-      <translation type="unfinished">Do you want to exit the tutorial?</translation>
+      <translation>Uscire dal tutorial?</translation>
     </message>
     <message>
       <source>vuviz_popup_repeat_text</source>
-      <translation type="unfinished">Repeat</translation>
+      <translation>Ripeti</translation>
     </message>
     <message>
       <source>vuviz_popup_exit_text</source>
-      <translation type="unfinished">Exit</translation>
+      <translation>Esci</translation>
     </message>
     <message>
       <source>vuviz_end_of_kovasetup_tutorial_popup_title_text</source>
-      <translation type="unfinished">End of tutorial</translation>
+      <translation>Fine del tutorial</translation>
     </message>
     <message>
       <source>vuviz_end_of_kovasetup_tutorial_popup_content_PopText_224</source>
-      <translation type="unfinished">You have completed the tutorial.</translation>
+      <translation>Il tutorial è stato completato.</translation>
     </message>
     <message>
       <source>vuviz_popupdelwavelengthtitle_text</source>
-      <translation type="unfinished">Delete wavelength</translation>
+      <translation>Elimina lunghezza d'onda</translation>
     </message>
     <message>
       <source>vuviz_popupdelwavelengthcontent_text</source>
-      <translation type="unfinished">Do you want to delete the wavelength?</translation>
+      <translation>Eliminare la lunghezza d'onda?</translation>
     </message>
     <message>
       <source>vuviz_popupduplicatedwavelengthtitle_PopText_245</source>
-      <translation type="unfinished">Duplicated wavelength</translation>
+      <translation>Lunghezza d'onda duplicata</translation>
     </message>
     <message>
       <source>vuviz_popupduplicatedwavelengthcontent_PopText_246</source>
-      <translation type="unfinished">The same wavelength value has already been used for test point %1.</translation>
+      <translation>Lo stesso valore di lunghezza d'onda è già usato per il punto di test %1.</translation>
     </message>
     <message>
       <source>vuviz_spectro_aox_title</source>
-      <translation type="unfinished">AOX</translation>
+      <translation>AOX</translation>
     </message>
     <message>
       <source>vuviz_spectro_aluminium_title</source>
-      <translation type="unfinished">Aluminium</translation>
+      <translation>Alluminio</translation>
     </message>
     <message>
       <source>vuviz_spectro_ammonia_free_title</source>
-      <translation type="unfinished">Ammonia, free</translation>
+      <translation>Ammoniaca libera</translation>
     </message>
     <message>
       <source>vuviz_spectro_ammonium_title</source>
-      <translation type="unfinished">Ammonium</translation>
+      <translation>Ammonio</translation>
     </message>
     <message>
       <source>vuviz_spectro_antimony_title</source>
-      <translation type="unfinished">Antimony</translation>
+      <translation>Antimonio</translation>
     </message>
     <message>
       <source>vuviz_spectro_arsenic_title</source>
-      <translation type="unfinished">Arsenic</translation>
+      <translation>Arsenico</translation>
     </message>
     <message>
       <source>vuviz_spectro_bod_title</source>
-      <translation type="unfinished">BOD</translation>
+      <translation>BOD</translation>
     </message>
     <message>
       <source>vuviz_spectro_lead_title</source>
-      <translation type="unfinished">Lead</translation>
+      <translation>Piombo</translation>
     </message>
     <message>
       <source>vuviz_spectro_boron_title</source>
-      <translation type="unfinished">Boron</translation>
+      <translation>Boro</translation>
     </message>
     <message>
       <source>vuviz_spectro_bromine_title</source>
-      <translation type="unfinished">Bromine</translation>
+      <translation>Bromo</translation>
     </message>
     <message>
       <source>vuviz_spectro_bromate_title</source>
-      <translation type="unfinished">Bromate</translation>
+      <translation>Bromato</translation>
     </message>
     <message>
       <source>vuviz_spectro_bromate_lr_title</source>
-      <translation type="unfinished">Bromate LR</translation>
+      <translation>Bromato LR</translation>
     </message>
     <message>
       <source>vuviz_spectro_bromate_ulr_title</source>
-      <translation type="unfinished">Bromate ULR</translation>
+      <translation>Bromato ULR</translation>
     </message>
     <message>
       <source>vuviz_spectro_cod_title</source>
-      <translation type="unfinished">COD</translation>
+      <translation>COD</translation>
     </message>
     <message>
       <source>vuviz_spectro_cod_hg_free_title</source>
-      <translation type="unfinished">COD Hg-free</translation>
+      <translation>COD senza Hg</translation>
     </message>
     <message>
       <source>vuviz_spectro_cod_seawater_title</source>
-      <translation type="unfinished">COD seawater</translation>
+      <translation>COD acqua di mare</translation>
     </message>
     <message>
       <source>vuviz_spectro_cadmium_title</source>
-      <translation type="unfinished">Cadmium</translation>
+      <translation>Cadmio</translation>
     </message>
     <message>
       <source>vuviz_spectro_calcium_title</source>
-      <translation type="unfinished">Calcium</translation>
+      <translation>Calcio</translation>
     </message>
     <message>
       <source>vuviz_spectro_chlorine_title</source>
-      <translation type="unfinished">Chlorine</translation>
+      <translation>Cloro</translation>
     </message>
     <message>
       <source>vuviz_spectro_chlorine_dioxide_title</source>
-      <translation type="unfinished">Chlorine dioxide</translation>
+      <translation>Biossido di cloro</translation>
     </message>
     <message>
       <source>vuviz_spectro_chloride_title</source>
-      <translation type="unfinished">Chloride</translation>
+      <translation>Cloruro</translation>
     </message>
     <message>
       <source>vuviz_spectro_chromium_baths_title</source>
-      <translation type="unfinished">Chromium baths</translation>
+      <translation>Bagni di cromo</translation>
     </message>
     <message>
       <source>vuviz_spectro_chromate_title</source>
-      <translation type="unfinished">Chromate</translation>
+      <translation>Cromato</translation>
     </message>
     <message>
       <source>vuviz_spectro_cobalt_title</source>
-      <translation type="unfinished">Cobalt</translation>
+      <translation>Cobalto</translation>
     </message>
     <message>
       <source>vuviz_spectro_cyanide_title</source>
-      <translation type="unfinished">Cyanide</translation>
+      <translation>Cianuro</translation>
     </message>
     <message>
       <source>vuviz_spectro_cyanuric_acid_title</source>
-      <translation type="unfinished">Cyanuric acid</translation>
+      <translation>Acido cianurico</translation>
     </message>
     <message>
       <source>vuviz_spectro_iron_title</source>
-      <translation type="unfinished">Iron</translation>
+      <translation>Ferro</translation>
     </message>
     <message>
       <source>vuviz_spectro_volatile_organic_acids_title</source>
-      <translation type="unfinished">Volatile organic acids</translation>
+      <translation>Acidi organici volatili</translation>
     </message>
     <message>
       <source>vuviz_spectro_fluoride_title</source>
-      <translation type="unfinished">Fluoride</translation>
+      <translation>Fluoruro</translation>
     </message>
     <message>
       <source>vuviz_spectro_formaldehyde_title</source>
-      <translation type="unfinished">Formaldehyde</translation>
+      <translation>Formaldeide</translation>
     </message>
     <message>
       <source>vuviz_spectro_total_hardness_title</source>
-      <translation type="unfinished">Total hardness</translation>
+      <translation>Durezza totale</translation>
     </message>
     <message>
       <source>vuviz_spectro_gold_title</source>
-      <translation type="unfinished">Gold</translation>
+      <translation>Oro</translation>
     </message>
     <message>
       <source>vuviz_spectro_hydrazine_title</source>
-      <translation type="unfinished">Hydrazine</translation>
+      <translation>Idrazina</translation>
     </message>
     <message>
       <source>vuviz_spectro_iodine_title</source>
-      <translation type="unfinished">Iodine</translation>
+      <translation>Iodio</translation>
     </message>
     <message>
       <source>vuviz_spectro_iodine_color_number_340_title</source>
-      <translation type="unfinished">Iodine color number 340</translation>
+      <translation>Numero di colore iodio 340</translation>
     </message>
     <message>
       <source>vuviz_spectro_iodine_color_number_445_title</source>
-      <translation type="unfinished">Iodine color number 445</translation>
+      <translation>Numero di colore iodio 445</translation>
     </message>
     <message>
       <source>vuviz_spectro_potassium_title</source>
-      <translation type="unfinished">Potassium</translation>
+      <translation>Potassio</translation>
     </message>
     <message>
       <source>vuviz_spectro_copper_title</source>
-      <translation type="unfinished">Copper</translation>
+      <translation>Rame</translation>
     </message>
     <message>
       <source>vuviz_spectro_copper_baths_title</source>
-      <translation type="unfinished">Copper baths</translation>
+      <translation>Bagni di rame</translation>
     </message>
     <message>
       <source>vuviz_spectro_magnesium_title</source>
-      <translation type="unfinished">Magnesium</translation>
+      <translation>Magnesio</translation>
     </message>
     <message>
       <source>vuviz_spectro_manganese_title</source>
-      <translation type="unfinished">Manganese</translation>
+      <translation>Manganese</translation>
     </message>
     <message>
       <source>vuviz_spectro_molybdenum_title</source>
-      <translation type="unfinished">Molybdenum</translation>
+      <translation>Molibdeno</translation>
     </message>
     <message>
       <source>vuviz_spectro_monochloramine_title</source>
-      <translation type="unfinished">Monochloramine</translation>
+      <translation>Monoclorammina</translation>
     </message>
     <message>
       <source>vuviz_spectro_sodium_fertilizer_title</source>
-      <translation type="unfinished">Sodium (fertilizer)</translation>
+      <translation>Sodio (fertilizzanti)</translation>
     </message>
     <message>
       <source>vuviz_spectro_nickel_title</source>
-      <translation type="unfinished">Nickel</translation>
+      <translation>Nichel</translation>
     </message>
     <message>
       <source>vuviz_spectro_nickel_baths_title</source>
-      <translation type="unfinished">Nickel baths</translation>
+      <translation>Bagni di nichel</translation>
     </message>
     <message>
       <source>vuviz_spectro_nitrate_title</source>
-      <translation type="unfinished">Nitrate</translation>
+      <translation>Nitrato</translation>
     </message>
     <message>
       <source>vuviz_spectro_nitrate_seawater_title</source>
-      <translation type="unfinished">Nitrate seawater</translation>
+      <translation>Nitrato acqua di mare</translation>
     </message>
     <message>
       <source>vuviz_spectro_nitrate_uv_title</source>
-      <translation type="unfinished">Nitrate UV</translation>
+      <translation>Nitrato UV</translation>
     </message>
     <message>
       <source>vuviz_spectro_nitrite_title</source>
-      <translation type="unfinished">Nitrite</translation>
+      <translation>Nitrito</translation>
     </message>
     <message>
       <source>vuviz_spectro_ozone_title</source>
-      <translation type="unfinished">Ozone</translation>
+      <translation>Ozono</translation>
     </message>
     <message>
       <source>vuviz_spectro_palladium_title</source>
-      <translation type="unfinished">Palladium</translation>
+      <translation>Palladio</translation>
     </message>
     <message>
       <source>vuviz_spectro_phenol_title</source>
-      <translation type="unfinished">Phenol</translation>
+      <translation>Fenolo</translation>
     </message>
     <message>
       <source>vuviz_spectro_phosphate_title</source>
-      <translation type="unfinished">Phosphate</translation>
+      <translation>Fosfato</translation>
     </message>
     <message>
       <source>vuviz_spectro_platinum_title</source>
-      <translation type="unfinished">Platinum</translation>
+      <translation>Platino</translation>
     </message>
     <message>
       <source>vuviz_spectro_mercury_title</source>
-      <translation type="unfinished">Mercury</translation>
+      <translation>Mercurio</translation>
     </message>
     <message>
       <source>vuviz_spectro_residual_hardness_title</source>
-      <translation type="unfinished">Residual hardness</translation>
+      <translation>Durezza residua</translation>
     </message>
     <message>
       <source>vuviz_spectro_sac_254_title</source>
-      <translation type="unfinished">SAC 254</translation>
+      <translation>SAC 254</translation>
     </message>
     <message>
       <source>vuviz_spectro_sac_436_title</source>
-      <translation type="unfinished">SAC 436</translation>
+      <translation>SAC 436</translation>
     </message>
     <message>
       <source>vuviz_spectro_sac_µ254_title</source>
-      <translation type="unfinished">SAC µ254</translation>
+      <translation>SAC µ254</translation>
     </message>
     <message>
       <source>vuviz_spectro_oxygen_title</source>
-      <translation type="unfinished">Oxygen</translation>
+      <translation>Ossigeno</translation>
     </message>
     <message>
       <source>vuviz_spectro_oxygen_scavengers_title</source>
-      <translation type="unfinished">Oxygen scavengers</translation>
+      <translation>Deossigenanti</translation>
     </message>
     <message>
       <source>vuviz_spectro_silver_title</source>
-      <translation type="unfinished">Silver</translation>
+      <translation>Argento</translation>
     </message>
     <message>
       <source>vuviz_spectro_silicate_title</source>
-      <translation type="unfinished">Silicate</translation>
+      <translation>Silicato</translation>
     </message>
     <message>
       <source>vuviz_spectro_nitrogen_title</source>
-      <translation type="unfinished">Nitrogen</translation>
+      <translation>Azoto</translation>
     </message>
     <message>
       <source>vuviz_spectro_sulfate_title</source>
-      <translation type="unfinished">Sulfate</translation>
+      <translation>Solfato</translation>
     </message>
     <message>
       <source>vuviz_spectro_sulfide_title</source>
-      <translation type="unfinished">Sulfide</translation>
+      <translation>Solfuro</translation>
     </message>
     <message>
       <source>vuviz_spectro_sulfite_title</source>
-      <translation type="unfinished">Sulfite</translation>
+      <translation>Solfito</translation>
     </message>
     <message>
       <source>vuviz_spectro_suspended_solids_title</source>
-      <translation type="unfinished">Suspended solids</translation>
+      <translation>Solidi sospesi</translation>
     </message>
     <message>
       <source>vuviz_spectro_acid_capacity_title</source>
-      <translation type="unfinished">Acid capacity</translation>
+      <translation>Capacità acida</translation>
     </message>
     <message>
       <source>vuviz_spectro_toc_title</source>
-      <translation type="unfinished">TOC</translation>
+      <translation>TOC</translation>
     </message>
     <message>
       <source>vuviz_spectro_surfactants_anionic_title</source>
-      <translation type="unfinished">Surfactants, anionic</translation>
+      <translation>Tensioattivi anionici</translation>
     </message>
     <message>
       <source>vuviz_spectro_surfactants_cationic_title</source>
-      <translation type="unfinished">Surfactants, cationic</translation>
+      <translation>Tensioattivi cationici</translation>
     </message>
     <message>
       <source>vuviz_spectro_surfactants_nonionic_title</source>
-      <translation type="unfinished">Surfactants, nonionic</translation>
+      <translation>Tensioattivi non ionici</translation>
     </message>
     <message>
       <source>vuviz_spectro_turbidity_title</source>
-      <translation type="unfinished">Turbidity</translation>
+      <translation>Torbidità</translation>
     </message>
     <message>
       <source>vuviz_spectro_hydrogen_peroxide_title</source>
-      <translation type="unfinished">Hydrogen peroxide</translation>
+      <translation>Perossido di idrogeno</translation>
     </message>
     <message>
       <source>vuviz_spectro_zinc_title</source>
-      <translation type="unfinished">Zinc</translation>
+      <translation>Zinco</translation>
     </message>
     <message>
       <source>vuviz_spectro_tin_title</source>
-      <translation type="unfinished">Tin</translation>
+      <translation>Stagno</translation>
     </message>
     <message>
       <source>vuviz_spectro_ph_title</source>
-      <translation type="unfinished">pH</translation>
+      <translation>pH</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_title</source>
-      <translation type="unfinished">Dark current adjustment</translation>
+      <translation>Regolazione corrente di buio</translation>
     </message>
     <message>
       <source>vuviz_adjust_systembaseline_title</source>
-      <translation type="unfinished">System baseline adjustment</translation>
+      <translation>Regolazione linea di base sistema</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_ok_text</source>
-      <translation type="unfinished">Dark current values have been updated.</translation>
+      <translation>I valori della corrente di buio sono stati aggiornati.</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_fail_text</source>
-      <translation type="unfinished">Try again. If the problem persists, contact your authorized service representative.</translation>
+      <translation>Riprovare. Se il problema persiste, contattare il rappresentante dell'assistenza autorizzato.</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_stop_text</source>
-      <translation type="unfinished">The process was stopped. The stored dark current values could not be updated.</translation>
+      <translation>Il processo è stato interrotto. Impossibile aggiornare i valori memorizzati della corrente di buio.</translation>
     </message>
     <message>
       <source>vuviz_adjust_systembaseline_ok_text</source>
-      <translation type="unfinished">System baseline values have been updated.</translation>
+      <translation>I valori della linea di base del sistema sono stati aggiornati.</translation>
     </message>
     <message>
       <source>vuviz_adjust_systembaseline_fail_text</source>
-      <translation type="unfinished">Try again. If the problem persists, contact your authorized service representative.</translation>
+      <translation>Riprovare. Se il problema persiste, contattare il rappresentante dell'assistenza autorizzato.</translation>
     </message>
     <message>
       <source>vuviz_info_validation_in_progress_title</source>
-      <translation type="unfinished">Verifying update file...</translation>
+      <translation>Verifica del file di aggiornamento...</translation>
     </message>
     <message>
       <source>vuviz_info_validation_success_title</source>
-      <translation type="unfinished">Verification successful. The instrument restarts.</translation>
+      <translation>Verifica riuscita. Lo strumento si riavvia.</translation>
     </message>
     <message>
       <source>vuviz_info_validation_fail_title</source>
-      <translation type="unfinished">Verification failed.</translation>
+      <translation>Verifica non riuscita.</translation>
     </message>
     <message>
       <source>helpText_188_methodName</source>
-      <translation type="unfinished">Name of the method, as shown in the method list.</translation>
+      <translation>Nome del metodo, come mostrato nell'elenco metodi.</translation>
     </message>
     <message>
       <source>helpText_213_favoritePosition</source>
-      <translation type="unfinished">Position of the method in the favorites list (none: not a favorite).</translation>
+      <translation>Posizione del metodo nell'elenco dei preferiti (nessuna: non è un preferito).</translation>
     </message>
     <message>
       <source>helpText_274_position</source>
-      <translation type="unfinished">Position of the method in the method list.</translation>
+      <translation>Posizione del metodo nell'elenco metodi.</translation>
     </message>
     <message>
       <source>helpText_152_printOut</source>
-      <translation type="unfinished">Printout of the results after the measurement: none, short or long.</translation>
+      <translation>Stampa dei risultati dopo la misura: nessuna, breve o lunga.</translation>
     </message>
     <message>
       <source>helpText_008_exportToUsb</source>
-      <translation type="unfinished">Export of the results to the USB flash drive after the measurement.</translation>
+      <translation>Esportazione dei risultati sulla chiavetta USB dopo la misura.</translation>
     </message>
     <message>
       <source>helpText_163_exportKovaDirect</source>
-      <translation type="unfinished">Export of the results to KovaDirect after the measurement.</translation>
+      <translation>Esportazione dei risultati a KovaDirect dopo la misura.</translation>
     </message>
     <message>
       <source>helpText_009_sampleID</source>
-      <translation type="unfinished">Sample identification: none, fixed or variable (asked before each sample).</translation>
+      <translation>Identificazione del campione: nessuna, fissa o variabile (richiesta prima di ogni campione).</translation>
     </message>
     <message>
       <source>helpText_013_id</source>
-      <translation type="unfinished">Identification text of the sample.</translation>
+      <translation>Testo di identificazione del campione.</translation>
     </message>
     <message>
       <source>helpText_010_methodBarcode</source>
-      <translation type="unfinished">Barcode that starts this method when it is scanned.</translation>
+      <translation>Codice a barre che avvia questo metodo quando viene scansionato.</translation>
     </message>
     <message>
       <source>helpText_011_pathLength</source>
-      <translation type="unfinished">Path length of the cuvette: detected automatically or fixed.</translation>
+      <translation>Cammino ottico della cuvetta: rilevato automaticamente o fisso.</translation>
     </message>
     <message>
       <source>helpText_275_pathLengthFixed</source>
-      <translation type="unfinished">Path length used when the path length is fixed.</translation>
+      <translation>Cammino ottico usato quando il cammino ottico è fisso.</translation>
     </message>
     <message>
       <source>helpText_014_photometricUnit</source>
-      <translation type="unfinished">Unit of the results: absorbance, transmittance or both.</translation>
+      <translation>Unità dei risultati: assorbanza, trasmittanza o entrambe.</translation>
     </message>
     <message>
       <source>helpText_017_promptForWavelengths</source>
-      <translation type="unfinished">Ask for the wavelengths before each measurement.</translation>
+      <translation>Richiedere le lunghezze d'onda prima di ogni misura.</translation>
     </message>
     <message>
       <source>helpText_015_waveLengths</source>
-      <translation type="unfinished">Number of wavelengths to measure (1 to 5).</translation>
+      <translation>Numero di lunghezze d'onda da misurare (da 1 a 5).</translation>
     </message>
     <message>
       <source>helpText_276_waveLength1</source>
-      <translation type="unfinished">Wavelength 1 of the measurement in nm.</translation>
+      <translation>Lunghezza d'onda 1 della misura in nm.</translation>
     </message>
     <message>
       <source>helpText_277_waveLength2</source>
-      <translation type="unfinished">Wavelength 2 of the measurement in nm.</translation>
+      <translation>Lunghezza d'onda 2 della misura in nm.</translation>
     </message>
     <message>
       <source>helpText_278_waveLength3</source>
-      <translation type="unfinished">Wavelength 3 of the measurement in nm.</translation>
+      <translation>Lunghezza d'onda 3 della misura in nm.</translation>
     </message>
     <message>
       <source>helpText_279_waveLength4</source>
-      <translation type="unfinished">Wavelength 4 of the measurement in nm.</translation>
+      <translation>Lunghezza d'onda 4 della misura in nm.</translation>
     </message>
     <message>
       <source>helpText_280_waveLength5</source>
-      <translation type="unfinished">Wavelength 5 of the measurement in nm.</translation>
+      <translation>Lunghezza d'onda 5 della misura in nm.</translation>
     </message>
     <message>
       <source>helpText_189_photometricBackgroundCorr</source>
-      <translation type="unfinished">Subtract the absorbance at a background wavelength from every result.</translation>
+      <translation>Sottrarre da ogni risultato l'assorbanza a una lunghezza d'onda di fondo.</translation>
     </message>
     <message>
       <source>helpText_160_lamda_corr</source>
-      <translation type="unfinished">Wavelength of the background correction.</translation>
+      <translation>Lunghezza d'onda della correzione del fondo.</translation>
     </message>
     <message>
       <source>helpText_043_decimals_A</source>
-      <translation type="unfinished">Number of decimals of absorbance results.</translation>
+      <translation>Numero di decimali dei risultati di assorbanza.</translation>
     </message>
     <message>
       <source>helpText_190_decimals_T</source>
-      <translation type="unfinished">Number of decimals of transmittance results.</translation>
+      <translation>Numero di decimali dei risultati di trasmittanza.</translation>
     </message>
     <message>
       <source>helpText_019_minWaveLength</source>
-      <translation type="unfinished">Lowest wavelength of the scan.</translation>
+      <translation>Lunghezza d'onda più bassa della scansione.</translation>
     </message>
     <message>
       <source>helpText_020_maxWaveLength</source>
-      <translation type="unfinished">Highest wavelength of the scan.</translation>
+      <translation>Lunghezza d'onda più alta della scansione.</translation>
     </message>
     <message>
       <source>helpText_021_scanSpeed</source>
-      <translation type="unfinished">Speed of the scan: low, medium or high.</translation>
+      <translation>Velocità della scansione: bassa, media o alta.</translation>
     </message>
     <message>
       <source>helpText_191_step_nm</source>
-      <translation type="unfinished">Distance between two measured points of the scan in nm.</translation>
+      <translation>Distanza tra due punti misurati della scansione in nm.</translation>
     </message>
     <message>
       <source>helpText_022_scanUnit</source>
-      <translation type="unfinished">Unit of the scan: absorbance or transmittance.</translation>
+      <translation>Unità della scansione: assorbanza o trasmittanza.</translation>
     </message>
     <message>
       <source>helpText_023_peaksValleys</source>
-      <translation type="unfinished">Detection of peaks, valleys, both or none.</translation>
+      <translation>Rilevamento di picchi, valli, entrambi o nessuno.</translation>
     </message>
     <message>
       <source>helpText_024_sensitivity</source>
-      <translation type="unfinished">Sensitivity of the peak and valley detection.</translation>
+      <translation>Sensibilità del rilevamento di picchi e valli.</translation>
     </message>
     <message>
       <source>helpText_025_threshold</source>
-      <translation type="unfinished">Smallest absorbance that counts as a peak or valley.</translation>
+      <translation>Assorbanza minima che conta come picco o valle.</translation>
     </message>
     <message>
       <source>helpText_026_prominence</source>
-      <translation type="unfinished">How far a peak or valley must stand out from its surroundings.</translation>
+      <translation>Quanto un picco o una valle deve distinguersi dall'intorno.</translation>
     </message>
     <message>
       <source>helpText_027_detectMin</source>
-      <translation type="unfinished">Lowest wavelength of the peak and valley detection.</translation>
+      <translation>Lunghezza d'onda più bassa del rilevamento di picchi e valli.</translation>
     </message>
     <message>
       <source>helpText_028_dectectMax</source>
-      <translation type="unfinished">Highest wavelength of the peak and valley detection.</translation>
+      <translation>Lunghezza d'onda più alta del rilevamento di picchi e valli.</translation>
     </message>
     <message>
       <source>helpText_233_normParhLength</source>
-      <translation type="unfinished">Path length to which the results are normalized.</translation>
+      <translation>Cammino ottico al quale i risultati sono normalizzati.</translation>
     </message>
     <message>
       <source>helpText_038_quantificationName</source>
-      <translation type="unfinished">Name of the result.</translation>
+      <translation>Nome del risultato.</translation>
     </message>
     <message>
       <source>helpText_039_quantificationUnit</source>
-      <translation type="unfinished">Unit of the result.</translation>
+      <translation>Unità del risultato.</translation>
     </message>
     <message>
       <source>helpText_059_quantificationnumberOfResults</source>
-      <translation type="unfinished">Number of results calculated per sample (1 to 4).</translation>
+      <translation>Numero di risultati calcolati per campione (da 1 a 4).</translation>
     </message>
     <message>
       <source>helpText_192_quantificationCalculation</source>
-      <translation type="unfinished">Calculation of the result: formula or calibration curve.</translation>
+      <translation>Calcolo del risultato: formula o curva di taratura.</translation>
     </message>
     <message>
       <source>helpText_281_fwUpdate</source>
-      <translation type="unfinished">Update the firmware from the USB flash drive.</translation>
+      <translation>Aggiornare il firmware dalla chiavetta USB.</translation>
     </message>
     <message>
       <source>helpText_282_language</source>
-      <translation type="unfinished">Language of the user interface.</translation>
+      <translation>Lingua dell'interfaccia utente.</translation>
     </message>
     <message>
       <source>helpText_283_colorResultLimits</source>
-      <translation type="unfinished">Check the color results against lower and upper limits.</translation>
+      <translation>Verificare i risultati di colore rispetto ai limiti inferiore e superiore.</translation>
     </message>
     <message>
       <source>helpText_077_colorScale</source>
-      <translation type="unfinished">Color scale on which the color is determined.</translation>
+      <translation>Scala colore sulla quale viene determinato il colore.</translation>
     </message>
     <message>
       <source>helpText_284_colorLowerlimit</source>
-      <translation type="unfinished">Lower limit of the color result.</translation>
+      <translation>Limite inferiore del risultato di colore.</translation>
     </message>
     <message>
       <source>helpText_285_colorUpperlimit</source>
-      <translation type="unfinished">Upper limit of the color result.</translation>
+      <translation>Limite superiore del risultato di colore.</translation>
     </message>
     <message>
       <source>helpText_287_sampleWeigtht</source>
-      <translation type="unfinished">Weight of the sample in g.</translation>
+      <translation>Peso del campione in g.</translation>
     </message>
     <message>
       <source>helpText_288_colorIlluminant</source>
-      <translation type="unfinished">Standard illuminant of the color calculation.</translation>
+      <translation>Illuminante standard del calcolo del colore.</translation>
     </message>
     <message>
       <source>helpText_289_colorObserver</source>
-      <translation type="unfinished">Standard observer of the color calculation: 2° or 10°.</translation>
+      <translation>Osservatore standard del calcolo del colore: 2° o 10°.</translation>
     </message>
     <message>
       <source>helpText_290_colorStep</source>
-      <translation type="unfinished">Wavelength step of the color measurement.</translation>
+      <translation>Passo di lunghezza d'onda della misura del colore.</translation>
     </message>
     <message>
       <source>helpText_291_colorWavelengthRange</source>
-      <translation type="unfinished">Wavelength range of the color measurement.</translation>
+      <translation>Intervallo di lunghezze d'onda della misura del colore.</translation>
     </message>
     <message>
       <source>helpText_292_colorMinWavelength</source>
-      <translation type="unfinished">Lowest wavelength of the color measurement.</translation>
+      <translation>Lunghezza d'onda più bassa della misura del colore.</translation>
     </message>
     <message>
       <source>helpText_293_colorMaxWavelength</source>
-      <translation type="unfinished">Highest wavelength of the color measurement.</translation>
+      <translation>Lunghezza d'onda più alta della misura del colore.</translation>
     </message>
     <message>
       <source>helpText_294_colorDilutionfactor</source>
-      <translation type="unfinished">Dilution factor of the sample.</translation>
+      <translation>Fattore di diluizione del campione.</translation>
     </message>
     <message>
       <source>helpText_295_coloraStep</source>
-      <translation type="unfinished">Step of the a value.</translation>
+      <translation>Passo del valore a.</translation>
     </message>
     <message>
       <source>helpText_296_colorUnit</source>
-      <translation type="unfinished">Unit of the color result.</translation>
+      <translation>Unità del risultato di colore.</translation>
     </message>
     <message>
       <source>helpText_297_colorRdsHelpText</source>
-      <translation type="unfinished">Refractometric dry substance of the sample in %.</translation>
+      <translation>Sostanza secca rifrattometrica del campione in %.</translation>
     </message>
     <message>
       <source>helpText_298_colorNormalizationfactor</source>
-      <translation type="unfinished">Factor by which the color result is normalized.</translation>
+      <translation>Fattore con cui viene normalizzato il risultato di colore.</translation>
     </message>
     <message>
       <source>helpText_299_spectroDilution</source>
-      <translation type="unfinished">Dilution of the sample.</translation>
+      <translation>Diluizione del campione.</translation>
     </message>
     <message>
       <source>helpText_300_spectroDifferentiation</source>
-      <translation type="unfinished">Result form of the analyte.</translation>
+      <translation>Forma del risultato dell'analita.</translation>
     </message>
     <message>
       <source>helpText_301_spectroDilutionFactor</source>
-      <translation type="unfinished">Dilution factor of the sample.</translation>
+      <translation>Fattore di diluizione del campione.</translation>
     </message>
     <message>
       <source>helpText_302_spectroUnit</source>
-      <translation type="unfinished">Unit of the result.</translation>
+      <translation>Unità del risultato.</translation>
     </message>
     <message>
       <source>helpText_303_spectroTurbidityCorrection</source>
-      <translation type="unfinished">Correct the result for the turbidity of the sample.</translation>
+      <translation>Correggere il risultato per la torbidità del campione.</translation>
     </message>
     <message>
       <source>helpText_304_selectLanguage</source>
-      <translation type="unfinished">Select the language of the user interface.</translation>
+      <translation>Selezionare la lingua dell'interfaccia utente.</translation>
     </message>
     <message>
       <source>helpText_083_dateFormat</source>
-      <translation type="unfinished">Format in which dates are shown.</translation>
+      <translation>Formato in cui vengono mostrate le date.</translation>
     </message>
     <message>
       <source>helpText_084_timeFormat</source>
-      <translation type="unfinished">Format in which times are shown: 24 h or am/pm.</translation>
+      <translation>Formato in cui vengono mostrati gli orari: 24 h o am/pm.</translation>
     </message>
     <message>
       <source>helpText_085_dateOrTime</source>
-      <translation type="unfinished">Set the date and time of the instrument.</translation>
+      <translation>Impostare data e ora dello strumento.</translation>
     </message>
     <message>
       <source>helpText_086_audioSignal</source>
-      <translation type="unfinished">Sound a signal on key presses and at the end of a measurement.</translation>
+      <translation>Emettere un segnale alla pressione dei tasti e alla fine di una misura.</translation>
     </message>
     <message>
       <source>helpText_087_routineMode</source>
-      <translation type="unfinished">In routine mode methods can be started but not changed.</translation>
+      <translation>In modalità routine i metodi possono essere avviati ma non modificati.</translation>
     </message>
     <message>
       <source>helpText_088_promptForBlank</source>
-      <translation type="unfinished">Ask for a new blank before each measurement.</translation>
+      <translation>Richiedere un nuovo bianco prima di ogni misura.</translation>
     </message>
     <message>
       <source>helpText_006_kovaDirectWarning</source>
-      <translation type="unfinished">Warn when the results cannot be sent to KovaDirect.</translation>
+      <translation>Avvisare quando i risultati non possono essere inviati a KovaDirect.</translation>
     </message>
     <message>
       <source>helpText_224_lampSleepOnlyForKVIS</source>
-      <translation type="unfinished">Time without measurement after which the lamp is switched off (VIS only).</translation>
+      <translation>Tempo senza misure dopo il quale la lampada si spegne (solo VIS).</translation>
     </message>
     <message>
       <source>helpText_094_lampUsageHours</source>
-      <translation type="unfinished">Hours the lamp has been switched on.</translation>
+      <translation>Ore di accensione della lampada.</translation>
     </message>
     <message>
       <source>helpText_095_lampUsageFlashs</source>
-      <translation type="unfinished">Number of flashes of the lamp.</translation>
+      <translation>Numero di lampi della lampada.</translation>
     </message>
     <message>
       <source>helpText_096_snrInstrument</source>
-      <translation type="unfinished">Serial number of the instrument.</translation>
+      <translation>Numero di serie dello strumento.</translation>
     </message>
     <message>
       <source>helpText_097_fwInstrument</source>
-      <translation type="unfinished">Firmware version of the instrument.</translation>
+      <translation>Versione firmware dello strumento.</translation>
     </message>
     <message>
       <source>helpText_098_tervalinVersion</source>
-      <translation type="unfinished">Version of the Tervalin® method data.</translation>
+      <translation>Versione dei dati dei metodi Tervalin®.</translation>
     </message>
     <message>
       <source>helpText_099_snrOptical</source>
-      <translation type="unfinished">Serial number of the optical unit.</translation>
+      <translation>Numero di serie dell'unità ottica.</translation>
     </message>
     <message>
       <source>helpText_100_fwOpticalUnit</source>
-      <translation type="unfinished">Firmware version of the optical unit.</translation>
+      <translation>Versione firmware dell'unità ottica.</translation>
     </message>
     <message>
       <source>helpText_101_osVersion</source>
-      <translation type="unfinished">Version of the operating system.</translation>
+      <translation>Versione del sistema operativo.</translation>
     </message>
     <message>
       <source>helpText_102_idMainboard</source>
-      <translation type="unfinished">Identification of the mainboard.</translation>
+      <translation>Identificazione della scheda madre.</translation>
     </message>
     <message>
       <source>helpText_103_cpuVersion</source>
-      <translation type="unfinished">Version of the processor.</translation>
+      <translation>Versione del processore.</translation>
     </message>
     <message>
       <source>helpText_106_export</source>
-      <translation type="unfinished">Export the system information to the USB flash drive.</translation>
+      <translation>Esportare le informazioni di sistema sulla chiavetta USB.</translation>
     </message>
     <message>
       <source>helpText_225_lampReset</source>
-      <translation type="unfinished">Reset the lamp usage counters after a lamp replacement.</translation>
+      <translation>Azzerare i contatori della lampada dopo una sostituzione della lampada.</translation>
     </message>
     <message>
       <source>helpText_250_adjustment</source>
-      <translation type="unfinished">Adjust dark current and system baseline of the instrument.</translation>
+      <translation>Regolare corrente di buio e linea di base del sistema dello strumento.</translation>
     </message>
     <message>
       <source>helpText_089_day</source>
-      <translation type="unfinished">Day of the month.</translation>
+      <translation>Giorno del mese.</translation>
     </message>
     <message>
       <source>helpText_090_month</source>
-      <translation type="unfinished">Month of the year.</translation>
+      <translation>Mese dell'anno.</translation>
     </message>
     <message>
       <source>helpText_091_year</source>
-      <translation type="unfinished">Year.</translation>
+      <translation>Anno.</translation>
     </message>
     <message>
       <source>helpText_092_hour</source>
-      <translation type="unfinished">Hour of the day.</translation>
+      <translation>Ora del giorno.</translation>
     </message>
     <message>
       <source>helpText_093_minute</source>
-      <translation type="unfinished">Minute of the hour.</translation>
+      <translation>Minuto dell'ora.</translation>
     </message>
     <message>
       <source>helpText_305_refMaterialID</source>
-      <translation type="unfinished">Identification of the reference material.</translation>
+      <translation>Identificazione del materiale di riferimento.</translation>
     </message>
     <message>
       <source>helpText_306_lastPerformed</source>
-      <translation type="unfinished">Date on which the test was last performed.</translation>
+      <translation>Data dell'ultima esecuzione del test.</translation>
     </message>
     <message>
       <source>helpText_307_refWavelength</source>
-      <translation type="unfinished">Reference wavelength of the test.</translation>
+      <translation>Lunghezza d'onda di riferimento del test.</translation>
     </message>
     <message>
       <source>helpText_308_certificateID</source>
-      <translation type="unfinished">Identification of the certificate of the reference material.</translation>
+      <translation>Identificazione del certificato del materiale di riferimento.</translation>
     </message>
     <message>
       <source>helpText_309_waveLength</source>
-      <translation type="unfinished">Wavelength of the test.</translation>
+      <translation>Lunghezza d'onda del test.</translation>
     </message>
     <message>
       <source>helpText_310_calibUncertainty</source>
-      <translation type="unfinished">Calibration uncertainty of the reference material.</translation>
+      <translation>Incertezza di taratura del materiale di riferimento.</translation>
     </message>
     <message>
       <source>helpText_311_testMedia</source>
-      <translation type="unfinished">Medium used for the test.</translation>
+      <translation>Mezzo usato per il test.</translation>
     </message>
     <message>
       <source>helpText_312_unit</source>
-      <translation type="unfinished">Unit of the test results.</translation>
+      <translation>Unità dei risultati del test.</translation>
     </message>
     <message>
       <source>helpText_313_duration</source>
-      <translation type="unfinished">Duration of the test.</translation>
+      <translation>Durata del test.</translation>
     </message>
     <message>
       <source>helpText_314_interval</source>
-      <translation type="unfinished">Time between two measurements of the test.</translation>
+      <translation>Tempo tra due misure del test.</translation>
     </message>
     <message>
       <source>helpText_315_limit</source>
-      <translation type="unfinished">Largest deviation at which the test passes.</translation>
+      <translation>Scostamento massimo con cui il test è superato.</translation>
     </message>
     <message>
       <source>helpText_316_expiryDate</source>
-      <translation type="unfinished">Expiry date of the reference material.</translation>
+      <translation>Data di scadenza del materiale di riferimento.</translation>
     </message>
     <message>
       <source>helpText_317_lotNumber</source>
-      <translation type="unfinished">Lot number of the reference material.</translation>
+      <translation>Numero di lotto del materiale di riferimento.</translation>
     </message>
     <message>
       <source>helpText_318_refValue</source>
-      <translation type="unfinished">Reference value of the reference material.</translation>
+      <translation>Valore di riferimento del materiale di riferimento.</translation>
     </message>
     <message>
       <source>helpText_319_desiredAbs</source>
-      <translation type="unfinished">Absorbance the test expects.</translation>
+      <translation>Assorbanza attesa dal test.</translation>
     </message>
     <message>
       <source>helpText_320_tolerance</source>
-      <translation type="unfinished">Tolerance of the test.</translation>
+      <translation>Tolleranza del test.</translation>
     </message>
     <message>
       <source>helpText_321_colorresultHighLimit</source>
-      <translation type="unfinished">Upper limit of the color result.</translation>
+      <translation>Limite superiore del risultato di colore.</translation>
     </message>
     <message>
       <source>helpText_322_colorresultLowLimit</source>
-      <translation type="unfinished">Lower limit of the color result.</translation>
+      <translation>Limite inferiore del risultato di colore.</translation>
     </message>
     <message>
       <source>stringFileds_000_appControlTitle</source>
-      <translation type="unfinished">Control panel</translation>
+      <translation>Pannello di controllo</translation>
     </message>
     <message>
       <source>stringFileds_000_photometricAppText</source>
-      <translation type="unfinished">Photometric</translation>
+      <translation>Fotometria</translation>
     </message>
     <message>
       <source>stringFileds_000_scanAppText</source>
-      <translation type="unfinished">Scan</translation>
+      <translation>Scan</translation>
     </message>
     <message>
       <source>stringFileds_000_favoritesAppText</source>
-      <translation type="unfinished">Favorites</translation>
+      <translation>Preferiti</translation>
     </message>
     <message>
       <source>stringFileds_000_quantificationAppText</source>
-      <translation type="unfinished">Quantification</translation>
+      <translation>Quantificazione</translation>
     </message>
     <message>
       <source>stringFileds_000_colorAppText</source>
-      <translation type="unfinished">Color</translation>
+      <translation>Colore</translation>
     </message>
     <message>
       <source>stringFileds_000_setupSettingsText</source>
-      <translation type="unfinished">Settings</translation>
+      <translation>Opzioni</translation>
     </message>
     <message>
       <source>stringFileds_000_setupLanuageText</source>
-      <translation type="unfinished">Language</translation>
+      <translation>Lingua</translation>
     </message>
     <message>
       <source>stringFileds_000_setupAdjustmentText</source>
-      <translation type="unfinished">Adjustment</translation>
+      <translation>Regolazione</translation>
     </message>
     <message>
       <source>stringFileds_000_setupTervalinText</source>
-      <translation type="unfinished">Tervalin®</translation>
+      <translation>Tervalin®</translation>
     </message>
     <message>
       <source>stringFileds_000_setupDiagnosticsText</source>
-      <translation type="unfinished">Diagnostics</translation>
+      <translation>Diagnostica</translation>
     </message>
     <message>
       <source>stringFileds_000_setupToolboxText</source>
-      <translation type="unfinished">Toolbox</translation>
+      <translation>Strumenti</translation>
     </message>
     <message>
       <source>stringFileds_000_setupFactoryResetText</source>
-      <translation type="unfinished">Factory reset</translation>
+      <translation>Reset fabbrica</translation>
     </message>
     <message>
       <source>stringFileds_000_setupfwupdateText</source>
-      <translation type="unfinished">Firmware update</translation>
+      <translation>Aggiornamento FW</translation>
     </message>
     <message>
       <source>stringFileds_000_setuptervalinupdateText</source>
-      <translation type="unfinished">Tervalin® update</translation>
+      <translation>Aggiornamento Tervalin®</translation>
     </message>
     <message>
       <source>stringFileds_000_setupqdserviceText</source>
-      <translation type="unfinished">QD-Service</translation>
+      <translation>QD-Service</translation>
     </message>
     <message>
       <source>stringFileds_000_setuptutorialText</source>
-      <translation type="unfinished">Tutorial</translation>
+      <translation>Tutorial</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPeripheralCheck</source>
-      <translation type="unfinished">Peripheral check</translation>
+      <translation>Periferiche</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPrinterCheck</source>
-      <translation type="unfinished">Printer check</translation>
+      <translation>Test stampante</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPerformanceTest</source>
-      <translation type="unfinished">Performance test</translation>
+      <translation>Test prestazioni</translation>
     </message>
     <message>
       <source>stringFileds_000_setupTitle</source>
-      <translation type="unfinished">Setup</translation>
+      <translation>Sistema</translation>
     </message>
     <message>
       <source>stringFileds_000_toolboxTitle</source>
-      <translation type="unfinished">Toolbox</translation>
+      <translation>Strumenti</translation>
     </message>
     <message>
       <source>stringFileds_000_methodlistEditColName</source>
-      <translation type="unfinished">Edit</translation>
+      <translation>Mod.</translation>
     </message>
     <message>
       <source>stringFileds_000_mflistMName</source>
-      <translation type="unfinished">Method name</translation>
+      <translation>Nome metodo</translation>
     </message>
     <message>
       <source>stringFileds_000_mflistStartTxt</source>
-      <translation type="unfinished">Start</translation>
+      <translation>Avvia</translation>
     </message>
     <message>
       <source>stringFileds_000_favoritelistTypeTxt</source>
-      <translation type="unfinished">Type</translation>
+      <translation>Tipo</translation>
     </message>
     <message>
       <source>error_01_errUnexpected</source>
-      <translation type="unfinished">Unexpected</translation>
+      <translation>Imprevisto</translation>
     </message>
     <message>
       <source>error_02_errDisplayBacklight</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_03_errConnectionFailure</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_04_errFilterDiscPostion</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_05_errGratingPosition</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_06_errWavelengthCheck</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_07_errFinalInspectionConnection</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_08_errEnergyCheck</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_09_errDarkCurrentCheck</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_10_errCellInvalidCommand</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_11_errSysBaseline</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_12_errCellCommunicationNoNewValues</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_13_errMeasureTimeout</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_14_errMeasureCellWrongState</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_15_errMeasureInvalidRange</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_16_errMeasureCellBootloader</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_17_errPeripheralIOCTL</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_18_errEeprom</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_19_errUserAborted</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_20_errGraphWrongState</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_21_errGraphResultRackUnavailable</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_22_errGraphMaxNumDPExceeded</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_23_errGraphMaxNumMarksExceeded</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_24_errGraphWrongChannelID</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_25_errGraphUnitNotSupported</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_26_errGraphInvalidPoint</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_27_errGraphOutOfMem</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_28_errGardnerStandardsNotFound</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_29_errResultNoResult</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_30_errResultInvalidDPContainer</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_31_errResultInvalidDPIndex</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_32_errResultInvalidState</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_33_errMFMissing</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_34_errPCConnectPhysicalConnUnavail</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_35_errPCConnectSessionNotActive</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_36_errPCConnectWrite</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_37_errOSVersionNotCompatible</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_38_errFWVersionNotCompatible</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_39_errSendScanBlank</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_40_errSystemInfo</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_41_errCellWrongState</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_42_errReportFileGeneration</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_43_errJob</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_44_errCannotStopMeasure</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_45_errCannotSuspendMeasure</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_46_errCannotResumeMeasure</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_47_errIgnoreCommand</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_48_errFile</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_49_errSendScanSingleWL</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_50_errSwitchDisc</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_51_errSingleModeEnergyScanParamsSetting</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_52_errConnectionTimeOut</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_53_errSystem</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>error_54_errwarning</source>
-      <translation type="unfinished">Warning</translation>
+      <translation>Avviso</translation>
     </message>
     <message>
       <source>error_formula_errwarning_PopText_253</source>
-      <translation type="unfinished">Formula format should be corrected.</translation>
+      <translation>Il formato della formula deve essere corretto.</translation>
     </message>
     <message>
       <source>vuviz_method_selection_title</source>
-      <translation type="unfinished">Method selection</translation>
+      <translation>Selezione metodo</translation>
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation type="unfinished">Scan the 2D barcode of the test kit.</translation>
+      <translation>Scansionare il codice 2D del kit di test.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Errore hardware</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1103_system_error</source>
-      <translation type="unfinished">System error</translation>
+      <translation>Errore di sistema</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1104_error_handling_info</source>
-      <translation type="unfinished"> Restart the instrument. If the problem persists, contact service.</translation>
+      <translation> Riavviare lo strumento. Se il problema persiste, contattare l'assistenza.</translation>
     </message>
     <message>
       <source>vuviz_1003_absorbance_mean_num</source>
-      <translation type="unfinished">Absorbance Mean (n=%1)</translation>
+      <translation>Assorbanza media (n=%1)</translation>
     </message>
     <message>
       <source>vuviz_1004_check_sample_compartment_title</source>
-      <translation type="unfinished">Check sample compartment</translation>
+      <translation>Controllare il vano</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1005_check_sample_PopText_2</source>
-      <translation type="unfinished">Ensure that nothing blocks the light beam, and the lid is closed.</translation>
+      <translation>Assicurarsi che nulla blocchi il fascio luminoso e che il coperchio sia chiuso.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1006_quant_popup_check_datapoints_label</source>
-      <translation type="unfinished">Check the data points of the curve.</translation>
+      <translation>Controllare i punti di misura della curva.</translation>
     </message>
     <message>
       <source>vuviz_1007_tutorial_start_a_method_by_1d_barcode_page_title_text</source>
-      <translation type="unfinished">Start by barcode</translation>
+      <translation>Avvio con codice a barre</translation>
     </message>
     <message>
       <source>vuviz_1008_tutorial_start_a_method_by_1d_barcode_page_content_text</source>
-      <translation type="unfinished">Scan the barcode of a method with the USB barcode reader to start it.</translation>
+      <translation>Scansionare il codice a barre di un metodo con il lettore USB per avviarlo.</translation>
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation type="unfinished">Choose your sample weight</translation>
+      <translation>Scegliere il peso del campione</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
-      <translation type="unfinished">Insert reference sample %1</translation>
+      <translation>Inserire campione di riferimento %1</translation>
     </message>
     <message>
       <source>vuviz_1011_reference_sample_text</source>
-      <translation type="unfinished">Reference sample</translation>
+      <translation>Campione di riferimento</translation>
     </message>
     <message>
       <source>vuviz_1017_general_text</source>
-      <translation type="unfinished">General</translation>
+      <translation>Generale</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1018_measure_and_overwrite_text</source>
-      <translation type="unfinished">Measure and overwrite</translation>
+      <translation>Misura e sovrascrivi</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1019_measure_and_calculate_mean_text</source>
-      <translation type="unfinished">Measure and calculate mean</translation>
+      <translation>Misura e calcola media</translation>
     </message>
     <message>
       <source>vuviz_1022_service_history_text</source>
-      <translation type="unfinished">Service history</translation>
+      <translation>Storico assist.</translation>
     </message>
     <message>
       <source>vuviz_1023_service_text</source>
-      <translation type="unfinished">Service</translation>
+      <translation>Assistenza</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1027_long_format_text</source>
-      <translation type="unfinished">Long format</translation>
+      <translation>Formato lungo</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1028_short_format_text</source>
-      <translation type="unfinished">Short format</translation>
+      <translation>Formato breve</translation>
     </message>
     <message>
       <source>vuviz_1029_test_history_text</source>
-      <translation type="unfinished">Test history</translation>
+      <translation>Storico test</translation>
     </message>
     <message>
       <source>vuviz_1034_sample_factors_label</source>
-      <translation type="unfinished">Sample factors</translation>
+      <translation>Fattori campione</translation>
     </message>
     <message>
       <source>vuviz_1035_default_label</source>
-      <translation type="unfinished">Default</translation>
+      <translation>Predef.</translation>
     </message>
     <message>
       <source>vuviz_1036_custom_label</source>
-      <translation type="unfinished">Custom</translation>
+      <translation>Pers.</translation>
     </message>
     <message>
       <source>vuviz_Printer_WaitStr</source>
-      <translation type="unfinished">Printing... Please wait.</translation>
+      <translation>Stampa in corso... Attendere.</translation>
     </message>
     <message>
       <source>factory_reset_title</source>
-      <translation type="unfinished">Factory reset</translation>
+      <translation>Reset fabbrica</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation type="unfinished">All methods, results and settings will be deleted. Do you want to continue?</translation>
+      <translation>Tutti i metodi, i risultati e le impostazioni verranno eliminati. Continuare?</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>
-      <translation type="unfinished">Confirm factory reset</translation>
+      <translation>Conferma reset di fabbrica</translation>
     </message>
     <message>
       <source>vuviz_common_ref_abs_label</source>
-      <translation type="unfinished">Ref. abs.</translation>
+      <translation>Abs. rif.</translation>
     </message>
     <message>
       <source>vuviz_popup_invalid_durationandinterval_title_label</source>
-      <translation type="unfinished">Invalid duration and interval</translation>
+      <translation>Durata e intervallo non validi</translation>
     </message>
     <message>
       <source>vuviz_popup_invalid_durationandinterval_content_label</source>
-      <translation type="unfinished">The duration must be a multiple of the interval.</translation>
+      <translation>La durata deve essere un multiplo dell'intervallo.</translation>
     </message>
     <message>
       <source>vuviz_common_peak_header_label</source>
-      <translation type="unfinished">Peak</translation>
+      <translation>Picco</translation>
     </message>
     <message>
       <source>vuviz_common_ref_header_label</source>
-      <translation type="unfinished">Ref.</translation>
+      <translation>Rif.</translation>
     </message>
     <message>
       <source>vuviz_common_dev_header_label</source>
-      <translation type="unfinished">Dev.</translation>
+      <translation>Scost.</translation>
     </message>
     <message>
       <source>vuviz_common_abs_header_label</source>
-      <translation type="unfinished">Abs.</translation>
+      <translation>Abs.</translation>
     </message>
     <message>
       <source>vuviz_reference_material_id_label</source>
-      <translation type="unfinished">Reference material ID</translation>
+      <translation>ID materiale di rif.</translation>
     </message>
     <message>
       <source>vuviz_certification_id_label</source>
-      <translation type="unfinished">Certificate ID</translation>
+      <translation>ID certificato</translation>
     </message>
     <message>
       <source>vuviz_deviation_label</source>
-      <translation type="unfinished">Deviation</translation>
+      <translation>Scostamento</translation>
     </message>
     <message>
       <source>vuviz_calibration_uncertainty_label</source>
-      <translation type="unfinished">Calibration uncertainty</translation>
+      <translation>Incertezza tar.</translation>
     </message>
     <message>
       <source>vuviz_instrument_specification_label</source>
-      <translation type="unfinished">Instrument specification</translation>
+      <translation>Specifica strumento</translation>
     </message>
     <message>
       <source>vuviz_ref_abs_label</source>
-      <translation type="unfinished">Ref. Abs.</translation>
+      <translation>Abs. rif.</translation>
     </message>
     <message>
       <source>vuviz_meas_abs_label</source>
-      <translation type="unfinished">Meas. abs.</translation>
+      <translation>Abs. mis.</translation>
     </message>
     <message>
       <source>vuviz_photometric_noise_label</source>
-      <translation type="unfinished">Photometric noise</translation>
+      <translation>Rumore fotom.</translation>
     </message>
     <message>
       <source>vuviz_maximum_deviation_from_zero_label</source>
-      <translation type="unfinished">Max. dev. from zero (%1 – 1000 nm)</translation>
+      <translation>Scost. max. da zero (%1 – 1000 nm)</translation>
     </message>
     <message>
       <source>vuviz_desired_absorbance_label</source>
-      <translation type="unfinished">Desired absorbance</translation>
+      <translation>Assorbanza attesa</translation>
     </message>
     <message>
       <source>vuviz_actual_absorbance_label</source>
-      <translation type="unfinished">Actual absorbance</translation>
+      <translation>Assorbanza effettiva</translation>
     </message>
     <message>
       <source>vuviz_photometric_drift_label</source>
-      <translation type="unfinished">Photometric drift</translation>
+      <translation>Deriva fotometrica</translation>
     </message>
     <message>
       <source>vuviz_stray_light_label</source>
-      <translation type="unfinished">Stray Light</translation>
+      <translation>Luce diffusa</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1001_invalid_formula_title</source>
-      <translation type="unfinished">Invalid formula</translation>
+      <translation>Formula non valida</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1002_invalid_formula_PopText_506</source>
-      <translation type="unfinished">The formula is not valid. Correct the formula.</translation>
+      <translation>La formula non è valida. Correggere la formula.</translation>
     </message>
     <message>
       <source>vuviz_1012_method_list_photo</source>
-      <translation type="unfinished">Photometric</translation>
+      <translation>Fotometria</translation>
     </message>
     <message>
       <source>vuviz_1013_method_list_scan</source>
-      <translation type="unfinished">Scan</translation>
+      <translation>Scan</translation>
     </message>
     <message>
       <source>vuviz_1014_method_list_quantification</source>
-      <translation type="unfinished">Quantification</translation>
+      <translation>Quantificazione</translation>
     </message>
     <message>
       <source>vuviz_1015_method_list_color</source>
-      <translation type="unfinished">Color</translation>
+      <translation>Colore</translation>
     </message>
     <message>
       <source>vuviz_1021_performance_tests_text</source>
-      <translation type="unfinished">Performance tests</translation>
+      <translation>Test prestazioni</translation>
     </message>
     <message>
       <source>vuviz_1024_date_text</source>
-      <translation type="unfinished">Date</translation>
+      <translation>Data</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1026_format_settings_text</source>
-      <translation type="unfinished">Format settings</translation>
+      <translation>Opzioni formato</translation>
     </message>
     <message>
       <source>vuviz_1030_sugar_colorStr</source>
-      <translation type="unfinished">Sugar color</translation>
+      <translation>Colore zucchero</translation>
     </message>
     <message>
       <source>vuviz_1031_res_name_sugar239_text</source>
-      <translation type="unfinished">Sugar color GS2-9</translation>
+      <translation>Colore zucchero GS2-9</translation>
     </message>
     <message>
       <source>vuviz_1032_res_name_sugar2310_text</source>
-      <translation type="unfinished">Sugar color GS2-10</translation>
+      <translation>Colore zucchero GS2-10</translation>
     </message>
     <message>
       <source>vuviz_1033_res_name_sugar91238_text</source>
-      <translation type="unfinished">Sugar color GS9-8</translation>
+      <translation>Colore zucchero GS9-8</translation>
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation type="unfinished">Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen (APHA, Pt/Co)</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
-      <translation type="unfinished">Detect min.</translation>
+      <translation>Rilev. min.</translation>
     </message>
     <message>
       <source>vuviz_1039_result_detect_max_dot_text</source>
-      <translation type="unfinished">Detect max.</translation>
+      <translation>Rilev. max.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1040_quantAbsorbAndTransm</source>
-      <translation type="unfinished">Wavelengths at which absorbance (A1 to A5) or transmittance (T1 to T5) are measured for the formula.</translation>
+      <translation>Lunghezze d'onda alle quali vengono misurate l'assorbanza (da A1 ad A5) o la trasmittanza (da T1 a T5) per la formula.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1041_constants</source>
-      <translation type="unfinished">Constants (a to j) used in the formula.</translation>
+      <translation>Costanti (da a a j) usate nella formula.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1042_auxvalues_PopText_72</source>
-      <translation type="unfinished">Auxiliary values (x, y, z) asked for each sample and used in the formula.</translation>
+      <translation>Valori ausiliari (x, y, z) richiesti per ogni campione e usati nella formula.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1043_formularesults</source>
-      <translation type="unfinished">Results calculated by formulas.</translation>
+      <translation>Risultati calcolati con formule.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1044_curvename</source>
-      <translation type="unfinished">Name of the result of the calibration curve.</translation>
+      <translation>Nome del risultato della curva di taratura.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1045_curveunit</source>
-      <translation type="unfinished">Unit of the result of the calibration curve.</translation>
+      <translation>Unità del risultato della curva di taratura.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1046_curvemeaswave_PopText_73</source>
-      <translation type="unfinished">Wavelength at which the standards and samples are measured.</translation>
+      <translation>Lunghezza d'onda alla quale vengono misurati standard e campioni.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1047_curvereslimits</source>
-      <translation type="unfinished">Check the result against lower and upper limits.</translation>
+      <translation>Verificare il risultato rispetto ai limiti inferiore e superiore.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1048_curvelowerlimit</source>
-      <translation type="unfinished">Lower limit of the result.</translation>
+      <translation>Limite inferiore del risultato.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1049_curveupperlimit</source>
-      <translation type="unfinished">Upper limit of the result.</translation>
+      <translation>Limite superiore del risultato.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1050_calibcurve_PopText_74</source>
-      <translation type="unfinished">Type of the calibration curve: linear, quadratic or cubic.</translation>
+      <translation>Tipo di curva di taratura: lineare, quadratica o cubica.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1051_forcezero_PopText_75</source>
-      <translation type="unfinished">Force the calibration curve through zero.</translation>
+      <translation>Forzare la curva di taratura per lo zero.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1052_curvedataponits</source>
-      <translation type="unfinished">Standards of the calibration curve with their concentrations and absorbances.</translation>
+      <translation>Standard della curva di taratura con le loro concentrazioni e assorbanze.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1053_performanceprinter</source>
-      <translation type="unfinished">Printout of the performance test results.</translation>
+      <translation>Stampa dei risultati del test prestazioni.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1054_straylight_wavelength</source>
-      <translation type="unfinished">Wavelength of the stray light test.</translation>
+      <translation>Lunghezza d'onda del test di luce diffusa.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1055_drift_wavelength</source>
-      <translation type="unfinished">Wavelength of the drift test.</translation>
+      <translation>Lunghezza d'onda del test di deriva.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1056_photoaccurcy_refvalue</source>
-      <translation type="unfinished">Reference values of the photometric accuracy test.</translation>
+      <translation>Valori di riferimento del test di accuratezza fotometrica.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1057_noise_wavelength</source>
-      <translation type="unfinished">Wavelength of the noise test.</translation>
+      <translation>Lunghezza d'onda del test di rumore.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1058_perhp_printer</source>
-      <translation type="unfinished">State of the printer connection.</translation>
+      <translation>Stato della connessione della stampante.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1059_perhp_usb</source>
-      <translation type="unfinished">State of the USB flash drive.</translation>
+      <translation>Stato della chiavetta USB.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1060_perhp_kovadirect</source>
-      <translation type="unfinished">State of the connection to KovaDirect.</translation>
+      <translation>Stato della connessione a KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1061_perhp_barcode</source>
-      <translation type="unfinished">State of the USB barcode reader.</translation>
+      <translation>Stato del lettore di codici a barre USB.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1062_perhp_tkkit</source>
-      <translation type="unfinished">State of the internal barcode reader for test kits.</translation>
+      <translation>Stato del lettore di codici a barre interno per i kit di test.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1063_spectro_sampleid</source>
-      <translation type="unfinished">Sample identification of test kit measurements.</translation>
+      <translation>Identificazione del campione nelle misure con kit di test.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1064_general_export</source>
-      <translation type="unfinished">Export of the results after the measurement.</translation>
+      <translation>Esportazione dei risultati dopo la misura.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1065_spectrocitation</source>
-      <translation type="unfinished">Form in which the result is cited.</translation>
+      <translation>Forma in cui viene espresso il risultato.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1066_photoaccurcy_refwave</source>
-      <translation type="unfinished">Reference wavelength of the test point.</translation>
+      <translation>Lunghezza d'onda di riferimento del punto di test.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1067_photoaccurcy_refabs</source>
-      <translation type="unfinished">Reference absorbance of the test point.</translation>
+      <translation>Assorbanza di riferimento del punto di test.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1068_quantAandTname</source>
-      <translation type="unfinished">Name of the wavelength.</translation>
+      <translation>Nome della lunghezza d'onda.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1069_quantAandTvalue</source>
-      <translation type="unfinished">Wavelength in nm.</translation>
+      <translation>Lunghezza d'onda in nm.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1070_quantauxname</source>
-      <translation type="unfinished">Name of the auxiliary value.</translation>
+      <translation>Nome del valore ausiliario.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1071_quantauxvalue</source>
-      <translation type="unfinished">Default of the auxiliary value.</translation>
+      <translation>Valore predefinito del valore ausiliario.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1072_resformula</source>
-      <translation type="unfinished">Formula of the result.</translation>
+      <translation>Formula del risultato.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1073_datapointmeas</source>
-      <translation type="unfinished">Measurements per data point.</translation>
+      <translation>Misure per punto di misura.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1074_concentration</source>
-      <translation type="unfinished">Concentration of the standard.</translation>
+      <translation>Concentrazione dello standard.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1075_datapointabsorb</source>
-      <translation type="unfinished">Absorbance of the standard.</translation>
+      <translation>Assorbanza dello standard.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1076_formula_res_name</source>
-      <translation type="unfinished">Name of the result.</translation>
+      <translation>Nome del risultato.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1077_formula_res_unit</source>
-      <translation type="unfinished">Unit of the result.</translation>
+      <translation>Unità del risultato.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1078_formula_res_limits</source>
-      <translation type="unfinished">Check the result against lower and upper limits.</translation>
+      <translation>Verificare il risultato rispetto ai limiti inferiore e superiore.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1079__formula_res_lowerlimit</source>
-      <translation type="unfinished">Lower limit of the result.</translation>
+      <translation>Limite inferiore del risultato.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1080__formula_res_upperlimit</source>
-      <translation type="unfinished">Upper limit of the result.</translation>
+      <translation>Limite superiore del risultato.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1081__formula_res_decimal</source>
-      <translation type="unfinished">Number of decimals of the result.</translation>
+      <translation>Numero di decimali del risultato.</translation>
     </message>
     <message>
       <source>vuviz_1082_initialOperation</source>
-      <translation type="unfinished">Initial operation</translation>
+      <translation>Messa in servizio</translation>
     </message>
     <message>
       <source>vuviz_1083_lastService</source>
-      <translation type="unfinished">Last service</translation>
+      <translation>Ultima assistenza</translation>
     </message>
     <message>
       <source>vuviz_1084_serviceLife</source>
-      <translation type="unfinished">Service life</translation>
+      <translation>Intervallo assistenza</translation>
     </message>
     <message>
       <source>vuviz_1085_nextService</source>
-      <translation type="unfinished">Next service</translation>
+      <translation>Prossima assistenza</translation>
     </message>
     <message>
       <source>vuviz_1086_reminder</source>
-      <translation type="unfinished">Reminder</translation>
+      <translation>Promemoria</translation>
     </message>
     <message>
       <source>vuviz_1087_daysBeforeExpiry</source>
-      <translation type="unfinished">Days before expiry</translation>
+      <translation>Giorni prima scad.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1088_initialOperation</source>
-      <translation type="unfinished">Date of the first operation of the instrument.</translation>
+      <translation>Data della messa in servizio dello strumento.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1089_lastService</source>
-      <translation type="unfinished">Date of the last service.</translation>
+      <translation>Data dell'ultima assistenza.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1090_serviceLife</source>
-      <translation type="unfinished">Days between two services.</translation>
+      <translation>Giorni tra due interventi di assistenza.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1091_nextService</source>
-      <translation type="unfinished">Date on which the next service is due.</translation>
+      <translation>Data in cui è prevista la prossima assistenza.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1092_reminder</source>
-      <translation type="unfinished">Remind before the service is due.</translation>
+      <translation>Ricordare prima della scadenza dell'assistenza.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1093_daysBeforeExpiry</source>
-      <translation type="unfinished">Days before the due date on which the reminder appears.</translation>
+      <translation>Giorni prima della scadenza in cui appare il promemoria.</translation>
     </message>
     <message>
       <source>vuviz_1094_serviceSettings_pageTitle</source>
-      <translation type="unfinished">Service settings</translation>
+      <translation>Opzioni assistenza</translation>
     </message>
     <message>
       <source>vuviz_1095_serviceHistory_pageTitle</source>
-      <translation type="unfinished">Service history</translation>
+      <translation>Storico assist.</translation>
     </message>
     <message>
       <source>vuviz_1128_empty_the_holder_text</source>
-      <translation type="unfinished">Empty the cuvette holder.</translation>
+      <translation>Svuotare il supporto cuvette.</translation>
     </message>
     <message>
       <source>vuviz_settings_lamp_sleep_mode</source>
-      <translation type="unfinished">Lamp sleep mode</translation>
+      <translation>Standby lampada</translation>
     </message>
     <message>
       <source>vuviz_update_title_str</source>
-      <translation type="unfinished">Update</translation>
+      <translation>Aggiornamento</translation>
     </message>
     <message>
       <source>vuviz_export_successful_PopText_514</source>
-      <translation type="unfinished">The export was successful.</translation>
+      <translation>Esportazione riuscita.</translation>
     </message>
     <message>
       <source>vuviz_abs_max_dev_str</source>
-      <translation type="unfinished">Abs. max. dev.</translation>
+      <translation>Scost. max. abs.</translation>
     </message>
     <message>
       <source>vuviz_tran_max_dev_str</source>
-      <translation type="unfinished">Transm. max. dev.</translation>
+      <translation>Scost. max. trasm.</translation>
     </message>
     <message>
       <source>vuviz_max_lamda_str</source>
-      <translation type="unfinished">λ max</translation>
+      <translation>λ max</translation>
     </message>
     <message>
       <source>vuviz_min_lamda_str</source>
-      <translation type="unfinished">λ min</translation>
+      <translation>λ min</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_expired_text</source>
-      <translation type="unfinished">EXPIRED</translation>
+      <translation>SCADUTO</translation>
     </message>
     <message>
       <source>vuviz_ref_wavelengths_text</source>
-      <translation type="unfinished">Ref.
-wave-
-lengths</translation>
+      <translation>Lungh.
+d'onda
+di rif.</translation>
     </message>
     <message>
       <source>vuviz_1129_results_history_text</source>
-      <translation type="unfinished">Results history</translation>
+      <translation>Storico risultati</translation>
     </message>
     <message>
       <source>vuviz_1130_optical_unit_update_PopText_515</source>
-      <translation type="unfinished">The optical unit firmware is being updated. Do not switch the instrument off.</translation>
+      <translation>Aggiornamento del firmware dell'unità ottica in corso. Non spegnere lo strumento.</translation>
     </message>
     <message>
       <source>vuviz_1131_usb_not_ready_require_PopText_516</source>
-      <translation type="unfinished">USB flash drive is not ready. Wait a few seconds and try again.</translation>
+      <translation>La chiavetta USB non è pronta. Attendere qualche secondo e riprovare.</translation>
     </message>
     <message>
       <source>vuviz_1132_init_failed_require_restart_PopText_517</source>
-      <translation type="unfinished">Because instrument initialization failed, measurements are not currently possible. Restart the instrument. If the error persists, contact your VELDACOR service representative.</translation>
+      <translation>L'inizializzazione dello strumento non è riuscita: al momento non è possibile eseguire misure. Riavviare lo strumento. Se l'errore persiste, contattare il rappresentante dell'assistenza VELDACOR.</translation>
     </message>
     <message>
       <source>vuviz_1133_light_source_run_out_PopText_518</source>
-      <translation type="unfinished">The lamp has reached the end of its lifespan. Replace the lamp immediately. Click 'Continue' to return to the home screen.</translation>
+      <translation>La lampada ha raggiunto la fine della sua durata. Sostituire subito la lampada. Toccare 'Continua' per tornare alla schermata principale.</translation>
     </message>
     <message>
       <source>vuviz_1134_methodlist_refValues_text</source>
-      <translation type="unfinished">Reference values</translation>
+      <translation>Val. rif.</translation>
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
-      <translation type="unfinished">Updating the optical unit firmware...</translation>
+      <translation>Aggiornamento FW unità ottica...</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation type="unfinished">USB connection</translation>
+      <translation>Connessione USB</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
-      <translation type="unfinished">Lot ID</translation>
+      <translation>ID lotto</translation>
     </message>
     <message>
       <source>vuviz_1138_continue_anyway_button_text</source>
-      <translation type="unfinished">Continue anyway</translation>
+      <translation>Continua comunque</translation>
     </message>
     <message>
       <source>vuviz_1139_enter_formula_text</source>
-      <translation type="unfinished">Enter formula</translation>
+      <translation>Inserire formula</translation>
     </message>
     <message>
       <source>vuviz_1140_hesk_interrupt_restart_PopText_519</source>
-      <translation type="unfinished">Hesk communication interrupted. Restart the instrument.</translation>
+      <translation>Comunicazione Hesk interrotta. Riavviare lo strumento.</translation>
     </message>
     <message>
       <source>vuviz_1141_back_home_screen_PopText_520</source>
-      <translation type="unfinished">Return to the home screen to start service.</translation>
+      <translation>Tornare alla schermata principale per avviare l'assistenza.</translation>
     </message>
     <message>
       <source>vuviz_1142_PT_method_name_BF</source>
-      <translation type="unfinished">Baseline flatness</translation>
+      <translation>Planarità linea base</translation>
     </message>
     <message>
       <source>vuviz_1143_PT_method_name_WA</source>
-      <translation type="unfinished">Wavelength accuracy</translation>
+      <translation>Accuratezza λ</translation>
     </message>
     <message>
       <source>vuviz_1144_PT_method_name_PA</source>
-      <translation type="unfinished">Photometric accuracy</translation>
+      <translation>Accuratezza fotometrica</translation>
     </message>
     <message>
       <source>vuviz_1145_Concentration_Abbr_text</source>
-      <translation type="unfinished">Conc.</translation>
+      <translation>Conc.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation type="unfinished">%1 days before expiry. More information can be found under Setup &gt; Toolbox &gt; QD-Service &gt; Settings.</translation>
+      <translation>%1 giorni alla scadenza. Ulteriori informazioni in Sistema &gt; Strumenti &gt; QD-Service &gt; Opzioni.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>
-      <translation type="unfinished">Service is due.</translation>
+      <translation>L'assistenza è scaduta.</translation>
     </message>
     <message>
       <source>vuviz_1098_days_text</source>
-      <translation type="unfinished">days</translation>
+      <translation>giorni</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1099_opticalunitFwold</source>
-      <translation type="unfinished">The recent instrument firmware update requires updating to the complementary optical unit firmware.</translation>
+      <translation>Il recente aggiornamento del firmware dello strumento richiede l'aggiornamento del firmware corrispondente dell'unità ottica.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1100_instrumentFwold</source>
-      <translation type="unfinished">The recent optical-unit firmware update requires updating to the complementary instrument firmware.</translation>
+      <translation>Il recente aggiornamento del firmware dell'unità ottica richiede l'aggiornamento del firmware corrispondente dello strumento.</translation>
     </message>
     <message>
       <source>vuviz_1101_compatibilitytitle</source>
-      <translation type="unfinished">Firmware compatibility</translation>
+      <translation>Compatibilità firmware</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1102_printercheck_108</source>
-      <translation type="unfinished">The printer test page has been printed.</translation>
+      <translation>La pagina di prova della stampante è stata stampata.</translation>
     </message>
     <message>
       <source>vuviz_1105_overwriting_method_PopTitle</source>
-      <translation type="unfinished">Overwrite method</translation>
+      <translation>Sovrascrivi metodo</translation>
     </message>
     <message>
       <source>vuviz_1106_overwriting_method_PopText_265</source>
-      <translation type="unfinished">Do you want to overwrite method «%1» on position %2 by method «%3» from the USB flash drive?</translation>
+      <translation>Sovrascrivere il metodo «%1» nella posizione %2 con il metodo «%3» della chiavetta USB?</translation>
     </message>
     <message>
       <source>vuviz_1107_enable_data_export_to_KovaDirect_PopText_7</source>
-      <translation type="unfinished">Do you want to enable data export to KovaDirect?
-Connection to KovaDirect will be required.</translation>
+      <translation>Attivare l'esportazione dei dati a KovaDirect?
+Sarà necessaria una connessione a KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1109_lamp_usage_reset_PopText_251</source>
-      <translation type="unfinished">The lamp usage counters have been reset.</translation>
+      <translation>I contatori della lampada sono stati azzerati.</translation>
     </message>
     <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
-      <translation type="unfinished">Connect a USB flash drive with the update file.</translation>
+      <translation>Collegare una chiavetta USB con il file di aggiornamento.</translation>
     </message>
     <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
-      <translation type="unfinished">No method available</translation>
+      <translation>Nessun metodo disponibile</translation>
     </message>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
-      <translation type="unfinished">There is no method at this position.</translation>
+      <translation>In questa posizione non c'è alcun metodo.</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>
-      <translation type="unfinished">Open</translation>
+      <translation>Aperto</translation>
     </message>
     <message>
       <source>vuviz_1147_Lid_Close_text</source>
-      <translation type="unfinished">Closed</translation>
+      <translation>Chiuso</translation>
     </message>
     <message>
       <source>vuviz_1148_Baseline_adjustment_text</source>
-      <translation type="unfinished">Baseline adjustment</translation>
+      <translation>Regolazione linea di base</translation>
     </message>
     <message>
       <source>vuviz_1149_Lid_status_text</source>
-      <translation type="unfinished">Lid status</translation>
+      <translation>Stato coperchio</translation>
     </message>
     <message>
       <source>vuviz_1150_Barcode_text</source>
-      <translation type="unfinished">Barcode</translation>
+      <translation>Codice a barre</translation>
     </message>
     <message>
       <source>vuviz_1151_Sample_holder_position_text</source>
-      <translation type="unfinished">Sample holder position</translation>
+      <translation>Posizione portacampioni</translation>
     </message>
     <message>
       <source>vuviz_1152_Filter_position_text</source>
-      <translation type="unfinished">Filter position</translation>
+      <translation>Posizione filtro</translation>
     </message>
     <message>
       <source>vuviz_1153_Current_wavelength_text</source>
-      <translation type="unfinished">Current wavelength</translation>
+      <translation>Lunghezza d'onda attuale</translation>
     </message>
     <message>
       <source>vuviz_1154_Current_sample_energy_text</source>
-      <translation type="unfinished">Current sample energy</translation>
+      <translation>Energia campione attuale</translation>
     </message>
     <message>
       <source>vuviz_1155_Current_reference_energy_text</source>
-      <translation type="unfinished">Current reference energy</translation>
+      <translation>Energia riferimento attuale</translation>
     </message>
     <message>
       <source>vuviz_1156_Current_gain_text</source>
-      <translation type="unfinished">Current gain</translation>
+      <translation>Guadagno attuale</translation>
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation type="unfinished">A critical system or hardware error happened on the instrument.</translation>
+      <translation>Si è verificato un errore critico di sistema o hardware sullo strumento.</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>
-      <translation type="unfinished">Operators</translation>
+      <translation>Operatori</translation>
     </message>
     <message>
       <source>vuviz_1162_downgrade_instrument_text_PopText_530</source>
-      <translation type="unfinished">Because instrument firmware was downgraded, the old methods and results are deleted.</translation>
+      <translation>Firmware dello strumento declassato: i vecchi metodi e risultati vengono eliminati.</translation>
     </message>
     <message>
       <source>vuviz_1163_History_Reach50_text_PopText_531</source>
-      <translation type="unfinished">More than %1 results have been saved. It may slow down device response. Suggest to delete the results.</translation>
+      <translation>Sono stati salvati più di %1 risultati. Lo strumento potrebbe rallentare. Si consiglia di eliminare i risultati.</translation>
     </message>
     <message>
       <source>vuviz_1164_History_Export_WaitStr</source>
-      <translation type="unfinished">Exporting...  Please wait. Window will close automatically.</translation>
+      <translation>Esportazione...  Attendere. La finestra si chiuderà automaticamente.</translation>
     </message>
     <message>
       <source>vuviz_spectro_analyte_absorbance_text</source>
-      <translation type="unfinished">Analyte absorbance</translation>
+      <translation>Assorbanza analita</translation>
     </message>
     <message>
       <source>vuviz_1016_method_list_favorites</source>
-      <translation type="unfinished">Favorites</translation>
+      <translation>Preferiti</translation>
     </message>
     <message>
       <source>vuviz_1020_imp_exp_text</source>
-      <translation type="unfinished">Import/Export</translation>
+      <translation>Importa/Esporta</translation>
     </message>
     <message>
       <source>vuviz_1025_catalog_text</source>
-      <translation type="unfinished">Catalog</translation>
+      <translation>Catalogo</translation>
     </message>
     <message>
       <source>vuviz_1108_data_unable_transmitted_to_kovadirect_PopText_161</source>
-      <translation type="unfinished">The data could not be sent to KovaDirect.</translation>
+      <translation>Impossibile inviare i dati a KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1110_cuvette_allowed_perforemance_PopText_239</source>
-      <translation type="unfinished">Only 10 mm cuvettes are allowed for performance tests.</translation>
+      <translation>Per i test prestazioni sono ammesse solo cuvette da 10 mm.</translation>
     </message>
     <message>
       <source>vuviz_1113_tervalin_method_update_failed_154</source>
-      <translation type="unfinished">The Tervalin® method update failed.</translation>
+      <translation>Aggiornamento dei metodi Tervalin® non riuscito.</translation>
     </message>
     <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
-      <translation type="unfinished">Lid open</translation>
+      <translation>Coperchio aperto</translation>
     </message>
     <message>
       <source>vuviz_1115_lid_detected_open_PopText_502</source>
-      <translation type="unfinished">The lid was opened. Close the lid.</translation>
+      <translation>Il coperchio è stato aperto. Chiudere il coperchio.</translation>
     </message>
     <message>
       <source>vuviz_1158_KDError_WrongData_text</source>
-      <translation type="unfinished">Wrong data from KovaDirect.</translation>
+      <translation>Dati errati da KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1159_KDError_Busy_text</source>
-      <translation type="unfinished">The instrument is busy.</translation>
+      <translation>Lo strumento è occupato.</translation>
     </message>
     <message>
       <source>vuviz_1160_KDError_WrongState_text</source>
-      <translation type="unfinished">The instrument state does not allow the command.</translation>
+      <translation>Lo stato dello strumento non consente il comando.</translation>
     </message>
     <message>
       <source>vuviz_absorbance_A0</source>
-      <translation type="unfinished">A₀</translation>
+      <translation>A₀</translation>
     </message>
     <message>
       <source>vuviz_absorbance_A1</source>
-      <translation type="unfinished">A₁</translation>
+      <translation>A₁</translation>
     </message>
     <message>
       <source>vuviz_absorbance_A2</source>
-      <translation type="unfinished">A₂</translation>
+      <translation>A₂</translation>
     </message>
     <message>
       <source>vuviz_absorbance_A3</source>
-      <translation type="unfinished">A₃</translation>
+      <translation>A₃</translation>
     </message>
     <message>
       <source>vuviz_color_enter_sample_weight_str</source>
-      <translation type="unfinished">Enter the sample weight.</translation>
+      <translation>Inserire il peso del campione.</translation>
     </message>
     <message>
       <source>vuviz_colorresult_x_text</source>
-      <translation type="unfinished">x</translation>
+      <translation>x</translation>
     </message>
     <message>
       <source>vuviz_colorresult_y_text</source>
-      <translation type="unfinished">y</translation>
+      <translation>y</translation>
     </message>
     <message>
       <source>vuviz_colorresult_z_text</source>
-      <translation type="unfinished">z</translation>
+      <translation>z</translation>
     </message>
     <message>
       <source>vuviz_common_kova_uv_text</source>
-      <translation type="unfinished">Kova UV</translation>
+      <translation>Kova UV</translation>
     </message>
     <message>
       <source>vuviz_common_limitltatus_footer_label</source>
-      <translation type="unfinished">Limit status</translation>
+      <translation>Stato limiti</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_straylightStr</source>
-      <translation type="unfinished">Stray light</translation>
+      <translation>Luce diffusa</translation>
     </message>
     <message>
       <source>vuviz_error_fw_update_file_not_available_title</source>
-      <translation type="unfinished">Firmware update file not available</translation>
+      <translation>File di aggiornamento firmware non disponibile</translation>
     </message>
     <message>
       <source>vuviz_error_usb_stick_not_available_title</source>
-      <translation type="unfinished">USB flash drive not available</translation>
+      <translation>Chiavetta USB non disponibile</translation>
     </message>
     <message>
       <source>vuviz_kd_error_instrument_not_under_expert_mode_title</source>
-      <translation type="unfinished">The instrument is not in expert mode.</translation>
+      <translation>Lo strumento non è in modalità esperto.</translation>
     </message>
     <message>
       <source>vuviz_no_usb_stick_connected_PopText_12</source>
-      <translation type="unfinished">No USB flash drive is connected. Connect a USB flash drive.</translation>
+      <translation>Nessuna chiavetta USB collegata. Collegare una chiavetta USB.</translation>
     </message>
     <message>
       <source>vuviz_no_usb_stick_connected_title_text</source>
-      <translation type="unfinished">No USB flash drive</translation>
+      <translation>Nessuna chiavetta USB</translation>
     </message>
     <message>
       <source>vuviz_popup_curve_nodatapoints_content_text</source>
-      <translation type="unfinished">The curve has no data points.</translation>
+      <translation>La curva non ha punti di misura.</translation>
     </message>
     <message>
       <source>vuviz_popup_curve_nodatapoints_title_text</source>
-      <translation type="unfinished">No data points</translation>
+      <translation>Nessun punto di misura</translation>
     </message>
     <message>
       <source>vuviz_popup_fomula_error_text</source>
-      <translation type="unfinished">Formula error</translation>
+      <translation>Errore formula</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_diffversionerror_info_512</source>
-      <translation type="unfinished">The update file is for a different version.</translation>
+      <translation>Il file di aggiornamento è per un'altra versione.</translation>
     </message>
     <message>
       <source>vuviz_result_absorbance_a_text</source>
-      <translation type="unfinished">Absorbance [A]</translation>
+      <translation>Assorbanza [A]</translation>
     </message>
     <message>
       <source>vuviz_result_namenum_label</source>
-      <translation type="unfinished">Result name %1</translation>
+      <translation>Nome risultato %1</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_categories_text</source>
-      <translation type="unfinished">Categories</translation>
+      <translation>Categorie</translation>
     </message>
     <message>
       <source>vuviz_result_transmittance_t_text</source>
-      <translation type="unfinished">Transmittance [%T]</translation>
+      <translation>Trasmittanza [%T]</translation>
     </message>
     <message>
       <source>vuviz_result_wavelengths_text</source>
-      <translation type="unfinished">Wavelengths</translation>
+      <translation>Lunghezze d'onda</translation>
     </message>
   </context>
 </TS>
