@@ -50,11 +50,11 @@ No se recomienda medir hasta que finalice el calentamiento.</translation>
     </message>
     <message>
       <source>twf-warmup-wavelengthcalib-label</source>
-      <translation>Calibración de longitud de onda</translation>
+      <translation>Calibración long. de onda</translation>
     </message>
     <message>
       <source>twf-warmup-lightsourceinit-label</source>
-      <translation>Inicialización de la fuente de luz</translation>
+      <translation>Inicialización fuente de luz</translation>
     </message>
     <message>
       <source>twf-5-print-selection-popup-title-text</source>
@@ -91,7 +91,7 @@ Más información sobre su instrumento: consulte su página de producto en el si
     </message>
     <message>
       <source>twf-8-keyboard-preview-button-text</source>
-      <translation>Vista previa</translation>
+      <translation>Vista</translation>
     </message>
     <message>
       <source>twf-9-keyboard-proposal-button-text</source>
@@ -157,7 +157,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_results_text</source>
-      <translation>Resultados</translation>
+      <translation>Result.</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
@@ -165,7 +165,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation>Número de longitudes de onda</translation>
+      <translation>N.º long. de onda</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
@@ -181,7 +181,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_export_direct_text</source>
-      <translation>Exportar a KovaDirect</translation>
+      <translation>Enviar a KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_result_export_usb_text</source>
@@ -881,7 +881,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_wavelength_text</source>
-      <translation>Longitud de onda</translation>
+      <translation>Long. onda</translation>
     </message>
     <message>
       <source>vuviz_wavelength_1_text</source>
@@ -905,7 +905,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_default_value_text</source>
-      <translation>Valor predeterminado</translation>
+      <translation>Valor predet.</translation>
     </message>
     <message>
       <source>vuviz_result_lamada_measure_text</source>
@@ -929,7 +929,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_anisidine_text</source>
-      <translation>Índice de anisidina</translation>
+      <translation>Índ. anisidina</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_x_text</source>
@@ -1061,7 +1061,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
-      <translation>Código de barras del método</translation>
+      <translation>Cód. barras método</translation>
     </message>
     <message>
       <source>vuviz_common_active_label</source>
@@ -1077,7 +1077,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_reference_materialid_label</source>
-      <translation>ID del material de referencia</translation>
+      <translation>ID mat. referencia</translation>
     </message>
     <message>
       <source>vuviz_common_reference_wavelengths_label</source>
@@ -1085,7 +1085,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_reference_values_label</source>
-      <translation>Valores de referencia</translation>
+      <translation>Valores ref.</translation>
     </message>
     <message>
       <source>vuviz_common_certificate_id_label</source>
@@ -1097,7 +1097,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_calibration_uncertainty_label</source>
-      <translation>Incertidumbre de calibración</translation>
+      <translation>Incert. calib.</translation>
     </message>
     <message>
       <source>vuviz_common_ref_absorbance_label</source>
@@ -1137,7 +1137,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_desiredabs_label</source>
-      <translation>Abs. deseada</translation>
+      <translation>Abs. obj.</translation>
     </message>
     <message>
       <source>vuviz_common_tolerance_label</source>
@@ -1149,7 +1149,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_all_data_text</source>
-      <translation>Todos los datos</translation>
+      <translation>Todos</translation>
     </message>
     <message>
       <source>vuviz_peak_valley_text</source>
@@ -1165,7 +1165,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_setup_firmwareupdate_text</source>
-      <translation>Actualización de firmware</translation>
+      <translation>Actualizar firmware</translation>
     </message>
     <message>
       <source>vuviz_setup_fwupdate_optunit_text</source>
@@ -1181,7 +1181,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_setup_application_catalog_label</source>
-      <translation>Categoría de aplicación</translation>
+      <translation>Categoría aplic.</translation>
     </message>
     <message>
       <source>vuviz_common_kova_vis_text</source>
@@ -1193,7 +1193,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_instrument_snr_label</source>
-      <translation>N.º de serie del instrumento</translation>
+      <translation>N.º serie instr.</translation>
     </message>
     <message>
       <source>vuviz_common_fw_verion_label</source>
@@ -1317,7 +1317,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_adjustment_systembaselineStr</source>
-      <translation>Línea base del sistema</translation>
+      <translation>Línea base sist.</translation>
     </message>
     <message>
       <source>vuviz_adjustment_darkcurrentStr</source>
@@ -1325,7 +1325,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_eResultType_STOPPEDStr</source>
-      <translation>Detenido</translation>
+      <translation>Interr.</translation>
     </message>
     <message>
       <source>vuviz_eCalibrationMode_LinearStr</source>
@@ -1333,7 +1333,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_StopStr</source>
-      <translation>Detenido</translation>
+      <translation>Interr.</translation>
     </message>
     <message>
       <source>vuviz_ePathLengthType_AutoStr</source>
@@ -1397,7 +1397,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_eCalculationType_curveStr</source>
-      <translation>Curva de calibración</translation>
+      <translation>Curva de calibrado</translation>
     </message>
     <message>
       <source>vuviz_eCurveType_linearStr</source>
@@ -1425,7 +1425,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_performanceStr</source>
-      <translation>Test de rendimiento</translation>
+      <translation>Test rendim.</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_tervalinnivoraStr</source>
@@ -1497,11 +1497,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_eResultType_FailStr</source>
-      <translation>Fallido</translation>
+      <translation>No apto</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_StartStr</source>
-      <translation>Iniciar</translation>
+      <translation>Inic.</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_DoneStr</source>
@@ -1561,7 +1561,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_avStr</source>
-      <translation>Índice de anisidina</translation>
+      <translation>Índ. anisidina</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_tvStr</source>
@@ -1745,15 +1745,15 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Editar método</translation>
+      <translation>Editar</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Iniciar método</translation>
+      <translation>Iniciar</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Importar método</translation>
+      <translation>Importar</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1801,7 +1801,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_popupdeletecurvecontent_text</source>
-      <translation>¿Desea borrar la curva de calibración?</translation>
+      <translation>¿Desea borrar la curva de calibrado?</translation>
     </message>
     <message>
       <source>vuviz_popupupdatecurvetitle_text</source>
@@ -1809,7 +1809,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_popupupdatecurvecontent_PopText_256</source>
-      <translation>Los puntos de datos han cambiado. ¿Desea actualizar la curva de calibración?</translation>
+      <translation>Los puntos de datos han cambiado. ¿Desea actualizar la curva de calibrado?</translation>
     </message>
     <message>
       <source>vuviz_popupdeldatapointtitle_text</source>
@@ -1845,7 +1845,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_title_text</source>
-      <translation>Posición de soporte no válida</translation>
+      <translation>Posición no válida</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_content_text</source>
@@ -1945,7 +1945,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_colorresultunreacted_test_solution_text</source>
-      <translation>Solución sin reaccionar</translation>
+      <translation>Sol. sin reaccionar</translation>
     </message>
     <message>
       <source>vuviz_colorresultreacted_solution_text</source>
@@ -1953,7 +1953,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_text</source>
-      <translation>Resultado</translation>
+      <translation>Result.</translation>
     </message>
     <message>
       <source>vuviz_settings_title_text</source>
@@ -1973,7 +1973,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_blanksR_title_text</source>
-      <translation>Blanco de reactivo</translation>
+      <translation>Blanco reactivo</translation>
     </message>
     <message>
       <source>vuviz_blanksSR_title_text</source>
@@ -1997,7 +1997,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_turbidity_correction_title_text</source>
-      <translation>Corrección de turbidez</translation>
+      <translation>Corr. de turbidez</translation>
     </message>
     <message>
       <source>vuviz_zero_adjustment_title_text</source>
@@ -2009,7 +2009,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_reagent_blank_title_text</source>
-      <translation>Blanco de reactivo</translation>
+      <translation>Blanco reactivo</translation>
     </message>
     <message>
       <source>vuviz_no_reagent_blank_title_text</source>
@@ -2017,7 +2017,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_concentration_range_text</source>
-      <translation>Rango de concentración</translation>
+      <translation>Rango de conc.</translation>
     </message>
     <message>
       <source>vuviz_select_concentration_range_PopText_259</source>
@@ -2069,7 +2069,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_system_information_text</source>
-      <translation>Información del sistema</translation>
+      <translation>Info. del sistema</translation>
     </message>
     <message>
       <source>vuviz_colorresult_norm_text</source>
@@ -2077,11 +2077,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_colorresult_asbc_pass_freeturbidity_text</source>
-      <translation>Superado</translation>
+      <translation>Apto</translation>
     </message>
     <message>
       <source>vuviz_colorresult_asbc_fail_text</source>
-      <translation>Fallido</translation>
+      <translation>No apto</translation>
     </message>
     <message>
       <source>vuviz_quant_datapoints_measureagain_text</source>
@@ -2117,7 +2117,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_checkchamber_title</source>
-      <translation>Compruebe el compartimento de análisis</translation>
+      <translation>Vaciar compartimento</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
@@ -2201,7 +2201,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_tutorial_quantification_page_content_text</source>
-      <translation>Cuantificación: calcule concentraciones con una fórmula o una curva de calibración.</translation>
+      <translation>Cuantificación: calcule concentraciones con una fórmula o una curva de calibrado.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_color_page_content_text</source>
@@ -2305,11 +2305,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_blank_text</source>
-      <translation>Solicitar blanco</translation>
+      <translation>Pedir blanco</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation>Solicitar longitud de onda</translation>
+      <translation>Pedir long. de onda</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
@@ -2321,7 +2321,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_lamp_nulber_of_usage_hours_text</source>
-      <translation>Horas de uso de la lámpara</translation>
+      <translation>Horas uso lámpara</translation>
     </message>
     <message>
       <source>vuviz_lamp_nulber_of_usage_flashes_text</source>
@@ -2329,7 +2329,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_snr_instrument_text</source>
-      <translation>N.º serie instrumento</translation>
+      <translation>N.º serie instr.</translation>
     </message>
     <message>
       <source>vuviz_fw_instrument_text</source>
@@ -2341,7 +2341,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_snr_optical_unit_text</source>
-      <translation>N.º serie unidad óptica</translation>
+      <translation>N.º serie unid. ópt.</translation>
     </message>
     <message>
       <source>vuviz_fw_optical_unit_text</source>
@@ -2497,15 +2497,15 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_peripheral_innerbarcode_text</source>
-      <translation>Lector de códigos interno</translation>
+      <translation>Lector cód. interno</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbbarcode_text</source>
-      <translation>Lector de códigos USB</translation>
+      <translation>Lector cód. USB</translation>
     </message>
     <message>
       <source>vuviz_peripheralcheck_pagetitle_text</source>
-      <translation>Control de periféricos</translation>
+      <translation>Periféricos</translation>
     </message>
     <message>
       <source>vuviz_setup_language_text</source>
@@ -3093,7 +3093,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>helpText_192_quantificationCalculation</source>
-      <translation>Cálculo del resultado: fórmula o curva de calibración.</translation>
+      <translation>Cálculo del resultado: fórmula o curva de calibrado.</translation>
     </message>
     <message>
       <source>helpText_281_fwUpdate</source>
@@ -3417,11 +3417,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_setupFactoryResetText</source>
-      <translation>Restablecer fábrica</translation>
+      <translation>Reset de fábrica</translation>
     </message>
     <message>
       <source>stringFileds_000_setupfwupdateText</source>
-      <translation>Actualización de firmware</translation>
+      <translation>Actualizar firmware</translation>
     </message>
     <message>
       <source>stringFileds_000_setuptervalinupdateText</source>
@@ -3437,19 +3437,19 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPeripheralCheck</source>
-      <translation>Control de periféricos</translation>
+      <translation>Periféricos</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPrinterCheck</source>
-      <translation>Control de impresora</translation>
+      <translation>Impresora</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPerformanceTest</source>
-      <translation>Test de rendimiento</translation>
+      <translation>Test rendim.</translation>
     </message>
     <message>
       <source>stringFileds_000_setupTitle</source>
-      <translation>Configuración</translation>
+      <translation>Config.</translation>
     </message>
     <message>
       <source>stringFileds_000_toolboxTitle</source>
@@ -3457,7 +3457,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_methodlistEditColName</source>
-      <translation>Editar</translation>
+      <translation>Edit.</translation>
     </message>
     <message>
       <source>stringFileds_000_mflistMName</source>
@@ -3465,7 +3465,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_mflistStartTxt</source>
-      <translation>Iniciar</translation>
+      <translation>Inic.</translation>
     </message>
     <message>
       <source>stringFileds_000_favoritelistTypeTxt</source>
@@ -3693,11 +3693,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_method_selection_title</source>
-      <translation>Selección de método</translation>
+      <translation>Elegir método</translation>
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Escanee el código de barras 2D del kit de test.</translation>
+      <translation>Escanee el código 2D del kit de test.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>
@@ -3761,7 +3761,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_1022_service_history_text</source>
-      <translation>Historial de servicio</translation>
+      <translation>Hist. servicio</translation>
     </message>
     <message>
       <source>vuviz_1023_service_text</source>
@@ -3777,7 +3777,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_1029_test_history_text</source>
-      <translation>Historial de tests</translation>
+      <translation>Hist. tests</translation>
     </message>
     <message>
       <source>vuviz_1034_sample_factors_label</source>
@@ -3785,11 +3785,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_1035_default_label</source>
-      <translation>Predeterminado</translation>
+      <translation>Predet.</translation>
     </message>
     <message>
       <source>vuviz_1036_custom_label</source>
-      <translation>Personalizado</translation>
+      <translation>Propio</translation>
     </message>
     <message>
       <source>vuviz_Printer_WaitStr</source>
@@ -3797,7 +3797,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>factory_reset_title</source>
-      <translation>Restablecer fábrica</translation>
+      <translation>Reset de fábrica</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
@@ -3837,7 +3837,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_reference_material_id_label</source>
-      <translation>ID del material de referencia</translation>
+      <translation>ID mat. referencia</translation>
     </message>
     <message>
       <source>vuviz_certification_id_label</source>
@@ -3849,7 +3849,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_calibration_uncertainty_label</source>
-      <translation>Incertidumbre de calibración</translation>
+      <translation>Incert. calib.</translation>
     </message>
     <message>
       <source>vuviz_instrument_specification_label</source>
@@ -3969,11 +3969,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_helpText_1044_curvename</source>
-      <translation>Nombre del resultado de la curva de calibración.</translation>
+      <translation>Nombre del resultado de la curva de calibrado.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1045_curveunit</source>
-      <translation>Unidad del resultado de la curva de calibración.</translation>
+      <translation>Unidad del resultado de la curva de calibrado.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1046_curvemeaswave_PopText_73</source>
@@ -3993,15 +3993,15 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_helpText_1050_calibcurve_PopText_74</source>
-      <translation>Tipo de curva de calibración: lineal, cuadrática o cúbica.</translation>
+      <translation>Tipo de curva de calibrado: lineal, cuadrática o cúbica.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1051_forcezero_PopText_75</source>
-      <translation>Forzar la curva de calibración por el cero.</translation>
+      <translation>Forzar la curva de calibrado por el cero.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1052_curvedataponits</source>
-      <translation>Patrones de la curva de calibración con sus concentraciones y absorbancias.</translation>
+      <translation>Patrones de la curva de calibrado con sus concentraciones y absorbancias.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1053_performanceprinter</source>
@@ -4141,7 +4141,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_1087_daysBeforeExpiry</source>
-      <translation>Días antes del vencimiento</translation>
+      <translation>Días antes venc.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1088_initialOperation</source>
@@ -4173,7 +4173,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_1095_serviceHistory_pageTitle</source>
-      <translation>Historial de servicio</translation>
+      <translation>Hist. servicio</translation>
     </message>
     <message>
       <source>vuviz_1128_empty_the_holder_text</source>
@@ -4239,11 +4239,11 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_1134_methodlist_refValues_text</source>
-      <translation>Valores de referencia</translation>
+      <translation>Valores ref.</translation>
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
-      <translation>Actualizando el firmware de la unidad óptica...</translation>
+      <translation>Actualizando FW de la unidad óptica...</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
@@ -4271,11 +4271,11 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_1142_PT_method_name_BF</source>
-      <translation>Planitud de línea base</translation>
+      <translation>Planitud línea base</translation>
     </message>
     <message>
       <source>vuviz_1143_PT_method_name_WA</source>
-      <translation>Exactitud de longitud de onda</translation>
+      <translation>Exactitud de λ</translation>
     </message>
     <message>
       <source>vuviz_1144_PT_method_name_PA</source>
@@ -4287,7 +4287,7 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>%1 días antes del vencimiento. Encontrará más información en Configuración &gt; Herramientas &gt; QD-Service &gt; Ajustes.</translation>
+      <translation>%1 días antes del vencimiento. Más información en Config. &gt; Herramientas &gt; QD-Service &gt; Ajustes.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>
@@ -4396,7 +4396,7 @@ Se necesitará una conexión con KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1162_downgrade_instrument_text_PopText_530</source>
-      <translation>Debido a que se instaló una versión anterior del firmware, se borran los métodos y resultados antiguos.</translation>
+      <translation>Se instaló un firmware anterior: se borran los métodos y resultados antiguos.</translation>
     </message>
     <message>
       <source>vuviz_1163_History_Reach50_text_PopText_531</source>
