@@ -50,7 +50,7 @@ Não se recomenda medir até o fim do aquecimento.</translation>
     </message>
     <message>
       <source>twf-warmup-wavelengthcalib-label</source>
-      <translation>Calibração do comprimento de onda</translation>
+      <translation>Calibração compr. de onda</translation>
     </message>
     <message>
       <source>twf-warmup-lightsourceinit-label</source>
@@ -91,7 +91,7 @@ Mais sobre o seu instrumento: consulte a página do produto no site do fabricant
     </message>
     <message>
       <source>twf-8-keyboard-preview-button-text</source>
-      <translation>Pré-visualizar</translation>
+      <translation>Prévia</translation>
     </message>
     <message>
       <source>twf-9-keyboard-proposal-button-text</source>
@@ -145,7 +145,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_photo_data_text</source>
-      <translation>Dados fotométricos</translation>
+      <translation>Dados fotométr.</translation>
     </message>
     <message>
       <source>vuviz_standard_text</source>
@@ -157,7 +157,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_results_text</source>
-      <translation>Resultados</translation>
+      <translation>Result.</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
@@ -165,7 +165,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation>Número de comprimentos de onda</translation>
+      <translation>Nº compr. de onda</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
@@ -181,7 +181,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_export_direct_text</source>
-      <translation>Exportar para KovaDirect</translation>
+      <translation>Enviar ao KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_result_export_usb_text</source>
@@ -233,11 +233,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_max_wavelength_text</source>
-      <translation>Compr. de onda máx.</translation>
+      <translation>Compr. onda máx.</translation>
     </message>
     <message>
       <source>vuviz_result_min_wavelength_text</source>
-      <translation>Compr. de onda mín.</translation>
+      <translation>Compr. onda mín.</translation>
     </message>
     <message>
       <source>vuviz_result_wavelength_range_text</source>
@@ -249,7 +249,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_scanspeed_text</source>
-      <translation>Velocidade de varredura</translation>
+      <translation>Veloc. de varredura</translation>
     </message>
     <message>
       <source>vuviz_result_scanstep_text</source>
@@ -829,7 +829,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_normal_pathlength_label</source>
-      <translation>Caminho óptico norm.</translation>
+      <translation>Cam. óptico norm.</translation>
     </message>
     <message>
       <source>vuviz_result_data_points_text</source>
@@ -881,31 +881,31 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_wavelength_text</source>
-      <translation>Comprimento de onda</translation>
+      <translation>λ</translation>
     </message>
     <message>
       <source>vuviz_wavelength_1_text</source>
-      <translation>Comprimento de onda 1</translation>
+      <translation>Compr. de onda 1</translation>
     </message>
     <message>
       <source>vuviz_wavelength_2_text</source>
-      <translation>Comprimento de onda 2</translation>
+      <translation>Compr. de onda 2</translation>
     </message>
     <message>
       <source>vuviz_wavelength_3_text</source>
-      <translation>Comprimento de onda 3</translation>
+      <translation>Compr. de onda 3</translation>
     </message>
     <message>
       <source>vuviz_wavelength_4_text</source>
-      <translation>Comprimento de onda 4</translation>
+      <translation>Compr. de onda 4</translation>
     </message>
     <message>
       <source>vuviz_wavelength_5_text</source>
-      <translation>Comprimento de onda 5</translation>
+      <translation>Compr. de onda 5</translation>
     </message>
     <message>
       <source>vuviz_result_default_value_text</source>
-      <translation>Valor predefinido</translation>
+      <translation>Valor predef.</translation>
     </message>
     <message>
       <source>vuviz_result_lamada_measure_text</source>
@@ -929,7 +929,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_anisidine_text</source>
-      <translation>Índice de anisidina</translation>
+      <translation>Índ. anisidina</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_x_text</source>
@@ -1061,7 +1061,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
-      <translation>Código de barras do método</translation>
+      <translation>Cód. barras método</translation>
     </message>
     <message>
       <source>vuviz_common_active_label</source>
@@ -1077,7 +1077,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_reference_materialid_label</source>
-      <translation>ID do material de referência</translation>
+      <translation>ID mat. referência</translation>
     </message>
     <message>
       <source>vuviz_common_reference_wavelengths_label</source>
@@ -1085,7 +1085,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_reference_values_label</source>
-      <translation>Valores de referência</translation>
+      <translation>Valores ref.</translation>
     </message>
     <message>
       <source>vuviz_common_certificate_id_label</source>
@@ -1097,7 +1097,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_calibration_uncertainty_label</source>
-      <translation>Incerteza de calibração</translation>
+      <translation>Incert. calib.</translation>
     </message>
     <message>
       <source>vuviz_common_ref_absorbance_label</source>
@@ -1137,7 +1137,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_desiredabs_label</source>
-      <translation>Abs. desejada</translation>
+      <translation>Abs. alvo</translation>
     </message>
     <message>
       <source>vuviz_common_tolerance_label</source>
@@ -1149,7 +1149,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_all_data_text</source>
-      <translation>Todos os dados</translation>
+      <translation>Todos</translation>
     </message>
     <message>
       <source>vuviz_peak_valley_text</source>
@@ -1165,7 +1165,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_setup_firmwareupdate_text</source>
-      <translation>Atualização de firmware</translation>
+      <translation>Atualizar firmware</translation>
     </message>
     <message>
       <source>vuviz_setup_fwupdate_optunit_text</source>
@@ -1181,7 +1181,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_setup_application_catalog_label</source>
-      <translation>Categoria de aplicação</translation>
+      <translation>Categoria aplic.</translation>
     </message>
     <message>
       <source>vuviz_common_kova_vis_text</source>
@@ -1193,7 +1193,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_instrument_snr_label</source>
-      <translation>Nº de série do instrumento</translation>
+      <translation>Nº série instr.</translation>
     </message>
     <message>
       <source>vuviz_common_fw_verion_label</source>
@@ -1317,7 +1317,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_adjustment_systembaselineStr</source>
-      <translation>Linha de base do sistema</translation>
+      <translation>Linha base sist.</translation>
     </message>
     <message>
       <source>vuviz_adjustment_darkcurrentStr</source>
@@ -1325,7 +1325,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_eResultType_STOPPEDStr</source>
-      <translation>Parado</translation>
+      <translation>Interr.</translation>
     </message>
     <message>
       <source>vuviz_eCalibrationMode_LinearStr</source>
@@ -1333,7 +1333,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_StopStr</source>
-      <translation>Parado</translation>
+      <translation>Interr.</translation>
     </message>
     <message>
       <source>vuviz_ePathLengthType_AutoStr</source>
@@ -1425,7 +1425,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_performanceStr</source>
-      <translation>Teste de desempenho</translation>
+      <translation>Teste desemp.</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_tervalinnivoraStr</source>
@@ -1497,11 +1497,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_eResultType_FailStr</source>
-      <translation>Falhou</translation>
+      <translation>Reprov.</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_StartStr</source>
-      <translation>Iniciar</translation>
+      <translation>Inic.</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_DoneStr</source>
@@ -1561,7 +1561,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_avStr</source>
-      <translation>Índice de anisidina</translation>
+      <translation>Índ. anisidina</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_tvStr</source>
@@ -1745,15 +1745,15 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Editar método</translation>
+      <translation>Editar</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Iniciar método</translation>
+      <translation>Iniciar</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Importar método</translation>
+      <translation>Importar</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1837,7 +1837,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_popupwrongcuvettesizetitle_text</source>
-      <translation>Caminho óptico incorreto</translation>
+      <translation>Caminho incorreto</translation>
     </message>
     <message>
       <source>vuviz_popupwrongcuvettesizecontent_PopText_206</source>
@@ -1845,7 +1845,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_title_text</source>
-      <translation>Posição do suporte inválida</translation>
+      <translation>Posição inválida</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_content_text</source>
@@ -1953,15 +1953,15 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_text</source>
-      <translation>Resultado</translation>
+      <translation>Result.</translation>
     </message>
     <message>
       <source>vuviz_settings_title_text</source>
-      <translation>Configurações</translation>
+      <translation>Ajustes</translation>
     </message>
     <message>
       <source>vuviz_settingsD_title_text</source>
-      <translation>Configurações (%1)</translation>
+      <translation>Ajustes (%1)</translation>
     </message>
     <message>
       <source>vuviz_blanks_title_text</source>
@@ -1973,7 +1973,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_blanksR_title_text</source>
-      <translation>Branco de reagente</translation>
+      <translation>Branco reag.</translation>
     </message>
     <message>
       <source>vuviz_blanksSR_title_text</source>
@@ -2009,7 +2009,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_reagent_blank_title_text</source>
-      <translation>Branco de reagente</translation>
+      <translation>Branco reag.</translation>
     </message>
     <message>
       <source>vuviz_no_reagent_blank_title_text</source>
@@ -2069,7 +2069,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_system_information_text</source>
-      <translation>Informações do sistema</translation>
+      <translation>Info. do sistema</translation>
     </message>
     <message>
       <source>vuviz_colorresult_norm_text</source>
@@ -2077,11 +2077,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_colorresult_asbc_pass_freeturbidity_text</source>
-      <translation>Aprovado</translation>
+      <translation>Aprov.</translation>
     </message>
     <message>
       <source>vuviz_colorresult_asbc_fail_text</source>
-      <translation>Falhou</translation>
+      <translation>Reprov.</translation>
     </message>
     <message>
       <source>vuviz_quant_datapoints_measureagain_text</source>
@@ -2117,7 +2117,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_checkchamber_title</source>
-      <translation>Verifique o compartimento de análise</translation>
+      <translation>Retirar as cubetas</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
@@ -2305,11 +2305,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_blank_text</source>
-      <translation>Solicitar branco</translation>
+      <translation>Pedir branco</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation>Solicitar comprimento de onda</translation>
+      <translation>Pedir compr. onda</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
@@ -2321,7 +2321,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_lamp_nulber_of_usage_hours_text</source>
-      <translation>Horas de uso da lâmpada</translation>
+      <translation>Horas uso lâmpada</translation>
     </message>
     <message>
       <source>vuviz_lamp_nulber_of_usage_flashes_text</source>
@@ -2329,7 +2329,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_snr_instrument_text</source>
-      <translation>Nº série instrumento</translation>
+      <translation>Nº série instr.</translation>
     </message>
     <message>
       <source>vuviz_fw_instrument_text</source>
@@ -2341,7 +2341,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_snr_optical_unit_text</source>
-      <translation>Nº série unidade óptica</translation>
+      <translation>Nº série unid. ópt.</translation>
     </message>
     <message>
       <source>vuviz_fw_optical_unit_text</source>
@@ -2497,15 +2497,15 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_peripheral_innerbarcode_text</source>
-      <translation>Leitor de código interno</translation>
+      <translation>Leitor cód. interno</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbbarcode_text</source>
-      <translation>Leitor de código USB</translation>
+      <translation>Leitor cód. USB</translation>
     </message>
     <message>
       <source>vuviz_peripheralcheck_pagetitle_text</source>
-      <translation>Verificação de periféricos</translation>
+      <translation>Periféricos</translation>
     </message>
     <message>
       <source>vuviz_setup_language_text</source>
@@ -2521,7 +2521,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustments_text</source>
-      <translation>Ajustes</translation>
+      <translation>Ajustes ópticos</translation>
     </message>
     <message>
       <source>vuviz_kovasetup_tutorial_popup_title_text</source>
@@ -3393,7 +3393,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_setupSettingsText</source>
-      <translation>Configurações</translation>
+      <translation>Ajustes</translation>
     </message>
     <message>
       <source>stringFileds_000_setupLanuageText</source>
@@ -3417,11 +3417,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_setupFactoryResetText</source>
-      <translation>Redefinição de fábrica</translation>
+      <translation>Redef. fábrica</translation>
     </message>
     <message>
       <source>stringFileds_000_setupfwupdateText</source>
-      <translation>Atualização de firmware</translation>
+      <translation>Atualizar firmware</translation>
     </message>
     <message>
       <source>stringFileds_000_setuptervalinupdateText</source>
@@ -3437,19 +3437,19 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPeripheralCheck</source>
-      <translation>Verificação de periféricos</translation>
+      <translation>Periféricos</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPrinterCheck</source>
-      <translation>Verificação da impressora</translation>
+      <translation>Impressora</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPerformanceTest</source>
-      <translation>Teste de desempenho</translation>
+      <translation>Teste desemp.</translation>
     </message>
     <message>
       <source>stringFileds_000_setupTitle</source>
-      <translation>Configuração</translation>
+      <translation>Config.</translation>
     </message>
     <message>
       <source>stringFileds_000_toolboxTitle</source>
@@ -3457,7 +3457,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_methodlistEditColName</source>
-      <translation>Editar</translation>
+      <translation>Edit.</translation>
     </message>
     <message>
       <source>stringFileds_000_mflistMName</source>
@@ -3465,7 +3465,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_mflistStartTxt</source>
-      <translation>Iniciar</translation>
+      <translation>Inic.</translation>
     </message>
     <message>
       <source>stringFileds_000_favoritelistTypeTxt</source>
@@ -3693,11 +3693,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_method_selection_title</source>
-      <translation>Seleção de método</translation>
+      <translation>Seleção do método</translation>
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Escaneie o código de barras 2D do kit de teste.</translation>
+      <translation>Escaneie o código 2D do kit de teste.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>
@@ -3761,7 +3761,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_1022_service_history_text</source>
-      <translation>Histórico de serviço</translation>
+      <translation>Hist. serviço</translation>
     </message>
     <message>
       <source>vuviz_1023_service_text</source>
@@ -3777,7 +3777,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_1029_test_history_text</source>
-      <translation>Histórico de testes</translation>
+      <translation>Hist. testes</translation>
     </message>
     <message>
       <source>vuviz_1034_sample_factors_label</source>
@@ -3785,11 +3785,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_1035_default_label</source>
-      <translation>Predefinido</translation>
+      <translation>Predef.</translation>
     </message>
     <message>
       <source>vuviz_1036_custom_label</source>
-      <translation>Personalizado</translation>
+      <translation>Próprio</translation>
     </message>
     <message>
       <source>vuviz_Printer_WaitStr</source>
@@ -3797,11 +3797,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>factory_reset_title</source>
-      <translation>Redefinição de fábrica</translation>
+      <translation>Redef. fábrica</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Todos os métodos, resultados e configurações serão excluídos. Deseja continuar?</translation>
+      <translation>Todos os métodos, resultados e ajustes serão excluídos. Deseja continuar?</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>
@@ -3837,7 +3837,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_reference_material_id_label</source>
-      <translation>ID do material de referência</translation>
+      <translation>ID mat. referência</translation>
     </message>
     <message>
       <source>vuviz_certification_id_label</source>
@@ -3849,7 +3849,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_calibration_uncertainty_label</source>
-      <translation>Incerteza de calibração</translation>
+      <translation>Incert. calib.</translation>
     </message>
     <message>
       <source>vuviz_instrument_specification_label</source>
@@ -3921,7 +3921,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1026_format_settings_text</source>
-      <translation>Configurações de formato</translation>
+      <translation>Ajustes de formato</translation>
     </message>
     <message>
       <source>vuviz_1030_sugar_colorStr</source>
@@ -4141,7 +4141,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_1087_daysBeforeExpiry</source>
-      <translation>Dias antes do vencimento</translation>
+      <translation>Dias antes venc.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1088_initialOperation</source>
@@ -4169,11 +4169,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_1094_serviceSettings_pageTitle</source>
-      <translation>Configurações de serviço</translation>
+      <translation>Ajustes de serviço</translation>
     </message>
     <message>
       <source>vuviz_1095_serviceHistory_pageTitle</source>
-      <translation>Histórico de serviço</translation>
+      <translation>Hist. serviço</translation>
     </message>
     <message>
       <source>vuviz_1128_empty_the_holder_text</source>
@@ -4239,11 +4239,11 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_1134_methodlist_refValues_text</source>
-      <translation>Valores de referência</translation>
+      <translation>Valores ref.</translation>
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
-      <translation>Atualizando o firmware da unidade óptica...</translation>
+      <translation>Atualizando FW da unidade óptica...</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
@@ -4271,11 +4271,11 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_1142_PT_method_name_BF</source>
-      <translation>Planicidade da linha de base</translation>
+      <translation>Planicidade da base</translation>
     </message>
     <message>
       <source>vuviz_1143_PT_method_name_WA</source>
-      <translation>Exatidão do comprimento de onda</translation>
+      <translation>Exatidão de λ</translation>
     </message>
     <message>
       <source>vuviz_1144_PT_method_name_PA</source>
@@ -4287,7 +4287,7 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>%1 dias antes do vencimento. Mais informações em Configuração &gt; Ferramentas &gt; QD-Service &gt; Configurações.</translation>
+      <translation>%1 dias antes do vencimento. Mais informações em Config. &gt; Ferramentas &gt; QD-Service &gt; Ajustes.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>
@@ -4396,7 +4396,7 @@ Será necessária uma conexão com o KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1162_downgrade_instrument_text_PopText_530</source>
-      <translation>Como o firmware do instrumento foi rebaixado, os métodos e resultados antigos são excluídos.</translation>
+      <translation>Um firmware anterior foi instalado: os métodos e resultados antigos são excluídos.</translation>
     </message>
     <message>
       <source>vuviz_1163_History_Reach50_text_PopText_531</source>
