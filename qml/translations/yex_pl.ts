@@ -137,7 +137,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_blankandsample_text</source>
-      <translation>Ślepa próba i próbka</translation>
+      <translation>Śl. próba i próbka</translation>
     </message>
     <message>
       <source>vuviz_measurement_text</source>
@@ -145,7 +145,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_photo_data_text</source>
-      <translation>Dane fotometryczne</translation>
+      <translation>Dane fotometr.</translation>
     </message>
     <message>
       <source>vuviz_standard_text</source>
@@ -161,7 +161,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
-      <translation>Odniesienie</translation>
+      <translation>Referencja</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
@@ -181,7 +181,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_export_direct_text</source>
-      <translation>Eksport do KovaDirect</translation>
+      <translation>Wyślij do KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_result_export_usb_text</source>
@@ -249,7 +249,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_scanspeed_text</source>
-      <translation>Prędkość skanowania</translation>
+      <translation>Prędkość skanu</translation>
     </message>
     <message>
       <source>vuviz_result_scanstep_text</source>
@@ -829,7 +829,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_normal_pathlength_label</source>
-      <translation>Norm. droga optyczna</translation>
+      <translation>Norm. droga opt.</translation>
     </message>
     <message>
       <source>vuviz_result_data_points_text</source>
@@ -881,7 +881,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_wavelength_text</source>
-      <translation>Długość fali</translation>
+      <translation>Dł. fali</translation>
     </message>
     <message>
       <source>vuviz_wavelength_1_text</source>
@@ -905,7 +905,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_default_value_text</source>
-      <translation>Wartość domyślna</translation>
+      <translation>Wart. domyślna</translation>
     </message>
     <message>
       <source>vuviz_result_lamada_measure_text</source>
@@ -929,7 +929,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_anisidine_text</source>
-      <translation>Liczba anizydynowa</translation>
+      <translation>L. anizydynowa</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_x_text</source>
@@ -1061,7 +1061,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
-      <translation>Kod kreskowy metody</translation>
+      <translation>Kod kresk. metody</translation>
     </message>
     <message>
       <source>vuviz_common_active_label</source>
@@ -1077,7 +1077,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_reference_materialid_label</source>
-      <translation>ID materiału odniesienia</translation>
+      <translation>ID mat. odniesienia</translation>
     </message>
     <message>
       <source>vuviz_common_reference_wavelengths_label</source>
@@ -1085,7 +1085,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_reference_values_label</source>
-      <translation>Wartości odniesienia</translation>
+      <translation>Wart. odn.</translation>
     </message>
     <message>
       <source>vuviz_common_certificate_id_label</source>
@@ -1097,7 +1097,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_calibration_uncertainty_label</source>
-      <translation>Niepewność kalibracji</translation>
+      <translation>Niepewn. kalibr.</translation>
     </message>
     <message>
       <source>vuviz_common_ref_absorbance_label</source>
@@ -1149,7 +1149,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_all_data_text</source>
-      <translation>Wszystkie dane</translation>
+      <translation>Wszystko</translation>
     </message>
     <message>
       <source>vuviz_peak_valley_text</source>
@@ -1181,7 +1181,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_setup_application_catalog_label</source>
-      <translation>Kategoria zastosowań</translation>
+      <translation>Kategoria zastos.</translation>
     </message>
     <message>
       <source>vuviz_common_kova_vis_text</source>
@@ -1193,7 +1193,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_instrument_snr_label</source>
-      <translation>Nr seryjny przyrządu</translation>
+      <translation>Nr ser. przyrządu</translation>
     </message>
     <message>
       <source>vuviz_common_fw_verion_label</source>
@@ -1317,7 +1317,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_adjustment_systembaselineStr</source>
-      <translation>Linia bazowa systemu</translation>
+      <translation>Linia bazowa syst.</translation>
     </message>
     <message>
       <source>vuviz_adjustment_darkcurrentStr</source>
@@ -1325,7 +1325,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_eResultType_STOPPEDStr</source>
-      <translation>Zatrzymano</translation>
+      <translation>Stop</translation>
     </message>
     <message>
       <source>vuviz_eCalibrationMode_LinearStr</source>
@@ -1333,7 +1333,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_StopStr</source>
-      <translation>Zatrzymano</translation>
+      <translation>Stop</translation>
     </message>
     <message>
       <source>vuviz_ePathLengthType_AutoStr</source>
@@ -1497,7 +1497,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_eResultType_FailStr</source>
-      <translation>Niezaliczony</translation>
+      <translation>Negat.</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_StartStr</source>
@@ -1561,7 +1561,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_avStr</source>
-      <translation>Liczba anizydynowa</translation>
+      <translation>L. anizydynowa</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_tvStr</source>
@@ -1681,7 +1681,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_gardner</source>
-      <translation>Barwa Gardnera</translation>
+      <translation>Barwa Gardner</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_hessives</source>
@@ -1745,15 +1745,15 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Edytuj metodę</translation>
+      <translation>Edytuj</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Uruchom metodę</translation>
+      <translation>Uruchom</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Importuj metodę</translation>
+      <translation>Importuj</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1945,7 +1945,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_colorresultunreacted_test_solution_text</source>
-      <translation>Roztwór nieprzereagowany</translation>
+      <translation>Roztw. nieprzereag.</translation>
     </message>
     <message>
       <source>vuviz_colorresultreacted_solution_text</source>
@@ -1957,11 +1957,11 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_settings_title_text</source>
-      <translation>Ustawienia</translation>
+      <translation>Opcje</translation>
     </message>
     <message>
       <source>vuviz_settingsD_title_text</source>
-      <translation>Ustawienia (%1)</translation>
+      <translation>Opcje (%1)</translation>
     </message>
     <message>
       <source>vuviz_blanks_title_text</source>
@@ -1973,7 +1973,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_blanksR_title_text</source>
-      <translation>Ślepa próba odczynnikowa</translation>
+      <translation>Śl. próba odcz.</translation>
     </message>
     <message>
       <source>vuviz_blanksSR_title_text</source>
@@ -1993,7 +1993,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_dilution_factor_title_text</source>
-      <translation>Współczynnik rozcieńczenia</translation>
+      <translation>Wsp. rozcieńczenia</translation>
     </message>
     <message>
       <source>vuviz_turbidity_correction_title_text</source>
@@ -2009,7 +2009,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_reagent_blank_title_text</source>
-      <translation>Ślepa próba odczynnikowa</translation>
+      <translation>Śl. próba odcz.</translation>
     </message>
     <message>
       <source>vuviz_no_reagent_blank_title_text</source>
@@ -2069,7 +2069,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_system_information_text</source>
-      <translation>Informacje o systemie</translation>
+      <translation>Info o systemie</translation>
     </message>
     <message>
       <source>vuviz_colorresult_norm_text</source>
@@ -2077,11 +2077,11 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_colorresult_asbc_pass_freeturbidity_text</source>
-      <translation>Zaliczony</translation>
+      <translation>Pozyt.</translation>
     </message>
     <message>
       <source>vuviz_colorresult_asbc_fail_text</source>
-      <translation>Niezaliczony</translation>
+      <translation>Negat.</translation>
     </message>
     <message>
       <source>vuviz_quant_datapoints_measureagain_text</source>
@@ -2117,7 +2117,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_checkchamber_title</source>
-      <translation>Sprawdź komorę pomiarową</translation>
+      <translation>Sprawdź komorę</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
@@ -2133,7 +2133,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_reagent_expired_title_text</source>
-      <translation>Odczynnik przeterminowany</translation>
+      <translation>Odczynnik po terminie</translation>
     </message>
     <message>
       <source>vuviz_reagent_expired_content_PopText_260</source>
@@ -2341,11 +2341,11 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_snr_optical_unit_text</source>
-      <translation>Nr ser. modułu optycznego</translation>
+      <translation>Nr ser. modułu opt.</translation>
     </message>
     <message>
       <source>vuviz_fw_optical_unit_text</source>
-      <translation>FW modułu optycznego</translation>
+      <translation>FW modułu opt.</translation>
     </message>
     <message>
       <source>vuviz_fw_tervalin_method_text</source>
@@ -2497,7 +2497,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_peripheral_innerbarcode_text</source>
-      <translation>Wewnętrzny czytnik kodów</translation>
+      <translation>Czytnik wewn.</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbbarcode_text</source>
@@ -2505,7 +2505,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_peripheralcheck_pagetitle_text</source>
-      <translation>Test urządzeń peryferyjnych</translation>
+      <translation>Peryferia</translation>
     </message>
     <message>
       <source>vuviz_setup_language_text</source>
@@ -3393,7 +3393,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_setupSettingsText</source>
-      <translation>Ustawienia</translation>
+      <translation>Opcje</translation>
     </message>
     <message>
       <source>stringFileds_000_setupLanuageText</source>
@@ -3417,7 +3417,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_setupFactoryResetText</source>
-      <translation>Ustawienia fabryczne</translation>
+      <translation>Reset fabryczny</translation>
     </message>
     <message>
       <source>stringFileds_000_setupfwupdateText</source>
@@ -3437,7 +3437,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPeripheralCheck</source>
-      <translation>Test urządzeń peryferyjnych</translation>
+      <translation>Peryferia</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPrinterCheck</source>
@@ -3449,7 +3449,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_setupTitle</source>
-      <translation>Konfiguracja</translation>
+      <translation>Konfig.</translation>
     </message>
     <message>
       <source>stringFileds_000_toolboxTitle</source>
@@ -3457,7 +3457,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_methodlistEditColName</source>
-      <translation>Edycja</translation>
+      <translation>Edyt.</translation>
     </message>
     <message>
       <source>stringFileds_000_mflistMName</source>
@@ -3697,7 +3697,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Zeskanuj kod kreskowy 2D zestawu testowego.</translation>
+      <translation>Zeskanuj kod 2D zestawu testowego.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>
@@ -3777,7 +3777,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_1029_test_history_text</source>
-      <translation>Historia testów</translation>
+      <translation>Hist. testów</translation>
     </message>
     <message>
       <source>vuviz_1034_sample_factors_label</source>
@@ -3785,7 +3785,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_1035_default_label</source>
-      <translation>Domyślne</translation>
+      <translation>Domyśl.</translation>
     </message>
     <message>
       <source>vuviz_1036_custom_label</source>
@@ -3797,7 +3797,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>factory_reset_title</source>
-      <translation>Ustawienia fabryczne</translation>
+      <translation>Reset fabryczny</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
@@ -3837,7 +3837,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_reference_material_id_label</source>
-      <translation>ID materiału odniesienia</translation>
+      <translation>ID mat. odniesienia</translation>
     </message>
     <message>
       <source>vuviz_certification_id_label</source>
@@ -3849,7 +3849,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_calibration_uncertainty_label</source>
-      <translation>Niepewność kalibracji</translation>
+      <translation>Niepewn. kalibr.</translation>
     </message>
     <message>
       <source>vuviz_instrument_specification_label</source>
@@ -3865,7 +3865,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_photometric_noise_label</source>
-      <translation>Szum fotometryczny</translation>
+      <translation>Szum fotometr.</translation>
     </message>
     <message>
       <source>vuviz_maximum_deviation_from_zero_label</source>
@@ -4239,11 +4239,11 @@ odn.</translation>
     </message>
     <message>
       <source>vuviz_1134_methodlist_refValues_text</source>
-      <translation>Wartości odniesienia</translation>
+      <translation>Wart. odn.</translation>
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
-      <translation>Aktualizacja firmware modułu optycznego...</translation>
+      <translation>Aktualizacja FW modułu optycznego...</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
@@ -4271,11 +4271,11 @@ odn.</translation>
     </message>
     <message>
       <source>vuviz_1142_PT_method_name_BF</source>
-      <translation>Płaskość linii bazowej</translation>
+      <translation>Płaskość linii baz.</translation>
     </message>
     <message>
       <source>vuviz_1143_PT_method_name_WA</source>
-      <translation>Dokładność długości fali</translation>
+      <translation>Dokładność dł. fali</translation>
     </message>
     <message>
       <source>vuviz_1144_PT_method_name_PA</source>
@@ -4287,7 +4287,7 @@ odn.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>%1 dni przed terminem. Więcej informacji: Konfiguracja &gt; Narzędzia &gt; QD-Service &gt; Ustawienia.</translation>
+      <translation>%1 dni przed terminem. Więcej informacji: Konfig. &gt; Narzędzia &gt; QD-Service &gt; Opcje.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>
@@ -4396,7 +4396,7 @@ Wymagane będzie połączenie z KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1162_downgrade_instrument_text_PopText_530</source>
-      <translation>Ponieważ zainstalowano starszą wersję firmware przyrządu, stare metody i wyniki zostaną usunięte.</translation>
+      <translation>Zainstalowano starszy firmware przyrządu: stare metody i wyniki zostaną usunięte.</translation>
     </message>
     <message>
       <source>vuviz_1163_History_Reach50_text_PopText_531</source>
