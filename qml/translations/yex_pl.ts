@@ -921,7 +921,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_force_text</source>
-      <translation>Przez 0</translation>
+      <translation>Wymuś przez 0</translation>
     </message>
     <message>
       <source>vuviz_result_curvefittness_text</source>
@@ -2829,7 +2829,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_spectro_oxygen_scavengers_title</source>
-      <translation>Wychwytywacze tlenu</translation>
+      <translation>Pochłaniacze tlenu</translation>
     </message>
     <message>
       <source>vuviz_spectro_silver_title</source>
