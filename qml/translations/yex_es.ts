@@ -1973,7 +1973,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_blanksR_title_text</source>
-      <translation>Blanco reactivo</translation>
+      <translation>Blanco de reac.</translation>
     </message>
     <message>
       <source>vuviz_blanksSR_title_text</source>
@@ -2009,7 +2009,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_reagent_blank_title_text</source>
-      <translation>Blanco reactivo</translation>
+      <translation>Blanco de reac.</translation>
     </message>
     <message>
       <source>vuviz_no_reagent_blank_title_text</source>
