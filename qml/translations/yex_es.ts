@@ -4336,7 +4336,7 @@ Se necesitará una conexión con KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
-      <translation>Ningún método disponible</translation>
+      <translation>No hay método</translation>
     </message>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>

@@ -4336,7 +4336,7 @@ Wymagane będzie połączenie z KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
-      <translation>Brak dostępnej metody</translation>
+      <translation>Brak metody</translation>
     </message>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>

@@ -4336,7 +4336,7 @@ Será necessária uma conexão com o KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
-      <translation>Nenhum método disponível</translation>
+      <translation>Sem método</translation>
     </message>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
