@@ -1085,7 +1085,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_reference_values_label</source>
-      <translation>Valores ref.</translation>
+      <translation>Valores de referencia</translation>
     </message>
     <message>
       <source>vuviz_common_certificate_id_label</source>
@@ -1165,7 +1165,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_setup_firmwareupdate_text</source>
-      <translation>Actualizar firmware</translation>
+      <translation>Actualización de firmware</translation>
     </message>
     <message>
       <source>vuviz_setup_fwupdate_optunit_text</source>
@@ -1217,7 +1217,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_scanStr</source>
-      <translation>Barrido</translation>
+      <translation>Scan</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_quantificationStr</source>
@@ -1749,11 +1749,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Iniciar</translation>
+      <translation>Iniciar método</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Importar</translation>
+      <translation>Importar método</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1845,7 +1845,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_title_text</source>
-      <translation>Posición no válida</translation>
+      <translation>Posición de soporte no válida</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_content_text</source>
@@ -2117,7 +2117,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_checkchamber_title</source>
-      <translation>Vaciar compartimento</translation>
+      <translation>Compruebe el compartimento</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
@@ -2197,7 +2197,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_tutorial_scan_page_content_text</source>
-      <translation>Barrido: registre un espectro en un rango de longitudes de onda y busque sus picos y valles.</translation>
+      <translation>Scan: registre un espectro en un rango de longitudes de onda y busque sus picos y valles.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_quantification_page_content_text</source>
@@ -3377,7 +3377,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_scanAppText</source>
-      <translation>Barrido</translation>
+      <translation>Scan</translation>
     </message>
     <message>
       <source>stringFileds_000_favoritesAppText</source>
@@ -3421,7 +3421,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_setupfwupdateText</source>
-      <translation>Actualizar firmware</translation>
+      <translation>Actualización de firmware</translation>
     </message>
     <message>
       <source>stringFileds_000_setuptervalinupdateText</source>
@@ -3697,7 +3697,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Escanee el código 2D del kit de test.</translation>
+      <translation>Escanee el código de barras 2D del kit de test.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>
@@ -3777,7 +3777,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_1029_test_history_text</source>
-      <translation>Hist. tests</translation>
+      <translation>Historial de tests</translation>
     </message>
     <message>
       <source>vuviz_1034_sample_factors_label</source>
@@ -3901,7 +3901,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_1013_method_list_scan</source>
-      <translation>Barrido</translation>
+      <translation>Scan</translation>
     </message>
     <message>
       <source>vuviz_1014_method_list_quantification</source>
@@ -4239,7 +4239,7 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_1134_methodlist_refValues_text</source>
-      <translation>Valores ref.</translation>
+      <translation>Valores de referencia</translation>
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
@@ -4396,7 +4396,7 @@ Se necesitará una conexión con KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1162_downgrade_instrument_text_PopText_530</source>
-      <translation>Se instaló un firmware anterior: se borran los métodos y resultados antiguos.</translation>
+      <translation>Debido a que se instaló una versión anterior del firmware, se borran los métodos y resultados antiguos.</translation>
     </message>
     <message>
       <source>vuviz_1163_History_Reach50_text_PopText_531</source>

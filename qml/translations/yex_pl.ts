@@ -129,7 +129,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_blank_text</source>
-      <translation>Ślepa próba</translation>
+      <translation>Blank</translation>
     </message>
     <message>
       <source>vuviz_blank_isooctance_text</source>
@@ -1085,7 +1085,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_reference_values_label</source>
-      <translation>Wart. odn.</translation>
+      <translation>Wartości odniesienia</translation>
     </message>
     <message>
       <source>vuviz_common_certificate_id_label</source>
@@ -1749,11 +1749,11 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Uruchom</translation>
+      <translation>Uruchom metodę</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Importuj</translation>
+      <translation>Importuj metodę</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1965,7 +1965,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_blanks_title_text</source>
-      <translation>Ślepe próby</translation>
+      <translation>Blanki</translation>
     </message>
     <message>
       <source>vuviz_blanksS_title_text</source>
@@ -2117,7 +2117,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_checkchamber_title</source>
-      <translation>Sprawdź komorę</translation>
+      <translation>Sprawdź komorę pomiarową</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
@@ -2133,7 +2133,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_reagent_expired_title_text</source>
-      <translation>Odczynnik po terminie</translation>
+      <translation>Odczynnik przeterminowany</translation>
     </message>
     <message>
       <source>vuviz_reagent_expired_content_PopText_260</source>
@@ -3697,7 +3697,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Zeskanuj kod 2D zestawu testowego.</translation>
+      <translation>Zeskanuj kod kreskowy 2D zestawu testowego.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>
@@ -3777,7 +3777,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_1029_test_history_text</source>
-      <translation>Hist. testów</translation>
+      <translation>Historia testów</translation>
     </message>
     <message>
       <source>vuviz_1034_sample_factors_label</source>
@@ -4239,7 +4239,7 @@ odn.</translation>
     </message>
     <message>
       <source>vuviz_1134_methodlist_refValues_text</source>
-      <translation>Wart. odn.</translation>
+      <translation>Wartości odniesienia</translation>
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
@@ -4396,7 +4396,7 @@ Wymagane będzie połączenie z KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1162_downgrade_instrument_text_PopText_530</source>
-      <translation>Zainstalowano starszy firmware przyrządu: stare metody i wyniki zostaną usunięte.</translation>
+      <translation>Ponieważ zainstalowano starszą wersję firmware przyrządu, stare metody i wyniki zostaną usunięte.</translation>
     </message>
     <message>
       <source>vuviz_1163_History_Reach50_text_PopText_531</source>
