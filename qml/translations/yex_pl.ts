@@ -3449,7 +3449,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_setupTitle</source>
-      <translation>Konfig.</translation>
+      <translation>Konfiguracja</translation>
     </message>
     <message>
       <source>stringFileds_000_toolboxTitle</source>
@@ -4287,7 +4287,7 @@ odn.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>%1 dni przed terminem. Więcej informacji: Konfig. &gt; Narzędzia &gt; QD-Service &gt; Opcje.</translation>
+      <translation>%1 dni przed terminem. Więcej informacji: Konfiguracja &gt; Narzędzia &gt; QD-Service &gt; Opcje.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

@@ -3449,7 +3449,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_setupTitle</source>
-      <translation>Config.</translation>
+      <translation>Configuração</translation>
     </message>
     <message>
       <source>stringFileds_000_toolboxTitle</source>
@@ -4287,7 +4287,7 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>%1 dias antes do vencimento. Mais informações em Config. &gt; Ferramentas &gt; QD-Service &gt; Ajustes.</translation>
+      <translation>%1 dias antes do vencimento. Mais informações em Configuração &gt; Ferramentas &gt; QD-Service &gt; Ajustes.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>
