@@ -4243,7 +4243,7 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
-      <translation>Actualizando FW de la unidad óptica...</translation>
+      <translation>Actualizando el firmware de la unidad óptica...</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>

@@ -4243,7 +4243,7 @@ odn.</translation>
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
-      <translation>Aktualizacja FW modułu optycznego...</translation>
+      <translation>Aktualizacja firmware modułu optycznego...</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>

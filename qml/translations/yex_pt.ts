@@ -4243,7 +4243,7 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
-      <translation>Atualizando FW da unidade óptica...</translation>
+      <translation>Atualizando o firmware da unidade óptica...</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
