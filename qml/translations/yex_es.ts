@@ -1165,7 +1165,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_setup_firmwareupdate_text</source>
-      <translation>Actualización de firmware</translation>
+      <translation>Actualizar firmware</translation>
     </message>
     <message>
       <source>vuviz_setup_fwupdate_optunit_text</source>
@@ -1249,7 +1249,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_OpticalUnitStr</source>
-      <translation>FW de la unidad óptica</translation>
+      <translation>FW unidad óptica</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_TervalinStr</source>
@@ -3421,7 +3421,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_setupfwupdateText</source>
-      <translation>Actualización de firmware</translation>
+      <translation>Actualizar firmware</translation>
     </message>
     <message>
       <source>stringFileds_000_setuptervalinupdateText</source>

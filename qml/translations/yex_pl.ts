@@ -1249,7 +1249,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_OpticalUnitStr</source>
-      <translation>FW modułu optycznego</translation>
+      <translation>FW modułu opt.</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_TervalinStr</source>

@@ -1165,7 +1165,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_setup_firmwareupdate_text</source>
-      <translation>Atualização de firmware</translation>
+      <translation>Atualizar firmware</translation>
     </message>
     <message>
       <source>vuviz_setup_fwupdate_optunit_text</source>
@@ -1249,7 +1249,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_OpticalUnitStr</source>
-      <translation>FW da unidade óptica</translation>
+      <translation>FW unidade óptica</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_TervalinStr</source>
@@ -3421,7 +3421,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>stringFileds_000_setupfwupdateText</source>
-      <translation>Atualização de firmware</translation>
+      <translation>Atualizar firmware</translation>
     </message>
     <message>
       <source>stringFileds_000_setuptervalinupdateText</source>
