@@ -5,4554 +5,4554 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation type="unfinished">USB flash drive</translation>
+      <translation>Memoria USB</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation type="unfinished">Please connect a USB flash drive.</translation>
+      <translation>Conecte una memoria USB.</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
-      <translation type="unfinished">USB</translation>
+      <translation>USB</translation>
     </message>
     <message>
       <source>twf-6-popup-ok-button-text</source>
-      <translation type="unfinished">OK</translation>
+      <translation>Aceptar</translation>
     </message>
     <message>
       <source>twf-7-popup-close-button-text</source>
-      <translation type="unfinished">Close</translation>
+      <translation>Cerrar</translation>
     </message>
     <message>
       <source>twf-7-popup-cancel-button-text</source>
-      <translation type="unfinished">Cancel</translation>
+      <translation>Cancelar</translation>
     </message>
     <message>
       <source>twf-7-popup-skip-button-text</source>
-      <translation type="unfinished">Skip</translation>
+      <translation>Omitir</translation>
     </message>
     <message>
       <source>twf-7-popup-skip-warm-up-PopText_230</source>
-      <translation type="unfinished">Instrument warm-up phase: %1 min %2 s
-Measurements are not recommended until warm-up is completed.</translation>
+      <translation>Fase de calentamiento del instrumento: %1 min %2 s
+No se recomienda medir hasta que finalice el calentamiento.</translation>
     </message>
     <message>
       <source>twf-7-popup-continue-button-text</source>
-      <translation type="unfinished">Continue</translation>
+      <translation>Continuar</translation>
     </message>
     <message>
       <source>twf-warmup-filterinit-label</source>
-      <translation type="unfinished">Filter initialization</translation>
+      <translation>Inicialización del filtro</translation>
     </message>
     <message>
       <source>twf-warmup-gratinginit-label</source>
-      <translation type="unfinished">Grating initialization</translation>
+      <translation>Inicialización de la red</translation>
     </message>
     <message>
       <source>twf-warmup-wavelengthcalib-label</source>
-      <translation type="unfinished">Wavelength calibration</translation>
+      <translation>Calibración long. de onda</translation>
     </message>
     <message>
       <source>twf-warmup-lightsourceinit-label</source>
-      <translation type="unfinished">Light source initialization</translation>
+      <translation>Inicialización fuente de luz</translation>
     </message>
     <message>
       <source>twf-5-print-selection-popup-title-text</source>
-      <translation type="unfinished">Print</translation>
+      <translation>Imprimir</translation>
     </message>
     <message>
       <source>twf-5-print-selection-popup-content_PopText_5</source>
-      <translation type="unfinished">Select the printout format.</translation>
+      <translation>Seleccione el formato de impresión.</translation>
     </message>
     <message>
       <source>twf-5-welcome-popup-title-text</source>
-      <translation type="unfinished">Welcome!</translation>
+      <translation>¡Bienvenido!</translation>
     </message>
     <message>
       <source>vuviz_welcome_popup_content_PopText_217</source>
-      <translation type="unfinished">Tap 'Continue' to go through the KovaSetup tutorial.
-More about your instrument: see its product page on the maker's website.</translation>
+      <translation>Pulse 'Continuar' para recorrer el tutorial KovaSetup.
+Más información sobre su instrumento: consulte su página de producto en el sitio web del fabricante.</translation>
     </message>
     <message>
       <source>vuviz_onlineHelp_popup_title_text</source>
-      <translation type="unfinished">Online help</translation>
+      <translation>Ayuda en línea</translation>
     </message>
     <message>
       <source>vuviz_onlineHelp_Poptext_218</source>
-      <translation type="unfinished">For a description of the parameters, tap the question mark.</translation>
+      <translation>Para ver la descripción de los parámetros, pulse el signo de interrogación.</translation>
     </message>
     <message>
       <source>twf-5-info-popup-title-text</source>
-      <translation type="unfinished">Info</translation>
+      <translation>Información</translation>
     </message>
     <message>
       <source>vuviz_popup_cancel_measurement_button_text</source>
-      <translation type="unfinished">Cancel measurement</translation>
+      <translation>Cancelar medición</translation>
     </message>
     <message>
       <source>twf-8-keyboard-preview-button-text</source>
-      <translation type="unfinished">Preview</translation>
+      <translation>Vista</translation>
     </message>
     <message>
       <source>twf-9-keyboard-proposal-button-text</source>
-      <translation type="unfinished">Proposal</translation>
+      <translation>Propuesta</translation>
     </message>
     <message>
       <source>twf-10-keyboard-min-value-label</source>
-      <translation type="unfinished">Min. value</translation>
+      <translation>Valor mín.</translation>
     </message>
     <message>
       <source>twf-11-keyboard-max-value-label</source>
-      <translation type="unfinished">Max. value</translation>
+      <translation>Valor máx.</translation>
     </message>
     <message>
       <source>twf-12-keyboard-digits-label</source>
-      <translation type="unfinished">Digits</translation>
+      <translation>Dígitos</translation>
     </message>
     <message>
       <source>twf-13-keyboard-validation-failed-text</source>
-      <translation type="unfinished">The entered value %1 is invalid.</translation>
+      <translation>El valor introducido %1 no es válido.</translation>
     </message>
     <message>
       <source>keyboard-validation-PopText_1</source>
-      <translation type="unfinished">The entered value '%1' is out of range. 
-Min.value:%2 
-Max.value:%3</translation>
+      <translation>El valor introducido '%1' está fuera de rango. 
+Valor mín.:%2 
+Valor máx.:%3</translation>
     </message>
     <message>
       <source>twf-14-keyboard-min-length-label</source>
-      <translation type="unfinished">Min. length</translation>
+      <translation>Longitud mín.</translation>
     </message>
     <message>
       <source>twf-15-keyboard-max-length-label</source>
-      <translation type="unfinished">Max. length</translation>
+      <translation>Longitud máx.</translation>
     </message>
     <message>
       <source>vuviz_blank_text</source>
-      <translation type="unfinished">Blank</translation>
+      <translation>Blanco</translation>
     </message>
     <message>
       <source>vuviz_blank_isooctance_text</source>
-      <translation type="unfinished">Blank (isooctane)</translation>
+      <translation>Blanco (isooctano)</translation>
     </message>
     <message>
       <source>vuviz_blankandsample_text</source>
-      <translation type="unfinished">Blank and sample</translation>
+      <translation>Blanco y muestra</translation>
     </message>
     <message>
       <source>vuviz_measurement_text</source>
-      <translation type="unfinished">Measurement</translation>
+      <translation>Medición</translation>
     </message>
     <message>
       <source>vuviz_photo_data_text</source>
-      <translation type="unfinished">Photometric data</translation>
+      <translation>Datos fotométricos</translation>
     </message>
     <message>
       <source>vuviz_standard_text</source>
-      <translation type="unfinished">Standard</translation>
+      <translation>Patrón</translation>
     </message>
     <message>
       <source>vuviz_sample_text</source>
-      <translation type="unfinished">Sample</translation>
+      <translation>Muestra</translation>
     </message>
     <message>
       <source>vuviz_results_text</source>
-      <translation type="unfinished">Results</translation>
+      <translation>Result.</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
-      <translation type="unfinished">Reference</translation>
+      <translation>Referencia</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation type="unfinished">Number of wavelengths</translation>
+      <translation>N.º long. de onda</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
-      <translation type="unfinished">Transm. [%]</translation>
+      <translation>Transm. [%]</translation>
     </message>
     <message>
       <source>vuviz_result_peaks_text</source>
-      <translation type="unfinished">Peaks</translation>
+      <translation>Picos</translation>
     </message>
     <message>
       <source>vuviz_result_valleys_text</source>
-      <translation type="unfinished">Valleys</translation>
+      <translation>Valles</translation>
     </message>
     <message>
       <source>vuviz_result_export_direct_text</source>
-      <translation type="unfinished">Export to KovaDirect</translation>
+      <translation>Enviar a KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_result_export_usb_text</source>
-      <translation type="unfinished">Export to USB</translation>
+      <translation>Exportar a USB</translation>
     </message>
     <message>
       <source>vuviz_result_name_label</source>
-      <translation type="unfinished">Name</translation>
+      <translation>Nombre</translation>
     </message>
     <message>
       <source>vuviz_result_value_label</source>
-      <translation type="unfinished">Value</translation>
+      <translation>Valor</translation>
     </message>
     <message>
       <source>vuviz_result_citation_label</source>
-      <translation type="unfinished">Citation</translation>
+      <translation>Expresión</translation>
     </message>
     <message>
       <source>vuviz_result_unit_label</source>
-      <translation type="unfinished">Unit</translation>
+      <translation>Unidad</translation>
     </message>
     <message>
       <source>vuviz_result_backgroundcorr_text</source>
-      <translation type="unfinished">Background corr.</translation>
+      <translation>Corr. de fondo</translation>
     </message>
     <message>
       <source>vuviz_result_lamada_corr_text</source>
-      <translation type="unfinished">λ corr.</translation>
+      <translation>Corr. λ</translation>
     </message>
     <message>
       <source>vuviz_pop_measureblank_text</source>
-      <translation type="unfinished">Measure blank</translation>
+      <translation>Medir blanco</translation>
     </message>
     <message>
       <source>vuviz_pop_showgraph_text</source>
-      <translation type="unfinished">Show graph</translation>
+      <translation>Mostrar gráfico</translation>
     </message>
     <message>
       <source>vuviz_pop_deleteall_text</source>
-      <translation type="unfinished">Delete all data points</translation>
+      <translation>Borrar todos los puntos</translation>
     </message>
     <message>
       <source>vuviz_pop_more_text</source>
-      <translation type="unfinished">More</translation>
+      <translation>Más</translation>
     </message>
     <message>
       <source>vuviz_status_label</source>
-      <translation type="unfinished">Status</translation>
+      <translation>Estado</translation>
     </message>
     <message>
       <source>vuviz_result_max_wavelength_text</source>
-      <translation type="unfinished">Max. wavelength</translation>
+      <translation>Long. de onda máx.</translation>
     </message>
     <message>
       <source>vuviz_result_min_wavelength_text</source>
-      <translation type="unfinished">Min. wavelength</translation>
+      <translation>Long. de onda mín.</translation>
     </message>
     <message>
       <source>vuviz_result_wavelength_range_text</source>
-      <translation type="unfinished">Wavelength range</translation>
+      <translation>Rango de long. de onda</translation>
     </message>
     <message>
       <source>vuviz_result_normalization_text</source>
-      <translation type="unfinished">Normalization</translation>
+      <translation>Normalización</translation>
     </message>
     <message>
       <source>vuviz_result_scanspeed_text</source>
-      <translation type="unfinished">Scan speed</translation>
+      <translation>Velocidad de barrido</translation>
     </message>
     <message>
       <source>vuviz_result_scanstep_text</source>
-      <translation type="unfinished">Scan step</translation>
+      <translation>Paso de barrido</translation>
     </message>
     <message>
       <source>vuviz_result_peaksvalleys_text</source>
-      <translation type="unfinished">Peaks/Valleys</translation>
+      <translation>Picos/valles</translation>
     </message>
     <message>
       <source>vuviz_result_data_text</source>
-      <translation type="unfinished">Data</translation>
+      <translation>Datos</translation>
     </message>
     <message>
       <source>vuviz_result_sensitivity_text</source>
-      <translation type="unfinished">Sensitivity</translation>
+      <translation>Sensibilidad</translation>
     </message>
     <message>
       <source>vuviz_result_threshold_text</source>
-      <translation type="unfinished">Threshold</translation>
+      <translation>Umbral</translation>
     </message>
     <message>
       <source>vuviz_result_prominence_text</source>
-      <translation type="unfinished">Prominence</translation>
+      <translation>Prominencia</translation>
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation type="unfinished">Detect minimum</translation>
+      <translation>Detectar mínimo</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation type="unfinished">Detect maximum</translation>
+      <translation>Detectar máximo</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation type="unfinished">Abs. [A]</translation>
+      <translation>Abs. [A]</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
-      <translation type="unfinished">Result %1</translation>
+      <translation>Resultado %1</translation>
     </message>
     <message>
       <source>vuviz_resname_label</source>
-      <translation type="unfinished">Result name</translation>
+      <translation>Nombre del resultado</translation>
     </message>
     <message>
       <source>vuviz_result_num_name_label</source>
-      <translation type="unfinished">Result %1 name</translation>
+      <translation>Nombre del resultado %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_value_label</source>
-      <translation type="unfinished">Result %1</translation>
+      <translation>Resultado %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_unit_label</source>
-      <translation type="unfinished">Result %1 unit</translation>
+      <translation>Unidad del resultado %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_status_label</source>
-      <translation type="unfinished">Result %1 status</translation>
+      <translation>Estado del resultado %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_formula_label</source>
-      <translation type="unfinished">Result %1 formula</translation>
+      <translation>Fórmula del resultado %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_limits_label</source>
-      <translation type="unfinished">Result %1 limits</translation>
+      <translation>Límites del resultado %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_lowlimit_label</source>
-      <translation type="unfinished">Result %1 lower limit</translation>
+      <translation>Límite inferior del resultado %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_uplimit_label</source>
-      <translation type="unfinished">Result %1 upper limit</translation>
+      <translation>Límite superior del resultado %1</translation>
     </message>
     <message>
       <source>vuviz_result_num_decplaces_label</source>
-      <translation type="unfinished">Result %1 decimal places</translation>
+      <translation>Decimales del resultado %1</translation>
     </message>
     <message>
       <source>vuviz_sample_factor_label</source>
-      <translation type="unfinished">Sample factor</translation>
+      <translation>Factor de muestra</translation>
     </message>
     <message>
       <source>vuviz_sample_factor_num_name_label</source>
-      <translation type="unfinished">Sample factor %1 name</translation>
+      <translation>Nombre del factor de muestra %1</translation>
     </message>
     <message>
       <source>vuviz_sample_factor_value_label</source>
-      <translation type="unfinished">Sample factor %1</translation>
+      <translation>Factor de muestra %1</translation>
     </message>
     <message>
       <source>vuviz_resunit_label</source>
-      <translation type="unfinished">Result unit</translation>
+      <translation>Unidad del resultado</translation>
     </message>
     <message>
       <source>vuviz_resstatus_label</source>
-      <translation type="unfinished">Result status</translation>
+      <translation>Estado del resultado</translation>
     </message>
     <message>
       <source>vuviz_result_num_unit_num_label</source>
-      <translation type="unfinished">Result %1 Unit %2</translation>
+      <translation>Resultado %1 unidad %2</translation>
     </message>
     <message>
       <source>vuviz_eCalculationType_formula_text_label</source>
-      <translation type="unfinished">Formula text</translation>
+      <translation>Texto de la fórmula</translation>
     </message>
     <message>
       <source>vuviz_absorbance_at_text_label</source>
-      <translation type="unfinished">Absorbance at</translation>
+      <translation>Absorbancia a</translation>
     </message>
     <message>
       <source>vuviz_result_absorbance_corr_text</source>
-      <translation type="unfinished">Absorbance corr.</translation>
+      <translation>Corr. de absorbancia</translation>
     </message>
     <message>
       <source>vuviz_result_transmittance_corr_text</source>
-      <translation type="unfinished">Transmittance corr.</translation>
+      <translation>Corr. de transmitancia</translation>
     </message>
     <message>
       <source>vuviz_quan_calculation_type_label</source>
-      <translation type="unfinished">Calculation type</translation>
+      <translation>Tipo de cálculo</translation>
     </message>
     <message>
       <source>vuviz_quan_AandT_label</source>
-      <translation type="unfinished">Abs./Transm.</translation>
+      <translation>Abs./Transm.</translation>
     </message>
     <message>
       <source>vuviz_quan_quan_absorb_transm_label</source>
-      <translation type="unfinished">Absorbance/Transmittance</translation>
+      <translation>Absorbancia/Transmitancia</translation>
     </message>
     <message>
       <source>vuviz_quan_constants_label</source>
-      <translation type="unfinished">Constants</translation>
+      <translation>Constantes</translation>
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation type="unfinished">Constant</translation>
+      <translation>Constante</translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
-      <translation type="unfinished">Step</translation>
+      <translation>Paso</translation>
     </message>
     <message>
       <source>vuviz_result_auxs_text</source>
-      <translation type="unfinished">Auxiliary values</translation>
+      <translation>Valores auxiliares</translation>
     </message>
     <message>
       <source>vuviz_result_reslimits_label</source>
-      <translation type="unfinished">Result limits</translation>
+      <translation>Límites del resultado</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_text</source>
-      <translation type="unfinished">Lower limit</translation>
+      <translation>Límite inferior</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_text</source>
-      <translation type="unfinished">Upper limit</translation>
+      <translation>Límite superior</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_av_text</source>
-      <translation type="unfinished">Lower limit AV</translation>
+      <translation>Límite inferior AV</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_av_text</source>
-      <translation type="unfinished">Upper limit AV</translation>
+      <translation>Límite superior AV</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_X_text</source>
-      <translation type="unfinished">Lower limit X</translation>
+      <translation>Límite inferior X</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_X_text</source>
-      <translation type="unfinished">Upper limit X</translation>
+      <translation>Límite superior X</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_Y_text</source>
-      <translation type="unfinished">Lower limit Y</translation>
+      <translation>Límite inferior Y</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_Y_text</source>
-      <translation type="unfinished">Upper limit Y</translation>
+      <translation>Límite superior Y</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_Z_text</source>
-      <translation type="unfinished">Lower limit Z</translation>
+      <translation>Límite inferior Z</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_Z_text</source>
-      <translation type="unfinished">Upper limit Z</translation>
+      <translation>Límite superior Z</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_x_text</source>
-      <translation type="unfinished">Lower limit x</translation>
+      <translation>Límite inferior x</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_x_text</source>
-      <translation type="unfinished">Upper limit x</translation>
+      <translation>Límite superior x</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_y_text</source>
-      <translation type="unfinished">Lower limit y</translation>
+      <translation>Límite inferior y</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_y_text</source>
-      <translation type="unfinished">Upper limit y</translation>
+      <translation>Límite superior y</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_z_text</source>
-      <translation type="unfinished">Lower limit z</translation>
+      <translation>Límite inferior z</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_z_text</source>
-      <translation type="unfinished">Upper limit z</translation>
+      <translation>Límite superior z</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_L_text</source>
-      <translation type="unfinished">Lower limit L*</translation>
+      <translation>Límite inferior L*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_L_text</source>
-      <translation type="unfinished">Upper limit L*</translation>
+      <translation>Límite superior L*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_a_text</source>
-      <translation type="unfinished">Lower limit a*</translation>
+      <translation>Límite inferior a*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_a_text</source>
-      <translation type="unfinished">Upper limit a*</translation>
+      <translation>Límite superior a*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_b_text</source>
-      <translation type="unfinished">Lower limit b*</translation>
+      <translation>Límite inferior b*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_b_text</source>
-      <translation type="unfinished">Upper limit b*</translation>
+      <translation>Límite superior b*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_u_text</source>
-      <translation type="unfinished">Lower limit u*</translation>
+      <translation>Límite inferior u*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_u_text</source>
-      <translation type="unfinished">Upper limit u*</translation>
+      <translation>Límite superior u*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_v_text</source>
-      <translation type="unfinished">Lower limit v*</translation>
+      <translation>Límite inferior v*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_v_text</source>
-      <translation type="unfinished">Upper limit v*</translation>
+      <translation>Límite superior v*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_cab_text</source>
-      <translation type="unfinished">Lower limit C*ab</translation>
+      <translation>Límite inferior C*ab</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_cab_text</source>
-      <translation type="unfinished">Upper limit C*ab</translation>
+      <translation>Límite superior C*ab</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_cuv_text</source>
-      <translation type="unfinished">Lower limit C*uv</translation>
+      <translation>Límite inferior C*uv</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_cuv_text</source>
-      <translation type="unfinished">Upper limit C*uv</translation>
+      <translation>Límite superior C*uv</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_suv_text</source>
-      <translation type="unfinished">Lower limit S*uv</translation>
+      <translation>Límite inferior S*uv</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_suv_text</source>
-      <translation type="unfinished">Upper limit S*uv</translation>
+      <translation>Límite superior S*uv</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaL_text</source>
-      <translation type="unfinished">Lower limit ΔL*</translation>
+      <translation>Límite inferior ΔL*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaL_text</source>
-      <translation type="unfinished">Upper limit ΔL*</translation>
+      <translation>Límite superior ΔL*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaa_text</source>
-      <translation type="unfinished">Lower limit Δa*</translation>
+      <translation>Límite inferior Δa*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaa_text</source>
-      <translation type="unfinished">Upper limit Δa*</translation>
+      <translation>Límite superior Δa*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detab_text</source>
-      <translation type="unfinished">Lower limit Δb*</translation>
+      <translation>Límite inferior Δb*</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detab_text</source>
-      <translation type="unfinished">Upper limit Δb*</translation>
+      <translation>Límite superior Δb*</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaCab_text</source>
-      <translation type="unfinished">Lower limit ΔC*ab</translation>
+      <translation>Límite inferior ΔC*ab</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaCab_text</source>
-      <translation type="unfinished">Upper limit ΔC*ab</translation>
+      <translation>Límite superior ΔC*ab</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_detaEab_text</source>
-      <translation type="unfinished">Lower limit ΔE*ab</translation>
+      <translation>Límite inferior ΔE*ab</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_detaEab_text</source>
-      <translation type="unfinished">Upper limit ΔE*ab</translation>
+      <translation>Límite superior ΔE*ab</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_srm_text</source>
-      <translation type="unfinished">Lower limit °SRM</translation>
+      <translation>Límite inferior °SRM</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_srm_text</source>
-      <translation type="unfinished">Upper limit °SRM</translation>
+      <translation>Límite superior °SRM</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_ebc_text</source>
-      <translation type="unfinished">Lower limit EBC</translation>
+      <translation>Límite inferior EBC</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_ebc_text</source>
-      <translation type="unfinished">Upper limit EBC</translation>
+      <translation>Límite superior EBC</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_i_text</source>
-      <translation type="unfinished">Lower limit I</translation>
+      <translation>Límite inferior I</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_i_text</source>
-      <translation type="unfinished">Upper limit I</translation>
+      <translation>Límite superior I</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_t_text</source>
-      <translation type="unfinished">Lower limit T</translation>
+      <translation>Límite inferior T</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_t_text</source>
-      <translation type="unfinished">Upper limit T</translation>
+      <translation>Límite superior T</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_apha_text</source>
-      <translation type="unfinished">Lower limit APHA</translation>
+      <translation>Límite inferior APHA</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_apha_text</source>
-      <translation type="unfinished">Upper limit APHA</translation>
+      <translation>Límite superior APHA</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_yi_text</source>
-      <translation type="unfinished">Lower limit YI</translation>
+      <translation>Límite inferior YI</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_yi_text</source>
-      <translation type="unfinished">Upper limit YI</translation>
+      <translation>Límite superior YI</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_color410_text</source>
-      <translation type="unfinished">Lower limit Color 410</translation>
+      <translation>Límite inferior Color 410</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_color410_text</source>
-      <translation type="unfinished">Upper limit Color 410</translation>
+      <translation>Límite superior Color 410</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha436_text</source>
-      <translation type="unfinished">Lower limit α(436)</translation>
+      <translation>Límite inferior α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_alpha436_text</source>
-      <translation type="unfinished">Upper limit α(436)</translation>
+      <translation>Límite superior α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha525_text</source>
-      <translation type="unfinished">Lower limit α(525)</translation>
+      <translation>Límite inferior α(525)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_alpha525_text</source>
-      <translation type="unfinished">Upper limit α(525)</translation>
+      <translation>Límite superior α(525)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_alpha620_text</source>
-      <translation type="unfinished">Lower limit α(620)</translation>
+      <translation>Límite inferior α(620)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_alpha620_text</source>
-      <translation type="unfinished">Upper limit α(620)</translation>
+      <translation>Límite superior α(620)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sugar_text</source>
-      <translation type="unfinished">Lower limit Sugar color</translation>
+      <translation>Límite inferior color de azúcar</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sugar_text</source>
-      <translation type="unfinished">Upper limit Sugar color</translation>
+      <translation>Límite superior color de azúcar</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_icn_text</source>
-      <translation type="unfinished">Lower limit ICN</translation>
+      <translation>Límite inferior ICN</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_icn_text</source>
-      <translation type="unfinished">Upper limit ICN</translation>
+      <translation>Límite superior ICN</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacalpha254_text</source>
-      <translation type="unfinished">Lower limit SAC α(254)</translation>
+      <translation>Límite inferior SAC α(254)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacaplpha254_text</source>
-      <translation type="unfinished">Upper limit SAC α(254)</translation>
+      <translation>Límite superior SAC α(254)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacalpha436_text</source>
-      <translation type="unfinished">Lower limit SAC α(436)</translation>
+      <translation>Límite inferior SAC α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacaplpha436_text</source>
-      <translation type="unfinished">Upper limit SAC α(436)</translation>
+      <translation>Límite superior SAC α(436)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacmuon254_text</source>
-      <translation type="unfinished">Lower limit SAC µ(254)</translation>
+      <translation>Límite inferior SAC µ(254)</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacmuon254_text</source>
-      <translation type="unfinished">Upper limit SAC µ(254)</translation>
+      <translation>Límite superior SAC µ(254)</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_sacmuon254corr_text</source>
-      <translation type="unfinished">Lower limit SAC µ(254) corr.</translation>
+      <translation>Límite inferior SAC µ(254) corr.</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_sacmuon254corr_text</source>
-      <translation type="unfinished">Upper limit SAC µ(254) corr.</translation>
+      <translation>Límite superior SAC µ(254) corr.</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_tx_text</source>
-      <translation type="unfinished">Lower limit Tx</translation>
+      <translation>Límite inferior Tx</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_tx_text</source>
-      <translation type="unfinished">Upper limit Tx</translation>
+      <translation>Límite superior Tx</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_ty_text</source>
-      <translation type="unfinished">Lower limit Ty</translation>
+      <translation>Límite inferior Ty</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_ty_text</source>
-      <translation type="unfinished">Upper limit Ty</translation>
+      <translation>Límite superior Ty</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_tz_text</source>
-      <translation type="unfinished">Lower limit Tz</translation>
+      <translation>Límite inferior Tz</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_tz_text</source>
-      <translation type="unfinished">Upper limit Tz</translation>
+      <translation>Límite superior Tz</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_orgconst_text</source>
-      <translation type="unfinished">Lower limit Org. const.</translation>
+      <translation>Límite inferior const. org.</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_orgconst_text</source>
-      <translation type="unfinished">Upper limit Org. const.</translation>
+      <translation>Límite superior const. org.</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_uv254_text</source>
-      <translation type="unfinished">Lower limit UV Abs. 254</translation>
+      <translation>Límite inferior Abs. UV 254</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_uv254_text</source>
-      <translation type="unfinished">Upper limit UV Abs. 254</translation>
+      <translation>Límite superior Abs. UV 254</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_astm_text</source>
-      <translation type="unfinished">Lower limit ASTM</translation>
+      <translation>Límite inferior ASTM</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_astm_text</source>
-      <translation type="unfinished">Upper limit ASTM</translation>
+      <translation>Límite superior ASTM</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_gardner_text</source>
-      <translation type="unfinished">Lower limit Gardner</translation>
+      <translation>Límite inferior Gardner</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_gardner_text</source>
-      <translation type="unfinished">Upper limit Gardner</translation>
+      <translation>Límite superior Gardner</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_hi_text</source>
-      <translation type="unfinished">Lower limit HI</translation>
+      <translation>Límite inferior HI</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_hi_text</source>
-      <translation type="unfinished">Upper limit HI</translation>
+      <translation>Límite superior HI</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_saybolt_text</source>
-      <translation type="unfinished">Lower limit Saybolt</translation>
+      <translation>Límite inferior Saybolt</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_saybolt_text</source>
-      <translation type="unfinished">Upper limit Saybolt</translation>
+      <translation>Límite superior Saybolt</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_l10_text</source>
-      <translation type="unfinished">Lower limit L*₁₀</translation>
+      <translation>Límite inferior L*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_l10_text</source>
-      <translation type="unfinished">Upper limit L*₁₀</translation>
+      <translation>Límite superior L*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_a10_text</source>
-      <translation type="unfinished">Lower limit a*₁₀</translation>
+      <translation>Límite inferior a*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_a10_text</source>
-      <translation type="unfinished">Upper limit a*₁₀</translation>
+      <translation>Límite superior a*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_b10_text</source>
-      <translation type="unfinished">Lower limit b*₁₀</translation>
+      <translation>Límite inferior b*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_b10_text</source>
-      <translation type="unfinished">Upper limit b*₁₀</translation>
+      <translation>Límite superior b*₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_cab10_text</source>
-      <translation type="unfinished">Lower limit C*ab₁₀</translation>
+      <translation>Límite inferior C*ab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_cab10_text</source>
-      <translation type="unfinished">Upper limit C*ab₁₀</translation>
+      <translation>Límite superior C*ab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_hab10_text</source>
-      <translation type="unfinished">Lower limit hab₁₀</translation>
+      <translation>Límite inferior hab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_upper_limit_hab10_text</source>
-      <translation type="unfinished">Upper limit hab₁₀</translation>
+      <translation>Límite superior hab₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_decimal_place_text</source>
-      <translation type="unfinished">Decimal places</translation>
+      <translation>Decimales</translation>
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation type="unfinished">Decimals A</translation>
+      <translation>Decimales A</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation type="unfinished">Decimals %T</translation>
+      <translation>Decimales %T</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
-      <translation type="unfinished">Number of results</translation>
+      <translation>Número de resultados</translation>
     </message>
     <message>
       <source>vuviz_result_normal_pathlength_label</source>
-      <translation type="unfinished">Norm. path length</translation>
+      <translation>Paso óptico norm.</translation>
     </message>
     <message>
       <source>vuviz_result_data_points_text</source>
-      <translation type="unfinished">Data points</translation>
+      <translation>Puntos de datos</translation>
     </message>
     <message>
       <source>vuviz_result_data_point_text</source>
-      <translation type="unfinished">Data point</translation>
+      <translation>Punto de datos</translation>
     </message>
     <message>
       <source>vuviz_result_sampleweight_text</source>
-      <translation type="unfinished">Sample weight</translation>
+      <translation>Peso de la muestra</translation>
     </message>
     <message>
       <source>vuviz_Illuminant_Str</source>
-      <translation type="unfinished">Illuminant</translation>
+      <translation>Iluminante</translation>
     </message>
     <message>
       <source>vuviz_observer_text</source>
-      <translation type="unfinished">Observer</translation>
+      <translation>Observador</translation>
     </message>
     <message>
       <source>vuviz_result_a_text</source>
-      <translation type="unfinished">a [mm⁻¹ (mg*l⁻¹ Pt)⁻¹]</translation>
+      <translation>a [mm⁻¹ (mg*l⁻¹ Pt)⁻¹]</translation>
     </message>
     <message>
       <source>vuviz_result_measurements_text</source>
-      <translation type="unfinished">Measurements</translation>
+      <translation>Mediciones</translation>
     </message>
     <message>
       <source>vuviz_result_concentration_text</source>
-      <translation type="unfinished">Concentration</translation>
+      <translation>Concentración</translation>
     </message>
     <message>
       <source>vuviz_result_absorbance_text</source>
-      <translation type="unfinished">Absorbance</translation>
+      <translation>Absorbancia</translation>
     </message>
     <message>
       <source>vuviz_measure_blank_text</source>
-      <translation type="unfinished">Measure blank</translation>
+      <translation>Medir blanco</translation>
     </message>
     <message>
       <source>vuviz_show_graph_text</source>
-      <translation type="unfinished">Show graph</translation>
+      <translation>Mostrar gráfico</translation>
     </message>
     <message>
       <source>vuviz_del_all_text</source>
-      <translation type="unfinished">Delete all</translation>
+      <translation>Borrar todo</translation>
     </message>
     <message>
       <source>vuviz_result_wavelength_text</source>
-      <translation type="unfinished">Wavelength</translation>
+      <translation>Long. onda</translation>
     </message>
     <message>
       <source>vuviz_wavelength_1_text</source>
-      <translation type="unfinished">Wavelength 1</translation>
+      <translation>Longitud de onda 1</translation>
     </message>
     <message>
       <source>vuviz_wavelength_2_text</source>
-      <translation type="unfinished">Wavelength 2</translation>
+      <translation>Longitud de onda 2</translation>
     </message>
     <message>
       <source>vuviz_wavelength_3_text</source>
-      <translation type="unfinished">Wavelength 3</translation>
+      <translation>Longitud de onda 3</translation>
     </message>
     <message>
       <source>vuviz_wavelength_4_text</source>
-      <translation type="unfinished">Wavelength 4</translation>
+      <translation>Longitud de onda 4</translation>
     </message>
     <message>
       <source>vuviz_wavelength_5_text</source>
-      <translation type="unfinished">Wavelength 5</translation>
+      <translation>Longitud de onda 5</translation>
     </message>
     <message>
       <source>vuviz_result_default_value_text</source>
-      <translation type="unfinished">Default value</translation>
+      <translation>Valor predet.</translation>
     </message>
     <message>
       <source>vuviz_result_lamada_measure_text</source>
-      <translation type="unfinished">λ measure</translation>
+      <translation>λ medición</translation>
     </message>
     <message>
       <source>vuviz_result_lamada_meas_text</source>
-      <translation type="unfinished">λ meas.</translation>
+      <translation>λ med.</translation>
     </message>
     <message>
       <source>vuviz_result_curve_text</source>
-      <translation type="unfinished">Curve</translation>
+      <translation>Curva</translation>
     </message>
     <message>
       <source>vuviz_result_force_text</source>
-      <translation type="unfinished">Force through 0</translation>
+      <translation>Forzar por 0</translation>
     </message>
     <message>
       <source>vuviz_result_curvefittness_text</source>
-      <translation type="unfinished">R²</translation>
+      <translation>R²</translation>
     </message>
     <message>
       <source>vuviz_result_anisidine_text</source>
-      <translation type="unfinished">Anisidine value</translation>
+      <translation>Índ. anisidina</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_x_text</source>
-      <translation type="unfinished">Tristimulus X</translation>
+      <translation>Triestímulo X</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_y_text</source>
-      <translation type="unfinished">Tristimulus Y</translation>
+      <translation>Triestímulo Y</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_z_text</source>
-      <translation type="unfinished">Tristimulus Z</translation>
+      <translation>Triestímulo Z</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_x_10_text</source>
-      <translation type="unfinished">Tristimulus X₁₀</translation>
+      <translation>Triestímulo X₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_y_10_text</source>
-      <translation type="unfinished">Tristimulus Y₁₀</translation>
+      <translation>Triestímulo Y₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_z_10_text</source>
-      <translation type="unfinished">Tristimulus Z₁₀</translation>
+      <translation>Triestímulo Z₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_x_text</source>
-      <translation type="unfinished">Chromaticity x</translation>
+      <translation>Cromaticidad x</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_y_text</source>
-      <translation type="unfinished">Chromaticity y</translation>
+      <translation>Cromaticidad y</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_z_text</source>
-      <translation type="unfinished">Chromaticity z</translation>
+      <translation>Cromaticidad z</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_x_10_text</source>
-      <translation type="unfinished">Chromaticity x₁₀</translation>
+      <translation>Cromaticidad x₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_y_10_text</source>
-      <translation type="unfinished">Chromaticity y₁₀</translation>
+      <translation>Cromaticidad y₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_chromaticity_z_10_text</source>
-      <translation type="unfinished">Chromaticity z₁₀</translation>
+      <translation>Cromaticidad z₁₀</translation>
     </message>
     <message>
       <source>vuviz_result_beer_color_text</source>
-      <translation type="unfinished">Beer color</translation>
+      <translation>Color de cerveza</translation>
     </message>
     <message>
       <source>vuviz_result_ebc_color_text</source>
-      <translation type="unfinished">EBC color</translation>
+      <translation>Color EBC</translation>
     </message>
     <message>
       <source>vuviz_result_turbidity_check_text</source>
-      <translation type="unfinished">Turbidity check</translation>
+      <translation>Control de turbidez</translation>
     </message>
     <message>
       <source>vuviz_result_yellow_index_text</source>
-      <translation type="unfinished">Yellowness index</translation>
+      <translation>Índice de amarillez</translation>
     </message>
     <message>
       <source>vuviz_result_turbidity_fail_remeasure_text</source>
-      <translation type="unfinished">Turbidity check failed. Filter the sample and measure again.</translation>
+      <translation>Control de turbidez fallido. Filtre la muestra y vuelva a medir.</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_citation_text</source>
-      <translation type="unfinished">Citation %1</translation>
+      <translation>Expresión %1</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_lot_text</source>
-      <translation type="unfinished">User reagent blank lot</translation>
+      <translation>Lote del blanco de reactivo del usuario</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_testkitsexpired_text</source>
-      <translation type="unfinished">Test kit expiry date</translation>
+      <translation>Caducidad del kit de test</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_text</source>
-      <translation type="unfinished">User reagent blank</translation>
+      <translation>Blanco de reactivo del usuario</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_user_reagent_blank_time_text</source>
-      <translation type="unfinished">User reagent blank time</translation>
+      <translation>Hora del blanco de reactivo del usuario</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_test_kit_lot_text</source>
-      <translation type="unfinished">Test kit lot</translation>
+      <translation>Lote del kit de test</translation>
     </message>
     <message>
       <source>vuviz_result_transmittance_text</source>
-      <translation type="unfinished">Transmittance</translation>
+      <translation>Transmitancia</translation>
     </message>
     <message>
       <source>vuviz_common_method_name_label</source>
-      <translation type="unfinished">Method name</translation>
+      <translation>Nombre del método</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation type="unfinished">Favorite position</translation>
+      <translation>Posición de favorito</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
-      <translation type="unfinished">Position</translation>
+      <translation>Posición</translation>
     </message>
     <message>
       <source>vuviz_common_printout_label</source>
-      <translation type="unfinished">Printout</translation>
+      <translation>Impresión</translation>
     </message>
     <message>
       <source>vuviz_common_sample_ID_label</source>
-      <translation type="unfinished">Sample ID</translation>
+      <translation>ID de muestra</translation>
     </message>
     <message>
       <source>vuviz_common_ID_label</source>
-      <translation type="unfinished">ID</translation>
+      <translation>ID</translation>
     </message>
     <message>
       <source>vuviz_common_optical_length_label</source>
-      <translation type="unfinished">Path length</translation>
+      <translation>Paso óptico</translation>
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation type="unfinished">Fixed path length</translation>
+      <translation>Paso óptico fijo</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
-      <translation type="unfinished">Method barcode</translation>
+      <translation>Cód. barras método</translation>
     </message>
     <message>
       <source>vuviz_common_active_label</source>
-      <translation type="unfinished">Active</translation>
+      <translation>Activo</translation>
     </message>
     <message>
       <source>vuviz_common_boolean_no_text</source>
-      <translation type="unfinished">No</translation>
+      <translation>No</translation>
     </message>
     <message>
       <source>vuviz_common_boolean_yes_text</source>
-      <translation type="unfinished">Yes</translation>
+      <translation>Sí</translation>
     </message>
     <message>
       <source>vuviz_common_reference_materialid_label</source>
-      <translation type="unfinished">Reference material ID</translation>
+      <translation>ID mat. referencia</translation>
     </message>
     <message>
       <source>vuviz_common_reference_wavelengths_label</source>
-      <translation type="unfinished">Reference wavelengths</translation>
+      <translation>Longitudes de onda de referencia</translation>
     </message>
     <message>
       <source>vuviz_common_reference_values_label</source>
-      <translation type="unfinished">Reference values</translation>
+      <translation>Valores de referencia</translation>
     </message>
     <message>
       <source>vuviz_common_certificate_id_label</source>
-      <translation type="unfinished">Certificate ID</translation>
+      <translation>ID del certificado</translation>
     </message>
     <message>
       <source>vuviz_common_last_performed_label</source>
-      <translation type="unfinished">Last performed</translation>
+      <translation>Última realización</translation>
     </message>
     <message>
       <source>vuviz_common_calibration_uncertainty_label</source>
-      <translation type="unfinished">Calibration uncertainty</translation>
+      <translation>Incert. calib.</translation>
     </message>
     <message>
       <source>vuviz_common_ref_absorbance_label</source>
-      <translation type="unfinished">Ref. absorbance</translation>
+      <translation>Absorbancia ref.</translation>
     </message>
     <message>
       <source>vuviz_common_test_media_label</source>
-      <translation type="unfinished">Test media</translation>
+      <translation>Medio de ensayo</translation>
     </message>
     <message>
       <source>vuviz_common_duration_label</source>
-      <translation type="unfinished">Duration</translation>
+      <translation>Duración</translation>
     </message>
     <message>
       <source>vuviz_common_interval_label</source>
-      <translation type="unfinished">Interval</translation>
+      <translation>Intervalo</translation>
     </message>
     <message>
       <source>vuviz_common_limit_label</source>
-      <translation type="unfinished">Limit</translation>
+      <translation>Límite</translation>
     </message>
     <message>
       <source>vuviz_absorbance_rms_label</source>
-      <translation type="unfinished">Absorbance RMS</translation>
+      <translation>Absorbancia RMS</translation>
     </message>
     <message>
       <source>vuviz_t_maxmin_label</source>
-      <translation type="unfinished">T max - min</translation>
+      <translation>T máx. - mín.</translation>
     </message>
     <message>
       <source>vuviz_common_lotnumber_label</source>
-      <translation type="unfinished">Lot number</translation>
+      <translation>Número de lote</translation>
     </message>
     <message>
       <source>vuviz_common_expirydate_label</source>
-      <translation type="unfinished">Expiry date</translation>
+      <translation>Fecha de caducidad</translation>
     </message>
     <message>
       <source>vuviz_common_desiredabs_label</source>
-      <translation type="unfinished">Desired abs.</translation>
+      <translation>Abs. obj.</translation>
     </message>
     <message>
       <source>vuviz_common_tolerance_label</source>
-      <translation type="unfinished">Tolerance</translation>
+      <translation>Tolerancia</translation>
     </message>
     <message>
       <source>vuviz_common_solution_label</source>
-      <translation type="unfinished">Solution</translation>
+      <translation>Solución</translation>
     </message>
     <message>
       <source>vuviz_all_data_text</source>
-      <translation type="unfinished">All data</translation>
+      <translation>Todos</translation>
     </message>
     <message>
       <source>vuviz_peak_valley_text</source>
-      <translation type="unfinished">Peaks/Valleys</translation>
+      <translation>Picos/valles</translation>
     </message>
     <message>
       <source>vuviz_lamda_text</source>
-      <translation type="unfinished">λ [nm]</translation>
+      <translation>λ [nm]</translation>
     </message>
     <message>
       <source>vuviz_setup_firmware_text</source>
-      <translation type="unfinished">Firmware</translation>
+      <translation>Firmware</translation>
     </message>
     <message>
       <source>vuviz_setup_firmwareupdate_text</source>
-      <translation type="unfinished">Firmware update</translation>
+      <translation>Actualizar firmware</translation>
     </message>
     <message>
       <source>vuviz_setup_fwupdate_optunit_text</source>
-      <translation type="unfinished">Optical unit FW update</translation>
+      <translation>Act. FW de la unidad óptica</translation>
     </message>
     <message>
       <source>vuviz_setup_fwupdate_instrument_text</source>
-      <translation type="unfinished">Instrument FW update</translation>
+      <translation>Act. FW del instrumento</translation>
     </message>
     <message>
       <source>vuviz_common_date_time_label</source>
-      <translation type="unfinished">Date/Time</translation>
+      <translation>Fecha/hora</translation>
     </message>
     <message>
       <source>vuviz_setup_application_catalog_label</source>
-      <translation type="unfinished">Application category</translation>
+      <translation>Categoría aplic.</translation>
     </message>
     <message>
       <source>vuviz_common_kova_vis_text</source>
-      <translation type="unfinished">Kova VIS</translation>
+      <translation>Kova VIS</translation>
     </message>
     <message>
       <source>vuviz_common_instrument_type_label</source>
-      <translation type="unfinished">Instrument type</translation>
+      <translation>Tipo de instrumento</translation>
     </message>
     <message>
       <source>vuviz_common_instrument_snr_label</source>
-      <translation type="unfinished">Instrument SNR</translation>
+      <translation>N.º serie instr.</translation>
     </message>
     <message>
       <source>vuviz_common_fw_verion_label</source>
-      <translation type="unfinished">FW version</translation>
+      <translation>Versión de FW</translation>
     </message>
     <message>
       <source>vuviz_common_operator_name_label</source>
-      <translation type="unfinished">Operator</translation>
+      <translation>Operador</translation>
     </message>
     <message>
       <source>vuviz_common_expert_label</source>
-      <translation type="unfinished">Expert</translation>
+      <translation>Experto</translation>
     </message>
     <message>
       <source>vuviz_common_routin_label</source>
-      <translation type="unfinished">Routine</translation>
+      <translation>Rutina</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_photometricStr</source>
-      <translation type="unfinished">Photometric</translation>
+      <translation>Fotometría</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_scanStr</source>
-      <translation type="unfinished">Scan</translation>
+      <translation>Scan</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_quantificationStr</source>
-      <translation type="unfinished">Quantification</translation>
+      <translation>Cuantificación</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_colorStr</source>
-      <translation type="unfinished">Color</translation>
+      <translation>Color</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_tervalinStr</source>
-      <translation type="unfinished">Tervalin</translation>
+      <translation>Tervalin</translation>
     </message>
     <message>
       <source>vuviz_eTimeFormat_NoneStr</source>
-      <translation type="unfinished">None</translation>
+      <translation>Ninguno</translation>
     </message>
     <message>
       <source>vuviz_eFileFormat_PDFStr</source>
-      <translation type="unfinished">PDF</translation>
+      <translation>PDF</translation>
     </message>
     <message>
       <source>vuviz_eFileFormat_CSVStr</source>
-      <translation type="unfinished">CSV</translation>
+      <translation>CSV</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_InstrumentStr</source>
-      <translation type="unfinished">Instrument FW</translation>
+      <translation>FW del instrumento</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_OpticalUnitStr</source>
-      <translation type="unfinished">Optical unit FW</translation>
+      <translation>FW unidad óptica</translation>
     </message>
     <message>
       <source>vuviz_eFirmwareUpdateType_TervalinStr</source>
-      <translation type="unfinished">Tervalin® methods</translation>
+      <translation>Métodos Tervalin®</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_NoStr</source>
-      <translation type="unfinished">No</translation>
+      <translation>No</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_ShortStr</source>
-      <translation type="unfinished">Short</translation>
+      <translation>Corto</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_LongStr</source>
-      <translation type="unfinished">Long</translation>
+      <translation>Largo</translation>
     </message>
     <message>
       <source>vuviz_eSampleIDType_NoneStr</source>
-      <translation type="unfinished">None</translation>
+      <translation>Ninguno</translation>
     </message>
     <message>
       <source>vuviz_eSampleIDType_FixedStr</source>
-      <translation type="unfinished">Fixed</translation>
+      <translation>Fijo</translation>
     </message>
     <message>
       <source>vuviz_eSampleIDType_VariableStr</source>
-      <translation type="unfinished">Variable</translation>
+      <translation>Variable</translation>
     </message>
     <message>
       <source>vuviz_eUnit_absorbanceStr</source>
-      <translation type="unfinished">A</translation>
+      <translation>A</translation>
     </message>
     <message>
       <source>vuviz_eUnit_transmittanceStr</source>
-      <translation type="unfinished">%T</translation>
+      <translation>%T</translation>
     </message>
     <message>
       <source>vuviz_eUnit_bothStr</source>
-      <translation type="unfinished">Both</translation>
+      <translation>Ambos</translation>
     </message>
     <message>
       <source>vuviz_eUnit_gStr</source>
-      <translation type="unfinished">g</translation>
+      <translation>g</translation>
     </message>
     <message>
       <source>vuviz_eUnit_nmStr</source>
-      <translation type="unfinished">nm</translation>
+      <translation>nm</translation>
     </message>
     <message>
       <source>vuviz_eUnit_mmStr</source>
-      <translation type="unfinished">mm</translation>
+      <translation>mm</translation>
     </message>
     <message>
       <source>vuviz_eUnit_inchStr</source>
-      <translation type="unfinished">inch</translation>
+      <translation>pulg.</translation>
     </message>
     <message>
       <source>vuviz_eUnit_cmStr</source>
-      <translation type="unfinished">cm</translation>
+      <translation>cm</translation>
     </message>
     <message>
       <source>vuviz_eUnit_mgperLStr</source>
-      <translation type="unfinished">mg/L</translation>
+      <translation>mg/L</translation>
     </message>
     <message>
       <source>vuviz_adjustment_systembaselineStr</source>
-      <translation type="unfinished">System baseline</translation>
+      <translation>Línea base sist.</translation>
     </message>
     <message>
       <source>vuviz_adjustment_darkcurrentStr</source>
-      <translation type="unfinished">Dark current</translation>
+      <translation>Corriente oscura</translation>
     </message>
     <message>
       <source>vuviz_eResultType_STOPPEDStr</source>
-      <translation type="unfinished">Stop</translation>
+      <translation>Interr.</translation>
     </message>
     <message>
       <source>vuviz_eCalibrationMode_LinearStr</source>
-      <translation type="unfinished">Linear</translation>
+      <translation>Lineal</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_StopStr</source>
-      <translation type="unfinished">Stop</translation>
+      <translation>Interr.</translation>
     </message>
     <message>
       <source>vuviz_ePathLengthType_AutoStr</source>
-      <translation type="unfinished">Auto</translation>
+      <translation>Auto</translation>
     </message>
     <message>
       <source>vuviz_ePathLengthType_FixedStr</source>
-      <translation type="unfinished">Fixed</translation>
+      <translation>Fijo</translation>
     </message>
     <message>
       <source>vuviz_eScanSpeed_LowStr</source>
-      <translation type="unfinished">Low</translation>
+      <translation>Baja</translation>
     </message>
     <message>
       <source>vuviz_eScanSpeed_MediumStr</source>
-      <translation type="unfinished">Medium</translation>
+      <translation>Media</translation>
     </message>
     <message>
       <source>vuviz_eScanSpeed_HighStr</source>
-      <translation type="unfinished">High</translation>
+      <translation>Alta</translation>
     </message>
     <message>
       <source>vuviz_ePeakValleyType_NoStr</source>
-      <translation type="unfinished">No</translation>
+      <translation>No</translation>
     </message>
     <message>
       <source>vuviz_ePeakValleyType_PeakStr</source>
-      <translation type="unfinished">Peaks</translation>
+      <translation>Picos</translation>
     </message>
     <message>
       <source>vuviz_ePeakValleyType_ValleyStr</source>
-      <translation type="unfinished">Valleys</translation>
+      <translation>Valles</translation>
     </message>
     <message>
       <source>vuviz_ePeakValleyType_BothStr</source>
-      <translation type="unfinished">Both</translation>
+      <translation>Ambos</translation>
     </message>
     <message>
       <source>vuviz_eSensitivity_LowStr</source>
-      <translation type="unfinished">Low</translation>
+      <translation>Baja</translation>
     </message>
     <message>
       <source>vuviz_eSensitivity_HighStr</source>
-      <translation type="unfinished">High</translation>
+      <translation>Alta</translation>
     </message>
     <message>
       <source>vuviz_eSensitivity_OwnStr</source>
-      <translation type="unfinished">Own</translation>
+      <translation>Propia</translation>
     </message>
     <message>
       <source>vuviz_eCuvettePosition_noneStr</source>
-      <translation type="unfinished">none</translation>
+      <translation>ninguno</translation>
     </message>
     <message>
       <source>vuviz_eCalculationType_noneStr</source>
-      <translation type="unfinished">None</translation>
+      <translation>Ninguno</translation>
     </message>
     <message>
       <source>vuviz_eCalculationType_formulaStr</source>
-      <translation type="unfinished">Formula</translation>
+      <translation>Fórmula</translation>
     </message>
     <message>
       <source>vuviz_eCalculationType_curveStr</source>
-      <translation type="unfinished">Calibration curve</translation>
+      <translation>Curva de calibrado</translation>
     </message>
     <message>
       <source>vuviz_eCurveType_linearStr</source>
-      <translation type="unfinished">Linear</translation>
+      <translation>Lineal</translation>
     </message>
     <message>
       <source>vuviz_eCurveType_quadraticStr</source>
-      <translation type="unfinished">Quadratic</translation>
+      <translation>Cuadrática</translation>
     </message>
     <message>
       <source>vuviz_eCurveType_cubicStr</source>
-      <translation type="unfinished">Cubic</translation>
+      <translation>Cúbica</translation>
     </message>
     <message>
       <source>vuviz_eResultNum_noneStr</source>
-      <translation type="unfinished">none</translation>
+      <translation>ninguno</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_undefinedStr</source>
-      <translation type="unfinished">Undefined</translation>
+      <translation>Indefinido</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_favoritesStr</source>
-      <translation type="unfinished">Favorites</translation>
+      <translation>Favoritos</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_performanceStr</source>
-      <translation type="unfinished">Performance test</translation>
+      <translation>Test rendim.</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_tervalinnivoraStr</source>
-      <translation type="unfinished">Tervalin® Nivora – %1 nm</translation>
+      <translation>Tervalin® Nivora – %1 nm</translation>
     </message>
     <message>
       <source>vuviz_eTimeFormat_24hStr</source>
-      <translation type="unfinished">24h</translation>
+      <translation>24h</translation>
     </message>
     <message>
       <source>vuviz_eTimeFormat_AmPmStr</source>
-      <translation type="unfinished">am/pm</translation>
+      <translation>am/pm</translation>
     </message>
     <message>
       <source>vuviz_eGUIDEPopupType_InfoStr</source>
-      <translation type="unfinished">Info</translation>
+      <translation>Información</translation>
     </message>
     <message>
       <source>vuviz_eGUIDEPopupType_WarningStr</source>
-      <translation type="unfinished">Warning</translation>
+      <translation>Advertencia</translation>
     </message>
     <message>
       <source>vuviz_eGUIDEPopupType_ErrorStr</source>
-      <translation type="unfinished">Error</translation>
+      <translation>Error</translation>
     </message>
     <message>
       <source>vuviz_eInstrumentType_UndefinedStr</source>
-      <translation type="unfinished">Undefined</translation>
+      <translation>Indefinido</translation>
     </message>
     <message>
       <source>vuviz_eInstrumentType_VISStr</source>
-      <translation type="unfinished">Kova VIS</translation>
+      <translation>Kova VIS</translation>
     </message>
     <message>
       <source>vuviz_eInstrumentType_UVStr</source>
-      <translation type="unfinished">Kova UV</translation>
+      <translation>Kova UV</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_ImportStr</source>
-      <translation type="unfinished">Import</translation>
+      <translation>Importar</translation>
     </message>
     <message>
       <source>vuviz_eMemoryCopyAction_ExportStr</source>
-      <translation type="unfinished">Export</translation>
+      <translation>Exportar</translation>
     </message>
     <message>
       <source>vuviz_eImportExport_ImportStr</source>
-      <translation type="unfinished">Import</translation>
+      <translation>Importar</translation>
     </message>
     <message>
       <source>vuviz_eImportExport_ExportStr</source>
-      <translation type="unfinished">Export</translation>
+      <translation>Exportar</translation>
     </message>
     <message>
       <source>vuviz_eSampleSizeEntryType_FixedStr</source>
-      <translation type="unfinished">Fixed</translation>
+      <translation>Fijo</translation>
     </message>
     <message>
       <source>vuviz_eSampleSizeEntryType_VariableStr</source>
-      <translation type="unfinished">Variable</translation>
+      <translation>Variable</translation>
     </message>
     <message>
       <source>vuviz_eResultType_UnknownStr</source>
-      <translation type="unfinished">Unknown</translation>
+      <translation>Desconocido</translation>
     </message>
     <message>
       <source>vuviz_eResultType_OKStr</source>
-      <translation type="unfinished">OK</translation>
+      <translation>Aceptar</translation>
     </message>
     <message>
       <source>vuviz_eResultType_FailStr</source>
-      <translation type="unfinished">Failed</translation>
+      <translation>No apto</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_StartStr</source>
-      <translation type="unfinished">Start</translation>
+      <translation>Inic.</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_DoneStr</source>
-      <translation type="unfinished">Done</translation>
+      <translation>Terminado</translation>
     </message>
     <message>
       <source>vuviz_eMeasurementStatus_ErrorStr</source>
-      <translation type="unfinished">Error</translation>
+      <translation>Error</translation>
     </message>
     <message>
       <source>vuviz_eFontStyle_NormalStr</source>
-      <translation type="unfinished">Normal</translation>
+      <translation>Normal</translation>
     </message>
     <message>
       <source>vuviz_eFontStyle_InvalidStr</source>
-      <translation type="unfinished">Invalid</translation>
+      <translation>No válido</translation>
     </message>
     <message>
       <source>vuviz_wavelength_step_notvalid_Str_PopText_216</source>
-      <translation type="unfinished">The difference between the maximum and minimum wavelength must be divisible by 'Step'.</translation>
+      <translation>La diferencia entre la longitud de onda máxima y mínima debe ser divisible por 'Paso'.</translation>
     </message>
     <message>
       <source>vuviz_eEventWaitResult_OkStr</source>
-      <translation type="unfinished">OK</translation>
+      <translation>Aceptar</translation>
     </message>
     <message>
       <source>vuviz_eEventWaitResult_TimeoutStr</source>
-      <translation type="unfinished">Timeout</translation>
+      <translation>Tiempo agotado</translation>
     </message>
     <message>
       <source>vuviz_eEventWaitResult_ErrorStr</source>
-      <translation type="unfinished">Error</translation>
+      <translation>Error</translation>
     </message>
     <message>
       <source>vuviz_eSampleResultStatus_OKStr</source>
-      <translation type="unfinished">OK</translation>
+      <translation>Aceptar</translation>
     </message>
     <message>
       <source>vuviz_eSampleResultStatus_ExcludedStr</source>
-      <translation type="unfinished">Excluded</translation>
+      <translation>Excluido</translation>
     </message>
     <message>
       <source>vuviz_eSampleResultStatus_ErrorStr</source>
-      <translation type="unfinished">Error</translation>
+      <translation>Error</translation>
     </message>
     <message>
       <source>vuviz_reference_path_d_Str</source>
-      <translation type="unfinished">Reference path d</translation>
+      <translation>Paso de referencia d</translation>
     </message>
     <message>
       <source>vuviz_colorScale_Str</source>
-      <translation type="unfinished">Color scale</translation>
+      <translation>Escala de color</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_noneStr</source>
-      <translation type="unfinished">none</translation>
+      <translation>ninguno</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_avStr</source>
-      <translation type="unfinished">Anisidine value</translation>
+      <translation>Índ. anisidina</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_tvStr</source>
-      <translation type="unfinished">Tristimulus values</translation>
+      <translation>Valores triestímulo</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_chromaticityStr</source>
-      <translation type="unfinished">Chromaticity</translation>
+      <translation>Cromaticidad</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_cielabStr</source>
-      <translation type="unfinished">CIELAB</translation>
+      <translation>CIELAB</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_cieluvStr</source>
-      <translation type="unfinished">CIELUV</translation>
+      <translation>CIELUV</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_ciecolordiffStr</source>
-      <translation type="unfinished">CIE color difference</translation>
+      <translation>Diferencia de color CIE</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_asbcStr</source>
-      <translation type="unfinished">ASBC</translation>
+      <translation>ASBC</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_ebcStr</source>
-      <translation type="unfinished">EBC</translation>
+      <translation>EBC</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_gloriesStr</source>
-      <translation type="unfinished">Glories</translation>
+      <translation>Glories</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_hazenStr</source>
-      <translation type="unfinished">Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen (APHA, Pt/Co)</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_yellownessStr</source>
-      <translation type="unfinished">Yellowness Index</translation>
+      <translation>Índice de amarillez</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_color410Str</source>
-      <translation type="unfinished">Color 410</translation>
+      <translation>Color 410</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_color7887Str</source>
-      <translation type="unfinished">Color EN 7887</translation>
+      <translation>Color EN 7887</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sugar137Str</source>
-      <translation type="unfinished">Sugar Color GS1-7</translation>
+      <translation>Color de azúcar GS1-7</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sugar239Str</source>
-      <translation type="unfinished">Sugar Color GS2-9</translation>
+      <translation>Color de azúcar GS2-9</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sugar2310Str</source>
-      <translation type="unfinished">Sugar Color GS2-10</translation>
+      <translation>Color de azúcar GS2-10</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sugar1238Str</source>
-      <translation type="unfinished">Sugar Color GS9-8</translation>
+      <translation>Color de azúcar GS9-8</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_iodineStr</source>
-      <translation type="unfinished">Iodine color number</translation>
+      <translation>Índice de color de yodo</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_saca254Str</source>
-      <translation type="unfinished">SAC α(254)</translation>
+      <translation>SAC α(254)</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_saca436Str</source>
-      <translation type="unfinished">SAC α(436)</translation>
+      <translation>SAC α(436)</translation>
     </message>
     <message>
       <source>vuviz_colorresult_color7887_a436Str</source>
-      <translation type="unfinished">α(436)</translation>
+      <translation>α(436)</translation>
     </message>
     <message>
       <source>vuviz_colorresult_color7887_a525Str</source>
-      <translation type="unfinished">α(525)</translation>
+      <translation>α(525)</translation>
     </message>
     <message>
       <source>vuviz_colorresult_color7887_a620Str</source>
-      <translation type="unfinished">α(620)</translation>
+      <translation>α(620)</translation>
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation type="unfinished">HI</translation>
+      <translation>HI</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
-      <translation type="unfinished">SAC µ(254)</translation>
+      <translation>SAC µ(254)</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254corrStr</source>
-      <translation type="unfinished">SAC µ(254) corr.</translation>
+      <translation>SAC µ(254) corr.</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_txtytzStr</source>
-      <translation type="unfinished">Tx,Ty,Tz</translation>
+      <translation>Tx,Ty,Tz</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_uvabs254Str</source>
-      <translation type="unfinished">UV Abs. 254</translation>
+      <translation>Abs. UV 254</translation>
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation type="unfinished">UV Abs. 254</translation>
+      <translation>Abs. UV 254</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
-      <translation type="unfinished">ASTM color</translation>
+      <translation>Color ASTM</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_gardner</source>
-      <translation type="unfinished">Gardner color</translation>
+      <translation>Color Gardner</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_hessives</source>
-      <translation type="unfinished">Hess-Ives</translation>
+      <translation>Hess-Ives</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_saybolt</source>
-      <translation type="unfinished">Saybolt</translation>
+      <translation>Saybolt</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_oivwine</source>
-      <translation type="unfinished">OIV CIELab WineColor</translation>
+      <translation>OIV CIELab color del vino</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_orgconst</source>
-      <translation type="unfinished">UV Abs. Org. Const.</translation>
+      <translation>Abs. UV const. org.</translation>
     </message>
     <message>
       <source>vuviz_color_normalization_range_2</source>
-      <translation type="unfinished">Normalization</translation>
+      <translation>Normalización</translation>
     </message>
     <message>
       <source>vuviz_color_rds</source>
-      <translation type="unfinished">RDS in %</translation>
+      <translation>RDS en %</translation>
     </message>
     <message>
       <source>vuviz_color_dilution_f</source>
-      <translation type="unfinished">Dilution factor f</translation>
+      <translation>Factor de dilución f</translation>
     </message>
     <message>
       <source>vuviz_favoritepos_0_text</source>
-      <translation type="unfinished">None</translation>
+      <translation>Ninguno</translation>
     </message>
     <message>
       <source>vuviz_favorites_text</source>
-      <translation type="unfinished">Favorites</translation>
+      <translation>Favoritos</translation>
     </message>
     <message>
       <source>vuviz_Spectrum_text</source>
-      <translation type="unfinished">Spectrum</translation>
+      <translation>Espectro</translation>
     </message>
     <message>
       <source>vuviz_chart_text</source>
-      <translation type="unfinished">Chart</translation>
+      <translation>Gráfico</translation>
     </message>
     <message>
       <source>vuviz_quantification_sample_text</source>
-      <translation type="unfinished">Sample</translation>
+      <translation>Muestra</translation>
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation type="unfinished">Norm.</translation>
+      <translation>Norm.</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
-      <translation type="unfinished">λ min</translation>
+      <translation>λ mín</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamax</source>
-      <translation type="unfinished">λ max</translation>
+      <translation>λ máx</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation type="unfinished">Edit method</translation>
+      <translation>Editar</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation type="unfinished">Start method</translation>
+      <translation>Iniciar método</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation type="unfinished">Import method</translation>
+      <translation>Importar método</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
-      <translation type="unfinished">Edit test</translation>
+      <translation>Editar test</translation>
     </message>
     <message>
       <source>vuviz_performancetest_starttest_text</source>
-      <translation type="unfinished">Start test</translation>
+      <translation>Iniciar test</translation>
     </message>
     <message>
       <source>vuviz_performancetest_testpoints_text</source>
-      <translation type="unfinished">Test points</translation>
+      <translation>Puntos de test</translation>
     </message>
     <message>
       <source>vuviz_performancetest_testpoint_text</source>
-      <translation type="unfinished">Test point</translation>
+      <translation>Punto de test</translation>
     </message>
     <message>
       <source>vuviz_lid_is_open_text</source>
-      <translation type="unfinished">Lid is open</translation>
+      <translation>Tapa abierta</translation>
     </message>
     <message>
       <source>vuviz_popuplidisopencontent_PopText_3</source>
-      <translation type="unfinished">Please close the lid.</translation>
+      <translation>Cierre la tapa.</translation>
     </message>
     <message>
       <source>vuviz_popupdeletedatapointstitle_text</source>
-      <translation type="unfinished">Delete data points</translation>
+      <translation>Borrar puntos de datos</translation>
     </message>
     <message>
       <source>vuviz_popupdeletedatapointscontent_text</source>
-      <translation type="unfinished">Do you want to delete all data points?</translation>
+      <translation>¿Desea borrar todos los puntos de datos?</translation>
     </message>
     <message>
       <source>vuviz_popup_curve_insufficientdatapoints_title_text</source>
-      <translation type="unfinished">Insufficient data points</translation>
+      <translation>Puntos de datos insuficientes</translation>
     </message>
     <message>
       <source>vuviz_curve_insufficientdatapoints_PopText_503</source>
-      <translation type="unfinished">There are not enough data points to calculate the curve. Measure more data points.</translation>
+      <translation>No hay suficientes puntos de datos para calcular la curva. Mida más puntos de datos.</translation>
     </message>
     <message>
       <source>vuviz_popupdeletecurvetitle_text</source>
-      <translation type="unfinished">Delete curve</translation>
+      <translation>Borrar curva</translation>
     </message>
     <message>
       <source>vuviz_popupdeletecurvecontent_text</source>
-      <translation type="unfinished">Do you want to delete the calibration curve?</translation>
+      <translation>¿Desea borrar la curva de calibrado?</translation>
     </message>
     <message>
       <source>vuviz_popupupdatecurvetitle_text</source>
-      <translation type="unfinished">Update curve</translation>
+      <translation>Actualizar curva</translation>
     </message>
     <message>
       <source>vuviz_popupupdatecurvecontent_PopText_256</source>
-      <translation type="unfinished">The data points have changed. Do you want to update the calibration curve?</translation>
+      <translation>Los puntos de datos han cambiado. ¿Desea actualizar la curva de calibrado?</translation>
     </message>
     <message>
       <source>vuviz_popupdeldatapointtitle_text</source>
-      <translation type="unfinished">Delete data point</translation>
+      <translation>Borrar punto de datos</translation>
     </message>
     <message>
       <source>vuviz_popupdeldatapointcontent_PopText_35</source>
-      <translation type="unfinished">Do you want to delete the selected data point?</translation>
+      <translation>¿Desea borrar el punto de datos seleccionado?</translation>
     </message>
     <message>
       <source>vuviz_popupabsobancesmissingtitle_text</source>
-      <translation type="unfinished">Absorbances missing</translation>
+      <translation>Faltan absorbancias</translation>
     </message>
     <message>
       <source>vuviz_popupabsobancesmissingcontent_text</source>
-      <translation type="unfinished">Not all data points have an absorbance. Measure the missing data points.</translation>
+      <translation>No todos los puntos de datos tienen absorbancia. Mida los puntos de datos que faltan.</translation>
     </message>
     <message>
       <source>vuviz_popup_noblankmeasure_title</source>
-      <translation type="unfinished">No blank measured</translation>
+      <translation>Blanco no medido</translation>
     </message>
     <message>
       <source>vuviz_popup_noblankmeasure_content_PopText_255</source>
-      <translation type="unfinished">A valid blank is required before measuring data points. Do you want to measure a blank?</translation>
+      <translation>Se necesita un blanco válido antes de medir puntos de datos. ¿Desea medir un blanco?</translation>
     </message>
     <message>
       <source>vuviz_popupwrongcuvettesizetitle_text</source>
-      <translation type="unfinished">Wrong path length</translation>
+      <translation>Paso óptico incorrecto</translation>
     </message>
     <message>
       <source>vuviz_popupwrongcuvettesizecontent_PopText_206</source>
-      <translation type="unfinished">Rotate the cuvette carousel to a measurement position with the path length %1.</translation>
+      <translation>Gire el carrusel de cubetas a una posición de medición con el paso óptico %1.</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_title_text</source>
-      <translation type="unfinished">Invalid holder position</translation>
+      <translation>Posición de soporte no válida</translation>
     </message>
     <message>
       <source>vuviz_popup_invalidholderpos_content_text</source>
-      <translation type="unfinished">The cuvette holder is not in a valid measurement position.</translation>
+      <translation>El soporte de cubetas no está en una posición de medición válida.</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation type="unfinished">Leave measurement</translation>
+      <translation>Salir de la medición</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation type="unfinished">Do you want to leave the measurement? Results that were not saved are lost.</translation>
+      <translation>¿Desea salir de la medición? Los resultados no guardados se perderán.</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
-      <translation type="unfinished">Delete result definition</translation>
+      <translation>Borrar definición de resultado</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_content_text</source>
-      <translation type="unfinished">Do you want to delete the result definition?</translation>
+      <translation>¿Desea borrar la definición de resultado?</translation>
     </message>
     <message>
       <source>vuviz_popup_error_title_text</source>
-      <translation type="unfinished">Error</translation>
+      <translation>Error</translation>
     </message>
     <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
-      <translation type="unfinished">The concentration is not valid. Enter a different value.</translation>
+      <translation>La concentración no es válida. Introduzca otro valor.</translation>
     </message>
     <message>
       <source>vuviz_popup_importandexport_import_text</source>
-      <translation type="unfinished">Import from USB flash drive to Position %1</translation>
+      <translation>Importar de la memoria USB a la posición %1</translation>
     </message>
     <message>
       <source>vuviz_popInfo_242_datecheck</source>
-      <translation type="unfinished">The date is not valid. Check the date.</translation>
+      <translation>La fecha no es válida. Compruebe la fecha.</translation>
     </message>
     <message>
       <source>vuviz_popup_lock_title_text</source>
-      <translation type="unfinished">Locked</translation>
+      <translation>Bloqueado</translation>
     </message>
     <message>
       <source>vuviz_popup_lock_PopText_66</source>
-      <translation type="unfinished">KovaDirect has locked the instrument.</translation>
+      <translation>KovaDirect ha bloqueado el instrumento.</translation>
     </message>
     <message>
       <source>vuviz_popup_importandexport_export_text</source>
-      <translation type="unfinished">Export from position %1 to the USB flash drive</translation>
+      <translation>Exportar de la posición %1 a la memoria USB</translation>
     </message>
     <message>
       <source>vuviz_popup_import_success_title_text</source>
-      <translation type="unfinished">Import successful</translation>
+      <translation>Importación correcta</translation>
     </message>
     <message>
       <source>vuviz_popup_import_success_content_PopText_266</source>
-      <translation type="unfinished">Method «%1» has been imported to position %2. The method «%3» has been overwritten.</translation>
+      <translation>El método «%1» se ha importado en la posición %2. El método «%3» se ha sobrescrito.</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_title_text</source>
-      <translation type="unfinished">Import failed</translation>
+      <translation>Importación fallida</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
-      <translation type="unfinished">The method could not be imported. Check the file on the USB flash drive.</translation>
+      <translation>No se pudo importar el método. Compruebe el archivo de la memoria USB.</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
-      <translation type="unfinished">The USB flash drive could not be found.</translation>
+      <translation>No se encontró la memoria USB.</translation>
     </message>
     <message>
       <source>vuviz_popup_export_success_title_text</source>
-      <translation type="unfinished">Export successful</translation>
+      <translation>Exportación correcta</translation>
     </message>
     <message>
       <source>vuviz_popup_export_success_PopText_262</source>
-      <translation type="unfinished">Method «%1» from position %2 was exported to the USB flash drive.</translation>
+      <translation>El método «%1» de la posición %2 se ha exportado a la memoria USB.</translation>
     </message>
     <message>
       <source>vuviz_popup_export_failed_title_text</source>
-      <translation type="unfinished">Export failed</translation>
+      <translation>Exportación fallida</translation>
     </message>
     <message>
       <source>vuviz_popup_export_failed_content_PopText_263</source>
-      <translation type="unfinished">An error occurred during export. Check that there is sufficient storage in the USB flash drive and try again.</translation>
+      <translation>Se produjo un error durante la exportación. Compruebe que haya espacio suficiente en la memoria USB e inténtelo de nuevo.</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>
-      <translation type="unfinished">Sample blank</translation>
+      <translation>Blanco de muestra</translation>
     </message>
     <message>
       <source>vuviz_periphal_connected_text</source>
-      <translation type="unfinished">Connected</translation>
+      <translation>Conectado</translation>
     </message>
     <message>
       <source>vuviz_periphal_disconnected_text</source>
-      <translation type="unfinished">Disconnected</translation>
+      <translation>Desconectado</translation>
     </message>
     <message>
       <source>vuviz_colorresultunreacted_test_solution_text</source>
-      <translation type="unfinished">Unreacted solution</translation>
+      <translation>Sol. sin reaccionar</translation>
     </message>
     <message>
       <source>vuviz_colorresultreacted_solution_text</source>
-      <translation type="unfinished">Reacted solution</translation>
+      <translation>Solución reaccionada</translation>
     </message>
     <message>
       <source>vuviz_result_text</source>
-      <translation type="unfinished">Result</translation>
+      <translation>Result.</translation>
     </message>
     <message>
       <source>vuviz_settings_title_text</source>
-      <translation type="unfinished">Settings</translation>
+      <translation>Ajustes</translation>
     </message>
     <message>
       <source>vuviz_settingsD_title_text</source>
-      <translation type="unfinished">Settings (%1)</translation>
+      <translation>Ajustes (%1)</translation>
     </message>
     <message>
       <source>vuviz_blanks_title_text</source>
-      <translation type="unfinished">Blanks</translation>
+      <translation>Blancos</translation>
     </message>
     <message>
       <source>vuviz_blanksS_title_text</source>
-      <translation type="unfinished">Sample blank</translation>
+      <translation>Blanco de muestra</translation>
     </message>
     <message>
       <source>vuviz_blanksR_title_text</source>
-      <translation type="unfinished">Reagent blank</translation>
+      <translation>Blanco de reac.</translation>
     </message>
     <message>
       <source>vuviz_blanksSR_title_text</source>
-      <translation type="unfinished">Sample and reagent blank</translation>
+      <translation>Blanco de muestra y de reactivo</translation>
     </message>
     <message>
       <source>vuviz_spectro_rapid_measure_text</source>
-      <translation type="unfinished">Rapid measurement</translation>
+      <translation>Medición rápida</translation>
     </message>
     <message>
       <source>vuviz_dilution_title_text</source>
-      <translation type="unfinished">Dilution</translation>
+      <translation>Dilución</translation>
     </message>
     <message>
       <source>vuviz_Differentiation_title_text</source>
-      <translation type="unfinished">Differentiation</translation>
+      <translation>Diferenciación</translation>
     </message>
     <message>
       <source>vuviz_dilution_factor_title_text</source>
-      <translation type="unfinished">Dilution factor</translation>
+      <translation>Factor de dilución</translation>
     </message>
     <message>
       <source>vuviz_turbidity_correction_title_text</source>
-      <translation type="unfinished">Turbidity correction</translation>
+      <translation>Corr. de turbidez</translation>
     </message>
     <message>
       <source>vuviz_zero_adjustment_title_text</source>
-      <translation type="unfinished">Zero adjustment</translation>
+      <translation>Ajuste de cero</translation>
     </message>
     <message>
       <source>vuviz_no_sample_blank_title_text</source>
-      <translation type="unfinished">No sample blank</translation>
+      <translation>Sin blanco de muestra</translation>
     </message>
     <message>
       <source>vuviz_reagent_blank_title_text</source>
-      <translation type="unfinished">Reagent blank</translation>
+      <translation>Blanco de reac.</translation>
     </message>
     <message>
       <source>vuviz_no_reagent_blank_title_text</source>
-      <translation type="unfinished">No reagent blank</translation>
+      <translation>Sin blanco de reactivo</translation>
     </message>
     <message>
       <source>vuviz_concentration_range_text</source>
-      <translation type="unfinished">Concentration range</translation>
+      <translation>Rango de conc.</translation>
     </message>
     <message>
       <source>vuviz_select_concentration_range_PopText_259</source>
-      <translation type="unfinished">Select the concentration range.</translation>
+      <translation>Seleccione el rango de concentración.</translation>
     </message>
     <message>
       <source>vuviz_insert_a_text</source>
-      <translation type="unfinished">Insert sample A %1</translation>
+      <translation>Inserte la muestra A %1</translation>
     </message>
     <message>
       <source>vuviz_insert_b_text</source>
-      <translation type="unfinished">Insert sample B %1</translation>
+      <translation>Inserte la muestra B %1</translation>
     </message>
     <message>
       <source>vuviz_insert_blank_text</source>
-      <translation type="unfinished">Insert blank %1</translation>
+      <translation>Inserte el blanco %1</translation>
     </message>
     <message>
       <source>vuviz_insert_sample_text</source>
-      <translation type="unfinished">Insert sample %1</translation>
+      <translation>Inserte la muestra %1</translation>
     </message>
     <message>
       <source>vuviz_insert_standard_text</source>
-      <translation type="unfinished">Insert standard %1</translation>
+      <translation>Inserte el patrón %1</translation>
     </message>
     <message>
       <source>vuviz_insert_unreacted_text</source>
-      <translation type="unfinished">Insert unreacted solution %1</translation>
+      <translation>Inserte la solución sin reaccionar %1</translation>
     </message>
     <message>
       <source>vuviz_insert_reacted_text</source>
-      <translation type="unfinished">Insert reacted solution %1</translation>
+      <translation>Inserte la solución reaccionada %1</translation>
     </message>
     <message>
       <source>vuviz_insert_zero_text</source>
-      <translation type="unfinished">Insert zero cell %1</translation>
+      <translation>Inserte la cubeta de cero %1</translation>
     </message>
     <message>
       <source>vuviz_insert_sample_blank_text</source>
-      <translation type="unfinished">Insert sample blank %1</translation>
+      <translation>Inserte el blanco de muestra %1</translation>
     </message>
     <message>
       <source>vuviz_insert_reagent_blank_text</source>
-      <translation type="unfinished">Insert reagent blank %1</translation>
+      <translation>Inserte el blanco de reactivo %1</translation>
     </message>
     <message>
       <source>vuviz_start_when_lid_closed_text</source>
-      <translation type="unfinished"> - close lid to start</translation>
+      <translation> - cierre la tapa para iniciar</translation>
     </message>
     <message>
       <source>vuviz_system_information_text</source>
-      <translation type="unfinished">System information</translation>
+      <translation>Info. del sistema</translation>
     </message>
     <message>
       <source>vuviz_colorresult_norm_text</source>
-      <translation type="unfinished">Norm: </translation>
+      <translation>Norma: </translation>
     </message>
     <message>
       <source>vuviz_colorresult_asbc_pass_freeturbidity_text</source>
-      <translation type="unfinished">Passed</translation>
+      <translation>Apto</translation>
     </message>
     <message>
       <source>vuviz_colorresult_asbc_fail_text</source>
-      <translation type="unfinished">Failed</translation>
+      <translation>No apto</translation>
     </message>
     <message>
       <source>vuviz_quant_datapoints_measureagain_text</source>
-      <translation type="unfinished">Measure again? </translation>
+      <translation>¿Medir de nuevo? </translation>
     </message>
     <message>
       <source>vuviz_quant_datapoints_alreadmeasured_PopText_36</source>
-      <translation type="unfinished">Already measured: %1 %2, %3 (n = %4)</translation>
+      <translation>Ya medido: %1 %2, %3 (n = %4)</translation>
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation type="unfinished">The instrument could not be initialized. Restart the instrument.</translation>
+      <translation>No se pudo inicializar el instrumento. Reinicie el instrumento.</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
-      <translation type="unfinished">Initialization error</translation>
+      <translation>Error de inicialización</translation>
     </message>
     <message>
       <source>vuviz_low_light_text</source>
-      <translation type="unfinished">The light source is about to run out. A lamp replacement is recommended.</translation>
+      <translation>La fuente de luz está a punto de agotarse. Se recomienda sustituir la lámpara.</translation>
     </message>
     <message>
       <source>vuviz_low_light_title</source>
-      <translation type="unfinished">Low light intensity</translation>
+      <translation>Baja intensidad de luz</translation>
     </message>
     <message>
       <source>vuviz_checkchamber_message_text</source>
-      <translation type="unfinished">Remove any cuvette from the analysis compartment and close the lid.</translation>
+      <translation>Retire cualquier cubeta del compartimento de análisis y cierre la tapa.</translation>
     </message>
     <message>
       <source>vuviz_adjust_checkchamber_PopInfo_513</source>
-      <translation type="unfinished">Remove any cuvette from the analysis compartment and close the lid before the adjustment.</translation>
+      <translation>Retire cualquier cubeta del compartimento de análisis y cierre la tapa antes del ajuste.</translation>
     </message>
     <message>
       <source>vuviz_checkchamber_title</source>
-      <translation type="unfinished">Check analysis compartment</translation>
+      <translation>Compruebe el compartimento</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
-      <translation type="unfinished">Result export to USB failed. Check the connection and the USB flash drive (e.g. storage full).</translation>
+      <translation>Error al exportar resultados a USB. Compruebe la conexión y la memoria USB (p. ej., memoria llena).</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
-      <translation type="unfinished">Export error</translation>
+      <translation>Error de exportación</translation>
     </message>
     <message>
       <source>vuviz_article_number_title_text</source>
-      <translation type="unfinished">Article number</translation>
+      <translation>Número de artículo</translation>
     </message>
     <message>
       <source>vuviz_reagent_expired_title_text</source>
-      <translation type="unfinished">Reagent expired</translation>
+      <translation>Reactivo caducado</translation>
     </message>
     <message>
       <source>vuviz_reagent_expired_content_PopText_260</source>
-      <translation type="unfinished">The reagent has expired. Results may be incorrect.</translation>
+      <translation>El reactivo ha caducado. Los resultados pueden ser incorrectos.</translation>
     </message>
     <message>
       <source>vuviz_spectro_zeroadjustment_time_text</source>
-      <translation type="unfinished">Zero adjustment time</translation>
+      <translation>Hora del ajuste de cero</translation>
     </message>
     <message>
       <source>vuviz_spectro_analyte_absorbance_a_text</source>
-      <translation type="unfinished">Analyte absorbance A</translation>
+      <translation>Absorbancia del analito A</translation>
     </message>
     <message>
       <source>vuviz_spectro_analyte_absorbance_b_text</source>
-      <translation type="unfinished">Analyte absorbance B</translation>
+      <translation>Absorbancia del analito B</translation>
     </message>
     <message>
       <source>vuviz_spectro_none_text</source>
-      <translation type="unfinished">None</translation>
+      <translation>Ninguno</translation>
     </message>
     <message>
       <source>vuviz_turbidity_correction_value_text</source>
-      <translation type="unfinished">Turbidity correction value</translation>
+      <translation>Valor de corrección de turbidez</translation>
     </message>
     <message>
       <source>vuviz_spectro_nomatching_inputnumber_PopText_258</source>
-      <translation type="unfinished">No method matches the number entered.</translation>
+      <translation>Ningún método coincide con el número introducido.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_setting_page_title_text</source>
-      <translation type="unfinished">Tutorial</translation>
+      <translation>Tutorial</translation>
     </message>
     <message>
       <source>vuviz_select_the_pathlength_page_title_text</source>
-      <translation type="unfinished">Select the path length</translation>
+      <translation>Seleccione el paso óptico</translation>
     </message>
     <message>
       <source>vuviz_select_the_pathlength_page_content_text</source>
-      <translation type="unfinished">Turn the cuvette carousel until the path length of your cuvette is in the measurement position.</translation>
+      <translation>Gire el carrusel de cubetas hasta que el paso óptico de su cubeta esté en la posición de medición.</translation>
     </message>
     <message>
       <source>vuviz_change_the_cuvette_holder_page_title_text</source>
-      <translation type="unfinished">Change the cuvette holder</translation>
+      <translation>Cambie el soporte de cubetas</translation>
     </message>
     <message>
       <source>vuviz_change_the_cuvette_holder_page_content_text</source>
-      <translation type="unfinished">Lift the cuvette holder out of the compartment and insert the holder for your cuvette type.</translation>
+      <translation>Saque el soporte de cubetas del compartimento e inserte el soporte para su tipo de cubeta.</translation>
     </message>
     <message>
       <source>vuviz_five_different_types_of_measurements_page_title_text</source>
-      <translation type="unfinished">Five types of measurement</translation>
+      <translation>Cinco tipos de medición</translation>
     </message>
     <message>
       <source>vuviz_five_different_types_of_measurements_page_content_text</source>
-      <translation type="unfinished">The instrument offers photometric, scan, quantification, color and Tervalin® measurements.</translation>
+      <translation>El instrumento ofrece mediciones fotométricas, de barrido, de cuantificación, de color y Tervalin®.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_photometric_page_content_text</source>
-      <translation type="unfinished">Photometric: measure absorbance or transmittance at up to five wavelengths.</translation>
+      <translation>Fotometría: mida la absorbancia o la transmitancia en hasta cinco longitudes de onda.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_scan_page_content_text</source>
-      <translation type="unfinished">Scan: record a spectrum over a wavelength range and find its peaks and valleys.</translation>
+      <translation>Scan: registre un espectro en un rango de longitudes de onda y busque sus picos y valles.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_quantification_page_content_text</source>
-      <translation type="unfinished">Quantification: calculate concentrations with a formula or a calibration curve.</translation>
+      <translation>Cuantificación: calcule concentraciones con una fórmula o una curva de calibrado.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_color_page_content_text</source>
-      <translation type="unfinished">Color: determine color values on more than 30 color scales.</translation>
+      <translation>Color: determine valores de color en más de 30 escalas de color.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_tervalin_water_testing_page_title_text</source>
-      <translation type="unfinished">Tervalin® water testing</translation>
+      <translation>Análisis de agua Tervalin®</translation>
     </message>
     <message>
       <source>vuviz_tutorial_tervalin_water_testing_page_content_text</source>
-      <translation type="unfinished">Tervalin® test kits carry a barcode. Scan it and the instrument selects the method.</translation>
+      <translation>Los kits de test Tervalin® llevan un código de barras. Escanéelo y el instrumento selecciona el método.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_page_title_text</source>
-      <translation type="unfinished">Start a method</translation>
+      <translation>Iniciar un método</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_page_content_text</source>
-      <translation type="unfinished">There are several ways to start a method. The next pages show them.</translation>
+      <translation>Hay varias formas de iniciar un método. Las páginas siguientes las muestran.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_method_list_page_title_text</source>
-      <translation type="unfinished">Start from the method list</translation>
+      <translation>Iniciar desde la lista de métodos</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_method_list_page_content_text</source>
-      <translation type="unfinished">Select a method in the method list and tap Start.</translation>
+      <translation>Seleccione un método en la lista de métodos y pulse Iniciar.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_by_long_click_page_title_text</source>
-      <translation type="unfinished">Start by a long tap</translation>
+      <translation>Iniciar con pulsación larga</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_by_long_click_page_content_text</source>
-      <translation type="unfinished">Touch and hold a method in the list to start it at once.</translation>
+      <translation>Mantenga pulsado un método de la lista para iniciarlo de inmediato.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_favorites_list_page_title_text</source>
-      <translation type="unfinished">Start from the favorites</translation>
+      <translation>Iniciar desde los favoritos</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_favorites_list_page_content_text</source>
-      <translation type="unfinished">Open the favorites list and tap the method you want to run.</translation>
+      <translation>Abra la lista de favoritos y pulse el método que desea ejecutar.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_method_editor_page_title_text</source>
-      <translation type="unfinished">Start from the method editor</translation>
+      <translation>Iniciar desde el editor de métodos</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_from_method_editor_page_content_text</source>
-      <translation type="unfinished">While you edit a method, tap Start to run it with the current parameters.</translation>
+      <translation>Mientras edita un método, pulse Iniciar para ejecutarlo con los parámetros actuales.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_by_2d_barcode_page_title_text</source>
-      <translation type="unfinished">Start by 2D barcode</translation>
+      <translation>Iniciar con código 2D</translation>
     </message>
     <message>
       <source>vuviz_tutorial_start_a_method_by_2d_barcode_page_content_text</source>
-      <translation type="unfinished">Hold the 2D barcode of a test kit in front of the reader to start its method.</translation>
+      <translation>Sostenga el código de barras 2D de un kit de test delante del lector para iniciar su método.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_online_help_page_title_text</source>
-      <translation type="unfinished">Online help</translation>
+      <translation>Ayuda en línea</translation>
     </message>
     <message>
       <source>vuviz_tutorial_online_help_page_content_text</source>
-      <translation type="unfinished">Tap the question mark and then a parameter to read its description.</translation>
+      <translation>Pulse el signo de interrogación y luego un parámetro para leer su descripción.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_improve_your_data_management_text</source>
-      <translation type="unfinished">Improve your data management</translation>
+      <translation>Mejore su gestión de datos</translation>
     </message>
     <message>
       <source>vuviz_tutorial_analyze_process_and_compare_spectra_text</source>
-      <translation type="unfinished">Analyze, process and compare spectra</translation>
+      <translation>Analice, procese y compare espectros</translation>
     </message>
     <message>
       <source>vuviz_tutorial_connect_instrument_to_kovadirect_text</source>
-      <translation type="unfinished">Connect the instrument to KovaDirect</translation>
+      <translation>Conecte el instrumento a KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_date_format_text</source>
-      <translation type="unfinished">Date format</translation>
+      <translation>Formato de fecha</translation>
     </message>
     <message>
       <source>vuviz_time_format_text</source>
-      <translation type="unfinished">Time format</translation>
+      <translation>Formato de hora</translation>
     </message>
     <message>
       <source>vuviz_common_date_or_time_label</source>
-      <translation type="unfinished">Date/Time</translation>
+      <translation>Fecha/hora</translation>
     </message>
     <message>
       <source>vuviz_audio_signal_text</source>
-      <translation type="unfinished">Audio signal</translation>
+      <translation>Señal acústica</translation>
     </message>
     <message>
       <source>vuviz_routine_mode_text</source>
-      <translation type="unfinished">Routine mode</translation>
+      <translation>Modo rutina</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_blank_text</source>
-      <translation type="unfinished">Prompt for blank</translation>
+      <translation>Pedir blanco</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation type="unfinished">Prompt for wavelength</translation>
+      <translation>Pedir long. de onda</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
-      <translation type="unfinished">KovaDirect warning</translation>
+      <translation>Aviso de KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_lamp_sleep_only_for_kvis_text</source>
-      <translation type="unfinished">Lamp sleep (VIS only)</translation>
+      <translation>Reposo de lámpara (solo VIS)</translation>
     </message>
     <message>
       <source>vuviz_lamp_nulber_of_usage_hours_text</source>
-      <translation type="unfinished">Lamp usage hours</translation>
+      <translation>Horas uso lámpara</translation>
     </message>
     <message>
       <source>vuviz_lamp_nulber_of_usage_flashes_text</source>
-      <translation type="unfinished">Lamp usage flashes</translation>
+      <translation>Destellos de la lámpara</translation>
     </message>
     <message>
       <source>vuviz_snr_instrument_text</source>
-      <translation type="unfinished">SNR instrument</translation>
+      <translation>N.º serie instr.</translation>
     </message>
     <message>
       <source>vuviz_fw_instrument_text</source>
-      <translation type="unfinished">FW instrument</translation>
+      <translation>FW instrumento</translation>
     </message>
     <message>
       <source>vuviz_tervalin_version_text</source>
-      <translation type="unfinished">Tervalin® version</translation>
+      <translation>Versión Tervalin®</translation>
     </message>
     <message>
       <source>vuviz_snr_optical_unit_text</source>
-      <translation type="unfinished">SNR optical unit</translation>
+      <translation>N.º serie unid. ópt.</translation>
     </message>
     <message>
       <source>vuviz_fw_optical_unit_text</source>
-      <translation type="unfinished">FW optical unit</translation>
+      <translation>FW unidad óptica</translation>
     </message>
     <message>
       <source>vuviz_fw_tervalin_method_text</source>
-      <translation type="unfinished">Tervalin® methods</translation>
+      <translation>Métodos Tervalin®</translation>
     </message>
     <message>
       <source>vuviz_os_version_text</source>
-      <translation type="unfinished">OS version</translation>
+      <translation>Versión del SO</translation>
     </message>
     <message>
       <source>vuviz_id_mainboard_text</source>
-      <translation type="unfinished">ID mainboard</translation>
+      <translation>ID placa base</translation>
     </message>
     <message>
       <source>vuviz_cpu_version_text</source>
-      <translation type="unfinished">CPU version</translation>
+      <translation>Versión de CPU</translation>
     </message>
     <message>
       <source>vuviz_export_text</source>
-      <translation type="unfinished">Export</translation>
+      <translation>Exportar</translation>
     </message>
     <message>
       <source>vuviz_lamp_reset_text</source>
-      <translation type="unfinished">Lamp reset</translation>
+      <translation>Reiniciar lámpara</translation>
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation type="unfinished">DD.MM.YYYY</translation>
+      <translation>DD.MM.AAAA</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
-      <translation type="unfinished">MM/DD/YYYY</translation>
+      <translation>MM/DD/AAAA</translation>
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation type="unfinished">YYYY-MM-DD</translation>
+      <translation>AAAA-MM-DD</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
-      <translation type="unfinished">24 h</translation>
+      <translation>24 h</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_am_pm_text</source>
-      <translation type="unfinished">am/pm</translation>
+      <translation>am/pm</translation>
     </message>
     <message>
       <source>vuviz_elampsleep_1_hour_text</source>
-      <translation type="unfinished">1 hour</translation>
+      <translation>1 hora</translation>
     </message>
     <message>
       <source>vuviz_elampsleep_2_hours_text</source>
-      <translation type="unfinished">2 hours</translation>
+      <translation>2 horas</translation>
     </message>
     <message>
       <source>vuviz_elampsleep_3_hours_text</source>
-      <translation type="unfinished">3 hours</translation>
+      <translation>3 horas</translation>
     </message>
     <message>
       <source>vuviz_elampsleep_5_hours_text</source>
-      <translation type="unfinished">5 hours</translation>
+      <translation>5 horas</translation>
     </message>
     <message>
       <source>vuviz_elampsleep_never_text</source>
-      <translation type="unfinished">Never</translation>
+      <translation>Nunca</translation>
     </message>
     <message>
       <source>vuviz_day_text</source>
-      <translation type="unfinished">Day</translation>
+      <translation>Día</translation>
     </message>
     <message>
       <source>vuviz_month_text</source>
-      <translation type="unfinished">Month</translation>
+      <translation>Mes</translation>
     </message>
     <message>
       <source>vuviz_year_text</source>
-      <translation type="unfinished">Year</translation>
+      <translation>Año</translation>
     </message>
     <message>
       <source>vuviz_hour_text</source>
-      <translation type="unfinished">Hour</translation>
+      <translation>Hora</translation>
     </message>
     <message>
       <source>vuviz_minute_text</source>
-      <translation type="unfinished">Minute</translation>
+      <translation>Minuto</translation>
     </message>
     <message>
       <source>vuviz_popup_nosampleblankavailable_info_PopText_261</source>
-      <translation type="unfinished">The sample blank has not been measured. Measure the sample blank now?</translation>
+      <translation>El blanco de muestra no se ha medido. ¿Medir ahora el blanco de muestra?</translation>
     </message>
     <message>
       <source>vuviz_popup_noreagentblankavailable_PopText_504</source>
-      <translation type="unfinished">The reagent blank has not been measured. Measure the reagent blank now?</translation>
+      <translation>El blanco de reactivo no se ha medido. ¿Medir ahora el blanco de reactivo?</translation>
     </message>
     <message>
       <source>vuviz_popup_measurereagentagain_title_text</source>
-      <translation type="unfinished">Measure again?</translation>
+      <translation>¿Medir de nuevo?</translation>
     </message>
     <message>
       <source>vuviz_popup_measurereagentnumber_PopText_505</source>
-      <translation type="unfinished">Already measured: %1 (n = %2)</translation>
+      <translation>Ya medido: %1 (n = %2)</translation>
     </message>
     <message>
       <source>vuviz_popup_updateinstrument_PopText_115</source>
-      <translation type="unfinished">Do you want to update the instrument firmware? Do not switch the instrument off during the update.</translation>
+      <translation>¿Desea actualizar el firmware del instrumento? No apague el instrumento durante la actualización.</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
-      <translation type="unfinished">The Tervalin® methods have been updated.</translation>
+      <translation>Los métodos Tervalin® se han actualizado.</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_usbdisconn_info_508</source>
-      <translation type="unfinished">The USB flash drive was disconnected. The update was not completed.</translation>
+      <translation>Se desconectó la memoria USB. La actualización no se completó.</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_noupdatefiles_info_509</source>
-      <translation type="unfinished">No update file was found on the USB flash drive.</translation>
+      <translation>No se encontró ningún archivo de actualización en la memoria USB.</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_multiupdatefiles_info_510</source>
-      <translation type="unfinished">More than one update file was found on the USB flash drive. Keep only one.</translation>
+      <translation>Se encontró más de un archivo de actualización en la memoria USB. Deje solo uno.</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_normversionerror_info_511</source>
-      <translation type="unfinished">The version of the update file is not valid.</translation>
+      <translation>La versión del archivo de actualización no es válida.</translation>
     </message>
     <message>
       <source>vuviz_popup_mtehodbarcode_PopText_67</source>
-      <translation type="unfinished">The same barcode string has been assigned to method %1. Please input a different barcode.</translation>
+      <translation>El mismo código de barras ya está asignado al método %1. Introduzca otro código de barras.</translation>
     </message>
     <message>
       <source>vuviz_lamp_reset_content_PopText_252</source>
-      <translation type="unfinished">Do you want to reset the lamp usage counters? Do this only after the lamp has been replaced.</translation>
+      <translation>¿Desea reiniciar los contadores de uso de la lámpara? Hágalo solo después de sustituir la lámpara.</translation>
     </message>
     <message>
       <source>vuviz_delete_all_history_results_PopText_151</source>
-      <translation type="unfinished">Do you want to delete all results?</translation>
+      <translation>¿Desea borrar todos los resultados?</translation>
     </message>
     <message>
       <source>vuviz_peripheral_printer_text</source>
-      <translation type="unfinished">Printer</translation>
+      <translation>Impresora</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbstick_text</source>
-      <translation type="unfinished">USB flash drive</translation>
+      <translation>Memoria USB</translation>
     </message>
     <message>
       <source>vuviz_peripheral_kovadirect_text</source>
-      <translation type="unfinished">KovaDirect</translation>
+      <translation>KovaDirect</translation>
     </message>
     <message>
       <source>vuviz_peripheral_innerbarcode_text</source>
-      <translation type="unfinished">Internal barcode reader</translation>
+      <translation>Lector cód. interno</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbbarcode_text</source>
-      <translation type="unfinished">USB barcode reader</translation>
+      <translation>Lector cód. USB</translation>
     </message>
     <message>
       <source>vuviz_peripheralcheck_pagetitle_text</source>
-      <translation type="unfinished">Peripheral check</translation>
+      <translation>Periféricos</translation>
     </message>
     <message>
       <source>vuviz_setup_language_text</source>
-      <translation type="unfinished">Language</translation>
+      <translation>Idioma</translation>
     </message>
     <message>
       <source>vuviz_setup_selectlanguage_PopText_282</source>
-      <translation type="unfinished">Select language.</translation>
+      <translation>Seleccione el idioma.</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustment_text</source>
-      <translation type="unfinished">Adjustment</translation>
+      <translation>Ajuste</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustments_text</source>
-      <translation type="unfinished">Adjustments</translation>
+      <translation>Ajustes ópticos</translation>
     </message>
     <message>
       <source>vuviz_kovasetup_tutorial_popup_title_text</source>
-      <translation type="unfinished">Tutorial</translation>
+      <translation>Tutorial</translation>
     </message>
     <message>
       <source>vuviz_kovasetup_tutorial_Poptext_219</source>
-      <translation type="unfinished">Do you want to start the tutorial?</translation>
+      <translation>¿Desea iniciar el tutorial?</translation>
     </message>
     <message>
       <source>vuviz_tutorial_perform_photometric_measurement_PopText_220</source>
-      <translation type="unfinished">Perform a photometric measurement. Tap Photometric on the home screen.</translation>
+      <translation>Realice una medición fotométrica. Pulse Fotometría en la pantalla de inicio.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_select_wavelength_Poptext_221</source>
-      <translation type="unfinished">Select the wavelength.</translation>
+      <translation>Seleccione la longitud de onda.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_click_start_button_PopText_222</source>
-      <translation type="unfinished">Tap the Start button.</translation>
+      <translation>Pulse el botón Iniciar.</translation>
     </message>
     <message>
       <source>vuviz_exit_tutorial_popup_title_text</source>
-      <translation type="unfinished">Exit tutorial</translation>
+      <translation>Salir del tutorial</translation>
     </message>
     <message>
       <source>vuviz_exit_tutorial_PopText_500</source>
-      <translation type="unfinished">Do you want to exit the tutorial?</translation>
+      <translation>¿Desea salir del tutorial?</translation>
     </message>
     <message>
       <source>vuviz_popup_repeat_text</source>
-      <translation type="unfinished">Repeat</translation>
+      <translation>Repetir</translation>
     </message>
     <message>
       <source>vuviz_popup_exit_text</source>
-      <translation type="unfinished">Exit</translation>
+      <translation>Salir</translation>
     </message>
     <message>
       <source>vuviz_end_of_kovasetup_tutorial_popup_title_text</source>
-      <translation type="unfinished">End of tutorial</translation>
+      <translation>Fin del tutorial</translation>
     </message>
     <message>
       <source>vuviz_end_of_kovasetup_tutorial_popup_content_PopText_224</source>
-      <translation type="unfinished">You have completed the tutorial.</translation>
+      <translation>Ha completado el tutorial.</translation>
     </message>
     <message>
       <source>vuviz_popupdelwavelengthtitle_text</source>
-      <translation type="unfinished">Delete wavelength</translation>
+      <translation>Borrar longitud de onda</translation>
     </message>
     <message>
       <source>vuviz_popupdelwavelengthcontent_text</source>
-      <translation type="unfinished">Do you want to delete the wavelength?</translation>
+      <translation>¿Desea borrar la longitud de onda?</translation>
     </message>
     <message>
       <source>vuviz_popupduplicatedwavelengthtitle_PopText_245</source>
-      <translation type="unfinished">Duplicated wavelength</translation>
+      <translation>Longitud de onda duplicada</translation>
     </message>
     <message>
       <source>vuviz_popupduplicatedwavelengthcontent_PopText_246</source>
-      <translation type="unfinished">The same wavelength value has already been used for test point %1.</translation>
+      <translation>El mismo valor de longitud de onda ya se ha usado para el punto de test %1.</translation>
     </message>
     <message>
       <source>vuviz_spectro_aox_title</source>
-      <translation type="unfinished">AOX</translation>
+      <translation>AOX</translation>
     </message>
     <message>
       <source>vuviz_spectro_aluminium_title</source>
-      <translation type="unfinished">Aluminium</translation>
+      <translation>Aluminio</translation>
     </message>
     <message>
       <source>vuviz_spectro_ammonia_free_title</source>
-      <translation type="unfinished">Ammonia, free</translation>
+      <translation>Amoníaco libre</translation>
     </message>
     <message>
       <source>vuviz_spectro_ammonium_title</source>
-      <translation type="unfinished">Ammonium</translation>
+      <translation>Amonio</translation>
     </message>
     <message>
       <source>vuviz_spectro_antimony_title</source>
-      <translation type="unfinished">Antimony</translation>
+      <translation>Antimonio</translation>
     </message>
     <message>
       <source>vuviz_spectro_arsenic_title</source>
-      <translation type="unfinished">Arsenic</translation>
+      <translation>Arsénico</translation>
     </message>
     <message>
       <source>vuviz_spectro_bod_title</source>
-      <translation type="unfinished">BOD</translation>
+      <translation>DBO</translation>
     </message>
     <message>
       <source>vuviz_spectro_lead_title</source>
-      <translation type="unfinished">Lead</translation>
+      <translation>Plomo</translation>
     </message>
     <message>
       <source>vuviz_spectro_boron_title</source>
-      <translation type="unfinished">Boron</translation>
+      <translation>Boro</translation>
     </message>
     <message>
       <source>vuviz_spectro_bromine_title</source>
-      <translation type="unfinished">Bromine</translation>
+      <translation>Bromo</translation>
     </message>
     <message>
       <source>vuviz_spectro_bromate_title</source>
-      <translation type="unfinished">Bromate</translation>
+      <translation>Bromato</translation>
     </message>
     <message>
       <source>vuviz_spectro_bromate_lr_title</source>
-      <translation type="unfinished">Bromate LR</translation>
+      <translation>Bromato LR</translation>
     </message>
     <message>
       <source>vuviz_spectro_bromate_ulr_title</source>
-      <translation type="unfinished">Bromate ULR</translation>
+      <translation>Bromato ULR</translation>
     </message>
     <message>
       <source>vuviz_spectro_cod_title</source>
-      <translation type="unfinished">COD</translation>
+      <translation>DQO</translation>
     </message>
     <message>
       <source>vuviz_spectro_cod_hg_free_title</source>
-      <translation type="unfinished">COD Hg-free</translation>
+      <translation>DQO sin Hg</translation>
     </message>
     <message>
       <source>vuviz_spectro_cod_seawater_title</source>
-      <translation type="unfinished">COD seawater</translation>
+      <translation>DQO agua de mar</translation>
     </message>
     <message>
       <source>vuviz_spectro_cadmium_title</source>
-      <translation type="unfinished">Cadmium</translation>
+      <translation>Cadmio</translation>
     </message>
     <message>
       <source>vuviz_spectro_calcium_title</source>
-      <translation type="unfinished">Calcium</translation>
+      <translation>Calcio</translation>
     </message>
     <message>
       <source>vuviz_spectro_chlorine_title</source>
-      <translation type="unfinished">Chlorine</translation>
+      <translation>Cloro</translation>
     </message>
     <message>
       <source>vuviz_spectro_chlorine_dioxide_title</source>
-      <translation type="unfinished">Chlorine dioxide</translation>
+      <translation>Dióxido de cloro</translation>
     </message>
     <message>
       <source>vuviz_spectro_chloride_title</source>
-      <translation type="unfinished">Chloride</translation>
+      <translation>Cloruro</translation>
     </message>
     <message>
       <source>vuviz_spectro_chromium_baths_title</source>
-      <translation type="unfinished">Chromium baths</translation>
+      <translation>Baños de cromo</translation>
     </message>
     <message>
       <source>vuviz_spectro_chromate_title</source>
-      <translation type="unfinished">Chromate</translation>
+      <translation>Cromato</translation>
     </message>
     <message>
       <source>vuviz_spectro_cobalt_title</source>
-      <translation type="unfinished">Cobalt</translation>
+      <translation>Cobalto</translation>
     </message>
     <message>
       <source>vuviz_spectro_cyanide_title</source>
-      <translation type="unfinished">Cyanide</translation>
+      <translation>Cianuro</translation>
     </message>
     <message>
       <source>vuviz_spectro_cyanuric_acid_title</source>
-      <translation type="unfinished">Cyanuric acid</translation>
+      <translation>Ácido cianúrico</translation>
     </message>
     <message>
       <source>vuviz_spectro_iron_title</source>
-      <translation type="unfinished">Iron</translation>
+      <translation>Hierro</translation>
     </message>
     <message>
       <source>vuviz_spectro_volatile_organic_acids_title</source>
-      <translation type="unfinished">Volatile organic acids</translation>
+      <translation>Ácidos orgánicos volátiles</translation>
     </message>
     <message>
       <source>vuviz_spectro_fluoride_title</source>
-      <translation type="unfinished">Fluoride</translation>
+      <translation>Fluoruro</translation>
     </message>
     <message>
       <source>vuviz_spectro_formaldehyde_title</source>
-      <translation type="unfinished">Formaldehyde</translation>
+      <translation>Formaldehído</translation>
     </message>
     <message>
       <source>vuviz_spectro_total_hardness_title</source>
-      <translation type="unfinished">Total hardness</translation>
+      <translation>Dureza total</translation>
     </message>
     <message>
       <source>vuviz_spectro_gold_title</source>
-      <translation type="unfinished">Gold</translation>
+      <translation>Oro</translation>
     </message>
     <message>
       <source>vuviz_spectro_hydrazine_title</source>
-      <translation type="unfinished">Hydrazine</translation>
+      <translation>Hidrazina</translation>
     </message>
     <message>
       <source>vuviz_spectro_iodine_title</source>
-      <translation type="unfinished">Iodine</translation>
+      <translation>Yodo</translation>
     </message>
     <message>
       <source>vuviz_spectro_iodine_color_number_340_title</source>
-      <translation type="unfinished">Iodine color number 340</translation>
+      <translation>Índice de color de yodo 340</translation>
     </message>
     <message>
       <source>vuviz_spectro_iodine_color_number_445_title</source>
-      <translation type="unfinished">Iodine color number 445</translation>
+      <translation>Índice de color de yodo 445</translation>
     </message>
     <message>
       <source>vuviz_spectro_potassium_title</source>
-      <translation type="unfinished">Potassium</translation>
+      <translation>Potasio</translation>
     </message>
     <message>
       <source>vuviz_spectro_copper_title</source>
-      <translation type="unfinished">Copper</translation>
+      <translation>Cobre</translation>
     </message>
     <message>
       <source>vuviz_spectro_copper_baths_title</source>
-      <translation type="unfinished">Copper baths</translation>
+      <translation>Baños de cobre</translation>
     </message>
     <message>
       <source>vuviz_spectro_magnesium_title</source>
-      <translation type="unfinished">Magnesium</translation>
+      <translation>Magnesio</translation>
     </message>
     <message>
       <source>vuviz_spectro_manganese_title</source>
-      <translation type="unfinished">Manganese</translation>
+      <translation>Manganeso</translation>
     </message>
     <message>
       <source>vuviz_spectro_molybdenum_title</source>
-      <translation type="unfinished">Molybdenum</translation>
+      <translation>Molibdeno</translation>
     </message>
     <message>
       <source>vuviz_spectro_monochloramine_title</source>
-      <translation type="unfinished">Monochloramine</translation>
+      <translation>Monocloramina</translation>
     </message>
     <message>
       <source>vuviz_spectro_sodium_fertilizer_title</source>
-      <translation type="unfinished">Sodium (fertilizer)</translation>
+      <translation>Sodio (fertilizante)</translation>
     </message>
     <message>
       <source>vuviz_spectro_nickel_title</source>
-      <translation type="unfinished">Nickel</translation>
+      <translation>Níquel</translation>
     </message>
     <message>
       <source>vuviz_spectro_nickel_baths_title</source>
-      <translation type="unfinished">Nickel baths</translation>
+      <translation>Baños de níquel</translation>
     </message>
     <message>
       <source>vuviz_spectro_nitrate_title</source>
-      <translation type="unfinished">Nitrate</translation>
+      <translation>Nitrato</translation>
     </message>
     <message>
       <source>vuviz_spectro_nitrate_seawater_title</source>
-      <translation type="unfinished">Nitrate seawater</translation>
+      <translation>Nitrato agua de mar</translation>
     </message>
     <message>
       <source>vuviz_spectro_nitrate_uv_title</source>
-      <translation type="unfinished">Nitrate UV</translation>
+      <translation>Nitrato UV</translation>
     </message>
     <message>
       <source>vuviz_spectro_nitrite_title</source>
-      <translation type="unfinished">Nitrite</translation>
+      <translation>Nitrito</translation>
     </message>
     <message>
       <source>vuviz_spectro_ozone_title</source>
-      <translation type="unfinished">Ozone</translation>
+      <translation>Ozono</translation>
     </message>
     <message>
       <source>vuviz_spectro_palladium_title</source>
-      <translation type="unfinished">Palladium</translation>
+      <translation>Paladio</translation>
     </message>
     <message>
       <source>vuviz_spectro_phenol_title</source>
-      <translation type="unfinished">Phenol</translation>
+      <translation>Fenol</translation>
     </message>
     <message>
       <source>vuviz_spectro_phosphate_title</source>
-      <translation type="unfinished">Phosphate</translation>
+      <translation>Fosfato</translation>
     </message>
     <message>
       <source>vuviz_spectro_platinum_title</source>
-      <translation type="unfinished">Platinum</translation>
+      <translation>Platino</translation>
     </message>
     <message>
       <source>vuviz_spectro_mercury_title</source>
-      <translation type="unfinished">Mercury</translation>
+      <translation>Mercurio</translation>
     </message>
     <message>
       <source>vuviz_spectro_residual_hardness_title</source>
-      <translation type="unfinished">Residual hardness</translation>
+      <translation>Dureza residual</translation>
     </message>
     <message>
       <source>vuviz_spectro_sac_254_title</source>
-      <translation type="unfinished">SAC 254</translation>
+      <translation>SAC 254</translation>
     </message>
     <message>
       <source>vuviz_spectro_sac_436_title</source>
-      <translation type="unfinished">SAC 436</translation>
+      <translation>SAC 436</translation>
     </message>
     <message>
       <source>vuviz_spectro_sac_µ254_title</source>
-      <translation type="unfinished">SAC µ254</translation>
+      <translation>SAC µ254</translation>
     </message>
     <message>
       <source>vuviz_spectro_oxygen_title</source>
-      <translation type="unfinished">Oxygen</translation>
+      <translation>Oxígeno</translation>
     </message>
     <message>
       <source>vuviz_spectro_oxygen_scavengers_title</source>
-      <translation type="unfinished">Oxygen scavengers</translation>
+      <translation>Secuestrantes de oxígeno</translation>
     </message>
     <message>
       <source>vuviz_spectro_silver_title</source>
-      <translation type="unfinished">Silver</translation>
+      <translation>Plata</translation>
     </message>
     <message>
       <source>vuviz_spectro_silicate_title</source>
-      <translation type="unfinished">Silicate</translation>
+      <translation>Silicato</translation>
     </message>
     <message>
       <source>vuviz_spectro_nitrogen_title</source>
-      <translation type="unfinished">Nitrogen</translation>
+      <translation>Nitrógeno</translation>
     </message>
     <message>
       <source>vuviz_spectro_sulfate_title</source>
-      <translation type="unfinished">Sulfate</translation>
+      <translation>Sulfato</translation>
     </message>
     <message>
       <source>vuviz_spectro_sulfide_title</source>
-      <translation type="unfinished">Sulfide</translation>
+      <translation>Sulfuro</translation>
     </message>
     <message>
       <source>vuviz_spectro_sulfite_title</source>
-      <translation type="unfinished">Sulfite</translation>
+      <translation>Sulfito</translation>
     </message>
     <message>
       <source>vuviz_spectro_suspended_solids_title</source>
-      <translation type="unfinished">Suspended solids</translation>
+      <translation>Sólidos en suspensión</translation>
     </message>
     <message>
       <source>vuviz_spectro_acid_capacity_title</source>
-      <translation type="unfinished">Acid capacity</translation>
+      <translation>Capacidad ácida</translation>
     </message>
     <message>
       <source>vuviz_spectro_toc_title</source>
-      <translation type="unfinished">TOC</translation>
+      <translation>COT</translation>
     </message>
     <message>
       <source>vuviz_spectro_surfactants_anionic_title</source>
-      <translation type="unfinished">Surfactants, anionic</translation>
+      <translation>Tensioactivos aniónicos</translation>
     </message>
     <message>
       <source>vuviz_spectro_surfactants_cationic_title</source>
-      <translation type="unfinished">Surfactants, cationic</translation>
+      <translation>Tensioactivos catiónicos</translation>
     </message>
     <message>
       <source>vuviz_spectro_surfactants_nonionic_title</source>
-      <translation type="unfinished">Surfactants, nonionic</translation>
+      <translation>Tensioactivos no iónicos</translation>
     </message>
     <message>
       <source>vuviz_spectro_turbidity_title</source>
-      <translation type="unfinished">Turbidity</translation>
+      <translation>Turbidez</translation>
     </message>
     <message>
       <source>vuviz_spectro_hydrogen_peroxide_title</source>
-      <translation type="unfinished">Hydrogen peroxide</translation>
+      <translation>Peróxido de hidrógeno</translation>
     </message>
     <message>
       <source>vuviz_spectro_zinc_title</source>
-      <translation type="unfinished">Zinc</translation>
+      <translation>Zinc</translation>
     </message>
     <message>
       <source>vuviz_spectro_tin_title</source>
-      <translation type="unfinished">Tin</translation>
+      <translation>Estaño</translation>
     </message>
     <message>
       <source>vuviz_spectro_ph_title</source>
-      <translation type="unfinished">pH</translation>
+      <translation>pH</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_title</source>
-      <translation type="unfinished">Dark current adjustment</translation>
+      <translation>Ajuste de corriente oscura</translation>
     </message>
     <message>
       <source>vuviz_adjust_systembaseline_title</source>
-      <translation type="unfinished">System baseline adjustment</translation>
+      <translation>Ajuste de línea base del sistema</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_ok_text</source>
-      <translation type="unfinished">Dark current values have been updated.</translation>
+      <translation>Se han actualizado los valores de corriente oscura.</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_fail_text</source>
-      <translation type="unfinished">Try again. If the problem persists, contact your authorized service representative.</translation>
+      <translation>Inténtelo de nuevo. Si el problema persiste, contacte con su servicio técnico autorizado.</translation>
     </message>
     <message>
       <source>vuviz_adjust_darkcurrent_stop_text</source>
-      <translation type="unfinished">The process was stopped. The stored dark current values could not be updated.</translation>
+      <translation>Se detuvo el proceso. No se pudieron actualizar los valores de corriente oscura guardados.</translation>
     </message>
     <message>
       <source>vuviz_adjust_systembaseline_ok_text</source>
-      <translation type="unfinished">System baseline values have been updated.</translation>
+      <translation>Se han actualizado los valores de línea base del sistema.</translation>
     </message>
     <message>
       <source>vuviz_adjust_systembaseline_fail_text</source>
-      <translation type="unfinished">Try again. If the problem persists, contact your authorized service representative.</translation>
+      <translation>Inténtelo de nuevo. Si el problema persiste, contacte con su servicio técnico autorizado.</translation>
     </message>
     <message>
       <source>vuviz_info_validation_in_progress_title</source>
-      <translation type="unfinished">Verifying update file...</translation>
+      <translation>Verificando archivo de actualización...</translation>
     </message>
     <message>
       <source>vuviz_info_validation_success_title</source>
-      <translation type="unfinished">Verification successful. The instrument restarts.</translation>
+      <translation>Verificación correcta. El instrumento se reinicia.</translation>
     </message>
     <message>
       <source>vuviz_info_validation_fail_title</source>
-      <translation type="unfinished">Verification failed.</translation>
+      <translation>Verificación fallida.</translation>
     </message>
     <message>
       <source>helpText_188_methodName</source>
-      <translation type="unfinished">Name of the method, as shown in the method list.</translation>
+      <translation>Nombre del método, tal como aparece en la lista de métodos.</translation>
     </message>
     <message>
       <source>helpText_213_favoritePosition</source>
-      <translation type="unfinished">Position of the method in the favorites list (none: not a favorite).</translation>
+      <translation>Posición del método en la lista de favoritos (ninguno: no es favorito).</translation>
     </message>
     <message>
       <source>helpText_274_position</source>
-      <translation type="unfinished">Position of the method in the method list.</translation>
+      <translation>Posición del método en la lista de métodos.</translation>
     </message>
     <message>
       <source>helpText_152_printOut</source>
-      <translation type="unfinished">Printout of the results after the measurement: none, short or long.</translation>
+      <translation>Impresión de los resultados tras la medición: ninguna, corta o larga.</translation>
     </message>
     <message>
       <source>helpText_008_exportToUsb</source>
-      <translation type="unfinished">Export of the results to the USB flash drive after the measurement.</translation>
+      <translation>Exportación de los resultados a la memoria USB tras la medición.</translation>
     </message>
     <message>
       <source>helpText_163_exportKovaDirect</source>
-      <translation type="unfinished">Export of the results to KovaDirect after the measurement.</translation>
+      <translation>Exportación de los resultados a KovaDirect tras la medición.</translation>
     </message>
     <message>
       <source>helpText_009_sampleID</source>
-      <translation type="unfinished">Sample identification: none, fixed or variable (asked before each sample).</translation>
+      <translation>Identificación de la muestra: ninguna, fija o variable (se solicita antes de cada muestra).</translation>
     </message>
     <message>
       <source>helpText_013_id</source>
-      <translation type="unfinished">Identification text of the sample.</translation>
+      <translation>Texto de identificación de la muestra.</translation>
     </message>
     <message>
       <source>helpText_010_methodBarcode</source>
-      <translation type="unfinished">Barcode that starts this method when it is scanned.</translation>
+      <translation>Código de barras que inicia este método al escanearlo.</translation>
     </message>
     <message>
       <source>helpText_011_pathLength</source>
-      <translation type="unfinished">Path length of the cuvette: detected automatically or fixed.</translation>
+      <translation>Paso óptico de la cubeta: detectado automáticamente o fijo.</translation>
     </message>
     <message>
       <source>helpText_275_pathLengthFixed</source>
-      <translation type="unfinished">Path length used when the path length is fixed.</translation>
+      <translation>Paso óptico utilizado cuando el paso óptico es fijo.</translation>
     </message>
     <message>
       <source>helpText_014_photometricUnit</source>
-      <translation type="unfinished">Unit of the results: absorbance, transmittance or both.</translation>
+      <translation>Unidad de los resultados: absorbancia, transmitancia o ambas.</translation>
     </message>
     <message>
       <source>helpText_017_promptForWavelengths</source>
-      <translation type="unfinished">Ask for the wavelengths before each measurement.</translation>
+      <translation>Solicitar las longitudes de onda antes de cada medición.</translation>
     </message>
     <message>
       <source>helpText_015_waveLengths</source>
-      <translation type="unfinished">Number of wavelengths to measure (1 to 5).</translation>
+      <translation>Número de longitudes de onda a medir (1 a 5).</translation>
     </message>
     <message>
       <source>helpText_276_waveLength1</source>
-      <translation type="unfinished">Wavelength 1 of the measurement in nm.</translation>
+      <translation>Longitud de onda 1 de la medición en nm.</translation>
     </message>
     <message>
       <source>helpText_277_waveLength2</source>
-      <translation type="unfinished">Wavelength 2 of the measurement in nm.</translation>
+      <translation>Longitud de onda 2 de la medición en nm.</translation>
     </message>
     <message>
       <source>helpText_278_waveLength3</source>
-      <translation type="unfinished">Wavelength 3 of the measurement in nm.</translation>
+      <translation>Longitud de onda 3 de la medición en nm.</translation>
     </message>
     <message>
       <source>helpText_279_waveLength4</source>
-      <translation type="unfinished">Wavelength 4 of the measurement in nm.</translation>
+      <translation>Longitud de onda 4 de la medición en nm.</translation>
     </message>
     <message>
       <source>helpText_280_waveLength5</source>
-      <translation type="unfinished">Wavelength 5 of the measurement in nm.</translation>
+      <translation>Longitud de onda 5 de la medición en nm.</translation>
     </message>
     <message>
       <source>helpText_189_photometricBackgroundCorr</source>
-      <translation type="unfinished">Subtract the absorbance at a background wavelength from every result.</translation>
+      <translation>Restar de cada resultado la absorbancia a una longitud de onda de fondo.</translation>
     </message>
     <message>
       <source>helpText_160_lamda_corr</source>
-      <translation type="unfinished">Wavelength of the background correction.</translation>
+      <translation>Longitud de onda de la corrección de fondo.</translation>
     </message>
     <message>
       <source>helpText_043_decimals_A</source>
-      <translation type="unfinished">Number of decimals of absorbance results.</translation>
+      <translation>Número de decimales de los resultados de absorbancia.</translation>
     </message>
     <message>
       <source>helpText_190_decimals_T</source>
-      <translation type="unfinished">Number of decimals of transmittance results.</translation>
+      <translation>Número de decimales de los resultados de transmitancia.</translation>
     </message>
     <message>
       <source>helpText_019_minWaveLength</source>
-      <translation type="unfinished">Lowest wavelength of the scan.</translation>
+      <translation>Longitud de onda más baja del barrido.</translation>
     </message>
     <message>
       <source>helpText_020_maxWaveLength</source>
-      <translation type="unfinished">Highest wavelength of the scan.</translation>
+      <translation>Longitud de onda más alta del barrido.</translation>
     </message>
     <message>
       <source>helpText_021_scanSpeed</source>
-      <translation type="unfinished">Speed of the scan: low, medium or high.</translation>
+      <translation>Velocidad del barrido: baja, media o alta.</translation>
     </message>
     <message>
       <source>helpText_191_step_nm</source>
-      <translation type="unfinished">Distance between two measured points of the scan in nm.</translation>
+      <translation>Distancia entre dos puntos medidos del barrido en nm.</translation>
     </message>
     <message>
       <source>helpText_022_scanUnit</source>
-      <translation type="unfinished">Unit of the scan: absorbance or transmittance.</translation>
+      <translation>Unidad del barrido: absorbancia o transmitancia.</translation>
     </message>
     <message>
       <source>helpText_023_peaksValleys</source>
-      <translation type="unfinished">Detection of peaks, valleys, both or none.</translation>
+      <translation>Detección de picos, valles, ambos o ninguno.</translation>
     </message>
     <message>
       <source>helpText_024_sensitivity</source>
-      <translation type="unfinished">Sensitivity of the peak and valley detection.</translation>
+      <translation>Sensibilidad de la detección de picos y valles.</translation>
     </message>
     <message>
       <source>helpText_025_threshold</source>
-      <translation type="unfinished">Smallest absorbance that counts as a peak or valley.</translation>
+      <translation>Absorbancia mínima que cuenta como pico o valle.</translation>
     </message>
     <message>
       <source>helpText_026_prominence</source>
-      <translation type="unfinished">How far a peak or valley must stand out from its surroundings.</translation>
+      <translation>Cuánto debe destacar un pico o valle de su entorno.</translation>
     </message>
     <message>
       <source>helpText_027_detectMin</source>
-      <translation type="unfinished">Lowest wavelength of the peak and valley detection.</translation>
+      <translation>Longitud de onda más baja de la detección de picos y valles.</translation>
     </message>
     <message>
       <source>helpText_028_dectectMax</source>
-      <translation type="unfinished">Highest wavelength of the peak and valley detection.</translation>
+      <translation>Longitud de onda más alta de la detección de picos y valles.</translation>
     </message>
     <message>
       <source>helpText_233_normParhLength</source>
-      <translation type="unfinished">Path length to which the results are normalized.</translation>
+      <translation>Paso óptico al que se normalizan los resultados.</translation>
     </message>
     <message>
       <source>helpText_038_quantificationName</source>
-      <translation type="unfinished">Name of the result.</translation>
+      <translation>Nombre del resultado.</translation>
     </message>
     <message>
       <source>helpText_039_quantificationUnit</source>
-      <translation type="unfinished">Unit of the result.</translation>
+      <translation>Unidad del resultado.</translation>
     </message>
     <message>
       <source>helpText_059_quantificationnumberOfResults</source>
-      <translation type="unfinished">Number of results calculated per sample (1 to 4).</translation>
+      <translation>Número de resultados calculados por muestra (1 a 4).</translation>
     </message>
     <message>
       <source>helpText_192_quantificationCalculation</source>
-      <translation type="unfinished">Calculation of the result: formula or calibration curve.</translation>
+      <translation>Cálculo del resultado: fórmula o curva de calibrado.</translation>
     </message>
     <message>
       <source>helpText_281_fwUpdate</source>
-      <translation type="unfinished">Update the firmware from the USB flash drive.</translation>
+      <translation>Actualizar el firmware desde la memoria USB.</translation>
     </message>
     <message>
       <source>helpText_282_language</source>
-      <translation type="unfinished">Language of the user interface.</translation>
+      <translation>Idioma de la interfaz de usuario.</translation>
     </message>
     <message>
       <source>helpText_283_colorResultLimits</source>
-      <translation type="unfinished">Check the color results against lower and upper limits.</translation>
+      <translation>Comprobar los resultados de color frente a los límites inferior y superior.</translation>
     </message>
     <message>
       <source>helpText_077_colorScale</source>
-      <translation type="unfinished">Color scale on which the color is determined.</translation>
+      <translation>Escala de color en la que se determina el color.</translation>
     </message>
     <message>
       <source>helpText_284_colorLowerlimit</source>
-      <translation type="unfinished">Lower limit of the color result.</translation>
+      <translation>Límite inferior del resultado de color.</translation>
     </message>
     <message>
       <source>helpText_285_colorUpperlimit</source>
-      <translation type="unfinished">Upper limit of the color result.</translation>
+      <translation>Límite superior del resultado de color.</translation>
     </message>
     <message>
       <source>helpText_287_sampleWeigtht</source>
-      <translation type="unfinished">Weight of the sample in g.</translation>
+      <translation>Peso de la muestra en g.</translation>
     </message>
     <message>
       <source>helpText_288_colorIlluminant</source>
-      <translation type="unfinished">Standard illuminant of the color calculation.</translation>
+      <translation>Iluminante estándar del cálculo de color.</translation>
     </message>
     <message>
       <source>helpText_289_colorObserver</source>
-      <translation type="unfinished">Standard observer of the color calculation: 2° or 10°.</translation>
+      <translation>Observador estándar del cálculo de color: 2° o 10°.</translation>
     </message>
     <message>
       <source>helpText_290_colorStep</source>
-      <translation type="unfinished">Wavelength step of the color measurement.</translation>
+      <translation>Paso de longitud de onda de la medición de color.</translation>
     </message>
     <message>
       <source>helpText_291_colorWavelengthRange</source>
-      <translation type="unfinished">Wavelength range of the color measurement.</translation>
+      <translation>Rango de longitudes de onda de la medición de color.</translation>
     </message>
     <message>
       <source>helpText_292_colorMinWavelength</source>
-      <translation type="unfinished">Lowest wavelength of the color measurement.</translation>
+      <translation>Longitud de onda más baja de la medición de color.</translation>
     </message>
     <message>
       <source>helpText_293_colorMaxWavelength</source>
-      <translation type="unfinished">Highest wavelength of the color measurement.</translation>
+      <translation>Longitud de onda más alta de la medición de color.</translation>
     </message>
     <message>
       <source>helpText_294_colorDilutionfactor</source>
-      <translation type="unfinished">Dilution factor of the sample.</translation>
+      <translation>Factor de dilución de la muestra.</translation>
     </message>
     <message>
       <source>helpText_295_coloraStep</source>
-      <translation type="unfinished">Step of the a value.</translation>
+      <translation>Paso del valor a.</translation>
     </message>
     <message>
       <source>helpText_296_colorUnit</source>
-      <translation type="unfinished">Unit of the color result.</translation>
+      <translation>Unidad del resultado de color.</translation>
     </message>
     <message>
       <source>helpText_297_colorRdsHelpText</source>
-      <translation type="unfinished">Refractometric dry substance of the sample in %.</translation>
+      <translation>Sustancia seca refractométrica de la muestra en %.</translation>
     </message>
     <message>
       <source>helpText_298_colorNormalizationfactor</source>
-      <translation type="unfinished">Factor by which the color result is normalized.</translation>
+      <translation>Factor con el que se normaliza el resultado de color.</translation>
     </message>
     <message>
       <source>helpText_299_spectroDilution</source>
-      <translation type="unfinished">Dilution of the sample.</translation>
+      <translation>Dilución de la muestra.</translation>
     </message>
     <message>
       <source>helpText_300_spectroDifferentiation</source>
-      <translation type="unfinished">Result form of the analyte.</translation>
+      <translation>Forma del analito en que se expresa el resultado.</translation>
     </message>
     <message>
       <source>helpText_301_spectroDilutionFactor</source>
-      <translation type="unfinished">Dilution factor of the sample.</translation>
+      <translation>Factor de dilución de la muestra.</translation>
     </message>
     <message>
       <source>helpText_302_spectroUnit</source>
-      <translation type="unfinished">Unit of the result.</translation>
+      <translation>Unidad del resultado.</translation>
     </message>
     <message>
       <source>helpText_303_spectroTurbidityCorrection</source>
-      <translation type="unfinished">Correct the result for the turbidity of the sample.</translation>
+      <translation>Corregir el resultado según la turbidez de la muestra.</translation>
     </message>
     <message>
       <source>helpText_304_selectLanguage</source>
-      <translation type="unfinished">Select the language of the user interface.</translation>
+      <translation>Seleccione el idioma de la interfaz de usuario.</translation>
     </message>
     <message>
       <source>helpText_083_dateFormat</source>
-      <translation type="unfinished">Format in which dates are shown.</translation>
+      <translation>Formato en que se muestran las fechas.</translation>
     </message>
     <message>
       <source>helpText_084_timeFormat</source>
-      <translation type="unfinished">Format in which times are shown: 24 h or am/pm.</translation>
+      <translation>Formato en que se muestran las horas: 24 h o am/pm.</translation>
     </message>
     <message>
       <source>helpText_085_dateOrTime</source>
-      <translation type="unfinished">Set the date and time of the instrument.</translation>
+      <translation>Ajustar la fecha y la hora del instrumento.</translation>
     </message>
     <message>
       <source>helpText_086_audioSignal</source>
-      <translation type="unfinished">Sound a signal on key presses and at the end of a measurement.</translation>
+      <translation>Emitir una señal al pulsar teclas y al final de una medición.</translation>
     </message>
     <message>
       <source>helpText_087_routineMode</source>
-      <translation type="unfinished">In routine mode methods can be started but not changed.</translation>
+      <translation>En modo rutina, los métodos se pueden iniciar pero no modificar.</translation>
     </message>
     <message>
       <source>helpText_088_promptForBlank</source>
-      <translation type="unfinished">Ask for a new blank before each measurement.</translation>
+      <translation>Solicitar un nuevo blanco antes de cada medición.</translation>
     </message>
     <message>
       <source>helpText_006_kovaDirectWarning</source>
-      <translation type="unfinished">Warn when the results cannot be sent to KovaDirect.</translation>
+      <translation>Avisar cuando los resultados no se puedan enviar a KovaDirect.</translation>
     </message>
     <message>
       <source>helpText_224_lampSleepOnlyForKVIS</source>
-      <translation type="unfinished">Time without measurement after which the lamp is switched off (VIS only).</translation>
+      <translation>Tiempo sin medición tras el cual se apaga la lámpara (solo VIS).</translation>
     </message>
     <message>
       <source>helpText_094_lampUsageHours</source>
-      <translation type="unfinished">Hours the lamp has been switched on.</translation>
+      <translation>Horas que la lámpara ha estado encendida.</translation>
     </message>
     <message>
       <source>helpText_095_lampUsageFlashs</source>
-      <translation type="unfinished">Number of flashes of the lamp.</translation>
+      <translation>Número de destellos de la lámpara.</translation>
     </message>
     <message>
       <source>helpText_096_snrInstrument</source>
-      <translation type="unfinished">Serial number of the instrument.</translation>
+      <translation>Número de serie del instrumento.</translation>
     </message>
     <message>
       <source>helpText_097_fwInstrument</source>
-      <translation type="unfinished">Firmware version of the instrument.</translation>
+      <translation>Versión de firmware del instrumento.</translation>
     </message>
     <message>
       <source>helpText_098_tervalinVersion</source>
-      <translation type="unfinished">Version of the Tervalin® method data.</translation>
+      <translation>Versión de los datos de métodos Tervalin®.</translation>
     </message>
     <message>
       <source>helpText_099_snrOptical</source>
-      <translation type="unfinished">Serial number of the optical unit.</translation>
+      <translation>Número de serie de la unidad óptica.</translation>
     </message>
     <message>
       <source>helpText_100_fwOpticalUnit</source>
-      <translation type="unfinished">Firmware version of the optical unit.</translation>
+      <translation>Versión de firmware de la unidad óptica.</translation>
     </message>
     <message>
       <source>helpText_101_osVersion</source>
-      <translation type="unfinished">Version of the operating system.</translation>
+      <translation>Versión del sistema operativo.</translation>
     </message>
     <message>
       <source>helpText_102_idMainboard</source>
-      <translation type="unfinished">Identification of the mainboard.</translation>
+      <translation>Identificación de la placa base.</translation>
     </message>
     <message>
       <source>helpText_103_cpuVersion</source>
-      <translation type="unfinished">Version of the processor.</translation>
+      <translation>Versión del procesador.</translation>
     </message>
     <message>
       <source>helpText_106_export</source>
-      <translation type="unfinished">Export the system information to the USB flash drive.</translation>
+      <translation>Exportar la información del sistema a la memoria USB.</translation>
     </message>
     <message>
       <source>helpText_225_lampReset</source>
-      <translation type="unfinished">Reset the lamp usage counters after a lamp replacement.</translation>
+      <translation>Reiniciar los contadores de uso tras sustituir la lámpara.</translation>
     </message>
     <message>
       <source>helpText_250_adjustment</source>
-      <translation type="unfinished">Adjust dark current and system baseline of the instrument.</translation>
+      <translation>Ajustar la corriente oscura y la línea base del sistema del instrumento.</translation>
     </message>
     <message>
       <source>helpText_089_day</source>
-      <translation type="unfinished">Day of the month.</translation>
+      <translation>Día del mes.</translation>
     </message>
     <message>
       <source>helpText_090_month</source>
-      <translation type="unfinished">Month of the year.</translation>
+      <translation>Mes del año.</translation>
     </message>
     <message>
       <source>helpText_091_year</source>
-      <translation type="unfinished">Year.</translation>
+      <translation>Año.</translation>
     </message>
     <message>
       <source>helpText_092_hour</source>
-      <translation type="unfinished">Hour of the day.</translation>
+      <translation>Hora del día.</translation>
     </message>
     <message>
       <source>helpText_093_minute</source>
-      <translation type="unfinished">Minute of the hour.</translation>
+      <translation>Minuto de la hora.</translation>
     </message>
     <message>
       <source>helpText_305_refMaterialID</source>
-      <translation type="unfinished">Identification of the reference material.</translation>
+      <translation>Identificación del material de referencia.</translation>
     </message>
     <message>
       <source>helpText_306_lastPerformed</source>
-      <translation type="unfinished">Date on which the test was last performed.</translation>
+      <translation>Fecha en que se realizó el test por última vez.</translation>
     </message>
     <message>
       <source>helpText_307_refWavelength</source>
-      <translation type="unfinished">Reference wavelength of the test.</translation>
+      <translation>Longitud de onda de referencia del test.</translation>
     </message>
     <message>
       <source>helpText_308_certificateID</source>
-      <translation type="unfinished">Identification of the certificate of the reference material.</translation>
+      <translation>Identificación del certificado del material de referencia.</translation>
     </message>
     <message>
       <source>helpText_309_waveLength</source>
-      <translation type="unfinished">Wavelength of the test.</translation>
+      <translation>Longitud de onda del test.</translation>
     </message>
     <message>
       <source>helpText_310_calibUncertainty</source>
-      <translation type="unfinished">Calibration uncertainty of the reference material.</translation>
+      <translation>Incertidumbre de calibración del material de referencia.</translation>
     </message>
     <message>
       <source>helpText_311_testMedia</source>
-      <translation type="unfinished">Medium used for the test.</translation>
+      <translation>Medio utilizado para el test.</translation>
     </message>
     <message>
       <source>helpText_312_unit</source>
-      <translation type="unfinished">Unit of the test results.</translation>
+      <translation>Unidad de los resultados del test.</translation>
     </message>
     <message>
       <source>helpText_313_duration</source>
-      <translation type="unfinished">Duration of the test.</translation>
+      <translation>Duración del test.</translation>
     </message>
     <message>
       <source>helpText_314_interval</source>
-      <translation type="unfinished">Time between two measurements of the test.</translation>
+      <translation>Tiempo entre dos mediciones del test.</translation>
     </message>
     <message>
       <source>helpText_315_limit</source>
-      <translation type="unfinished">Largest deviation at which the test passes.</translation>
+      <translation>Desviación máxima con la que se supera el test.</translation>
     </message>
     <message>
       <source>helpText_316_expiryDate</source>
-      <translation type="unfinished">Expiry date of the reference material.</translation>
+      <translation>Fecha de caducidad del material de referencia.</translation>
     </message>
     <message>
       <source>helpText_317_lotNumber</source>
-      <translation type="unfinished">Lot number of the reference material.</translation>
+      <translation>Número de lote del material de referencia.</translation>
     </message>
     <message>
       <source>helpText_318_refValue</source>
-      <translation type="unfinished">Reference value of the reference material.</translation>
+      <translation>Valor de referencia del material de referencia.</translation>
     </message>
     <message>
       <source>helpText_319_desiredAbs</source>
-      <translation type="unfinished">Absorbance the test expects.</translation>
+      <translation>Absorbancia que espera el test.</translation>
     </message>
     <message>
       <source>helpText_320_tolerance</source>
-      <translation type="unfinished">Tolerance of the test.</translation>
+      <translation>Tolerancia del test.</translation>
     </message>
     <message>
       <source>helpText_321_colorresultHighLimit</source>
-      <translation type="unfinished">Upper limit of the color result.</translation>
+      <translation>Límite superior del resultado de color.</translation>
     </message>
     <message>
       <source>helpText_322_colorresultLowLimit</source>
-      <translation type="unfinished">Lower limit of the color result.</translation>
+      <translation>Límite inferior del resultado de color.</translation>
     </message>
     <message>
       <source>stringFileds_000_appControlTitle</source>
-      <translation type="unfinished">Control panel</translation>
+      <translation>Panel de control</translation>
     </message>
     <message>
       <source>stringFileds_000_photometricAppText</source>
-      <translation type="unfinished">Photometric</translation>
+      <translation>Fotometría</translation>
     </message>
     <message>
       <source>stringFileds_000_scanAppText</source>
-      <translation type="unfinished">Scan</translation>
+      <translation>Scan</translation>
     </message>
     <message>
       <source>stringFileds_000_favoritesAppText</source>
-      <translation type="unfinished">Favorites</translation>
+      <translation>Favoritos</translation>
     </message>
     <message>
       <source>stringFileds_000_quantificationAppText</source>
-      <translation type="unfinished">Quantification</translation>
+      <translation>Cuantificación</translation>
     </message>
     <message>
       <source>stringFileds_000_colorAppText</source>
-      <translation type="unfinished">Color</translation>
+      <translation>Color</translation>
     </message>
     <message>
       <source>stringFileds_000_setupSettingsText</source>
-      <translation type="unfinished">Settings</translation>
+      <translation>Ajustes</translation>
     </message>
     <message>
       <source>stringFileds_000_setupLanuageText</source>
-      <translation type="unfinished">Language</translation>
+      <translation>Idioma</translation>
     </message>
     <message>
       <source>stringFileds_000_setupAdjustmentText</source>
-      <translation type="unfinished">Adjustment</translation>
+      <translation>Ajuste</translation>
     </message>
     <message>
       <source>stringFileds_000_setupTervalinText</source>
-      <translation type="unfinished">Tervalin®</translation>
+      <translation>Tervalin®</translation>
     </message>
     <message>
       <source>stringFileds_000_setupDiagnosticsText</source>
-      <translation type="unfinished">Diagnostics</translation>
+      <translation>Diagnóstico</translation>
     </message>
     <message>
       <source>stringFileds_000_setupToolboxText</source>
-      <translation type="unfinished">Toolbox</translation>
+      <translation>Herramientas</translation>
     </message>
     <message>
       <source>stringFileds_000_setupFactoryResetText</source>
-      <translation type="unfinished">Factory reset</translation>
+      <translation>Reset de fábrica</translation>
     </message>
     <message>
       <source>stringFileds_000_setupfwupdateText</source>
-      <translation type="unfinished">Firmware update</translation>
+      <translation>Actualizar firmware</translation>
     </message>
     <message>
       <source>stringFileds_000_setuptervalinupdateText</source>
-      <translation type="unfinished">Tervalin® update</translation>
+      <translation>Actualización Tervalin®</translation>
     </message>
     <message>
       <source>stringFileds_000_setupqdserviceText</source>
-      <translation type="unfinished">QD-Service</translation>
+      <translation>QD-Service</translation>
     </message>
     <message>
       <source>stringFileds_000_setuptutorialText</source>
-      <translation type="unfinished">Tutorial</translation>
+      <translation>Tutorial</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPeripheralCheck</source>
-      <translation type="unfinished">Peripheral check</translation>
+      <translation>Periféricos</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPrinterCheck</source>
-      <translation type="unfinished">Printer check</translation>
+      <translation>Impresora</translation>
     </message>
     <message>
       <source>stringFileds_000_diagnosticsPerformanceTest</source>
-      <translation type="unfinished">Performance test</translation>
+      <translation>Test rendim.</translation>
     </message>
     <message>
       <source>stringFileds_000_setupTitle</source>
-      <translation type="unfinished">Setup</translation>
+      <translation>Configuración</translation>
     </message>
     <message>
       <source>stringFileds_000_toolboxTitle</source>
-      <translation type="unfinished">Toolbox</translation>
+      <translation>Herramientas</translation>
     </message>
     <message>
       <source>stringFileds_000_methodlistEditColName</source>
-      <translation type="unfinished">Edit</translation>
+      <translation>Edit.</translation>
     </message>
     <message>
       <source>stringFileds_000_mflistMName</source>
-      <translation type="unfinished">Method name</translation>
+      <translation>Nombre del método</translation>
     </message>
     <message>
       <source>stringFileds_000_mflistStartTxt</source>
-      <translation type="unfinished">Start</translation>
+      <translation>Inic.</translation>
     </message>
     <message>
       <source>stringFileds_000_favoritelistTypeTxt</source>
-      <translation type="unfinished">Type</translation>
+      <translation>Tipo</translation>
     </message>
     <message>
       <source>error_01_errUnexpected</source>
-      <translation type="unfinished">Unexpected</translation>
+      <translation>Inesperado</translation>
     </message>
     <message>
       <source>error_02_errDisplayBacklight</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_03_errConnectionFailure</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_04_errFilterDiscPostion</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_05_errGratingPosition</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_06_errWavelengthCheck</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_07_errFinalInspectionConnection</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_08_errEnergyCheck</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_09_errDarkCurrentCheck</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_10_errCellInvalidCommand</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_11_errSysBaseline</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_12_errCellCommunicationNoNewValues</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_13_errMeasureTimeout</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_14_errMeasureCellWrongState</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_15_errMeasureInvalidRange</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_16_errMeasureCellBootloader</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_17_errPeripheralIOCTL</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_18_errEeprom</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_19_errUserAborted</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_20_errGraphWrongState</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_21_errGraphResultRackUnavailable</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_22_errGraphMaxNumDPExceeded</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_23_errGraphMaxNumMarksExceeded</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_24_errGraphWrongChannelID</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_25_errGraphUnitNotSupported</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_26_errGraphInvalidPoint</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_27_errGraphOutOfMem</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_28_errGardnerStandardsNotFound</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_29_errResultNoResult</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_30_errResultInvalidDPContainer</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_31_errResultInvalidDPIndex</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_32_errResultInvalidState</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_33_errMFMissing</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_34_errPCConnectPhysicalConnUnavail</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_35_errPCConnectSessionNotActive</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_36_errPCConnectWrite</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_37_errOSVersionNotCompatible</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_38_errFWVersionNotCompatible</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_39_errSendScanBlank</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_40_errSystemInfo</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_41_errCellWrongState</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_42_errReportFileGeneration</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_43_errJob</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_44_errCannotStopMeasure</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_45_errCannotSuspendMeasure</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_46_errCannotResumeMeasure</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_47_errIgnoreCommand</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_48_errFile</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_49_errSendScanSingleWL</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_50_errSwitchDisc</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_51_errSingleModeEnergyScanParamsSetting</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_52_errConnectionTimeOut</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_53_errSystem</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>error_54_errwarning</source>
-      <translation type="unfinished">Warning</translation>
+      <translation>Advertencia</translation>
     </message>
     <message>
       <source>error_formula_errwarning_PopText_253</source>
-      <translation type="unfinished">Formula format should be corrected.</translation>
+      <translation>Debe corregirse el formato de la fórmula.</translation>
     </message>
     <message>
       <source>vuviz_method_selection_title</source>
-      <translation type="unfinished">Method selection</translation>
+      <translation>Elegir método</translation>
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation type="unfinished">Scan the 2D barcode of the test kit.</translation>
+      <translation>Escanee el código de barras 2D del kit de test.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>
-      <translation type="unfinished">Hardware error</translation>
+      <translation>Error de hardware</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1103_system_error</source>
-      <translation type="unfinished">System error</translation>
+      <translation>Error del sistema</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1104_error_handling_info</source>
-      <translation type="unfinished"> Restart the instrument. If the problem persists, contact service.</translation>
+      <translation> Reinicie el instrumento. Si el problema persiste, contacte con el servicio técnico.</translation>
     </message>
     <message>
       <source>vuviz_1003_absorbance_mean_num</source>
-      <translation type="unfinished">Absorbance Mean (n=%1)</translation>
+      <translation>Media de absorbancia (n=%1)</translation>
     </message>
     <message>
       <source>vuviz_1004_check_sample_compartment_title</source>
-      <translation type="unfinished">Check sample compartment</translation>
+      <translation>Compruebe el compartimento de muestras</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1005_check_sample_PopText_2</source>
-      <translation type="unfinished">Ensure that nothing blocks the light beam, and the lid is closed.</translation>
+      <translation>Asegúrese de que nada bloquee el haz de luz y de que la tapa esté cerrada.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1006_quant_popup_check_datapoints_label</source>
-      <translation type="unfinished">Check the data points of the curve.</translation>
+      <translation>Compruebe los puntos de datos de la curva.</translation>
     </message>
     <message>
       <source>vuviz_1007_tutorial_start_a_method_by_1d_barcode_page_title_text</source>
-      <translation type="unfinished">Start by barcode</translation>
+      <translation>Iniciar con código de barras</translation>
     </message>
     <message>
       <source>vuviz_1008_tutorial_start_a_method_by_1d_barcode_page_content_text</source>
-      <translation type="unfinished">Scan the barcode of a method with the USB barcode reader to start it.</translation>
+      <translation>Escanee el código de barras de un método con el lector de códigos USB para iniciarlo.</translation>
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation type="unfinished">Choose your sample weight</translation>
+      <translation>Elija el peso de la muestra</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
-      <translation type="unfinished">Insert reference sample %1</translation>
+      <translation>Inserte la muestra de referencia %1</translation>
     </message>
     <message>
       <source>vuviz_1011_reference_sample_text</source>
-      <translation type="unfinished">Reference sample</translation>
+      <translation>Muestra de referencia</translation>
     </message>
     <message>
       <source>vuviz_1017_general_text</source>
-      <translation type="unfinished">General</translation>
+      <translation>General</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1018_measure_and_overwrite_text</source>
-      <translation type="unfinished">Measure and overwrite</translation>
+      <translation>Medir y sobrescribir</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1019_measure_and_calculate_mean_text</source>
-      <translation type="unfinished">Measure and calculate mean</translation>
+      <translation>Medir y calcular la media</translation>
     </message>
     <message>
       <source>vuviz_1022_service_history_text</source>
-      <translation type="unfinished">Service history</translation>
+      <translation>Hist. servicio</translation>
     </message>
     <message>
       <source>vuviz_1023_service_text</source>
-      <translation type="unfinished">Service</translation>
+      <translation>Servicio</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1027_long_format_text</source>
-      <translation type="unfinished">Long format</translation>
+      <translation>Formato largo</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1028_short_format_text</source>
-      <translation type="unfinished">Short format</translation>
+      <translation>Formato corto</translation>
     </message>
     <message>
       <source>vuviz_1029_test_history_text</source>
-      <translation type="unfinished">Test history</translation>
+      <translation>Historial de tests</translation>
     </message>
     <message>
       <source>vuviz_1034_sample_factors_label</source>
-      <translation type="unfinished">Sample factors</translation>
+      <translation>Factores de muestra</translation>
     </message>
     <message>
       <source>vuviz_1035_default_label</source>
-      <translation type="unfinished">Default</translation>
+      <translation>Predet.</translation>
     </message>
     <message>
       <source>vuviz_1036_custom_label</source>
-      <translation type="unfinished">Custom</translation>
+      <translation>Propio</translation>
     </message>
     <message>
       <source>vuviz_Printer_WaitStr</source>
-      <translation type="unfinished">Printing... Please wait.</translation>
+      <translation>Imprimiendo... Espere.</translation>
     </message>
     <message>
       <source>factory_reset_title</source>
-      <translation type="unfinished">Factory reset</translation>
+      <translation>Reset de fábrica</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation type="unfinished">All methods, results and settings will be deleted. Do you want to continue?</translation>
+      <translation>Se borrarán todos los métodos, resultados y ajustes. ¿Desea continuar?</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>
-      <translation type="unfinished">Confirm factory reset</translation>
+      <translation>Confirmar restablecimiento</translation>
     </message>
     <message>
       <source>vuviz_common_ref_abs_label</source>
-      <translation type="unfinished">Ref. abs.</translation>
+      <translation>Abs. ref.</translation>
     </message>
     <message>
       <source>vuviz_popup_invalid_durationandinterval_title_label</source>
-      <translation type="unfinished">Invalid duration and interval</translation>
+      <translation>Duración e intervalo no válidos</translation>
     </message>
     <message>
       <source>vuviz_popup_invalid_durationandinterval_content_label</source>
-      <translation type="unfinished">The duration must be a multiple of the interval.</translation>
+      <translation>La duración debe ser un múltiplo del intervalo.</translation>
     </message>
     <message>
       <source>vuviz_common_peak_header_label</source>
-      <translation type="unfinished">Peak</translation>
+      <translation>Pico</translation>
     </message>
     <message>
       <source>vuviz_common_ref_header_label</source>
-      <translation type="unfinished">Ref.</translation>
+      <translation>Ref.</translation>
     </message>
     <message>
       <source>vuviz_common_dev_header_label</source>
-      <translation type="unfinished">Dev.</translation>
+      <translation>Desv.</translation>
     </message>
     <message>
       <source>vuviz_common_abs_header_label</source>
-      <translation type="unfinished">Abs.</translation>
+      <translation>Abs.</translation>
     </message>
     <message>
       <source>vuviz_reference_material_id_label</source>
-      <translation type="unfinished">Reference material ID</translation>
+      <translation>ID mat. referencia</translation>
     </message>
     <message>
       <source>vuviz_certification_id_label</source>
-      <translation type="unfinished">Certificate ID</translation>
+      <translation>ID del certificado</translation>
     </message>
     <message>
       <source>vuviz_deviation_label</source>
-      <translation type="unfinished">Deviation</translation>
+      <translation>Desviación</translation>
     </message>
     <message>
       <source>vuviz_calibration_uncertainty_label</source>
-      <translation type="unfinished">Calibration uncertainty</translation>
+      <translation>Incert. calib.</translation>
     </message>
     <message>
       <source>vuviz_instrument_specification_label</source>
-      <translation type="unfinished">Instrument specification</translation>
+      <translation>Especificación del instrumento</translation>
     </message>
     <message>
       <source>vuviz_ref_abs_label</source>
-      <translation type="unfinished">Ref. Abs.</translation>
+      <translation>Abs. ref.</translation>
     </message>
     <message>
       <source>vuviz_meas_abs_label</source>
-      <translation type="unfinished">Meas. abs.</translation>
+      <translation>Abs. medida</translation>
     </message>
     <message>
       <source>vuviz_photometric_noise_label</source>
-      <translation type="unfinished">Photometric noise</translation>
+      <translation>Ruido fotométrico</translation>
     </message>
     <message>
       <source>vuviz_maximum_deviation_from_zero_label</source>
-      <translation type="unfinished">Max. dev. from zero (%1 – 1000 nm)</translation>
+      <translation>Desv. máx. de cero (%1 – 1000 nm)</translation>
     </message>
     <message>
       <source>vuviz_desired_absorbance_label</source>
-      <translation type="unfinished">Desired absorbance</translation>
+      <translation>Absorbancia deseada</translation>
     </message>
     <message>
       <source>vuviz_actual_absorbance_label</source>
-      <translation type="unfinished">Actual absorbance</translation>
+      <translation>Absorbancia real</translation>
     </message>
     <message>
       <source>vuviz_photometric_drift_label</source>
-      <translation type="unfinished">Photometric drift</translation>
+      <translation>Deriva fotométrica</translation>
     </message>
     <message>
       <source>vuviz_stray_light_label</source>
-      <translation type="unfinished">Stray Light</translation>
+      <translation>Luz parásita</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1001_invalid_formula_title</source>
-      <translation type="unfinished">Invalid formula</translation>
+      <translation>Fórmula no válida</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1002_invalid_formula_PopText_506</source>
-      <translation type="unfinished">The formula is not valid. Correct the formula.</translation>
+      <translation>La fórmula no es válida. Corrija la fórmula.</translation>
     </message>
     <message>
       <source>vuviz_1012_method_list_photo</source>
-      <translation type="unfinished">Photometric</translation>
+      <translation>Fotometría</translation>
     </message>
     <message>
       <source>vuviz_1013_method_list_scan</source>
-      <translation type="unfinished">Scan</translation>
+      <translation>Scan</translation>
     </message>
     <message>
       <source>vuviz_1014_method_list_quantification</source>
-      <translation type="unfinished">Quantification</translation>
+      <translation>Cuantificación</translation>
     </message>
     <message>
       <source>vuviz_1015_method_list_color</source>
-      <translation type="unfinished">Color</translation>
+      <translation>Color</translation>
     </message>
     <message>
       <source>vuviz_1021_performance_tests_text</source>
-      <translation type="unfinished">Performance tests</translation>
+      <translation>Tests de rendimiento</translation>
     </message>
     <message>
       <source>vuviz_1024_date_text</source>
-      <translation type="unfinished">Date</translation>
+      <translation>Fecha</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1026_format_settings_text</source>
-      <translation type="unfinished">Format settings</translation>
+      <translation>Ajustes de formato</translation>
     </message>
     <message>
       <source>vuviz_1030_sugar_colorStr</source>
-      <translation type="unfinished">Sugar color</translation>
+      <translation>Color de azúcar</translation>
     </message>
     <message>
       <source>vuviz_1031_res_name_sugar239_text</source>
-      <translation type="unfinished">Sugar color GS2-9</translation>
+      <translation>Color de azúcar GS2-9</translation>
     </message>
     <message>
       <source>vuviz_1032_res_name_sugar2310_text</source>
-      <translation type="unfinished">Sugar color GS2-10</translation>
+      <translation>Color de azúcar GS2-10</translation>
     </message>
     <message>
       <source>vuviz_1033_res_name_sugar91238_text</source>
-      <translation type="unfinished">Sugar color GS9-8</translation>
+      <translation>Color de azúcar GS9-8</translation>
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation type="unfinished">Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen (APHA, Pt/Co)</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
-      <translation type="unfinished">Detect min.</translation>
+      <translation>Detectar mín.</translation>
     </message>
     <message>
       <source>vuviz_1039_result_detect_max_dot_text</source>
-      <translation type="unfinished">Detect max.</translation>
+      <translation>Detectar máx.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1040_quantAbsorbAndTransm</source>
-      <translation type="unfinished">Wavelengths at which absorbance (A1 to A5) or transmittance (T1 to T5) are measured for the formula.</translation>
+      <translation>Longitudes de onda a las que se miden la absorbancia (A1 a A5) o la transmitancia (T1 a T5) para la fórmula.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1041_constants</source>
-      <translation type="unfinished">Constants (a to j) used in the formula.</translation>
+      <translation>Constantes (a a j) utilizadas en la fórmula.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1042_auxvalues_PopText_72</source>
-      <translation type="unfinished">Auxiliary values (x, y, z) asked for each sample and used in the formula.</translation>
+      <translation>Valores auxiliares (x, y, z) solicitados para cada muestra y utilizados en la fórmula.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1043_formularesults</source>
-      <translation type="unfinished">Results calculated by formulas.</translation>
+      <translation>Resultados calculados mediante fórmulas.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1044_curvename</source>
-      <translation type="unfinished">Name of the result of the calibration curve.</translation>
+      <translation>Nombre del resultado de la curva de calibrado.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1045_curveunit</source>
-      <translation type="unfinished">Unit of the result of the calibration curve.</translation>
+      <translation>Unidad del resultado de la curva de calibrado.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1046_curvemeaswave_PopText_73</source>
-      <translation type="unfinished">Wavelength at which the standards and samples are measured.</translation>
+      <translation>Longitud de onda a la que se miden los patrones y las muestras.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1047_curvereslimits</source>
-      <translation type="unfinished">Check the result against lower and upper limits.</translation>
+      <translation>Comprobar el resultado frente a los límites inferior y superior.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1048_curvelowerlimit</source>
-      <translation type="unfinished">Lower limit of the result.</translation>
+      <translation>Límite inferior del resultado.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1049_curveupperlimit</source>
-      <translation type="unfinished">Upper limit of the result.</translation>
+      <translation>Límite superior del resultado.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1050_calibcurve_PopText_74</source>
-      <translation type="unfinished">Type of the calibration curve: linear, quadratic or cubic.</translation>
+      <translation>Tipo de curva de calibrado: lineal, cuadrática o cúbica.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1051_forcezero_PopText_75</source>
-      <translation type="unfinished">Force the calibration curve through zero.</translation>
+      <translation>Forzar la curva de calibrado por el cero.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1052_curvedataponits</source>
-      <translation type="unfinished">Standards of the calibration curve with their concentrations and absorbances.</translation>
+      <translation>Patrones de la curva de calibrado con sus concentraciones y absorbancias.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1053_performanceprinter</source>
-      <translation type="unfinished">Printout of the performance test results.</translation>
+      <translation>Impresión de los resultados del test de rendimiento.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1054_straylight_wavelength</source>
-      <translation type="unfinished">Wavelength of the stray light test.</translation>
+      <translation>Longitud de onda del test de luz parásita.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1055_drift_wavelength</source>
-      <translation type="unfinished">Wavelength of the drift test.</translation>
+      <translation>Longitud de onda del test de deriva.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1056_photoaccurcy_refvalue</source>
-      <translation type="unfinished">Reference values of the photometric accuracy test.</translation>
+      <translation>Valores de referencia del test de exactitud fotométrica.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1057_noise_wavelength</source>
-      <translation type="unfinished">Wavelength of the noise test.</translation>
+      <translation>Longitud de onda del test de ruido.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1058_perhp_printer</source>
-      <translation type="unfinished">State of the printer connection.</translation>
+      <translation>Estado de la conexión de la impresora.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1059_perhp_usb</source>
-      <translation type="unfinished">State of the USB flash drive.</translation>
+      <translation>Estado de la memoria USB.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1060_perhp_kovadirect</source>
-      <translation type="unfinished">State of the connection to KovaDirect.</translation>
+      <translation>Estado de la conexión con KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1061_perhp_barcode</source>
-      <translation type="unfinished">State of the USB barcode reader.</translation>
+      <translation>Estado del lector de códigos USB.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1062_perhp_tkkit</source>
-      <translation type="unfinished">State of the internal barcode reader for test kits.</translation>
+      <translation>Estado del lector de códigos interno para kits de test.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1063_spectro_sampleid</source>
-      <translation type="unfinished">Sample identification of test kit measurements.</translation>
+      <translation>Identificación de muestra de las mediciones con kits de test.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1064_general_export</source>
-      <translation type="unfinished">Export of the results after the measurement.</translation>
+      <translation>Exportación de los resultados tras la medición.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1065_spectrocitation</source>
-      <translation type="unfinished">Form in which the result is cited.</translation>
+      <translation>Forma en que se expresa el resultado.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1066_photoaccurcy_refwave</source>
-      <translation type="unfinished">Reference wavelength of the test point.</translation>
+      <translation>Longitud de onda de referencia del punto de test.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1067_photoaccurcy_refabs</source>
-      <translation type="unfinished">Reference absorbance of the test point.</translation>
+      <translation>Absorbancia de referencia del punto de test.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1068_quantAandTname</source>
-      <translation type="unfinished">Name of the wavelength.</translation>
+      <translation>Nombre de la longitud de onda.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1069_quantAandTvalue</source>
-      <translation type="unfinished">Wavelength in nm.</translation>
+      <translation>Longitud de onda en nm.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1070_quantauxname</source>
-      <translation type="unfinished">Name of the auxiliary value.</translation>
+      <translation>Nombre del valor auxiliar.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1071_quantauxvalue</source>
-      <translation type="unfinished">Default of the auxiliary value.</translation>
+      <translation>Valor predeterminado del valor auxiliar.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1072_resformula</source>
-      <translation type="unfinished">Formula of the result.</translation>
+      <translation>Fórmula del resultado.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1073_datapointmeas</source>
-      <translation type="unfinished">Measurements per data point.</translation>
+      <translation>Mediciones por punto de datos.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1074_concentration</source>
-      <translation type="unfinished">Concentration of the standard.</translation>
+      <translation>Concentración del patrón.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1075_datapointabsorb</source>
-      <translation type="unfinished">Absorbance of the standard.</translation>
+      <translation>Absorbancia del patrón.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1076_formula_res_name</source>
-      <translation type="unfinished">Name of the result.</translation>
+      <translation>Nombre del resultado.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1077_formula_res_unit</source>
-      <translation type="unfinished">Unit of the result.</translation>
+      <translation>Unidad del resultado.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1078_formula_res_limits</source>
-      <translation type="unfinished">Check the result against lower and upper limits.</translation>
+      <translation>Comprobar el resultado frente a los límites inferior y superior.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1079__formula_res_lowerlimit</source>
-      <translation type="unfinished">Lower limit of the result.</translation>
+      <translation>Límite inferior del resultado.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1080__formula_res_upperlimit</source>
-      <translation type="unfinished">Upper limit of the result.</translation>
+      <translation>Límite superior del resultado.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1081__formula_res_decimal</source>
-      <translation type="unfinished">Number of decimals of the result.</translation>
+      <translation>Número de decimales del resultado.</translation>
     </message>
     <message>
       <source>vuviz_1082_initialOperation</source>
-      <translation type="unfinished">Initial operation</translation>
+      <translation>Puesta en marcha</translation>
     </message>
     <message>
       <source>vuviz_1083_lastService</source>
-      <translation type="unfinished">Last service</translation>
+      <translation>Último servicio</translation>
     </message>
     <message>
       <source>vuviz_1084_serviceLife</source>
-      <translation type="unfinished">Service life</translation>
+      <translation>Intervalo de servicio</translation>
     </message>
     <message>
       <source>vuviz_1085_nextService</source>
-      <translation type="unfinished">Next service</translation>
+      <translation>Próximo servicio</translation>
     </message>
     <message>
       <source>vuviz_1086_reminder</source>
-      <translation type="unfinished">Reminder</translation>
+      <translation>Recordatorio</translation>
     </message>
     <message>
       <source>vuviz_1087_daysBeforeExpiry</source>
-      <translation type="unfinished">Days before expiry</translation>
+      <translation>Días antes venc.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1088_initialOperation</source>
-      <translation type="unfinished">Date of the first operation of the instrument.</translation>
+      <translation>Fecha de la primera puesta en marcha del instrumento.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1089_lastService</source>
-      <translation type="unfinished">Date of the last service.</translation>
+      <translation>Fecha del último servicio.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1090_serviceLife</source>
-      <translation type="unfinished">Days between two services.</translation>
+      <translation>Días entre dos servicios.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1091_nextService</source>
-      <translation type="unfinished">Date on which the next service is due.</translation>
+      <translation>Fecha en que vence el próximo servicio.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1092_reminder</source>
-      <translation type="unfinished">Remind before the service is due.</translation>
+      <translation>Recordar antes de que venza el servicio.</translation>
     </message>
     <message>
       <source>vuviz_helpText_1093_daysBeforeExpiry</source>
-      <translation type="unfinished">Days before the due date on which the reminder appears.</translation>
+      <translation>Días antes del vencimiento en que aparece el recordatorio.</translation>
     </message>
     <message>
       <source>vuviz_1094_serviceSettings_pageTitle</source>
-      <translation type="unfinished">Service settings</translation>
+      <translation>Ajustes de servicio</translation>
     </message>
     <message>
       <source>vuviz_1095_serviceHistory_pageTitle</source>
-      <translation type="unfinished">Service history</translation>
+      <translation>Hist. servicio</translation>
     </message>
     <message>
       <source>vuviz_1128_empty_the_holder_text</source>
-      <translation type="unfinished">Empty the cuvette holder.</translation>
+      <translation>Vacíe el soporte de cubetas.</translation>
     </message>
     <message>
       <source>vuviz_settings_lamp_sleep_mode</source>
-      <translation type="unfinished">Lamp sleep mode</translation>
+      <translation>Modo reposo de lámpara</translation>
     </message>
     <message>
       <source>vuviz_update_title_str</source>
-      <translation type="unfinished">Update</translation>
+      <translation>Actualizar</translation>
     </message>
     <message>
       <source>vuviz_export_successful_PopText_514</source>
-      <translation type="unfinished">The export was successful.</translation>
+      <translation>La exportación se realizó correctamente.</translation>
     </message>
     <message>
       <source>vuviz_abs_max_dev_str</source>
-      <translation type="unfinished">Abs. max. dev.</translation>
+      <translation>Desv. máx. abs.</translation>
     </message>
     <message>
       <source>vuviz_tran_max_dev_str</source>
-      <translation type="unfinished">Transm. max. dev.</translation>
+      <translation>Desv. máx. transm.</translation>
     </message>
     <message>
       <source>vuviz_max_lamda_str</source>
-      <translation type="unfinished">λ max</translation>
+      <translation>λ máx</translation>
     </message>
     <message>
       <source>vuviz_min_lamda_str</source>
-      <translation type="unfinished">λ min</translation>
+      <translation>λ mín</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_expired_text</source>
-      <translation type="unfinished">EXPIRED</translation>
+      <translation>CADUCADO</translation>
     </message>
     <message>
       <source>vuviz_ref_wavelengths_text</source>
-      <translation type="unfinished">Ref.
-wave-
-lengths</translation>
+      <translation>Long.
+de onda
+ref.</translation>
     </message>
     <message>
       <source>vuviz_1129_results_history_text</source>
-      <translation type="unfinished">Results history</translation>
+      <translation>Historial de resultados</translation>
     </message>
     <message>
       <source>vuviz_1130_optical_unit_update_PopText_515</source>
-      <translation type="unfinished">The optical unit firmware is being updated. Do not switch the instrument off.</translation>
+      <translation>Se está actualizando el firmware de la unidad óptica. No apague el instrumento.</translation>
     </message>
     <message>
       <source>vuviz_1131_usb_not_ready_require_PopText_516</source>
-      <translation type="unfinished">USB flash drive is not ready. Wait a few seconds and try again.</translation>
+      <translation>La memoria USB no está lista. Espere unos segundos e inténtelo de nuevo.</translation>
     </message>
     <message>
       <source>vuviz_1132_init_failed_require_restart_PopText_517</source>
-      <translation type="unfinished">Because instrument initialization failed, measurements are not currently possible. Restart the instrument. If the error persists, contact your VELDACOR service representative.</translation>
+      <translation>Debido a que falló la inicialización del instrumento, no es posible medir por ahora. Reinicie el instrumento. Si el error persiste, contacte con su representante de servicio VELDACOR.</translation>
     </message>
     <message>
       <source>vuviz_1133_light_source_run_out_PopText_518</source>
-      <translation type="unfinished">The lamp has reached the end of its lifespan. Replace the lamp immediately. Click 'Continue' to return to the home screen.</translation>
+      <translation>La lámpara ha llegado al final de su vida útil. Sustituya la lámpara de inmediato. Pulse 'Continuar' para volver a la pantalla de inicio.</translation>
     </message>
     <message>
       <source>vuviz_1134_methodlist_refValues_text</source>
-      <translation type="unfinished">Reference values</translation>
+      <translation>Valores de referencia</translation>
     </message>
     <message>
       <source>vuviz_1135_subboarding_fw_updating_text</source>
-      <translation type="unfinished">Updating the optical unit firmware...</translation>
+      <translation>Actualizando el firmware de la unidad óptica...</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation type="unfinished">USB connection</translation>
+      <translation>Conexión USB</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
-      <translation type="unfinished">Lot ID</translation>
+      <translation>ID de lote</translation>
     </message>
     <message>
       <source>vuviz_1138_continue_anyway_button_text</source>
-      <translation type="unfinished">Continue anyway</translation>
+      <translation>Continuar igualmente</translation>
     </message>
     <message>
       <source>vuviz_1139_enter_formula_text</source>
-      <translation type="unfinished">Enter formula</translation>
+      <translation>Introducir fórmula</translation>
     </message>
     <message>
       <source>vuviz_1140_hesk_interrupt_restart_PopText_519</source>
-      <translation type="unfinished">Hesk communication interrupted. Restart the instrument.</translation>
+      <translation>Comunicación con Hesk interrumpida. Reinicie el instrumento.</translation>
     </message>
     <message>
       <source>vuviz_1141_back_home_screen_PopText_520</source>
-      <translation type="unfinished">Return to the home screen to start service.</translation>
+      <translation>Vuelva a la pantalla de inicio para iniciar el servicio.</translation>
     </message>
     <message>
       <source>vuviz_1142_PT_method_name_BF</source>
-      <translation type="unfinished">Baseline flatness</translation>
+      <translation>Planitud línea base</translation>
     </message>
     <message>
       <source>vuviz_1143_PT_method_name_WA</source>
-      <translation type="unfinished">Wavelength accuracy</translation>
+      <translation>Exactitud de λ</translation>
     </message>
     <message>
       <source>vuviz_1144_PT_method_name_PA</source>
-      <translation type="unfinished">Photometric accuracy</translation>
+      <translation>Exactitud fotométrica</translation>
     </message>
     <message>
       <source>vuviz_1145_Concentration_Abbr_text</source>
-      <translation type="unfinished">Conc.</translation>
+      <translation>Conc.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation type="unfinished">%1 days before expiry. More information can be found under Setup &gt; Toolbox &gt; QD-Service &gt; Settings.</translation>
+      <translation>%1 días antes del vencimiento. Encontrará más información en Configuración &gt; Herramientas &gt; QD-Service &gt; Ajustes.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>
-      <translation type="unfinished">Service is due.</translation>
+      <translation>El servicio ha vencido.</translation>
     </message>
     <message>
       <source>vuviz_1098_days_text</source>
-      <translation type="unfinished">days</translation>
+      <translation>días</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1099_opticalunitFwold</source>
-      <translation type="unfinished">The recent instrument firmware update requires updating to the complementary optical unit firmware.</translation>
+      <translation>La reciente actualización del firmware del instrumento requiere actualizar el firmware complementario de la unidad óptica.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1100_instrumentFwold</source>
-      <translation type="unfinished">The recent optical-unit firmware update requires updating to the complementary instrument firmware.</translation>
+      <translation>La reciente actualización del firmware de la unidad óptica requiere actualizar el firmware complementario del instrumento.</translation>
     </message>
     <message>
       <source>vuviz_1101_compatibilitytitle</source>
-      <translation type="unfinished">Firmware compatibility</translation>
+      <translation>Compatibilidad de firmware</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1102_printercheck_108</source>
-      <translation type="unfinished">The printer test page has been printed.</translation>
+      <translation>Se ha impreso la página de prueba de la impresora.</translation>
     </message>
     <message>
       <source>vuviz_1105_overwriting_method_PopTitle</source>
-      <translation type="unfinished">Overwrite method</translation>
+      <translation>Sobrescribir método</translation>
     </message>
     <message>
       <source>vuviz_1106_overwriting_method_PopText_265</source>
-      <translation type="unfinished">Do you want to overwrite method «%1» on position %2 by method «%3» from the USB flash drive?</translation>
+      <translation>¿Desea sobrescribir el método «%1» de la posición %2 con el método «%3» de la memoria USB?</translation>
     </message>
     <message>
       <source>vuviz_1107_enable_data_export_to_KovaDirect_PopText_7</source>
-      <translation type="unfinished">Do you want to enable data export to KovaDirect?
-Connection to KovaDirect will be required.</translation>
+      <translation>¿Desea activar la exportación de datos a KovaDirect?
+Se necesitará una conexión con KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1109_lamp_usage_reset_PopText_251</source>
-      <translation type="unfinished">The lamp usage counters have been reset.</translation>
+      <translation>Se han reiniciado los contadores de uso de la lámpara.</translation>
     </message>
     <message>
       <source>vuviz_1111_connect_to_usb_flash_PopText_116</source>
-      <translation type="unfinished">Connect a USB flash drive with the update file.</translation>
+      <translation>Conecte una memoria USB con el archivo de actualización.</translation>
     </message>
     <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
-      <translation type="unfinished">No method available</translation>
+      <translation>No hay método</translation>
     </message>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
-      <translation type="unfinished">There is no method at this position.</translation>
+      <translation>No hay ningún método en esta posición.</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>
-      <translation type="unfinished">Open</translation>
+      <translation>Abierta</translation>
     </message>
     <message>
       <source>vuviz_1147_Lid_Close_text</source>
-      <translation type="unfinished">Closed</translation>
+      <translation>Cerrada</translation>
     </message>
     <message>
       <source>vuviz_1148_Baseline_adjustment_text</source>
-      <translation type="unfinished">Baseline adjustment</translation>
+      <translation>Ajuste de línea base</translation>
     </message>
     <message>
       <source>vuviz_1149_Lid_status_text</source>
-      <translation type="unfinished">Lid status</translation>
+      <translation>Estado de la tapa</translation>
     </message>
     <message>
       <source>vuviz_1150_Barcode_text</source>
-      <translation type="unfinished">Barcode</translation>
+      <translation>Código de barras</translation>
     </message>
     <message>
       <source>vuviz_1151_Sample_holder_position_text</source>
-      <translation type="unfinished">Sample holder position</translation>
+      <translation>Posición del portamuestras</translation>
     </message>
     <message>
       <source>vuviz_1152_Filter_position_text</source>
-      <translation type="unfinished">Filter position</translation>
+      <translation>Posición del filtro</translation>
     </message>
     <message>
       <source>vuviz_1153_Current_wavelength_text</source>
-      <translation type="unfinished">Current wavelength</translation>
+      <translation>Longitud de onda actual</translation>
     </message>
     <message>
       <source>vuviz_1154_Current_sample_energy_text</source>
-      <translation type="unfinished">Current sample energy</translation>
+      <translation>Energía actual de muestra</translation>
     </message>
     <message>
       <source>vuviz_1155_Current_reference_energy_text</source>
-      <translation type="unfinished">Current reference energy</translation>
+      <translation>Energía actual de referencia</translation>
     </message>
     <message>
       <source>vuviz_1156_Current_gain_text</source>
-      <translation type="unfinished">Current gain</translation>
+      <translation>Ganancia actual</translation>
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation type="unfinished">A critical system or hardware error happened on the instrument.</translation>
+      <translation>Se produjo un error crítico de sistema o de hardware en el instrumento.</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>
-      <translation type="unfinished">Operators</translation>
+      <translation>Operadores</translation>
     </message>
     <message>
       <source>vuviz_1162_downgrade_instrument_text_PopText_530</source>
-      <translation type="unfinished">Because instrument firmware was downgraded, the old methods and results are deleted.</translation>
+      <translation>Debido a que se instaló una versión anterior del firmware, se borran los métodos y resultados antiguos.</translation>
     </message>
     <message>
       <source>vuviz_1163_History_Reach50_text_PopText_531</source>
-      <translation type="unfinished">More than %1 results have been saved. It may slow down device response. Suggest to delete the results.</translation>
+      <translation>Se han guardado más de %1 resultados. Esto puede ralentizar el instrumento. Se recomienda borrar resultados.</translation>
     </message>
     <message>
       <source>vuviz_1164_History_Export_WaitStr</source>
-      <translation type="unfinished">Exporting...  Please wait. Window will close automatically.</translation>
+      <translation>Exportando...  Espere. La ventana se cerrará automáticamente.</translation>
     </message>
     <message>
       <source>vuviz_spectro_analyte_absorbance_text</source>
-      <translation type="unfinished">Analyte absorbance</translation>
+      <translation>Absorbancia del analito</translation>
     </message>
     <message>
       <source>vuviz_1016_method_list_favorites</source>
-      <translation type="unfinished">Favorites</translation>
+      <translation>Favoritos</translation>
     </message>
     <message>
       <source>vuviz_1020_imp_exp_text</source>
-      <translation type="unfinished">Import/Export</translation>
+      <translation>Importar/exportar</translation>
     </message>
     <message>
       <source>vuviz_1025_catalog_text</source>
-      <translation type="unfinished">Catalog</translation>
+      <translation>Catálogo</translation>
     </message>
     <message>
       <source>vuviz_1108_data_unable_transmitted_to_kovadirect_PopText_161</source>
-      <translation type="unfinished">The data could not be sent to KovaDirect.</translation>
+      <translation>No se pudieron enviar los datos a KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1110_cuvette_allowed_perforemance_PopText_239</source>
-      <translation type="unfinished">Only 10 mm cuvettes are allowed for performance tests.</translation>
+      <translation>En los tests de rendimiento solo se admiten cubetas de 10 mm.</translation>
     </message>
     <message>
       <source>vuviz_1113_tervalin_method_update_failed_154</source>
-      <translation type="unfinished">The Tervalin® method update failed.</translation>
+      <translation>Falló la actualización de métodos Tervalin®.</translation>
     </message>
     <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
-      <translation type="unfinished">Lid open</translation>
+      <translation>Tapa abierta</translation>
     </message>
     <message>
       <source>vuviz_1115_lid_detected_open_PopText_502</source>
-      <translation type="unfinished">The lid was opened. Close the lid.</translation>
+      <translation>Se abrió la tapa. Cierre la tapa.</translation>
     </message>
     <message>
       <source>vuviz_1158_KDError_WrongData_text</source>
-      <translation type="unfinished">Wrong data from KovaDirect.</translation>
+      <translation>Datos incorrectos de KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1159_KDError_Busy_text</source>
-      <translation type="unfinished">The instrument is busy.</translation>
+      <translation>El instrumento está ocupado.</translation>
     </message>
     <message>
       <source>vuviz_1160_KDError_WrongState_text</source>
-      <translation type="unfinished">The instrument state does not allow the command.</translation>
+      <translation>El estado del instrumento no permite el comando.</translation>
     </message>
     <message>
       <source>vuviz_absorbance_A0</source>
-      <translation type="unfinished">A₀</translation>
+      <translation>A₀</translation>
     </message>
     <message>
       <source>vuviz_absorbance_A1</source>
-      <translation type="unfinished">A₁</translation>
+      <translation>A₁</translation>
     </message>
     <message>
       <source>vuviz_absorbance_A2</source>
-      <translation type="unfinished">A₂</translation>
+      <translation>A₂</translation>
     </message>
     <message>
       <source>vuviz_absorbance_A3</source>
-      <translation type="unfinished">A₃</translation>
+      <translation>A₃</translation>
     </message>
     <message>
       <source>vuviz_color_enter_sample_weight_str</source>
-      <translation type="unfinished">Enter the sample weight.</translation>
+      <translation>Introduzca el peso de la muestra.</translation>
     </message>
     <message>
       <source>vuviz_colorresult_x_text</source>
-      <translation type="unfinished">x</translation>
+      <translation>x</translation>
     </message>
     <message>
       <source>vuviz_colorresult_y_text</source>
-      <translation type="unfinished">y</translation>
+      <translation>y</translation>
     </message>
     <message>
       <source>vuviz_colorresult_z_text</source>
-      <translation type="unfinished">z</translation>
+      <translation>z</translation>
     </message>
     <message>
       <source>vuviz_common_kova_uv_text</source>
-      <translation type="unfinished">Kova UV</translation>
+      <translation>Kova UV</translation>
     </message>
     <message>
       <source>vuviz_common_limitltatus_footer_label</source>
-      <translation type="unfinished">Limit status</translation>
+      <translation>Estado de límites</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_straylightStr</source>
-      <translation type="unfinished">Stray light</translation>
+      <translation>Luz parásita</translation>
     </message>
     <message>
       <source>vuviz_error_fw_update_file_not_available_title</source>
-      <translation type="unfinished">Firmware update file not available</translation>
+      <translation>Archivo de actualización de firmware no disponible</translation>
     </message>
     <message>
       <source>vuviz_error_usb_stick_not_available_title</source>
-      <translation type="unfinished">USB flash drive not available</translation>
+      <translation>Memoria USB no disponible</translation>
     </message>
     <message>
       <source>vuviz_kd_error_instrument_not_under_expert_mode_title</source>
-      <translation type="unfinished">The instrument is not in expert mode.</translation>
+      <translation>El instrumento no está en modo experto.</translation>
     </message>
     <message>
       <source>vuviz_no_usb_stick_connected_PopText_12</source>
-      <translation type="unfinished">No USB flash drive is connected. Connect a USB flash drive.</translation>
+      <translation>No hay ninguna memoria USB conectada. Conecte una memoria USB.</translation>
     </message>
     <message>
       <source>vuviz_no_usb_stick_connected_title_text</source>
-      <translation type="unfinished">No USB flash drive</translation>
+      <translation>Sin memoria USB</translation>
     </message>
     <message>
       <source>vuviz_popup_curve_nodatapoints_content_text</source>
-      <translation type="unfinished">The curve has no data points.</translation>
+      <translation>La curva no tiene puntos de datos.</translation>
     </message>
     <message>
       <source>vuviz_popup_curve_nodatapoints_title_text</source>
-      <translation type="unfinished">No data points</translation>
+      <translation>Sin puntos de datos</translation>
     </message>
     <message>
       <source>vuviz_popup_fomula_error_text</source>
-      <translation type="unfinished">Formula error</translation>
+      <translation>Error de fórmula</translation>
     </message>
     <message>
       <source>vuviz_popup_updatetk_diffversionerror_info_512</source>
-      <translation type="unfinished">The update file is for a different version.</translation>
+      <translation>El archivo de actualización es de otra versión.</translation>
     </message>
     <message>
       <source>vuviz_result_absorbance_a_text</source>
-      <translation type="unfinished">Absorbance [A]</translation>
+      <translation>Absorbancia [A]</translation>
     </message>
     <message>
       <source>vuviz_result_namenum_label</source>
-      <translation type="unfinished">Result name %1</translation>
+      <translation>Nombre del resultado %1</translation>
     </message>
     <message>
       <source>vuviz_result_spectro_categories_text</source>
-      <translation type="unfinished">Categories</translation>
+      <translation>Categorías</translation>
     </message>
     <message>
       <source>vuviz_result_transmittance_t_text</source>
-      <translation type="unfinished">Transmittance [%T]</translation>
+      <translation>Transmitancia [%T]</translation>
     </message>
     <message>
       <source>vuviz_result_wavelengths_text</source>
-      <translation type="unfinished">Wavelengths</translation>
+      <translation>Longitudes de onda</translation>
     </message>
   </context>
 </TS>
