@@ -4,11 +4,14 @@ import "../Style"
 
 // The results history: the newest stored results (type icon, date and time,
 // name, status mark); a tap opens one. Export writes them all to the USB
-// stick, Delete removes every stored result after a question.
+// stick, Delete removes every stored result after a question. While the
+// results are deleted or exported the buttons are disabled.
 Rectangle {
     id: page
     objectName: "multiResultsHistory"
     property var context
+    // The results are deleted or exported: the buttons wait.
+    readonly property bool idle: context !== undefined && context !== null && !context.isBusy
     readonly property var widths: context && context.columnWidths.length > 0 ? context.columnWidths
                                                                              : [8, 40, 44, 8]
     color: Colors.backgroundColor
@@ -51,7 +54,7 @@ Rectangle {
         objectName: "exportButton"
         x: Layouts.funcbutton_x
         y: 40
-        enabled: page.context !== undefined && page.context !== null && page.context.isUsbMemoryStickConnected
+        enabled: page.idle && page.context.isUsbMemoryStickConnected
         backgroundImage_re: enabled ? Images.functionButton_Export_Normal : Images.functionButton_Export_Disabled
         backgroundImage_pr: Images.functionButton_Export_Pressed
         onClicked: {
@@ -65,7 +68,7 @@ Rectangle {
         objectName: "deleteButton"
         x: Layouts.funcbutton_x
         y: 117
-        enabled: page.context !== undefined && page.context !== null && page.context.isDeleteBtnEnabled
+        enabled: page.idle && page.context.isDeleteBtnEnabled
         backgroundImage_re: enabled ? Images.functionButton_Delete_Normal : Images.functionButton_Delete_Disabled
         backgroundImage_pr: Images.functionButton_Delete_Pressed
         onClicked: page.context.deleteData()
@@ -74,8 +77,9 @@ Rectangle {
         objectName: "homeButton"
         x: Layouts.funcbutton_x
         y: Layouts.funcbutton_ybottom
-        backgroundImage_re: Images.functionButton_Home_Normal
+        enabled: page.idle
+        backgroundImage_re: enabled ? Images.functionButton_Home_Normal : Images.functionButton_Home_Disabled
         backgroundImage_pr: Images.functionButton_Home_Pressed
-        onClicked: if (page.context) page.context.homeBtnClicked()
+        onClicked: page.context.homeBtnClicked()
     }
 }

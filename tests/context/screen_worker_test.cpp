@@ -1,18 +1,21 @@
 // A screen's worker: busy until its answer has run in the receiver's thread,
 // so a screen that enables its buttons from the answer never finds its
-// worker still refusing a job; no answer once the receiver is gone.
+// worker still refusing a job; no answer once the receiver is gone; the
+// owner told when busy() changes.
 
 #include "context/ScreenWorker.h"
 #include "support/qmlrig.h"
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace screenworkertest {
 
@@ -68,4 +71,29 @@ TEST_F(ScreenWorkerJobs, NoAnswerReachesAReceiverThatWent)
     }
     testsupport::settle();
     EXPECT_FALSE(*answered);
+}
+
+TEST_F(ScreenWorkerJobs, TheOwnerIsToldWhenAJobStartsAndWhenItsAnswerRan)
+{
+    QObject receiver;
+    std::vector<bool> told; // busy() at each notice
+    std::vector<bool> inReceiverThread;
+    context::ScreenWorker* shown = nullptr;
+    context::ScreenWorker worker(&receiver, [&] {
+        told.push_back(shown->busy());
+        inReceiverThread.push_back(QThread::currentThread() == receiver.thread());
+    });
+    shown = &worker;
+    bool answered = false;
+    ASSERT_TRUE(worker.start([] {}, [&] { answered = told.size() == 1; }));
+    EXPECT_EQ(told, std::vector<bool>{true}) << "told at the start";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return told.size() == 2; }));
+    EXPECT_TRUE(answered) << "told after the answer";
+    EXPECT_FALSE(told[1]);
+    // A job without an answer: busy until the owner is told it ended.
+    ASSERT_TRUE(worker.start([] {}, nullptr));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return told.size() == 4; }));
+    EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(inReceiverThread, std::vector<bool>(4, true));
+    EXPECT_FALSE(worker.busy());
 }

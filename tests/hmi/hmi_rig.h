@@ -112,13 +112,13 @@ public:
         QTest::keyClick(window(), key);
     }
 
-    // Taps the middle of a visible item.
+    // Taps the middle of the item once it takes the tap: shown, enabled, no
+    // popup over it, the scene settled.
     void tap(const char* objectName)
     {
-        auto* item = qobject_cast<QQuickItem*>(find(objectName));
-        ASSERT_NE(item, nullptr) << objectName;
-        ASSERT_TRUE(item->isVisible()) << objectName;
-        testsupport::tapItem(window(), item);
+        EXPECT_TRUE(
+            testsupport::tapWhenReady(window(), [&] { return qobject_cast<QQuickItem*>(find(objectName)); }))
+            << objectName << " takes no tap";
     }
 
 private:

@@ -68,7 +68,7 @@ void tapSwitch(QQuickWindow* window, const char* name)
     auto* item = testsupport::findObject<QQuickItem>(window, QString::fromLatin1(name));
     ASSERT_NE(item, nullptr) << name;
     const bool before = item->property("checked").toBool();
-    testsupport::tapItem(window, item);
+    ASSERT_TRUE(testsupport::tapWhenReady(window, item)) << name;
     EXPECT_NE(item->property("checked").toBool(), before) << name;
 }
 

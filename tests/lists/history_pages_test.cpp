@@ -49,9 +49,7 @@ TEST_F(ListsPages, HistoryListsOpensExportsAndDeletes)
     screenshot("MultiResultsHistory");
 
     // The third row opens its stored result; back returns to the list.
-    auto* list = qobject_cast<QQuickItem*>(find("row2"));
-    ASSERT_NE(list, nullptr);
-    testsupport::tapItem(window(), list);
+    tap("row2");
     ASSERT_TRUE(waitShown("singleResultHistory"));
     auto* single = qobject_cast<context::SingleResultContext*>(top());
     ASSERT_NE(single, nullptr);
@@ -83,6 +81,33 @@ TEST_F(ListsPages, HistoryListsOpensExportsAndDeletes)
     screenshot("MultiResultsHistory-empty");
 
     // Home takes the page off and goes home.
+    QSignalSpy home(history, &context::MultiHistoryResultsContext::goHome);
+    tap("homeButton");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return home.count() == 1; }, kWaitMs));
+}
+
+TEST_F(ListsPages, TheHistorysButtonsAreDisabledWhileItsWorkerRuns)
+{
+    store({minutesBefore(2), 1, "A"});
+    store({minutesBefore(1), 1, "B"});
+    auto* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    ASSERT_FALSE(history->isBusy());
+    const auto enabled = [&](const char* name) { return find(name)->property("enabled").toBool(); };
+    for (const char* name : {"exportButton", "deleteButton", "homeButton"})
+        EXPECT_TRUE(enabled(name)) << name;
+
+    // The export runs until its answer has been handled: every button waits.
+    history->showExportingPopup();
+    history->exportToUsb();
+    ASSERT_TRUE(history->isBusy());
+    for (const char* name : {"exportButton", "deleteButton", "homeButton"})
+        EXPECT_FALSE(enabled(name)) << name;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return exported().size() == 2 && !history->isBusy(); }, kWaitMs));
+    for (const char* name : {"exportButton", "deleteButton", "homeButton"})
+        EXPECT_TRUE(enabled(name)) << name;
+
+    // Home takes a tap once the export's popup has gone.
     QSignalSpy home(history, &context::MultiHistoryResultsContext::goHome);
     tap("homeButton");
     ASSERT_TRUE(testsupport::waitUntil([&] { return home.count() == 1; }, kWaitMs));

@@ -293,18 +293,12 @@ protected:
         // Into view first: the page shows five rows at a time.
         if (QObject* view = testsupport::findObject(page, QStringLiteral("listView")))
             QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4));
-        testsupport::settle();
-        auto* item = testsupport::findObject<QQuickItem>(page, QStringLiteral("row%1").arg(row));
-        ASSERT_NE(item, nullptr) << row;
-        testsupport::tapItem(rig->window(), item);
+        tapBelow(page, QStringLiteral("row%1").arg(row).toLatin1().constData());
         testsupport::settle();
     }
     void tapOnPage(const char* name)
     {
-        auto* item = testsupport::findObject<QQuickItem>(page, QString::fromLatin1(name));
-        ASSERT_NE(item, nullptr) << name;
-        ASSERT_TRUE(item->isVisible()) << name;
-        testsupport::tapItem(rig->window(), item);
+        tapBelow(page, name);
         testsupport::settle();
     }
     QString shownText(const char* name) const
@@ -347,24 +341,6 @@ protected:
     {
         return testsupport::waitUntil([&] { return rig->find("keyboardInput") == nullptr; });
     }
-    // Taps the visible button of the popup on top that reads the text, and
-    // waits for that popup to go: a popup asked for next must not be taken
-    // for the answered one still on screen.
-    void tapPopupButton(const QString& text)
-    {
-        for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"}) {
-            QPointer<QObject> button = rig->find(name);
-            if (button != nullptr && button->property("visible").toBool() &&
-                button->property("text").toString() == text) {
-                rig->tap(name);
-                testsupport::waitUntil([&] { return button == nullptr || !button->property("visible").toBool(); },
-                                       3000);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << text.toStdString();
-    }
-    using ShownWindow::tapPopupButton;
 
     testsupport::QtMessages messages;
     importexport::component::ImportExportProxyProxyProvider importExportProvider{&handler};

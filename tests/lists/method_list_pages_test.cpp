@@ -244,9 +244,7 @@ TEST_F(ListsPages, WithoutAStickThePromptWaitsForIt)
     rig->tap("exportButton");
     ASSERT_NE(rig->waitFor("usbStickConnectPrompt"), nullptr);
     QObject* prompt = rig->find("usbStickConnectPrompt");
-    auto* back = testsupport::findObject<QQuickItem>(prompt, QStringLiteral("backButton"));
-    ASSERT_NE(back, nullptr);
-    testsupport::tapItem(rig->window(), back);
+    tapBelow(prompt, "backButton");
     testsupport::settle();
     EXPECT_FALSE(list->exportPending());
     EXPECT_TRUE(list->getIsImportOrExportMode()) << "the list stays in its mode";

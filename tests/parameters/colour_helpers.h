@@ -51,21 +51,6 @@ inline KeyboardOffer keyboardOffer(hmitest::HmiRig& rig)
     return offer;
 }
 
-// Taps the last shown button of the OK/Cancel popup on top: the Yes of a
-// question.
-inline void tapLastPopupButton(hmitest::HmiRig& rig)
-{
-    const char* shown = nullptr;
-    for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"}) {
-        QObject* button = rig.find(name);
-        if (button != nullptr && button->property("visible").toBool())
-            shown = name;
-    }
-    ASSERT_NE(shown, nullptr) << "no popup button";
-    rig.tap(shown);
-    testsupport::settle();
-}
-
 // What the printer receives from a print of a parameter screen.
 using printouttest::printedDuring;
 

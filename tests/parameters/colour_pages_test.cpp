@@ -309,7 +309,7 @@ TEST_F(ParametersPages, AColourStartAsksItsValueAndCancelGoesHomeWithTheEdits)
     // Leaving the measurement is asked first: Yes.
     rig->tap("keyboardCancel");
     EXPECT_TRUE(waitForPopup(tr.getPopupLeaveMeasContentStr()));
-    tapLastPopupButton(*rig);
+    tapLastPopupButton();
     EXPECT_TRUE(keyboardClosed());
     EXPECT_TRUE(testsupport::waitUntil([&] { return home.count() == 1; }));
     EXPECT_FALSE(screen->startPending()) << "no run";
@@ -322,7 +322,7 @@ TEST_F(ParametersPages, AColourStartAsksItsValueAndCancelGoesHomeWithTheEdits)
     EXPECT_EQ(keyboardOffer(*rig).text, "30.000");
     rig->tap("keyboardCancel");
     EXPECT_TRUE(waitForPopup(tr.getPopupLeaveMeasContentStr()));
-    tapLastPopupButton(*rig);
+    tapLastPopupButton();
     EXPECT_TRUE(keyboardClosed());
     screen->setColorScaleValue(tr.getEColorScale_sugar91238Str());
     screen->startButtonEvent();
@@ -348,7 +348,7 @@ TEST_F(ParametersPages, TheColourTablesPrintButtonPrintsItsRows)
     auto* button = testsupport::findObject<QQuickItem>(table, QStringLiteral("printButton"));
     ASSERT_NE(button, nullptr);
     const std::string printed =
-        printedDuring(*this, [&] { testsupport::tapItem(rig->window(), button); });
+        printedDuring(*this, [&] { EXPECT_TRUE(testsupport::tapWhenReady(rig->window(), button)); });
     EXPECT_NE(printed.find("Path length Auto        \r\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("Color scale EBC         \r\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("Dilution factor f       \r\n            1.000       \r\n"), std::string::npos)

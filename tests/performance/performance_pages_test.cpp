@@ -46,7 +46,7 @@ protected:
             grid != nullptr ? testsupport::findObject<QQuickItem>(grid, QStringLiteral("printButton")) : nullptr;
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->isEnabled());
-        testsupport::tapItem(rig->window(), button);
+        EXPECT_TRUE(testsupport::tapWhenReady(rig->window(), button));
     }
     // Lets the list's rows be made before the next step covers its page.
     void drawn()

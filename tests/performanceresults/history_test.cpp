@@ -50,9 +50,7 @@ TEST_F(PerformanceResultsPages, ListsTheNewest21AndDeletesEveryPerformanceTest)
     screenshot("MultiPerformanceResultsHistory");
 
     // A row opens its stored result with the row's status; back returns.
-    auto* item = qobject_cast<QQuickItem*>(find("row3"));
-    ASSERT_NE(item, nullptr);
-    testsupport::tapItem(window(), item);
+    tap("row3");
     ASSERT_TRUE(waitShown("singlePerformanceResultHistory"));
     auto* single = qobject_cast<context::SingleTestResultContext*>(top());
     ASSERT_NE(single, nullptr);

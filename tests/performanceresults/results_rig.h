@@ -138,24 +138,6 @@ protected:
         usb->deviceStateChanged({14, "Line_Printer", connected});
         testsupport::settle();
     }
-    // No popup on any interaction level, and none left in the window's
-    // overlay (an answered popup takes taps until it is deleted).
-    bool popupsGone()
-    {
-        return testsupport::waitUntil(
-            [&] {
-                for (const char* layer :
-                     {"interactionLayer200", "interactionLayer300", "interactionLayer330",
-                      "interactionLayer331", "interactionLayer332", "interactionLayer400",
-                      "interactionLayer500", "interactionLayer600", "interactionLayer700"}) {
-                    QObject* loader = find(layer);
-                    if (loader == nullptr || loader->property("item").value<QObject*>() != nullptr)
-                        return false;
-                }
-                return overlayEmpty();
-            },
-            kWaitMs);
-    }
     // Taps print: the waiting popup shows, the run ends (printed or not) and
     // the popup goes.
     void printFromPage(context::SingleTestResultContext& single, bool printed)
@@ -188,7 +170,7 @@ protected:
     void tapOn(const char* page, const char* name)
     {
         ASSERT_TRUE(readyOn(page, name)) << name;
-        testsupport::tapItem(window(), itemOn(page, name));
+        tapBelow(find(page), name);
     }
     bool printEnabled() const { return find("printButton")->property("enabled").toBool(); }
 };

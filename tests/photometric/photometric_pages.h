@@ -36,24 +36,6 @@ protected:
                 ids.push_back(entry.methodId);
         return ids;
     }
-    // The first (or last) shown button of an OK/Cancel popup: the Ok of an
-    // information popup, the Yes of a question.
-    void tapPopupButton(bool last)
-    {
-        const char* shown = nullptr;
-        for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"}) {
-            QObject* button = rig->find(name);
-            if (button != nullptr && button->property("visible").toBool()) {
-                shown = name;
-                if (!last)
-                    break;
-            }
-        }
-        ASSERT_NE(shown, nullptr) << "no popup button";
-        rig->tap(shown);
-        testsupport::settle();
-    }
-    void tapPopupOk() { tapPopupButton(false); }
     core::datetime stampOf(const context::PhotometricParametersContext& screen) const
     {
         return screen.titleHandle().getCopy()->getRecord().m_methodModifiedTime;

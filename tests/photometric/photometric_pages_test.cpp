@@ -228,7 +228,7 @@ TEST_F(PhotometricPages, ABarcodeAnotherMethodCarriesIsRefusedNamingIt)
     EXPECT_TRUE(waitForPopup(tr.getPopupMtehodbarcodeContentStr().arg("Nitrite")));
     screenshot("PhotometricParameters-barcodetaken");
     EXPECT_EQ(screen->methodBarcodeValue(), "OWN-1");
-    tapPopupOk();
+    tapPopupButton();
     QObject* input = rig->waitFor("keyboardInput");
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->property("text").toString(), "B-203") << "reopened with the refused text";
@@ -317,7 +317,7 @@ TEST_F(PhotometricPages, TheWavelengthPromptStoresWhatWasEnteredWhenCancelled)
     rig->tap("keyboardCancel");
     // Leaving the measurement is asked first: Yes.
     EXPECT_TRUE(waitForPopup(tr.getPopupLeaveMeasContentStr()));
-    tapPopupButton(true);
+    tapLastPopupButton();
     EXPECT_TRUE(testsupport::waitUntil([&] { return home.count() == 1; }));
     EXPECT_EQ(stored<method::MF_WavePath>("101").m_wavelength1.toString(), "405.5");
     EXPECT_FALSE(screen->startPending());

@@ -38,10 +38,7 @@ protected:
     {
         QObject* grid = testsupport::findObject(page, QString::fromLatin1(table));
         ASSERT_NE(grid, nullptr) << table;
-        auto* item = testsupport::findObject<QQuickItem>(grid, QString::fromLatin1(name));
-        ASSERT_NE(item, nullptr) << name;
-        ASSERT_TRUE(item->isVisible()) << name;
-        testsupport::tapItem(rig->window(), item);
+        tapBelow(grid, name);
         // A held picture button blocks the page a moment after its release.
         QObject* block = testsupport::findObject(grid, "inputBlock");
         EXPECT_TRUE(testsupport::waitUntil([&] { return block == nullptr || !block->property("visible").toBool(); }));

@@ -53,10 +53,7 @@ protected:
     // Taps the shown item of that name under root.
     void tapOn(QObject* root, const char* name)
     {
-        auto* item = testsupport::findObject<QQuickItem>(root, QString::fromLatin1(name));
-        ASSERT_NE(item, nullptr) << name;
-        ASSERT_TRUE(testsupport::waitUntil([&] { return item->isVisible() && item->isEnabled(); })) << name;
-        testsupport::tapItem(rig->window(), item);
+        tapBelow(root, name);
         testsupport::settle();
     }
     template <typename Screen> Screen* waitForTop()

@@ -117,11 +117,8 @@ protected:
     {
         QObject* table = testsupport::findObject(page, QString::fromLatin1(grid));
         ASSERT_NE(table, nullptr) << grid;
-        auto* item = testsupport::findObject<QQuickItem>(table, QString::fromLatin1(name));
-        ASSERT_NE(item, nullptr) << name;
-        ASSERT_TRUE(item->isVisible()) << name;
         const QPointer<QObject> shownGrid(table);
-        testsupport::tapItem(rig->window(), item);
+        tapBelow(table, name);
         // A picture button of the grid blocks its input until it lets go;
         // the back button takes the grid away.
         EXPECT_TRUE(testsupport::waitUntil([&] { return !shownGrid || !shownGrid->property("inputBlocked").toBool(); }));

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 #include <QQuickItem>
@@ -58,6 +59,59 @@ inline void tapItem(QQuickWindow* window, QQuickItem* item)
         QCoreApplication::sendEvent(window, &event);
     }
     settle();
+}
+
+// The item on top of the window's overlay, where the popups and the
+// keyboard show; null when nothing shows there. An answered popup stays
+// there, modal, until it is deleted an event-loop pass later.
+inline QQuickItem* overlayTop(QQuickWindow* window)
+{
+    QQuickItem* top = nullptr;
+    if (window == nullptr)
+        return top;
+    for (QQuickItem* layer : window->contentItem()->childItems())
+        if (layer->inherits("QQuickOverlay"))
+            for (QQuickItem* child : layer->childItems())
+                if (child->isVisible() && (top == nullptr || child->z() >= top->z()))
+                    top = child;
+    return top;
+}
+
+// Whether a tap on the item reaches it: shown on the window and enabled,
+// and nothing in the overlay over it (it is in the popup on top, or nothing
+// shows there).
+inline bool takesTap(QQuickWindow* window, QQuickItem* item)
+{
+    if (item == nullptr || item->window() != window || !item->isVisible() || !item->isEnabled())
+        return false;
+    QQuickItem* top = overlayTop(window);
+    return top == nullptr || top == item || top->isAncestorOf(item);
+}
+
+// Waits until the item that find answers takes a tap, twice with the scene
+// settled in between, then taps it. False, and nothing tapped, when it never
+// does within the time.
+template <typename Find> bool tapWhenReady(QQuickWindow* window, Find find, int timeoutMs = 60000)
+{
+    QPointer<QQuickItem> item;
+    const bool ready = waitUntil(
+        [&] {
+            if (!takesTap(window, find()))
+                return false;
+            settle();
+            item = find();
+            return takesTap(window, item);
+        },
+        timeoutMs);
+    if (!ready)
+        return false;
+    tapItem(window, item);
+    return true;
+}
+inline bool tapWhenReady(QQuickWindow* window, QQuickItem* target, int timeoutMs = 60000)
+{
+    const QPointer<QQuickItem> guarded(target);
+    return tapWhenReady(window, [&] { return guarded.data(); }, timeoutMs);
 }
 
 // Renders the window until its scene holds still: views make the delegates

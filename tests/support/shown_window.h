@@ -5,6 +5,7 @@
 
 #include "support/qmlrig.h"
 
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -60,33 +61,82 @@ public:
     // Nothing shows in the window's overlay, where the popups and the
     // keyboard show: an answered popup whose page has left its interaction
     // layer stays there, modal, until it is deleted, and takes every tap.
-    bool overlayEmpty() const
+    bool overlayEmpty() const { return overlayTop(window()) == nullptr; }
+    // No popup on any interaction level, and none left in the overlay.
+    bool popupsGone(int timeoutMs = kShownWaitMs)
     {
-        QQuickWindow* shownWindow = window();
-        if (shownWindow == nullptr)
-            return true;
-        for (QQuickItem* layer : shownWindow->contentItem()->childItems())
-            if (layer->inherits("QQuickOverlay"))
-                for (QQuickItem* child : layer->childItems())
-                    if (child->isVisible())
+        return waitUntil(
+            [&] {
+                for (const char* layer :
+                     {"interactionLayer200", "interactionLayer300", "interactionLayer330",
+                      "interactionLayer331", "interactionLayer332", "interactionLayer400",
+                      "interactionLayer500", "interactionLayer600", "interactionLayer700"}) {
+                    QObject* loader = find(layer);
+                    if (loader == nullptr || loader->property("item").value<QObject*>() != nullptr)
                         return false;
-        return true;
+                }
+                return overlayEmpty();
+            },
+            timeoutMs);
     }
     // Taps the one button of the OK/Cancel popup on top.
     void tapPopupButton()
     {
         for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"})
             if (shown(name)) {
-                tap(name);
+                answerPopup(name);
                 return;
             }
         ADD_FAILURE() << "no popup button";
     }
+    // Taps the last shown button of the OK/Cancel popup on top: the Yes of a
+    // question.
+    void tapLastPopupButton()
+    {
+        for (const char* name : {"okCancelButton3", "okCancelButton2", "okCancelButton1"})
+            if (shown(name)) {
+                answerPopup(name);
+                return;
+            }
+        ADD_FAILURE() << "no popup button";
+    }
+    // Taps the shown button of the popup on top that reads the text.
+    void tapPopupButton(const QString& text)
+    {
+        for (const char* name : {"okCancelButton1", "okCancelButton2", "okCancelButton3"}) {
+            QObject* button = find(name);
+            if (button != nullptr && button->property("visible").toBool() &&
+                button->property("text").toString() == text) {
+                answerPopup(name);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    }
+    // Taps the named button of the popup on top and waits for it to go: a
+    // popup asked for next must not be taken for the answered one. The
+    // answered popup may stay in the overlay a moment; tap() waits for it.
+    void answerPopup(const char* name)
+    {
+        QPointer<QObject> button = find(name);
+        tap(name);
+        EXPECT_TRUE(waitUntil([&] { return button == nullptr || !button->property("visible").toBool(); },
+                              kShownWaitMs))
+            << name << " stays";
+    }
+    // Taps the named item once it takes the tap: shown, enabled, no popup
+    // over it, the scene settled.
     void tap(const char* name)
     {
-        auto* item = qobject_cast<QQuickItem*>(find(name));
-        ASSERT_NE(item, nullptr) << name;
-        tapItem(window(), item);
+        EXPECT_TRUE(tapWhenReady(window(), [&] { return qobject_cast<QQuickItem*>(find(name)); }, kShownWaitMs))
+            << name << " takes no tap";
+    }
+    // The same for an item found below root (the page shown, a table).
+    void tapBelow(QObject* root, const char* name)
+    {
+        EXPECT_TRUE(tapWhenReady(
+            window(), [&] { return findObject<QQuickItem>(root, QString::fromLatin1(name)); }, kShownWaitMs))
+            << name << " takes no tap";
     }
 
 protected:

@@ -3,7 +3,8 @@
 // on a worker behind a waiting popup; the page is pushed once they are read.
 // A row opens the stored result; Delete removes every stored normal result
 // after a question; Export writes every listed result to the USB stick.
-// Deleting and exporting run on the worker too, behind their popups.
+// Deleting and exporting run on the worker too, behind their popups; while
+// the worker runs the page's buttons are disabled.
 
 #include "context/ContextBase.h"
 #include "context/HistoryResults.h"
@@ -34,6 +35,7 @@ class MultiHistoryResultsContext : public ContextBase
     Q_PROPERTY(QVariantList columnWidths READ getColumnWidths NOTIFY columnWidthsChanged)
     Q_PROPERTY(bool isUsbMemoryStickConnected READ isUsbMemoryStickConnected WRITE
                    setIsUsbMemoryStickConnected NOTIFY isUsbMemoryStickConnectedChanged)
+    Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
 public:
     // Shows the waiting popup and starts reading; the page is not pushed yet.
     explicit MultiHistoryResultsContext(hmi::ContextManager* contextManager);
@@ -42,7 +44,8 @@ public:
     bool isDeleteBtnEnabled() const;
     // The listed results, newest first, as the rows show them.
     const std::vector<HistoryEntry>& entries() const { return m_entries; }
-    // A job (reading, deleting, exporting) is running.
+    // A job (reading, deleting, exporting) is running (until its answer has
+    // shown it).
     bool isBusy() const { return m_worker.busy(); }
 
     // The history export of the results, in order: export number i+1 before
@@ -62,6 +65,7 @@ Q_SIGNALS:
     void isDeleteBtnEnabledChanged();
     void columnWidthsChanged();
     void isUsbMemoryStickConnectedChanged();
+    void isBusyChanged();
     // The rows are read and the page is on the stack.
     void historyShown();
 
@@ -94,7 +98,8 @@ private:
     bool m_isUsbMemoryStickConnected = false;
     int m_waitingPopup = -1;
     int m_exportPopup = -1;
-    ScreenWorker m_worker{this}; // last: joined before the rest goes
+    // last: joined before the rest goes
+    ScreenWorker m_worker{this, [this] { Q_EMIT isBusyChanged(); }};
 };
 
 } // namespace context

@@ -67,7 +67,8 @@ private:
     std::vector<QString> m_dates; // the shown date texts of m_entries
     std::vector<std::string> m_rackNames;
     int m_waitingPopup = -1;
-    ScreenWorker m_worker{this}; // last: joined before the rest goes
+    // last: joined before the rest goes
+    ScreenWorker m_worker{this, [this] { Q_EMIT isBusyChanged(); }};
 };
 
 } // namespace context

@@ -1,10 +1,13 @@
 #pragma once
 // A screen's work off the GUI thread, one job at a time: the answer runs
 // queued in the receiver's thread (not at all once the receiver is gone).
-// A job with an answer counts as busy until its answer runs, so that what
-// the answer shows and busy() never disagree.
+// A job with an answer (or an owner told of busy changes) counts as busy
+// until its answer runs, so that what the answer shows and busy() never
+// disagree.
 // The destructor asks the job to stop and joins it, so a screen that owns a
 // worker as its last member never outlives its job.
+// The owner may be told when busy() changes (to show it on its page): in the
+// receiver's thread, when a job starts and after its answer has run.
 
 #include <QObject>
 
@@ -18,7 +21,10 @@ namespace context {
 class ScreenWorker
 {
 public:
-    explicit ScreenWorker(QObject* receiver) : m_receiver(receiver) {}
+    explicit ScreenWorker(QObject* receiver, std::function<void()> busyChanged = {})
+        : m_receiver(receiver), m_busyChanged(std::move(busyChanged))
+    {
+    }
     ~ScreenWorker();
     ScreenWorker(const ScreenWorker&) = delete;
     ScreenWorker& operator=(const ScreenWorker&) = delete;
@@ -30,6 +36,7 @@ public:
 
 private:
     QObject* m_receiver; // not owned
+    std::function<void()> m_busyChanged;
     std::thread m_thread;
     // Shared with the queued answer, which may outlive a worker whose
     // receiver is not its owner.

@@ -59,7 +59,6 @@ MultiTestResultsContext::MultiTestResultsContext(hmi::ContextManager* contextMan
             }
             showRows();
             Q_EMIT isDeleteBtnEnabledChanged();
-            Q_EMIT isBusyChanged();
             Q_EMIT resultsRead();
         });
 }
@@ -133,12 +132,10 @@ void MultiTestResultsContext::deleteAnswered(int answer)
             dropDeleted(*deleted, m_entries, m_dates, m_rackNames);
             showRows();
             Q_EMIT isDeleteBtnEnabledChanged();
-            Q_EMIT isBusyChanged();
         });
     if (!started)
         return;
     m_waitingPopup = popups::showWaiting(*this);
-    Q_EMIT isBusyChanged();
 }
 
 } // namespace context

@@ -21,21 +21,26 @@ bool ScreenWorker::start(std::function<void()> work, std::function<void()> answe
     *m_busy = true;
     // The receiver outlives the thread (see the destructor); an answer still
     // queued when it goes is dropped with it.
-    m_thread = std::thread(
-        [receiver = m_receiver, busy = m_busy, work = std::move(work), answer = std::move(answer)] {
-            work();
-            if (!answer) {
+    m_thread = std::thread([receiver = m_receiver, busy = m_busy, changed = m_busyChanged,
+                            work = std::move(work), answer = std::move(answer)] {
+        work();
+        if (!answer && !changed) {
+            *busy = false;
+            return;
+        }
+        QMetaObject::invokeMethod(
+            receiver,
+            [busy, answer, changed] {
                 *busy = false;
-                return;
-            }
-            QMetaObject::invokeMethod(
-                receiver,
-                [busy, answer] {
-                    *busy = false;
+                if (answer)
                     answer();
-                },
-                Qt::QueuedConnection);
-        });
+                if (changed)
+                    changed();
+            },
+            Qt::QueuedConnection);
+    });
+    if (m_busyChanged)
+        m_busyChanged();
     return true;
 }
 
