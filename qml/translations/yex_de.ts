@@ -2452,6 +2452,10 @@ Max.-Wert:%3</translation>
       <translation>Möchten Sie die Gerätefirmware aktualisieren? Schalten Sie das Gerät während des Updates nicht aus.</translation>
     </message>
     <message>
+      <source>vuviz_popup_fwupdate_keep_userdata_text</source>
+      <translation>Benutzerdaten (Methoden, Ergebnisse und Einstellungen) behalten?</translation>
+    </message>
+    <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
       <translation>Die Tervalin®-Methoden wurden aktualisiert.</translation>
     </message>

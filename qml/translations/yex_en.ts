@@ -2452,6 +2452,10 @@ Max.value:%3</translation>
       <translation>Do you want to update the instrument firmware? Do not switch the instrument off during the update.</translation>
     </message>
     <message>
+      <source>vuviz_popup_fwupdate_keep_userdata_text</source>
+      <translation>Keep the user data (methods, results and settings)?</translation>
+    </message>
+    <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
       <translation>The Tervalin® methods have been updated.</translation>
     </message>

@@ -2452,6 +2452,10 @@ Valor máx.:%3</translation>
       <translation>¿Desea actualizar el firmware del instrumento? No apague el instrumento durante la actualización.</translation>
     </message>
     <message>
+      <source>vuviz_popup_fwupdate_keep_userdata_text</source>
+      <translation>¿Conservar los datos de usuario (métodos, resultados y ajustes)?</translation>
+    </message>
+    <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
       <translation>Los métodos Tervalin® se han actualizado.</translation>
     </message>

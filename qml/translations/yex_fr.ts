@@ -2452,6 +2452,10 @@ Valeur max. :%3</translation>
       <translation>Voulez-vous mettre à jour le firmware de l'instrument ? N'éteignez pas l'instrument pendant la mise à jour.</translation>
     </message>
     <message>
+      <source>vuviz_popup_fwupdate_keep_userdata_text</source>
+      <translation>Conserver les données utilisateur (méthodes, résultats et réglages) ?</translation>
+    </message>
+    <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
       <translation>Les méthodes Tervalin® ont été mises à jour.</translation>
     </message>

@@ -2452,6 +2452,10 @@ Nilai maks.: %3</translation>
       <translation>Apakah Anda ingin memperbarui firmware instrumen? Jangan matikan instrumen selama pembaruan.</translation>
     </message>
     <message>
+      <source>vuviz_popup_fwupdate_keep_userdata_text</source>
+      <translation>Simpan data pengguna (metode, hasil, dan setelan)?</translation>
+    </message>
+    <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
       <translation>Metode Tervalin® telah diperbarui.</translation>
     </message>

@@ -2452,6 +2452,10 @@ Valore max.:%3</translation>
       <translation>Aggiornare il firmware dello strumento? Non spegnere lo strumento durante l'aggiornamento.</translation>
     </message>
     <message>
+      <source>vuviz_popup_fwupdate_keep_userdata_text</source>
+      <translation>Conservare i dati utente (metodi, risultati e impostazioni)?</translation>
+    </message>
+    <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
       <translation>I metodi Tervalin® sono stati aggiornati.</translation>
     </message>

@@ -2452,6 +2452,10 @@
       <translation>装置のファームウェアを更新しますか？更新中は装置の電源を切らないでください。</translation>
     </message>
     <message>
+      <source>vuviz_popup_fwupdate_keep_userdata_text</source>
+      <translation>ユーザーデータ（メソッド、結果、設定）を保持しますか？</translation>
+    </message>
+    <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
       <translation>Tervalin® メソッドを更新しました。</translation>
     </message>

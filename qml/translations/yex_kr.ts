@@ -2452,6 +2452,10 @@
       <translation>기기 펌웨어를 업데이트하시겠습니까? 업데이트 중에는 기기 전원을 끄지 마십시오.</translation>
     </message>
     <message>
+      <source>vuviz_popup_fwupdate_keep_userdata_text</source>
+      <translation>사용자 데이터(메소드, 결과 및 설정)를 유지하시겠습니까?</translation>
+    </message>
+    <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
       <translation>Tervalin® 메소드가 업데이트되었습니다.</translation>
     </message>

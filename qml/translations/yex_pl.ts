@@ -2452,6 +2452,10 @@ Wart. maks.:%3</translation>
       <translation>Czy zaktualizować firmware przyrządu? Nie wyłączaj przyrządu podczas aktualizacji.</translation>
     </message>
     <message>
+      <source>vuviz_popup_fwupdate_keep_userdata_text</source>
+      <translation>Zachować dane użytkownika (metody, wyniki i ustawienia)?</translation>
+    </message>
+    <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
       <translation>Metody Tervalin® zostały zaktualizowane.</translation>
     </message>

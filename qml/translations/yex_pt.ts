@@ -2452,6 +2452,10 @@ Valor máx.:%3</translation>
       <translation>Deseja atualizar o firmware do instrumento? Não desligue o instrumento durante a atualização.</translation>
     </message>
     <message>
+      <source>vuviz_popup_fwupdate_keep_userdata_text</source>
+      <translation>Manter os dados do usuário (métodos, resultados e ajustes)?</translation>
+    </message>
+    <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
       <translation>Os métodos Tervalin® foram atualizados.</translation>
     </message>

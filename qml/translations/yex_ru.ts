@@ -2452,6 +2452,10 @@
       <translation>Обновить прошивку прибора? Не выключайте прибор во время обновления.</translation>
     </message>
     <message>
+      <source>vuviz_popup_fwupdate_keep_userdata_text</source>
+      <translation>Сохранить данные пользователя (методы, результаты и настройки)?</translation>
+    </message>
+    <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
       <translation>Методы Tervalin® обновлены.</translation>
     </message>

@@ -2452,6 +2452,10 @@
       <translation>ต้องการอัปเดตเฟิร์มแวร์เครื่องหรือไม่ ห้ามปิดเครื่องระหว่างการอัปเดต</translation>
     </message>
     <message>
+      <source>vuviz_popup_fwupdate_keep_userdata_text</source>
+      <translation>ต้องการเก็บข้อมูลผู้ใช้ (วิธี ผลลัพธ์ และการตั้งค่า) ไว้หรือไม่</translation>
+    </message>
+    <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
       <translation>อัปเดตวิธี Tervalin® แล้ว</translation>
     </message>

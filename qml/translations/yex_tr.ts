@@ -2452,6 +2452,10 @@ Maks. değer: %3</translation>
       <translation>Cihaz yazılımını güncellemek istiyor musunuz? Güncelleme sırasında cihazı kapatmayın.</translation>
     </message>
     <message>
+      <source>vuviz_popup_fwupdate_keep_userdata_text</source>
+      <translation>Kullanıcı verileri (yöntemler, sonuçlar ve ayarlar) korunsun mu?</translation>
+    </message>
+    <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
       <translation>Tervalin® yöntemleri güncellendi.</translation>
     </message>

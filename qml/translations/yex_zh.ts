@@ -2452,6 +2452,10 @@
       <translation>是否更新仪器固件？更新期间请勿关闭仪器。</translation>
     </message>
     <message>
+      <source>vuviz_popup_fwupdate_keep_userdata_text</source>
+      <translation>保留用户数据（方法、结果和设置）？</translation>
+    </message>
+    <message>
       <source>vuviz_popup_updatetk_sucess_info_507</source>
       <translation>Tervalin® 方法已更新。</translation>
     </message>

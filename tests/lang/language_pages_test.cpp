@@ -1,7 +1,7 @@
 // The user interface in each of its other languages: the home screen, the
 // photometric parameter and result pages and a popup, grabbed under
 // screenshots/lang/<code>/ (a text drawn outside its element fails the grab);
-// and the catalogues held to the checks that must pass today.
+// and the catalogues held to every check of the catalogue checker.
 
 #include "photometric/photometric_pages.h"
 #include "photometric/result_helpers.h"
@@ -95,15 +95,14 @@ TEST_P(LanguagePages, HomeParametersResultAndPopup)
 INSTANTIATE_TEST_SUITE_P(Languages, LanguagePages, ::testing::ValuesIn(kLanguages),
                          [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.code); });
 
-// What holds today, before the translations are authored: every key present,
-// none stale, and whatever is translated keeps the English placeholders and
-// markup and draws with the packaged fonts.
-TEST(LanguageCatalogues, HoldEveryKeyWithSoundPlaceholdersMarkupAndGlyphs)
+// Every catalogue holds every key, authored, with the English placeholders
+// and markup, its glossary's terms, one translation per English text and
+// glyphs the packaged fonts draw. (Widths are measured by each page grab.)
+TEST(LanguageCatalogues, AreAuthoredWholeAndPassEveryCheck)
 {
     QProcess process;
     process.start(QString::fromStdString(testsupport::programPath("catalogue-check")),
-                  {"--summary", "--kinds", "missing,stale,placeholder,markup,glyph",
-                   QString::fromStdString(testsupport::sourcePath("qml/translations"))});
+                  {"--summary", QString::fromStdString(testsupport::sourcePath("qml/translations"))});
     ASSERT_TRUE(process.waitForFinished(300000));
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_EQ(process.exitCode(), 0) << qPrintable(out + process.readAllStandardError());

@@ -96,7 +96,7 @@ TEST_F(ServicePages, FirmwareAnotherCompatibleFailsAndPowerOffWorksAgain)
     auto* screen = openFwUpdate(eFirmwareUpdateTypeid_FirmwareUpdateType_Instrument);
     fwUpdateStart();
     ASSERT_TRUE(waitForPopup(tr.getPopupUpdateinstrumentContentStr() + '\n' +
-                             util::NonTranslationStr::getFwUpdateKeepUserDataStr()));
+                             tr.getFwUpdateKeepUserDataStr()));
     screenshot("Setup_FWUpdate-keepUserData");
     tapPopupButton(tr.getBoolNoStr());
 

@@ -83,7 +83,7 @@ TEST(Translator, InstancesPerKindAndErrorTexts)
 
 TEST(Translator, EveryCatalogueHoldsEveryKeyWithTheEnglishPlaceholders)
 {
-    ASSERT_EQ(translator::keyTable().size(), 1136u);
+    ASSERT_EQ(translator::keyTable().size(), 1137u);
     for (int index = 0; index <= static_cast<int>(Language::kMAX); ++index) {
         const auto language = static_cast<Language>(index);
         UVTranslator catalogue(false);
@@ -153,7 +153,7 @@ TEST(TranslatorManager, LoadsEveryTranslatorOfTheKind)
     // The first fails, the second still loads; the answer is false.
     EXPECT_FALSE(manager->loadLanguage(Language::kGerman, true));
     EXPECT_EQ(first->loaded, 0);
-    EXPECT_EQ(second->getMeasurementStr(), QStringLiteral("Measurement"));
+    EXPECT_EQ(second->getMeasurementStr(), QStringLiteral("Messung"));
     EXPECT_EQ(ui->getMeasurementStr(), QStringLiteral("vuviz_measurement_text"));
 
     EXPECT_TRUE(manager->loadLanguage(Language::kEnglish, false));

@@ -18,7 +18,6 @@
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
-#include "util/NonTranslationStr.h"
 #include "util/WatertestMethodFiles.h"
 
 #include <QDate>
@@ -252,7 +251,7 @@ void SetupFWUpdateContext::askKeepUserData()
 {
     const UVTranslator& tr = UVTranslator::current();
     const QString question =
-        tr.getPopupUpdateinstrumentContentStr() + '\n' + util::NonTranslationStr::getFwUpdateKeepUserDataStr();
+        tr.getPopupUpdateinstrumentContentStr() + '\n' + tr.getFwUpdateKeepUserDataStr();
     popups::show(*this, kBeepInfo, kKindWarningCancelNoYes, tr.getFWUpdateInstrument(), question, this,
                  [this](int answer) {
                      if (answer == Popup::Yes || answer == Popup::No)
