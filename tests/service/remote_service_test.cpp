@@ -9,6 +9,7 @@
 
 #include "context/ContextHelper.h"
 #include "context/HeskContextManager.h"
+#include "context/OnlineScreenAdjustmentContext.h"
 #include "context/OnlineScreenPerformanceTestBlankContext.h"
 #include "context/ServiceHomeContext.h"
 #include "context/ServiceTestScreens.h"
@@ -30,6 +31,7 @@
 #include "remoteservice/component/RemoteServiceDelegate.h"
 #include "remoteservice/component/RemoteServiceProxy.h"
 #include "setup/RunMode.h"
+#include "setup/ScreenSaver.h"
 #include "support/PtyFixture.h"
 #include "support/hesk3_peer.h"
 #include "support/logcapture.h"
@@ -58,6 +60,7 @@ protected:
         // The PC link is up before the screens, which listen for its first
         // remote-protocol telegram.
         g_CommandSet = &commandSet;
+        m_instrumentType = g_InstrumentType;
         WalkRig::SetUp();
         if (HasFatalFailure())
             return;
@@ -101,7 +104,9 @@ protected:
         project.setRemoteServiceProxy(nullptr);
         if (g_homeContext != nullptr)
             g_homeContext->setIsServiceStarted(false);
-        for (const char* code : {"ServiceHome", "B01", "O03", "601", "801"})
+        setup::ScreenSaver::instance()->m_jobRunning = false;
+        g_InstrumentType = m_instrumentType;
+        for (const char* code : {"ServiceHome", "B01", "O03", "601", "801", "Z01", "Q01"})
             HeskContextManager::instance().removeContext(code);
         g_ApplicationMode = 0;
         WalkRig::TearDown();
@@ -250,6 +255,7 @@ protected:
     std::shared_ptr<hesk3::component::HeskServiceProxy> link;
     std::unique_ptr<devicetest::PtyDevice> pty;
     std::optional<testsupport::Hesk3Peer> pc;
+    int m_instrumentType = 0;
 };
 
 // The service home takes the PC; the baseline-flatness run opens its blank
@@ -484,13 +490,155 @@ TEST_F(RemoteServicePty, ACablePullDuring801EndsItsJobEmptiesTheFoldersAndReturn
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(results)));
     ASSERT_TRUE(testsupport::writeFile(results + "old.xml", "<x/>"));
 
+    const std::vector<std::uint64_t> jobs = jobtest::await(services->jobs.proxy->getJobs(0)).jobIds;
+    ASSERT_EQ(jobs.size(), 1u);
+
     g_homeContext->stopService_disconnect_cable(false);
     EXPECT_TRUE(serviceModeLeft());
-    // The blank step waiting for its start takes the user stop.
+    // The blank step waiting for its start takes the user stop; the
+    // measurement stop follows it to the job.
     EXPECT_NE(stepLog.text().find("futureJobMessagesIn 8080"), std::string::npos);
+    EXPECT_EQ(services->jobs.service.sentTo(jobs.front()), (std::vector<std::uint16_t>{8080, 8115}));
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return jobtest::await(services->jobs.proxy->getJobs(0)).jobIds.empty(); }, 60000));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(results + "old.xml")));
+}
+
+// The PC cancels the lid test: its screen leaves, the job is told the user
+// stopped and ends; the PC lists the results and the cleanup empties the
+// service folders once.
+TEST_F(RemoteServicePty, ThePcCancelsTheLidTestListsItsResultsAndCleansUpOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    std::uint32_t handle = 0;
+    asPc([&] {
+        ASSERT_TRUE(pc->openSession());
+        ASSERT_TRUE(pc->enterService("anna"));
+        handle = execute("VORTLAKOTLid");
+    });
+    ASSERT_NE(handle, 0u);
+    QPointer<context::ServiceLidTestContext> lid(registeredOnTop<context::ServiceLidTestContext>("O03"));
+    ASSERT_FALSE(lid.isNull());
+    const std::vector<std::uint64_t> jobs = jobtest::await(services->jobs.proxy->getJobs(0)).jobIds;
+    ASSERT_EQ(jobs.size(), 1u);
+
+    asPc([&] {
+        EXPECT_TRUE(byHandle(handle, false));
+        EXPECT_TRUE(awaitDone(handle, 60000));
+    });
+    EXPECT_TRUE(serveUntil([&] { return HeskContextManager::instance().findContext("O03") == nullptr; }));
+    EXPECT_TRUE(serveUntil([&] { return lid.isNull() || top() != lid; }));
+    const std::vector<std::uint16_t> sent = services->jobs.service.sentTo(jobs.front());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), 8080), sent.end());
+
+    const std::string service = serviceFolder(util::service::kFolder);
+    for (const char* sub : {"results/", "import/"})
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(service + sub)));
+    for (const char* file : {"results/r.csv", "import/i_PA_.xml"})
+        ASSERT_TRUE(testsupport::writeFile(service + file, "x"));
+    asPc([&] {
+        const auto listed = ask([&](qdhesk3::MRequest& r) {
+                                r.mutable_getmethodresultsrequest()->set_handle(handle);
+                            }).getmethodresultsresponse();
+        ASSERT_TRUE(listed.success());
+        EXPECT_NE(std::find(listed.results().begin(), listed.results().end(), "r.csv"), listed.results().end());
+        EXPECT_TRUE(byHandle(handle, true));
+        EXPECT_FALSE(byHandle(handle, true)) << "cleaned up already";
+    });
+    for (const char* file : {"results/r.csv", "import/i_PA_.xml"})
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(service + file))) << file;
+}
+
+// The history export's screen stands alone above the service home; a run
+// that is over at once still tells the PC each state, the end included.
+TEST_F(RemoteServicePty, TheHistoryExportShowsItsScreenAloneAndEndsWithDoneForThePc)
+{
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    const std::size_t home = navigator()->getContextStack().size();
+    std::uint32_t handle = 0;
+    asPc([&] {
+        ASSERT_TRUE(pc->openSession());
+        ASSERT_TRUE(pc->enterService("anna"));
+        handle = execute("VORTLAKEXHis");
+    });
+    ASSERT_NE(handle, 0u);
+    ASSERT_NE(registeredOnTop<context::ServiceInstrumentHistoryContext>("Q01"), nullptr);
+    EXPECT_EQ(navigator()->getContextStack().size(), home + 1);
+    asPc([&] {
+        ASSERT_TRUE(awaitDone(handle, 120000));
+        EXPECT_EQ((std::vector<int>{qdhesk3::kEnabled, qdhesk3::kRunning, qdhesk3::kDone}), statesOf(handle));
+    });
+}
+
+// While the dark-current adjustment's job runs the PC cannot cancel it, and
+// a pulled cable or the PC's leave shows only the restart popup: the screens
+// stay, service mode does not return home, the cable empties the service
+// folders.
+class RemoteServiceZ01 : public RemoteServicePty
+{
+protected:
+    void SetUp() override
+    {
+        RemoteServicePty::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const auto& m : importexport::adjustmentMethods())
+            ASSERT_TRUE(testsupport::storeMethod(*serviceProxy, *m));
+    }
+    void interruptRunningZ01(bool cable)
+    {
+        g_InstrumentType = 0;
+        ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+        std::uint32_t handle = 0;
+        asPc([&] {
+            ASSERT_TRUE(pc->openSession());
+            ASSERT_TRUE(pc->enterService("anna"));
+            handle = execute("VORTLAKAdjDC");
+        });
+        ASSERT_NE(handle, 0u);
+        QPointer<context::OnlineScreenAdjustmentContext> adjustment(registeredOnTop<context::OnlineScreenAdjustmentContext>("Z01"));
+        ASSERT_FALSE(adjustment.isNull());
+        std::vector<std::uint64_t> jobs;
+        ASSERT_TRUE(serveUntil([&] {
+            jobs = jobtest::await(services->jobs.proxy->getJobs(0)).jobIds;
+            return jobs.size() == 1 &&
+                   jobtest::await(services->jobs.proxy->getJobState(jobs.front())).jobState ==
+                       job::eJobStateStarted;
+        }));
+        // The program's job plug-in marks the running job for the screen saver.
+        setup::ScreenSaver::instance()->m_jobRunning = true;
+        asPc([&] { EXPECT_FALSE(byHandle(handle, false)) << "the adjustment runs to its end"; });
+        const std::string results = serviceFolder(util::service::kResultsFolder);
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(results)));
+        ASSERT_TRUE(testsupport::writeFile(results + "old.xml", "<x/>"));
+        const std::size_t stack = navigator()->getContextStack().size();
+
+        if (cable)
+            g_homeContext->stopService_disconnect_cable(false);
+        else
+            asPc([&] { leave(); });
+        ASSERT_TRUE(waitForPopup(translator::UVTranslator::current().getHeskInterruptRestartPopContentStr()));
+        EXPECT_FALSE(g_homeContext->getIsServiceStarted());
+        EXPECT_EQ(g_ApplicationMode, 2);
+        EXPECT_EQ(commandSet.getFirstHeskCommandFlag(), 0) << "no command starts service mode again";
+        EXPECT_EQ(navigator()->getContextStack().size(), stack);
+        EXPECT_EQ(HeskContextManager::instance().findContext("Z01"), adjustment.data());
+        EXPECT_TRUE(services->jobs.service.sentTo(jobs.front()).empty()) << "the job is left alone";
+        if (cable) {
+            EXPECT_TRUE(serveUntil([&] { return !QFile::exists(QString::fromStdString(results + "old.xml")); }));
+        }
+        rig->screenshot(cable ? "RemoteService-Z01-cable-restart" : "RemoteService-Z01-leave-restart", "service");
+    }
+};
+
+TEST_F(RemoteServiceZ01, ACablePullDuringZ01ShowsOnlyTheRestartPopup)
+{
+    interruptRunningZ01(true);
+}
+
+TEST_F(RemoteServiceZ01, ThePcsLeaveDuringZ01ShowsOnlyTheRestartPopup)
+{
+    interruptRunningZ01(false);
 }
 
 } // namespace remoteservicetest

@@ -270,6 +270,45 @@ private:
     std::vector<std::pair<std::uint16_t, job::EJobQueueState>> m_queueStates;
 };
 
+// The job service that also keeps every job message sent to it, in order,
+// whether or not the job still runs (read from any thread).
+class MessageSpyingJobService : public job::component::JobService
+{
+public:
+    using JobService::JobService;
+
+    std::vector<std::pair<std::uint64_t, std::uint16_t>> sentMessages() const
+    {
+        std::lock_guard<std::mutex> lock(m_sentMutex);
+        return m_sent;
+    }
+    // The message ids sent to the job, in order.
+    std::vector<std::uint16_t> sentTo(std::uint64_t jobId) const
+    {
+        std::vector<std::uint16_t> ids;
+        for (const auto& sent : sentMessages())
+            if (sent.first == jobId)
+                ids.push_back(sent.second);
+        return ids;
+    }
+
+protected:
+    void sendJobMessageImpl(const std::uint64_t& jobId, const std::uint16_t& messageId,
+                            const std::shared_ptr<job::IJobMessagePayload>& payload,
+                            job::component::EJobServiceStatus& status) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_sentMutex);
+            m_sent.emplace_back(jobId, messageId);
+        }
+        JobService::sendJobMessageImpl(jobId, messageId, payload, status);
+    }
+
+private:
+    mutable std::mutex m_sentMutex;
+    std::vector<std::pair<std::uint64_t, std::uint16_t>> m_sent;
+};
+
 // The job service with its proxies on a running scheduler and a factory whose
 // type 7 makes a ScriptedJob running the rig's script.
 class ServiceRig
@@ -353,7 +392,7 @@ public:
 
     core::mfcall_scheduler scheduler{"JobService_Scheduler"};
     job::component::JobServiceProxyProvider provider{nullptr};
-    job::component::JobService service{&provider};
+    MessageSpyingJobService service{&provider};
     std::shared_ptr<JobServiceProxy> proxy = std::make_shared<JobServiceProxy>(&scheduler, &service);
     std::shared_ptr<job::component::JobServiceInternalProxy> internal =
         std::make_shared<job::component::JobServiceInternalProxy>(&scheduler, &service);
