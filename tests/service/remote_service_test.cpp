@@ -8,6 +8,7 @@
 #include "photometric/walk_rig.h"
 
 #include "context/ContextHelper.h"
+#include "service/home_startup.h"
 #include "context/HeskContextManager.h"
 #include "context/OnlineScreenAdjustmentContext.h"
 #include "context/OnlineScreenPerformanceTestBlankContext.h"
@@ -113,17 +114,18 @@ protected:
         g_CommandSet = nullptr;
     }
 
-    // The start-up complete as after a first start whose tutorial the user
-    // declined: the home screen takes remote service from then on.
-    void startUpComplete()
+    void startUpComplete() { ASSERT_NO_FATAL_FAILURE(servicetest::completeStartUp(*this)); }
+    // The PC opens a session, enters service and starts the method; its
+    // handle, 0 when refused.
+    std::uint32_t startAsPc(const char* name)
     {
-        if (g_homeContext->isInitialized())
-            return;
-        setup::SystemInfo::instance()->m_initialDateEnabled = true;
-        g_homeContext->popupWelcome();
-        ASSERT_NE(rig->waitFor("okCancelPopup"), nullptr);
-        tapPopupButton(translator::UVTranslator::current().getPopupCancelButtonText());
-        ASSERT_TRUE(testsupport::waitUntil([] { return g_homeContext->isInitialized(); }));
+        std::uint32_t handle = 0;
+        asPc([&] {
+            ASSERT_TRUE(pc->openSession());
+            ASSERT_TRUE(pc->enterService("anna"));
+            handle = execute(name);
+        });
+        return handle;
     }
     // The PC link's part when a remote-protocol telegram comes: the first
     // one of a session raises isFirstHeskCommand.
@@ -303,12 +305,7 @@ TEST_F(RemoteServicePty, ThePcRunsTheBaselineFlatnessTestFetchesItsResultsAndCan
     ASSERT_NO_FATAL_FAILURE(enterServiceMode());
     std::optional<testsupport::ChannelLogCapture> stepLog;
     stepLog.emplace(core::log::log_channel_ALWAYS(), "bf-steps");
-    std::uint32_t handle = 0;
-    asPc([&] {
-        ASSERT_TRUE(pc->openSession());
-        ASSERT_TRUE(pc->enterService("anna"));
-        handle = execute("VORTLAKPTBF");
-    });
+    std::uint32_t handle = startAsPc("VORTLAKPTBF");
     ASSERT_NE(handle, 0u);
     auto* blank = registeredOnTop<context::OnlineScreenPerformanceTestBlankContext>("B01");
     ASSERT_NE(blank, nullptr);
@@ -389,12 +386,7 @@ TEST_F(RemoteServicePty, TheLidTestPassesWithTheSimulatedLidAndWritesItsFile)
     // The cell has read the closed lid before the test starts.
     ASSERT_TRUE(testsupport::waitUntil([&] { return ContextHelper::getLidCloseStatus(serviceProxy); }));
     ASSERT_NO_FATAL_FAILURE(enterServiceMode());
-    std::uint32_t handle = 0;
-    asPc([&] {
-        ASSERT_TRUE(pc->openSession());
-        ASSERT_TRUE(pc->enterService("anna"));
-        handle = execute("VORTLAKOTLid");
-    });
+    std::uint32_t handle = startAsPc("VORTLAKOTLid");
     ASSERT_NE(handle, 0u);
     auto* lid = registeredOnTop<context::ServiceLidTestContext>("O03");
     ASSERT_NE(lid, nullptr);
@@ -454,12 +446,7 @@ TEST_F(RemoteServicePty, VortlakptwaOpens601OnTheCertifiedValuesThePlugInStored)
     const MFServiceRecord before = storedServiceRecord("601");
 
     ASSERT_NO_FATAL_FAILURE(enterServiceMode());
-    std::uint32_t handle = 0;
-    asPc([&] {
-        ASSERT_TRUE(pc->openSession());
-        ASSERT_TRUE(pc->enterService("anna"));
-        handle = execute("VORTLAKPTWA");
-    });
+    std::uint32_t handle = startAsPc("VORTLAKPTWA");
     ASSERT_NE(handle, 0u);
     ASSERT_NE(registeredOnTop<context::OnlineScreenPerformanceTestBlankContext>("601"), nullptr);
     const MFServiceRecord stored = storedServiceRecord("601");
@@ -478,12 +465,7 @@ TEST_F(RemoteServicePty, ACablePullDuring801EndsItsJobEmptiesTheFoldersAndReturn
 {
     testsupport::ChannelLogCapture stepLog(core::log::log_channel_ALWAYS(), "cable-pull");
     ASSERT_NO_FATAL_FAILURE(enterServiceMode());
-    std::uint32_t handle = 0;
-    asPc([&] {
-        ASSERT_TRUE(pc->openSession());
-        ASSERT_TRUE(pc->enterService("anna"));
-        handle = execute("VORTLAKPTPN");
-    });
+    std::uint32_t handle = startAsPc("VORTLAKPTPN");
     ASSERT_NE(handle, 0u);
     ASSERT_NE(registeredOnTop<context::OnlineScreenPerformanceTestBlankContext>("801"), nullptr);
     const std::string results = serviceFolder(util::service::kResultsFolder);
@@ -510,12 +492,7 @@ TEST_F(RemoteServicePty, ACablePullDuring801EndsItsJobEmptiesTheFoldersAndReturn
 TEST_F(RemoteServicePty, ThePcCancelsTheLidTestListsItsResultsAndCleansUpOnce)
 {
     ASSERT_NO_FATAL_FAILURE(enterServiceMode());
-    std::uint32_t handle = 0;
-    asPc([&] {
-        ASSERT_TRUE(pc->openSession());
-        ASSERT_TRUE(pc->enterService("anna"));
-        handle = execute("VORTLAKOTLid");
-    });
+    std::uint32_t handle = startAsPc("VORTLAKOTLid");
     ASSERT_NE(handle, 0u);
     QPointer<context::ServiceLidTestContext> lid(registeredOnTop<context::ServiceLidTestContext>("O03"));
     ASSERT_FALSE(lid.isNull());
@@ -555,12 +532,7 @@ TEST_F(RemoteServicePty, TheHistoryExportShowsItsScreenAloneAndEndsWithDoneForTh
 {
     ASSERT_NO_FATAL_FAILURE(enterServiceMode());
     const std::size_t home = navigator()->getContextStack().size();
-    std::uint32_t handle = 0;
-    asPc([&] {
-        ASSERT_TRUE(pc->openSession());
-        ASSERT_TRUE(pc->enterService("anna"));
-        handle = execute("VORTLAKEXHis");
-    });
+    std::uint32_t handle = startAsPc("VORTLAKEXHis");
     ASSERT_NE(handle, 0u);
     ASSERT_NE(registeredOnTop<context::ServiceInstrumentHistoryContext>("Q01"), nullptr);
     EXPECT_EQ(navigator()->getContextStack().size(), home + 1);
@@ -589,12 +561,7 @@ protected:
     {
         g_InstrumentType = 0;
         ASSERT_NO_FATAL_FAILURE(enterServiceMode());
-        std::uint32_t handle = 0;
-        asPc([&] {
-            ASSERT_TRUE(pc->openSession());
-            ASSERT_TRUE(pc->enterService("anna"));
-            handle = execute("VORTLAKAdjDC");
-        });
+        std::uint32_t handle = startAsPc("VORTLAKAdjDC");
         ASSERT_NE(handle, 0u);
         QPointer<context::OnlineScreenAdjustmentContext> adjustment(registeredOnTop<context::OnlineScreenAdjustmentContext>("Z01"));
         ASSERT_FALSE(adjustment.isNull());

@@ -8,6 +8,7 @@
 
 #include "lists/lists_rig.h"
 
+#include "service/home_startup.h"
 #include "context/HeskContextManager.h"
 #include "context/HomeContext.h"
 #include "context/SetupFWUpdateContext.h"
@@ -141,18 +142,7 @@ protected:
         testsupport::settle();
     }
 
-    // The start-up complete as after a first start whose tutorial the user
-    // declined.
-    void startUpComplete()
-    {
-        if (g_homeContext->isInitialized())
-            return;
-        setup::SystemInfo::instance()->m_initialDateEnabled = true;
-        g_homeContext->popupWelcome();
-        ASSERT_NE(rig->waitFor("okCancelPopup"), nullptr);
-        tapPopupButton(translator::UVTranslator::current().getPopupCancelButtonText());
-        ASSERT_TRUE(testsupport::waitUntil([] { return g_homeContext->isInitialized(); }));
-    }
+    void startUpComplete() { ASSERT_NO_FATAL_FAILURE(servicetest::completeStartUp(*this)); }
     // Service mode entered as the first remote command enters it.
     void enterServiceMode()
     {
