@@ -37,7 +37,9 @@ Item {
         onVisibleChanged: if (visible && home.homecxt) home.homecxt.setHomeMainScreenVisible(true)
 
         // An application button: its picture, the name below, the number of
-        // the list's latest method as an overlay.
+        // the list's latest method as an overlay. The names read the
+        // translator's properties, so they follow the language the first
+        // start chooses.
         component AppButton: BaseButton {
             id: app
             property string image
@@ -75,7 +77,7 @@ Item {
             objectName: "appPhotometricBtn"
             x: Layouts.appbutton_x1; y: Layouts.appbutton_y1
             image: "homeApp_photometric"
-            text: _uvtr.getPhotometricAppText()
+            text: _uvtr.photometricAppText
             latestIndex: home.homecxt ? home.homecxt.photometricLatestIndex : 0
             onClicked: home.homecxt.appPhotometricBtnClicked()
             longpressable: true
@@ -85,7 +87,7 @@ Item {
             objectName: "appScanBtn"
             x: Layouts.appbutton_x2; y: Layouts.appbutton_y1
             image: "homeApp_scan"
-            text: _uvtr.getScanAppText()
+            text: _uvtr.scanAppText
             latestIndex: home.homecxt ? home.homecxt.scanLatestIndex : 0
             onClicked: home.homecxt.appScanBtnClicked()
             longpressable: true
@@ -95,14 +97,14 @@ Item {
             objectName: "appFavoritesBtn"
             x: Layouts.appbutton_x3; y: Layouts.appbutton_y1
             image: "homeApp_favorites"
-            text: _uvtr.getFavoritesAppText()
+            text: _uvtr.favoritesAppText
             onClicked: home.homecxt.appFavoritesBtnClicked()
         }
         AppButton {
             objectName: "appQuantificationBtn"
             x: Layouts.appbutton_x1; y: Layouts.appbutton_y2
             image: "homeApp_quantification"
-            text: _uvtr.getQuantificationAppText()
+            text: _uvtr.quantificationAppText
             latestIndex: home.homecxt ? home.homecxt.quantificationLatestIndex : 0
             onClicked: home.homecxt.appQuantificationBtnClicked()
             longpressable: true
@@ -112,7 +114,7 @@ Item {
             objectName: "appColorBtn"
             x: Layouts.appbutton_x2; y: Layouts.appbutton_y2
             image: "homeApp_color"
-            text: _uvtr.getColorAppText()
+            text: _uvtr.colorAppText
             latestIndex: home.homecxt ? home.homecxt.colorLatestIndex : 0
             onClicked: home.homecxt.appColorBtnClicked()
             longpressable: true
@@ -123,7 +125,7 @@ Item {
             x: Layouts.appbutton_x3; y: Layouts.appbutton_y2
             visible: home.homecxt !== null && home.homecxt.innerBarcodeReaderState
             image: "homeApp_tervalin"
-            text: _uvtr.getSetupTervalinText()
+            text: _uvtr.setupTervalinText
             onClicked: home.homecxt.appSpectroBtnClicked()
         }
 

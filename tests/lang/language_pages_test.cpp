@@ -68,6 +68,11 @@ TEST_P(LanguagePages, HomeParametersResultAndPopup)
     ASSERT_NE(g_homeContext, nullptr);
     g_homeContext->setIsHomeContentVisible(true);
     ASSERT_NE(rig->waitFor("homeContent"), nullptr);
+    // So do the application buttons, made with the page.
+    QObject* photometric = rig->find("appPhotometricBtn");
+    ASSERT_NE(photometric, nullptr);
+    EXPECT_EQ(photometric->property("text").toString().toStdString(),
+              translator::UVTranslator::current().getPhotometricAppText().toStdString());
     grab("Home");
 
     context::PhotometricParametersContext* screen = open("101");
