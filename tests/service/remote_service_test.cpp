@@ -385,12 +385,17 @@ TEST_F(RemoteServicePty, TheLidTestPassesWithTheSimulatedLidAndWritesItsFile)
 {
     // The cell has read the closed lid before the test starts.
     ASSERT_TRUE(testsupport::waitUntil([&] { return ContextHelper::getLidCloseStatus(serviceProxy); }));
+    testsupport::ChannelLogCapture stepLog(core::log::log_channel_ALWAYS(), "lid-test");
     ASSERT_NO_FATAL_FAILURE(enterServiceMode());
     std::uint32_t handle = startAsPc("VORTLAKOTLid");
     ASSERT_NE(handle, 0u);
     auto* lid = registeredOnTop<context::ServiceLidTestContext>("O03");
     ASSERT_NE(lid, nullptr);
     QPointer<context::ServiceLidTestContext> alive(lid);
+    // The lid opens once the step has read it closed: opened before that,
+    // the test would first ask to close it.
+    ASSERT_TRUE(serveUntil(
+        [&] { return stepLog.text().find("MF_OperationLid::nexecuteImpl initLidStatus: 0") != std::string::npos; }));
     ASSERT_TRUE(cell.control("lid=0"));
     ASSERT_TRUE(serveUntil([&] { return alive.isNull() || lid->current() >= 1; }));
     ASSERT_TRUE(cell.control("lid=1"));
