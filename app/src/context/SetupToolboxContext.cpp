@@ -29,8 +29,6 @@ namespace context {
 namespace setuptoolbox_detail {
 
 using Answer = model::OkCancelPopupInteractionModel::EOkCancelPopupResult;
-// The main store's id in the store registry.
-constexpr std::uint16_t kMainStore = 1;
 // Time the screens get to settle before the event loop ends.
 constexpr int kQuitDelayMs = 1000;
 
@@ -138,7 +136,7 @@ void SetupToolboxContext::resetFactorySettings()
 {
     CORE_LOG(HMI, core::log::kLevelAny, "SetupToolboxContext::%s(%d)resetFactorySettings.", "resetFactorySettings",
              __LINE__);
-    const auto store = objectstorage::objectstoragemanager::getStorage(kMainStore);
+    const auto store = objectstorage::objectstoragemanager::getStorage(objectstorage::kMainStoreId);
     if (store && store->destroy())
         CORE_LOG(HMI, core::log::kLevelAny, "SetupToolboxContext::%s(%d)Reset main database ok.",
                  "resetFactorySettings", __LINE__);

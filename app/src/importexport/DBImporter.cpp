@@ -14,13 +14,6 @@
 
 namespace importexport {
 
-namespace dbimporter_detail {
-
-// The store the methods and settings live in.
-constexpr std::uint16_t kMainStore = 1;
-
-} // namespace dbimporter_detail
-
 bool ImportResult::operator==(const ImportResult& other) const
 {
     return state == other.state && resources == other.resources && added == other.added &&
@@ -127,7 +120,7 @@ ImportResult DBImporter::import(bool overwrite, bool checksumRequired)
     // stored in one sync, not one per resource. A resource that fails takes
     // back its own writes only.
     const std::shared_ptr<objectstorage::iobjectstorage> store =
-        objectstorage::objectstoragemanager::getStorage(dbimporter_detail::kMainStore);
+        objectstorage::objectstoragemanager::getStorage(objectstorage::kMainStoreId);
     if (!store) {
         importResources(reader, overwrite, result);
         return result;

@@ -11,6 +11,9 @@
 
 namespace objectstorage {
 
+// The ids of the two stores.
+constexpr std::uint16_t kMainStoreId = 1;
+
 class objectstoragemanager
 {
 public:

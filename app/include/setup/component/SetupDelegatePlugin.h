@@ -26,6 +26,7 @@
 // ("backup/database.sqlite") makes one.
 
 #include "errorhandling/ErrInfo.h"
+#include "resource/objectstorage/objectstoragemanager.h"
 #include "setup/component/ISetupDelegatePlugin.h"
 
 #include <memory>
@@ -49,7 +50,7 @@ public:
     static constexpr const char* kServiceDatabaseVersion = "1";
     // The version of a store created from the schema and never stamped.
     static constexpr const char* kUnstampedVersion = "0";
-    static constexpr std::uint16_t kMainStoreId = 1;
+    static constexpr std::uint16_t kMainStoreId = objectstorage::kMainStoreId;
     static constexpr std::uint16_t kServiceStoreId = 2;
     // Sub codes (group errFile) of the start problems; 292 is that of the
     // start-up files (setup/StartupFiles.h).

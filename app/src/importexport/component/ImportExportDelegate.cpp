@@ -718,8 +718,6 @@ ImportResult ImportExportDelegate::importKovaDirectAllMethodsImpl()
 
 namespace importexportdelegate_detail {
 
-// The main store, which holds the methods.
-constexpr std::uint16_t kMainStore = 1;
 // Step types of the adjustment result: older stores, current stores.
 constexpr int kOldAdjustmentStep = 22;
 constexpr int kAdjustmentStep = 30;
@@ -847,7 +845,7 @@ void ImportExportDelegate::databaseCompatibilityImpl(int instrumentType, bool& o
         return;
     }
     const std::shared_ptr<objectstorage::iobjectstorage> store =
-        objectstorage::objectstoragemanager::getStorage(kMainStore);
+        objectstorage::objectstoragemanager::getStorage(objectstorage::kMainStoreId);
     if (!store) {
         failed("delChangedSession");
         return;
