@@ -265,8 +265,8 @@ void SetupFWUpdateContext::startInstrumentUpdate(bool keepUserData)
         return;
     setUpdating(true);
     auto* provider = contextManager() != nullptr ? contextManager()->getProxyProvider() : nullptr;
-    auto popup = std::make_unique<model::FwVerificationPopupInteractionModel>(provider, keepUserData, QString(),
-                                                                              QString());
+    auto popup = std::make_unique<model::FwVerificationPopupInteractionModel>(
+        provider, keepUserData, translator::UVTranslator::current().getFWUpdateInstrument(), QString());
     // A failed check ends the update at once; the popup then waits for OK
     // (a triggered update quits instead).
     QPointer<model::FwVerificationPopupInteractionModel> watched(popup.get());
