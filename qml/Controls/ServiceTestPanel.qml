@@ -37,9 +37,10 @@ Item {
                 width: parent.width
                 height: panel.ctx && panel.ctx.operations.length > 4 ? 18 : 24
                 color: panel.ctx && panel.ctx.current === index ? Colors.pageHeaderBgColor : "transparent"
+                // The operation takes the whole row until its verdict shows.
                 Text {
                     x: 4
-                    width: parent.width * 0.45
+                    width: verdict.text === "" ? parent.width - 8 : parent.width * 0.45
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
@@ -49,6 +50,7 @@ Item {
                     text: modelData
                 }
                 Text {
+                    id: verdict
                     objectName: "serviceTestVerdict" + index
                     x: parent.width * 0.45 + 8
                     width: parent.width * 0.55 - 12
