@@ -9,16 +9,20 @@
 // database's user method slots, repeated and renamed ("1000" to "1999").
 // The files go to $BENCH_DB_DIR, or /var/tmp.
 
+#include "coreex/xml_checksum.h"
 #include "importexport/DBImporter.h"
 #include "importexport/ExporterToXML.h"
 #include "importexport/FactoryMethods.h"
+#include "importexport/FileSafety.h"
 #include "importexport/MFFactory.h"
 #include "importexport/RecordTypeTable.h"
+#include "importexport/XmlOrvDb.h"
 #include "methods/MFStepClasses.h"
 #include "methods/MF_Title.h"
 #include "ratio_reporter.h"
 #include "resource/MethodResourceHandler.h"
 #include "resource/ResourceHandlerManager.h"
+#include "resource/Session.h"
 #include "resource/component/ResourceService.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
@@ -251,7 +255,61 @@ void BM_RawParseAndInsert(benchmark::State& state)
     removeDatabase(path);
 }
 
+// The import's phases, each alone: reading the document (the digest of its
+// text taken meanwhile on a second thread), that digest alone, the digest
+// of the printed tree (what a document in another layout costs), and making
+// the methods' add sessions from it. The store's part is the rest.
+void BM_PhaseLoad(benchmark::State& state)
+{
+    World& w = world();
+    for (auto _ : state) {
+        importexport::XmlOrvDb reader(w.document());
+        benchmark::DoNotOptimize(reader.getResourceCount());
+    }
+}
+
+void BM_PhaseTextDigest(benchmark::State& state)
+{
+    World& w = world();
+    std::string text;
+    pugi::xml_parse_status status = pugi::status_ok;
+    if (!importexport::readBoundedFile(w.document(), text, status)) {
+        state.SkipWithError("the document could not be read");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(coreex::xml_checksum::textDigest(text));
+}
+
+void BM_PhaseTreeDigest(benchmark::State& state)
+{
+    World& w = world();
+    pugi::xml_document document;
+    importexport::loadBoundedXml(document, w.document(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    for (auto _ : state) {
+        coreex::xml_checksum sum;
+        sum.update(static_cast<const pugi::xml_node&>(document));
+        benchmark::DoNotOptimize(sum.hexdigest());
+    }
+}
+
+void BM_PhaseSessions(benchmark::State& state)
+{
+    World& w = world();
+    importexport::XmlOrvDb reader(w.document());
+    for (auto _ : state) {
+        for (int i = 0; i < reader.getResourceCount(); ++i) {
+            std::unique_ptr<resource::Session> session(reader.createAddSession(i));
+            benchmark::DoNotOptimize(session.get());
+        }
+    }
+}
+
 BENCHMARK(BM_ImportMethods)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhaseLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhaseTextDigest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhaseTreeDigest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhaseSessions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawParseAndInsert)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -41,6 +41,13 @@ COREEX_DEFINE_RECORD(TestItemRecord, 0, TEST_ITEM_RECORD_FIELDS)
 COREEX_RECORD(TestSampleRecord, TEST_SAMPLE_RECORD_FIELDS)
 COREEX_DEFINE_RECORD(TestSampleRecord, 1, TEST_SAMPLE_RECORD_FIELDS)
 
+#define TEST_DECIMAL_RECORD_FIELDS(F)                                                                        \
+    F(m_first, Decimal, "1.50")                                                                              \
+    F(m_second, Decimal, "0.0250")                                                                           \
+    F(m_plain, Decimal)
+COREEX_RECORD(TestDecimalRecord, TEST_DECIMAL_RECORD_FIELDS)
+COREEX_DEFINE_RECORD(TestDecimalRecord, 0, TEST_DECIMAL_RECORD_FIELDS)
+
 using testsupport::blobOf;
 using testsupport::bytesOf;
 using testsupport::exactBuffer;
@@ -223,4 +230,19 @@ TEST(RecordBlob, DamagedBlobsFailCleanlyOrReadAsTheRulesSay)
     ASSERT_TRUE(core::deserialize(odd, boolBuffer));
     EXPECT_TRUE(odd.m_flag);
     EXPECT_EQ(good, blobOf(odd));
+}
+
+// A decimal default is read once per field: every new record has each
+// field's own value, digits kept, whatever an earlier record was changed to.
+TEST(RecordDefaults, DecimalDefaultsStayTheFieldsOwn)
+{
+    TestDecimalRecord changed;
+    EXPECT_EQ(changed.m_first.toString(), "1.50");
+    EXPECT_EQ(changed.m_second.toString(), "0.0250");
+    EXPECT_EQ(changed.m_plain.toString(), decfloat().toString());
+    changed.m_first = decfloat("9.9");
+    changed.m_second += decfloat("1");
+    const TestDecimalRecord fresh;
+    EXPECT_EQ(fresh.m_first.toString(), "1.50");
+    EXPECT_EQ(fresh.m_second.toString(), "0.0250");
 }

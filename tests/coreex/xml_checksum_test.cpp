@@ -133,3 +133,45 @@ TEST(XmlChecksum, SealAndVerifyRule)
     EXPECT_FALSE(xml_checksum::seal(empty));
     EXPECT_FALSE(xml_checksum::verify(empty));
 }
+
+// The digest read from a text is the tree's wherever the text is printed the
+// way pugixml prints; any other text gives no digest or another one, which
+// leaves the answer to the tree.
+TEST(XmlChecksum, TextDigestReadsTheTextAsTheTreeWouldPrint)
+{
+    const auto treeDigest = [](const std::string& text) {
+        pugi::xml_document doc;
+        doc.load_string(text.c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+        doc.document_element().remove_attribute("checksum");
+        xml_checksum sum;
+        sum.update(static_cast<const pugi::xml_node&>(doc));
+        return sum.hexdigest();
+    };
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        bool same;
+    };
+    const Case cases[] = {
+        {"saved raw", "<?xml version=\"1.0\"?><orv-db checksum=\"0a\"><a x=\"1\"/><b>t</b></orv-db>", true},
+        {"no declaration", "<orv-db app-version=\"2\" checksum=\"0a\"><a/></orv-db>", true},
+        {"printed unindented", "<orv-db checksum=\"0a\">\n<a x=\"1\" />\n<b>t\nu</b>\n</orv-db>\n", true},
+        {"values holding tag marks",
+         "<orv-db checksum=\"0a\"><a v=\"x/>y>\" n=\" checksum=&quot;z&quot;\"/></orv-db>", true},
+        {"empty root", "<orv-db checksum=\"0a\"/>", true},
+        {"checksum not first", "<orv-db a=\"1\" checksum=\"0a\" b=\"2\"><c/></orv-db>", true},
+        {"second checksum stays", "<orv-db checksum=\"0a\" checksum=\"0b\"/>", true},
+        {"character data", "<orv-db><c><![CDATA[a/>b]]></c><d>a &amp; b &lt; c</d></orv-db>", true},
+        {"comment", "<orv-db><!-- c --><a/></orv-db>", false},
+        {"indented", "<orv-db>\n  <a/>\n</orv-db>", false},
+        {"single quotes", "<orv-db><a x='1'/></orv-db>", false},
+        {"character reference", "<orv-db><b>&#65;</b></orv-db>", false},
+        {"no root", "<?xml version=\"1.0\"?>", false},
+        {"unended tag", "<orv-db><a x=\"1", false},
+    };
+    for (const Case& c : cases) {
+        const std::string digest = xml_checksum::textDigest(c.text);
+        EXPECT_EQ(!digest.empty() && digest == treeDigest(c.text), c.same) << c.what;
+    }
+}

@@ -1,12 +1,16 @@
 // XML database documents: writer, reader and the checksum that seals them.
 
+#include "core/bytebuffer.h"
 #include "core/datetime.h"
+#include "coreex/RecordDefine.h"
+#include "importexport/RecordConverter.h"
 #include "importexport/ExporterToXML.h"
 #include "importexport/RecordFactory.h"
 #include "importexport/RecordTypeTable.h"
 #include "importexport/ResourceDescXML.h"
 #include "importexport/XmlOrvDb.h"
 #include "resource/settings/GeneralSettingsRecord.h"
+#include "result/ResultEnums.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "support/testsupport.h"
 
@@ -16,7 +20,36 @@
 #include <memory>
 #include <string>
 
+#define XMLDB_SCALAR_TEST_RECORD_FIELDS(F)                                                                   \
+    F(m_flag, Bool, true)                                                                                    \
+    F(m_short, Short, 7)                                                                                     \
+    F(m_long, Long, 70)                                                                                      \
+    F(m_decimal, Decimal, "1.50")                                                                            \
+    F(m_text, String, "text")                                                                                \
+    F(m_wide, WString, "wide")                                                                               \
+    F(m_time, DateTime, 2020, 1, 2, 3, 4, 5)                                                                 \
+    F(m_unit, Enum(ECommonUnit), eCommonUnit_nm)
+COREEX_RECORD(XmldbScalarTestRecord, XMLDB_SCALAR_TEST_RECORD_FIELDS)
+COREEX_DEFINE_RECORD(XmldbScalarTestRecord, 0, XMLDB_SCALAR_TEST_RECORD_FIELDS)
+
 namespace {
+
+// The same description without lent texts, so that every field is read
+// through getParam.
+class ParamsOnly : public importexport::ResourceDesc
+{
+public:
+    explicit ParamsOnly(const importexport::ResourceDesc& desc) : m_desc(desc) {}
+    resource::Session* createAddSession() const override { return nullptr; }
+    resource::Session* createDelSession() const override { return nullptr; }
+    std::string getType() const override { return m_desc.getType(); }
+    std::string getSubtype() const override { return m_desc.getSubtype(); }
+    importexport::ResourceParam getParam(const std::string& name) const override { return m_desc.getParam(name); }
+    std::list<std::string> getParamNames() const override { return m_desc.getParamNames(); }
+
+private:
+    const importexport::ResourceDesc& m_desc;
+};
 
 class XmldbDocument : public ::testing::Test
 {
@@ -177,6 +210,8 @@ TEST_F(XmldbDocument, ChecksumAttributeAnywhereVerifiesAndIsOptionalUnlessRequir
 
 TEST_F(XmldbDocument, ReaderRefusesWhatIsNoDocument)
 {
+    importexport::XmlOrvDb directory(dir.path());
+    EXPECT_TRUE(directory.hasError());
     importexport::XmlOrvDb missing(dir.file("none.xml"));
     EXPECT_TRUE(missing.hasError());
     EXPECT_FALSE(missing.getErrorText().empty());
@@ -270,7 +305,9 @@ TEST_F(XmldbDocument, ParameterFormsTheReaderAccepts)
 
 // Lookups go through an index of names: the last "param" of a name wins
 // wherever it stands and whatever its type, nested names stay inside their
-// record, and asking again gives the same answer.
+// record, names alike in length and ends are told apart, attributes count in
+// any order, and asking again gives the same answer. The borrowed texts of a
+// plain parameter are the ones getParam gives.
 TEST_F(XmldbDocument, LastParameterOfANameWinsWhereverItStands)
 {
     ASSERT_TRUE(testsupport::writeFile(
@@ -282,6 +319,9 @@ TEST_F(XmldbDocument, LastParameterOfANameWinsWhereverItStands)
               "<param name=\"c\" type=\"wstring\">c1</param>"
               "<param name=\"a\" type=\"wstring\">a2</param>"
               "<param name=\"ab\" type=\"wstring\">ab1</param>"
+              "<param name=\"m_prefix_one_suffix_x\" type=\"short\">1</param>"
+              "<param type=\"short\" name=\"m_prefix_two_suffix_x\">2</param>"
+              "<param name=\"s\" type=\"sequence\" sequenceType=\"wstring\"><item>i</item></param>"
               "</param-list></record></resources></orv-db>"));
     importexport::XmlOrvDb reader(path);
     const auto desc = reader.getResource(0);
@@ -293,11 +333,21 @@ TEST_F(XmldbDocument, LastParameterOfANameWinsWhereverItStands)
         const char* value;
     };
     const Case cases[] = {
-        {"a", "wstring", "a2"}, {"b", "int", "2"},   {"c", "wstring", "c1"}, {"ab", "wstring", "ab1"},
-        {"deep", nullptr, ""},  {"aa", nullptr, ""}, {"b", "int", "2"},
+        {"a", "wstring", "a2"},
+        {"b", "int", "2"},
+        {"c", "wstring", "c1"},
+        {"ab", "wstring", "ab1"},
+        {"deep", nullptr, ""},
+        {"aa", nullptr, ""},
+        {"b", "int", "2"},
+        {"m_prefix_one_suffix_x", "short", "1"},
+        {"m_prefix_two_suffix_x", "short", "2"},
+        {"m_prefix_six_suffix_x", nullptr, ""},
     };
     for (const Case& c : cases) {
         const importexport::ResourceParam param = desc->getParam(c.name);
+        importexport::ResourceDesc::ScalarTexts texts;
+        EXPECT_EQ(desc->getScalarTexts(c.name, texts), c.type != nullptr) << c.name;
         EXPECT_EQ(param.isValid(), c.type != nullptr) << c.name;
         if (c.type == nullptr)
             continue;
@@ -305,7 +355,13 @@ TEST_F(XmldbDocument, LastParameterOfANameWinsWhereverItStands)
         EXPECT_EQ(param.getType(), c.type) << c.name;
         EXPECT_EQ(param.getValue(), c.value) << c.name;
         EXPECT_FALSE(param.getRecord()) << c.name;
+        EXPECT_STREQ(texts.type, c.type) << c.name;
+        EXPECT_STREQ(texts.value, c.value) << c.name;
     }
+    // A sequence lends no texts; getParam has its items.
+    importexport::ResourceDesc::ScalarTexts texts;
+    EXPECT_FALSE(desc->getScalarTexts("s", texts));
+    EXPECT_EQ(desc->getParam("s").getItems().size(), 1u);
 }
 
 TEST_F(XmldbDocument, MethodIdComesFromTheMainOrTitleStep)
@@ -354,3 +410,54 @@ TEST_F(XmldbDocument, SchemaAnnotatedRecord)
 }
 
 } // namespace
+
+// A record read from a document takes its plain fields from the document's
+// own texts; it comes out byte for byte as the same record read through
+// parameters does, for well-formed, odd and missing values alike.
+TEST_F(XmldbDocument, PlainFieldsReadFromTheTextsAsThroughParameters)
+{
+    const char* const rows[] = {
+        // well-formed values
+        "<param name=\"m_flag\" type=\"boolean\">false</param>"
+        "<param name=\"m_short\" type=\"short\">-12</param>"
+        "<param name=\"m_long\" type=\"long\">2147483647</param>"
+        "<param name=\"m_decimal\" type=\"decfloat\">0.0250</param>"
+        "<param name=\"m_text\" type=\"string\">a &amp; b</param>"
+        "<param name=\"m_wide\" type=\"wstring\">\xc3\xa4</param>"
+        "<param name=\"m_time\" type=\"datetime\">2024-02-29T13:05:09.0000</param>"
+        "<param name=\"m_unit\" type=\"enum\" subtype=\"ECommonUnit\">3</param>",
+        // odd values: leading numbers, overflow, case, no date, empty texts
+        "<param name=\"m_flag\" type=\"boolean\">True</param>"
+        "<param name=\"m_short\" type=\"short\"> 70000x</param>"
+        "<param name=\"m_long\" type=\"long\">-2147483649</param>"
+        "<param name=\"m_decimal\" type=\"decfloat\">x</param>"
+        "<param name=\"m_text\" type=\"STRING\"/>"
+        "<param name=\"m_wide\" type=\"wstring\"/>"
+        "<param name=\"m_time\" type=\"datetime\">no date</param>"
+        "<param name=\"m_unit\" type=\"enum\">9z</param>",
+        // parameters that count as missing, and a record where a text stands
+        "<param name=\"m_flag\" type=\"\">false</param>"
+        "<param name=\"m_short\" type=\"short\"/>"
+        "<param name=\"m_decimal\" type=\"decfloat\"/>"
+        "<param name=\"m_text\" type=\"record\" subtype=\"GeneralSettingsRecord\">"
+        "<param name=\"m_routineMode\" type=\"boolean\">true</param></param>",
+    };
+    for (const char* row : rows) {
+        ASSERT_TRUE(testsupport::writeFile(path, std::string("<orv-db><resources><record type=\"X\">") + row +
+                                                     "</record></resources></orv-db>"));
+        importexport::XmlOrvDb reader(path);
+        const auto desc = reader.getResource(0);
+        ASSERT_TRUE(desc) << row;
+        XmldbScalarTestRecord fromTexts;
+        XmldbScalarTestRecord fromParams;
+        importexport::importRecordTree(fromTexts, *desc);
+        importexport::importRecordTree(fromParams, ParamsOnly(*desc));
+        core::bytebuffer a;
+        core::bytebuffer b;
+        ASSERT_TRUE(coreex::writeRecord(fromTexts, a));
+        ASSERT_TRUE(coreex::writeRecord(fromParams, b));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(a.data()), a.size()),
+                  std::string(reinterpret_cast<const char*>(b.data()), b.size()))
+            << row;
+    }
+}

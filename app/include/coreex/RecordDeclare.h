@@ -30,7 +30,7 @@
 //
 // The default is the member's brace initialiser: empty gives 0, false, the
 // empty text, the current time (DateTime) or an empty sequence; a text such as
-// "0.0" makes a Decimal. The class gets getType(), a static descriptor(),
+// "0.0" makes a Decimal (read once per field). The class gets getType(), a static descriptor(),
 // == and !=; copy and assignment are the members'. COREEX_RECORD_BODY puts the
 // same into a class written by hand, for records with operations of their own.
 
@@ -59,7 +59,26 @@
 #define COREEX_RT_WStringSequence std::vector<std::string>
 #define COREEX_RT_DecimalSequence std::vector<decfloat>
 
-#define COREEX_RECORD_MEMBER(name, kind, ...) COREEX_RT_##kind name{__VA_ARGS__};
+namespace coreex::detail {
+
+// A field's default: made by make(). A decimal default is read from its text
+// once per field and copied after, since records are made often (imports,
+// results) and a decimal text costs a parse each time.
+template <typename T, typename Make> T fieldDefault(Make make)
+{
+    if constexpr (std::is_same_v<T, decfloat>) {
+        static const T value = make();
+        return value;
+    } else {
+        return make();
+    }
+}
+
+} // namespace coreex::detail
+
+#define COREEX_RECORD_MEMBER(name, kind, ...)                                                                         \
+    COREEX_RT_##kind name = ::coreex::detail::fieldDefault<COREEX_RT_##kind>(                                          \
+        []() -> COREEX_RT_##kind { return COREEX_RT_##kind{__VA_ARGS__}; });
 
 #define COREEX_RECORD_BODY(R, FIELDS)                                                                                 \
 public:                                                                                                                \

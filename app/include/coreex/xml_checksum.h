@@ -16,6 +16,7 @@
 #include <pugixml.hpp>
 
 #include <string>
+#include <string_view>
 
 namespace coreex {
 
@@ -49,6 +50,16 @@ public:
     // Verifies a sealed document; false when the root element is missing, has
     // no "checksum" attribute or the digest differs.
     static bool verify(pugi::xml_document& document);
+
+    // The digest that verifying gives for the document parsed from text, read
+    // from the text itself where it is printed the way pugixml prints (in raw
+    // form or unindented): an XML declaration at most before the root, no
+    // comments, processing instructions or document type, nothing between
+    // tags that parsing drops. The root's first "checksum" attribute is left
+    // out and an empty element's "/>" counts as " />". For a text of another
+    // form the answer is empty or a digest the document does not have, so a
+    // match verifies the text and anything else is answered by the tree.
+    static std::string textDigest(std::string_view text);
 };
 
 } // namespace coreex

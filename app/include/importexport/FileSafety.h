@@ -29,6 +29,11 @@ bool exceedsInputBound(const std::string& path);
 pugi::xml_parse_result loadBoundedXml(pugi::xml_document& document, const std::string& path,
                                       unsigned int options);
 
+// The bytes of a file, unless it exceeds the bound or cannot be read: then
+// false, and status says why as pugixml's load_file would
+// (status_file_not_found, status_io_error).
+bool readBoundedFile(const std::string& path, std::string& bytes, pugi::xml_parse_status& status);
+
 // The name an export of path is written under: path + ".part".
 std::string temporaryNameFor(const std::string& path);
 

@@ -33,6 +33,23 @@ public:
     virtual ResourceParam getParam(const std::string& name) const = 0;
     virtual std::list<std::string> getParamNames() const = 0;
 
+    // The type word and value text of the parameter getParam(name) would give,
+    // borrowed from the description (valid while it lives unchanged), when
+    // that parameter is a plain value: no nested record, no sequence. False
+    // otherwise, and for descriptions that do not lend their texts; getParam
+    // answers then.
+    struct ScalarTexts
+    {
+        const char* type = "";
+        const char* value = "";
+    };
+    virtual bool getScalarTexts(const char* name, ScalarTexts& texts) const
+    {
+        (void)name;
+        (void)texts;
+        return false;
+    }
+
     // Why the last session could not be made (descriptions read from XML).
     const std::string& errorText() const { return m_errorText; }
 

@@ -14,8 +14,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 namespace method {
@@ -31,6 +29,7 @@ public:
 
     ResourceParam getParam(const std::string& name) const override;
     std::list<std::string> getParamNames() const override;
+    bool getScalarTexts(const char* name, ScalarTexts& texts) const override;
 
     const pugi::xml_node& element() const { return m_element; }
 
@@ -41,9 +40,20 @@ protected:
     pugi::xml_node m_element;
 
 private:
-    using ParamIndex = std::vector<std::pair<std::string_view, pugi::xml_node>>;
-    // The last "param" of each name, sorted by name.
+    // A "param" element by the hash of its name; equal hashes stand in
+    // document order.
+    struct IndexedParam
+    {
+        std::uint64_t hash;
+        std::uint32_t order;
+        const char* name;
+        const char* type;
+        pugi::xml_node param;
+    };
+    using ParamIndex = std::vector<IndexedParam>;
     const ParamIndex& paramIndex() const;
+    // The last "param" element of that name, or null.
+    const IndexedParam* findParam(const char* name) const;
 
     mutable ParamIndex m_paramIndex;
     mutable bool m_indexed = false;

@@ -5,14 +5,20 @@
 //
 // The document stays in memory for the reader's lifetime; descriptions made
 // from it must not outlive the reader. Call verifyChecksum() before making
-// descriptions: it moves the "checksum" attribute to the root's last place.
+// descriptions: it may move the "checksum" attribute to the root's last place.
+//
+// While the text is parsed, another thread takes the digest of the text as it
+// stands (coreex::xml_checksum::textDigest), so that a file this program
+// wrote verifies without printing the tree again.
 
 #include "importexport/OrvDb.h"
 #include "importexport/ResourceDesc.h"
 
 #include <pugixml.hpp>
 
+#include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace importexport {
@@ -48,6 +54,7 @@ public:
 
 private:
     pugi::xml_document m_document;
+    std::shared_future<std::string> m_textDigest;
     pugi::xml_node m_root;
     std::vector<pugi::xml_node> m_resources;
     pugi::xml_parse_result m_parseResult;

@@ -62,11 +62,11 @@ public:
     {
         std::unique_ptr<coreex::abstractrecord> imported(
             importexport::RecordFactory::instance()->importRecord(desc));
-        const auto* record = dynamic_cast<const Record*>(imported.get());
+        auto* record = dynamic_cast<Record*>(imported.get());
         if (record == nullptr)
             return {};
         auto step = std::make_shared<Step>();
-        step->m_record = *record;
+        step->m_record = std::move(*record);
         return step;
     }
 

@@ -36,6 +36,47 @@ pugi::xml_parse_result loadBoundedXml(pugi::xml_document& document, const std::s
     return document.load_file(path.c_str(), options, pugi::encoding_auto);
 }
 
+bool readBoundedFile(const std::string& path, std::string& bytes, pugi::xml_parse_status& status)
+{
+    bytes.clear();
+    if (exceedsInputBound(path)) {
+        status = pugi::status_io_error;
+        return false;
+    }
+    int fd;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        status = pugi::status_file_not_found;
+        return false;
+    }
+    struct stat info
+    {
+    };
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+              static_cast<std::uint64_t>(info.st_size) <= kMaxInputFileBytes;
+    if (ok) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (ok && done < bytes.size()) {
+            const ssize_t n = ::read(fd, &bytes[done], bytes.size() - done);
+            if (n > 0)
+                done += static_cast<std::size_t>(n);
+            else if (n == 0)
+                bytes.resize(done); // shorter than it was
+            else
+                ok = errno == EINTR;
+        }
+    }
+    ::close(fd);
+    if (!ok) {
+        bytes.clear();
+        status = pugi::status_io_error;
+    }
+    return ok;
+}
+
 std::string temporaryNameFor(const std::string& path)
 {
     return path + ".part";

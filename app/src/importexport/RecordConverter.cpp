@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -152,6 +153,50 @@ std::unique_ptr<coreex::abstractrecord> importNested(const FieldDescriptor& fiel
     return record;
 }
 
+bool isScalar(const FieldDescriptor& field)
+{
+    return field.sequenceFlag == 0 && field.typeCode != coreex::eRecordTypeRecord;
+}
+
+// A plain field from its value text (whose data ends in a NUL, as the texts
+// of a std::string or of an XML document do).
+void importScalar(const FieldDescriptor& field, void* value, std::string_view text)
+{
+    switch (field.typeCode) {
+    case coreex::eRecordTypeBoolean:
+        *static_cast<bool*>(value) = paramtext::toBool(text);
+        break;
+    case coreex::eRecordTypeShort:
+        storeField(value, paramtext::toInt16(text));
+        break;
+    case coreex::eRecordTypeLong:
+    case coreex::eRecordTypeEnum:
+        storeField(value, paramtext::toInt(text));
+        break;
+    case coreex::eRecordTypeDecFloat:
+        *static_cast<decfloat*>(value) = paramtext::toDecfloat(text.data());
+        break;
+    case coreex::eRecordTypeString:
+    case coreex::eRecordTypeWString:
+        *static_cast<std::string*>(value) = text;
+        break;
+    case coreex::eRecordTypeDateTime: {
+        // The text form carries the years 1 to 9999: a text that reads as
+        // another year is no date-time, and the field keeps its value.
+        const core::datetime date = paramtext::toDatetime(text);
+        if (date.year() < 1 || date.year() > 9999) {
+            CORE_LOG_ERROR(DB_IMPORT, core::log::kLevelError, " -> ERROR: %s: '%s' is no date and time",
+                           field.name, std::string(text).c_str());
+            break;
+        }
+        *static_cast<core::datetime*>(value) = date;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 void importField(const FieldDescriptor& field, void* value, const ResourceParam& param)
 {
     if (isValueSequence(field)) {
@@ -170,55 +215,23 @@ void importField(const FieldDescriptor& field, void* value, const ResourceParam&
         }
         return;
     }
-    switch (field.typeCode) {
-    case coreex::eRecordTypeBoolean:
-        *static_cast<bool*>(value) = param.getBool();
-        break;
-    case coreex::eRecordTypeShort:
-        storeField(value, param.getInt16());
-        break;
-    case coreex::eRecordTypeLong:
-        storeField(value, param.getLong());
-        break;
-    case coreex::eRecordTypeEnum:
-        storeField(value, param.getInt());
-        break;
-    case coreex::eRecordTypeDecFloat:
-        *static_cast<decfloat*>(value) = param.getDecfloat();
-        break;
-    case coreex::eRecordTypeString:
-        *static_cast<std::string*>(value) = param.getValueText();
-        break;
-    case coreex::eRecordTypeWString:
-        *static_cast<std::string*>(value) = param.getValue();
-        break;
-    case coreex::eRecordTypeDateTime: {
-        // The text form carries the years 1 to 9999: a text that reads as
-        // another year is no date-time, and the field keeps its value.
-        const core::datetime date = param.getDatetime();
-        if (date.year() < 1 || date.year() > 9999) {
-            CORE_LOG_ERROR(DB_IMPORT, core::log::kLevelError, " -> ERROR: %s: '%s' is no date and time",
-                           field.name, param.getValue());
-            break;
-        }
-        *static_cast<core::datetime*>(value) = date;
-        break;
+    if (field.typeCode != coreex::eRecordTypeRecord) {
+        // A string field of a parameter holding a record or items reads its stand-in text.
+        const std::string text =
+            field.typeCode == coreex::eRecordTypeString ? param.getValueText() : param.getValue();
+        importScalar(field, value, text);
+        return;
     }
-    case coreex::eRecordTypeRecord:
-        if (field.sequenceFlag == 0) {
-            if (auto nested = importNested(field, param.getRecord()))
-                coreex::assignRecord(*static_cast<coreex::abstractrecord*>(value), *nested);
-        } else {
-            const coreex::RecordSequenceOps& ops = *field.sequence;
-            ops.clear(value);
-            for (const auto& item : param.getItems()) {
-                if (auto nested = importNested(field, item ? item->getRecord() : nullptr))
-                    coreex::assignRecord(*ops.append(value), *nested);
-            }
-        }
-        break;
-    default:
-        break;
+    if (field.sequenceFlag == 0) {
+        if (auto nested = importNested(field, param.getRecord()))
+            coreex::assignRecord(*static_cast<coreex::abstractrecord*>(value), *nested);
+        return;
+    }
+    const coreex::RecordSequenceOps& ops = *field.sequence;
+    ops.clear(value);
+    for (const auto& item : param.getItems()) {
+        if (auto nested = importNested(field, item ? item->getRecord() : nullptr))
+            coreex::assignRecord(*ops.append(value), *nested);
     }
 }
 
@@ -241,6 +254,13 @@ void importRecordTree(coreex::abstractrecord& record, const ResourceDesc& desc)
     const coreex::RecordTypeRef ref = record.getType();
     for (uint32_t i = 0; i < ref.fieldCount(); ++i) {
         const coreex::FieldDescriptor& field = ref.fieldDescriptor(i);
+        // A plain value is read from the description's own texts where it lends them.
+        ResourceDesc::ScalarTexts texts;
+        if (recordtree_detail::isScalar(field) && desc.getScalarTexts(field.name, texts)) {
+            if (paramtext::scalarValid(texts.type, texts.value))
+                recordtree_detail::importScalar(field, ref.field(i), texts.value);
+            continue;
+        }
         const ResourceParam param = desc.getParam(field.name);
         if (param.isValid())
             recordtree_detail::importField(field, ref.field(i), param);

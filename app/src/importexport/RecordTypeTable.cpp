@@ -48,6 +48,7 @@
 #include "result/ServiceOperationTestRecords.h"
 #include "result/ServiceToolRecords.h"
 #include "setup/InstrumentProperties.h"
+#include "util/NameIndex.h"
 
 namespace importexport {
 
@@ -228,11 +229,8 @@ const char* recordTypeName(std::size_t index)
 
 int findRecordType(const std::string& typeName)
 {
-    for (std::size_t i = 0; i < kRecordTypeCount; ++i) {
-        if (typeName == kRecordTypes[i].name)
-            return static_cast<int>(i);
-    }
-    return -1;
+    static const util::NameIndex index(kRecordTypes, [](const auto& entry) { return entry.name; });
+    return index.find(typeName);
 }
 
 const coreex::RecordTypeDescriptor* recordTypeDescriptor(std::size_t index)

@@ -33,60 +33,127 @@ std::list<std::string> AbstractXMLResourceDesc::getParamNames() const
     return names;
 }
 
+namespace resourcedescxml_detail {
+
+// A cheap hash of a name of that length: the length and the first and last
+// eight bytes. Names that share all three only cost a comparison more.
+std::uint64_t nameHash(const char* name, std::size_t length)
+{
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    std::memcpy(&head, name, length < 8 ? length : 8);
+    if (length > 8)
+        std::memcpy(&tail, name + length - 8, 8);
+    return (head * 0x9e3779b97f4a7c15ull) ^ ((tail + length) * 0xc2b2ae3d27d4eb4full);
+}
+
+// text == word, without a library call for these short words.
+template <std::size_t N> bool is(const char* text, const char (&word)[N])
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (text[i] != word[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace resourcedescxml_detail
+
 const AbstractXMLResourceDesc::ParamIndex& AbstractXMLResourceDesc::paramIndex() const
 {
+    using resourcedescxml_detail::is;
     if (m_indexed)
         return m_paramIndex;
-    for (const pugi::xml_node& param : paramContainer().children("param"))
-        m_paramIndex.emplace_back(param.attribute("name").value(), param);
-    // Stable, so that of equal names the last in the document comes last.
-    std::stable_sort(m_paramIndex.begin(), m_paramIndex.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    const auto byName = [](const auto& a, const auto& b) { return a.first == b.first; };
-    // Keep the last of each run of equal names.
-    auto kept = m_paramIndex.begin();
-    for (auto it = m_paramIndex.begin(); it != m_paramIndex.end(); ++it) {
-        const auto next = it + 1;
-        if (next == m_paramIndex.end() || !byName(*it, *next))
-            *kept++ = *it;
+    std::uint32_t order = 0;
+    m_paramIndex.reserve(16);
+    for (pugi::xml_node param = paramContainer().first_child(); param; param = param.next_sibling()) {
+        if (!is(param.name(), "param"))
+            continue;
+        // The first "name" and "type" attributes, as attribute() finds them.
+        const char* name = nullptr;
+        const char* type = nullptr;
+        for (pugi::xml_attribute a = param.first_attribute(); a && (!name || !type); a = a.next_attribute()) {
+            const char* attributeName = a.name();
+            if (!name && is(attributeName, "name"))
+                name = a.value();
+            else if (!type && is(attributeName, "type"))
+                type = a.value();
+        }
+        name = name ? name : "";
+        const std::size_t length = std::strlen(name);
+        m_paramIndex.push_back(
+            {resourcedescxml_detail::nameHash(name, length), order++, name, type ? type : "", param});
     }
-    m_paramIndex.erase(kept, m_paramIndex.end());
+    std::sort(m_paramIndex.begin(), m_paramIndex.end(), [](const IndexedParam& a, const IndexedParam& b) {
+        return a.hash != b.hash ? a.hash < b.hash : a.order < b.order;
+    });
     m_indexed = true;
     return m_paramIndex;
+}
+
+const AbstractXMLResourceDesc::IndexedParam* AbstractXMLResourceDesc::findParam(const char* name) const
+{
+    const ParamIndex& index = paramIndex();
+    const std::uint64_t hash = resourcedescxml_detail::nameHash(name, std::strlen(name));
+    const auto byHash = [](const IndexedParam& entry, std::uint64_t key) { return entry.hash < key; };
+    auto it = std::lower_bound(index.begin(), index.end(), hash, byHash);
+    const auto first = it;
+    while (it != index.end() && it->hash == hash)
+        ++it;
+    // Of several with this hash, the last in the document that bears the name.
+    while (it != first) {
+        --it;
+        if (std::strcmp(name, it->name) == 0)
+            return &*it;
+    }
+    return nullptr;
+}
+
+bool AbstractXMLResourceDesc::getScalarTexts(const char* name, ScalarTexts& texts) const
+{
+    using resourcedescxml_detail::is;
+    const IndexedParam* found = findParam(name);
+    if (found == nullptr || name[0] == '\0' || is(found->type, "record") || is(found->type, "sequence"))
+        return false;
+    texts.type = found->type;
+    texts.value = found->param.text().get();
+    return true;
 }
 
 ResourceParam AbstractXMLResourceDesc::getParam(const std::string& name) const
 {
     ResourceParam read;
-    const ParamIndex& index = paramIndex();
-    const auto found =
-        std::lower_bound(index.begin(), index.end(), std::string_view(name),
-                         [](const auto& entry, std::string_view key) { return entry.first < key; });
-    if (found == index.end() || found->first != name)
+    // No attribute value holds a NUL.
+    if (name.find('\0') != std::string::npos)
         return read;
-    const pugi::xml_node& param = found->second;
-    const std::string type = param.attribute("type").value();
-    if (type == "record") {
+    const IndexedParam* found = findParam(name.c_str());
+    if (found == nullptr)
+        return read;
+    const pugi::xml_node& param = found->param;
+    const char* type = found->type;
+    if (std::strcmp(type, "record") == 0) {
         if (param.attribute("subtype").value()[0] != '\0')
             read.setRecord(std::make_shared<ResourceDescXMLRecord>(param, true));
         else
             read.setRecord(std::make_shared<ResourceDescXMLRecord>(param.first_child(), false));
-    } else if (type == "sequence") {
-        const std::string itemType = param.attribute("sequenceType").value();
+    } else if (std::strcmp(type, "sequence") == 0) {
+        const char* itemType = param.attribute("sequenceType").value();
+        const bool records = std::strcmp(itemType, "record") == 0;
+        const bool values = !records && std::strcmp(itemType, "sequence") != 0;
         ResourceParam::Items items;
         for (const pugi::xml_node& itemElement : param.children("item")) {
             auto item = std::make_shared<ResourceParam>();
             item->setType(itemType);
-            if (itemType == "record") {
+            if (records) {
                 const pugi::xml_node record = itemElement.child("record");
                 item->setRecord(
                     XMLResourceDescFactory::instance()->createResourceDesc(record ? record : itemElement));
-            } else if (itemType != "sequence") {
+            } else if (values) {
                 item->setValue(itemElement.text().get());
             }
-            items.push_back(item);
+            items.push_back(std::move(item));
         }
-        read.setItems(items);
+        read.setItems(std::move(items));
     } else {
         read.setSubtype(param.attribute("subtype").value());
         read.setValue(param.text().get());

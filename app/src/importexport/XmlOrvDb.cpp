@@ -7,6 +7,7 @@
 #include "util/fieldtext.h"
 
 #include <algorithm>
+#include <system_error>
 #include <climits>
 
 namespace importexport {
@@ -27,7 +28,23 @@ bool XmlOrvDb::load(const std::string& path)
 {
     m_root = pugi::xml_node();
     m_resources.clear();
-    m_parseResult = loadBoundedXml(m_document, path, pugi::parse_default | pugi::parse_ws_pcdata_single);
+    m_textDigest = std::shared_future<std::string>();
+    auto text = std::make_shared<std::string>();
+    pugi::xml_parse_status readStatus = pugi::status_ok;
+    if (readBoundedFile(path, *text, readStatus)) {
+        try {
+            m_textDigest =
+                std::async(std::launch::async, [text] { return coreex::xml_checksum::textDigest(*text); }).share();
+        } catch (const std::system_error&) {
+            // No thread to spare: the tree answers for the checksum.
+        }
+        m_parseResult = m_document.load_buffer(text->data(), text->size(),
+                                               pugi::parse_default | pugi::parse_ws_pcdata_single);
+    } else {
+        m_document.reset();
+        m_parseResult = pugi::xml_parse_result();
+        m_parseResult.status = readStatus;
+    }
     if (!m_parseResult) {
         CORE_LOG(DB_IMPORT, core::log::kLevelEvent, "Could not find root element \"orv-db\"");
         return false;
@@ -108,6 +125,8 @@ bool XmlOrvDb::verifyChecksum(bool required)
     if (!attribute)
         return !required;
     const std::string stored = attribute.value();
+    if (m_textDigest.valid() && m_textDigest.get() == stored)
+        return true;
     m_root.remove_attribute(attribute);
     coreex::xml_checksum checksum;
     checksum.update(m_document);

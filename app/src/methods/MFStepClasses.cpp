@@ -32,6 +32,7 @@
 #include "methods/MF_Title.h"
 #include "methods/MF_WavePath.h"
 #include "methods/MF_WavelengthCalibration.h"
+#include "util/NameIndex.h"
 
 #include <string>
 
@@ -130,10 +131,10 @@ std::shared_ptr<MFNode> createMFFromResourceDesc(const importexport::ResourceDes
     const bool log = mfstepclasses_detail::importLogOn();
     if (log)
         CORE_LOG(DB_IMPORT, core::log::kLevelEvent, "create %s", name.c_str());
-    for (const auto& step : kStepClasses) {
-        if (name == step.recordType().name)
-            return step.fromDesc(desc);
-    }
+    static const util::NameIndex index(kStepClasses, [](const auto& step) { return step.recordType().name; });
+    const int found = index.find(name);
+    if (found >= 0)
+        return kStepClasses[found].fromDesc(desc);
     if (log)
         CORE_LOG(DB_IMPORT, core::log::kLevelEvent, "-- ERROR: Unknown MF \"%s\"\r\n", name.c_str());
     return {};

@@ -25,7 +25,7 @@ const char* const kStatementTexts[] = {
     "DELETE FROM ObjectStorage WHERE cid=? AND name=?",
     "SELECT COUNT() FROM ObjectStorage WHERE cid=? AND name=?",
     "SELECT name,version,blob FROM ObjectStorageMetaData WHERE cid=?",
-    "INSERT INTO ObjectStorageMetaData (cid,name,version,blob) VALUES (?,?,?,?)",
+    "INSERT OR REPLACE INTO ObjectStorageMetaData (cid,name,version,blob) VALUES (?,?,?,?)",
     "SELECT version,blob FROM ObjectStorageMetaData WHERE cid=? AND name=?",
     "DELETE FROM ObjectStorageMetaData WHERE cid=? AND name=?",
     "SAVEPOINT write",
@@ -412,8 +412,7 @@ bool objectstorageapp_sqlite::writeMetaData(const objectkey& key, const coreex::
     objectblob metaBlob;
     if (!metadata.serialize(metaBlob.buffer))
         return false;
-    if (!removeMetaData(key))
-        return false;
+    // Replaces the key's metadata, if any (the key is the table's primary key).
     StatementUse use = statement(kInsertMeta);
     return use.valid() && use.bindKey(1, 2, key) && use.bindInt(3, 0) && use.bindBlob(4, metaBlob.buffer) &&
            use.step() == SQLITE_DONE;
