@@ -289,6 +289,9 @@ struct ConvertedValue
 // gives "NaN"; a transmission relative to a correction of zero (or NaN) is
 // 100000.
 ConvertedValue convertValue(const ValueRules& rules, const std::string& text);
+// Only the result text of convertValue and its value, for a caller that
+// keeps no separate absorbance or transmission text (a scan's points).
+std::string convertResult(const ValueRules& rules, const std::string& text, decfloat& value);
 
 namespace measuringrun_detail {
 bool takeMessage(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepWait& wait,

@@ -244,9 +244,9 @@ void MF_Scan::addScanPoint(std::uint32_t wavelength, const std::string& value)
         m_pointRules.unit = m_record.m_unit;
         m_pointRules.decimalsA = m_analysisType == eAnalysisTypeid_AnalysisType_WavelengthAccuracy ? 6 : 3;
         m_pointRules.decimalsT = 2;
-        measuring::ConvertedValue converted = measuring::convertValue(m_pointRules, value);
-        text = std::move(converted.result);
-        number = converted.value.toDouble();
+        decfloat converted;
+        text = measuring::convertResult(m_pointRules, value, converted);
+        number = converted.toDouble();
     }
     m_spectrum.emplace_back(wavelength / 10.0, number);
     if (!mf_scan_detail::isServed(m_analysisType))

@@ -421,17 +421,32 @@ std::string transmittance(const ValueRules& rules, const std::string& text, decf
 
 } // namespace measuringrun_detail
 
+std::string convertResult(const ValueRules& rules, const std::string& text, decfloat& value)
+{
+    switch (rules.unit) {
+    case eUnitid_Unit_absorbance:
+        return measuringrun_detail::absorbance(rules, text, value);
+    case eUnitid_Unit_transmittance:
+        return measuringrun_detail::transmittance(rules, text, value);
+    default: {
+        ConvertedValue converted = convertValue(rules, text);
+        value = converted.value;
+        return std::move(converted.result);
+    }
+    }
+}
+
 ConvertedValue convertValue(const ValueRules& rules, const std::string& text)
 {
     ConvertedValue out;
     switch (rules.unit) {
     case eUnitid_Unit_absorbance:
-        out.absorbance = measuringrun_detail::absorbance(rules, text, out.value);
-        out.result = out.absorbance;
+        out.result = convertResult(rules, text, out.value);
+        out.absorbance = out.result;
         break;
     case eUnitid_Unit_transmittance:
-        out.transmittance = measuringrun_detail::transmittance(rules, text, out.value);
-        out.result = out.transmittance;
+        out.result = convertResult(rules, text, out.value);
+        out.transmittance = out.result;
         break;
     case eUnitid_Unit_both: {
         // "A/T"; a missing part reads as not a number.
