@@ -397,11 +397,14 @@ TEST(CellComponent, PackagesReadBeforeAnArmingAreHandedToItAtOnce)
         bool monitoring = false;
         unit->resumeDataMonitor(monitoring); // as the delegate does before an operation
         ASSERT_TRUE(monitoring);
+        // An arming made and dropped before the package comes: dropped after
+        // the command, it could take a package the cell thread had read
+        // already (arming hands over what was read) and lose it with itself.
+        c.dropArming();
         auto done = c.start();
         ASSERT_TRUE(celltest::pollUntil([&] { return sys.count(c.code) > sent; }));
         // The cell answers its first package 10 ms after the command; the
-        // cell thread, woken by the dropped arming, reads it within a tick.
-        c.dropArming();
+        // cell thread reads it at its next poll, with nobody to hand it to.
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         errorhandling::ErrInfo err;
         std::size_t size = 0;
