@@ -94,6 +94,8 @@ private:
 
     // False after the prompt for a missing or not yet ready stick.
     bool stickUsable();
+    // Pops the page unless an update runs or leaving is not offered; true when it left.
+    bool leave();
     void setUpdating(bool updating);
     void showResult(std::uint32_t kind, const QString& title, const QString& message);
 

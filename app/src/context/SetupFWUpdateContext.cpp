@@ -180,22 +180,25 @@ void SetupFWUpdateContext::setShowBackBtn(bool isShowBackbth)
     Q_EMIT showBackBtnChanged();
 }
 
-void SetupFWUpdateContext::goBackButtonEvent()
+bool SetupFWUpdateContext::leave()
 {
     if (m_updating || !m_showBackBtn)
-        return;
+        return false;
     if (contextManager() != nullptr)
         contextManager()->popContext(this);
-    Q_EMIT goBack();
+    return true;
+}
+
+void SetupFWUpdateContext::goBackButtonEvent()
+{
+    if (leave())
+        Q_EMIT goBack();
 }
 
 void SetupFWUpdateContext::goHomeButtonEvent()
 {
-    if (m_updating || !m_showBackBtn)
-        return;
-    if (contextManager() != nullptr)
-        contextManager()->popContext(this);
-    Q_EMIT goHome();
+    if (leave())
+        Q_EMIT goHome();
 }
 
 void SetupFWUpdateContext::setUpdating(bool updating)

@@ -10,18 +10,26 @@
 
 namespace importexport {
 
+namespace filesafety_detail {
+
+// True for a regular file above the bound (logged).
+bool exceeds(const std::string& path, const struct stat& status)
+{
+    if (!S_ISREG(status.st_mode) || static_cast<std::uint64_t>(status.st_size) <= kMaxInputFileBytes)
+        return false;
+    CORE_LOG_ERROR(DB_IMPORT, core::log::kLevelError, "file '%s' refused: %lld bytes exceed the bound",
+                   path.c_str(), static_cast<long long>(status.st_size));
+    return true;
+}
+
+} // namespace filesafety_detail
+
 bool exceedsInputBound(const std::string& path)
 {
     struct stat status
     {
     };
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    if (static_cast<std::uint64_t>(status.st_size) <= kMaxInputFileBytes)
-        return false;
-    CORE_LOG_ERROR(DB_IMPORT, core::log::kLevelError, "file '%s' refused: %lld bytes exceed the bound",
-                   path.c_str(), static_cast<long long>(status.st_size));
-    return true;
+    return ::stat(path.c_str(), &status) == 0 && filesafety_detail::exceeds(path, status);
 }
 
 pugi::xml_parse_result loadBoundedXml(pugi::xml_document& document, const std::string& path,
@@ -39,10 +47,6 @@ pugi::xml_parse_result loadBoundedXml(pugi::xml_document& document, const std::s
 bool readBoundedFile(const std::string& path, std::string& bytes, pugi::xml_parse_status& status)
 {
     bytes.clear();
-    if (exceedsInputBound(path)) {
-        status = pugi::status_io_error;
-        return false;
-    }
     int fd;
     do
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -54,8 +58,7 @@ bool readBoundedFile(const std::string& path, std::string& bytes, pugi::xml_pars
     struct stat info
     {
     };
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-              static_cast<std::uint64_t>(info.st_size) <= kMaxInputFileBytes;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && !filesafety_detail::exceeds(path, info);
     if (ok) {
         bytes.resize(static_cast<std::size_t>(info.st_size));
         std::size_t done = 0;

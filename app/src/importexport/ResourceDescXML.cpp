@@ -122,6 +122,7 @@ bool AbstractXMLResourceDesc::getScalarTexts(const char* name, ScalarTexts& text
 
 ResourceParam AbstractXMLResourceDesc::getParam(const std::string& name) const
 {
+    using resourcedescxml_detail::is;
     ResourceParam read;
     // No attribute value holds a NUL.
     if (name.find('\0') != std::string::npos)
@@ -131,15 +132,15 @@ ResourceParam AbstractXMLResourceDesc::getParam(const std::string& name) const
         return read;
     const pugi::xml_node& param = found->param;
     const char* type = found->type;
-    if (std::strcmp(type, "record") == 0) {
+    if (is(type, "record")) {
         if (param.attribute("subtype").value()[0] != '\0')
             read.setRecord(std::make_shared<ResourceDescXMLRecord>(param, true));
         else
             read.setRecord(std::make_shared<ResourceDescXMLRecord>(param.first_child(), false));
-    } else if (std::strcmp(type, "sequence") == 0) {
+    } else if (is(type, "sequence")) {
         const char* itemType = param.attribute("sequenceType").value();
-        const bool records = std::strcmp(itemType, "record") == 0;
-        const bool values = !records && std::strcmp(itemType, "sequence") != 0;
+        const bool records = is(itemType, "record");
+        const bool values = !records && !is(itemType, "sequence");
         ResourceParam::Items items;
         for (const pugi::xml_node& itemElement : param.children("item")) {
             auto item = std::make_shared<ResourceParam>();

@@ -7,8 +7,8 @@
 #include "util/fieldtext.h"
 
 #include <algorithm>
-#include <system_error>
 #include <climits>
+#include <system_error>
 
 namespace importexport {
 
