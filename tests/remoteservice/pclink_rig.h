@@ -139,8 +139,8 @@ struct PcLinkRig : periphtest::StoreRig
             &link().pcKovaDirect(), &remoteservice::PcKovaDirect::updateKovaDirectState, &link(),
             [](int state) { g_ApplicationMode = state == 1 ? 3 : g_ApplicationMode.load(); },
             Qt::DirectConnection);
-        ASSERT_TRUE(periphtest::eventually(
-            [&] { return gadget->serialDriver() && gadget->serialDriver()->isOpen(); }));
+        // A send before the link is set up is dropped: wait for it, not for the driver.
+        ASSERT_TRUE(periphtest::eventually([&] { return gadget->linkOpen(); }));
     }
     void TearDown() override
     {
