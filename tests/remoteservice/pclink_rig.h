@@ -5,6 +5,7 @@
 // events are recorded, and a stand-in for the home screen's reaction to the
 // connect command (PC-software mode on "CN A", off when the link drops).
 
+#include "support/event_wait.h"
 #include "core/platform.h"
 #include "coreex/abstractrecord.h"
 #include "device/component/UsbgadgetVDD.h"
@@ -191,7 +192,7 @@ struct PcLinkRig : periphtest::StoreRig
 
     // The next reply line from the instrument, its CR LF included; empty when
     // none comes in time.
-    std::string readLine(int timeoutMs = 20000)
+    std::string readLine(int timeoutMs = testsupport::kEventWaitMs)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
