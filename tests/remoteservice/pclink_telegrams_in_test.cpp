@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -149,11 +150,14 @@ TEST_F(PcLinkRig, TelegramAnswersReachThePcAsGiven)
     EXPECT_EQ(written, answer.size());
     EXPECT_EQ(pc->receive(answer.size()), answer);
 
-    // A long frame goes out in pieces of 8192 bytes, all of it.
+    // A long frame goes out in pieces of 8192 bytes, all of it. The PC reads
+    // while it is written, as a host does: what the terminal holds unread is
+    // up to the kernel, which a busy machine drains late.
     std::string frame(20000, '\x55');
     frame.front() = frame.back() = '\0';
+    auto received = std::async(std::launch::async, [&] { return pc->receive(frame.size()); });
     ASSERT_TRUE(path.port.write(frame.data(), static_cast<std::uint32_t>(frame.size()), written));
-    EXPECT_EQ(pc->receive(frame.size(), 20000), frame);
+    EXPECT_EQ(received.get(), frame);
 
     const std::int32_t none = 0;
     EXPECT_FALSE(link().writeHeskData(reinterpret_cast<const std::uint8_t*>("x"), &none));
