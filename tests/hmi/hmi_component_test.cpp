@@ -257,6 +257,8 @@ TEST(HmiComponent, FontsComeFromTheProgramsResources)
         const char* family;
     } fonts[] = {{":/NotoSansDisplay-Regular.ttf", "Noto Sans Display"},
                  {":/NotoSans-Regular.ttf", "Noto Sans"},
+                 {":/NotoSans-SemiCondensed.ttf", "Noto Sans SemiCondensed"},
+                 {":/NotoSans-SemiCondensedBold.ttf", "Noto Sans SemiCondensed"},
                  {":/NotoSansThai-Regular.ttf", "Noto Sans Thai"},
                  {":/NotoSansCJKsc-Regular.otf", "Noto Sans CJK SC"}};
     for (const auto& font : fonts) {
