@@ -99,7 +99,8 @@ Item {
                         objectName: "popupTitle"
                         anchors.centerIn: parent
                         width: 300
-                        height: parent.height
+                        // Clear of the card's top edge and of the line below.
+                        height: parent.height - 12
                         text: frame.titleText
                         color: frame.style.headerTextColor
                         font.pixelSize: frame.style.headerFontSize

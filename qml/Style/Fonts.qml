@@ -11,8 +11,9 @@ QtObject {
     readonly property bool titleTextBold: true
 
     readonly property string tahomaFamily: "Noto Sans"
-    // The semi-condensed face of Noto Sans, for narrow cells and titles.
-    readonly property string narrowFamily: "Noto Sans SemiCondensed"
+    // The semi-condensed face of Noto Sans (family tahomaFamily at this
+    // stretch), for narrow cells and titles.
+    readonly property int narrowStretch: Font.SemiCondensed
     readonly property int homeButtonFontPixelSize: 16
     readonly property int onlineHelpContentFontPixelSize: 16
     readonly property int onlineResultFontPixelSize: 16

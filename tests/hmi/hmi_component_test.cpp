@@ -13,6 +13,7 @@
 #include "translator/UVTranslator.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QTimer>
@@ -257,8 +258,8 @@ TEST(HmiComponent, FontsComeFromTheProgramsResources)
         const char* family;
     } fonts[] = {{":/NotoSansDisplay-Regular.ttf", "Noto Sans Display"},
                  {":/NotoSans-Regular.ttf", "Noto Sans"},
-                 {":/NotoSans-SemiCondensed.ttf", "Noto Sans SemiCondensed"},
-                 {":/NotoSans-SemiCondensedBold.ttf", "Noto Sans SemiCondensed"},
+                 {":/NotoSans-SemiCondensed.ttf", "Noto Sans"},
+                 {":/NotoSans-SemiCondensedBold.ttf", "Noto Sans"},
                  {":/NotoSansThai-Regular.ttf", "Noto Sans Thai"},
                  {":/NotoSansCJKsc-Regular.otf", "Noto Sans CJK SC"}};
     for (const auto& font : fonts) {
@@ -267,4 +268,13 @@ TEST(HmiComponent, FontsComeFromTheProgramsResources)
         EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(QString::fromLatin1(font.family)))
             << font.file << ": " << QFontDatabase::applicationFontFamilies(id).join(", ").toStdString();
     }
+    // The narrow places ask for Noto Sans at the semi-condensed stretch and get that face.
+    QFont narrow(QStringLiteral("Noto Sans"));
+    narrow.setPixelSize(16);
+    narrow.setStretch(QFont::SemiCondensed);
+    EXPECT_TRUE(QFontInfo(narrow).styleName().contains(QStringLiteral("SemiCondensed")))
+        << QFontInfo(narrow).styleName().toStdString();
+    narrow.setBold(true);
+    EXPECT_TRUE(QFontInfo(narrow).styleName().contains(QStringLiteral("SemiCondensed")))
+        << QFontInfo(narrow).styleName().toStdString();
 }
