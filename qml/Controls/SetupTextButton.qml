@@ -33,8 +33,7 @@ BaseButton {
         minimumPixelSize: 12
         color: Colors.appButtonTextColor
         font.pixelSize: Fonts.homeButtonFontPixelSize
-        font.family: Fonts.tahomaFamily
-        font.stretch: Fonts.narrowStretch
+        font.family: Fonts.narrowFamily
         text: button.text
     }
 }

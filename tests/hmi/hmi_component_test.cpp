@@ -268,7 +268,13 @@ TEST(HmiComponent, FontsComeFromTheProgramsResources)
         EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(QString::fromLatin1(font.family)))
             << font.file << ": " << QFontDatabase::applicationFontFamilies(id).join(", ").toStdString();
     }
-    // The narrow places ask for Noto Sans at the semi-condensed stretch and get that face.
+    // The narrow places ask for the semi-condensed family, which the face
+    // registers beside Noto Sans, and the text places for Noto Sans at the
+    // semi-condensed stretch: both get that face.
+    const QFontInfo family(QFont(QStringLiteral("Noto Sans SemiCondensed")));
+    EXPECT_TRUE(family.styleName().contains(QStringLiteral("SemiCondensed")) ||
+                family.family().contains(QStringLiteral("SemiCondensed")))
+        << family.family().toStdString() << " " << family.styleName().toStdString();
     QFont narrow(QStringLiteral("Noto Sans"));
     narrow.setPixelSize(16);
     narrow.setStretch(QFont::SemiCondensed);

@@ -147,9 +147,10 @@ TEST(LanguageCatalogues, ThaiWelcomeWrapsBetweenWords)
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
             const int end = line.textStart() + line.textLength();
-            if (end < text.size())
+            if (end < text.size()) {
                 EXPECT_TRUE(breakable(text.at(end - 1)) || breakable(text.at(end)))
                     << width << " px: the line ends inside \"" << text.mid(end - 3, 6).toStdString() << "\"";
+            }
         }
         layout.endLayout();
     }
