@@ -1755,8 +1755,8 @@
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>インポート/
-エクスポート</translation>
+      <translation>読込/
+書出</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>

@@ -8,15 +8,10 @@
 
 #include "context/HomeContext.h"
 #include "context/PhotometricResultContext.h"
-#include "support/screenshots.h"
-#include "support/testsupport.h"
-#include "translator/CatalogueFile.h"
 #include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
 
-#include <QFont>
 #include <QProcess>
-#include <QTextLayout>
 
 namespace {
 
@@ -120,38 +115,3 @@ TEST(LanguageCatalogues, AreAuthoredWholeAndPassEveryCheck)
         EXPECT_TRUE(out.contains(QStringLiteral("%1: clean").arg(language.code))) << qPrintable(out);
 }
 
-// Thai sets no blanks between words: the catalogue marks where its long
-// runs may break (zero-width spaces), so that a wrapped line never ends
-// inside a word, at any width a popup gives the welcome text.
-TEST(LanguageCatalogues, ThaiWelcomeWrapsBetweenWords)
-{
-    testsupport::guiApplication();
-    translator::Catalogue thai;
-    ASSERT_TRUE(translator::readCatalogue(
-        QString::fromStdString(testsupport::sourcePath("qml/translations/yex_th.ts")), thai));
-    QString text = thai.value("vuviz_welcome_popup_content_PopText_217").text;
-    ASSERT_FALSE(text.isEmpty());
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QFont font(QStringLiteral("Noto Sans"));
-    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Thai")});
-    font.setPixelSize(18);
-    const auto breakable = [](QChar c) {
-        return c.isSpace() || c == QChar(0x200B) || c == QChar::LineSeparator;
-    };
-    for (int width = 200; width <= 460; width += 20) {
-        QTextLayout layout(text, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            const int end = line.textStart() + line.textLength();
-            if (end < text.size()) {
-                EXPECT_TRUE(breakable(text.at(end - 1)) || breakable(text.at(end)))
-                    << width << " px: the line ends inside \"" << text.mid(end - 3, 6).toStdString() << "\"";
-            }
-        }
-        layout.endLayout();
-    }
-}

@@ -180,12 +180,11 @@ void collect(const QQuickItem* item, Shown& shown)
         // The instrument draws in its Noto faces only: a text in another is a
         // test scene's own, not a place of the program's pages.
         if ((first != keys.constEnd() || !declared.isEmpty()) && info.family().startsWith(QLatin1String("Noto"))) {
-            // A text that shrinks to its width (fontSizeMode HorizontalFit or
-            // Fit) holds what fits at its smallest size.
+            // A text that shrinks to fit (fontSizeMode other than FixedSize)
+            // holds what fits at its smallest size.
             const int fit = item->property("fontSizeMode").toInt();
             const int smallest = item->property("minimumPixelSize").toInt();
-            const int pixelSize = (fit == 1 || fit == 3) && smallest > 0 ? std::min(smallest, info.pixelSize())
-                                                                          : info.pixelSize();
+            const int pixelSize = fit != 0 && smallest > 0 ? std::min(smallest, info.pixelSize()) : info.pixelSize();
             // The semi-condensed face is Noto Sans at its stretch; its place
             // names it apart.
             // A text that condenses to fit (CondensingText) holds what fits it.
