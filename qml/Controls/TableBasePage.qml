@@ -49,6 +49,10 @@ Item {
         width: page.showHelpWithPaging ? Layouts.pagetileWidth : Layouts.pagetileWidthLongFormat
         height: Layouts.pagetileHeight
         verticalAlignment: Text.AlignVCenter
+        // What the narrow face does not hold shrinks before it is cut (a
+        // check standard's wavelength tells it from its siblings).
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         text: page.pagetile
         color: Colors.pageTitleTextColor
         font.pixelSize: page.specialForTutorialPage ? 15 : Fonts.pageTitleFontPixelSize
