@@ -162,14 +162,16 @@ function(brelantis_write_qrc qrc)
 endfunction()
 
 # brelantis_fonts(<target>): the user interface's fonts, from the Debian
-# packages fonts-noto-core and fonts-noto-cjk, embedded in <target> as the
-# resource "brelantis_fonts": ":/NotoSansDisplay-Regular.ttf" (the plug-in
-# interface's default), ":/NotoSans-Regular.ttf", ":/NotoSansThai-Regular.ttf"
-# and ":/NotoSansCJKsc-Regular.otf" (the CJK collection, whose simplified
-# Chinese face serves Chinese, Japanese and Korean).
+# packages fonts-noto-core, fonts-noto-extra and fonts-noto-cjk, embedded in
+# <target> as the resource "brelantis_fonts": ":/NotoSansDisplay-Regular.ttf"
+# (the plug-in interface's default), ":/NotoSans-Regular.ttf",
+# ":/NotoSans-SemiCondensed.ttf" and its bold face (the narrow places),
+# ":/NotoSansThai-Regular.ttf" and ":/NotoSansCJKsc-Regular.otf" (the CJK
+# collection, whose simplified Chinese face serves Chinese, Japanese and Korean).
 function(brelantis_fonts target)
   set(entries "")
-  foreach(font NotoSansDisplay-Regular.ttf NotoSans-Regular.ttf NotoSansThai-Regular.ttf
+  foreach(font NotoSansDisplay-Regular.ttf NotoSans-Regular.ttf NotoSans-SemiCondensed.ttf
+               NotoSans-SemiCondensedBold.ttf NotoSansThai-Regular.ttf
                NotoSansCJKsc-Regular.otf=NotoSansCJK-Regular.ttc)
     string(REPLACE "=" ";" names "${font}")
     list(GET names 0 alias)
@@ -177,7 +179,7 @@ function(brelantis_fonts target)
     find_file(font_${alias} ${file} PATHS /usr/share/fonts/truetype/noto /usr/share/fonts/opentype/noto
               NO_DEFAULT_PATH)
     if(NOT font_${alias})
-      message(FATAL_ERROR "${file} not found: install fonts-noto-core and fonts-noto-cjk (scripts/setup)")
+      message(FATAL_ERROR "${file} not found: install fonts-noto-core, fonts-noto-extra and fonts-noto-cjk (scripts/setup)")
     endif()
     list(APPEND entries "${alias}=${font_${alias}}")
   endforeach()
@@ -189,11 +191,12 @@ endfunction()
 # "brelantis_qml", at the path it has below qml/: qml/main.qml is
 # "qrc:/main.qml", qml/ORV/Popups/qmldir "qrc:/ORV/Popups/qmldir". The
 # translation sources in qml/translations/ are left out (see
-# brelantis_translations).
+# brelantis_translations), and so are the text places declared beside the
+# pages (<Page>.places, read by the page tests).
 function(brelantis_qml_resources target)
   set(root ${CMAKE_SOURCE_DIR}/qml)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*)
-  list(FILTER files EXCLUDE REGEX "^translations/|(^|/)\\.")
+  list(FILTER files EXCLUDE REGEX "^translations/|(^|/)\\.|\\.places$")
   # Screen pages lie in one folder per family, Context/<family>/, and appear
   # flat as "qrc:/Context/<page>.qml", so that bare page names resolve.
   set(entries "")

@@ -308,7 +308,8 @@ Item {
                         objectName: "languageOk"
                         x: 276; y: 156
                         width: 100; height: 52
-                        text: _uvtr.getPopupOkButtonText()
+                        // Read again when the chosen language is loaded.
+                        text: (_uvtr.selectLanguageStr, _uvtr.getPopupOkButtonText())
                         font.pixelSize: Fonts.actionButtonFontPixelSize
                         onClicked: home.homecxt.languageSettingOk()
                     }

@@ -106,7 +106,8 @@ Item {
                         readonly property bool last: index === list.columnWidths.length - 1
                         width: (list.parent ? list.parent.width : list.width) * modelData / 100
                         height: row.height
-                        Text {
+                        // A cell the regular face does not hold takes the narrow one.
+                        Kit.CondensingText {
                             objectName: "cell" + index
                             anchors.fill: parent
                             anchors.leftMargin: list.listStyle.cellTextLeftPadding
@@ -114,7 +115,9 @@ Item {
                             anchors.rightMargin: list.listStyle.cellTextRightPadding
                                                  + (parent.last && dot.visible ? dot.width : 0)
                             text: row.cells && row.cells[index] !== undefined ? row.cells[index] : ""
-                            elide: Text.ElideRight
+                            // What the narrow face does not hold shrinks before it is cut.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 12
                             maximumLineCount: 1
                             verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: list.listStyle.listTextAlighRight ? Text.AlignRight : Text.AlignLeft

@@ -23,7 +23,7 @@ Item {
         anchors.fill: parent
         color: Colors.backgroundColor
     }
-    Text {
+    CondensingText {
         objectName: "pageTitle"
         x: 8
         y: 2

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import ORV.Controls 1.0
 import "../Style"
 
 // A page with its background frame, title and back button.
@@ -40,7 +41,7 @@ Item {
         enabled: page.backBtnEnabled
         onClicked: page.backClick()
     }
-    Text {
+    CondensingText {
         objectName: "pageTitle"
         visible: page.showtitle
         x: Layouts.pagetilex
@@ -48,7 +49,10 @@ Item {
         width: page.showHelpWithPaging ? Layouts.pagetileWidth : Layouts.pagetileWidthLongFormat
         height: Layouts.pagetileHeight
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        // What the narrow face does not hold shrinks before it is cut (a
+        // check standard's wavelength tells it from its siblings).
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         text: page.pagetile
         color: Colors.pageTitleTextColor
         font.pixelSize: page.specialForTutorialPage ? 15 : Fonts.pageTitleFontPixelSize

@@ -101,6 +101,9 @@ BaseButton {
                 width: parent.width - x - 5
                 height: parent.height / 2
                 verticalAlignment: Text.AlignVCenter
+                // A long value (a test's name) shrinks to its cell before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 elide: Text.ElideRight
                 text: cell.value
                 font.bold: cell.isValueTextBold

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "../Style"
 import "../Controls"
+import ORV.Controls 1.0
 
 // The OK/Cancel popup: its kind chose the icon, the buttons and the layout.
 // The message in three wrapped lines (five for long messages, one above a
@@ -97,11 +98,11 @@ PopupFrame {
         anchors.rightMargin: 4
         spacing: 6
 
-        Text {
+        MarkedWrapText {
             id: message
             objectName: "okCancelMessage"
             width: parent.width
-            text: page.messageText
+            plainText: page.messageText
             color: Colors.blueMediumPositive
             font.pixelSize: Fonts.standardSize
             horizontalAlignment: Text.AlignHCenter

@@ -99,7 +99,9 @@ Item {
                         objectName: "popupTitle"
                         anchors.centerIn: parent
                         width: 300
-                        height: parent.height
+                        // Two lines stay clear of the card's top edge and of
+                        // the line below; one line fills the compact bar.
+                        height: frame.titleHeight < 48 ? parent.height : parent.height - 12
                         text: frame.titleText
                         color: frame.style.headerTextColor
                         font.pixelSize: frame.style.headerFontSize

@@ -11,6 +11,8 @@ QtObject {
     readonly property bool titleTextBold: true
 
     readonly property string tahomaFamily: "Noto Sans"
+    // The semi-condensed face of Noto Sans, for narrow cells and titles.
+    readonly property string narrowFamily: "Noto Sans SemiCondensed, Noto Sans CJK SC, Noto Sans Thai"
     readonly property int homeButtonFontPixelSize: 16
     readonly property int onlineHelpContentFontPixelSize: 16
     readonly property int onlineResultFontPixelSize: 16

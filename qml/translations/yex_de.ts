@@ -5,11 +5,11 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation>USB-Stick</translation>
+      <translation>USB-Stick anschließen</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation>Bitte schließen Sie einen USB-Stick an.</translation>
+      <translation>Schließen Sie einen USB-Stick an, um fortzufahren.</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
@@ -161,11 +161,11 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
-      <translation>Referenz</translation>
+      <translation>Referenzen</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation>Anzahl Wellenlängen</translation>
+      <translation>Wellenlängen</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
@@ -277,15 +277,15 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>Erkennung Minimum</translation>
+      <translation>Erkennung λ min.</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>Erkennung Maximum</translation>
+      <translation>Erkennung λ max.</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation>Ext. [A]</translation>
+      <translation>Extinktion</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
@@ -389,7 +389,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation>Konstante</translation>
+      <translation>Konstante </translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
@@ -817,11 +817,11 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation>Dezimalstellen A</translation>
+      <translation>Dezimalstellen (A)</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation>Dezimalstellen %T</translation>
+      <translation>Dezimalstellen (%T)</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
@@ -1033,7 +1033,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>Favoritenposition</translation>
+      <translation>Favoriten-Nr.</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1057,7 +1057,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation>Feste Schichtdicke</translation>
+      <translation>Schichtdicke (fest)</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
@@ -1653,7 +1653,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation>HI</translation>
+      <translation>H-I</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
@@ -1673,7 +1673,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation>UV-Abs. 254</translation>
+      <translation>UV₂₅₄</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
@@ -1733,7 +1733,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation>Norm.</translation>
+      <translation>Norm</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
@@ -1745,15 +1745,18 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Methode bearbeiten</translation>
+      <translation>Methode
+bearbeiten</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Starten</translation>
+      <translation>Methode
+starten</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Importieren</translation>
+      <translation>Import/
+Export</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1853,11 +1856,11 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation>Messung verlassen</translation>
+      <translation>Messung abbrechen</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation>Möchten Sie die Messung verlassen? Nicht gespeicherte Ergebnisse gehen verloren.</translation>
+      <translation>Möchten Sie die Messung abbrechen?</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
@@ -2093,7 +2096,8 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation>Das Gerät konnte nicht initialisiert werden. Starten Sie das Gerät neu.</translation>
+      <translation>Starten Sie das Gerät neu. Wenn das Problem weiterhin besteht, wenden Sie sich an Ihren autorisierten Servicepartner.
+Servicekontakt: siehe Kontaktseite auf der Website des Herstellers.</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
@@ -2309,7 +2313,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation>Wellenl. abfragen</translation>
+      <translation>Variable Wellenlänge</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
@@ -3741,7 +3745,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation>Wählen Sie Ihre Probeneinwaage</translation>
+      <translation>Wählen Sie Ihre Probeneinwaage.</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
@@ -3945,7 +3949,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation>Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen, APHA, Pt/Co</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
@@ -4251,7 +4255,7 @@ längen</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation>USB-Verbindung</translation>
+      <translation>Methoden-Import/Export</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
@@ -4392,7 +4396,7 @@ Eine Verbindung zu KovaDirect ist erforderlich.</translation>
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation>Am Gerät ist ein kritischer System- oder Hardwarefehler aufgetreten.</translation>
+      <translation>Am Gerät ist ein kritischer System- oder Hardwarefehler aufgetreten. Bitte starten Sie das Gerät neu und verbinden Sie es erneut mit KovaDirect UV/VIS.</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>

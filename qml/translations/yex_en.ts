@@ -5,11 +5,11 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation>USB flash drive</translation>
+      <translation>Connect USB flash drive</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation>Please connect a USB flash drive.</translation>
+      <translation>Plug in USB flash drive to proceed.</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
@@ -161,11 +161,11 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
-      <translation>Reference</translation>
+      <translation>References</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation>Number of wavelengths</translation>
+      <translation>Wavelengths</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
@@ -277,15 +277,15 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>Detect minimum</translation>
+      <translation>Detect λ min.</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>Detect maximum</translation>
+      <translation>Detect λ max.</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation>Abs. [A]</translation>
+      <translation>Absorbance</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
@@ -389,7 +389,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation>Constant</translation>
+      <translation>Constant </translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
@@ -817,11 +817,11 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation>Decimals A</translation>
+      <translation>Decimal places (A)</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation>Decimals %T</translation>
+      <translation>Decimal places (%T)</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
@@ -993,7 +993,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_result_yellow_index_text</source>
-      <translation>Yellowness index</translation>
+      <translation>Yellowness Index</translation>
     </message>
     <message>
       <source>vuviz_result_turbidity_fail_remeasure_text</source>
@@ -1033,7 +1033,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>Favorite position</translation>
+      <translation>Favorites Nr.</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1057,7 +1057,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation>Fixed path length</translation>
+      <translation>Path length (fixed)</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
@@ -1097,7 +1097,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_common_calibration_uncertainty_label</source>
-      <translation>Calibration uncertainty</translation>
+      <translation>Calib. uncertainty</translation>
     </message>
     <message>
       <source>vuviz_common_ref_absorbance_label</source>
@@ -1653,7 +1653,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation>HI</translation>
+      <translation>H-I</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
@@ -1673,7 +1673,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation>UV Abs. 254</translation>
+      <translation>UV₂₅₄</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
@@ -1733,27 +1733,30 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation>Norm.</translation>
+      <translation>Norm</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
-      <translation>λ min</translation>
+      <translation>λ min.</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamax</source>
-      <translation>λ max</translation>
+      <translation>λ max.</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Edit method</translation>
+      <translation>Edit
+Method</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Start method</translation>
+      <translation>Start
+Method</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Import method</translation>
+      <translation>Import/
+Export</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1853,11 +1856,11 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation>Leave measurement</translation>
+      <translation>Cancel measurement</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation>Do you want to leave the measurement? Results that were not saved are lost.</translation>
+      <translation>Do you want to cancel the measurement?</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
@@ -2093,7 +2096,8 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation>The instrument could not be initialized. Restart the instrument.</translation>
+      <translation>Restart the instrument. If the problem persists, contact your authorized service representative.
+Service contact: see the contact page on the maker's website.</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
@@ -2309,7 +2313,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation>Prompt for wavelength</translation>
+      <translation>Variable wavelength</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
@@ -3741,7 +3745,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation>Choose your sample weight</translation>
+      <translation>Choose your sample weight.</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
@@ -3813,7 +3817,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_common_ref_abs_label</source>
-      <translation>Ref. abs.</translation>
+      <translation>Ref. abs</translation>
     </message>
     <message>
       <source>vuviz_popup_invalid_durationandinterval_title_label</source>
@@ -3869,7 +3873,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_photometric_noise_label</source>
-      <translation>Photometric noise</translation>
+      <translation>Photometric Noise</translation>
     </message>
     <message>
       <source>vuviz_maximum_deviation_from_zero_label</source>
@@ -3885,7 +3889,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_photometric_drift_label</source>
-      <translation>Photometric drift</translation>
+      <translation>Photometric Drift</translation>
     </message>
     <message>
       <source>vuviz_stray_light_label</source>
@@ -3945,7 +3949,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation>Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen, APHA, Pt/Co</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
@@ -4251,7 +4255,7 @@ lengths</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation>USB connection</translation>
+      <translation>Method Import/Export</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
@@ -4275,15 +4279,15 @@ lengths</translation>
     </message>
     <message>
       <source>vuviz_1142_PT_method_name_BF</source>
-      <translation>Baseline flatness</translation>
+      <translation>Baseline Flatness</translation>
     </message>
     <message>
       <source>vuviz_1143_PT_method_name_WA</source>
-      <translation>Wavelength accuracy</translation>
+      <translation>Wavelength Accuracy</translation>
     </message>
     <message>
       <source>vuviz_1144_PT_method_name_PA</source>
-      <translation>Photometric accuracy</translation>
+      <translation>Photometric Accuracy</translation>
     </message>
     <message>
       <source>vuviz_1145_Concentration_Abbr_text</source>
@@ -4392,7 +4396,7 @@ Connection to KovaDirect will be required.</translation>
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation>A critical system or hardware error happened on the instrument.</translation>
+      <translation>A critical system or hardware error happened on the instrument. Please reboot the instrument and reconnect it to KovaDirect UV/VIS.</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>

@@ -5,11 +5,11 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation>Clé USB</translation>
+      <translation>Connecter la clé USB</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation>Veuillez connecter une clé USB.</translation>
+      <translation>Branchez une clé USB pour continuer.</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
@@ -161,11 +161,11 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
-      <translation>Référence</translation>
+      <translation>Références</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation>Nb longueurs d'onde</translation>
+      <translation>Longueurs d'onde</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
@@ -277,15 +277,15 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>Détection minimum</translation>
+      <translation>Détection λ min.</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>Détection maximum</translation>
+      <translation>Détection λ max.</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation>Abs. [A]</translation>
+      <translation>Absorbance</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
@@ -389,7 +389,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation>Constante</translation>
+      <translation>Constante </translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
@@ -817,11 +817,11 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation>Décimales A</translation>
+      <translation>Décimales (A)</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation>Décimales %T</translation>
+      <translation>Décimales (%T)</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
@@ -1033,7 +1033,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>Position favori</translation>
+      <translation>N° favori</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1057,7 +1057,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation>Trajet optique fixe</translation>
+      <translation>Trajet optique (fixe)</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
@@ -1653,7 +1653,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation>HI</translation>
+      <translation>H-I</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
@@ -1673,7 +1673,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation>Abs. UV 254</translation>
+      <translation>UV₂₅₄</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
@@ -1733,7 +1733,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation>Norm.</translation>
+      <translation>Norme</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
@@ -1745,15 +1745,18 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Modifier la méthode</translation>
+      <translation>Modifier
+méthode</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Démarrer</translation>
+      <translation>Démarrer
+méthode</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Importer</translation>
+      <translation>Importer/
+Exporter</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1853,11 +1856,11 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation>Quitter la mesure</translation>
+      <translation>Annuler la mesure</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation>Voulez-vous quitter la mesure ? Les résultats non enregistrés seront perdus.</translation>
+      <translation>Voulez-vous annuler la mesure ?</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
@@ -2093,7 +2096,8 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation>L'instrument n'a pas pu être initialisé. Redémarrez l'instrument.</translation>
+      <translation>Redémarrez l'instrument. Si le problème persiste, contactez votre représentant du service agréé.
+Contact du service : voir la page de contact sur le site web du fabricant.</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
@@ -2309,7 +2313,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation>Demander λ</translation>
+      <translation>Longueur d'onde variable</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
@@ -3741,7 +3745,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation>Choisissez votre prise d'essai</translation>
+      <translation>Choisissez votre prise d'essai.</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
@@ -3945,7 +3949,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation>Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen, APHA, Pt/Co</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
@@ -4251,7 +4255,7 @@ de réf.</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation>Connexion USB</translation>
+      <translation>Import/export de méthodes</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
@@ -4392,7 +4396,7 @@ Une connexion à KovaDirect sera nécessaire.</translation>
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation>Une erreur système ou matérielle critique s'est produite sur l'instrument.</translation>
+      <translation>Une erreur système ou matérielle critique s'est produite sur l'instrument. Veuillez redémarrer l'instrument et le reconnecter à KovaDirect UV/VIS.</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>

@@ -5,11 +5,11 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation>Flash disk USB</translation>
+      <translation>Sambungkan flash disk USB</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation>Sambungkan flash disk USB.</translation>
+      <translation>Pasang flash disk USB untuk melanjutkan.</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
@@ -165,7 +165,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation>Jumlah panjang gel.</translation>
+      <translation>Panjang gelombang</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
@@ -277,15 +277,15 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>Deteksi minimum</translation>
+      <translation>Deteksi λ min.</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>Deteksi maksimum</translation>
+      <translation>Deteksi λ maks.</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation>Abs. [A]</translation>
+      <translation>Absorbansi</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
@@ -389,7 +389,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation>Konstanta</translation>
+      <translation>Konstanta </translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
@@ -817,11 +817,11 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation>Desimal A</translation>
+      <translation>Tempat desimal (A)</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation>Desimal %T</translation>
+      <translation>Tempat desimal (%T)</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
@@ -1033,7 +1033,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>Posisi favorit</translation>
+      <translation>No. favorit</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1057,7 +1057,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation>Panjang jalur tetap</translation>
+      <translation>Panjang jalur (tetap)</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
@@ -1653,7 +1653,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation>HI</translation>
+      <translation>H-I</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
@@ -1673,7 +1673,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation>UV Abs. 254</translation>
+      <translation>UV₂₅₄</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
@@ -1733,7 +1733,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation>Norm.</translation>
+      <translation>Standar</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
@@ -1745,15 +1745,18 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Ubah metode</translation>
+      <translation>Ubah
+metode</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Mulai metode</translation>
+      <translation>Mulai
+metode</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Impor metode</translation>
+      <translation>Impor/
+Ekspor</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1853,11 +1856,11 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation>Keluar dari pengukuran</translation>
+      <translation>Batalkan pengukuran</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation>Apakah Anda ingin keluar dari pengukuran? Hasil yang belum disimpan akan hilang.</translation>
+      <translation>Apakah Anda ingin membatalkan pengukuran?</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
@@ -2093,7 +2096,8 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation>Instrumen tidak dapat diinisialisasi. Nyalakan ulang instrumen.</translation>
+      <translation>Nyalakan ulang instrumen. Jika masalah berlanjut, hubungi perwakilan servis resmi Anda.
+Kontak servis: lihat halaman kontak di situs web pembuat.</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
@@ -2309,7 +2313,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation>Minta panjang gel.</translation>
+      <translation>Panjang gelombang variabel</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
@@ -3741,7 +3745,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation>Pilih berat sampel Anda</translation>
+      <translation>Pilih berat sampel Anda.</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
@@ -3945,7 +3949,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation>Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen, APHA, Pt/Co</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
@@ -4251,7 +4255,7 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation>Sambungan USB</translation>
+      <translation>Impor/ekspor metode</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
@@ -4392,7 +4396,7 @@ Sambungan ke KovaDirect akan diperlukan.</translation>
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation>Terjadi galat sistem atau perangkat keras kritis pada instrumen.</translation>
+      <translation>Terjadi galat sistem atau perangkat keras kritis pada instrumen. Nyalakan ulang instrumen dan sambungkan kembali ke KovaDirect UV/VIS.</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>

@@ -5,11 +5,11 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation>Chiavetta USB</translation>
+      <translation>Collegare chiavetta USB</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation>Collegare una chiavetta USB.</translation>
+      <translation>Inserire una chiavetta USB per procedere.</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
@@ -161,11 +161,11 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
-      <translation>Riferim.</translation>
+      <translation>Riferimenti</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation>N. lunghezze d'onda</translation>
+      <translation>Lunghezze d'onda</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
@@ -277,15 +277,15 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>Rilevamento minimo</translation>
+      <translation>Rilevamento λ min.</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>Rilevamento massimo</translation>
+      <translation>Rilevamento λ max.</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation>Abs. [A]</translation>
+      <translation>Assorbanza</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
@@ -389,7 +389,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation>Costante</translation>
+      <translation>Costante </translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
@@ -817,11 +817,11 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation>Decimali A</translation>
+      <translation>Decimali (A)</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation>Decimali %T</translation>
+      <translation>Decimali (%T)</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
@@ -1033,7 +1033,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>Posizione preferito</translation>
+      <translation>N. preferito</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1057,7 +1057,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation>Cammino ottico fisso</translation>
+      <translation>Cammino ottico (fisso)</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
@@ -1653,7 +1653,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation>HI</translation>
+      <translation>H-I</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
@@ -1673,7 +1673,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation>Abs. UV 254</translation>
+      <translation>UV₂₅₄</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
@@ -1733,7 +1733,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation>Norm.</translation>
+      <translation>Norma</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
@@ -1745,15 +1745,18 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Modifica metodo</translation>
+      <translation>Modifica
+metodo</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Avvia</translation>
+      <translation>Avvia
+metodo</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Importa</translation>
+      <translation>Importa/
+Esporta</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1853,11 +1856,11 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation>Esci dalla misura</translation>
+      <translation>Annulla misura</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation>Uscire dalla misura? I risultati non salvati andranno persi.</translation>
+      <translation>Annullare la misura?</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
@@ -2093,7 +2096,8 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation>Impossibile inizializzare lo strumento. Riavviare lo strumento.</translation>
+      <translation>Riavviare lo strumento. Se il problema persiste, contattare il rappresentante dell'assistenza autorizzato.
+Contatto assistenza: vedere la pagina dei contatti sul sito web del produttore.</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
@@ -2309,7 +2313,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation>Richiedi λ</translation>
+      <translation>Lunghezza d'onda variabile</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
@@ -3741,7 +3745,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation>Scegliere il peso del campione</translation>
+      <translation>Scegliere il peso del campione.</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
@@ -3945,7 +3949,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation>Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen, APHA, Pt/Co</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
@@ -4251,7 +4255,7 @@ di rif.</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation>Connessione USB</translation>
+      <translation>Importa/esporta metodi</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
@@ -4392,7 +4396,7 @@ Sarà necessaria una connessione a KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation>Si è verificato un errore critico di sistema o hardware sullo strumento.</translation>
+      <translation>Si è verificato un errore critico di sistema o hardware sullo strumento. Riavviare lo strumento e ricollegarlo a KovaDirect UV/VIS.</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>

@@ -5,11 +5,11 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation>USBメモリ</translation>
+      <translation>USBメモリを接続</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation>USBメモリを接続してください。</translation>
+      <translation>続行するにはUSBメモリを差し込んでください。</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation>波長数</translation>
+      <translation>波長</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
@@ -277,15 +277,15 @@
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>検出最小</translation>
+      <translation>検出 λ 最小</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>検出最大</translation>
+      <translation>検出 λ 最大</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation>吸光度 [A]</translation>
+      <translation>吸光度</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation>定数</translation>
+      <translation>定数 </translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
@@ -817,11 +817,11 @@
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation>小数桁数 A</translation>
+      <translation>小数桁数 (A)</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation>小数桁数 %T</translation>
+      <translation>小数桁数 (%T)</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>お気に入り位置</translation>
+      <translation>お気に入り番号</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation>固定光路長</translation>
+      <translation>光路長 (固定)</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
@@ -1653,7 +1653,7 @@
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation>HI</translation>
+      <translation>H-I</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
@@ -1673,7 +1673,7 @@
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation>UV 吸光度 254</translation>
+      <translation>UV₂₅₄</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
@@ -1733,7 +1733,7 @@
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation>正規化</translation>
+      <translation>規格</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
@@ -1745,15 +1745,18 @@
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>メソッド編集</translation>
+      <translation>メソッド
+編集</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>メソッド開始</translation>
+      <translation>メソッド
+開始</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>メソッドのインポート</translation>
+      <translation>読込/
+書出</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1853,11 +1856,11 @@
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation>測定の終了</translation>
+      <translation>測定を中止</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation>測定を終了しますか？保存されていない結果は失われます。</translation>
+      <translation>測定を中止しますか？</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
@@ -2093,7 +2096,8 @@
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation>装置を初期化できませんでした。装置を再起動してください。</translation>
+      <translation>装置を再起動してください。問題が解決しない場合は、認定サービス担当者にお問い合わせください。
+サービス窓口はメーカーのウェブサイトのお問い合わせページをご覧ください。</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
@@ -2309,7 +2313,7 @@
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation>波長の確認</translation>
+      <translation>可変波長</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
@@ -3741,7 +3745,7 @@
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation>試料重量を選択</translation>
+      <translation>試料重量を選択してください。</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
@@ -3945,7 +3949,7 @@
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation>ハーゼン (APHA, Pt/Co)</translation>
+      <translation>ハーゼン, APHA, Pt/Co</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
@@ -4251,7 +4255,7 @@
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation>USB 接続</translation>
+      <translation>メソッドのインポート/エクスポート</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
@@ -4392,7 +4396,7 @@ KovaDirect への接続が必要になります。</translation>
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation>装置で重大なシステムエラーまたはハードウェアエラーが発生しました。</translation>
+      <translation>装置で重大なシステムエラーまたはハードウェアエラーが発生しました。装置を再起動し、KovaDirect UV/VIS に再接続してください。</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>

@@ -5,11 +5,11 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation>USB 메모리</translation>
+      <translation>USB 메모리 연결</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation>USB 메모리를 연결하십시오.</translation>
+      <translation>계속하려면 USB 메모리를 꽂으십시오.</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation>파장 수</translation>
+      <translation>파장</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
@@ -277,15 +277,15 @@
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>검출 최소</translation>
+      <translation>검출 λ 최소</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>검출 최대</translation>
+      <translation>검출 λ 최대</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation>흡광도 [A]</translation>
+      <translation>흡광도</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation>상수</translation>
+      <translation>상수 </translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
@@ -817,11 +817,11 @@
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation>소수 자릿수 A</translation>
+      <translation>소수 자릿수 (A)</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation>소수 자릿수 %T</translation>
+      <translation>소수 자릿수 (%T)</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>즐겨찾기 위치</translation>
+      <translation>즐겨찾기 번호</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation>고정 광로 길이</translation>
+      <translation>광로 길이 (고정)</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
@@ -1653,7 +1653,7 @@
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation>HI</translation>
+      <translation>H-I</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
@@ -1673,7 +1673,7 @@
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation>UV 흡광도 254</translation>
+      <translation>UV₂₅₄</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
@@ -1733,7 +1733,7 @@
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation>정규화</translation>
+      <translation>규격</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
@@ -1745,15 +1745,18 @@
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>메소드 편집</translation>
+      <translation>메소드
+편집</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>메소드 시작</translation>
+      <translation>메소드
+시작</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>메소드 가져오기</translation>
+      <translation>가져오기/
+내보내기</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1853,11 +1856,11 @@
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation>측정 종료</translation>
+      <translation>측정 취소</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation>측정을 종료하시겠습니까? 저장하지 않은 결과는 손실됩니다.</translation>
+      <translation>측정을 취소하시겠습니까?</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
@@ -2093,7 +2096,8 @@
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation>기기를 초기화할 수 없습니다. 기기를 다시 시작하십시오.</translation>
+      <translation>기기를 다시 시작하십시오. 문제가 계속되면 공인 서비스 담당자에게 문의하십시오.
+서비스 연락처는 제조사 웹사이트의 연락처 페이지를 참조하십시오.</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
@@ -2309,7 +2313,7 @@
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation>파장 요청</translation>
+      <translation>가변 파장</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
@@ -3741,7 +3745,7 @@
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation>시료 무게 선택</translation>
+      <translation>시료 무게를 선택하십시오.</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
@@ -3945,7 +3949,7 @@
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation>Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen, APHA, Pt/Co</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
@@ -4251,7 +4255,7 @@
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation>USB 연결</translation>
+      <translation>메소드 가져오기/내보내기</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
@@ -4392,7 +4396,7 @@ KovaDirect 연결이 필요합니다.</translation>
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation>기기에 심각한 시스템 또는 하드웨어 오류가 발생했습니다.</translation>
+      <translation>기기에 심각한 시스템 또는 하드웨어 오류가 발생했습니다. 기기를 재부팅하고 KovaDirect UV/VIS에 다시 연결하십시오.</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>

@@ -5,11 +5,11 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation>Pamięć USB</translation>
+      <translation>Podłącz pamięć USB</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation>Podłącz pamięć USB.</translation>
+      <translation>Podłącz pamięć USB, aby kontynuować.</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
@@ -161,11 +161,11 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
-      <translation>Referencja</translation>
+      <translation>Referencje</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation>Liczba długości fali</translation>
+      <translation>Długości fali</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
@@ -277,15 +277,15 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>Wykryj minimum</translation>
+      <translation>Wykryj λ min.</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>Wykryj maksimum</translation>
+      <translation>Wykryj λ maks.</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation>Abs. [A]</translation>
+      <translation>Absorbancja</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
@@ -389,7 +389,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation>Stała</translation>
+      <translation>Stała </translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
@@ -817,11 +817,11 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation>Miejsca dziesiętne A</translation>
+      <translation>Miejsca dziesiętne (A)</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation>Miejsca dziesiętne %T</translation>
+      <translation>Miejsca dziesiętne (%T)</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
@@ -1033,7 +1033,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>Pozycja ulubionych</translation>
+      <translation>Nr ulubionych</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1057,7 +1057,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation>Stała droga optyczna</translation>
+      <translation>Droga optyczna (stała)</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
@@ -1653,7 +1653,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation>HI</translation>
+      <translation>H-I</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
@@ -1673,7 +1673,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation>Abs. UV 254</translation>
+      <translation>UV₂₅₄</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
@@ -1733,7 +1733,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation>Norm.</translation>
+      <translation>Norma</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
@@ -1745,15 +1745,18 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Edytuj</translation>
+      <translation>Edytuj
+metodę</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Uruchom metodę</translation>
+      <translation>Uruchom
+metodę</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Importuj metodę</translation>
+      <translation>Import/
+Eksport</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1853,11 +1856,11 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation>Zakończ pomiar</translation>
+      <translation>Przerwij pomiar</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation>Czy zakończyć pomiar? Niezapisane wyniki zostaną utracone.</translation>
+      <translation>Czy przerwać pomiar?</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
@@ -2093,7 +2096,8 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation>Nie można zainicjalizować przyrządu. Uruchom przyrząd ponownie.</translation>
+      <translation>Uruchom przyrząd ponownie. Jeśli problem się powtarza, skontaktuj się z autoryzowanym serwisem.
+Kontakt z serwisem: zobacz stronę kontaktową w witrynie producenta.</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
@@ -2309,7 +2313,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation>Pytaj o długość fali</translation>
+      <translation>Zmienna długość fali</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
@@ -3741,7 +3745,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation>Wybierz masę próbki</translation>
+      <translation>Wybierz masę próbki.</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
@@ -3945,7 +3949,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation>Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen, APHA, Pt/Co</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
@@ -4251,7 +4255,7 @@ odn.</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation>Połączenie USB</translation>
+      <translation>Import/eksport metod</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
@@ -4392,7 +4396,7 @@ Wymagane będzie połączenie z KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation>W przyrządzie wystąpił krytyczny błąd systemu lub sprzętu.</translation>
+      <translation>W przyrządzie wystąpił krytyczny błąd systemu lub sprzętu. Uruchom ponownie przyrząd i połącz go ponownie z KovaDirect UV/VIS.</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>

@@ -5,11 +5,11 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation>Pen drive USB</translation>
+      <translation>Ligar pen drive USB</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation>Conecte um pen drive USB.</translation>
+      <translation>Ligue um pen drive USB para continuar.</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
@@ -161,11 +161,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
-      <translation>Referência</translation>
+      <translation>Referências</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation>Nº compr. de onda</translation>
+      <translation>Comprimentos de onda</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
@@ -277,15 +277,15 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>Detectar mínimo</translation>
+      <translation>Detectar λ mín.</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>Detectar máximo</translation>
+      <translation>Detectar λ máx.</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation>Abs. [A]</translation>
+      <translation>Absorbância</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
@@ -389,7 +389,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation>Constante</translation>
+      <translation>Constante </translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
@@ -817,11 +817,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation>Decimais A</translation>
+      <translation>Casas decimais (A)</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation>Decimais %T</translation>
+      <translation>Casas decimais (%T)</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
@@ -1033,7 +1033,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>Posição de favorito</translation>
+      <translation>N.º favorito</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1057,7 +1057,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation>Caminho óptico fixo</translation>
+      <translation>Caminho óptico (fixo)</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
@@ -1653,7 +1653,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation>HI</translation>
+      <translation>H-I</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
@@ -1673,7 +1673,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation>Abs. UV 254</translation>
+      <translation>UV₂₅₄</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
@@ -1733,7 +1733,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation>Norm.</translation>
+      <translation>Norma</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
@@ -1745,15 +1745,18 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Editar</translation>
+      <translation>Editar
+método</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Iniciar método</translation>
+      <translation>Iniciar
+método</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Importar método</translation>
+      <translation>Importar/
+Exportar</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1853,11 +1856,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation>Sair da medição</translation>
+      <translation>Cancelar medição</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation>Deseja sair da medição? Os resultados não salvos serão perdidos.</translation>
+      <translation>Deseja cancelar a medição?</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
@@ -2093,7 +2096,8 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation>Não foi possível inicializar o instrumento. Reinicie o instrumento.</translation>
+      <translation>Reinicie o instrumento. Se o problema persistir, contate o seu representante de assistência técnica autorizado.
+Contacto da assistência: consulte a página de contacto no site do fabricante.</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
@@ -2309,7 +2313,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation>Pedir compr. onda</translation>
+      <translation>Comprimento de onda variável</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
@@ -3741,7 +3745,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation>Escolha o peso da amostra</translation>
+      <translation>Escolha o peso da amostra.</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
@@ -3945,7 +3949,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation>Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen, APHA, Pt/Co</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
@@ -4251,7 +4255,7 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation>Conexão USB</translation>
+      <translation>Importar/exportar métodos</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
@@ -4392,7 +4396,7 @@ Será necessária uma conexão com o KovaDirect.</translation>
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation>Ocorreu um erro crítico de sistema ou de hardware no instrumento.</translation>
+      <translation>Ocorreu um erro crítico de sistema ou de hardware no instrumento. Reinicie o instrumento e volte a ligá-lo ao KovaDirect UV/VIS.</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>

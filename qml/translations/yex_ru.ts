@@ -5,11 +5,11 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation>USB-накопитель</translation>
+      <translation>Подключите USB-накопитель</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation>Подключите USB-накопитель.</translation>
+      <translation>Подключите USB-накопитель, чтобы продолжить.</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
@@ -161,11 +161,11 @@
     </message>
     <message>
       <source>vuviz_reference_text</source>
-      <translation>Эталон</translation>
+      <translation>Эталоны</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation>Число длин волн</translation>
+      <translation>Длины волн</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
@@ -277,15 +277,15 @@
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>Поиск от</translation>
+      <translation>Поиск λ мин.</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>Поиск до</translation>
+      <translation>Поиск λ макс.</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation>Опт. пл. [A]</translation>
+      <translation>Опт. плотн.</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation>Константа</translation>
+      <translation>Константа </translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
@@ -817,11 +817,11 @@
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation>Знаки A</translation>
+      <translation>Десятичные знаки (A)</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation>Знаки %T</translation>
+      <translation>Десятичные знаки (%T)</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>Место в избранном</translation>
+      <translation>№ в избранном</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation>Фикс. длина пути</translation>
+      <translation>Длина пути (фикс.)</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
@@ -1653,7 +1653,7 @@
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation>HI</translation>
+      <translation>H-I</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
@@ -1673,7 +1673,7 @@
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation>УФ опт. пл. 254</translation>
+      <translation>UV₂₅₄</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
@@ -1733,7 +1733,7 @@
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation>Норм.</translation>
+      <translation>Стандарт</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
@@ -1745,15 +1745,18 @@
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Изменить метод</translation>
+      <translation>Изменить
+метод</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Запуск метода</translation>
+      <translation>Запуск
+метода</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Импорт метода</translation>
+      <translation>Импорт/
+Экспорт</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1853,11 +1856,11 @@
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation>Выйти из измерения</translation>
+      <translation>Отменить измерение</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation>Выйти из измерения? Несохранённые результаты будут потеряны.</translation>
+      <translation>Отменить измерение?</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
@@ -2093,7 +2096,8 @@
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation>Не удалось инициализировать прибор. Перезапустите прибор.</translation>
+      <translation>Перезапустите прибор. Если проблема не устранена, обратитесь в авторизованный сервис.
+Контакты сервиса — на странице контактов на сайте производителя.</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
@@ -2309,7 +2313,7 @@
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation>Запрос дл. волны</translation>
+      <translation>Переменная длина волны</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
@@ -3741,7 +3745,7 @@
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation>Выберите массу образца</translation>
+      <translation>Выберите массу образца.</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
@@ -3945,7 +3949,7 @@
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation>Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen, APHA, Pt/Co</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
@@ -4251,7 +4255,7 @@
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation>USB-подключение</translation>
+      <translation>Импорт/экспорт методов</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
@@ -4392,7 +4396,7 @@
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation>В приборе произошла критическая системная или аппаратная ошибка.</translation>
+      <translation>В приборе произошла критическая системная или аппаратная ошибка. Перезапустите прибор и снова подключите его к KovaDirect UV/VIS.</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>

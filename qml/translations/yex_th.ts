@@ -5,11 +5,11 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation>แฟลชไดรฟ์ USB</translation>
+      <translation>เชื่อมต่อแฟลชไดรฟ์ USB</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation>โปรดเชื่อมต่อแฟลชไดรฟ์ USB</translation>
+      <translation>เสียบแฟลชไดรฟ์ USB เพื่อดำเนินการต่อ</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
@@ -70,8 +70,8 @@
     </message>
     <message>
       <source>vuviz_welcome_popup_content_PopText_217</source>
-      <translation>แตะ 'ดำเนินการต่อ' เพื่อเริ่มบทแนะนำ KovaSetup
-ข้อมูลเพิ่มเติมเกี่ยวกับเครื่อง: ดูหน้าผลิตภัณฑ์บนเว็บไซต์ของผู้ผลิต</translation>
+      <translation>แตะ 'ดำเนินการ​ต่อ' เพื่อ​เริ่ม​บท​แนะนำ KovaSetup
+ข้อมูล​เพิ่มเติม​เกี่ยวกับ​เครื่อง: ดู​หน้า​ผลิตภัณฑ์​บน​เว็บไซต์​ของ​ผู้ผลิต</translation>
     </message>
     <message>
       <source>vuviz_onlineHelp_popup_title_text</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation>จำนวนความยาวคลื่น</translation>
+      <translation>ความยาวคลื่น</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
@@ -277,15 +277,15 @@
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>ตรวจหาต่ำสุด</translation>
+      <translation>ตรวจหา λ ต่ำสุด</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>ตรวจหาสูงสุด</translation>
+      <translation>ตรวจหา λ สูงสุด</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation>ดูดกลืน [A]</translation>
+      <translation>ค่าดูดกลืนแสง</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation>ค่าคงที่</translation>
+      <translation>ค่าคงที่ </translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
@@ -817,11 +817,11 @@
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation>ทศนิยม A</translation>
+      <translation>ตำแหน่งทศนิยม (A)</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation>ทศนิยม %T</translation>
+      <translation>ตำแหน่งทศนิยม (%T)</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>ตำแหน่งรายการโปรด</translation>
+      <translation>หมายเลขรายการโปรด</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation>ระยะทางแสงคงที่</translation>
+      <translation>ระยะทางแสง (คงที่)</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
@@ -1653,7 +1653,7 @@
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation>HI</translation>
+      <translation>H-I</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
@@ -1673,7 +1673,7 @@
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation>UV ดูดกลืน 254</translation>
+      <translation>UV₂₅₄</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
@@ -1733,7 +1733,7 @@
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation>นอร์มัล</translation>
+      <translation>มาตรฐาน</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
@@ -1745,15 +1745,18 @@
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>แก้ไขวิธี</translation>
+      <translation>แก้ไข
+วิธี</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>เริ่มวิธี</translation>
+      <translation>เริ่ม
+วิธี</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>นำเข้าวิธี</translation>
+      <translation>นำเข้า/
+ส่งออก</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1853,11 +1856,11 @@
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation>ออกจากการวัด</translation>
+      <translation>ยกเลิกการวัด</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation>ต้องการออกจากการวัดหรือไม่ ผลที่ยังไม่ได้บันทึกจะสูญหาย</translation>
+      <translation>ต้องการยกเลิกการวัดหรือไม่</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
@@ -2093,7 +2096,8 @@
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation>ไม่สามารถเริ่มต้นเครื่องได้ โปรดรีสตาร์ทเครื่อง</translation>
+      <translation>โปรดรีสตาร์ทเครื่อง หากยังมีปัญหา โปรดติดต่อตัวแทนบริการที่ได้รับอนุญาต
+ติดต่อบริการ: ดูหน้าติดต่อบนเว็บไซต์ของผู้ผลิต</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
@@ -2309,7 +2313,7 @@
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation>ถามหาความยาวคลื่น</translation>
+      <translation>ความยาวคลื่นแปรผัน</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
@@ -3945,7 +3949,7 @@
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation>Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen, APHA, Pt/Co</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
@@ -4251,7 +4255,7 @@
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation>การเชื่อมต่อ USB</translation>
+      <translation>นำเข้า/ส่งออกวิธี</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
@@ -4392,7 +4396,7 @@
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation>เกิดข้อผิดพลาดร้ายแรงของระบบหรือฮาร์ดแวร์ในเครื่อง</translation>
+      <translation>เกิดข้อผิดพลาดร้ายแรงของระบบหรือฮาร์ดแวร์ในเครื่อง โปรดรีบูตเครื่องและเชื่อมต่อกับ KovaDirect UV/VIS อีกครั้ง</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>

@@ -5,11 +5,11 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation>USB bellek</translation>
+      <translation>USB belleği takın</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation>Lütfen bir USB bellek takın.</translation>
+      <translation>Devam etmek için USB belleği takın.</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
@@ -161,11 +161,11 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
-      <translation>Referans</translation>
+      <translation>Referanslar</translation>
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation>Dalga boyu sayısı</translation>
+      <translation>Dalga boyları</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
@@ -277,15 +277,15 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>Minimum algılama</translation>
+      <translation>λ min. algılama</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>Maksimum algılama</translation>
+      <translation>λ maks. algılama</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation>Abs. [A]</translation>
+      <translation>Absorbans</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
@@ -389,7 +389,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation>Sabit</translation>
+      <translation>Sabit </translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
@@ -817,11 +817,11 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation>Ondalık A</translation>
+      <translation>Ondalık basamak (A)</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation>Ondalık %T</translation>
+      <translation>Ondalık basamak (%T)</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
@@ -1033,7 +1033,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>Favori konumu</translation>
+      <translation>Favori no.</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1057,7 +1057,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation>Sabit optik yol</translation>
+      <translation>Optik yol (sabit)</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
@@ -1653,7 +1653,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation>HI</translation>
+      <translation>H-I</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
@@ -1673,7 +1673,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation>UV Abs. 254</translation>
+      <translation>UV₂₅₄</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
@@ -1733,7 +1733,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation>Norm.</translation>
+      <translation>Standart</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
@@ -1745,15 +1745,18 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>Yöntemi düzenle</translation>
+      <translation>Yöntemi
+düzenle</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>Yöntemi başlat</translation>
+      <translation>Yöntemi
+başlat</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>Yöntemi içe aktar</translation>
+      <translation>İçe/Dışa
+aktar</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1853,11 +1856,11 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation>Ölçümden çık</translation>
+      <translation>Ölçümü iptal et</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation>Ölçümden çıkmak istiyor musunuz? Kaydedilmeyen sonuçlar kaybolur.</translation>
+      <translation>Ölçümü iptal etmek istiyor musunuz?</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
@@ -2093,7 +2096,8 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation>Cihaz başlatılamadı. Cihazı yeniden başlatın.</translation>
+      <translation>Cihazı yeniden başlatın. Sorun devam ederse yetkili servis temsilcinize başvurun.
+Servis iletişimi: üreticinin web sitesindeki iletişim sayfası.</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
@@ -2309,7 +2313,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation>Dalga boyu sor</translation>
+      <translation>Değişken dalga boyu</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
@@ -3741,7 +3745,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation>Numune ağırlığını seçin</translation>
+      <translation>Numune ağırlığını seçin.</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
@@ -3945,7 +3949,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation>Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen, APHA, Pt/Co</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
@@ -4251,7 +4255,7 @@ boyları</translation>
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation>USB bağlantısı</translation>
+      <translation>Yöntem içe/dışa aktarma</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
@@ -4392,7 +4396,7 @@ KovaDirect bağlantısı gerekecektir.</translation>
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation>Cihazda kritik bir sistem veya donanım hatası oluştu.</translation>
+      <translation>Cihazda kritik bir sistem veya donanım hatası oluştu. Lütfen cihazı yeniden başlatın ve KovaDirect UV/VIS'e yeniden bağlayın.</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>

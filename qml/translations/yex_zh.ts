@@ -5,11 +5,11 @@
     <name></name>
     <message>
       <source>vuviz_prompt_usb_stick_tabbar_text</source>
-      <translation>U盘</translation>
+      <translation>连接 U 盘</translation>
     </message>
     <message>
       <source>vuviz_prompt_usb_stick_text</source>
-      <translation>请连接 U 盘。</translation>
+      <translation>插入 U 盘以继续。</translation>
     </message>
     <message>
       <source>vuviz_usb_drive_icon_text</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
       <source>vuviz_wavelengths_number_text</source>
-      <translation>波长数量</translation>
+      <translation>波长</translation>
     </message>
     <message>
       <source>vuviz_display_transmittance_t_text</source>
@@ -277,15 +277,15 @@
     </message>
     <message>
       <source>vuviz_result_detect_min_text</source>
-      <translation>检测最小值</translation>
+      <translation>检测 λ 最小值</translation>
     </message>
     <message>
       <source>vuviz_result_detect_max_text</source>
-      <translation>检测最大值</translation>
+      <translation>检测 λ 最大值</translation>
     </message>
     <message>
       <source>vuviz_display_absorbance_a_text</source>
-      <translation>吸光度 [A]</translation>
+      <translation>吸光度</translation>
     </message>
     <message>
       <source>vuviz_result_value_num_label</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
       <source>vuviz_quan_constant_label</source>
-      <translation>常数</translation>
+      <translation>常数 </translation>
     </message>
     <message>
       <source>vuviz_result_step_text</source>
@@ -817,11 +817,11 @@
     </message>
     <message>
       <source>vuviz_decimals_A_text</source>
-      <translation>小数位数 A</translation>
+      <translation>小数位数 (A)</translation>
     </message>
     <message>
       <source>vuviz_decimals_T_text</source>
-      <translation>小数位数 %T</translation>
+      <translation>小数位数 (%T)</translation>
     </message>
     <message>
       <source>vuviz_result_resnumber_text</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>收藏位置</translation>
+      <translation>收藏编号</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
       <source>vuviz_common_path_length_fixed_label</source>
-      <translation>固定光程</translation>
+      <translation>光程 (固定)</translation>
     </message>
     <message>
       <source>vuviz_common_method_barcode_label</source>
@@ -1653,7 +1653,7 @@
     </message>
     <message>
       <source>vuviz_colorresult_hessive_HIStr</source>
-      <translation>HI</translation>
+      <translation>H-I</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_sacu254Str</source>
@@ -1673,7 +1673,7 @@
     </message>
     <message>
       <source>vuviz_result_name_uvabs254Str</source>
-      <translation>UV 吸光度 254</translation>
+      <translation>UV₂₅₄</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_astmStr</source>
@@ -1733,7 +1733,7 @@
     </message>
     <message>
       <source>vuviz_color_norm</source>
-      <translation>归一化</translation>
+      <translation>标准</translation>
     </message>
     <message>
       <source>vuviz_color_lamdamin</source>
@@ -1745,15 +1745,18 @@
     </message>
     <message>
       <source>vuviz_methodlist_editmethod_text</source>
-      <translation>编辑方法</translation>
+      <translation>编辑
+方法</translation>
     </message>
     <message>
       <source>vuviz_methodlist_startmethod_text</source>
-      <translation>启动方法</translation>
+      <translation>启动
+方法</translation>
     </message>
     <message>
       <source>vuviz_methodlist_importmethod_text</source>
-      <translation>导入方法</translation>
+      <translation>导入/
+导出</translation>
     </message>
     <message>
       <source>vuviz_performancetest_edittest_text</source>
@@ -1853,11 +1856,11 @@
     </message>
     <message>
       <source>vuviz_popup_leave_meas_title_text</source>
-      <translation>退出测量</translation>
+      <translation>取消测量</translation>
     </message>
     <message>
       <source>vuviz_popup_leave_meas_PopText_501</source>
-      <translation>是否退出测量？未保存的结果将丢失。</translation>
+      <translation>是否取消测量？</translation>
     </message>
     <message>
       <source>vuviz_popup_del_res_def_title_text</source>
@@ -2093,7 +2096,8 @@
     </message>
     <message>
       <source>vuviz_system_initial_error_PopText_4</source>
-      <translation>仪器无法初始化。请重新启动仪器。</translation>
+      <translation>请重新启动仪器。如果问题仍然存在，请联系授权服务代表。
+服务联系方式请参见制造商网站上的联系页面。</translation>
     </message>
     <message>
       <source>vuviz_system_initial_title_text</source>
@@ -2309,7 +2313,7 @@
     </message>
     <message>
       <source>vuviz_prompt_for_wavelength_text</source>
-      <translation>提示输入波长</translation>
+      <translation>可变波长</translation>
     </message>
     <message>
       <source>vuviz_kova_direct_warning_text</source>
@@ -3741,7 +3745,7 @@
     </message>
     <message>
       <source>vuviz_1009_choose_your_sample_weight_text</source>
-      <translation>选择样品重量</translation>
+      <translation>选择样品重量。</translation>
     </message>
     <message>
       <source>vuviz_1010_insert_reference_sample_text</source>
@@ -3945,7 +3949,7 @@
     </message>
     <message>
       <source>vuviz_1037_hazen_apha_ptco_label</source>
-      <translation>Hazen (APHA, Pt/Co)</translation>
+      <translation>Hazen, APHA, Pt/Co</translation>
     </message>
     <message>
       <source>vuviz_1038_result_detect_min_dot_text</source>
@@ -4251,7 +4255,7 @@
     </message>
     <message>
       <source>vuviz_1136_usb_connect_page_title</source>
-      <translation>USB 连接</translation>
+      <translation>方法导入/导出</translation>
     </message>
     <message>
       <source>vuviz_1137_lot_id_text</source>
@@ -4392,7 +4396,7 @@
     </message>
     <message>
       <source>vuviz_1157_KDError_SWHWErr_text</source>
-      <translation>仪器发生严重的系统或硬件错误。</translation>
+      <translation>仪器发生严重的系统或硬件错误。请重新启动仪器并重新连接到 KovaDirect UV/VIS。</translation>
     </message>
     <message>
       <source>vuviz_1161_quan_Operators_label</source>

@@ -13,6 +13,7 @@
 #include "translator/UVTranslator.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QTimer>
@@ -257,6 +258,8 @@ TEST(HmiComponent, FontsComeFromTheProgramsResources)
         const char* family;
     } fonts[] = {{":/NotoSansDisplay-Regular.ttf", "Noto Sans Display"},
                  {":/NotoSans-Regular.ttf", "Noto Sans"},
+                 {":/NotoSans-SemiCondensed.ttf", "Noto Sans"},
+                 {":/NotoSans-SemiCondensedBold.ttf", "Noto Sans"},
                  {":/NotoSansThai-Regular.ttf", "Noto Sans Thai"},
                  {":/NotoSansCJKsc-Regular.otf", "Noto Sans CJK SC"}};
     for (const auto& font : fonts) {
@@ -265,4 +268,19 @@ TEST(HmiComponent, FontsComeFromTheProgramsResources)
         EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(QString::fromLatin1(font.family)))
             << font.file << ": " << QFontDatabase::applicationFontFamilies(id).join(", ").toStdString();
     }
+    // The narrow places ask for the semi-condensed family, which the face
+    // registers beside Noto Sans, and the text places for Noto Sans at the
+    // semi-condensed stretch: both get that face.
+    const QFontInfo family(QFont(QStringLiteral("Noto Sans SemiCondensed")));
+    EXPECT_TRUE(family.styleName().contains(QStringLiteral("SemiCondensed")) ||
+                family.family().contains(QStringLiteral("SemiCondensed")))
+        << family.family().toStdString() << " " << family.styleName().toStdString();
+    QFont narrow(QStringLiteral("Noto Sans"));
+    narrow.setPixelSize(16);
+    narrow.setStretch(QFont::SemiCondensed);
+    EXPECT_TRUE(QFontInfo(narrow).styleName().contains(QStringLiteral("SemiCondensed")))
+        << QFontInfo(narrow).styleName().toStdString();
+    narrow.setBold(true);
+    EXPECT_TRUE(QFontInfo(narrow).styleName().contains(QStringLiteral("SemiCondensed")))
+        << QFontInfo(narrow).styleName().toStdString();
 }

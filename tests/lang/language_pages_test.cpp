@@ -114,3 +114,4 @@ TEST(LanguageCatalogues, AreAuthoredWholeAndPassEveryCheck)
     for (const Language& language : kLanguages)
         EXPECT_TRUE(out.contains(QStringLiteral("%1: clean").arg(language.code))) << qPrintable(out);
 }
+

@@ -74,6 +74,17 @@ Item {
     SignalSpy { id: pictureRelease; target: picture; signalName: "pictureBtnRelease" }
     SignalSpy { id: textClicked; target: textButton; signalName: "clicked" }
 
+    MarkedWrapText {
+        id: marked
+        y: 100
+        font.family: "Noto Sans"
+        font.pixelSize: 14
+        // The Thai welcome: words marked with U+200B; Qt's Thai dictionary
+        // splits the compounds "เว็บไซต์" and "ผู้ผลิต".
+        plainText: "แตะ 'ดำเนินการ\u200bต่อ' เพื่อ\u200bเริ่ม\u200bบท\u200bแนะนำ KovaSetup\n" +
+                   "ข้อมูล\u200bเพิ่มเติม\u200bเกี่ยวกับ\u200bเครื่อง: ดู\u200bหน้า\u200bผลิตภัณฑ์\u200bบน\u200bเว็บไซต์\u200bของ\u200bผู้ผลิต"
+    }
+
     TestCase {
         name: "SharedButtons"
         when: windowShown
@@ -186,6 +197,19 @@ Item {
         function test_dynamicImageWaitsForBothFlags() {
             wait(2300)
             compare(dynamic.selectedIndex, 0)
+        }
+
+        function test_markedTextBreaksOnlyBetweenWords() {
+            const wordsOf = text => text.split(/[\u200b \n]+/).filter(w => w.length > 0).join("|")
+            for (let width = 120; width <= 420; width += 3) {
+                marked.width = width
+                marked.forceLayout()
+                // Qt broke no line of its own, and the lines hold the whole words in order.
+                compare(marked.lineCount, marked.text.split("\n").length, "width " + width + ": " + marked.text)
+                compare(wordsOf(marked.text), wordsOf(marked.plainText), "width " + width)
+            }
+            marked.plainText = "Tap 'Continue' to go through the KovaSetup tutorial."
+            compare(marked.text, marked.plainText)
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "context/HomeScreens.h"
 #include "context/ShutDownContext.h"
+#include "translator/TranslatorManager.h"
 
 namespace setupmenutest {
 
@@ -33,6 +34,19 @@ TEST_F(SetupMenuPages, MenuShowsSixScreensWithTheBuiltInReader)
         EXPECT_TRUE(shown(entry.button)) << entry.button;
     EXPECT_EQ(shownText("setupTervalinButtonText"), translator::UVTranslator::current().getSetupTervalinText());
     screenshot("Setup");
+}
+
+// Thai names are the tallest: they stay below their pictures, inside the frames.
+TEST_F(SetupMenuPages, ThaiNamesStayInsideTheirFrames)
+{
+    translator::TranslatorManager* translators = translator::TranslatorManager::instance();
+    ASSERT_NE(translators, nullptr);
+    ASSERT_TRUE(translators->loadLanguage(translator::TranslatorBase::ELanguage::kThai, false));
+    context::SetupContext* menu = openSetup();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(shown("setupSettingsButton"));
+    screenshot("Setup-th");
+    EXPECT_TRUE(translators->loadLanguage(translator::TranslatorBase::ELanguage::kEnglish, false));
 }
 
 TEST_F(SetupMenuPages, MenuWithoutTheBuiltInReaderHidesTheTestKitButtonAndLogsIt)

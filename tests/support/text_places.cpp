@@ -6,14 +6,19 @@
 #include "translator/KeyTable.h"
 #include "translator/TextPlace.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFontInfo>
+#include <QQmlContext>
+#include <QRegularExpression>
+#include <QTextStream>
 #include <QFontMetricsF>
 #include <QMultiHash>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSaveFile>
 #include <QSet>
+#include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
@@ -34,6 +39,87 @@ const QMultiHash<QString, QString>& keysByEnglish()
         return map;
     }();
     return keys;
+}
+
+// Places declared beside the pages: qml/<folder>/<Page>.places holds the
+// keys that the page's elements show besides the texts a grab sees, one line
+// per element, "objectName<TAB>key key ...", where a key may hold "*" for any
+// run of characters; '#' starts a comment. Keyed by the page as the program
+// loads it ("Context/<Page>.qml" for the pages of qml/Context/<family>/) and
+// by the element's object name.
+using Declared = QHash<QString, QHash<QString, QStringList>>;
+
+QStringList keysMatching(const QString& pattern)
+{
+    QStringList keys;
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(pattern).replace(QLatin1String("\\*"), QLatin1String(".*"))));
+    for (const translator::KeyText& entry : translator::keyTable()) {
+        const QString key = QString::fromUtf8(entry.key);
+        if (whole.match(key).hasMatch() && !keys.contains(key))
+            keys << key;
+    }
+    return keys;
+}
+
+const Declared& declaredPlaces()
+{
+    static const Declared declared = [] {
+        Declared all;
+        const QString root = QString::fromStdString(sourcePath("qml"));
+        static const QRegularExpression flat(QStringLiteral("^Context/[^/]+/([^/]+)$"));
+        for (QDirIterator it(root, {QStringLiteral("*.places")}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString path = it.next();
+            QString page = QDir(root).relativeFilePath(path);
+            page.chop(int(qstrlen(".places")));
+            page += QStringLiteral(".qml");
+            page.replace(flat, QStringLiteral("Context/\\1"));
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                ADD_FAILURE() << path.toStdString() << ": " << file.errorString().toStdString();
+                continue;
+            }
+            QTextStream in(&file);
+            in.setCodec("UTF-8");
+            for (int number = 1; !in.atEnd(); ++number) {
+                const QString line = in.readLine();
+                if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+                    continue;
+                const QStringList fields = line.split(QLatin1Char('\t'));
+                QStringList keys;
+                for (const QString& pattern :
+                     fields.value(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    const QStringList matching = keysMatching(pattern);
+                    if (matching.isEmpty())
+                        ADD_FAILURE() << path.toStdString() << ":" << number << ": no key \""
+                                      << pattern.toStdString() << "\"";
+                    keys << matching;
+                }
+                if (fields.size() != 2 || fields[0].isEmpty() || keys.isEmpty())
+                    ADD_FAILURE() << path.toStdString() << ":" << number << ": not \"objectName<TAB>keys\"";
+                else
+                    all[page][fields[0]] << keys;
+            }
+        }
+        return all;
+    }();
+    return declared;
+}
+
+// The keys declared for an element of a page, empty for most.
+QStringList declaredKeys(const QQuickItem* item)
+{
+    if (item->objectName().isEmpty())
+        return {};
+    const QQmlContext* context = qmlContext(item);
+    if (context == nullptr)
+        return {};
+    QString page = context->baseUrl().path();
+    while (page.startsWith(QLatin1Char('/')))
+        page.remove(0, 1);
+    const auto found = declaredPlaces().constFind(page);
+    return found == declaredPlaces().constEnd() ? QStringList() : found->value(item->objectName());
 }
 
 // The width a text may take: its item's where that is set.
@@ -88,15 +174,31 @@ void collect(const QQuickItem* item, Shown& shown)
     if (item->inherits("QQuickText")) {
         const auto& keys = keysByEnglish();
         const auto first = keys.constFind(item->property("text").toString());
+        const QStringList declared = declaredKeys(item);
         const QFont font = item->property("font").value<QFont>();
         const QFontInfo info(font);
         // The instrument draws in its Noto faces only: a text in another is a
         // test scene's own, not a place of the program's pages.
-        if (first != keys.constEnd() && info.family().startsWith(QLatin1String("Noto"))) {
-            const translator::TextPlace place{info.family(), info.pixelSize(), font.weight() >= QFont::DemiBold,
-                                              roomOf(item), linesOf(item, font)};
+        if ((first != keys.constEnd() || !declared.isEmpty()) && info.family().startsWith(QLatin1String("Noto"))) {
+            // A text that shrinks to fit (fontSizeMode other than FixedSize)
+            // holds what fits at its smallest size.
+            const int fit = item->property("fontSizeMode").toInt();
+            const int smallest = item->property("minimumPixelSize").toInt();
+            const int pixelSize = fit != 0 && smallest > 0 ? std::min(smallest, info.pixelSize()) : info.pixelSize();
+            // The semi-condensed face is Noto Sans at its stretch; its place
+            // names it apart.
+            // A text that condenses to fit (CondensingText) holds what fits it.
+            QString family = info.family();
+            const bool condensed = info.styleName().contains(QLatin1String("SemiCondensed")) ||
+                                   item->property("condensesToFit").toBool();
+            if (condensed && !family.contains(QLatin1String("Condensed")))
+                family += QLatin1String(" SemiCondensed");
+            const translator::TextPlace place{family, pixelSize, font.weight() >= QFont::DemiBold, roomOf(item),
+                                              linesOf(item, font)};
             for (auto it = first; it != keys.constEnd() && it.key() == first.key(); ++it)
                 shown.emplace_back(it.value(), place);
+            for (const QString& key : declared)
+                shown.emplace_back(key, place);
         }
     }
     for (const QQuickItem* child : item->childItems())
@@ -121,10 +223,27 @@ const std::vector<std::pair<QString, translator::Catalogue>>& translations()
     return catalogues;
 }
 
+// English texts by key, from the key table.
+const QHash<QString, QString>& englishTexts()
+{
+    static const QHash<QString, QString> texts = [] {
+        QHash<QString, QString> map;
+        for (const translator::KeyText& entry : translator::keyTable())
+            map.insert(QString::fromUtf8(entry.key), QString::fromUtf8(entry.english));
+        return map;
+    }();
+    return texts;
+}
+
 QStringList overflowsOf(const Shown& shown)
 {
     QSet<QString> found;
     for (const auto& [key, place] : shown) {
+        // English too: a declared key is not the text the grab shows.
+        const QString english = englishTexts().value(key);
+        const QString overflow = translator::overflowIn(english, place);
+        if (!overflow.isEmpty())
+            found.insert(QStringLiteral("en %1 \"%2\": %3").arg(key, english, overflow));
         for (const auto& [code, catalogue] : translations()) {
             const auto entry = catalogue.constFind(key);
             if (entry == catalogue.constEnd() || entry->unfinished)

@@ -204,6 +204,38 @@ TEST_F(CatalogueCheck, AnEntryEqualToEnglishNeedsTheGlossary)
     EXPECT_TRUE(run.out.contains(QRegularExpression("de: \\d+ english\\n"))) << qPrintable(run.out);
 }
 
+// With the list of keys no screen shows, a key needs a place or an entry there.
+TEST_F(CatalogueCheck, EveryKeyHasAPlaceOrIsListedAsShownNowhere)
+{
+    writeGlossaryOfEveryText();
+    writeGerman([](const QString&, translator::CatalogueEntry&) { return true; });
+    const QString placed = "twf-6-popup-ok-button-text";
+    const QString listed = "twf-7-popup-close-button-text";
+    const QString unplaced = "twf-7-popup-cancel-button-text";
+    for (const QString& key : {placed, listed, unplaced})
+        ASSERT_TRUE(english.contains(key)) << qPrintable(key);
+    ASSERT_TRUE(testsupport::writeFile(dir.file("places.tsv"), (placed + "\tNoto Sans\t20\t0\t400\t1\n").toStdString()));
+    // Every key but the three by patterns, one of them by its whole name.
+    QString lines = "# shown nowhere\n" + listed + "\tprintout\n";
+    QSet<QString> prefixes;
+    for (auto it = english.constBegin(); it != english.constEnd(); ++it)
+        if (!it.key().startsWith("twf-"))
+            prefixes.insert(it.key().left(4));
+    for (const QString& prefix : prefixes)
+        lines += prefix + "*\tsomewhere\n";
+    ASSERT_TRUE(testsupport::writeFile(dir.file("unshown.tsv"), lines.toStdString()));
+
+    const CheckRun run = check(
+        {"--places", folder() + "/places.tsv", "--unshown", folder() + "/unshown.tsv", "--kinds", "unplaced"});
+    EXPECT_EQ(run.exitCode, 1) << qPrintable(run.out + run.err);
+    EXPECT_TRUE(run.out.contains("de " + unplaced + ": unplaced")) << qPrintable(run.out);
+    EXPECT_FALSE(run.out.contains(placed + ":")) << qPrintable(run.out);
+    EXPECT_FALSE(run.out.contains(listed + ":")) << qPrintable(run.out);
+    EXPECT_FALSE(run.out.contains("vuviz_")) << qPrintable(run.out);
+    // Without the list no key needs a place.
+    EXPECT_EQ(check({"--places", folder() + "/places.tsv", "--kinds", "unplaced"}).exitCode, 0);
+}
+
 TEST_F(CatalogueCheck, KindsLimitWhatIsReportedAndTheExitStatus)
 {
     writeGlossaryOfEveryText();
@@ -250,7 +282,9 @@ TEST_F(CatalogueCheck, UnusableInputIsRefusedWithAReason)
         {"yex_de.ts", "<TS><context><message><source>a</source><translation>b", {}, "yex_de.ts:"},
         {"places.tsv", "key\tNoto Sans\ttwenty\t0\t10\t1\n", {"--places"}, "is not \"key, family"},
         {"glossary/de.tsv", "only one column\n", {}, "is not \"English, translation"},
+        {"unshown.tsv", "vuviz_*\n", {"--places", folder() + "/noplaces", "--unshown"}, "is not \"key, where"},
     };
+    QDir().mkpath(folder() + "/noplaces");
     for (const auto& c : cases) {
         QDir().mkpath(folder() + "/glossary");
         ASSERT_TRUE(testsupport::writeFile(dir.file(c.file), c.contents));

@@ -39,6 +39,8 @@ TEST(TextPlace, FitsByWidthOnOneLineAndByLinesWhenWrapped)
         {"AbsorbanceAbsorbance", twoLines, false}, // one word wider than the place
         {"<b>Absorbance</b>", oneLine, true},      // markup takes no room
         {"Absorbance<br>Absorbance", oneLine, true},
+        // The semi-condensed face holds a word the regular one does not.
+        {"Absorbances", {QStringLiteral("Noto Sans SemiCondensed"), 20, false, word, 1}, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(translator::overflowIn(QString::fromUtf8(c.text), c.place).isEmpty(), c.fits) << c.text;

@@ -1,7 +1,8 @@
 // Checks the translation catalogues qml/translations/yex_<code>.ts against the
 // key table and the English catalogue, and reports per language.
 //
-//   catalogue-check [--language <code>] [--places <file or folder>] [--kinds <k1,k2,...>] [--summary] <folder>
+//   catalogue-check [--language <code>] [--places <file or folder> [--unshown <file>]] [--kinds <k1,k2,...>]
+//                   [--summary] <folder>
 //
 // --kinds reports (and counts towards the exit status) only the findings of
 // those kinds.
@@ -18,6 +19,8 @@
 //   memory       one English text translated two ways where the places are alike
 //   glyph        a character none of the packaged fonts draws
 //   width        wider (or, wrapped, taller) than its place on the screen
+//   unplaced     (with --unshown) a key without a place that the list of
+//                keys no screen shows does not hold either
 //
 // The glossary of a language is <folder>/glossary/<code>.tsv: lines
 // "English<TAB>translation[<TAB>note]", '#' starts a comment; "\n", "\t" and
@@ -27,6 +30,10 @@
 // write one per grab, under <build>/screenshots/places/), holds where keys are
 // shown: lines "key<TAB>font family<TAB>pixel size<TAB>bold 0/1<TAB>width<TAB>lines".
 // A key shown in several places is checked against each.
+//
+// The unshown file lists the keys no screen shows (printouts, exported files,
+// answers to the PC): lines "key<TAB>where it goes", where the key may hold
+// "*" for any run of characters; '#' starts a comment.
 //
 // Exit status: 0 clean, 1 findings, 2 unusable input.
 
@@ -57,10 +64,12 @@ namespace {
 // Input files are small; anything larger is refused rather than read.
 constexpr qint64 kMaxSideFileBytes = 4 * 1024 * 1024;
 
-// The packaged fonts (fonts-noto-core, fonts-noto-cjk), as embedded in the program.
+// The packaged fonts (fonts-noto-core, fonts-noto-extra, fonts-noto-cjk), as embedded in the program.
 constexpr const char* kFontFiles[] = {
     "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
     "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSans-SemiCondensed.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSans-SemiCondensedBold.ttf",
     "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf",
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
 };
@@ -69,7 +78,7 @@ constexpr const char* kFontFiles[] = {
 const QStringList kKinds = {QStringLiteral("missing"),  QStringLiteral("stale"),    QStringLiteral("unfinished"),
                             QStringLiteral("placeholder"), QStringLiteral("markup"), QStringLiteral("english"),
                             QStringLiteral("glossary"), QStringLiteral("memory"),   QStringLiteral("glyph"),
-                            QStringLiteral("width")};
+                            QStringLiteral("width"),    QStringLiteral("unplaced")};
 
 using Place = translator::TextPlace;
 
@@ -184,6 +193,24 @@ bool readGlossary(const QString& path, QHash<QString, QString>& glossary, QStrin
     return true;
 }
 
+// The keys no screen shows, as patterns over the whole key.
+bool readUnshown(const QString& path, QVector<QRegularExpression>& unshown, QString& error)
+{
+    QStringList lines;
+    if (!readSideFile(path, lines, error))
+        return false;
+    for (const QString& line : lines) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() < 2 || f[0].isEmpty() || f[1].trimmed().isEmpty()) {
+            error = QStringLiteral("%1: \"%2\" is not \"key, where it goes\"").arg(path, line);
+            return false;
+        }
+        unshown << QRegularExpression(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(f[0]).replace(QLatin1String("\\*"), QLatin1String(".*"))));
+    }
+    return true;
+}
+
 QStringList placeholders(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral("%(L?\\d+|L?n)"));
@@ -227,7 +254,9 @@ bool hasLetter(const QString& text)
 class Checker
 {
 public:
-    Checker(QHash<QString, QVector<Place>> places) : m_places(std::move(places))
+    // With a list of the keys no screen shows, every other key needs a place.
+    Checker(QHash<QString, QVector<Place>> places, std::optional<QVector<QRegularExpression>> unshown)
+        : m_places(std::move(places)), m_unshown(std::move(unshown))
     {
         for (const char* file : kFontFiles) {
             QRawFont raw(QString::fromLatin1(file), 12);
@@ -283,6 +312,8 @@ public:
                 add(key, "english", text);
             checkGlyphs(key, text, add);
             checkWidth(key, text, add);
+            if (m_unshown && !m_places.contains(key) && !isUnshown(key))
+                add(key, "unplaced", QString());
             const auto seen = memory.constFind(source);
             if (seen == memory.constEnd())
                 memory.insert(source, qMakePair(key, text));
@@ -326,14 +357,21 @@ private:
         }
     }
 
+    bool isUnshown(const QString& key) const
+    {
+        return std::any_of(m_unshown->cbegin(), m_unshown->cend(),
+                           [&key](const QRegularExpression& pattern) { return pattern.match(key).hasMatch(); });
+    }
+
     QHash<QString, QVector<Place>> m_places;
+    std::optional<QVector<QRegularExpression>> m_unshown;
     std::vector<QRawFont> m_fonts;
 };
 
 int usage()
 {
-    std::fprintf(stderr, "usage: catalogue-check [--language <code>] [--places <file or folder>] [--kinds <k1,k2,...>] "
-                         "[--summary] <folder>\n");
+    std::fprintf(stderr, "usage: catalogue-check [--language <code>] [--places <file or folder> [--unshown <file>]] "
+                         "[--kinds <k1,k2,...>] [--summary] <folder>\n");
     return 2;
 }
 
@@ -347,6 +385,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QString only;
     QString placesPath;
+    QString unshownPath;
     QString folderPath;
     QSet<QString> kinds;
     bool summary = false;
@@ -356,6 +395,8 @@ int main(int argc, char* argv[])
             only = args[++i];
         else if (args[i] == QLatin1String("--places") && i + 1 < args.size())
             placesPath = args[++i];
+        else if (args[i] == QLatin1String("--unshown") && i + 1 < args.size())
+            unshownPath = args[++i];
         else if (args[i] == QLatin1String("--kinds") && i + 1 < args.size()) {
             for (const QString& kind : args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 if (!kKinds.contains(kind)) {
@@ -374,12 +415,17 @@ int main(int argc, char* argv[])
         else
             return usage();
     }
-    if (folderPath.isEmpty())
+    if (folderPath.isEmpty() || (!unshownPath.isEmpty() && placesPath.isEmpty()))
         return usage();
     const QDir folder(folderPath);
     QString error;
     QHash<QString, QVector<Place>> places;
     if (!placesPath.isEmpty() && !readPlaces(placesPath, places, error)) {
+        std::fprintf(stderr, "catalogue-check: %s\n", qPrintable(error));
+        return 2;
+    }
+    std::optional<QVector<QRegularExpression>> unshown;
+    if (!unshownPath.isEmpty() && !readUnshown(unshownPath, unshown.emplace(), error)) {
         std::fprintf(stderr, "catalogue-check: %s\n", qPrintable(error));
         return 2;
     }
@@ -405,7 +451,7 @@ int main(int argc, char* argv[])
             return 2;
         }
         if (!checker) {
-            checker.emplace(places);
+            checker.emplace(places, unshown);
             if (!checker->fontsFound()) {
                 std::fprintf(stderr, "catalogue-check: the Noto fonts are not installed (scripts/setup)\n");
                 return 2;

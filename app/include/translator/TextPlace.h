@@ -10,6 +10,7 @@ namespace translator {
 
 struct TextPlace
 {
+    // A Noto family; "<family> SemiCondensed" for its semi-condensed face.
     QString family;
     int pixelSize = 0;
     bool bold = false;

@@ -1,5 +1,7 @@
 #include "hmi/ProjectHmiPlugin.h"
 
+#include "core/log.h"
+
 #include "context/BrelantisKeyboardContext.h"
 #include "context/ControlContext.h"
 #include "context/DateTimePickerContext.h"
@@ -68,16 +70,31 @@ void ProjectHmiPlugin::deinitProjectSpecificHmi()
         link->setContextManager(nullptr);
 }
 
+namespace {
+
+// Adds a font of the resources; one that cannot be loaded is logged and left
+// out, and the pages fall back to the faces that are there.
+int addLoggedFont(int (*add)(const char*), const char* name)
+{
+    const int id = add(name);
+    if (id == -1)
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ProjectHmiPlugin: font :/%s could not be loaded", name);
+    return id;
+}
+
+} // namespace
+
 void ProjectHmiPlugin::loadApplicationFont()
 {
-    for (const char* font : {"NotoSans-Regular.ttf", "NotoSans-SemiCondensed.ttf", "NotoSansThai-Regular.ttf"})
-        addResourceFont(font);
+    for (const char* font : {"NotoSans-Regular.ttf", "NotoSans-SemiCondensed.ttf", "NotoSans-SemiCondensedBold.ttf",
+                             "NotoSansThai-Regular.ttf"})
+        addLoggedFont(&addResourceFont, font);
     QGuiApplication::setFont(QFont(QStringLiteral("Noto Sans, Noto Sans CJK SC, Noto Sans Thai")));
 }
 
 void ProjectHmiPlugin::loadCjkFont()
 {
-    static const bool added = addResourceFont("NotoSansCJKsc-Regular.otf") != -1;
+    static const bool added = addLoggedFont(&addResourceFont, "NotoSansCJKsc-Regular.otf") != -1;
     (void)added;
 }
 

@@ -40,8 +40,14 @@ QString overflowIn(const QString& text, const TextPlace& place)
     // test rig without the program's fonts) is measured in Noto Sans.
     const QString family =
         place.family.startsWith(QLatin1String("Noto")) ? place.family : QStringLiteral("Noto Sans");
-    QFont font(family);
-    font.setFamilies(QStringList{family} + fallbackFamilies());
+    // "<family> SemiCondensed" is the family's semi-condensed face.
+    static const QString kSemiCondensed = QStringLiteral(" SemiCondensed");
+    const bool semiCondensed = family.endsWith(kSemiCondensed);
+    const QString base = semiCondensed ? family.chopped(kSemiCondensed.size()) : family;
+    QFont font(base);
+    font.setFamilies(QStringList{base} + fallbackFamilies());
+    if (semiCondensed)
+        font.setStretch(QFont::SemiCondensed);
     font.setPixelSize(place.pixelSize);
     font.setBold(place.bold);
     const QFontMetrics metrics(font);

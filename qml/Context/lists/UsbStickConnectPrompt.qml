@@ -25,6 +25,9 @@ TabPageBackground {
             anchors.rightMargin: 6
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            // A long tab name shrinks to the tab before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
             elide: Text.ElideRight
             font.pixelSize: Fonts.labelRegularSize
             color: Colors.tabButtonTextColor
@@ -49,7 +52,7 @@ TabPageBackground {
     }
     Rectangle {
         x: 10
-        y: 194
+        y: 191
         width: 370
         height: 1
         color: Colors.tabbarLineColor
@@ -57,12 +60,14 @@ TabPageBackground {
     Text {
         objectName: "promptText"
         x: 10
-        y: 196
+        y: 193
         width: 370
-        height: 34
+        // Two lines for the longer languages.
+        height: 44
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         font.pixelSize: Fonts.labelRegularSize
         font.bold: true

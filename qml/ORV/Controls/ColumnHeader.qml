@@ -35,7 +35,7 @@ Item {
                 height: header.height
                 color: header.headerStyle.headerColor
                 enabled: header.sortable
-                Text {
+                CondensingText {
                     objectName: "headerText" + index
                     anchors.fill: parent
                     anchors.leftMargin: header.headerStyle.headerTextLeftPadding

@@ -115,7 +115,7 @@ Item {
                 anchors.fill: parent
                 Repeater {
                     model: list.columnWidths
-                    Text {
+                    CondensingText {
                         objectName: "cell" + index
                         width: list.columnWidth(index)
                         height: row.height
@@ -123,7 +123,6 @@ Item {
                                      + (index === 0 && list.anyDeletable ? list.iconSize + list.listStyle.listManipulationIconsLeftMargin : 0)
                         rightPadding: list.listStyle.cellTextRightPadding
                         text: row.cells && row.cells[index] !== undefined ? row.cells[index] : ""
-                        elide: Text.ElideRight
                         maximumLineCount: 1
                         verticalAlignment: Text.AlignVCenter
                         font.pixelSize: list.listStyle.rowTextFontPixelSize
