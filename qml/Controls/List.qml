@@ -108,6 +108,7 @@ Item {
                         height: row.height
                         Text {
                             objectName: "cell" + index
+                            textFormat: Text.PlainText
                             anchors.fill: parent
                             anchors.leftMargin: list.listStyle.cellTextLeftPadding
                                                 + (parent.first && typeImage.visible ? typeImage.x + typeImage.width : 0)

@@ -19,6 +19,7 @@ BaseButton {
     }
     Text {
         objectName: button.objectName + "Text"
+        textFormat: Text.PlainText
         anchors.bottom: parent.bottom
         anchors.bottomMargin: -6
         x: -20

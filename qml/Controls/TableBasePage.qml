@@ -42,6 +42,7 @@ Item {
     }
     Text {
         objectName: "pageTitle"
+        textFormat: Text.PlainText
         visible: page.showtitle
         x: Layouts.pagetilex
         y: Layouts.pagetiley

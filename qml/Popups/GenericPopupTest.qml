@@ -100,6 +100,7 @@ PopupFrame {
         Text {
             id: message
             objectName: "okCancelMessage"
+            textFormat: Text.PlainText
             width: parent.width
             text: page.messageText
             color: Colors.blueMediumPositive

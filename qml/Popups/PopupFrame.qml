@@ -97,6 +97,7 @@ Item {
                     }
                     Text {
                         objectName: "popupTitle"
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         width: 300
                         height: parent.height
@@ -114,6 +115,7 @@ Item {
                     }
                     Text {
                         objectName: "popupErrorCode"
+                        textFormat: Text.PlainText
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
