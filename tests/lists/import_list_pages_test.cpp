@@ -35,7 +35,42 @@ std::string storedTitle(const std::shared_ptr<resource::component::ResourceServi
 
 } // namespace
 
-TEST_F(ListsPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
+namespace {
+
+// The import sub-screen of the photometric list, opened on its third slot.
+class ImportPages : public ListsPages
+{
+protected:
+    // The sub-screen once its page shows, or null; list gets the list.
+    ImportAndExportMethodListContext* openImport(MethodListContext*& list)
+    {
+        list = openList(1);
+        if (list == nullptr)
+            return nullptr;
+        list->importExportClick();
+        list->rowClicked(2);
+        if (rig->waitFor("importAndExportPopup") == nullptr)
+            return nullptr;
+        rig->tap("importButton");
+        ImportAndExportMethodListContext* screen = nullptr;
+        testsupport::waitUntil([&] {
+            screen = qobject_cast<ImportAndExportMethodListContext*>(top());
+            return screen != nullptr;
+        });
+        return screen != nullptr && rig->waitFor("importAndExportSubPage") != nullptr ? screen : nullptr;
+    }
+    static QString firstRow(ImportAndExportMethodListContext& screen)
+    {
+        return screen.getModel()
+            ->data(screen.getModel()->index(0, 0), model::ListModel::ObjectRole)
+            .toStringList()
+            .value(0);
+    }
+};
+
+} // namespace
+
+TEST_F(ImportPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
 {
     storeSlots(1, 5);
     addMethod(testsupport::makeMethod("120", "My method", 1));
@@ -48,24 +83,11 @@ TEST_F(ListsPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
     ASSERT_TRUE(favorites.save(true));
     usb->setUsbMemoryStickStatus(true);
 
-    g_homeContext->appPhotometricBtnClicked();
-    auto* list = qobject_cast<MethodListContext*>(navigator()->getContextStack().back());
-    ASSERT_NE(list, nullptr);
-    list->importExportClick();
-    list->rowClicked(2);
-    ASSERT_NE(rig->waitFor("importAndExportPopup"), nullptr);
-    rig->tap("importButton");
-    ImportAndExportMethodListContext* screen = nullptr;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        screen = qobject_cast<ImportAndExportMethodListContext*>(navigator()->getContextStack().back());
-        return screen != nullptr;
-    }));
-    ASSERT_NE(rig->waitFor("importAndExportSubPage"), nullptr);
+    MethodListContext* list = nullptr;
+    ImportAndExportMethodListContext* screen = openImport(list);
+    ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->files().size(), 1u);
-    EXPECT_EQ(screen->getModel()
-                  ->data(screen->getModel()->index(0, 0), model::ListModel::ObjectRole)
-                  .toStringList()
-                  .value(0),
+    EXPECT_EQ(firstRow(*screen),
               "My method");
     screenshot("ImportAndExportSubPage");
 
@@ -114,7 +136,7 @@ TEST_F(ListsPages, AnEmptyFolderSaysSoAndLeaves)
 // A stick file name carries markup as plain characters: the list
 // row and the question show them as they are (every grab checks that each
 // text is plain).
-TEST_F(ListsPages, MarkupInAStickFileShowsAsItIs)
+TEST_F(ImportPages, MarkupInAStickFileShowsAsItIs)
 {
     storeSlots(1, 5);
     addMethod(testsupport::makeMethod("120", "My method", 1));
@@ -126,23 +148,10 @@ TEST_F(ListsPages, MarkupInAStickFileShowsAsItIs)
     ASSERT_TRUE(QFile::rename(folder + files[0], folder + "Photometric_<font color=red>x_1_2.xml"));
     usb->setUsbMemoryStickStatus(true);
 
-    g_homeContext->appPhotometricBtnClicked();
-    auto* list = qobject_cast<MethodListContext*>(navigator()->getContextStack().back());
-    ASSERT_NE(list, nullptr);
-    list->importExportClick();
-    list->rowClicked(2);
-    ASSERT_NE(rig->waitFor("importAndExportPopup"), nullptr);
-    rig->tap("importButton");
-    ImportAndExportMethodListContext* screen = nullptr;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        screen = qobject_cast<ImportAndExportMethodListContext*>(navigator()->getContextStack().back());
-        return screen != nullptr;
-    }));
-    ASSERT_NE(rig->waitFor("importAndExportSubPage"), nullptr);
-    EXPECT_EQ(screen->getModel()
-                  ->data(screen->getModel()->index(0, 0), model::ListModel::ObjectRole)
-                  .toStringList()
-                  .value(0),
+    MethodListContext* list = nullptr;
+    ImportAndExportMethodListContext* screen = openImport(list);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(firstRow(*screen),
               "<font color=red>x");
     screenshot("ImportAndExportSubPage-Markup");
 
@@ -155,7 +164,7 @@ TEST_F(ListsPages, MarkupInAStickFileShowsAsItIs)
 
 // A file over the size limit is refused saying why, and a failed import's
 // page goes with the answer, not whenever the script engine collects it.
-TEST_F(ListsPages, AFileTooLargeIsRefusedSayingSoAndItsPageGoes)
+TEST_F(ImportPages, AFileTooLargeIsRefusedSayingSoAndItsPageGoes)
 {
     storeSlots(1, 5);
     const QString folder = QString::fromStdString(setup::SystemInfo::instance()->getPhotometricExportPath());
@@ -164,18 +173,9 @@ TEST_F(ListsPages, AFileTooLargeIsRefusedSayingSoAndItsPageGoes)
                                        "<orv-db>" + std::string(2 << 20, ' ') + "</orv-db>"));
     usb->setUsbMemoryStickStatus(true);
 
-    auto* list = qobject_cast<MethodListContext*>(openList(1));
-    ASSERT_NE(list, nullptr);
-    list->importExportClick();
-    list->rowClicked(2);
-    ASSERT_NE(rig->waitFor("importAndExportPopup"), nullptr);
-    rig->tap("importButton");
-    QPointer<ImportAndExportMethodListContext> screen;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        screen = qobject_cast<ImportAndExportMethodListContext*>(navigator()->getContextStack().back());
-        return screen != nullptr;
-    }));
-    ASSERT_NE(rig->waitFor("importAndExportSubPage"), nullptr);
+    MethodListContext* list = nullptr;
+    const QPointer<ImportAndExportMethodListContext> screen = openImport(list);
+    ASSERT_FALSE(screen.isNull());
     screen->rowClicked(0);
     const UVTranslator& tr = UVTranslator::current();
     ASSERT_TRUE(waitForPopup(tr.get1106OverwritingMethodContentStr().arg("Method 103").arg(3).arg("Big")));
