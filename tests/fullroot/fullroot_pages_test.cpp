@@ -29,6 +29,10 @@
 
 namespace {
 
+// The page tests' platform, set before the application starts (its test
+// environment holds the shim).
+const bool g_offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
+
 using testsupport::FullRoot;
 
 QString storeFullText(QString (translator::UVTranslator::*what)() const)
