@@ -42,7 +42,7 @@ ApplicationWindow {
                         [_nonuvtr.getControlPrinterStatusStr(), "setLinePrintStatus", "printerStatus"],
                         [_nonuvtr.getControlLampResetStr(), "setLampReset", "lampReset"]]
                 RowLayout {
-                    Label { text: modelData[0]; Layout.preferredWidth: 150 }
+                    Label { textFormat: Text.PlainText; text: modelData[0]; Layout.preferredWidth: 150 }
                     Switch {
                         id: toggle
                         objectName: modelData[2]
@@ -53,11 +53,11 @@ ApplicationWindow {
                                 pathLength.enabled = checked
                         }
                     }
-                    Label { text: toggle.checked ? _nonuvtr.getControlOpenStr() : _nonuvtr.getControlCloseStr() }
+                    Label { textFormat: Text.PlainText; text: toggle.checked ? _nonuvtr.getControlOpenStr() : _nonuvtr.getControlCloseStr() }
                 }
             }
             RowLayout {
-                Label { text: _nonuvtr.getControlInstrumentTypeStr(); Layout.preferredWidth: 150 }
+                Label { textFormat: Text.PlainText; text: _nonuvtr.getControlInstrumentTypeStr(); Layout.preferredWidth: 150 }
                 ComboBox {
                     objectName: "instrumentType"
                     Layout.preferredHeight: panel.rowHeight
@@ -70,7 +70,7 @@ ApplicationWindow {
                 }
             }
             RowLayout {
-                Label { text: _nonuvtr.getControlPathLengthStr(); Layout.preferredWidth: 150 }
+                Label { textFormat: Text.PlainText; text: _nonuvtr.getControlPathLengthStr(); Layout.preferredWidth: 150 }
                 ComboBox {
                     id: pathLength
                     objectName: "pathLength"
@@ -93,7 +93,7 @@ ApplicationWindow {
                         [_nonuvtr.getControlLotNoStr(), "setLotNumber"],
                         [_nonuvtr.getControlHandheldBarcodeStr(), "setHandheldBR"]]
                 RowLayout {
-                    Label { text: modelData[0]; Layout.preferredWidth: 130 }
+                    Label { textFormat: Text.PlainText; text: modelData[0]; Layout.preferredWidth: 130 }
                     TextField {
                         id: field
                         Layout.preferredWidth: 120
@@ -126,7 +126,7 @@ ApplicationWindow {
                 Repeater {
                     model: 6
                     RowLayout {
-                        Label { text: _nonuvtr.getControlResultStr().arg(index + 1) }
+                        Label { textFormat: Text.PlainText; text: _nonuvtr.getControlResultStr().arg(index + 1) }
                         TextField {
                             objectName: "result" + (index + 1)
                             Layout.preferredWidth: 70

@@ -109,6 +109,15 @@ int main(int argc, char* argv[])
     bool databaseFoldersCreated = false;
     readCommandLine(argc, argv, databaseFoldersCreated);
 
+    // Outside the instrument a run touches nothing but its roots: the QML
+    // engine keeps its compiled files below the data root, not in the
+    // user's cache folder.
+    if constexpr (!core::platform::kTargetBuild) {
+        const std::string qmlCache = core::platform::dataPath("qmlcache/");
+        core::io::path_spec(qmlCache).create_directory();
+        qputenv("QML_DISK_CACHE_PATH", QByteArray::fromStdString(qmlCache));
+    }
+
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setApplicationName(QString::fromStdString(applicationName));
     auto app = std::make_unique<QGuiApplication>(argc, argv);

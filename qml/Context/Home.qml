@@ -61,6 +61,7 @@ Item {
                 height: 32
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.bottom: parent.bottom
                 x: -20
                 width: parent.width + 40
@@ -148,6 +149,7 @@ Item {
         Text {
             id: countdown
             objectName: "visWarmUpCountdown"
+            textFormat: Text.PlainText
             property int remaining: 1200
             visible: home.homecxt !== null && home.homecxt.visWarmUpTimerVisible
             x: Layouts.funcbutton_x; y: 8
@@ -192,6 +194,7 @@ Item {
 
         Text {
             objectName: "initialisationTitle"
+            textFormat: Text.PlainText
             x: 20; y: 12
             width: parent.width - 40
             color: Colors.pageTitleTextColor
@@ -239,6 +242,7 @@ Item {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         color: Colors.itemTextColor
                         font.pixelSize: Fonts.actionButtonFontPixelSize
@@ -286,6 +290,7 @@ Item {
                         color: Colors.titleAndFrameBackgroundColor
                         Text {
                             objectName: "languageTitle"
+                            textFormat: Text.PlainText
                             anchors.fill: parent
                             anchors.leftMargin: 12
                             verticalAlignment: Text.AlignVCenter
@@ -340,6 +345,16 @@ Item {
                 }
             }
         }
+    }
+
+    // While a page is stacked it takes every tap over its area: what no item
+    // of the page takes (an empty spot, a greyed button) ends here and never
+    // reaches the home content below.
+    MouseArea {
+        objectName: "pageTapGuard"
+        anchors.fill: pageStack
+        enabled: pageStack.depth > 0
+        visible: enabled
     }
 
     // Pages of the screens pushed on the context stack ----------------------

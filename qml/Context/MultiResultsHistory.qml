@@ -40,6 +40,7 @@ Rectangle {
     }
     Text {
         objectName: "pageTitle"
+        textFormat: Text.PlainText
         x: Layouts.pagetilex
         y: Layouts.pagetiley
         width: Layouts.pagetileWidthLongFormat

@@ -19,6 +19,7 @@ Item {
     }
     Text {
         objectName: "curveFormula"
+        textFormat: Text.PlainText
         x: 8
         y: 2
         width: 380
@@ -33,6 +34,7 @@ Item {
     }
     Text {
         objectName: "curveR2"
+        textFormat: Text.PlainText
         x: 8
         y: 22
         width: 380

@@ -45,6 +45,7 @@ ParameterListPage {
                     height: 44
                     color: entryArea.pressed ? Colors.pageTitleTextColor : "transparent"
                     Text {
+                        textFormat: Text.PlainText
                         anchors.fill: parent
                         anchors.leftMargin: 8
                         verticalAlignment: Text.AlignVCenter

@@ -85,6 +85,7 @@ BasePage {
     }
     Text {
         objectName: "tutorialTitle"
+        textFormat: Text.PlainText
         visible: !page.settingDate
         x: 15
         y: Layouts.pageHeaderHeight + 15
@@ -97,6 +98,7 @@ BasePage {
     }
     Text {
         objectName: "tutorialText"
+        textFormat: Text.PlainText
         visible: !page.settingDate
         x: 15
         y: Layouts.pageHeaderHeight + 50

@@ -59,6 +59,7 @@ Rectangle {
         }
         Text {
             objectName: "yUnitLabel"
+            textFormat: Text.PlainText
             x: 6
             y: 0
             text: page.context ? page.context.yUnit : ""
@@ -67,6 +68,7 @@ Rectangle {
         }
         Text {
             objectName: "xUnitLabel"
+            textFormat: Text.PlainText
             anchors.right: parent.right
             anchors.rightMargin: 6
             y: 0
@@ -77,6 +79,7 @@ Rectangle {
     }
     Text {
         objectName: "pageTitle"
+        textFormat: Text.PlainText
         x: Layouts.pagetilex
         y: Layouts.pagetiley
         width: Layouts.pagetileWidthLongFormat

@@ -99,6 +99,7 @@ TabPageBackground {
     // The settings grid shows the title itself, beside its help and paging.
     Text {
         objectName: "spectroMeasurementTitle"
+        textFormat: Text.PlainText
         visible: !page.context || page.context.spectroTab !== 0
         x: 10
         y: 230

@@ -31,6 +31,7 @@ Item {
         height: 26
         color: "#F0F3FF"
         Text {
+            textFormat: Text.PlainText
             anchors.fill: parent
             anchors.leftMargin: 10
             anchors.rightMargin: 10
@@ -45,6 +46,7 @@ Item {
     Text {
         id: foot
         objectName: "resFootText"
+        textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

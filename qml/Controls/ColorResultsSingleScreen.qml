@@ -7,6 +7,7 @@ Item {
     readonly property var screen: typeof context !== "undefined" ? context : null
     readonly property string value: screen ? screen.resultInfo : ""
     Text {
+        textFormat: Text.PlainText
         x: 12
         y: 10
         text: panel.screen ? panel.screen.nameInfo : ""
@@ -15,6 +16,7 @@ Item {
     }
     Text {
         objectName: "resultValue"
+        textFormat: Text.PlainText
         anchors.right: parent.right
         anchors.rightMargin: 12
         y: 40
@@ -26,6 +28,7 @@ Item {
              : panel.screen && panel.screen.resultColor === "Green" ? "#00FF00" : Colors.blueDarkPositive
     }
     Text {
+        textFormat: Text.PlainText
         visible: text !== ""
         anchors.right: parent.right
         anchors.rightMargin: 12

@@ -31,6 +31,7 @@ BaseButton {
             source: button.contentIcon === "" ? "" : button.contentIcon + Constants.iconSufix
         }
         Text {
+            textFormat: Text.PlainText
             anchors.fill: parent
             anchors.leftMargin: button.style ? button.style.textLeftMargin : 0
             anchors.rightMargin: button.style ? button.style.textRightMargin : 0

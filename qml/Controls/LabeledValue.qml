@@ -12,6 +12,7 @@ Column {
     spacing: 2
     Text {
         id: labelText
+        textFormat: Text.PlainText
         width: parent.width
         horizontalAlignment: valueText.horizontalAlignment
         color: Colors.greyMediumPositiveDisabled
@@ -20,6 +21,7 @@ Column {
     }
     Text {
         id: valueText
+        textFormat: Text.PlainText
         width: parent.width
         color: Colors.blueDarkPositive
         font.bold: true

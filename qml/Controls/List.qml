@@ -109,6 +109,7 @@ Item {
                         // A cell the regular face does not hold takes the narrow one.
                         Kit.CondensingText {
                             objectName: "cell" + index
+                            textFormat: Text.PlainText
                             anchors.fill: parent
                             anchors.leftMargin: list.listStyle.cellTextLeftPadding
                                                 + (parent.first && typeImage.visible ? typeImage.x + typeImage.width : 0)

@@ -82,6 +82,7 @@ Item {
     Text {
         id: tip
         objectName: "promptTipText"
+        textFormat: Text.PlainText
         x: 42
         width: parent.width - 42 - 5
         anchors.bottom: parent.bottom

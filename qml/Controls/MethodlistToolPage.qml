@@ -16,6 +16,7 @@ BasePage {
         source: page.showtitle ? Images.homeBackground_WithTitle : Images.homeResults_SingleDet_Grid
     }
     Text {
+        textFormat: Text.PlainText
         visible: page.showtitle
         x: Layouts.pagetilex
         y: Layouts.pagetiley

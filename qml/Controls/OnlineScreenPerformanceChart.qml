@@ -20,6 +20,7 @@ Item {
     }
     Text {
         objectName: "yUnitLabel"
+        textFormat: Text.PlainText
         x: 20
         y: 10 - 12
         width: parent.width - 40

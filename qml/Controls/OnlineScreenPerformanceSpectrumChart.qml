@@ -20,6 +20,7 @@ Item {
     }
     Text {
         objectName: "yUnitLabel"
+        textFormat: Text.PlainText
         x: 20
         y: -5
         width: parent.width / 2
@@ -29,6 +30,7 @@ Item {
         font.pixelSize: Fonts.labelRegularSize
     }
     Text {
+        textFormat: Text.PlainText
         anchors.right: chart.right
         anchors.bottom: chart.bottom
         elide: Text.ElideRight

@@ -24,6 +24,7 @@ Item {
         width: panel.splitX - 12
         spacing: 4
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignRight
             text: _uvtr.getLamdaStr()
@@ -32,6 +33,7 @@ Item {
         }
         Text {
             objectName: "singleWavelength"
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignRight
             text: panel.screen ? panel.screen.waveLength1Value : ""
@@ -43,6 +45,7 @@ Item {
         }
         Text {
             objectName: "singleLamdaWavelength"
+            textFormat: Text.PlainText
             visible: panel.lamda
             width: parent.width
             horizontalAlignment: Text.AlignRight
@@ -86,6 +89,7 @@ Item {
                     width: parent.width - 24
                     spacing: 2
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: modelData.label
@@ -95,6 +99,7 @@ Item {
                     }
                     Text {
                         objectName: modelData.name
+                        textFormat: Text.PlainText
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: modelData.value
@@ -107,6 +112,7 @@ Item {
                     }
                     Text {
                         objectName: modelData.name + "Lamda"
+                        textFormat: Text.PlainText
                         visible: panel.lamda
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter

@@ -18,6 +18,7 @@ TabButton {
     implicitHeight: 39
     contentItem: Text {
         id: label
+        textFormat: Text.PlainText
         text: tab.text
         font.bold: true
         font.pixelSize: Fonts.standardSize

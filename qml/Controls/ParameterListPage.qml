@@ -25,6 +25,7 @@ Item {
     }
     CondensingText {
         objectName: "pageTitle"
+        textFormat: Text.PlainText
         x: 8
         y: 2
         width: 380

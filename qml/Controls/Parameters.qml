@@ -233,6 +233,7 @@ TableBasePage {
     }
     Text {
         objectName: "pageInfo"
+        textFormat: Text.PlainText
         visible: parameters.showSwithPageArea
         x: Layouts.pageInfo_x
         y: Layouts.pageInfo_y

@@ -84,6 +84,7 @@ Popup {
         }
         Text {
             objectName: "listTitle"
+            textFormat: Text.PlainText
             x: popup.windowLeft
             width: popup.width
             height: popup.titleHeight
@@ -119,6 +120,7 @@ Popup {
                         : touch.pressed ? Colors.gradientPopupListItem_pr
                         : current ? Colors.gradientPopupListItem_se : Colors.gradientPopupListItem_re
                 Text {
+                    textFormat: Text.PlainText
                     x: 5
                     width: parent.width - 10
                     height: parent.height

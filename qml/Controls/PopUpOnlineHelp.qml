@@ -16,6 +16,7 @@ Popup {
     background: Image { source: Images.onlineHelp_Background }
 
     Text {
+        textFormat: Text.PlainText
         x: 16
         y: 11
         width: 448

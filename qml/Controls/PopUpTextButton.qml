@@ -21,6 +21,7 @@ Rectangle {
     gradient: touch.containsPress ? backgroundGradient_pr : backgroundGradient_re
 
     Text {
+        textFormat: Text.PlainText
         anchors.fill: parent
         text: button.text
         font.bold: true

@@ -13,6 +13,7 @@ Item {
         width: parent.width - 20
         spacing: 4
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignRight
             text: _uvtr.getStatusStr()
@@ -21,6 +22,7 @@ Item {
         }
         Text {
             objectName: "adjustmentResult"
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignRight
             text: panel.screen ? panel.screen.adjustResult : ""
@@ -31,6 +33,7 @@ Item {
         }
         Text {
             objectName: "adjustmentInfo"
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignRight
             text: panel.screen ? panel.screen.adjustInfo : ""

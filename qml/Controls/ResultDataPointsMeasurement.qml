@@ -27,6 +27,7 @@ Item {
             valueObjectName: "wavelengthValue"
         }
         Text {
+            textFormat: Text.PlainText
             visible: text !== ""
             text: panel.screen ? panel.screen.singleLamdaValue || "" : ""
             color: Colors.greyMediumPositiveDisabled
@@ -34,6 +35,7 @@ Item {
         }
         Text {
             objectName: "concentrationLabel"
+            textFormat: Text.PlainText
             width: parent.width
             text: _uvtr.getConcAbbrText() + (panel.unit === "" ? " " : " [" + panel.unit + "]")
             color: Colors.greyMediumPositiveDisabled
@@ -42,6 +44,7 @@ Item {
         }
         Text {
             objectName: "concentrationValue"
+            textFormat: Text.PlainText
             width: parent.width
             text: panel.screen ? panel.screen.dataPointsConcentration || "" : ""
             color: Colors.blueDarkPositive
@@ -67,6 +70,7 @@ Item {
                                                                                    : Colors.blueDarkPositive
         }
         Text {
+            textFormat: Text.PlainText
             visible: text !== ""
             text: panel.screen ? panel.screen.singleLamdaAbsorbance || "" : ""
             color: Colors.greyMediumPositiveDisabled
@@ -74,6 +78,7 @@ Item {
         }
         Text {
             objectName: "meanLabel"
+            textFormat: Text.PlainText
             visible: panel.meanShown
             text: _uvtr.getAbsorbanceMeanNumber().arg(panel.count)
             color: Colors.greyLightPositiveDisabled
@@ -81,6 +86,7 @@ Item {
         }
         Text {
             objectName: "meanValue"
+            textFormat: Text.PlainText
             visible: panel.meanShown
             text: panel.screen && panel.screen.dataPointsMeasAbsorbances ? panel.screen.dataPointsMeasAbsorbances : ""
             color: Colors.greyLightPositiveDisabled

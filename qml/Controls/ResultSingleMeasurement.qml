@@ -29,6 +29,7 @@ Item {
         }
         Text {
             objectName: "wavelengthLamda"
+            textFormat: Text.PlainText
             visible: text !== ""
             text: panel.screen ? panel.screen.singleLamdaValue || "" : ""
             color: Colors.greyMediumPositiveDisabled
@@ -60,6 +61,7 @@ Item {
                 Text {
                     id: labelText
                     objectName: modelData.name + "Label"
+                    textFormat: Text.PlainText
                     width: parent.width - 12
                     text: modelData.label
                     color: Colors.greyMediumPositiveDisabled
@@ -69,6 +71,7 @@ Item {
                 Text {
                     id: valueText
                     objectName: modelData.name + "Value"
+                    textFormat: Text.PlainText
                     y: labelText.height + 2
                     width: Math.min(implicitWidth, parent.width - 12)
                     text: modelData.value
@@ -81,6 +84,7 @@ Item {
                 Text {
                     id: lamdaText
                     objectName: modelData.name + "Lamda"
+                    textFormat: Text.PlainText
                     visible: text !== ""
                     x: block.stacked ? valueText.width + 12 : 0
                     y: block.stacked ? valueText.y + valueText.baselineOffset - baselineOffset

@@ -10,6 +10,7 @@ Item {
 
     Text {
         objectName: "resultLabel"
+        textFormat: Text.PlainText
         x: 12
         y: 10
         text: (panel.screen ? panel.screen.resultNameText : "") + (panel.unit !== "" ? " [" + panel.unit + "]" : "")
@@ -18,6 +19,7 @@ Item {
     }
     Text {
         objectName: "resultValue"
+        textFormat: Text.PlainText
         anchors.right: parent.right
         anchors.rightMargin: 12
         y: 40

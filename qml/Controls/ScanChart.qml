@@ -9,6 +9,7 @@ ScanChartPanel {
     chartModel: screen ? screen.chartmodel : null
     Text {
         objectName: "scanYUnit"
+        textFormat: Text.PlainText
         x: 25
         y: 0
         text: panel.screen && panel.screen.yUnit !== undefined ? panel.screen.yUnit : ""

@@ -24,6 +24,7 @@ Item {
         dataset: [ DataSet { name: "Analog" } ]
     }
     Text {
+        textFormat: Text.PlainText
         anchors.right: chart.right
         anchors.bottom: chart.bottom
         text: _uvtr.getLamdaStr()
@@ -33,6 +34,7 @@ Item {
     Text {
         id: stoppedNote
         objectName: "scanStopped"
+        textFormat: Text.PlainText
         visible: panel.stopped
         anchors.horizontalCenter: chart.horizontalCenter
         y: 0

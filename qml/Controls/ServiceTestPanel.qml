@@ -39,6 +39,7 @@ Item {
                 color: panel.ctx && panel.ctx.current === index ? Colors.pageHeaderBgColor : "transparent"
                 // The operation takes the whole row until its verdict shows.
                 Text {
+                    textFormat: Text.PlainText
                     x: 4
                     width: verdict.text === "" ? parent.width - 8 : parent.width * 0.45
                     height: parent.height
@@ -52,6 +53,7 @@ Item {
                 Text {
                     id: verdict
                     objectName: "serviceTestVerdict" + index
+                    textFormat: Text.PlainText
                     x: parent.width * 0.45 + 8
                     width: parent.width * 0.55 - 12
                     height: parent.height
@@ -83,6 +85,7 @@ Item {
     }
     Text {
         objectName: "serviceTestPrompt"
+        textFormat: Text.PlainText
         x: 10
         y: parent.height - 48 - height
         width: parent.width - 20

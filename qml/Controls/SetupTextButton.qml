@@ -22,6 +22,7 @@ BaseButton {
     // script's line (Thai marks reach far above and below the letters).
     Text {
         objectName: button.objectName + "Text"
+        textFormat: Text.PlainText
         anchors.top: picture.bottom
         anchors.topMargin: 1
         x: -20

@@ -9,6 +9,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
         Text {
+            textFormat: Text.PlainText
             anchors.right: parent.right
             text: _uvtr.getStatusStr()
             color: Colors.greyMediumPositiveDisabled
@@ -16,6 +17,7 @@ Item {
         }
         Text {
             objectName: "adjustmentStatus"
+            textFormat: Text.PlainText
             anchors.right: parent.right
             text: "---"
             color: Colors.blueDarkPositive
@@ -23,6 +25,7 @@ Item {
             font.pixelSize: Fonts.valueMediumSize
         }
         Text {
+            textFormat: Text.PlainText
             anchors.right: parent.right
             text: "---"
             color: Colors.greyMediumPositiveDisabled

@@ -18,6 +18,7 @@ Item {
             value: panel.screen ? panel.screen.waveLength1Value : ""
         }
         Text {
+            textFormat: Text.PlainText
             visible: panel.lamda
             text: panel.screen && panel.lamda ? panel.screen.lamdaWavelengthValue : ""
             color: Colors.greyMediumPositiveDisabled
@@ -38,6 +39,7 @@ Item {
                                                                              : Colors.blueDarkPositive
         }
         Text {
+            textFormat: Text.PlainText
             visible: panel.lamda
             text: panel.screen && panel.lamda ? panel.screen.lamda_Blank_Value : ""
             color: Colors.greyMediumPositiveDisabled

@@ -32,6 +32,7 @@ Item {
                 spacing: 10
                 height: 62
                 Text {
+                    textFormat: Text.PlainText
                     width: 130
                     height: parent.height
                     text: line.label
@@ -64,6 +65,7 @@ Item {
                             gradient: selected ? Colors.gradientActionButtonBackground_se
                                                : Colors.gradientActionButtonBackground_re
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.fill: parent
                                 anchors.margins: 2
                                 text: index === 0 ? line.left : line.right

@@ -104,6 +104,7 @@ BasePage {
     readonly property int frameInnerRight: frame.x + frame.width - Math.round(frame.sourceSize.width / 50)
     Text {
         objectName: "pageTitle"
+        textFormat: Text.PlainText
         visible: page.pagetitleVisible
         x: 10
         y: 230

@@ -43,6 +43,7 @@ Item {
     }
     CondensingText {
         objectName: "pageTitle"
+        textFormat: Text.PlainText
         visible: page.showtitle
         x: Layouts.pagetilex
         y: Layouts.pagetiley

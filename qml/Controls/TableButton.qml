@@ -68,6 +68,7 @@ BaseButton {
             }
             Text {
                 objectName: "cellName"
+                textFormat: Text.PlainText
                 x: 5
                 // Inside the cell's picture, which ends 4 px short of the frame.
                 width: parent.width - 4 - 2 * x
@@ -96,6 +97,7 @@ BaseButton {
             }
             Text {
                 objectName: "cellValue"
+                textFormat: Text.PlainText
                 x: booleanImage.visible ? booleanImage.x + booleanImage.width + 5 : 5
                 y: parent.height / 2
                 width: parent.width - x - 5

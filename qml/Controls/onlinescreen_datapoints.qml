@@ -23,6 +23,7 @@ Item {
         width: panel.splitX - 12
         spacing: 4
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignRight
             text: _uvtr.getLamdaStr()
@@ -30,6 +31,7 @@ Item {
             font.pixelSize: Fonts.labelRegularSize
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignRight
             text: panel.screen ? panel.screen.waveLength1Value : ""
@@ -38,6 +40,7 @@ Item {
             font.pixelSize: Fonts.valueRegularSize
         }
         Text {
+            textFormat: Text.PlainText
             visible: panel.lamda
             width: parent.width
             horizontalAlignment: Text.AlignRight
@@ -51,6 +54,7 @@ Item {
         width: panel.splitX - 12
         spacing: 4
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignRight
             text: panel.unit === "" ? _uvtr.getConcAbbrText() + " " : _uvtr.getConcAbbrText() + " [" + panel.unit + "]"
@@ -60,6 +64,7 @@ Item {
         }
         Text {
             objectName: "dataPointConcentration"
+            textFormat: Text.PlainText
             anchors.right: parent.right
             width: 105
             horizontalAlignment: Text.AlignRight
@@ -94,6 +99,7 @@ Item {
             width: parent.width - 24
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: panel.meanShown ? _uvtr.getAbsorbanceStr() + " (%1)".arg(panel.count + 1)
@@ -103,6 +109,7 @@ Item {
             }
             Text {
                 objectName: "dataPointAbsorbance"
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: panel.screen ? panel.screen.waveLength1_A_Value : ""
@@ -113,6 +120,7 @@ Item {
                 minimumPixelSize: Fonts.labelRegularSize
             }
             Text {
+                textFormat: Text.PlainText
                 visible: panel.lamda
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -128,6 +136,7 @@ Item {
             width: parent.width - 24
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: _uvtr.getAbsorbanceMeanNumber().arg(panel.count)
@@ -136,6 +145,7 @@ Item {
             }
             Text {
                 objectName: "dataPointMeanAbsorbance"
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: panel.screen && panel.screen.dataPointsMeasAbsorbances !== undefined

@@ -211,6 +211,7 @@ Popup {
                 color: keyboard.keyboardStyle.titleBarBackgroundColor
                 Text {
                     objectName: "keyboardTitle"
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     text: keyboard.interaction_model ? keyboard.interaction_model.title : ""
                     color: keyboard.keyboardStyle.titleBarFontColor

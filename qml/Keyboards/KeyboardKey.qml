@@ -37,6 +37,7 @@ Item {
         source: keyItem.contentIcon === "" ? "" : keyItem.contentIcon + Constants.iconSufix
     }
     Text {
+        textFormat: Text.PlainText
         anchors.fill: parent
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -9,6 +9,7 @@ Rectangle {
     color: Colors.pageHeaderBgColor
     Text {
         id: titleText
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.leftMargin: 10
         color: Colors.neutralLightNegative

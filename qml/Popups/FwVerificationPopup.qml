@@ -60,6 +60,7 @@ PopupFrame {
         }
         Text {
             objectName: "verificationStateText"
+            textFormat: Text.PlainText
             width: parent.width
             text: page.interactionModel ? page.interactionModel.updateTabText : ""
             color: Colors.blueMediumPositive

@@ -101,6 +101,7 @@ PopupFrame {
         MarkedWrapText {
             id: message
             objectName: "okCancelMessage"
+            textFormat: Text.PlainText
             width: parent.width
             plainText: page.messageText
             color: Colors.blueMediumPositive

@@ -97,6 +97,7 @@ Item {
                     }
                     Text {
                         objectName: "popupTitle"
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         width: 300
                         // Two lines stay clear of the card's top edge and of
@@ -116,6 +117,7 @@ Item {
                     }
                     Text {
                         objectName: "popupErrorCode"
+                        textFormat: Text.PlainText
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter

@@ -71,6 +71,7 @@ Popup {
         anchors.margins: 6
         spacing: 4
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: popup.interaction_model ? popup.interaction_model.title : ""
             elide: Text.ElideRight

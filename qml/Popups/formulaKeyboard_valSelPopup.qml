@@ -19,6 +19,7 @@ Popup {
     background: Rectangle { color: "#FFFFFF"; border.color: "#8C9ECE" }
 
     Text {
+        textFormat: Text.PlainText
         x: 16
         y: 6
         width: parent.width - 80

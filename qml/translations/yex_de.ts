@@ -1875,6 +1875,18 @@ Export</translation>
       <translation>Fehler</translation>
     </message>
     <message>
+      <source>vuviz_result_not_stored_PopText</source>
+      <translation>Das Ergebnis konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+      <source>vuviz_method_not_stored_PopText</source>
+      <translation>Die Methode konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_full_PopText</source>
+      <translation>Der Speicher des Geräts ist voll. Löschen Sie nicht mehr benötigte Ergebnisse oder Methoden.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>Die Konzentration ist ungültig. Geben Sie einen anderen Wert ein.</translation>
     </message>
@@ -1913,6 +1925,10 @@ Export</translation>
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
       <translation>Die Methode konnte nicht importiert werden. Prüfen Sie die Datei auf dem USB-Stick.</translation>
+    </message>
+    <message>
+      <source>vuviz_popup_import_too_large_PopText</source>
+      <translation>Die Datei ist größer als 1 MB und kann nicht importiert werden.</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
@@ -2126,6 +2142,10 @@ Servicekontakt: siehe Kontaktseite auf der Website des Herstellers.</translation
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Ergebnisexport auf USB fehlgeschlagen. Prüfen Sie die Verbindung und den USB-Stick (z. B. Speicher voll).</translation>
+    </message>
+    <message>
+      <source>vuviz_result_export_written_count_text</source>
+      <translation>%1 von %2 Ergebnissen wurden exportiert.</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>

@@ -1875,6 +1875,18 @@ Export</translation>
       <translation>Error</translation>
     </message>
     <message>
+      <source>vuviz_result_not_stored_PopText</source>
+      <translation>The result could not be saved.</translation>
+    </message>
+    <message>
+      <source>vuviz_method_not_stored_PopText</source>
+      <translation>The method could not be saved.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_full_PopText</source>
+      <translation>The memory of the instrument is full. Delete results or methods that are no longer needed.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>The concentration is not valid. Enter a different value.</translation>
     </message>
@@ -1913,6 +1925,10 @@ Export</translation>
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
       <translation>The method could not be imported. Check the file on the USB flash drive.</translation>
+    </message>
+    <message>
+      <source>vuviz_popup_import_too_large_PopText</source>
+      <translation>The file is larger than 1 MB and cannot be imported.</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
@@ -2126,6 +2142,10 @@ Service contact: see the contact page on the maker's website.</translation>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Result export to USB failed. Check the connection and the USB flash drive (e.g. storage full).</translation>
+    </message>
+    <message>
+      <source>vuviz_result_export_written_count_text</source>
+      <translation>%1 of %2 results were exported.</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>

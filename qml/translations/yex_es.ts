@@ -1875,6 +1875,18 @@ Exportar</translation>
       <translation>Error</translation>
     </message>
     <message>
+      <source>vuviz_result_not_stored_PopText</source>
+      <translation>No se pudo guardar el resultado.</translation>
+    </message>
+    <message>
+      <source>vuviz_method_not_stored_PopText</source>
+      <translation>No se pudo guardar el método.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_full_PopText</source>
+      <translation>La memoria del instrumento está llena. Borre los resultados o métodos que ya no necesite.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>La concentración no es válida. Introduzca otro valor.</translation>
     </message>
@@ -1913,6 +1925,10 @@ Exportar</translation>
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
       <translation>No se pudo importar el método. Compruebe el archivo de la memoria USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_popup_import_too_large_PopText</source>
+      <translation>El archivo supera 1 MB y no se puede importar.</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
@@ -2126,6 +2142,10 @@ Contacto del servicio técnico: consulte la página de contacto en el sitio web 
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Error al exportar resultados a USB. Compruebe la conexión y la memoria USB (p. ej., memoria llena).</translation>
+    </message>
+    <message>
+      <source>vuviz_result_export_written_count_text</source>
+      <translation>Se exportaron %1 de %2 resultados.</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>

@@ -1875,6 +1875,18 @@ Exporter</translation>
       <translation>Erreur</translation>
     </message>
     <message>
+      <source>vuviz_result_not_stored_PopText</source>
+      <translation>Le résultat n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+      <source>vuviz_method_not_stored_PopText</source>
+      <translation>La méthode n'a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_full_PopText</source>
+      <translation>La mémoire de l'appareil est pleine. Supprimez les résultats ou méthodes dont vous n'avez plus besoin.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>La concentration n'est pas valide. Saisissez une autre valeur.</translation>
     </message>
@@ -1913,6 +1925,10 @@ Exporter</translation>
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
       <translation>La méthode n'a pas pu être importée. Vérifiez le fichier sur la clé USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_popup_import_too_large_PopText</source>
+      <translation>Le fichier dépasse 1 Mo et ne peut pas être importé.</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
@@ -2126,6 +2142,10 @@ Contact du service : voir la page de contact sur le site web du fabricant.</tra
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Échec de l'exportation des résultats sur USB. Vérifiez la connexion et la clé USB (p. ex. mémoire pleine).</translation>
+    </message>
+    <message>
+      <source>vuviz_result_export_written_count_text</source>
+      <translation>%1 résultats sur %2 ont été exportés.</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>

@@ -1875,6 +1875,18 @@ Ekspor</translation>
       <translation>Galat</translation>
     </message>
     <message>
+      <source>vuviz_result_not_stored_PopText</source>
+      <translation>Hasil tidak dapat disimpan.</translation>
+    </message>
+    <message>
+      <source>vuviz_method_not_stored_PopText</source>
+      <translation>Metode tidak dapat disimpan.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_full_PopText</source>
+      <translation>Memori instrumen penuh. Hapus hasil atau metode yang tidak diperlukan lagi.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>Konsentrasi tidak valid. Masukkan nilai lain.</translation>
     </message>
@@ -1913,6 +1925,10 @@ Ekspor</translation>
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
       <translation>Metode tidak dapat diimpor. Periksa file di flash disk USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_popup_import_too_large_PopText</source>
+      <translation>File lebih besar dari 1 MB dan tidak dapat diimpor.</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
@@ -2126,6 +2142,10 @@ Kontak servis: lihat halaman kontak di situs web pembuat.</translation>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Ekspor hasil ke USB gagal. Periksa sambungan dan flash disk USB (mis. penyimpanan penuh).</translation>
+    </message>
+    <message>
+      <source>vuviz_result_export_written_count_text</source>
+      <translation>%1 dari %2 hasil telah diekspor.</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>

@@ -1875,6 +1875,18 @@ Esporta</translation>
       <translation>Errore</translation>
     </message>
     <message>
+      <source>vuviz_result_not_stored_PopText</source>
+      <translation>Impossibile salvare il risultato.</translation>
+    </message>
+    <message>
+      <source>vuviz_method_not_stored_PopText</source>
+      <translation>Impossibile salvare il metodo.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_full_PopText</source>
+      <translation>La memoria dello strumento è piena. Eliminare i risultati o i metodi non più necessari.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>La concentrazione non è valida. Inserire un altro valore.</translation>
     </message>
@@ -1913,6 +1925,10 @@ Esporta</translation>
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
       <translation>Impossibile importare il metodo. Controllare il file sulla chiavetta USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_popup_import_too_large_PopText</source>
+      <translation>Il file supera 1 MB e non può essere importato.</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
@@ -2126,6 +2142,10 @@ Contatto assistenza: vedere la pagina dei contatti sul sito web del produttore.<
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Esportazione dei risultati su USB non riuscita. Controllare la connessione e la chiavetta USB (ad es. memoria piena).</translation>
+    </message>
+    <message>
+      <source>vuviz_result_export_written_count_text</source>
+      <translation>Esportati %1 risultati su %2.</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>

@@ -1875,6 +1875,18 @@
       <translation>エラー</translation>
     </message>
     <message>
+      <source>vuviz_result_not_stored_PopText</source>
+      <translation>結果を保存できませんでした。</translation>
+    </message>
+    <message>
+      <source>vuviz_method_not_stored_PopText</source>
+      <translation>メソッドを保存できませんでした。</translation>
+    </message>
+    <message>
+      <source>vuviz_store_full_PopText</source>
+      <translation>装置のメモリがいっぱいです。不要な結果またはメソッドを削除してください。</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>濃度が無効です。別の値を入力してください。</translation>
     </message>
@@ -1913,6 +1925,10 @@
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
       <translation>メソッドをインポートできませんでした。USBメモリ上のファイルを確認してください。</translation>
+    </message>
+    <message>
+      <source>vuviz_popup_import_too_large_PopText</source>
+      <translation>ファイルが 1 MB を超えているため、インポートできません。</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
@@ -2126,6 +2142,10 @@
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>USB への結果エクスポートに失敗しました。接続と USBメモリ（空き容量など）を確認してください。</translation>
+    </message>
+    <message>
+      <source>vuviz_result_export_written_count_text</source>
+      <translation>%2 件中 %1 件の結果をエクスポートしました。</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>

@@ -1875,6 +1875,18 @@
       <translation>오류</translation>
     </message>
     <message>
+      <source>vuviz_result_not_stored_PopText</source>
+      <translation>결과를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+      <source>vuviz_method_not_stored_PopText</source>
+      <translation>메소드를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_full_PopText</source>
+      <translation>기기의 메모리가 가득 찼습니다. 더 이상 필요 없는 결과나 메소드를 삭제하십시오.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>농도가 유효하지 않습니다. 다른 값을 입력하십시오.</translation>
     </message>
@@ -1913,6 +1925,10 @@
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
       <translation>메소드를 가져올 수 없습니다. USB 메모리의 파일을 확인하십시오.</translation>
+    </message>
+    <message>
+      <source>vuviz_popup_import_too_large_PopText</source>
+      <translation>파일이 1 MB보다 커서 가져올 수 없습니다.</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
@@ -2126,6 +2142,10 @@
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>USB로 결과 내보내기에 실패했습니다. 연결 상태와 USB 메모리(예: 저장 공간 부족)를 확인하십시오.</translation>
+    </message>
+    <message>
+      <source>vuviz_result_export_written_count_text</source>
+      <translation>결과 %2개 중 %1개를 내보냈습니다.</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>

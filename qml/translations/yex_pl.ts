@@ -1875,6 +1875,18 @@ Eksport</translation>
       <translation>Błąd</translation>
     </message>
     <message>
+      <source>vuviz_result_not_stored_PopText</source>
+      <translation>Nie można zapisać wyniku.</translation>
+    </message>
+    <message>
+      <source>vuviz_method_not_stored_PopText</source>
+      <translation>Nie można zapisać metody.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_full_PopText</source>
+      <translation>Pamięć urządzenia jest pełna. Usuń niepotrzebne wyniki lub metody.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>Stężenie jest nieprawidłowe. Wprowadź inną wartość.</translation>
     </message>
@@ -1913,6 +1925,10 @@ Eksport</translation>
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
       <translation>Nie można zaimportować metody. Sprawdź plik w pamięci USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_popup_import_too_large_PopText</source>
+      <translation>Plik jest większy niż 1 MB i nie można go zaimportować.</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
@@ -2126,6 +2142,10 @@ Kontakt z serwisem: zobacz stronę kontaktową w witrynie producenta.</translati
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Eksport wyników na USB nieudany. Sprawdź połączenie i pamięć USB (np. brak miejsca).</translation>
+    </message>
+    <message>
+      <source>vuviz_result_export_written_count_text</source>
+      <translation>Wyeksportowano %1 z %2 wyników.</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>

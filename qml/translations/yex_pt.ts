@@ -1875,6 +1875,18 @@ Exportar</translation>
       <translation>Erro</translation>
     </message>
     <message>
+      <source>vuviz_result_not_stored_PopText</source>
+      <translation>Não foi possível salvar o resultado.</translation>
+    </message>
+    <message>
+      <source>vuviz_method_not_stored_PopText</source>
+      <translation>Não foi possível salvar o método.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_full_PopText</source>
+      <translation>A memória do instrumento está cheia. Exclua os resultados ou métodos que não são mais necessários.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>A concentração não é válida. Insira outro valor.</translation>
     </message>
@@ -1913,6 +1925,10 @@ Exportar</translation>
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
       <translation>Não foi possível importar o método. Verifique o arquivo no pen drive USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_popup_import_too_large_PopText</source>
+      <translation>O arquivo tem mais de 1 MB e não pode ser importado.</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
@@ -2126,6 +2142,10 @@ Contacto da assistência: consulte a página de contacto no site do fabricante.<
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Falha ao exportar resultados para USB. Verifique a conexão e o pen drive USB (p. ex., memória cheia).</translation>
+    </message>
+    <message>
+      <source>vuviz_result_export_written_count_text</source>
+      <translation>%1 de %2 resultados foram exportados.</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>

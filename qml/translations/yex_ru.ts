@@ -1875,6 +1875,18 @@
       <translation>Ошибка</translation>
     </message>
     <message>
+      <source>vuviz_result_not_stored_PopText</source>
+      <translation>Не удалось сохранить результат.</translation>
+    </message>
+    <message>
+      <source>vuviz_method_not_stored_PopText</source>
+      <translation>Не удалось сохранить метод.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_full_PopText</source>
+      <translation>Память прибора заполнена. Удалите ненужные результаты или методы.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>Недопустимая концентрация. Введите другое значение.</translation>
     </message>
@@ -1913,6 +1925,10 @@
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
       <translation>Не удалось импортировать метод. Проверьте файл на USB-накопителе.</translation>
+    </message>
+    <message>
+      <source>vuviz_popup_import_too_large_PopText</source>
+      <translation>Файл больше 1 МБ и не может быть импортирован.</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
@@ -2126,6 +2142,10 @@
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Экспорт результатов на USB не выполнен. Проверьте подключение и USB-накопитель (например, нет места).</translation>
+    </message>
+    <message>
+      <source>vuviz_result_export_written_count_text</source>
+      <translation>Экспортировано результатов: %1 из %2.</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>

@@ -1875,6 +1875,18 @@
       <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
+      <source>vuviz_result_not_stored_PopText</source>
+      <translation>ไม่สามารถบันทึกผลได้</translation>
+    </message>
+    <message>
+      <source>vuviz_method_not_stored_PopText</source>
+      <translation>ไม่สามารถบันทึกวิธีได้</translation>
+    </message>
+    <message>
+      <source>vuviz_store_full_PopText</source>
+      <translation>หน่วยความจำของเครื่องเต็ม โปรดลบผลหรือวิธีที่ไม่ต้องการแล้ว</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>ความเข้มข้นไม่ถูกต้อง โปรดป้อนค่าอื่น</translation>
     </message>
@@ -1913,6 +1925,10 @@
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
       <translation>ไม่สามารถนำเข้าวิธีได้ โปรดตรวจสอบไฟล์ในแฟลชไดรฟ์ USB</translation>
+    </message>
+    <message>
+      <source>vuviz_popup_import_too_large_PopText</source>
+      <translation>ไฟล์มีขนาดเกิน 1 MB จึงนำเข้าไม่ได้</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
@@ -2126,6 +2142,10 @@
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>ส่งออกผลไปยัง USB ล้มเหลว โปรดตรวจสอบการเชื่อมต่อและแฟลชไดรฟ์ USB (เช่น พื้นที่เต็ม)</translation>
+    </message>
+    <message>
+      <source>vuviz_result_export_written_count_text</source>
+      <translation>ส่งออกผลแล้ว %1 จาก %2 รายการ</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>

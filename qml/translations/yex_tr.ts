@@ -1875,6 +1875,18 @@ aktar</translation>
       <translation>Hata</translation>
     </message>
     <message>
+      <source>vuviz_result_not_stored_PopText</source>
+      <translation>Sonuç kaydedilemedi.</translation>
+    </message>
+    <message>
+      <source>vuviz_method_not_stored_PopText</source>
+      <translation>Yöntem kaydedilemedi.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_full_PopText</source>
+      <translation>Cihazın belleği dolu. Artık gerekmeyen sonuçları veya yöntemleri silin.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>Konsantrasyon geçerli değil. Farklı bir değer girin.</translation>
     </message>
@@ -1913,6 +1925,10 @@ aktar</translation>
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
       <translation>Yöntem içe aktarılamadı. USB bellekteki dosyayı kontrol edin.</translation>
+    </message>
+    <message>
+      <source>vuviz_popup_import_too_large_PopText</source>
+      <translation>Dosya 1 MB'tan büyük olduğu için içe aktarılamıyor.</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
@@ -2126,6 +2142,10 @@ Servis iletişimi: üreticinin web sitesindeki iletişim sayfası.</translation>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Sonuçlar USB'ye aktarılamadı. Bağlantıyı ve USB belleği kontrol edin (ör. bellek dolu).</translation>
+    </message>
+    <message>
+      <source>vuviz_result_export_written_count_text</source>
+      <translation>%2 sonuçtan %1 tanesi aktarıldı.</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>

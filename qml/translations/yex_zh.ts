@@ -1875,6 +1875,18 @@
       <translation>错误</translation>
     </message>
     <message>
+      <source>vuviz_result_not_stored_PopText</source>
+      <translation>无法保存结果。</translation>
+    </message>
+    <message>
+      <source>vuviz_method_not_stored_PopText</source>
+      <translation>无法保存该方法。</translation>
+    </message>
+    <message>
+      <source>vuviz_store_full_PopText</source>
+      <translation>仪器存储空间已满。请删除不再需要的结果或方法。</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>浓度无效。请输入其他值。</translation>
     </message>
@@ -1913,6 +1925,10 @@
     <message>
       <source>vuviz_popup_import_failed_content_PopText_267</source>
       <translation>无法导入该方法。请检查 U 盘上的文件。</translation>
+    </message>
+    <message>
+      <source>vuviz_popup_import_too_large_PopText</source>
+      <translation>文件大于 1 MB，无法导入。</translation>
     </message>
     <message>
       <source>vuviz_popup_import_failed_content1_PopText_268</source>
@@ -2126,6 +2142,10 @@
     <message>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>结果导出到 USB 失败。请检查连接和 U 盘（例如存储空间已满）。</translation>
+    </message>
+    <message>
+      <source>vuviz_result_export_written_count_text</source>
+      <translation>已导出 %1 个结果（共 %2 个）。</translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>

@@ -1,4 +1,5 @@
 #include "cell_rig.h"
+#include "support/logcapture.h"
 
 #include "device/component/InstrumentDeviceInfo.h"
 #include "util/AppQuitting.h"
@@ -319,11 +320,18 @@ TEST(CellAdapter, SilentCell)
     EXPECT_TRUE(a.readAckReply(noReply));
     EXPECT_TRUE(noReply);
     EXPECT_TRUE(a.switchLamp(1, 1));
-    // Running values: nothing yet, keep polling.
+    // Running values: nothing yet, keep polling; that is no error to log,
+    // as it comes at every poll.
     ASSERT_EQ(a.calibblank({4000}), 0u);
     errorhandling::ErrInfo err;
     std::vector<IOpticalUnit::SwaveBlank> part;
-    EXPECT_TRUE(a.readBlankList(err, part, false));
+    {
+        testsupport::ChannelLogCapture errors(core::log::log_channel_ERRORHANDLING(), "nothingyet",
+                                              0x000FFFFFu);
+        EXPECT_TRUE(a.readBlankList(err, part, false));
+        core::log::logger_manager::instance()->shutdown(false);
+        EXPECT_EQ(errors.text().find("Grp=47"), std::string::npos) << errors.text();
+    }
     EXPECT_TRUE(err.equals(errorhandling::errIgnoreCommand, 97));
     EXPECT_TRUE(part.empty());
     // A silent stop counts as stopped once the line is flushed.

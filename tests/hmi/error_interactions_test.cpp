@@ -212,6 +212,36 @@ TEST(ErrorInteractions, StepErrorClosesPopupsBeepsAndShowsTheErrorPopup)
     EXPECT_EQ(job.cancels.load(), 2);
 }
 
+// The cell's watchdog shows its error and hands it to the step that waited
+// for the operation, which handles it too: the popup shows once, and the
+// step neither closes it nor beeps. Another error shows as ever.
+TEST(ErrorInteractions, AnErrorWhosePopupShowsIsHandledWithoutASecondOne)
+{
+    WiredJob job;
+    ErrorInteractions::installErrorReactions();
+    errorhandling::ErrorHandler watchdog;
+    watchdog.handleError(job.hmi, error(52, 231), true);
+    ASSERT_TRUE(testsupport::waitUntil([&job] { return shownPopup(job.normalLevel) != nullptr; }));
+    model::OkCancelPopupInteractionModel* first = shownPopup(job.normalLevel);
+    const int shown = job.normalLevel.count();
+
+    errorhandling::ErrorHandler step;
+    EXPECT_EQ(step.handleError(job.ctx, error(52, 231), true), errorhandling::eErrorType_HARDWARE);
+    EXPECT_TRUE(step.hasError());
+    testsupport::settle();
+    EXPECT_TRUE(g_beeps.empty());
+    EXPECT_EQ(job.cancels.load(), 0);
+    EXPECT_EQ(job.normalLevel.count(), shown);
+    EXPECT_EQ(shownPopup(job.normalLevel), first);
+
+    step.handleError(job.ctx, error(52, 230), true);
+    EXPECT_EQ(g_beeps, std::vector<int>{3});
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto* now = shownPopup(job.normalLevel);
+        return now != nullptr && now != first;
+    }));
+}
+
 TEST(ErrorInteractions, ScreenErrorWithDisabledControllerShowsNothing)
 {
     WiredJob job;

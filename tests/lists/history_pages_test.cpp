@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
 namespace {
 
 using liststest::ListsPages;
@@ -25,6 +28,13 @@ constexpr int kWaitMs = testsupport::ShownWindow::kShownWaitMs;
 QString translated(const char* key)
 {
     return translator::UVTranslator::current().translate(key);
+}
+
+// The export error with the count of results written before it.
+QString exportError(int written, int total)
+{
+    return translated("vuviz_result_export_to_usb_stick_error_text") + "\n" +
+           translated("vuviz_result_export_written_count_text").arg(written).arg(total);
 }
 
 } // namespace
@@ -124,14 +134,14 @@ TEST_F(ListsPages, AnExportThatFailsShowsTheExportError)
         testsupport::ForeignLease<resource::USBObserverProxy_ExecuteSession> job(serviceProxy, "USBObserver");
         ASSERT_TRUE(job.isActive());
         tap("exportButton");
-        ASSERT_TRUE(waitForPopup(translated("vuviz_result_export_to_usb_stick_error_text")));
+        ASSERT_TRUE(waitForPopup(exportError(0, 2)));
         EXPECT_TRUE(exported().empty());
         tap("okCancelButton1");
         ASSERT_TRUE(waitGone("okCancelMessage"));
     }
     remove(gone);
     tap("exportButton");
-    ASSERT_TRUE(waitForPopup(translated("vuviz_result_export_to_usb_stick_error_text")));
+    ASSERT_TRUE(waitForPopup(exportError(0, 2)));
     EXPECT_TRUE(exported().empty()) << "the newest, gone, was the first";
     tap("okCancelButton1");
     ASSERT_TRUE(waitGone("okCancelMessage"));
@@ -144,6 +154,51 @@ TEST_F(ListsPages, AnExportThatFailsShowsTheExportError)
     usb->setUsbMemoryStickStatus(false);
     testsupport::settle();
     EXPECT_FALSE(find("exportButton")->property("enabled").toBool());
+}
+
+// The stick pulled during the export: its folder goes once the second of
+// five results is written. The export ends with the export error and the
+// count written; the stick's folder is not made again and nothing is
+// written in its place.
+TEST_F(ListsPages, AStickPulledDuringTheExportEndsItWithTheCountWritten)
+{
+    for (int i = 0; i < 5; ++i)
+        store({minutesBefore(5 - i), 1, "S" + std::to_string(i)});
+    auto* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    const std::string stick = stickRoot();
+    context::MultiHistoryResultsContext::setAfterEachExportForTesting([stick](std::size_t written) {
+        if (written == 2)
+            std::filesystem::remove_all(stick);
+    });
+    const auto unhook =
+        std::shared_ptr<void>(nullptr, [](void*) { context::MultiHistoryResultsContext::setAfterEachExportForTesting({}); });
+    tap("exportButton");
+    ASSERT_TRUE(waitForPopup(exportError(2, 5)));
+    EXPECT_FALSE(std::filesystem::exists(stick));
+    screenshot("MultiResultsHistory-StickPulled");
+    tap("okCancelButton1");
+    ASSERT_TRUE(waitGone("okCancelMessage"));
+    EXPECT_FALSE(std::filesystem::exists(stick));
+    EXPECT_EQ(history->entries().size(), 5u);
+}
+
+// A greyed button takes its tap: without a stick the export is greyed, and
+// a tap on it reaches nothing below the page (where the home screen's
+// results button lies).
+TEST_F(ListsPages, AGreyedButtonsTapReachesNothingBelowThePage)
+{
+    store({minutesBefore(1), 1, "A"});
+    ASSERT_NE(openHistory(), nullptr);
+    usb->setUsbMemoryStickStatus(false);
+    testsupport::settle();
+    auto* button = qobject_cast<QQuickItem*>(find("exportButton"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(button->isEnabled());
+    const std::vector<context::ContextBase*> stack = navigator()->getContextStack();
+    testsupport::tapItem(window(), button);
+    EXPECT_EQ(navigator()->getContextStack(), stack);
+    screenshot("MultiResultsHistory-NoStick");
 }
 
 TEST_F(ListsPages, StoredResultTableFormatsAndSpectrum)

@@ -11,7 +11,10 @@
 #include "resource/MethodSessions.h"
 #include "translator/UVTranslator.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
+#include <QFile>
 #include <QQuickItem>
 
 namespace {
@@ -32,7 +35,42 @@ std::string storedTitle(const std::shared_ptr<resource::component::ResourceServi
 
 } // namespace
 
-TEST_F(ListsPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
+namespace {
+
+// The import sub-screen of the photometric list, opened on its third slot.
+class ImportPages : public ListsPages
+{
+protected:
+    // The sub-screen once its page shows, or null; list gets the list.
+    ImportAndExportMethodListContext* openImport(MethodListContext*& list)
+    {
+        list = openList(1);
+        if (list == nullptr)
+            return nullptr;
+        list->importExportClick();
+        list->rowClicked(2);
+        if (rig->waitFor("importAndExportPopup") == nullptr)
+            return nullptr;
+        rig->tap("importButton");
+        ImportAndExportMethodListContext* screen = nullptr;
+        testsupport::waitUntil([&] {
+            screen = qobject_cast<ImportAndExportMethodListContext*>(top());
+            return screen != nullptr;
+        });
+        return screen != nullptr && rig->waitFor("importAndExportSubPage") != nullptr ? screen : nullptr;
+    }
+    static QString firstRow(ImportAndExportMethodListContext& screen)
+    {
+        return screen.getModel()
+            ->data(screen.getModel()->index(0, 0), model::ListModel::ObjectRole)
+            .toStringList()
+            .value(0);
+    }
+};
+
+} // namespace
+
+TEST_F(ImportPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
 {
     storeSlots(1, 5);
     addMethod(testsupport::makeMethod("120", "My method", 1));
@@ -45,24 +83,11 @@ TEST_F(ListsPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
     ASSERT_TRUE(favorites.save(true));
     usb->setUsbMemoryStickStatus(true);
 
-    g_homeContext->appPhotometricBtnClicked();
-    auto* list = qobject_cast<MethodListContext*>(navigator()->getContextStack().back());
-    ASSERT_NE(list, nullptr);
-    list->importExportClick();
-    list->rowClicked(2);
-    ASSERT_NE(rig->waitFor("importAndExportPopup"), nullptr);
-    rig->tap("importButton");
-    ImportAndExportMethodListContext* screen = nullptr;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        screen = qobject_cast<ImportAndExportMethodListContext*>(navigator()->getContextStack().back());
-        return screen != nullptr;
-    }));
-    ASSERT_NE(rig->waitFor("importAndExportSubPage"), nullptr);
+    MethodListContext* list = nullptr;
+    ImportAndExportMethodListContext* screen = openImport(list);
+    ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->files().size(), 1u);
-    EXPECT_EQ(screen->getModel()
-                  ->data(screen->getModel()->index(0, 0), model::ListModel::ObjectRole)
-                  .toStringList()
-                  .value(0),
+    EXPECT_EQ(firstRow(*screen),
               "My method");
     screenshot("ImportAndExportSubPage");
 
@@ -106,4 +131,62 @@ TEST_F(ListsPages, AnEmptyFolderSaysSoAndLeaves)
             break;
         }
     ASSERT_TRUE(testsupport::waitUntil([&] { return navigator()->getContextStack().back() == list; }));
+}
+
+// A stick file name carries markup as plain characters: the list
+// row and the question show them as they are (every grab checks that each
+// text is plain).
+TEST_F(ImportPages, MarkupInAStickFileShowsAsItIs)
+{
+    storeSlots(1, 5);
+    addMethod(testsupport::makeMethod("120", "My method", 1));
+    importexport::component::ImportExportProxy exporter(&importExport);
+    ASSERT_TRUE(exporter.exportMethodToUsbStick("120"));
+    const QString folder = QString::fromStdString(setup::SystemInfo::instance()->getPhotometricExportPath());
+    const QStringList files = QDir(folder).entryList({"*.xml"}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    ASSERT_TRUE(QFile::rename(folder + files[0], folder + "Photometric_<font color=red>x_1_2.xml"));
+    usb->setUsbMemoryStickStatus(true);
+
+    MethodListContext* list = nullptr;
+    ImportAndExportMethodListContext* screen = openImport(list);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(firstRow(*screen),
+              "<font color=red>x");
+    screenshot("ImportAndExportSubPage-Markup");
+
+    screen->rowClicked(0);
+    const UVTranslator& tr = UVTranslator::current();
+    ASSERT_TRUE(waitForPopup(
+        tr.get1106OverwritingMethodContentStr().arg("Method 103").arg(3).arg("<font color=red>x")));
+    screenshot("ImportAndExportSubPage-MarkupQuestion");
+}
+
+// A file over the size limit is refused saying why, and a failed import's
+// page goes with the answer, not whenever the script engine collects it.
+TEST_F(ImportPages, AFileTooLargeIsRefusedSayingSoAndItsPageGoes)
+{
+    storeSlots(1, 5);
+    const QString folder = QString::fromStdString(setup::SystemInfo::instance()->getPhotometricExportPath());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(testsupport::writeFile((folder + "Photometric_Big_1_2.xml").toStdString(),
+                                       "<orv-db>" + std::string(2 << 20, ' ') + "</orv-db>"));
+    usb->setUsbMemoryStickStatus(true);
+
+    MethodListContext* list = nullptr;
+    const QPointer<ImportAndExportMethodListContext> screen = openImport(list);
+    ASSERT_FALSE(screen.isNull());
+    screen->rowClicked(0);
+    const UVTranslator& tr = UVTranslator::current();
+    ASSERT_TRUE(waitForPopup(tr.get1106OverwritingMethodContentStr().arg("Method 103").arg(3).arg("Big")));
+    tapPopupButton(tr.getBoolYesStr());
+    ASSERT_TRUE(waitForPopup(tr.getPopupImportTooLargeContentStr()));
+    screenshot("ImportAndExportSubPage-TooLarge");
+    tapPopupButton(tr.getPopupCloseButtonText());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return navigator()->getContextStack().back() == list; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return screen.isNull();
+    }));
+    EXPECT_EQ(storedTitle(serviceProxy, "103"), "Method 103");
 }

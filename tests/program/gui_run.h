@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 #include <termios.h>
+#include <utility>
+#include <vector>
 
 namespace programtest {
 
@@ -46,12 +48,15 @@ class GuiRun
 {
 public:
     // On the X display when one is named (a testsupport::PrivateDisplay),
-    // else on no screen at all.
+    // else on no screen at all; with the environment's variables set besides.
     explicit GuiRun(const testsupport::HostRoots& roots, const QStringList& arguments = {},
-                    SimulatorArguments simulatorArguments = {}, const std::string& display = {})
+                    SimulatorArguments simulatorArguments = {}, const std::string& display = {},
+                    const std::vector<std::pair<QString, QString>>& environment = {})
         : m_devices(roots, std::move(simulatorArguments)), m_log(roots.dataRoot() + "logs/KovaUV_VIS.log")
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : environment)
+            env.insert(name, value);
         if (display.empty()) {
             env.insert("QT_QPA_PLATFORM", "offscreen");
         } else {

@@ -39,7 +39,9 @@ TEST(Program, FirstStartPreparesTheDataRootAndEndsInOrderOnSigterm)
 {
     testsupport::HostRoots roots;
     const std::string data = roots.dataRoot();
-    GuiRun gui(roots);
+    // A host run touches nothing outside its roots: not the user's cache.
+    testsupport::TempDir home;
+    GuiRun gui(roots, {}, {}, {}, {{"HOME", QString::fromStdString(home.path())}, {"XDG_CACHE_HOME", ""}});
     ASSERT_TRUE(gui.started());
     ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
     // The user interface came up in English, without a QML warning.
@@ -72,6 +74,10 @@ TEST(Program, FirstStartPreparesTheDataRootAndEndsInOrderOnSigterm)
     // Ended by a signal: the file system is synced, the machine left alone.
     EXPECT_EQ(gui.output().find("withheld: shutdown"), std::string::npos) << gui.output();
     EXPECT_EQ(gui.output().find("withheld: reboot"), std::string::npos) << gui.output();
+
+    // The QML engine's compiled files are below the data root.
+    EXPECT_FALSE(fs::exists(home.path() + "/.cache"));
+    EXPECT_FALSE(fs::is_empty(data + "qmlcache"));
 }
 
 // Ended by SIGINT here: it takes the same ordered way out as SIGTERM.

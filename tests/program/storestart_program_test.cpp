@@ -4,6 +4,7 @@
 // without its backup or with a backup that cannot be made, and a data root
 // that cannot be written.
 #include "gui_run.h"
+#include "support/full_root.h"
 #include "support/private_display.h"
 #include "support/testsupport.h"
 
@@ -399,6 +400,107 @@ TEST(StoreStartProgram, DamagedListFilesAreKeptAsideAndReported)
     EXPECT_NE(out.find("SetupDelegatePlugin: 2 start problems reported"), std::string::npos) << out;
     EXPECT_NE(testsupport::readFile(favorites).find("<Favorite id=\"910\">"), std::string::npos);
     EXPECT_NE(testsupport::readFile(tests).find("<PerformanceTest id=\"12\">"), std::string::npos);
+    EXPECT_EQ(gui.terminate(), 100) << gui.output();
+}
+
+// A data root without the room of a store transaction is a start problem
+// that names it, at every start while it lasts; once room is made the start
+// is ordinary.
+TEST(StoreStartProgram, FullDataRootIsReportedAtStartUntilRoomIsMade)
+{
+    testsupport::HostRoots roots;
+    firstStart(roots);
+    const std::string data = roots.dataRoot();
+    constexpr long long kSlack = 8 << 20;
+    const long long capacity = testsupport::FullRoot::usedBytes(data) + kSlack;
+    // What the user filled the root with, all but 100 KiB of it.
+    const std::string filler = data + "filler";
+    ASSERT_TRUE(testsupport::writeFile(filler, ""));
+    fs::resize_file(filler, kSlack - 100 * 1024);
+    const auto shim = testsupport::FullRoot::environment(data, capacity);
+    const std::string problem = "data root is full, results and methods cannot be saved";
+    {
+        testsupport::PrivateDisplay display;
+        GuiRun gui(roots, {}, {}, display.name(), shim);
+        ASSERT_TRUE(gui.started());
+        ASSERT_TRUE(gui.waitForOutput("SetupDelegatePlugin: " + problem)) << gui.output();
+        ASSERT_TRUE(gui.waitForOutput("HomeContext::popupStartProblem(")) << gui.output();
+        EXPECT_TRUE(gui.waitForOutput("System error 48.297: " + problem + "\n" + data)) << gui.output();
+        if (!display.name().empty()) {
+            ASSERT_TRUE(gui.waitForOutput("check chamber")) << gui.output();
+            EXPECT_TRUE(display.screenshot("home", "StartProblem-FullDataRoot"));
+        }
+        gui.terminate();
+    }
+    ASSERT_TRUE(fs::remove(filler));
+    GuiRun gui(roots, {}, {}, {}, shim);
+    ASSERT_TRUE(gui.started());
+    ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+    EXPECT_EQ(gui.output().find(problem), std::string::npos) << gui.output();
+    EXPECT_EQ(gui.terminate(), 100) << gui.output();
+}
+
+// A first start whose backup copy does not fit: reported, and the partial
+// copy goes at once, so the root keeps its room. The next start with room
+// makes the backup.
+TEST(StoreStartProgram, BackupThatDoesNotFitLeavesNoPartialCopy)
+{
+    // A first start on a root of its own tells what one takes.
+    long long firstStartBytes = 0;
+    long long backupBytes = 0;
+    {
+        testsupport::HostRoots measured;
+        firstStart(measured);
+        firstStartBytes = testsupport::FullRoot::usedBytes(measured.dataRoot());
+        backupBytes = static_cast<long long>(fs::file_size(measured.dataRoot() + "backup/database.sqlite"));
+    }
+    testsupport::HostRoots roots;
+    const std::string data = roots.dataRoot();
+    const std::string backup = data + "backup/database.sqlite";
+    {
+        GuiRun gui(roots, {}, {}, {},
+                   testsupport::FullRoot::environment(data, firstStartBytes - backupBytes / 2));
+        ASSERT_TRUE(gui.started());
+        ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+        EXPECT_NE(gui.output().find("SetupDelegatePlugin: no backup of the main store " + data +
+                                    "database/database.sqlite could be made"),
+                  std::string::npos)
+            << gui.output();
+        EXPECT_FALSE(fs::exists(backup + ".tmp"));
+        EXPECT_EQ(gui.terminate(), 101) << gui.output();
+    }
+    EXPECT_FALSE(fs::exists(backup + ".tmp"));
+    EXPECT_FALSE(fs::exists(backup));
+    EXPECT_EQ(queryText(data + "database/database.sqlite",
+                        "SELECT val FROM ObjectStorageConfig WHERE key = 'DatabaseVersion'"),
+              "4");
+
+    GuiRun gui(roots);
+    ASSERT_TRUE(gui.started());
+    ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+    EXPECT_EQ(queryText(backup, "SELECT val FROM ObjectStorageConfig WHERE key = 'DatabaseVersion'"), "4");
+    EXPECT_EQ(gui.terminate(), 100) << gui.output();
+}
+
+// A backup that holds no complete store (a creation run that failed left an
+// empty one) is replaced by the complete main store at the next start.
+TEST(StoreStartProgram, BackupWithoutACompleteStoreIsReplaced)
+{
+    testsupport::HostRoots roots;
+    firstStart(roots);
+    const std::string database = roots.dataRoot() + "database/database.sqlite";
+    const std::string backup = roots.dataRoot() + "backup/database.sqlite";
+    ASSERT_TRUE(execSql(backup, "UPDATE ObjectStorageConfig SET val='0' WHERE key='DatabaseVersion'"));
+    ASSERT_TRUE(execSql(backup, "DELETE FROM ObjectStorage WHERE rowid = (SELECT MIN(rowid) FROM ObjectStorage)"));
+
+    GuiRun gui(roots);
+    ASSERT_TRUE(gui.started());
+    ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+    EXPECT_NE(gui.output().find("replacing a backup without a complete store"), std::string::npos)
+        << gui.output();
+    EXPECT_EQ(queryText(backup, "SELECT val FROM ObjectStorageConfig WHERE key = 'DatabaseVersion'"), "4");
+    EXPECT_EQ(queryText(backup, "SELECT COUNT(*) FROM ObjectStorage"),
+              queryText(database, "SELECT COUNT(*) FROM ObjectStorage"));
     EXPECT_EQ(gui.terminate(), 100) << gui.output();
 }
 

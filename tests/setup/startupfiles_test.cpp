@@ -1,6 +1,7 @@
 // The files of the data root that the program checks at start, and the way
 // the program ends, on a temporary data root.
 #include "core/platform.h"
+#include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "setup/RunMode.h"
 #include "setup/StartupFiles.h"
 #include "support/testsupport.h"
@@ -63,23 +64,65 @@ TEST(StartupFiles, DatabaseFileCheck)
     EXPECT_EQ(g_ExitCode, kExitCodeOrdinaryRun);
 }
 
-TEST(StartupFiles, DatabaseCreationRunEndsWithBackupCopy)
+namespace {
+
+// A store file stamped with the version (its schema's "0" when empty).
+bool makeStore(const std::string& path, const std::string& version)
+{
+    objectstorage::objectstorageapp_sqlite store(path, 1);
+    return store.isOpen() && (version.empty() || store.setDbVersion(version));
+}
+
+std::string versionOf(const std::string& path)
+{
+    std::string version;
+    return objectstorage::objectstorageapp_sqlite::fileVersion(path, version) ? version : "unreadable";
+}
+
+} // namespace
+
+// A creation run backs up the store it completed, and nothing else: not a
+// store it left incomplete, not over a complete backup; a backup without a
+// complete store is replaced.
+TEST(StartupFiles, DatabaseCreationRunEndsWithBackupCopyOfACompleteStore)
 {
     RunModeGuard guard;
     testsupport::HostRoots roots;
     fs::create_directories(roots.dataRoot() + "database");
-    ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "database/database.sqlite", "db"));
+    fs::create_directories(roots.dataRoot() + "backup");
+    const std::string database = roots.dataRoot() + "database/database.sqlite";
+    const std::string backup = roots.dataRoot() + "backup/database.sqlite";
+    const auto creationRun = [](bool foldersCreated) {
+        g_ExitCode = kExitCodeDatabaseCreation;
+        setup::finishDatabaseRun(foldersCreated);
+        EXPECT_EQ(g_ExitCode, kExitCodeCreatedDatabase);
+    };
 
-    g_ExitCode = kExitCodeDatabaseCreation;
-    setup::finishDatabaseRun(true);
-    EXPECT_EQ(g_ExitCode, kExitCodeCreatedDatabase);
-    EXPECT_EQ(testsupport::readFile(roots.dataRoot() + "backup/database.sqlite"), "db");
+    // Incomplete (never stamped), or not a store at all: no backup.
+    ASSERT_TRUE(makeStore(database, ""));
+    creationRun(true);
+    EXPECT_FALSE(fs::exists(backup));
+    ASSERT_TRUE(testsupport::writeFile(database, "db"));
+    creationRun(true);
+    EXPECT_FALSE(fs::exists(backup));
 
-    fs::remove(roots.dataRoot() + "backup/database.sqlite");
-    g_ExitCode = kExitCodeDatabaseCreation;
-    setup::finishDatabaseRun(false); // folders not created: no copy
-    EXPECT_EQ(g_ExitCode, kExitCodeCreatedDatabase);
-    EXPECT_FALSE(fs::exists(roots.dataRoot() + "backup/database.sqlite"));
+    // Complete: copied; folders not created: no copy.
+    fs::remove(database);
+    ASSERT_TRUE(makeStore(database, "4"));
+    creationRun(false);
+    EXPECT_FALSE(fs::exists(backup));
+    creationRun(true);
+    EXPECT_EQ(versionOf(backup), "4");
+    EXPECT_FALSE(fs::exists(backup + ".tmp"));
+
+    // A backup holding an incomplete store is replaced, a complete one kept.
+    fs::remove(backup);
+    ASSERT_TRUE(makeStore(backup, ""));
+    creationRun(true);
+    EXPECT_EQ(versionOf(backup), "4");
+    const auto kept = fs::last_write_time(backup);
+    creationRun(true);
+    EXPECT_EQ(fs::last_write_time(backup), kept);
 
     g_ExitCode = kExitCodeOrdinaryRun;
     setup::finishDatabaseRun(true);

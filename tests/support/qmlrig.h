@@ -6,6 +6,7 @@
 
 #include "support/event_wait.h"
 #include "support/layout_check.h"
+#include "support/page_input.h"
 #include "support/screenshots.h"
 #include "support/text_places.h"
 
@@ -136,8 +137,9 @@ inline void renderStill(QQuickWindow* window)
 // Renders the window and saves what it shows as
 // <screenshots>/<family>/<name>.png, and where it shows the catalogue's
 // texts (text_places.h); false when no picture came. Every
-// problem the layout check finds on the grab fails the test; the window
-// must have the screen's size.
+// problem the layout check finds on the grab fails the test, as do a rich
+// text and a tap that reaches below the page on top (page_input.h); the
+// window must have the screen's size.
 inline bool saveWindowScreenshot(QQuickWindow* window, const std::string& family, const std::string& name,
                                  const QSize& screen = kScreenSize)
 {
@@ -151,12 +153,18 @@ inline bool saveWindowScreenshot(QQuickWindow* window, const std::string& family
         image = window->grabWindow();
     for (const QString& problem : layoutProblems(window, screen))
         ADD_FAILURE() << family << "/" << name << ": " << problem.toStdString();
+    for (const QString& problem : richTexts(window))
+        ADD_FAILURE() << family << "/" << name << ": " << problem.toStdString();
     QStringList overflows;
     if (!saveTextPlaces(window, family, name, overflows))
         ADD_FAILURE() << family << "/" << name << ": text places not written";
     for (const QString& overflow : overflows)
         ADD_FAILURE() << family << "/" << name << ": too wide: " << overflow.toStdString();
-    return saveScreenshot(image, family, name + ".png");
+    const bool saved = saveScreenshot(image, family, name + ".png");
+    // After the grab: the taps leave the page as it was shown.
+    for (const QString& problem : tapsBelowPage(window))
+        ADD_FAILURE() << family << "/" << name << ": " << problem.toStdString();
+    return saved;
 }
 
 // The first object below the root with the object name; an item must be on

@@ -55,6 +55,10 @@ QGuiApplication& guiApplication()
     static char* argv[] = {name, nullptr};
     // A QApplication: QtTest's input helpers take the application for one
     // when the widgets module is linked, as it is here.
+    // The QML engine's compiled files stay in the build folder, not in the
+    // user's cache folder.
+    if (!qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH"))
+        qputenv("QML_DISK_CACHE_PATH", QByteArrayLiteral(BRELANTIS_SCREENSHOT_DIR "/../qmlcache"));
     if (QCoreApplication::instance() == nullptr)
         new QApplication(argc, argv); // lives until the process ends
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());

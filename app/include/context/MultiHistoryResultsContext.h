@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,10 +52,14 @@ public:
 
     // The history export of the results, in order: export number i+1 before
     // the i-th; the first failure stops it (export number 0). False on a
-    // failure; stops without one when the application is quitting.
+    // failure; stops without one when the application is quitting. written
+    // (when given) gets the number of results exported.
     static bool exportResults(const ResourceServiceProxyPtr& resources,
                               const ProtocolServiceProxyPtr& reports,
-                              const std::vector<std::string>& rackNames);
+                              const std::vector<std::string>& rackNames, std::size_t* written = nullptr);
+    // Called on the export's thread after each exported result with the
+    // number written so far; empty to remove.
+    static void setAfterEachExportForTesting(std::function<void(std::size_t)> hook);
 
     Q_INVOKABLE bool isUsbStatusCheckPass();
     Q_INVOKABLE void showExportingPopup();

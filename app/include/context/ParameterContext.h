@@ -193,6 +193,9 @@ protected:
     void showPopup(std::int32_t beep, std::uint32_t kind, const QString& title, const QString& message,
                    std::function<void(int)> handler = nullptr);
     void showError(std::uint32_t group, std::uint16_t sub);
+    // The method was not stored before its start: the store is full, or a
+    // system error.
+    void showStoreRefused();
 
     // False, nothing done, while a run of this screen is started or starting.
     bool startRun(const RunStart& start);

@@ -105,6 +105,10 @@ public:
     void SetErrInfo(uint32_t group, uint16_t sub, const std::string& p1 = std::string(),
                     const std::string& p2 = std::string(), const std::string& p3 = std::string(),
                     const std::string& dbg = std::string());
+    // As SetErrInfo, without texts and without its log line: for answers
+    // that are no failure and come at every poll (a stream that has nothing
+    // new yet).
+    void setQuietly(uint32_t group, uint16_t sub);
     void setParams(const std::string& p1, const std::string& p2, const std::string& p3);
     void setFileLine(const std::string& file, int line);
 

@@ -46,8 +46,8 @@ public:
 
     // Step form. An OK record does nothing and answers 0. With show, the open
     // interactions are closed, hardware errors, internal software errors and
-    // warnings beep (pattern 3) and the error popup is asked for. Answers the
-    // record's error type.
+    // warnings beep (pattern 3) and the error popup is asked for, unless the
+    // popup of the same error shows already. Answers the record's error type.
     EErrorType handleError(job::JobExecutionContext& ctx, const ErrInfo& err, bool show);
     // Screen form: as the step form, without a beep.
     EErrorType handleError(const std::shared_ptr<hmi::component::HmiProxy>& hmi, const ErrInfo& err,

@@ -43,6 +43,15 @@ public:
     virtual void cancelScreenInteractions(const std::shared_ptr<hmi::component::HmiProxy>& hmi) = 0;
     virtual void showScreenErrorPopup(const std::shared_ptr<hmi::component::HmiProxy>& hmi,
                                       const ErrInfo& err) = 0;
+
+    // Whether the error popup of the same error (group and sub code) is
+    // shown now; such an error is handled without closing it or showing
+    // another. False by default.
+    virtual bool errorPopupShown(const ErrInfo& err) { return false; }
+
+    // The job's results could not be stored (full: for want of room): the
+    // user is told, whichever screen shows. Nothing by default.
+    virtual void resultNotStored(job::JobExecutionContext& ctx, bool full) {}
 };
 
 // Installs the process-wide reactions (null removes them). The object must

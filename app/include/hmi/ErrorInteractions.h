@@ -33,10 +33,18 @@ public:
     // The HMI proxy is the one of the job's proxy set.
     static void showErrorPopup(job::JobExecutionContext& ctx, const errorhandling::ErrInfo& err);
 
+    // Whether the error popup of the error's group and sub code shows (or is
+    // queued); one shows at a time.
+    static bool errorPopupShown(const errorhandling::ErrInfo& err);
+
     // Starts an OK/Cancel popup of the kind without waiting for its answer; a
     // refused popup is dropped.
     static void showPopup(const std::shared_ptr<hmi::component::HmiProxy>& hmi, const QString& title,
                           const QString& message, uint32_t kind);
+
+    // Tells the user that the job's results were not stored and, when full,
+    // that the instrument's memory is full: an error popup with OK.
+    static void showResultNotStored(job::JobExecutionContext& ctx, bool full);
 
     // The core assertion's hook (file and line of the failed assertion).
     static void onCoreAssert(const char* file, int line);

@@ -50,17 +50,28 @@ void ensureHesk3Settings();
 void checkDatabaseFile(bool& foldersCreated);
 
 // After the event loop: a database-creation run copies the new database to
-// the backup folder (when its folders were created and no backup was made
-// while it ran) and becomes 101.
+// the backup folder (when its folders were created, the database is a
+// complete main store and the backup holds none, as when none was made while
+// it ran) and becomes 101. A copy that fails leaves no partial file.
 void finishDatabaseRun(bool foldersCreated);
+// Whether the file reads as a main store stamped with the current version
+// (kMainDatabaseVersion): the store a creation run completed.
+bool holdsCompleteMainStore(const std::string& path);
 
 // The backup of the main store, "backup/database.sqlite" below the data root.
 std::string databaseBackupPath();
 
-// Whether a file can be created in each of the data root's folders that the
-// program writes to (the root itself, "database/", "logs/"); false with the
-// first folder that refused it.
-bool dataRootWritable(std::string& refusedFolder);
+// What the start's probe finds in the data root's folders that the program
+// writes to (the root itself, "database/", "logs/"): a file can be created in
+// each, and the root has the room of a store transaction; or, with the first
+// folder that refused, the root is read-only or full (no room left).
+enum class DataRoot
+{
+    kWritable,
+    kReadOnly,
+    kFull,
+};
+DataRoot checkDataRoot(std::string& refusedFolder);
 
 // Runs a command line the way core::util::Process does (the command, then a
 // blank and the arguments when there are any); the result is the status, 0

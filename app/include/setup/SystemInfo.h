@@ -80,6 +80,10 @@ public:
     // USB stick paths: the stick's mount path, "/", then a fixed suffix.
     void setRootPath(const std::string& path);
     std::string getRootPath() const;
+    // The root path ending in '/' while a stick is mounted there: an
+    // absolute folder that exists. False (and nothing to write to) once the
+    // stick is gone.
+    bool stickRoot(std::string& root) const;
     std::string getPhotometricExportPath() const;
     std::string getScanExportPath() const;
     std::string getQuantificationExportPath() const;

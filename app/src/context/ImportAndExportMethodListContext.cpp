@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <climits>
 
 namespace context {
@@ -185,8 +186,9 @@ void ImportAndExportMethodListContext::showOutcome(int status, int row, const st
     const UVTranslator& tr = UVTranslator::current();
     if (status != kStored) {
         m_popups.push_back(popups::show(*this, 3, kImportErrorClose, tr.getPopupImportFailedTitleStr(),
-                                        tr.getPopupImportFailedContentStr(), this,
-                                        [this](int result) { leaveAfterAnswer(result); }));
+                                        status == kTooLarge ? tr.getPopupImportTooLargeContentStr()
+                                                            : tr.getPopupImportFailedContentStr(),
+                                        this, [this](int result) { leaveAfterAnswer(result); }));
         return;
     }
     m_importedMethodTitle = QString::fromStdString(importedTitle);
@@ -321,6 +323,13 @@ void ImportAndExportMethodListContext::goBackButtonEvent()
         contextManager()->popContext(this);
     if (m_methodListChanged)
         Q_EMIT updateNormalMethodlist();
+    // Gone with its page, whatever the import's outcome: not left for the
+    // script engine to collect some time later.
+    if (contextManager() != nullptr) {
+        const std::vector<ContextBase*> stack = contextManager()->getContextStack();
+        if (std::find(stack.begin(), stack.end(), this) == stack.end())
+            deleteLater();
+    }
 }
 
 void ImportAndExportMethodListContext::closeOwnPopups()

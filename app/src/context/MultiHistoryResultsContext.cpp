@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace context {
 
@@ -32,6 +33,9 @@ constexpr std::uint32_t kKindInfoOk = 5;
 constexpr std::uint32_t kKindErrorClose = 16;
 constexpr std::uint32_t kKindErrorOk = 17;
 constexpr std::uint32_t kKindWarningNoYes = 19;
+
+std::mutex g_afterEachExportMutex;
+std::function<void(std::size_t)> g_afterEachExport;
 
 bool stickPresent()
 {
@@ -263,18 +267,35 @@ void MultiHistoryResultsContext::showExportingPopup()
         kKindInfoNoButton, tr.getEGUIDEPopupType_InfoStr(), tr.get1164HistoryExportWaitStrStr()));
 }
 
+void MultiHistoryResultsContext::setAfterEachExportForTesting(std::function<void(std::size_t)> hook)
+{
+    std::lock_guard<std::mutex> lock(multihistory_detail::g_afterEachExportMutex);
+    multihistory_detail::g_afterEachExport = std::move(hook);
+}
+
 bool MultiHistoryResultsContext::exportResults(const ResourceServiceProxyPtr& resources,
                                                const ProtocolServiceProxyPtr& reports,
-                                               const std::vector<std::string>& rackNames)
+                                               const std::vector<std::string>& rackNames, std::size_t* written)
 {
+    if (written != nullptr)
+        *written = 0;
     for (std::size_t i = 0; i < rackNames.size(); ++i) {
         MethodHelper::setHistoryExportIndex(static_cast<int>(i + 1));
         if (exportStoredResult(resources, reports, rackNames[i]).isError() ||
             !multihistory_detail::stickPresent()) {
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiHistoryResultsContext::%s (LINE: %d) failed",
                      "exportToUsb", __LINE__);
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiHistoryResultsContext::%s %zu of %zu results written",
+                     "exportToUsb", i, rackNames.size());
             MethodHelper::setHistoryExportIndex(0);
             return false;
+        }
+        if (written != nullptr)
+            *written = i + 1;
+        {
+            std::lock_guard<std::mutex> lock(multihistory_detail::g_afterEachExportMutex);
+            if (multihistory_detail::g_afterEachExport)
+                multihistory_detail::g_afterEachExport(i + 1);
         }
         if (g_SystemShuttingDown) {
             CORE_LOG(ALWAYS, core::log::kLevelAny,
@@ -303,18 +324,24 @@ void MultiHistoryResultsContext::exportToUsb()
     const ProtocolServiceProxyPtr reports =
         m_proxyProvider != nullptr ? m_proxyProvider->getProtocolServiceProxy() : nullptr;
     auto done = std::make_shared<bool>(false);
-    m_worker.start([store, reports, names, done] { *done = exportResults(store, reports, names); },
-                   [this, done] {
-                       using namespace multihistory_detail;
-                       CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiHistoryResultsContext::%s (LINE: %d) end",
-                                "exportToUsb", __LINE__);
-                       closePopup(m_exportPopup);
-                       if (!*done) {
-                           const translator::UVTranslator& tr = translator::UVTranslator::current();
-                           popup(kBeepError, kKindErrorOk, tr.getResultExportToUsbStickErrorTitleStr(),
-                                 tr.getResultExportToUsbStickErrorStr());
-                       }
-                   });
+    auto written = std::make_shared<std::size_t>(0);
+    m_worker.start(
+        [store, reports, names, done, written] { *done = exportResults(store, reports, names, written.get()); },
+        [this, done, written, total = names.size()] {
+            using namespace multihistory_detail;
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiHistoryResultsContext::%s (LINE: %d) end",
+                     "exportToUsb", __LINE__);
+            closePopup(m_exportPopup);
+            if (!*done) {
+                // What stays on the stick: the results written before the failure.
+                const translator::UVTranslator& tr = translator::UVTranslator::current();
+                popup(kBeepError, kKindErrorOk, tr.getResultExportToUsbStickErrorTitleStr(),
+                      tr.getResultExportToUsbStickErrorStr() + QLatin1Char('\n') +
+                          tr.getResultExportWrittenCountStr()
+                              .arg(static_cast<qulonglong>(*written))
+                              .arg(static_cast<qulonglong>(total)));
+            }
+        });
 }
 
 } // namespace context

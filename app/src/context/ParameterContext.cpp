@@ -26,10 +26,12 @@
 #include "methods/MethodHelper.h"
 #include "methods/SavedBlanks.h"
 #include "model/BrelantisKeyboardModel.h"
+#include "model/OkCancelPopupInteractionModel.h"
 #include "model/WaitingPopupInteractionModel.h"
 #include "protocolservice/PrintoutData.h"
 #include "resource/MethodSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
+#include "resource/objectstorage/objectstoragemanager.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 
@@ -262,6 +264,18 @@ void ParameterContext::showError(std::uint32_t group, std::uint16_t sub)
     hmi::component::HmiProxyProvider* provider = getHmiProxyProvider();
     errorhandling::ErrorHandler handler;
     handler.handleError(provider != nullptr ? provider->getHmiProxy() : nullptr, err, true);
+}
+
+void ParameterContext::showStoreRefused()
+{
+    // A store without room says so; any other refusal is a system error.
+    if (!objectstorage::objectstoragemanager::isFull()) {
+        showError(kSystemErrorGroup, kStoreRefusedSub);
+        return;
+    }
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    showPopup(3, model::OkCancelPopupInteractionModel::kKindErrorOk, tr.getPopupErrorTitleStr(),
+              tr.getMethodNotStoredStr() + QLatin1Char('\n') + tr.getStoreFullStr());
 }
 
 model::BrelantisKeyboardModel* ParameterContext::createTextKeyboard(const QString& title, std::string* value,
@@ -514,7 +528,7 @@ void ParameterContext::cellChecked(const RunStart& start, bool answered, bool li
         start.recordLatest();
     if (!start.save()) {
         endStart();
-        showError(kSystemErrorGroup, kStoreRefusedSub);
+        showStoreRefused();
         return;
     }
     if (!start.keepBlankDecision) {
@@ -531,7 +545,7 @@ void ParameterContext::cellChecked(const RunStart& start, bool answered, bool li
     if (!start.keepBlankDecision || start.remeasureBlank) {
         if (!start.save()) {
             endStart();
-            showError(kSystemErrorGroup, kStoreRefusedSub);
+            showStoreRefused();
             return;
         }
     }

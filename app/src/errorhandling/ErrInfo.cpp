@@ -143,6 +143,17 @@ void ErrInfo::SetErrInfo(uint32_t group, uint16_t sub, const std::string& p1, co
         "", "SetErrInfo", m_group, m_sub, m_p1, m_p2, m_p3, m_dbg, getErrorTypeName(), m_file, m_line);
 }
 
+void ErrInfo::setQuietly(uint32_t group, uint16_t sub)
+{
+    const std::string file = m_file;
+    const int line = m_line;
+    *this = ErrInfo();
+    m_group = group;
+    m_sub = sub;
+    m_file = file;
+    m_line = line;
+}
+
 void ErrInfo::setParams(const std::string& p1, const std::string& p2, const std::string& p3)
 {
     m_p1 = p1;

@@ -57,13 +57,14 @@ EErrorType ErrorHandler::handleError(job::JobExecutionContext& ctx, const ErrInf
     const EErrorType type = err.getErrorType();
     if (type == eErrorType_OK)
         return type;
-    if (show) {
-        if (ErrorReactions* reactions = errorReactions()) {
-            reactions->cancelJobInteractions(ctx);
-            if (error_handler_detail::beeps(type))
-                reactions->beep(ctx, error_handler_detail::kErrorBeepPattern);
-            reactions->showJobErrorPopup(ctx, err);
-        }
+    ErrorReactions* reactions = errorReactions();
+    // The popup of the same error still shows (the cell's watchdog opened
+    // it before the step heard of it): it stays, with no second one.
+    if (show && reactions != nullptr && !reactions->errorPopupShown(err)) {
+        reactions->cancelJobInteractions(ctx);
+        if (error_handler_detail::beeps(type))
+            reactions->beep(ctx, error_handler_detail::kErrorBeepPattern);
+        reactions->showJobErrorPopup(ctx, err);
     }
     record(err, type);
     return type;
@@ -76,11 +77,10 @@ EErrorType ErrorHandler::handleError(const std::shared_ptr<hmi::component::HmiPr
     const EErrorType type = err.getErrorType();
     if (type == eErrorType_OK)
         return type;
-    if (show) {
-        if (ErrorReactions* reactions = errorReactions()) {
-            reactions->cancelScreenInteractions(hmi);
-            reactions->showScreenErrorPopup(hmi, err);
-        }
+    ErrorReactions* reactions = errorReactions();
+    if (show && reactions != nullptr && !reactions->errorPopupShown(err)) {
+        reactions->cancelScreenInteractions(hmi);
+        reactions->showScreenErrorPopup(hmi, err);
     }
     record(err, type);
     return type;

@@ -15,6 +15,7 @@
 #include "setup/component/SetupDelegatePluginProxyProvider.h"
 #include "translator/UVTranslator.h"
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <string>
@@ -26,6 +27,13 @@ QString translated(QString (translator::UVTranslator::*getter)() const)
 {
     return (translator::UVTranslator::current().*getter)();
 }
+
+// The popup of results not stored is queued or shown.
+std::atomic<bool> g_notStoredShown{false};
+
+// The error popups now queued or shown, by group and sub code.
+std::mutex g_errorMutex;
+std::set<std::pair<uint32_t, uint16_t>> g_errorPopups;
 
 // The assertion popups now queued or shown, by file and line.
 std::mutex g_assertMutex;
@@ -80,6 +88,16 @@ public:
     {
         ErrorInteractions::showErrorPopup(std::shared_ptr<hmi::component::HmiProxy>(hmi), err);
     }
+
+    bool errorPopupShown(const errorhandling::ErrInfo& err) override
+    {
+        return ErrorInteractions::errorPopupShown(err);
+    }
+
+    void resultNotStored(job::JobExecutionContext& ctx, bool full) override
+    {
+        ErrorInteractions::showResultNotStored(ctx, full);
+    }
 };
 
 } // namespace error_interactions_detail
@@ -133,13 +151,63 @@ void ErrorInteractions::showErrorPopup(const std::shared_ptr<hmi::component::Hmi
     // What led here reaches the log file; the log goes on.
     core::log::logger_manager::instance()->flush();
     setup::SystemInfo::instance()->m_errorStop.store(true);
-    showPopup(hmi, title, text, model::OkCancelPopupInteractionModel::kKindErrorNoButton);
+    const std::pair<uint32_t, uint16_t> key(err.getGroup(), err.getSub());
+    {
+        std::lock_guard<std::mutex> lock(error_interactions_detail::g_errorMutex);
+        if (!error_interactions_detail::g_errorPopups.insert(key).second)
+            return; // its popup shows
+    }
+    auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(
+        model::OkCancelPopupInteractionModel::kKindErrorNoButton, title, text);
+    // Closed (cancelled: it has no button), it may show again.
+    QObject::connect(popup.get(), &model::OkCancelPopupInteractionModel::interaction_response, [key](int) {
+        std::lock_guard<std::mutex> lock(error_interactions_detail::g_errorMutex);
+        error_interactions_detail::g_errorPopups.erase(key);
+    });
+    std::unique_ptr<model::AbstractInteractionModel> started = std::move(popup);
+    hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr;
+    if (controller == nullptr || controller->startInteraction(started, false) < 0) {
+        std::lock_guard<std::mutex> lock(error_interactions_detail::g_errorMutex);
+        error_interactions_detail::g_errorPopups.erase(key);
+    }
+}
+
+bool ErrorInteractions::errorPopupShown(const errorhandling::ErrInfo& err)
+{
+    std::lock_guard<std::mutex> lock(error_interactions_detail::g_errorMutex);
+    return error_interactions_detail::g_errorPopups.count({err.getGroup(), err.getSub()}) != 0;
 }
 
 void ErrorInteractions::showErrorPopup(job::JobExecutionContext& ctx, const errorhandling::ErrInfo& err)
 {
     const job::JobServiceProxies* proxies = ctx.getServiceProxies();
     showErrorPopup(proxies != nullptr ? proxies->getHmiProxy() : nullptr, err);
+}
+
+void ErrorInteractions::showResultNotStored(job::JobExecutionContext& ctx, bool full)
+{
+    using error_interactions_detail::translated;
+    CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ErrorInteractions::%s full: %d", "showResultNotStored",
+                   full ? 1 : 0);
+    // One at a time: the jobs that end while it shows (the warm-up's) add
+    // nothing to it.
+    if (error_interactions_detail::g_notStoredShown.exchange(true))
+        return;
+    MethodHelper::BeepOn(ctx, 3);
+    QString message = translated(&translator::UVTranslator::getResultNotStoredStr);
+    if (full)
+        message += QLatin1Char('\n') + translated(&translator::UVTranslator::getStoreFullStr);
+    auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(
+        model::OkCancelPopupInteractionModel::kKindErrorOk,
+        translated(&translator::UVTranslator::getPopupErrorTitleStr), message);
+    QObject::connect(popup.get(), &model::OkCancelPopupInteractionModel::interaction_response,
+                     [](int) { error_interactions_detail::g_notStoredShown = false; });
+    std::unique_ptr<model::AbstractInteractionModel> started = std::move(popup);
+    const job::JobServiceProxies* proxies = ctx.getServiceProxies();
+    const std::shared_ptr<hmi::component::HmiProxy> hmi = proxies != nullptr ? proxies->getHmiProxy() : nullptr;
+    hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr;
+    if (controller == nullptr || controller->startInteraction(started, false) < 0)
+        error_interactions_detail::g_notStoredShown = false;
 }
 
 void ErrorInteractions::showPopup(const std::shared_ptr<hmi::component::HmiProxy>& hmi, const QString& title,

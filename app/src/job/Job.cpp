@@ -4,12 +4,14 @@
 #include "core/log.h"
 #include "coreex/MetaData.h"
 #include "errorhandling/ErrorHandler.h"
+#include "errorhandling/ErrorReactions.h"
 #include "job/JobExecutionTarget.h"
 #include "job/JobUserContext.h"
 #include "job/component/JobServiceProxyProvider.h"
 #include "methods/Method.h"
 #include "methods/MethodHelper.h"
 #include "resource/SessionContainer.h"
+#include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "result/LocalTimeStamps.h"
 #include "result/ResultRack.h"
@@ -239,6 +241,11 @@ bool Job::runMethod(bool& ok)
         CORE_LOG_ERROR(APP, core::log::kLevelError, "Job::run - %s: Couldn't save the ResultRack!",
                        getName().c_str());
         ok = false;
+        // The results were shown while the job ran: the user learns that
+        // they are not kept.
+        if (rackMode == JobUserContext::kRackModeSaved)
+            if (errorhandling::ErrorReactions* reactions = errorhandling::errorReactions())
+                reactions->resultNotStored(m_context, objectstorage::objectstoragemanager::isFull());
     }
     return true;
 }

@@ -11,8 +11,10 @@
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace method_helper_detail {
 
@@ -122,9 +124,16 @@ bool exportNameParts(const result::ResultRack& rack, std::string& folder, std::s
     MethodHelper::getAnalysisTypeName(analysisType, type);
     MethodHelper::getSampleId(root, sampleId);
     MethodHelper::getMethodTitle(root, title);
-    folder = setup::SystemInfo::instance()->getExportPath();
-    const core::io::path_spec directory(folder);
-    if (!directory.exists() && !directory.create_directory())
+    // Only the export folder inside the stick's mount point is made, never
+    // the mount point or its parents: a stick pulled meanwhile leaves a
+    // missing root, and nothing is written in its place.
+    std::string stick;
+    setup::SystemInfo* info = setup::SystemInfo::instance();
+    if (!info->stickRoot(stick))
+        return false;
+    folder = info->getExportPath();
+    if (folder.compare(0, stick.size(), stick) != 0 ||
+        (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) || !core::io::path_spec(folder).is_directory())
         return false;
     if (analysisType == 5) {
         MFTervalinRecord kit;

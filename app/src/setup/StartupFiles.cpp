@@ -6,9 +6,13 @@
 #include "core/util/Process.h"
 #include "importexport/FavoriteXml.h"
 #include "importexport/PerformanceTestXml.h"
+#include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "setup/RunMode.h"
 #include "setup/StartupHelpers.h"
+#include "setup/component/SetupDelegatePlugin.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +39,10 @@ void ensureFolder(const std::string& relative, const char* missingLine)
     CORE_LOG(ALWAYS, core::log::kLevelAny, "%s", missingLine);
     folder.create_directory();
 }
+
+// The room a store transaction takes at most, as the start probes it: a
+// result rack with its spectra and the journal of the pages it changes.
+constexpr std::size_t kTransactionRoom = 512 * 1024;
 
 std::mutex g_problemsMutex;
 std::vector<errorhandling::ErrInfo> g_problems;
@@ -146,17 +154,31 @@ void checkDatabaseFile(bool& foldersCreated)
     g_ExitCode = kExitCodeDatabaseCreation;
 }
 
+bool holdsCompleteMainStore(const std::string& path)
+{
+    std::string version;
+    return objectstorage::objectstorageapp_sqlite::fileVersion(path, version) &&
+           version == component::SetupDelegatePlugin::kMainDatabaseVersion;
+}
+
 void finishDatabaseRun(bool foldersCreated)
 {
     if (g_ExitCode != kExitCodeDatabaseCreation)
         return;
-    const core::io::path_spec backup(databaseBackupPath());
-    if (foldersCreated && !backup.exists()) {
-        // Copied under a temporary name: a backup file is always whole.
-        const core::io::path_spec database(core::platform::dataPath("database/database.sqlite"));
-        const core::io::path_spec temporary(databaseBackupPath() + ".tmp");
-        if (database.copy_file(temporary))
-            std::rename(temporary.get_path().c_str(), backup.get_path().c_str());
+    const std::string backup = databaseBackupPath();
+    const std::string database = core::platform::dataPath("database/database.sqlite");
+    // Only a complete store is backed up, and only over a backup that holds
+    // none: a creation run that failed leaves no empty store behind as the
+    // backup.
+    if (foldersCreated && holdsCompleteMainStore(database) && !holdsCompleteMainStore(backup)) {
+        // Copied under a temporary name, so that a backup file is always
+        // whole; a copy that does not fit goes at once.
+        const std::string temporary = backup + ".tmp";
+        if (!core::io::path_spec(database).copy_file(core::io::path_spec(temporary)) ||
+            std::rename(temporary.c_str(), backup.c_str()) != 0) {
+            CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny, "StartupFiles: backup %s not written", backup);
+            ::unlink(temporary.c_str());
+        }
     }
     g_ExitCode = kExitCodeCreatedDatabase;
 }
@@ -166,25 +188,39 @@ std::string databaseBackupPath()
     return core::platform::dataPath("backup/database.sqlite");
 }
 
-bool dataRootWritable(std::string& refusedFolder)
+DataRoot checkDataRoot(std::string& refusedFolder)
 {
+    using startupfiles_detail::kTransactionRoom;
     for (const char* folder : {"", "database/", "logs/"}) {
         const std::string path = core::platform::dataPath(folder);
         if (!core::io::path_spec(path).is_directory())
             continue; // made when it is needed
+        // The root's probe takes the room of a store transaction, the
+        // others a byte: the folders share one file system.
+        const std::size_t size = *folder == '\0' ? kTransactionRoom : 1;
         const std::string probe = path + ".write-probe";
         ::unlink(probe.c_str());
         const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        const bool written = fd >= 0 && ::write(fd, "", 1) == 1;
+        int error = fd < 0 ? errno : 0;
+        std::size_t written = 0;
+        static const char kZeros[4096] = {};
+        while (fd >= 0 && written < size) {
+            const ssize_t n = ::write(fd, kZeros, std::min(sizeof kZeros, size - written));
+            if (n <= 0) {
+                error = n < 0 ? errno : ENOSPC;
+                break;
+            }
+            written += static_cast<std::size_t>(n);
+        }
         if (fd >= 0)
             ::close(fd);
         ::unlink(probe.c_str());
-        if (!written) {
+        if (written < size) {
             refusedFolder = path;
-            return false;
+            return error == ENOSPC || error == EDQUOT ? DataRoot::kFull : DataRoot::kReadOnly;
         }
     }
-    return true;
+    return DataRoot::kWritable;
 }
 
 CommandRunner processRunner()

@@ -346,6 +346,14 @@ std::string SystemInfo::getRootPath() const
 {
     return withRoot("");
 }
+bool SystemInfo::stickRoot(std::string& root) const
+{
+    root = getRootPath();
+    if (root.size() < 2 || root.front() != '/' || root.find("/../") != std::string::npos)
+        return false;
+    return core::io::path_spec(root).is_directory();
+}
+
 std::string SystemInfo::getExportPath() const
 {
     return withRoot("KovaPlusVUVIZ/");

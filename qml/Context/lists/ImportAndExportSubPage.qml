@@ -38,6 +38,7 @@ BasePage {
     }
     Text {
         objectName: "usbDriveLabel"
+        textFormat: Text.PlainText
         x: Layouts.viewWidth - 85
         y: 5
         width: 80

@@ -46,6 +46,7 @@ BasePage {
     }
     Text {
         objectName: "favoritesLabel"
+        textFormat: Text.PlainText
         x: Layouts.funcbutton_x
         y: 5
         width: 80

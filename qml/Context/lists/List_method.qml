@@ -49,6 +49,7 @@ BasePage {
     }
     Text {
         objectName: "modeLabel"
+        textFormat: Text.PlainText
         x: Layouts.funcbutton_x
         y: 5
         width: 80

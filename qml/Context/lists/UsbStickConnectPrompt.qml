@@ -20,6 +20,7 @@ TabPageBackground {
         gradient: Colors.gradientTabButtonBackground_ck
         border.color: Colors.tabbarLineColor
         Text {
+            textFormat: Text.PlainText
             anchors.fill: parent
             anchors.leftMargin: 6
             anchors.rightMargin: 6
@@ -59,6 +60,7 @@ TabPageBackground {
     }
     Text {
         objectName: "promptText"
+        textFormat: Text.PlainText
         x: 10
         y: 193
         width: 370

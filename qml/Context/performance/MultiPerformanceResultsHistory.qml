@@ -43,6 +43,7 @@ Rectangle {
     }
     Text {
         objectName: "pageTitle"
+        textFormat: Text.PlainText
         // Clear of the list's frame.
         x: Layouts.functionStartButton_x + 5
         y: 5

@@ -37,6 +37,7 @@ BasePage {
     }
     Text {
         objectName: "sideTitle"
+        textFormat: Text.PlainText
         x: Layouts.funcbutton_x
         y: 5
         width: 80

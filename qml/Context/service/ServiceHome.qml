@@ -21,6 +21,7 @@ Item {
     }
     Text {
         objectName: "serviceHomeText"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: parent.width * 2 / 3
         wrapMode: Text.WordWrap

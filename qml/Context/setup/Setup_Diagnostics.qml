@@ -19,6 +19,7 @@ BasePage {
     }
     Text {
         objectName: "pageTitle"
+        textFormat: Text.PlainText
         x: Layouts.pagetilex
         y: Layouts.pagetiley
         width: Layouts.pagetileWidth

@@ -17,6 +17,7 @@ Item {
     }
     Text {
         objectName: "subboardFwUpdateText"
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height / 2 - height - 20
         width: parent.width * 2 / 3
@@ -44,6 +45,7 @@ Item {
         }
         Text {
             objectName: "subboardFwUpdatePercent"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             font.pixelSize: Fonts.homeButtonFontPixelSize
             // The fraction comes as a float: 0.999 is not above 0.999.

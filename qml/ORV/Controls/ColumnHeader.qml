@@ -37,6 +37,7 @@ Item {
                 enabled: header.sortable
                 CondensingText {
                     objectName: "headerText" + index
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     anchors.leftMargin: header.headerStyle.headerTextLeftPadding
                     anchors.rightMargin: column.indicated ? indicator.width + header.headerStyle.iconRightMargin : 0

@@ -143,6 +143,7 @@ Item {
                 color: control.menuStyle.titleColor
                 Text {
                     objectName: "hamburgerTitle"
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     anchors.margins: control.menuStyle.titlePadding
                     text: control.menuTitle
@@ -194,6 +195,7 @@ Item {
                                 ColorAnimation { duration: control.menuStyle.backgroundColorAnimationDuration }
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.fill: parent
                                 anchors.margins: control.menuStyle.entrySpacing
                                 anchors.rightMargin: indicator.visible ? indicator.width + 2 * control.menuStyle.subMenuIndicatorRightMargin
@@ -239,6 +241,7 @@ Item {
             color: control.footerSelected ? control.menuStyle.selectedEntryColor : control.menuStyle.entryColor
             border.color: control.menuStyle.entryBorderColor
             Text {
+                textFormat: Text.PlainText
                 anchors.fill: parent
                 anchors.margins: control.menuStyle.entrySpacing
                 text: control.footerEntry ? control.footerEntry.getTitle() : ""

@@ -53,6 +53,7 @@ BaseButton {
             }
             Text {
                 objectName: "textVertical"
+                textFormat: Text.PlainText
                 visible: button.hasText
                 width: parent.width - button.style.textLeftMargin - button.style.textRightMargin
                 x: button.style.horizontalTextAlignmentVerticalMode === Text.AlignLeft ? button.style.textLeftMargin
@@ -87,6 +88,7 @@ BaseButton {
             }
             Text {
                 objectName: "textHorizontal"
+                textFormat: Text.PlainText
                 visible: button.hasText
                 x: button.hasIcon ? horizontalIcon.x + horizontalIcon.width + button.style.itemSpacing
                                   : button.style.textLeftMargin

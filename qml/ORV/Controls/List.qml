@@ -117,6 +117,7 @@ Item {
                     model: list.columnWidths
                     CondensingText {
                         objectName: "cell" + index
+                        textFormat: Text.PlainText
                         width: list.columnWidth(index)
                         height: row.height
                         leftPadding: list.listStyle.cellTextLeftPadding

@@ -35,6 +35,7 @@ ParameterRowFrame {
                 gradient: itemTouch.pressed ? combo.parameterListStyle.comboBoxListItemGradientPressed
                                             : combo.parameterListStyle.comboBoxListItemGradientRegular
                 Text {
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     anchors.leftMargin: 8
                     text: modelData.text

@@ -33,6 +33,7 @@ Item {
         color: "transparent"
         Text {
             objectName: "parameterLabel"
+            textFormat: Text.PlainText
             anchors.fill: parent
             anchors.leftMargin: frame.parameterListStyle.itemLeftMargin
             text: frame.row ? frame.row.label : ""
@@ -59,6 +60,7 @@ Item {
                   : frame.parameterListStyle.backgroundGradientRegular
         Text {
             objectName: "parameterValue"
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.right: iconImage.left
             anchors.leftMargin: 8

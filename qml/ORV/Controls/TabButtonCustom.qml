@@ -43,6 +43,7 @@ Button {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.fill: parent
             anchors.topMargin: tab.topPaddingText
             anchors.leftMargin: picture.visible ? picture.x + picture.width + 4 : 0

@@ -103,6 +103,7 @@ Item {
                 }
                 Text {
                     objectName: "cellText"
+                    textFormat: Text.PlainText
                     width: parent.width - (cellImage.visible ? cellImage.width + parent.spacing : 0)
                     height: parent.height
                     text: model.object !== undefined ? model.object : ""

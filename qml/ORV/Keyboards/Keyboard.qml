@@ -148,6 +148,7 @@ Popup {
                 }
                 Text {
                     objectName: "keyboardTitle"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: keyboard.m ? keyboard.m.title : ""
                     color: keyboard.keyboardStyle.titleBarFontColor
@@ -205,6 +206,7 @@ Popup {
                 color: keyboard.keyboardStyle.previewBackgroundColor
                 Text {
                     objectName: "kitKeyboardPreview"
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     anchors.margins: 4
                     text: input.text.replace(/¶/g, "\n")
@@ -230,6 +232,7 @@ Popup {
             }
             Text {
                 objectName: "kitKeyboardInfo"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 color: keyboard.keyboardStyle.textInfoFontColor
                 font.pixelSize: keyboard.keyboardStyle.textInfoFontPixelSize * 0.8

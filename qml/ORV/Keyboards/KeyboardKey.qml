@@ -34,6 +34,7 @@ Rectangle {
     border.color: enabled ? "#ACB6E0" : "#CECECE"
 
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: keyItem.label
         font.pixelSize: 20
@@ -72,6 +73,7 @@ Rectangle {
                                               : keyItem.keyboardStyle.extendedKeysUnselectedBackgroundColor
                 border.color: "#ACB6E0"
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: modelData
                     font.pixelSize: keyItem.keyboardStyle.extendedKeysPixelSize

@@ -11,6 +11,7 @@ Rectangle {
     border.color: "#ACB6E0"
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         font.pixelSize: 30
         color: "#001366"

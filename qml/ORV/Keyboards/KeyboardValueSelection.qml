@@ -22,6 +22,7 @@ Popup {
         spacing: 4
         Text {
             objectName: "valueSelectionTitle"
+            textFormat: Text.PlainText
             width: parent.width
             text: selection.selectionModel && selection.selectionModel.title !== undefined
                   ? selection.selectionModel.title : ""

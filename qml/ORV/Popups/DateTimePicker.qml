@@ -106,6 +106,7 @@ Item {
                 }
                 Text {
                     objectName: "dateTimePickerTitle"
+                    textFormat: Text.PlainText
                     anchors.left: titleIcon.visible ? titleIcon.right : parent.left
                     anchors.leftMargin: page.style.titleMargin
                     anchors.right: parent.right
@@ -192,6 +193,7 @@ Item {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         visible: page.showsTime
                         anchors.verticalCenter: parent.verticalCenter
                         text: ":"
@@ -209,6 +211,7 @@ Item {
                         texts: page.numbers(60, 0)
                     }
                     Text {
+                        textFormat: Text.PlainText
                         visible: page.showsTime && Logic.hasSeconds(page.timeFormat)
                         anchors.verticalCenter: parent.verticalCenter
                         text: ":"

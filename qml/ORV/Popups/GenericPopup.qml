@@ -80,6 +80,7 @@ Item {
                 }
                 Text {
                     objectName: "genericPopupTitle"
+                    textFormat: Text.PlainText
                     anchors.left: titleIcon.visible ? titleIcon.right : parent.left
                     anchors.leftMargin: page.style.titleMargin
                     anchors.right: errorCode.left
@@ -93,6 +94,7 @@ Item {
                 Text {
                     id: errorCode
                     objectName: "genericPopupErrorCode"
+                    textFormat: Text.PlainText
                     anchors.right: parent.right
                     anchors.rightMargin: page.style.errorCodeMargin
                     anchors.verticalCenter: parent.verticalCenter
@@ -112,6 +114,7 @@ Item {
                 Text {
                     id: message
                     objectName: "genericPopupMessage"
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: page.model ? page.model.message : ""
                     color: page.style.messageTextColor
@@ -150,6 +153,7 @@ Item {
                             border.width: page.style.lineWeight
                         }
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: parent.text
                             font: parent.font
                             color: modelData.green ? page.style.greenButtonTextColor : page.style.buttonTextColor

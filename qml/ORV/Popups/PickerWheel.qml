@@ -29,6 +29,7 @@ ListView {
     onCurrentIndexChanged: if (!moving) recenter()
 
     delegate: Text {
+        textFormat: Text.PlainText
         width: wheel.width
         height: wheel.rowHeight
         text: modelData

@@ -52,6 +52,9 @@ public:
     // all of them stay when body answers true (and the commit succeeds), none
     // otherwise. A batch inside a batch of the same thread is part of it.
     virtual bool batch(const std::function<bool()>& body) = 0;
+    // Whether the last write failed for want of room on the storage; a
+    // write that is kept clears it.
+    virtual bool isFull() const { return false; }
 };
 
 // The application store interface; adds nothing.

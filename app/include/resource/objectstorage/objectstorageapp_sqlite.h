@@ -19,6 +19,7 @@
 
 #include "resource/objectstorage/iobjectstorage.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -67,6 +68,10 @@ public:
     // (nothing is created or changed); true only when the file passes it and
     // its version reads, with the version text in version.
     static bool checkFile(const std::string& path, std::string& version, std::string& problems);
+    // The version of a store's file that is not open, read without checking
+    // the store (opened read-only); false when the file does not read as a
+    // store with a version.
+    static bool fileVersion(const std::string& path, std::string& version);
     // Writes a consistent copy of the open store to path: into a temporary
     // file beside it, synced and then renamed, so that path never holds a
     // partial copy.
@@ -97,6 +102,7 @@ public:
     bool probe(const objectkey& key, bool& found) override;
     bool list(std::uint32_t cid, std::vector<objectinfo>& entries) override;
     bool batch(const std::function<bool()>& body) override;
+    bool isFull() const override;
 
 private:
     enum Statement
@@ -131,6 +137,12 @@ private:
     // Runs body inside one transaction: commit when it answers true, rollback
     // otherwise.
     template <typename Body> bool transaction(Body body);
+    // Whether the connection is inside a transaction (SQLite ends one itself
+    // on some errors, a full disk among them).
+    bool transactionOpen() const;
+    // Notes how a write ended (a failure for want of room sets the full
+    // flag, a kept write clears it); answers kept.
+    bool writeEnded(bool kept);
     bool step(Statement statement); // runs to SQLITE_DONE and resets
     // The store's mutex, once no other thread's batch is open.
     std::unique_lock<std::mutex> writeLock();
@@ -149,6 +161,7 @@ private:
     std::string m_schemaScript;
     sqlite3_stmt* m_statements[kStatementCount] = {};
     std::uint16_t m_id = 0;
+    std::atomic<bool> m_full{false};
 };
 
 } // namespace objectstorage

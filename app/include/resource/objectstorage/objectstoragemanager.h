@@ -29,6 +29,9 @@ public:
     static bool registerStorage(iobjectstorage* storage);
     // The store registered under the id, or an empty pointer.
     static std::shared_ptr<iobjectstorage> getStorage(std::uint16_t id);
+    // Whether the last write of the store registered under the id failed for
+    // want of room; false without a store.
+    static bool isFull(std::uint16_t id = kMainStoreId);
 
     ~objectstoragemanager() = default;
 

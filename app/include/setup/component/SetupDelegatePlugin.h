@@ -60,6 +60,7 @@ public:
     static constexpr std::uint16_t kSubStoreRestored = 294;
     static constexpr std::uint16_t kSubBackupFailed = 295;
     static constexpr std::uint16_t kSubStoreRebuilt = 296;
+    static constexpr std::uint16_t kSubDataRootFull = 297;
     // The mark of damaged things kept aside.
     static constexpr const char* kDamagedMark = "damaged";
 

@@ -422,7 +422,7 @@ bool MeasureCellVDDAdapter::readEnergyList(errorhandling::ErrInfo& err, std::vec
         return endOfStream();
     }
     if (rc == MeasureCellProtocol::eReplyNothingNew || rc == MeasureCellProtocol::eReplyNothing) {
-        err.SetErrInfo(errorhandling::errIgnoreCommand, 99);
+        err.setQuietly(errorhandling::errIgnoreCommand, 99); // nothing new yet, polled again
         return true;
     }
     if (rc != MeasureCellProtocol::eReplyComplete)
@@ -450,7 +450,7 @@ bool MeasureCellVDDAdapter::readBlankList(errorhandling::ErrInfo& err, std::vect
         return endOfStream();
     }
     if (rc == MeasureCellProtocol::eReplyNothingNew || rc == MeasureCellProtocol::eReplyNothing) {
-        err.SetErrInfo(errorhandling::errIgnoreCommand, 97);
+        err.setQuietly(errorhandling::errIgnoreCommand, 97); // nothing new yet, polled again
         return true;
     }
     if (rc != MeasureCellProtocol::eReplyComplete)
@@ -1112,7 +1112,7 @@ bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::
         return endOfStream();
     }
     if (rc == MeasureCellProtocol::eReplyNothingNew || rc == MeasureCellProtocol::eReplyNothing) {
-        err.SetErrInfo(errorhandling::errIgnoreCommand, 93);
+        err.setQuietly(errorhandling::errIgnoreCommand, 93); // nothing new yet, polled again
         return true;
     }
     if (rc == MeasureCellProtocol::eReplyAlreadyDelivered)
@@ -1134,7 +1134,7 @@ bool MeasureCellVDDAdapter::getRunningRawValue(errorhandling::ErrInfo& err, std:
         return endOfStream();
     }
     if (rc == MeasureCellProtocol::eReplyNothingNew || rc == MeasureCellProtocol::eReplyNothing) {
-        err.SetErrInfo(errorhandling::errIgnoreCommand, 95);
+        err.setQuietly(errorhandling::errIgnoreCommand, 95); // nothing new yet, polled again
         return true;
     }
     if (rc != MeasureCellProtocol::eReplyComplete) {

@@ -153,10 +153,7 @@ std::string datePart(const core::datetime& now)
 
 bool ImportExportDelegate::stickRoot(std::string& root)
 {
-    root = setup::SystemInfo::instance()->getRootPath();
-    if (root.size() < 2 || root.front() != '/' || root.find("/../") != std::string::npos)
-        return false;
-    return core::io::path_spec(root).is_directory();
+    return setup::SystemInfo::instance()->stickRoot(root);
 }
 
 ImportExportDelegate::TableWrite ImportExportDelegate::writeTable(util::Spreadsheet& table,

@@ -190,6 +190,19 @@ bool runQuickCheck(sqlite3* db, const std::string& path, std::string& problems)
     return sound;
 }
 
+// The version row of an open connection read by the query; false when it
+// does not read.
+bool versionOf(sqlite3* db, const char* query, std::string& version)
+{
+    sqlite3_stmt* read = nullptr;
+    const bool found = sqlite3_prepare_v2(db, query, -1, &read, nullptr) == SQLITE_OK &&
+                       sqlite3_step(read) == SQLITE_ROW && sqlite3_column_text(read, 0) != nullptr;
+    if (found)
+        version = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+    sqlite3_finalize(read);
+    return found;
+}
+
 } // namespace sqlite_store_detail
 
 using namespace sqlite_store_detail;
@@ -331,25 +344,47 @@ template <typename Body> bool objectstorageapp_sqlite::transaction(Body body)
         // Inside this thread's batch: a savepoint, so that a failed write
         // takes back its own steps only.
         if (!step(kSavepoint))
-            return false;
+            return writeEnded(false);
         if (body())
-            return step(kRelease);
-        step(kRollbackTo);
-        step(kRelease);
+            return writeEnded(step(kRelease));
+        writeEnded(false);
+        // A full disk or an I/O error may have rolled the whole batch back
+        // already; then there is no savepoint left to return to.
+        if (transactionOpen()) {
+            step(kRollbackTo);
+            step(kRelease);
+        }
         return false;
     }
     if (!step(kBegin))
-        return false;
-    if (body()) {
-        if (step(kCommit))
-            return true;
-        // A commit that fails can leave the transaction open.
-        if (m_db != nullptr && sqlite3_get_autocommit(m_db) == 0)
-            step(kRollback);
-        return false;
-    }
-    step(kRollback);
-    return false;
+        return writeEnded(false);
+    const bool kept = body() && step(kCommit);
+    writeEnded(kept);
+    // A failed step or commit can leave the transaction open, or SQLite has
+    // rolled it back itself.
+    if (!kept && transactionOpen())
+        step(kRollback);
+    return kept;
+}
+
+bool objectstorageapp_sqlite::transactionOpen() const
+{
+    return m_db != nullptr && sqlite3_get_autocommit(m_db) == 0;
+}
+
+bool objectstorageapp_sqlite::writeEnded(bool kept)
+{
+    // Read before a rollback runs: it sets the connection's error anew.
+    if (kept)
+        m_full = false;
+    else if (m_db != nullptr && (sqlite3_extended_errcode(m_db) & 0xff) == SQLITE_FULL)
+        m_full = true;
+    return kept;
+}
+
+bool objectstorageapp_sqlite::isFull() const
+{
+    return m_full.load();
 }
 
 std::unique_lock<std::mutex> objectstorageapp_sqlite::writeLock()
@@ -381,7 +416,8 @@ bool objectstorageapp_sqlite::batch(const std::function<bool()>& body)
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     kept = kept && step(kCommit);
-    if (!kept && m_db != nullptr && sqlite3_get_autocommit(m_db) == 0)
+    writeEnded(kept);
+    if (!kept && transactionOpen())
         step(kRollback);
     m_batchOwner = std::thread::id();
     m_batchEnded.notify_all();
@@ -452,17 +488,21 @@ bool objectstorageapp_sqlite::checkFile(const std::string& path, std::string& ve
         problems = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sound = sound && runQuickCheck(db, path, problems);
     if (sound) {
-        sqlite3_stmt* read = nullptr;
-        sound = sqlite3_prepare_v2(db, kStatementTexts[kGetVersion], -1, &read, nullptr) == SQLITE_OK &&
-                sqlite3_step(read) == SQLITE_ROW && sqlite3_column_text(read, 0) != nullptr;
-        if (sound)
-            version = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
-        else
+        sound = versionOf(db, kStatementTexts[kGetVersion], version);
+        if (!sound)
             problems = "no database version";
-        sqlite3_finalize(read);
     }
     sqlite3_close(db);
     return sound;
+}
+
+bool objectstorageapp_sqlite::fileVersion(const std::string& path, std::string& version)
+{
+    sqlite3* db = nullptr;
+    const bool read = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, "unix-none") == SQLITE_OK &&
+                      versionOf(db, kStatementTexts[kGetVersion], version);
+    sqlite3_close(db);
+    return read;
 }
 
 bool objectstorageapp_sqlite::backupTo(const std::string& path)

@@ -54,4 +54,10 @@ std::shared_ptr<iobjectstorage> objectstoragemanager::getStorage(std::uint16_t i
     return it != self.m_stores.end() ? it->second : std::shared_ptr<iobjectstorage>();
 }
 
+bool objectstoragemanager::isFull(std::uint16_t id)
+{
+    const std::shared_ptr<iobjectstorage> store = getStorage(id);
+    return store && store->isFull();
+}
+
 } // namespace objectstorage

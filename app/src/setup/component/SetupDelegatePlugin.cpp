@@ -243,8 +243,16 @@ bool SetupDelegatePlugin::registerDrivers()
 bool SetupDelegatePlugin::initPersistence()
 {
     std::string refused;
-    if (!dataRootWritable(refused))
+    switch (checkDataRoot(refused)) {
+    case DataRoot::kReadOnly:
         noteStartProblem(kSubDataRootReadOnly, "data root cannot be written, nothing will be saved", refused);
+        break;
+    case DataRoot::kFull:
+        noteStartProblem(kSubDataRootFull, "data root is full, results and methods cannot be saved", refused);
+        break;
+    case DataRoot::kWritable:
+        break;
+    }
     if (!initMainDatabase()) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny,
                        "SetupDelegatePlugin::%s(%d)Initialize main database error.", __func__, __LINE__);
@@ -533,11 +541,15 @@ void SetupDelegatePlugin::ensureDatabaseBackup()
     if (sqlite == nullptr || !sqlite->getDbVersion(version) || version != kMainDatabaseVersion)
         return; // not complete yet
     const std::string backup = databaseBackupPath();
-    if (core::io::path_spec(backup).exists())
+    // A backup that holds no complete store (made by a creation run that
+    // failed, or damaged) is replaced; a complete one stays.
+    if (holdsCompleteMainStore(backup))
         return;
+    const bool replaced = core::io::path_spec(backup).exists();
     core::io::path_spec(core::platform::dataPath("backup/")).create_directory();
     if (sqlite->backupTo(backup))
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin: main database backed up to %s", backup);
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin: main database backed up to %s%s", backup,
+                 replaced ? ", replacing a backup without a complete store" : "");
     else
         noteStartProblem(kSubBackupFailed, "no backup of the main store " + sqlite->path() + " could be made",
                          "backup " + backup + " not written");

@@ -1,0 +1,204 @@
+// The screens when the store's folder fills up (tools/fullroot-shim, which
+// this program preloads): a measurement whose result cannot be saved says so
+// on its result screen, a method that cannot be stored before its start says
+// that the store is full, and once there is room again both work. Nothing
+// stored before is lost. Grabs under screenshots/fullroot/.
+
+#include "context/OnlineScreenBlankContext.h"
+#include "context/PhotometricParametersContext.h"
+#include "context/PhotometricResultContext.h"
+#include "methods/MF_Calculation.h"
+#include "methods/MF_Photometric.h"
+#include "methods/MF_Report.h"
+#include "methods/MF_Sample.h"
+#include "methods/MF_Title.h"
+#include "methods/step_play.h"
+#include "photometric/photometric_rig.h"
+#include "resource/objectstorage/objectstorageapp_sqlite.h"
+#include "resource/objectstorage/objectstoragemanager.h"
+#include "support/full_root.h"
+#include "support/logcapture.h"
+#include "support/online_run_rig.h"
+#include "support/start_parts.h"
+#include "translator/UVTranslator.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The page tests' platform, set before the application starts (its test
+// environment holds the shim).
+const bool g_offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
+
+using testsupport::FullRoot;
+
+QString storeFullText(QString (translator::UVTranslator::*what)() const)
+{
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    return (tr.*what)() + QLatin1Char('\n') + tr.getStoreFullStr();
+}
+
+// The folder of the main store, which the tests fill.
+std::string storeFolder()
+{
+    auto* store = dynamic_cast<objectstorage::objectstorageapp_sqlite*>(
+        objectstorage::objectstoragemanager::getStorage(objectstorage::kMainStoreId).get());
+    return store != nullptr ? std::filesystem::path(store->path()).parent_path().string() : std::string();
+}
+
+// The message of the OK/Cancel popup on top, once it reads the text.
+bool waitForMessage(hmitest::HmiRig& rig, const QString& message)
+{
+    return testsupport::waitUntil(
+        [&] {
+            QObject* text = rig.find("okCancelMessage");
+            return text != nullptr && text->property("visible").toBool() &&
+                   text->property("text").toString() == message;
+        },
+        60000);
+}
+
+class FullRootRun : public testsupport::OnlineRunRig
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FullRoot::preloaded()) << "run with the shim preloaded (ctest -L fullroot)";
+        OnlineRunRig::SetUp();
+        // The jobs reach the screens' popups as in the program.
+        steps->run.proxies.setHmiProxy(project.getHmiProxy());
+    }
+    void TearDown() override
+    {
+        FullRoot::lift();
+        OnlineRunRig::TearDown();
+    }
+
+    static method::Method photometric(const std::string& id)
+    {
+        method::Method m = steptest::photometricMethod(id, eAnalysisTypeid_AnalysisType_Photometric, {"546.0"});
+        steptest::add<method::MF_Sample>(m);
+        steptest::add<method::MF_Photometric>(m);
+        steptest::add<method::MF_Calculation>(m);
+        steptest::add<method::MF_Report>(m);
+        steptest::add<method::MF_EndOfMethod>(m);
+        steptest::stepOf<method::MF_Blank>(m)->getRecord().m_remeasureBlank = true;
+        return m;
+    }
+
+    // Runs the method from its online blank screen: the blank measured, then,
+    // before the sample's start, beforeSample. The result screen once it is
+    // on top, or null.
+    context::PhotometricResultContext* run(const std::string& id, const std::function<void()>& beforeSample)
+    {
+        const method::Method m = photometric(id);
+        EXPECT_TRUE(steps->storeMethod(m));
+        auto* blank = new context::OnlineScreenBlankContext(navigator(), resource::MethodEditSession(id));
+        if (blank->blankResultContext() == nullptr)
+            return nullptr;
+        watchSteps();
+        job = steps->run.start(m, job::JobUserContext::kRackModeSaved, blank);
+        blank->setJobId(job);
+        navigator()->pushContext(blank);
+        const auto prompt = [&] { return blank->isShowPrompt() && blank->isShowPromptStartButton(); };
+        if (!testsupport::waitUntil(
+                [&] { return prompt() && stepLog->text().find(kBlankStepWaits) != std::string::npos; }, 60000))
+            return nullptr;
+        stepLog.reset();
+        blank->promptStartButtonEvent();
+        if (!testsupport::waitUntil([&] { return prompt() && blank->isShowSamplePrompt(); }, 60000))
+            return nullptr;
+        beforeSample();
+        blank->promptStartButtonEvent();
+        return waitForTop<context::PhotometricResultContext>();
+    }
+};
+
+} // namespace
+
+// The result is shown, its save fails for want of room: the result screen
+// says it was not saved and why. The store keeps what it held; with room
+// again the next result is saved.
+TEST_F(FullRootRun, AResultThatCannotBeSavedSaysSoAndTheNextIsSavedWithRoomAgain)
+{
+    const std::string folder = storeFolder();
+    ASSERT_FALSE(folder.empty());
+    context::PhotometricResultContext* result = run("101", [&] { FullRoot::leaveRoom(folder, 0); });
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(waitForMessage(*hmi, storeFullText(&translator::UVTranslator::getResultNotStoredStr)));
+    EXPECT_TRUE(steps->run.jobs.reaches(job, job::eJobStateRemoved));
+    EXPECT_FALSE(result->rows().empty()) << "the result stays on screen";
+    hmi->screenshot("PhotometricResult-NotStored", "fullroot");
+    EXPECT_TRUE(steps->run.storedRacks().empty());
+    hmi->tap("okCancelButton1");
+
+    FullRoot::lift();
+    navigator()->resetContextStack();
+    testsupport::settle();
+    ASSERT_NE(run("102", [] {}), nullptr);
+    EXPECT_TRUE(steps->run.jobs.reaches(job, job::eJobStateRemoved));
+    EXPECT_EQ(steps->run.storedRacks().size(), 1u);
+    QObject* message = hmi->find("okCancelMessage");
+    EXPECT_TRUE(message == nullptr || !message->property("visible").toBool());
+}
+
+namespace {
+
+// The photometric screen's start against the simulated cell with method jobs
+// over the rig's store.
+class FullRootStart : public photometrictest::PhotometricRig
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FullRoot::preloaded()) << "run with the shim preloaded (ctest -L fullroot)";
+        PhotometricRig::SetUp();
+        run.startMethodJobs(*this, project);
+    }
+    void TearDown() override
+    {
+        FullRoot::lift();
+        run.endJobs();
+        PhotometricRig::TearDown();
+        run.endMethodJobs();
+        run.stop();
+    }
+
+    testsupport::RunStartParts run;
+};
+
+} // namespace
+
+// The method is stored before its start; a full store refuses it: the
+// screen says the store is full (not a hardware error to restart for), the
+// stored method stays as it was, and with room again the start goes on.
+TEST_F(FullRootStart, AMethodThatCannotBeStoredBeforeItsStartSaysTheStoreIsFull)
+{
+    context::PhotometricParametersContext* screen = open("101", false);
+    const auto storedBefore = stored<method::MF_Title>("101");
+    FullRoot::leaveRoom(storeFolder(), 0);
+    {
+        // SQLite has taken the failed write back itself: no roll back of a
+        // transaction that is gone.
+        testsupport::ChannelLogCapture store(core::log::log_channel_APP(), "fullstore");
+        screen->setMethodNameValue("Iron");
+        screen->startButtonEvent();
+        ASSERT_TRUE(waitForPopup(storeFullText(&translator::UVTranslator::getMethodNotStoredStr)));
+        core::log::logger_manager::instance()->shutdown(false);
+        EXPECT_NE(store.text().find("SQLite error 13"), std::string::npos) << store.text();
+        EXPECT_EQ(store.text().find("roll back"), std::string::npos) << store.text();
+    }
+    rig->screenshot("PhotometricParameters-StoreFull", "fullroot");
+    EXPECT_EQ(qobject_cast<context::PhotometricParametersContext*>(top()), screen) << "no run started";
+    EXPECT_EQ(stored<method::MF_Title>("101").m_method_title, storedBefore.m_method_title);
+    tapPopupButton();
+
+    FullRoot::lift();
+    screen->startButtonEvent();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return qobject_cast<context::OnlineScreenBlankContext*>(top()) != nullptr; }, 60000));
+    EXPECT_EQ(stored<method::MF_Title>("101").m_method_title, "Iron");
+}

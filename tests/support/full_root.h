@@ -1,0 +1,71 @@
+#pragma once
+// A data root that fills up, through tools/fullroot-shim: writes that would
+// make the files below the root hold more than its capacity fail with
+// ENOSPC, as on a full file system (no mount needed).
+//
+// A program run gets it through its environment (environment()); a test
+// program that preloads the shim (tests/fullroot) sets it on itself
+// (leaveRoom, lift).
+
+#include "support/testsupport.h"
+
+#include <QString>
+
+#include <dlfcn.h>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+class FullRoot
+{
+public:
+    // The bytes the regular files below the folder hold, as the shim counts them.
+    static long long usedBytes(const std::string& root)
+    {
+        namespace fs = std::filesystem;
+        long long total = 0;
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
+            if (it->is_regular_file(error) && !it->is_symlink(error))
+                total += static_cast<long long>(it->file_size(error));
+        return total;
+    }
+
+    // What a program run needs for a root of that capacity.
+    static std::vector<std::pair<QString, QString>> environment(const std::string& root, long long capacity)
+    {
+        return {{"LD_PRELOAD", QString::fromStdString(programPath("libfullroot-shim.so"))},
+                {"BRELANTIS_FULLROOT_DIR", QString::fromStdString(root)},
+                {"BRELANTIS_FULLROOT_BYTES", QString::number(capacity)},
+                // Preloaded ahead of the sanitizer runtime.
+                {"ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0"}};
+    }
+
+    // In a test program that preloads the shim: whether it is there.
+    static bool preloaded() { return configure() != nullptr; }
+    // Leaves the root that much room beyond what its files hold now.
+    static void leaveRoom(const std::string& root, long long room)
+    {
+        if (auto* set = configure())
+            set(root.c_str(), usedBytes(root) + room);
+    }
+    // Every write goes through again.
+    static void lift()
+    {
+        if (auto* set = configure())
+            set(nullptr, 0);
+    }
+
+private:
+    using Configure = void (*)(const char* root, long long capacity);
+    static Configure configure()
+    {
+        return reinterpret_cast<Configure>(::dlsym(RTLD_DEFAULT, "brelantis_fullroot_configure"));
+    }
+};
+
+} // namespace testsupport

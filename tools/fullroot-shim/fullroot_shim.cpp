@@ -1,0 +1,241 @@
+// A data root that fills up, for tests, without mounting a small file
+// system: preloaded into a program (LD_PRELOAD), this library answers the
+// writes that would make the regular files under the root hold more than its
+// capacity as a full file system does: a write gets what still fits (a short
+// count), then ENOSPC; fallocate and posix_fallocate get ENOSPC; a write that
+// only overwrites bytes already there always goes through. Reads, other
+// folders, pipes and sockets pass untouched.
+//
+// Configured by the environment when loaded:
+//   BRELANTIS_FULLROOT_DIR    the root, an absolute folder path
+//   BRELANTIS_FULLROOT_BYTES  its capacity in bytes
+// or, in a test program that preloads it, by brelantis_fullroot_configure
+// (found with dlsym). Without a root everything passes.
+//
+// The files' sizes are summed anew at each write that grows a file, so a test
+// fills the root with a file of its own and makes room by removing it, as a
+// user would. Growing writes run one at a time.
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <mutex>
+#include <string>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+namespace {
+
+std::mutex g_configMutex;
+std::mutex g_writeMutex; // growing writes run one at a time
+std::string g_root; // without a trailing '/'; empty: everything passes
+long long g_capacity = 0;
+// Read first, without a lock: an unconfigured shim only passes calls on.
+std::atomic<bool> g_configured{false};
+
+template <typename Function> Function next(const char* name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+void configure(const char* root, long long capacity)
+{
+    std::lock_guard<std::mutex> lock(g_configMutex);
+    g_root = root != nullptr ? root : "";
+    while (g_root.size() > 1 && g_root.back() == '/')
+        g_root.pop_back();
+    g_capacity = capacity;
+    g_configured = !g_root.empty();
+}
+
+// Read when the library is loaded, after the values above are made.
+const bool g_fromEnvironment = [] {
+    const char* root = std::getenv("BRELANTIS_FULLROOT_DIR");
+    const char* bytes = std::getenv("BRELANTIS_FULLROOT_BYTES");
+    if (root != nullptr && bytes != nullptr)
+        configure(root, std::atoll(bytes));
+    return true;
+}();
+
+// The bytes the regular files below the folder hold.
+long long sizeBelow(const std::string& folder)
+{
+    long long total = 0;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        const std::string path = folder + "/" + entry->d_name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode))
+            total += sizeBelow(path);
+        else if (S_ISREG(st.st_mode))
+            total += st.st_size;
+    }
+    ::closedir(dir);
+    return total;
+}
+
+long long currentOffset(int fd);
+
+// Whether the file is a regular file below the root; with its root and
+// capacity as configured.
+bool underRoot(int fd, std::string& root, long long& capacity)
+{
+    if (!g_configured.load())
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(g_configMutex);
+        if (g_root.empty())
+            return false;
+        root = g_root;
+        capacity = g_capacity;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    char link[64];
+    char target[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = ::readlink(link, target, sizeof target - 1);
+    if (n <= 0)
+        return false;
+    target[n] = '\0';
+    return std::strncmp(target, root.c_str(), root.size()) == 0 && target[root.size()] == '/';
+}
+
+// Whether a write of count bytes at offset goes ahead: all of it, part of it
+// (count shortened, when partial) or nothing (false, errno ENOSPC). Called
+// with the write mutex held, for a file below the root.
+bool fits(int fd, const std::string& root, long long capacity, long long offset, std::size_t& count,
+          bool partial)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return true;
+    const long long end = offset + static_cast<long long>(count);
+    if (end <= st.st_size)
+        return true;
+    const long long room = capacity - sizeBelow(root);
+    if (end <= st.st_size + room)
+        return true;
+    const long long allowed = st.st_size + room - offset;
+    if (!partial || allowed <= 0) {
+        errno = ENOSPC;
+        return false;
+    }
+    count = static_cast<std::size_t>(allowed);
+    return true;
+}
+
+// Runs the real call for count bytes at offset (-1: the file's current
+// position) when it fits, else answers refused.
+template <typename Call, typename Result>
+Result limited(int fd, long long offset, std::size_t count, bool partial, Result refused, Call call)
+{
+    std::string root;
+    long long capacity = 0;
+    if (!underRoot(fd, root, capacity))
+        return call(count);
+    std::lock_guard<std::mutex> lock(g_writeMutex);
+    if (offset < 0)
+        offset = currentOffset(fd);
+    if (!fits(fd, root, capacity, offset, count, partial))
+        return refused;
+    return call(count);
+}
+
+long long currentOffset(int fd)
+{
+    if ((::fcntl(fd, F_GETFL) & O_APPEND) != 0) {
+        struct stat st {};
+        return ::fstat(fd, &st) == 0 ? st.st_size : 0;
+    }
+    return ::lseek(fd, 0, SEEK_CUR);
+}
+
+std::size_t total(const iovec* iov, int count)
+{
+    std::size_t sum = 0;
+    for (int i = 0; i < count; ++i)
+        sum += iov[i].iov_len;
+    return sum;
+}
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) void brelantis_fullroot_configure(const char* root, long long capacity)
+{
+    configure(root, capacity);
+}
+
+__attribute__((visibility("default"))) ssize_t write(int fd, const void* buffer, size_t count)
+{
+    static const auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
+    return limited(fd, -1, count, true, ssize_t(-1), [&](std::size_t n) { return real(fd, buffer, n); });
+}
+
+__attribute__((visibility("default"))) ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset)
+{
+    static const auto real = next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    return limited(fd, offset, count, true, ssize_t(-1), [&](std::size_t n) { return real(fd, buffer, n, offset); });
+}
+
+__attribute__((visibility("default"))) ssize_t pwrite64(int fd, const void* buffer, size_t count, off64_t offset)
+{
+    static const auto real = next<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
+    return limited(fd, offset, count, true, ssize_t(-1), [&](std::size_t n) { return real(fd, buffer, n, offset); });
+}
+
+__attribute__((visibility("default"))) ssize_t writev(int fd, const iovec* iov, int iovcnt)
+{
+    static const auto real = next<ssize_t (*)(int, const iovec*, int)>("writev");
+    return limited(fd, -1, total(iov, iovcnt), false, ssize_t(-1),
+                   [&](std::size_t) { return real(fd, iov, iovcnt); });
+}
+
+__attribute__((visibility("default"))) ssize_t pwritev(int fd, const iovec* iov, int iovcnt, off_t offset)
+{
+    static const auto real = next<ssize_t (*)(int, const iovec*, int, off_t)>("pwritev");
+    return limited(fd, offset, total(iov, iovcnt), false, ssize_t(-1),
+                   [&](std::size_t) { return real(fd, iov, iovcnt, offset); });
+}
+
+__attribute__((visibility("default"))) int fallocate(int fd, int mode, off_t offset, off_t length)
+{
+    static const auto real = next<int (*)(int, int, off_t, off_t)>("fallocate");
+    return limited(fd, offset, static_cast<std::size_t>(length), false, -1,
+                   [&](std::size_t) { return real(fd, mode, offset, length); });
+}
+
+__attribute__((visibility("default"))) int posix_fallocate(int fd, off_t offset, off_t length)
+{
+    static const auto real = next<int (*)(int, off_t, off_t)>("posix_fallocate");
+    // Answers the error number instead of setting errno.
+    return limited(fd, offset, static_cast<std::size_t>(length), false, int(ENOSPC),
+                   [&](std::size_t) { return real(fd, offset, length); });
+}
+
+__attribute__((visibility("default"))) int ftruncate(int fd, off_t length)
+{
+    static const auto real = next<int (*)(int, off_t)>("ftruncate");
+    // Growing a file to the length takes the bytes past its end.
+    return limited(fd, 0, static_cast<std::size_t>(length), false, -1,
+                   [&](std::size_t) { return real(fd, length); });
+}
+
+} // extern "C"
