@@ -115,16 +115,20 @@ TEST_F(ColourStartEndToEnd, TheListsStartModeOpensTheScreenWaitingAndStartsOnce)
                              waitingWhenPushed.push_back(colour->isWaittingShow());
                      });
     list->rowClicked(9);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return run.created.load() > 0; }, 60000));
+    // The job's id reaches the screen after the job service made the job.
+    ColorParametersContext* screen = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            const auto stack = navigator()->getContextStack();
+            screen = stack.size() > 1 ? qobject_cast<ColorParametersContext*>(stack[1]) : nullptr;
+            return screen != nullptr && screen->runningJobId() != 0;
+        },
+        60000));
     testsupport::settle();
     EXPECT_EQ(waitingWhenPushed, std::vector<bool>{true});
     EXPECT_EQ(run.created.load(), 1);
-    const auto stack = navigator()->getContextStack();
-    auto* screen = stack.size() > 1 ? qobject_cast<ColorParametersContext*>(stack[1]) : nullptr;
-    ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->methodId(), "410");
     EXPECT_FALSE(screen->isEditModeEnter());
-    EXPECT_NE(screen->runningJobId(), 0u);
 }
 
 // After a failed initialisation a start sounds the three-tone pattern and
