@@ -45,5 +45,12 @@ TEST(ContextHelperScreenData, TablesAsTextAndJoinedTexts)
 
 TEST(ContextHelperScreenData, BacklightOnlyForItsTwoLevels)
 {
-    EXPECT_TRUE(ContextHelper::setBacklightLevel(5).isError());
+    for (const std::uint32_t level : {0u, 2u, 5u, 9u}) {
+        const errorhandling::ErrInfo result = ContextHelper::setBacklightLevel(level);
+        EXPECT_TRUE(result.equals(errorhandling::errDisplayBacklight, 0))
+            << level << ": " << result.getGroup() << "/" << result.getSub();
+    }
+    // The host build withholds the write itself and reports it done.
+    EXPECT_TRUE(ContextHelper::setBacklightLevel(1).isOK());
+    EXPECT_TRUE(ContextHelper::setBacklightLevel(8).isOK());
 }

@@ -7,8 +7,12 @@
 #include "support/testsupport.h"
 
 #include <QImage>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QQuickPaintedItem>
 #include <QRegularExpression>
+
+#include <utility>
 
 namespace {
 
@@ -137,6 +141,56 @@ TEST(LayoutCheck, NamesEachFault)
         const QRegularExpression expected(QString::fromUtf8(c.expected));
         EXPECT_EQ(problems.filter(expected).size(), 1) << c.fault << ":\n"
                                                        << problems.join('\n').toStdString();
+    }
+}
+
+namespace {
+
+// Two texts a painted item draws one above the other, their inks the gap
+// apart and overlapping across: a vertical axis's first label at the corner
+// over the horizontal axis's.
+class StackedTexts : public QQuickPaintedItem
+{
+public:
+    explicit StackedTexts(qreal gap) : m_gap(gap) { setSize(QSizeF(120, 60)); }
+    void paint(QPainter* painter) override
+    {
+        QFont font = painter->font();
+        font.setPixelSize(12);
+        painter->setFont(font);
+        const QFontMetricsF metrics(font);
+        const QString upper = QStringLiteral("0.0");
+        const QString lower = QStringLiteral("400.0");
+        const QRectF upperInk = metrics.tightBoundingRect(upper);
+        const QRectF lowerInk = metrics.tightBoundingRect(lower);
+        const qreal upperBaseline = 20;
+        const qreal lowerBaseline = upperBaseline + upperInk.bottom() + m_gap - lowerInk.top();
+        painter->drawText(QPointF(20, upperBaseline), upper);
+        painter->drawText(QPointF(30, lowerBaseline), lower);
+    }
+
+private:
+    qreal m_gap;
+};
+
+} // namespace
+
+TEST(LayoutCheck, StackedTextsOfAPaintedItemLessThanTwoPixelsApartRunTogether)
+{
+    for (const auto& [gap, together] : {std::pair{0.0, true}, std::pair{1.0, true}, std::pair{3.0, false}}) {
+        ChartScene scene(QByteArray(kControls) + "Item {}");
+        ASSERT_TRUE(scene.root);
+        StackedTexts texts(gap);
+        texts.setParentItem(scene.root.get());
+        texts.setPosition(QPointF(100, 100));
+        scene.render();
+        testsupport::settle();
+        scene.render();
+        const QStringList problems = testsupport::layoutProblems(&scene.window);
+        EXPECT_EQ(problems.filter(QRegularExpression(R"(^texts run together: .*"0\.0".* and .*"400\.0")")).size(),
+                  together ? 1 : 0)
+            << gap << ":\n" << problems.join('\n').toStdString();
+        EXPECT_EQ(problems.size(), together ? 1 : 0) << problems.join('\n').toStdString();
     }
 }
 

@@ -16,8 +16,10 @@
 #include "methods/SavedBlanks.h"
 #include "translator/UVTranslator.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <thread>
 
 namespace measurementtest {
@@ -272,6 +274,51 @@ TEST_F(MeasurementPages, BlankOnlineGoesHomeWhenTheAnalysisEnds)
     idle->goHomeButtonEvent();
     EXPECT_EQ(idleHomes.count(), 1);
     delete idle;
+}
+
+// In the tutorial the blank result's forward step takes the blank screen off
+// the stack before the step goes on; a screen pushed over the blank screen
+// meanwhile stays.
+TEST_F(MeasurementPages, BlankOnlineTutorialForwardPopsOnlyItsOwnScreen)
+{
+    addMethod(blankMethod("101", 1, true, 1));
+    addMethod(blankMethod("102", 1, true, 1));
+    setup::SystemInfo::instance()->m_isTutorialActive = true;
+    const std::uint64_t job = listeningJob();
+    auto* screen = new OnlineScreenBlankContext(navigator(), sessionOf("101"));
+    screen->setJobId(job);
+    navigator()->pushContext(screen);
+    screen->init_WaveLength_Value({8400, 5460});
+    screen->stopButtonEvent();
+    screen->analysis_done(false);
+    QPointer<context::BlankResultContext> result = screen->blankResultContext();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == result; }));
+    setup::SystemInfo::instance()->m_isTutorialActive = false;
+    setup::SystemInfo::instance()->m_isLastAnalysisUserStopped = false;
+
+    const auto onStack = [&](context::ContextBase* which) {
+        const auto stack = navigator()->getContextStack();
+        return std::find(stack.begin(), stack.end(), which) != stack.end();
+    };
+    std::vector<bool> stackedWhenForwarded;
+    QObject::connect(screen, &context::UVContextBase::forwordStep, screen,
+                     [&] { stackedWhenForwarded.push_back(onStack(screen)); });
+    // The result screen has left, as its forward button does; another
+    // screen came over the blank screen.
+    navigator()->popContext(result);
+    auto* over = new BaseScreen(navigator(), sessionOf("102"));
+    navigator()->pushContext(over);
+    Q_EMIT result->forwordStep();
+    EXPECT_EQ(top(), over);
+    EXPECT_TRUE(onStack(screen));
+
+    navigator()->popContext(over);
+    ASSERT_EQ(top(), screen);
+    ASSERT_FALSE(result.isNull());
+    Q_EMIT result->forwordStep();
+    EXPECT_FALSE(onStack(screen));
+    EXPECT_EQ(stackedWhenForwarded, std::vector<bool>({true, false}));
+    endJob(job);
 }
 
 TEST_F(MeasurementPages, BlankOnlineTakesTheAdaptorsReportsFromTheJobThread)

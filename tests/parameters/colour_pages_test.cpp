@@ -8,6 +8,7 @@
 #include "colour_helpers.h"
 
 #include "device/component/InstrumentDeviceInfo.h"
+#include "methods/MF_Color.h"
 #include "methods/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "translator/UVTranslator.h"
@@ -18,6 +19,8 @@
 #include <QMetaProperty>
 #include <QQuickItem>
 #include <QSignalSpy>
+
+#include <functional>
 
 using namespace parameterstest;
 using context::ColorParametersContext;
@@ -332,6 +335,49 @@ TEST_F(ParametersPages, AColourStartAsksItsValueAndCancelGoesHomeWithTheEdits)
     testsupport::settle();
     EXPECT_FALSE(screen->startPending());
     EXPECT_EQ(screen->runningJobId(), 0u);
+}
+
+// Without its method (leased elsewhere, or a slot beyond the twenty) the
+// colour screen reads and takes nothing, and a start only says so.
+TEST_F(ParametersPages, WithoutItsMethodTheColourScreenShowsNothingAndStartsNothing)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    resource::MethodEditSession leased("406");
+    leased.setOwner("job");
+    serviceProxy->requestSession(leased);
+    ASSERT_TRUE(leased.isActive());
+    const std::function<ColorParametersContext*()> makes[] = {
+        [&] { return new ColorParametersContext(navigator(), std::string("406")); },
+        [&] { return new ColorParametersContext(navigator(), 20); }};
+    for (const auto& make : makes) {
+        ColorParametersContext* screen = make();
+        screen->setIsEditModeEnter(true);
+        navigator()->pushContext(screen);
+        page = rig->waitFor("colorParametersPage");
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(screen->hasMethod());
+        // Every value the page reads, and every text it may write.
+        const QMetaObject* meta = screen->metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            (void)property.read(screen);
+            if (property.isWritable() && property.type() == QVariant::String)
+                property.write(screen, QStringLiteral("2"));
+        }
+        screen->setColorScaleValue(tr.getEColorScale_cielabStr());
+        EXPECT_EQ(screen->colorUnitValue(), "");
+        EXPECT_EQ(screen->resultCount(), 0);
+        screen->startButtonEvent();
+        EXPECT_TRUE(waitForPopup(tr.get1127NoMethodAvailableContentStr()));
+        EXPECT_FALSE(screen->isWaittingShow());
+        EXPECT_EQ(screen->runningJobId(), 0u);
+        rig->controller().cancelAllInteractions();
+        screen->goBackButtonEvent();
+        testsupport::settle();
+    }
+    serviceProxy->releaseSession(leased);
+    EXPECT_EQ(testsupport::storedStep<method::MF_Color>(*serviceProxy, "406").m_colorScale, eColorScale_av)
+        << "nothing stored";
 }
 
 TEST_F(ParametersPages, TheColourTablesPrintButtonPrintsItsRows)

@@ -5,7 +5,8 @@
 // and is stored with its standard; leaving the standards' list stores the
 // fitted line beside the user's own sample ID and background correction; a
 // sample run then gives the concentration the stored curve gives for its
-// absorbance. Too few standards for the curve type start no sample run.
+// absorbance. Too few standards for the curve type start no sample run, and
+// neither does a method that calculates by neither formula nor curve.
 
 #include "quant_helpers.h"
 
@@ -13,10 +14,12 @@
 #include "context/OnlineScreenBlankContext.h"
 #include "context/OnlineScreenQuantificationContext.h"
 #include "context/QuantificationResultContext.h"
+#include "hmi/ErrorInteractions.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_Quantification.h"
 #include "methods/MF_Sample.h"
 #include "methods/MF_WavePath.h"
+#include "setup/SystemInfo.h"
 #include "parameters_rig.h"
 #include "support/online_run_rig.h"
 #include "util/NonTranslationStr.h"
@@ -242,4 +245,30 @@ TEST_F(QuantificationCalibrationEndToEnd, TwoStandardsUnderAQuadraticCurveStartN
     EXPECT_FALSE(screen->startPending());
     EXPECT_EQ(screen->runningJobId(), 0u);
     EXPECT_TRUE(jobtest::await(run.jobProxy()->getJobs(0)).jobIds.empty());
+}
+
+// A method that calculates by neither formula nor curve (a stored type 0)
+// has nothing to measure: the start says so, ends, and leaves the screen
+// ready to start again.
+TEST_F(QuantificationCalibrationEndToEnd, ACalculationTypeOtherThanFormulaOrCurveStartsNothing)
+{
+    QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), "316");
+    ASSERT_TRUE(screen->hasMethod());
+    screen->calculationHandle().getCopy()->getRecord().m_calculationType = eCalculationType_none;
+    screen->saveMethodChanges();
+    ASSERT_EQ(testsupport::storedStep<method::MF_Calculation>(*serviceProxy, "316").m_calculationType,
+              eCalculationType_none);
+
+    screen->startButtonEvent();
+    errorhandling::ErrInfo refused;
+    refused.SetErrInfo(QuantificationParametersContext::kSystemErrorGroup,
+                       QuantificationParametersContext::kCalculationTypeSub);
+    EXPECT_TRUE(waitForPopup(ErrorInteractions::errorPopupText(refused)));
+    setup::SystemInfo::instance()->m_errorStop = false;
+    EXPECT_FALSE(screen->busy());
+    EXPECT_FALSE(screen->isWaittingShow());
+    EXPECT_FALSE(screen->startPending());
+    EXPECT_EQ(screen->runningJobId(), 0u);
+    EXPECT_TRUE(jobtest::await(run.jobProxy()->getJobs(0)).jobIds.empty());
+    rig->controller().cancelAllInteractions();
 }

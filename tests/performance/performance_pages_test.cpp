@@ -565,18 +565,53 @@ TEST_F(PerformanceStart, OneStartOneJobOfTheTestsAnalysisType)
     }
 }
 
+// Without its edit session (the method leased elsewhere) a parameter screen
+// shows no values, takes no edit, and a start only says so.
+TEST_F(PerformanceStart, WithoutItsEditSessionAScreenShowsNothingAndStartsNothing)
+{
+    resource::MethodEditSession leased("A01");
+    leased.setOwner("job");
+    serviceProxy->requestSession(leased);
+    ASSERT_TRUE(leased.isActive());
+    auto* drift = open<PhotometricDriftParametersContext>("A01", "photometricDriftPage");
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(drift->hasMethod());
+    EXPECT_EQ(drift->intervalValue(), "");
+    EXPECT_EQ(drift->durationValue(), "");
+    drift->setIntervalValue("7");
+    drift->setDurationValue("60");
+    EXPECT_EQ(drift->intervalValue(), "");
+    drift->startButtonEvent();
+    EXPECT_TRUE(waitShown("popupFrame"));
+    EXPECT_FALSE(drift->startPending());
+    drift->restartButtonEvent(false);
+    drift->resultBlankCloseButtonEvent();
+    testsupport::settle();
+    EXPECT_EQ(created.load(), 0);
+    EXPECT_EQ(top(), drift);
+    rig->controller().cancelAllInteractions();
+    drift->goBackButtonEvent();
+    testsupport::settle();
+    serviceProxy->releaseSession(leased);
+    EXPECT_NE(stored<method::MF_PerformanceTest>("A01").m_interval, 7) << "nothing stored";
+}
+
 TEST_F(PerformanceStart, ADurationThatIsNoWholeNumberOfIntervalsAndARefusedJobStartNothing)
 {
     const UVTranslator& tr = UVTranslator::current();
     auto* drift = open<PhotometricDriftParametersContext>("A01", "photometricDriftPage");
     drift->setDurationValue("3600");
-    drift->setIntervalValue("7");
-    drift->startButtonEvent();
-    EXPECT_TRUE(waitForPopup(tr.getPopupInvalidDurationandintervalContentStr(), 60000));
-    EXPECT_TRUE(testsupport::waitUntil([&] { return !drift->startPending(); }, 60000));
-    EXPECT_EQ(created.load(), 0);
-    EXPECT_EQ(top(), drift);
-    rig->controller().cancelAllInteractions();
+    // No interval at all is no whole number of intervals either.
+    for (const char* interval : {"7", "0"}) {
+        drift->setIntervalValue(interval);
+        drift->startButtonEvent();
+        EXPECT_TRUE(waitForPopup(tr.getPopupInvalidDurationandintervalContentStr(), 60000)) << interval;
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !drift->startPending(); }, 60000));
+        EXPECT_EQ(created.load(), 0) << interval;
+        EXPECT_EQ(top(), drift);
+        rig->controller().cancelAllInteractions();
+        testsupport::settle();
+    }
 
     jobs.shutdown();
     drift->setIntervalValue("60");

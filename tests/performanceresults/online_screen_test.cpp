@@ -331,7 +331,9 @@ TEST_F(PerformanceResultsPages, TheChartsXAxisFitsTheTestInWholeNumbers)
         int decimals;
     };
     const Case cases[] = {
-        {"801", 60, 0, 60, 0}, {"A01", 600, 60, 10, 0}, {"A01", 90, 60, 1, 0}, {"B01", 0, 0, 0, 0},
+        {"801", 60, 0, 60, 0}, {"A01", 600, 60, 10, 0}, {"A01", 90, 60, 1, 0},
+        // A drift without interval counts one reading a second.
+        {"A01", 120, 0, 120, 0}, {"B01", 0, 0, 0, 0},
         {"601", 0, 0, 0, 1},
     };
     for (const Case& c : cases) {

@@ -154,6 +154,31 @@ TEST(ScaleDrawing, OtherSides)
     }
 }
 
+// A label at either end of a vertical scale stays within the plot's height
+// (its tick does not move): the bottom label would otherwise reach into the
+// bottom scale's band and meet that scale's first label at the corner.
+TEST(ScaleDrawing, EndLabelsStayWithinThePlotsHeight)
+{
+    auto dataSet = std::make_shared<DataSet>("Analog");
+    dataSet->setWorldPort({0, 0, 1, 200});
+    for (const int position : {0, 2}) {
+        auto scale = createScale(dataSet, labels({{"0.0", 0}, {"1.0", 100}, {"2.0", 200}}), position,
+                                 kPalette[kGreen], kPalette[kBlue]);
+        RecordingDevice device;
+        ViewPort plot{0, 0, 300, 200};
+        scale->layout(device, plot);
+        scale->draw(device, plot);
+        ASSERT_EQ(device.texts.size(), 3u) << position;
+        std::vector<int> tops, ticks;
+        for (const auto& text : device.texts)
+            tops.push_back(text.box.top);
+        for (std::size_t i = 0; i < 3; ++i)
+            ticks.push_back(device.lines[i].y1);
+        EXPECT_EQ(tops, (std::vector<int>{188, 94, 0})) << position;
+        EXPECT_EQ(ticks, (std::vector<int>{200, 100, 0})) << position;
+    }
+}
+
 TEST(TextLabels, RoomAndBoxByPosition)
 {
     struct Case

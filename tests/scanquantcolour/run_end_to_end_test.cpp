@@ -26,6 +26,7 @@
 #include "setup/SystemInfo.h"
 #include "support/logcapture.h"
 #include "support/online_run_rig.h"
+#include "support/parameter_tables.h"
 #include "support/shown_window.h"
 #include "translator/UVTranslator.h"
 
@@ -507,4 +508,26 @@ TEST_F(ColourRunEndToEnd, ACielabRunEndsOnTheColourResultWithItsNormLine)
     EXPECT_EQ(entriesOf(result->colorResultRows(), 3).mid(0, 1), entries.mid(0, 1));
     EXPECT_EQ(result->resFootText(), UVTranslator::current().getColorresultNormStr() + "CIE 015:2018");
     EXPECT_NE(hmi->waitFor("resultScreen"), nullptr);
+}
+
+// ASBC measures beer colour in two units of its own: the stored method keeps
+// both, and the run ends with the SRM in "°SRM" and the EBC in "EBC Units".
+TEST_F(ColourRunEndToEnd, AnAsbcRunEndsWithItsSrmAndEbcResultsInTheirOwnUnits)
+{
+    method::Method m = anisidineRunMethod("404");
+    steptest::stepOf<method::MF_Color>(m)->getRecord().m_colorScale = eColorScale_asbc;
+    ASSERT_TRUE(steps->storeMethod(m));
+    auto* params = open(new context::ColorParametersContext(navigator(), std::string("404")), "colorParametersPage");
+    auto* online = startFrom<OnlineScreenColorContext>(*params);
+    ASSERT_NE(online, nullptr);
+    EXPECT_EQ(testsupport::storedStep<method::MF_Color>(*steps->run.resources, "404").m_result_unit,
+              "\u00b0SRM,EBC Units");
+    ColorResultContext* result = waitForTop<ColorResultContext>();
+    ASSERT_NE(result, nullptr);
+    const QVector<QString> entries = online->colorResults();
+    ASSERT_GE(entries.size(), 2) << QStringList(entries.toList()).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(entries[0].contains(QString::fromUtf8("\u00b0SRM"))) << entries[0].toStdString();
+    EXPECT_TRUE(entries[1].contains("EBC Units")) << entries[1].toStdString();
+    EXPECT_FALSE(entries[1].contains("SRM")) << entries[1].toStdString();
+    EXPECT_EQ(entriesOf(result->colorResultRows(), 3).mid(0, 2), entries.mid(0, 2));
 }

@@ -33,6 +33,7 @@ TEST_F(SetupMenuPages, MenuShowsSixScreensWithTheBuiltInReader)
     for (const MenuEntry& entry : kMenuEntries)
         EXPECT_TRUE(shown(entry.button)) << entry.button;
     EXPECT_EQ(shownText("setupTervalinButtonText"), translator::UVTranslator::current().getSetupTervalinText());
+    EXPECT_EQ(shownText("pageTitle"), translator::UVTranslator::current().getSetupTitle());
     screenshot("Setup");
 }
 

@@ -19,6 +19,7 @@ TEST_F(SetupMenuPages, ServiceAccessOpensHistoryAndSettingsAndGoesBack)
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(shown("serviceHistoryButton"));
     EXPECT_TRUE(shown("serviceSettingsButton"));
+    EXPECT_EQ(shownText("pageTitle"), translator::UVTranslator::current().getServiceStr());
     screenshot("Setup_Service");
 
     const std::pair<const char*, const char*> buttons[] = {

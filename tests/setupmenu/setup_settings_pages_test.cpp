@@ -199,7 +199,7 @@ TEST_F(SetupMenuPages, SettingsExportWithoutAStickRaisesTheFlagUntilThePopupClos
     EXPECT_TRUE(testsupport::waitUntil([] { return setup::SystemInfo::instance()->m_isUsbExportRunning == 0; }));
 }
 
-TEST_F(SetupMenuPages, SettingsLampResetOnTheVisCellResetsClearsBlanksAndRecordsOnce)
+TEST_F(SetupMenuPages, SettingsLampResetOnTheVisCellResetsClearsBlanksAndRecordsOnlyWhatTookPlace)
 {
     ASSERT_NO_FATAL_FAILURE(startCell("vis"));
     ASSERT_TRUE(addRecord<resource::InstrumentHistoryRecord_AddSession>());
@@ -223,11 +223,23 @@ TEST_F(SetupMenuPages, SettingsLampResetOnTheVisCellResetsClearsBlanksAndRecords
     EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty());
     EXPECT_EQ(savedBlank(*serviceProxy, "101"), "546.0,0.1,2;");
 
+    // Yes while the cell refuses the reset: nothing recorded, nothing cleared.
+    ASSERT_TRUE(cell.control("mode=busy"));
     screen->showPopUpLampReset();
     ASSERT_TRUE(waitForPopup(tr.getLampResetContentStr()));
     tapPopupButton(tr.getBoolYesStr());
     ASSERT_TRUE(done.wait(30000) || done.count() == 1);
-    EXPECT_TRUE(done.at(0).at(0).toBool());
+    EXPECT_FALSE(done.at(0).at(0).toBool());
+    EXPECT_TRUE(testsupport::storedHistory(*serviceProxy).empty());
+    EXPECT_EQ(savedBlank(*serviceProxy, "101"), "546.0,0.1,2;");
+    EXPECT_EQ(screen->lampHoursValue(), "12");
+    ASSERT_TRUE(cell.control("mode=normal"));
+
+    screen->showPopUpLampReset();
+    ASSERT_TRUE(waitForPopup(tr.getLampResetContentStr()));
+    tapPopupButton(tr.getBoolYesStr());
+    ASSERT_TRUE(done.wait(30000) || done.count() == 2);
+    EXPECT_TRUE(done.at(1).at(0).toBool());
     EXPECT_TRUE(waitForPopup(tr.get1109LampUsageResetContentStr()));
     EXPECT_TRUE(testsupport::waitUntil([&] { return screen->lampHoursValue() == "0"; }, 30000));
     EXPECT_EQ(savedBlank(*serviceProxy, "101"), "");

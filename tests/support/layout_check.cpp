@@ -25,6 +25,9 @@ namespace {
 
 // Sub-pixel positions and rounding of text metrics.
 constexpr qreal kSlack = 1.0;
+// Two texts of one painted item, one above the other, closer than this
+// (less kSlack) read as one.
+constexpr qreal kPaintedTextGap = 3.0;
 
 enum class Kind
 {
@@ -47,6 +50,7 @@ struct Entry
     int order = 0;                 // paint order
     bool opaque = false;
     bool dims = false; // a popup's dimmer that shades what lies below
+    bool painted = false; // a text a painted item draws
     bool hidden = false;
     QString name;
 };
@@ -575,6 +579,7 @@ private:
             Entry entry;
             entry.item = painted;
             entry.kind = Kind::Text;
+            entry.painted = true;
             entry.bounds = entry.drawn = sceneRect(painted, drawn.box);
             entry.clip = own;
             entry.clipper = painted;
@@ -658,8 +663,17 @@ QStringList layoutProblems(QQuickWindow* window, const QSize& screen)
             if (b.item != a.item && (isAncestor(b.item, a.item) || isAncestor(a.item, b.item)))
                 continue;
             const QRectF inkB = b.drawn.intersected(b.clip);
-            if (!cross(inkA, inkB))
+            if (!cross(inkA, inkB)) {
+                // A painted item's texts one above the other (a chart's
+                // axis labels, one axis's first label at the corner over
+                // the other's) need a gap.
+                const qreal g = kPaintedTextGap;
+                if (a.painted && b.painted && a.item == b.item && j > i &&
+                    cross(inkA.adjusted(0, -g, 0, g), inkB))
+                    problems << QStringLiteral("texts run together: %1 %2 and %3 %4")
+                                    .arg(a.name, box(a.drawn), b.name, box(b.drawn));
                 continue;
+            }
             if (a.kind == Kind::Text) {
                 if (b.kind == Kind::Text && j < i)
                     continue; // each pair once

@@ -39,7 +39,10 @@
 // - a chart whose axis (the scales on one side) shows one label twice; the
 //   texts a painted item draws (a chart's titles and axis labels) take part
 //   as texts of its layer, so a title over an axis label, a label over a
-//   page text or one cut by the chart's edge are found as above.
+//   page text or one cut by the chart's edge are found as above; two texts
+//   of one painted item, one above the other less than two pixels apart,
+//   run together (the first label of one axis at the corner over the
+//   other's).
 
 #include <QSize>
 #include <QStringList>

@@ -7,9 +7,15 @@
 #include "testkits_rig.h"
 
 #include "context/ContextHelper.h"
+#include "methods/MF_TervalinDiff.h"
+#include "methods/MethodHelper.h"
+#include "setup/RunMode.h"
+#include "setup/ScreenSaver.h"
 #include "translator/UVTranslator.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +258,76 @@ TEST_F(MeasureScreen, TheWatchSeesTheLid)
     expectRefused(measure);
     // Watching again, with the lid closed: the start button shows.
     EXPECT_TRUE(testsupport::waitUntil([&] { return measure->isShowPromptStartAButton(); }));
+    ASSERT_NO_FATAL_FAILURE(leave(measure));
+}
+
+// The watch runs in a thread of its own; a lid moved counts as user
+// activity on the GUI thread, where a VIS instrument with its lamp off shows
+// the warm-up popup.
+TEST_F(MeasureScreen, TheWatchReportsUserActivityOnTheGuiThread)
+{
+    Measure* measure = openWaiting();
+    ASSERT_NE(measure, nullptr);
+    const std::int32_t type = g_InstrumentType;
+    const std::int32_t mode = g_ApplicationMode;
+    const std::int32_t activity = g_JobActivity;
+    g_InstrumentType = 1;
+    g_ApplicationMode = 0;
+    g_JobActivity = 1;
+    setup::ScreenSaver::instance()->m_lampOff = true;
+    std::vector<QThread*> threads;
+    const auto watched = QObject::connect(
+        g_homeContext, &context::HomeContext::isKVISMachineSpecialTipVisibleChanged, g_homeContext,
+        [&] { threads.push_back(QThread::currentThread()); }, Qt::DirectConnection);
+    // The report comes after the user activity: closed, then open again,
+    // one of them a change the watch reports.
+    ASSERT_TRUE(cell.control("lid=1"));
+    const bool closed = testsupport::waitUntil([&] { return measure->lidCloseStatus(); }, 60000);
+    ASSERT_TRUE(cell.control("lid=0"));
+    const bool opened = testsupport::waitUntil([&] { return !measure->lidCloseStatus(); }, 60000);
+    const bool reported = closed && opened && !threads.empty();
+    QObject::disconnect(watched);
+    g_InstrumentType = type;
+    g_ApplicationMode = mode;
+    g_JobActivity = activity;
+    setup::ScreenSaver::instance()->m_lampOff = false;
+    rig->controller().cancelAllInteractions();
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(threads.front(), QCoreApplication::instance()->thread());
+    ASSERT_NO_FATAL_FAILURE(leave(measure));
+}
+
+// A differential measurement measures with the differential step's texts;
+// the first write-back keeps the kit's own aside, a second one leaves them,
+// and a restart brings them back.
+TEST_F(MeasureScreen, ASecondDifferentialWriteBackKeepsTheKitsOwnTexts)
+{
+    Measure* measure = openWaiting();
+    ASSERT_NE(measure, nullptr);
+    std::shared_ptr<method::MFNode> node;
+    ASSERT_GE(MethodHelper::findMFByType(measure->methodSession().getMethod(), method::MF_TervalinDiff::kTypeId, node),
+              0);
+    MFTervalinDiffRecord& diff = std::static_pointer_cast<method::MF_TervalinDiff>(node)->getRecord();
+    diff.m_citations = "A,B,A-B";
+    diff.m_entityVersion = "D2";
+    diff.m_resultsUnit = "mg/l";
+    diff.m_rangeLows = "0.1,0.1,0.1;";
+    diff.m_rangeHighs = "5,5,5;";
+    diff.m_precisions = "2";
+    kit(measure).m_allowDifferential = true;
+    measure->setDifferentiationValue(tr().getBoolYesStr());
+    const MFTervalinRecord own = kit(measure);
+    const auto texts = [](const auto& r) {
+        return std::vector<std::string>{r.m_citations, r.m_entityVersion, r.m_resultsUnit,
+                                        r.m_rangeLows,  r.m_rangeHighs,    r.m_precisions};
+    };
+    ASSERT_NE(texts(own), texts(diff));
+    for (int writeBack = 1; writeBack <= 2; ++writeBack) {
+        measure->writeBackSteps();
+        EXPECT_EQ(texts(kit(measure)), texts(diff)) << writeBack;
+    }
+    measure->restartButtonEvent(false);
+    EXPECT_EQ(texts(kit(measure)), texts(own));
     ASSERT_NO_FATAL_FAILURE(leave(measure));
 }
 

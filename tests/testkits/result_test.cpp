@@ -184,6 +184,35 @@ TEST_F(ResultScreens, SampleResultShowsTheVerdictAndStoresAUnitChange)
     EXPECT_EQ(result->unitValue(), "mmol/l");
 }
 
+// A differential result checks each row against its own range; the third
+// row, the difference, reads "NaN" in red once an earlier row is out of
+// range, whatever its own value.
+TEST_F(ResultScreens, ADifferentialResultHidesTheDifferenceOfAnOutOfRangeRow)
+{
+    MFTervalinRecord kit = syntheticKit();
+    kit.m_allowDifferential = true;
+    kit.m_differentiation = true;
+    kit.m_rangeLows = "0.10,0.10,0.10;";
+    kit.m_rangeHighs = "5.00,5.00,5.00;";
+    storeKit(kit);
+    const struct
+    {
+        model::TextRows rows;
+        model::TextRows shown;
+    } cases[] = {
+        {{{"A", "3.00"}, {"B", "1.00"}, {"A-B", "2.00"}},
+         {{"A", "3.00", "", "Black"}, {"B", "1.00", "", "Black"}, {"A-B", "2.00", "", "Black"}}},
+        {{{"A", "9.00"}, {"B", "1.00"}, {"A-B", "2.00"}},
+         {{"A", "HI", "", "Red"}, {"B", "1.00", "", "Black"}, {"A-B", "NaN", "", "Red"}}},
+        {{{"A", "3.00"}, {"B", "0.01"}, {"A-B", "2.99"}},
+         {{"A", "3.00", "", "Black"}, {"B", "LO", "", "Red"}, {"A-B", "NaN", "", "Red"}}},
+    };
+    for (const auto& c : cases) {
+        context::TervalinResultContext result(navigator(), session(), false, c.rows, {}, false);
+        EXPECT_EQ(result.shownRows(), c.shown) << c.rows[0][1].toStdString() << " " << c.rows[1][1].toStdString();
+    }
+}
+
 TEST_F(ResultScreens, BlankSeriesAsksBeforeMeasuringAgain)
 {
     storeKit(syntheticKit());

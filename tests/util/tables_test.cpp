@@ -193,6 +193,8 @@ TEST(MethodSlotIds, MapsAndLists)
     EXPECT_TRUE(util::methodSlotIdMap(2).value(20).isEmpty());
     EXPECT_TRUE(util::methodSlotId(0, 3).isEmpty());
     EXPECT_TRUE(util::methodSlotId(5, 3).isEmpty());
+    for (const int slot : {-1, 20})
+        EXPECT_TRUE(util::methodSlotId(4, slot).isEmpty()) << slot;
 }
 
 TEST(PerformanceTestWavelengths, ListsByEdition)

@@ -258,6 +258,10 @@ protected:
     virtual void jobMessageNotDelivered(std::uint16_t messageId) {}
     // The user stopped the job from a popup or a keyboard.
     void stopByUser();
+    // The tutorial's forward step from the screen above, in its emission:
+    // this screen leaves the stack (itself, never a screen pushed over it)
+    // and passes the step on. Connected until the screen above is destroyed.
+    void relayForwardStep(UVContextBase* above);
     // Opens the wavelength waiting popup (closed by closeWavelengthInputWaiting).
     void showWavelengthWaiting();
     void setPeakValleyType(int type) { m_peakValleyType = type; }

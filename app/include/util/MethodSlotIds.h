@@ -27,7 +27,7 @@ const QMap<int, QString>& methodSlotIdMap(int methodType);
 const QStringList& methodSlotIdList(int methodType);
 
 // The method list's lookup: the id of a slot, or the empty text for a type
-// outside 1-4. The slot index must lie in 0-19.
+// outside 1-4 or a slot index outside 0-19.
 QString methodSlotId(int methodType, int slotIndex);
 
 } // namespace util

@@ -176,15 +176,8 @@ void BlankResultContext::startMeasurementOperation()
         connect(quantification, &OnlineScreenQuantificationContext::updateCurveAbsorbance, this,
                 &BlankResultContext::updateCurveAbsorbance);
     }
-    if (m_analysisType == kAnalysisPhotometric && isShowForwardButtonForTutorial()) {
-        connect(
-            sample, &UVContextBase::forwordStep, this,
-            [this] {
-                pop();
-                Q_EMIT forwordStep();
-            },
-            Qt::DirectConnection);
-    }
+    if (m_analysisType == kAnalysisPhotometric && isShowForwardButtonForTutorial())
+        relayForwardStep(sample);
     if (hmi::ContextManager* manager = contextManager())
         manager->pushContext(sample);
     sample->promptStartButtonEvent();

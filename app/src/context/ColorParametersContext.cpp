@@ -1041,10 +1041,9 @@ void ColorParametersContext::startButtonEvent()
         setCode(m_photometricHandle.getCopy()->getRecord().m_unit, ContextHelper::getColorScaleUnit(current));
     MFColorRecord& color = m_colorHandle.getCopy()->getRecord();
     if (const ColorStandard* standard = findColorStandard(current)) {
-        if (current != kColor410) {
-            // The first of the scale's units.
-            color.m_result_unit = QString::fromUtf8(standard->units).section(QLatin1Char(','), 0, 0).toStdString();
-        }
+        // The whole unit text: ASBC keeps its SRM and its EBC unit.
+        if (current != kColor410)
+            color.m_result_unit = standard->units;
         color.m_result_name = standard->name;
         color.m_result_norm = standard->norm;
     }

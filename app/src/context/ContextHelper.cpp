@@ -123,8 +123,10 @@ errorhandling::ErrInfo ContextHelper::setBacklightLevel(std::uint32_t level)
         commandLine = "echo 1 > /sys/class/backlight/backlight/brightness";
     else if (level == 8)
         commandLine = "echo 8 > /sys/class/backlight/backlight/brightness";
-    if (commandLine == nullptr || core::util::Process::runCommandLine(commandLine) != 0)
-        result.SetErrInfo(errorhandling::errUnexpected, static_cast<std::uint16_t>(level));
+    if (commandLine == nullptr)
+        result.SetErrInfo(errorhandling::errDisplayBacklight, 0);
+    else if (core::util::Process::runCommandLine(commandLine) != 0)
+        result.SetErrInfo(errorhandling::errDisplayBacklight, 1);
     return result;
 }
 

@@ -363,12 +363,8 @@ void OnlineScreenBlankContext::connectResultScreen(bool onlyBlankRun)
         connect(result, &BlankResultContext::updateCurveAbsorbance, this,
                 &OnlineScreenBlankContext::updateCurveAbsorbance);
     }
-    if (setup::SystemInfo::instance()->m_isTutorialActive) {
-        connect(result, &UVContextBase::forwordStep, this, [this] {
-            pop();
-            Q_EMIT forwordStep();
-        });
-    }
+    if (setup::SystemInfo::instance()->m_isTutorialActive)
+        relayForwardStep(result);
     result->setJobId(jobId());
     result->setCuvettePos(cuvette_Pos());
 }

@@ -349,13 +349,8 @@ void OnlineScreenPhotometricContext::finishAnalysis(bool bUserStop)
         return;
     auto* result = new PhotometricResultContext(manager, m_methodSession, m_vecTableRows);
     connectResultScreen(result);
-    if (setup::SystemInfo::instance()->m_isTutorialActive) {
-        connect(result, &UVContextBase::forwordStep, this, [this] {
-            if (hmi::ContextManager* stack = contextManager())
-                stack->popContext(nullptr);
-            Q_EMIT forwordStep();
-        });
-    }
+    if (setup::SystemInfo::instance()->m_isTutorialActive)
+        relayForwardStep(result);
     manager->pushContext(result);
 }
 

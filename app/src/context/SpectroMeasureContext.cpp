@@ -1012,17 +1012,26 @@ void SpectroMeasureContext::startThread()
             Qt::QueuedConnection);
     };
     const int sampleTab = 2;
+    // The watch reports from its own thread; the user activity it counts
+    // reaches the home screen on the GUI thread.
+    const auto userOperation = [] {
+        if (g_homeContext != nullptr)
+            g_homeContext->slotUserOperation();
+    };
     m_watch.arm(
         m_resources,
-        [post] {
-            if (g_homeContext != nullptr)
-                g_homeContext->slotUserOperation();
-            post([](SpectroMeasureContext& screen) { Q_EMIT screen.signalCuvetteChanged(); });
+        [post, userOperation] {
+            post([userOperation](SpectroMeasureContext& screen) {
+                userOperation();
+                Q_EMIT screen.signalCuvetteChanged();
+            });
         },
-        [this, post, sampleTab](bool open, bool first) {
-            if (!first && g_homeContext != nullptr)
-                g_homeContext->slotUserOperation();
-            post([open, first](SpectroMeasureContext& screen) { screen.watchReported(open, first); });
+        [this, post, sampleTab, userOperation](bool open, bool first) {
+            post([open, first, userOperation](SpectroMeasureContext& screen) {
+                if (!first)
+                    userOperation();
+                screen.watchReported(open, first);
+            });
             // Closing the lid on the sample tab ends the watch: the sample run starts.
             return !first && !open && m_spectroTab.load() == sampleTab;
         });

@@ -26,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QPointer>
 #include <QTimer>
 
 namespace context {
@@ -362,6 +363,20 @@ void UVContextBase::forwardStepButtonClick()
 {
     pop();
     Q_EMIT forwordStep();
+}
+
+void UVContextBase::relayForwardStep(UVContextBase* above)
+{
+    connect(
+        above, &UVContextBase::forwordStep, above,
+        [self = QPointer<UVContextBase>(this)] {
+            if (self == nullptr)
+                return;
+            if (self->contextManager() != nullptr)
+                self->contextManager()->popContext(self);
+            Q_EMIT self->forwordStep();
+        },
+        Qt::DirectConnection);
 }
 
 // Properties ---------------------------------------------------------------------

@@ -72,7 +72,10 @@ void ScaleY::draw(DevicePrimitives& device, const ViewPort& plot)
         const Extent e = device.textExtent(label.text);
         const int y = toPixelY(world, band, label.value);
         const int left = right ? band.left + d + kGap : band.right - d - e.width - kGap;
-        const int top = y - e.height / 2;
+        // Centred on its tick, but kept within the plot's height: a label at
+        // either end would otherwise reach into the band of the scale above
+        // or below (the bottom scale's first label at the corner).
+        const int top = std::max(band.top, std::min(y - e.height / 2, band.bottom - e.height));
         device.drawText(ViewPort{left, top, left + e.width, top + e.height}, label.text, kAlignLeft,
                         kAlignBottom, axisPen().colour);
         if (right)

@@ -41,8 +41,7 @@ const QStringList& methodSlotIdList(int methodType)
 
 QString methodSlotId(int methodType, int slotIndex)
 {
-    const QStringList& ids = methodSlotIdList(methodType);
-    return ids.isEmpty() ? QString() : ids.at(slotIndex);
+    return methodSlotIdList(methodType).value(slotIndex);
 }
 
 } // namespace util

@@ -1,24 +1,13 @@
 import QtQuick 2.12
-import ORV.Controls 1.0
 import "../Controls"
 import "../Style"
 
 // The setup menu: two rows of three screens, the test-kit settings only with
 // the built-in barcode reader; the home button.
-BasePage {
+SetupMenuPage {
     id: page
     objectName: "setupPage"
-    property var context
-    width: Layouts.viewWidth
-    height: Layouts.viewHeight
-    title: _uvtr.getSetupTitle()
-    background: Rectangle { color: Colors.backgroundColor }
-
-    PageFrame {
-        frameX: -7
-        frameY: -3
-        source: Images.homeResults_SingleDet_Grid
-    }
+    title: _uvtr.setupTitle
 
     SetupTextButton {
         objectName: "setupSettingsButton"

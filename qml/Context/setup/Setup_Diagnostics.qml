@@ -1,35 +1,13 @@
 import QtQuick 2.12
-import ORV.Controls 1.0
 import "../Controls"
 import "../Style"
 
 // The diagnostics: the peripheral check, the printer test and the
 // performance tests; the back button.
-BasePage {
+SetupMenuPage {
     id: page
     objectName: "setupDiagnosticsPage"
-    width: Layouts.viewWidth
-    height: Layouts.viewHeight
-    background: Rectangle { color: Colors.backgroundColor }
-
-    PageFrame {
-        frameX: -7
-        frameY: -3
-        source: Images.homeBackground_WithTitle
-    }
-    Text {
-        objectName: "pageTitle"
-        textFormat: Text.PlainText
-        x: Layouts.pagetilex
-        y: Layouts.pagetiley
-        width: Layouts.pagetileWidth
-        height: Layouts.pagetileHeight
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-        text: _uvtr.setupDiagnosticsText
-        color: Colors.pageTitleTextColor
-        font.pixelSize: Fonts.pageTitleFontPixelSize
-    }
+    title: _uvtr.setupDiagnosticsText
 
     SetupTextButton {
         objectName: "peripheralCheckButton"

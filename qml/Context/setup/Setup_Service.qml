@@ -1,24 +1,14 @@
 import QtQuick 2.12
-import ORV.Controls 1.0
 import "../Controls"
 import "../Style"
 
 // The service access: the service history and the service settings; back
 // to the toolbox.
-BasePage {
+SetupMenuPage {
     id: page
     objectName: "setupServicePage"
-    property var context
-    width: Layouts.viewWidth
-    height: Layouts.viewHeight
     title: _uvtr.getServiceStr()
-    background: Rectangle { color: Colors.backgroundColor }
 
-    PageFrame {
-        frameX: -7
-        frameY: -3
-        source: Images.homeResults_SingleDet_Grid
-    }
     SetupTextButton {
         objectName: "serviceHistoryButton"
         x: Layouts.setupbutton_x1; y: Layouts.setupbutton_y1

@@ -1,35 +1,13 @@
 import QtQuick 2.12
-import ORV.Controls 1.0
 import "../Controls"
 import "../Style"
 
 // The toolbox: factory reset, firmware update, tutorial and the service
 // area; the back button.
-BasePage {
+SetupMenuPage {
     id: page
     objectName: "setupToolboxPage"
-    width: Layouts.viewWidth
-    height: Layouts.viewHeight
-    background: Rectangle { color: Colors.backgroundColor }
-
-    PageFrame {
-        frameX: -7
-        frameY: -3
-        source: Images.homeBackground_WithTitle
-    }
-    Text {
-        objectName: "pageTitle"
-        textFormat: Text.PlainText
-        x: Layouts.pagetilex
-        y: Layouts.pagetiley
-        width: Layouts.pagetileWidth
-        height: Layouts.pagetileHeight
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-        text: _uvtr.toolboxTitle
-        color: Colors.pageTitleTextColor
-        font.pixelSize: Fonts.pageTitleFontPixelSize
-    }
+    title: _uvtr.toolboxTitle
 
     SetupTextButton {
         objectName: "factoryResetButton"
