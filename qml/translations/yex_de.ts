@@ -3800,6 +3800,14 @@ Max.-Wert:%3</translation>
       <translation>Drucken... Bitte warten.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Drucken fehlgeschlagen. Prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>Kein Drucker angeschlossen.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Werksreset</translation>
     </message>

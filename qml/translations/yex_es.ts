@@ -3800,6 +3800,14 @@ Valor máx.:%3</translation>
       <translation>Imprimiendo... Espere.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Error de impresión. Compruebe la impresora e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>No hay ninguna impresora conectada.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Reset de fábrica</translation>
     </message>

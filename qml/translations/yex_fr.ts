@@ -3800,6 +3800,14 @@ Valeur max. :%3</translation>
       <translation>Impression... Veuillez patienter.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Échec de l'impression. Vérifiez l'imprimante et réessayez.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>Aucune imprimante n'est connectée.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Réinit. usine</translation>
     </message>

@@ -3800,6 +3800,14 @@ Nilai maks.: %3</translation>
       <translation>Mencetak... Harap tunggu.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Pencetakan gagal. Periksa printer dan coba lagi.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>Tidak ada printer yang tersambung.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Reset pabrik</translation>
     </message>

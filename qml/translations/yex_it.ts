@@ -3800,6 +3800,14 @@ Valore max.:%3</translation>
       <translation>Stampa in corso... Attendere.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Stampa non riuscita. Controllare la stampante e riprovare.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>Nessuna stampante collegata.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Reset fabbrica</translation>
     </message>

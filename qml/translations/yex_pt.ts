@@ -3800,6 +3800,14 @@ Valor máx.:%3</translation>
       <translation>Imprimindo... Aguarde.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Falha na impressão. Verifique a impressora e tente novamente.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>Nenhuma impressora conectada.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Redef. fábrica</translation>
     </message>
