@@ -7,7 +7,8 @@
 // lines and code-page selections get no answer, as on the real printer.
 // With --paper FILE ("-" for standard output) what it prints is also written
 // there, a line each: "printed: " and the text (code-page bytes shown as
-// Latin-1), or "printed: [image, N rows]" for a block of raster lines.
+// Latin-1, a line feed inside a text starting a new line), or "printed:
+// [image, N rows]" for a block of raster lines.
 //
 //   sim-lineprinter --dev-root DIR --sysfs-root DIR
 //                   [--link ttyUSB0] [--model L-43] [--firmware V1.23]
@@ -103,7 +104,11 @@ public:
                        0) == 0)
             return; // code-page selection
         endImage();
-        std::fprintf(m_out, "printed: %s\n", readable(line).c_str());
+        // A line feed inside a text line starts a new line on the paper.
+        std::size_t start = 0;
+        for (std::size_t end; (end = line.find('\n', start)) != std::string::npos; start = end + 1)
+            std::fprintf(m_out, "printed: %s\n", readable(line.substr(start, end - start)).c_str());
+        std::fprintf(m_out, "printed: %s\n", readable(line.substr(start)).c_str());
         std::fflush(m_out);
     }
 
