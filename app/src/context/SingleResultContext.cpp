@@ -324,8 +324,12 @@ void SingleResultContext::showWaitingPopup()
 
 void SingleResultContext::printData()
 {
-    if (!m_isLinePrinterConnected || m_proxyProvider == nullptr)
+    if (!m_isLinePrinterConnected || m_proxyProvider == nullptr) {
+        // The printer went between the tap and now: the waiting popup, which
+        // has no button, must not stay.
+        closeJobPopup();
         return;
+    }
     auto printout = std::make_shared<StoredPrintout>();
     const auto resources = m_proxyProvider->getResourceServiceProxy();
     const auto reports = m_proxyProvider->getProtocolServiceProxy();
