@@ -3824,6 +3824,14 @@ Servicekontakt: siehe Kontaktseite auf der Website des Herstellers.</translation
       <translation>Drucken... Bitte warten.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Drucken fehlgeschlagen. Prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>Kein Drucker angeschlossen.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Werksreset</translation>
     </message>

@@ -3824,6 +3824,14 @@ Service contact: see the contact page on the maker's website.</translation>
       <translation>Printing... Please wait.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Printing failed. Check the printer and try again.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>No printer is connected.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Factory reset</translation>
     </message>

@@ -3824,6 +3824,14 @@ Contacto del servicio técnico: consulte la página de contacto en el sitio web 
       <translation>Imprimiendo... Espere.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Error de impresión. Compruebe la impresora e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>No hay ninguna impresora conectada.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Reset de fábrica</translation>
     </message>

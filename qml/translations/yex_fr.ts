@@ -3824,6 +3824,14 @@ Contact du service : voir la page de contact sur le site web du fabricant.</tra
       <translation>Impression... Veuillez patienter.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Échec de l'impression. Vérifiez l'imprimante et réessayez.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>Aucune imprimante n'est connectée.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Réinit. usine</translation>
     </message>

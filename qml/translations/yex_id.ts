@@ -3824,6 +3824,14 @@ Kontak servis: lihat halaman kontak di situs web pembuat.</translation>
       <translation>Mencetak... Harap tunggu.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Pencetakan gagal. Periksa printer dan coba lagi.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>Tidak ada printer yang tersambung.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Reset pabrik</translation>
     </message>

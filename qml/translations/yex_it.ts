@@ -3824,6 +3824,14 @@ Contatto assistenza: vedere la pagina dei contatti sul sito web del produttore.<
       <translation>Stampa in corso... Attendere.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Stampa non riuscita. Controllare la stampante e riprovare.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>Nessuna stampante collegata.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Reset fabbrica</translation>
     </message>

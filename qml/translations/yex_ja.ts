@@ -3824,6 +3824,14 @@
       <translation>印刷中... お待ちください。</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>印刷に失敗しました。プリンターを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>プリンターが接続されていません。</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>工場出荷時設定</translation>
     </message>

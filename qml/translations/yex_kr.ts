@@ -3824,6 +3824,14 @@
       <translation>인쇄 중... 잠시 기다리십시오.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>인쇄에 실패했습니다. 프린터를 확인하고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>연결된 프린터가 없습니다.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>공장 초기화</translation>
     </message>

@@ -3824,6 +3824,14 @@ Kontakt z serwisem: zobacz stronę kontaktową w witrynie producenta.</translati
       <translation>Drukowanie... Proszę czekać.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Drukowanie nieudane. Sprawdź drukarkę i spróbuj ponownie.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>Nie podłączono drukarki.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Reset fabryczny</translation>
     </message>

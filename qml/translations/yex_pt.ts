@@ -3824,6 +3824,14 @@ Contacto da assistência: consulte a página de contacto no site do fabricante.<
       <translation>Imprimindo... Aguarde.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Falha na impressão. Verifique a impressora e tente novamente.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>Nenhuma impressora conectada.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Redef. fábrica</translation>
     </message>

@@ -3824,6 +3824,14 @@
       <translation>Печать... Подождите.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Печать не выполнена. Проверьте принтер и повторите попытку.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>Принтер не подключён.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Заводск. настр.</translation>
     </message>

@@ -3824,6 +3824,14 @@
       <translation>กำลังพิมพ์... โปรดรอ</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>การพิมพ์ล้มเหลว โปรดตรวจสอบเครื่องพิมพ์แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>ไม่ได้เชื่อมต่อเครื่องพิมพ์</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>รีเซ็ตค่าโรงงาน</translation>
     </message>

@@ -3824,6 +3824,14 @@ Servis iletişimi: üreticinin web sitesindeki iletişim sayfası.</translation>
       <translation>Yazdırılıyor... Lütfen bekleyin.</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>Yazdırma başarısız. Yazıcıyı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>Yazıcı bağlı değil.</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>Fabrika ayarları</translation>
     </message>

@@ -3824,6 +3824,14 @@
       <translation>正在打印... 请稍候。</translation>
     </message>
     <message>
+      <source>vuviz_printing_failed_text</source>
+      <translation>打印失败。请检查打印机后重试。</translation>
+    </message>
+    <message>
+      <source>vuviz_no_printer_connected_text</source>
+      <translation>未连接打印机。</translation>
+    </message>
+    <message>
       <source>factory_reset_title</source>
       <translation>恢复出厂设置</translation>
     </message>

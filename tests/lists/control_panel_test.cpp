@@ -1,16 +1,19 @@
 // The control panel's object: the values it keeps, the engineer file and the
 // instrument edition, the limit-test values; its window over the object the
 // application's plug-in makes: the lamp reset over a real store, the printer
-// switch over the USB observer and the simulated line printer.
+// switch over the USB observer and the simulated line printer, both behind
+// the waiting popup.
 
 #include "context/ControlContext.h"
-#include "device/component/UsbEventSource.h"
 #include "device/component/USBObserverVDD.h"
+#include "device/component/UsbEventSource.h"
 #include "lists/lists_rig.h"
 #include "methods/MF_Blank.h"
 #include "methods/MethodHelper.h"
+#include "model/WaitingPopupInteractionModel.h"
 #include "setup/SystemInfo.h"
 #include "support/qmlrig.h"
+#include "support/scheduler_hold.h"
 #include "support/testsupport.h"
 
 #include <QQmlApplicationEngine>
@@ -20,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+
+#include <future>
 
 namespace {
 
@@ -209,8 +214,17 @@ TEST_F(ListsPages, TheControlPanelsLampResetClearsTheStoredBlanks)
     QQuickWindow* panel = openControlPanel(*engine(), control);
     ASSERT_NE(panel, nullptr);
     QSignalSpy done(control, &context::ControlContext::lampResetDone);
+    // The reset runs behind the waiting popup, which goes with its end.
+    int waitingPopups = 0;
+    QObject::connect(&rig->controller(), &hmi::InteractionController::startInteractionAsync,
+                     [&](model::AbstractInteractionModel* popup, int) {
+                         waitingPopups +=
+                             qobject_cast<model::WaitingPopupInteractionModel*>(popup) != nullptr;
+                     });
     tapSwitch(panel, "lampReset");
     ASSERT_TRUE(testsupport::waitUntil([&] { return done.count() == 1; }, kShownWaitMs));
+    EXPECT_EQ(waitingPopups, 1);
+    EXPECT_TRUE(popupsGone());
     EXPECT_EQ(writes.names(), (std::vector<std::string>{"101", "201"})) << "only the methods it changed";
     for (const char* id : {"101", "201"}) {
         resource::MethodReadSession read(id);
@@ -255,11 +269,21 @@ TEST_F(ListsPages, TheControlPanelsPrinterSwitchConnectsThePrinter)
     QQuickWindow* panel = openControlPanel(*engine(), control);
     ASSERT_NE(panel, nullptr);
     QSignalSpy done(control, &context::ControlContext::printerConnectionDone);
-    tapSwitch(panel, "printerStatus");
+    {
+        // The observer's queue held: the waiting popup shows while the
+        // connection waits for it.
+        std::promise<void> release;
+        ASSERT_TRUE(scheduler("USBObserverScheduler")
+                        ->post(new testsupport::HoldingRequest(release.get_future().share())));
+        tapSwitch(panel, "printerStatus");
+        EXPECT_TRUE(waitShown("waitingPopup"));
+        release.set_value();
+    }
     EXPECT_TRUE(usb->getLinePrinterStatus());
     ASSERT_TRUE(testsupport::waitUntil([&] { return done.count() == 1; }, kShownWaitMs));
     EXPECT_TRUE(done.at(0).at(0).toBool());
     EXPECT_TRUE(published());
+    EXPECT_TRUE(popupsGone());
 
     tapSwitch(panel, "printerStatus");
     ASSERT_TRUE(testsupport::waitUntil([&] { return done.count() == 2; }, kShownWaitMs));

@@ -7,7 +7,9 @@
 
 #include "context/MultiHistoryResultsContext.h"
 #include "context/SingleResultContext.h"
+#include "device/component/LinePrinterVDD.h"
 #include "model/NormalListModel.h"
+#include "setup/SystemInfo.h"
 #include "support/foreign_lease.h"
 
 #include <QQuickItem>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -244,4 +247,83 @@ TEST_F(ListsPages, StoredResultTableFormatsAndSpectrum)
     EXPECT_DOUBLE_EQ(single->bounds().yMax, 150.0);
     EXPECT_DOUBLE_EQ(single->bounds().xMin, 400.0);
     screenshot("SingleResultHistory-scan");
+}
+
+// A printer lost while a stored result prints, its simulator stopped or the
+// printer unplugged: the waiting popup gives way to a message the user
+// closes, the instrument is not stopped, and once the printer is back the
+// next printout goes out. The activity word is busy while a printout runs.
+TEST_F(ListsPages, AStoredResultsPrintoutOutlivesAPrinterLostOnTheWay)
+{
+    store({minutesBefore(0), 1, "Lake A", "Nitrate"});
+    ASSERT_NO_FATAL_FAILURE(connectPrinter("USB-L17"));
+    const auto plug = [&](bool in) {
+        usb->deviceStateChanged({14, device::component::LinePrinterVDD::kResourceName, in});
+    };
+    plug(true);
+    ASSERT_NE(openHistory(), nullptr);
+    tap("row0");
+    ASSERT_TRUE(waitShown("singleResultHistory"));
+    auto* single = qobject_cast<context::SingleResultContext*>(top());
+    ASSERT_NE(single, nullptr);
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    QSignalSpy done(single, &context::SingleResultContext::jobDone);
+    // Taps print and waits until the printout's header is on the paper.
+    const auto printUntilTheHeader = [&](std::size_t before) {
+        tap("printButton");
+        ASSERT_TRUE(waitForPopup(tr.getPrinterWaitStrStr()));
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return record().find("Nitrate", before) != std::string::npos; }, kWaitMs));
+    };
+
+    struct Loss
+    {
+        const char* name;
+        std::function<void()> lose;
+        std::function<void()> regain;
+    };
+    std::string resource;
+    const Loss losses[] = {
+        {"simulator stopped", [&] { EXPECT_EQ(printer->stop(), 0); },
+         [&] {
+             printer = std::make_unique<testsupport::Simulator>(
+                 roots, "sim-lineprinter", "ttyUSB0", std::vector<std::string>{"--model", "USB-L17"});
+         }},
+        {"unplugged",
+         [&] {
+             plug(false);
+             EXPECT_TRUE(printerComponent->disconnect("ttyUSB0", resource));
+         },
+         [&] {
+             EXPECT_TRUE(printerComponent->connect("ttyUSB0", resource));
+             plug(true);
+         }},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        done.clear();
+        ASSERT_NO_FATAL_FAILURE(printUntilTheHeader(record().size()));
+        EXPECT_EQ(g_JobActivity, 2);
+        loss.lose();
+        ASSERT_TRUE(waitForPopup(tr.getPrintingFailedStr()));
+        ASSERT_EQ(done.count(), 1);
+        EXPECT_FALSE(done.at(0).at(0).toBool());
+        EXPECT_FALSE(setup::SystemInfo::instance()->m_errorStop.load()) << "no error stop";
+        EXPECT_EQ(g_JobActivity, 1);
+        if (loss.name == losses[0].name)
+            screenshot("SingleResultHistory-printfailed");
+        answerPopup("okCancelButton1");
+        ASSERT_TRUE(popupsGone());
+
+        loss.regain();
+        const std::size_t before = record().size();
+        ASSERT_NO_FATAL_FAILURE(printUntilTheHeader(before));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return done.count() == 2; }, kWaitMs));
+        EXPECT_TRUE(done.at(1).at(0).toBool());
+        EXPECT_TRUE(popupsGone());
+        EXPECT_EQ(g_JobActivity, 1);
+    }
+    // The printouts' rows went to the log as debug lines; no page warned.
+    testsupport::expectNoQmlWarnings(messages);
+    messages.clear();
 }

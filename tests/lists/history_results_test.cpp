@@ -10,9 +10,15 @@
 #include "context/SingleResultContext.h"
 #include "methods/MethodHelper.h"
 #include "resource/settings/GeneralSettingsRecord.h"
+#include "setup/SystemInfo.h"
 #include "support/foreign_lease.h"
+#include "support/scheduler_hold.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <future>
+#include <thread>
 
 using context::HistoryEntry;
 using liststest::HistoryRig;
@@ -172,14 +178,44 @@ TEST_F(HistoryResults, ExportAndPrintErrorsAreErrorRecords)
     }
     EXPECT_TRUE(context::exportStoredResult(serviceProxy, reports(), name).isOK());
 
-    // No printer at all, then one of another type than the USB-L17.
-    EXPECT_TRUE(context::printStoredResult(serviceProxy, reports(), name, false)
-                    .equals(protocolservice::component::ProtocolService::kErrorPrinterGroup,
-                            protocolservice::component::ProtocolService::kErrorPrinterRefused));
+    // No printer at all, then one of another type than the USB-L17: the
+    // printout does not start, and the reason is kept.
+    context::StoredPrintout printout = context::printStoredResult(serviceProxy, reports(), name, false);
+    EXPECT_FALSE(printout.started);
+    EXPECT_TRUE(printout.error.equals(protocolservice::component::ProtocolService::kErrorPrinterGroup,
+                                      protocolservice::component::ProtocolService::kErrorPrinterRefused));
     ASSERT_NO_FATAL_FAILURE(connectPrinter("L-43"));
-    EXPECT_TRUE(context::printStoredResult(serviceProxy, reports(), name, false)
-                    .equals(protocolservice::component::ProtocolService::kErrorPrinterGroup,
-                            protocolservice::component::ProtocolService::kErrorPrinterSilent));
+    printout = context::printStoredResult(serviceProxy, reports(), name, false);
+    EXPECT_FALSE(printout.started || printout.failed());
+    EXPECT_TRUE(printout.error.equals(protocolservice::component::ProtocolService::kErrorPrinterGroup,
+                                      protocolservice::component::ProtocolService::kErrorPrinterSilent));
+}
+
+// While a stored result prints or exports, the activity word is busy, so
+// that the screen saver stays out; idle again after.
+TEST_F(HistoryResults, PrintoutAndExportHoldTheActivityWordBusy)
+{
+    const std::string name = store({minutesBefore(0)});
+    ASSERT_NO_FATAL_FAILURE(connectPrinter("USB-L17"));
+    const std::pair<const char*, std::function<bool()>> runs[] = {
+        {"export", [&] { return context::exportStoredResult(serviceProxy, reports(), name).isOK(); }},
+        {"printout",
+         [&] { return context::printStoredResult(serviceProxy, reports(), name, false).printed(); }},
+    };
+    for (const auto& [what, run] : runs) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(g_JobActivity, 1);
+        // The report service's queue is held: the run waits in it.
+        std::promise<void> release;
+        ASSERT_TRUE(protocolScheduler.post(new testsupport::HoldingRequest(release.get_future().share())));
+        std::atomic<bool> ok{false};
+        std::thread worker([&] { ok = run(); });
+        EXPECT_TRUE(testsupport::waitUntil([] { return g_JobActivity == 2; }));
+        release.set_value();
+        worker.join();
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(g_JobActivity, 1);
+    }
 }
 
 TEST_F(HistoryResults, PrintedInTheFormatChosen)
@@ -189,7 +225,7 @@ TEST_F(HistoryResults, PrintedInTheFormatChosen)
     std::size_t shortSize = 0;
     for (bool longFormat : {false, true}) {
         const std::size_t before = settledRecord().size();
-        EXPECT_TRUE(context::printStoredResult(serviceProxy, reports(), name, longFormat).isOK());
+        EXPECT_TRUE(context::printStoredResult(serviceProxy, reports(), name, longFormat).printed());
         const std::size_t printed = settledRecord().size() - before;
         EXPECT_GT(printed, 0u);
         if (!longFormat)

@@ -165,6 +165,12 @@ TEST_F(PerformanceResultsPages, StoredResultShowsItsPrintoutLinesAndPrintsThem)
     plugPrinter(false);
     EXPECT_FALSE(single->isLinePrinterConnected());
     EXPECT_FALSE(printEnabled());
+    // Unplugged between the tap and the printout's start (the page's 500 ms):
+    // the waiting popup, which has no button, does not stay.
+    single->showWaitingPopup();
+    ASSERT_TRUE(waitForPopup(translated("vuviz_Printer_WaitStr")));
+    single->printData();
+    EXPECT_TRUE(popupsGone());
     plugPrinter(true);
     EXPECT_TRUE(printEnabled());
 }

@@ -1,7 +1,7 @@
 // The diagnostics screen and the peripheral check: the printer test on the
-// simulated line printer (printed on a USB-L17 only, the lease given back
-// either way), the information popup without a printer, and the live states
-// of the peripherals.
+// simulated line printer behind the waiting popup (printed and told on a
+// USB-L17 only, the lease given back either way), the information popup
+// without a printer, and the live states of the peripherals.
 
 #include "setupmenu/setupmenu_rig.h"
 
@@ -11,8 +11,11 @@
 #include "context/SetupDiagnosticsContext.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/LinePrinterProxy.h"
+#include "support/scheduler_hold.h"
 
 #include <QSignalSpy>
+
+#include <future>
 
 namespace setupmenutest {
 
@@ -32,7 +35,7 @@ bool printerTestEnds(context::SetupDiagnosticsContext* screen, QSignalSpy& done)
 
 } // namespace
 
-TEST_F(SetupMenuPages, DiagnosticsWithoutAPrinterShowTheInformationAndPrintNothing)
+TEST_F(SetupMenuPages, DiagnosticsWithoutAPrinterSayThereIsNoneAndPrintNothing)
 {
     usb->setLinePrinterFlag(false);
     openSetup();
@@ -42,10 +45,10 @@ TEST_F(SetupMenuPages, DiagnosticsWithoutAPrinterShowTheInformationAndPrintNothi
     screenshot("Setup_Diagnostics");
     QSignalSpy done(screen, &context::SetupDiagnosticsContext::printerTestDone);
     tapOnPage("printerCheckButton");
-    QObject* message = rig->waitFor("okCancelButton3");
-    ASSERT_NE(message, nullptr);
+    ASSERT_TRUE(waitForPopup(translator::UVTranslator::current().getNoPrinterConnectedStr()));
+    screenshot("Setup_Diagnostics-noprinter");
     EXPECT_FALSE(screen->printerTestRunning());
-    rig->tap("okCancelButton3");
+    answerPopup("okCancelButton3");
     testsupport::settle();
     EXPECT_EQ(done.count(), 0);
 }
@@ -59,9 +62,22 @@ TEST_F(SetupMenuPages, PrinterTestPrintsThreeLinesOnTheUsbL17AndGivesThePrinterB
     page = rig->waitFor("setupDiagnosticsPage");
     const std::size_t before = settledRecord().size();
     QSignalSpy done(screen, &context::SetupDiagnosticsContext::printerTestDone);
-    tapOnPage("printerCheckButton");
+    {
+        // The printer's queue held: the waiting popup shows while the test
+        // waits for it.
+        std::promise<void> release;
+        ASSERT_TRUE(scheduler("ORVPrinterDeviceScheduler")
+                        ->post(new testsupport::HoldingRequest(release.get_future().share())));
+        tapOnPage("printerCheckButton");
+        EXPECT_TRUE(waitShown("waitingPopup"));
+        release.set_value();
+    }
     ASSERT_TRUE(printerTestEnds(screen, done));
     EXPECT_TRUE(done.first().first().toBool());
+    // Told once the page went out.
+    ASSERT_TRUE(waitForPopup(translator::UVTranslator::current().getPopInfo1102Printercheck108Str()));
+    EXPECT_FALSE(shown("waitingPopup"));
+    answerPopup("okCancelButton3");
     const std::string printed = settledRecord().substr(before);
     const std::size_t text = printed.find("     This is printer test.\n    ");
     ASSERT_NE(text, std::string::npos) << printed;
@@ -85,6 +101,8 @@ TEST_F(SetupMenuPages, PrinterTestOnAnotherPrinterPrintsNothingAndGivesThePrinte
     screen->printerCheckButtonClick();
     ASSERT_TRUE(printerTestEnds(screen, done));
     EXPECT_FALSE(done.first().first().toBool());
+    // Nothing went out, and nothing says it did.
+    EXPECT_TRUE(popupsGone());
     EXPECT_EQ(settledRecord().find("This is printer test."), std::string::npos);
     device::component::DeviceLease<resource::LinePrinterProxy_ExecuteSession> again(serviceProxy.get(),
                                                                                     "Line_Printer");

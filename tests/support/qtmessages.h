@@ -23,6 +23,8 @@ public:
     QtMessages& operator=(const QtMessages&) = delete;
 
     QStringList lines() const { return s_lines; }
+    // Forgets the lines taken so far, once a test has looked at them.
+    void clear() { s_lines.clear(); }
     // The lines a QML page wrote (warnings name the page's file).
     QStringList qmlLines() const
     {

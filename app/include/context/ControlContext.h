@@ -5,7 +5,8 @@
 // observer's flags, the printer connection, the barcode delivery, the blank
 // clearing of a lamp reset, the engineer file, the instrument edition and
 // the limit-test values of the performance-test evaluation. GUI thread;
-// the printer connection and the lamp reset run on a pool thread.
+// the printer connection and the lamp reset run on a pool thread behind the
+// waiting popup.
 
 #include "context/ContextBase.h"
 

@@ -82,17 +82,34 @@ void dropDeleted(const std::vector<std::string>& deleted, std::vector<HistoryEnt
 constexpr std::uint32_t kReportWaitMs = 120000;
 constexpr std::uint32_t kDeviceWaitMs = 10000;
 
+// Both hold the activity word g_JobActivity at 2 (busy) while they run and
+// leave it at 1 (idle), so that nothing idle-driven (the screen saver) comes
+// in meanwhile.
+
 // The stored result's long export to the USB stick (file named with the
 // history export number). An error record when the rack, the stick's lease
 // or the export fails.
 errorhandling::ErrInfo exportStoredResult(const ResourceServiceProxyPtr& resources,
                                           const ProtocolServiceProxyPtr& reports,
                                           const std::string& rackName);
-// The stored result's printout on the line printer in the form chosen. An
-// error record when the rack or the printer's lease fails, the printer does
-// not open or is of another type, or the printout fails.
-errorhandling::ErrInfo printStoredResult(const ResourceServiceProxyPtr& resources,
-                                         const ProtocolServiceProxyPtr& reports, const std::string& rackName,
-                                         bool longFormat);
+
+// How a stored result's printout ended.
+struct StoredPrintout
+{
+    // The printout was handed to the printer. False, with the reason in
+    // error, when the rack could not be read or the printer was leased
+    // elsewhere, did not open or is of another type than the USB-L17.
+    bool started = false;
+    // Once started: OK when the printout went out, else how the printer
+    // failed on the way (lost, unplugged, refusing lines).
+    errorhandling::ErrInfo error;
+
+    bool printed() const { return started && error.isOK(); }
+    bool failed() const { return started && error.isError(); }
+};
+// The stored result's printout on the line printer in the form chosen.
+StoredPrintout printStoredResult(const ResourceServiceProxyPtr& resources,
+                                 const ProtocolServiceProxyPtr& reports, const std::string& rackName,
+                                 bool longFormat);
 
 } // namespace context

@@ -1,12 +1,15 @@
 #pragma once
 // The diagnostics screen ("Setup_Diagnostics.qml"): the peripheral check,
 // a printer test and the performance-test list. The printer test runs on a
-// worker thread: each answer of the printer is awaited at most 10 s and the
-// printer lease is given back on every path. GUI thread otherwise.
+// worker thread behind the waiting popup: each answer of the printer is
+// awaited at most 10 s and the printer lease is given back on every path.
+// A page that went out is told; without a printer the screen says so.
+// GUI thread otherwise.
 
 #include "context/ContextBase.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,7 +29,7 @@ public:
     static std::string printerTestText();
     // The printer test itself (any thread but the GUI's): leases
     // "Line_Printer", prints the test text on a USB-L17 only, closes the
-    // printer and gives the lease back. True when the text was printed.
+    // printer and gives the lease back. True when the printer took the text.
     static bool runPrinterTest(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources);
     // A printer test runs.
     bool printerTestRunning() const { return m_printerTestRunning; }
@@ -45,6 +48,7 @@ public Q_SLOTS:
 
 private:
     bool m_printerTestRunning = false;
+    std::int32_t m_waitingPopup = -1;
 };
 
 } // namespace context

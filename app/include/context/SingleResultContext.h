@@ -3,7 +3,9 @@
 // of two columns in the short or long format, a scan's spectrum as a chart,
 // its printout on the line printer and its export to the USB stick. The
 // rows and points come from the report service; printing and exporting run
-// on a worker behind a popup, and a failure shows the error popup.
+// on a worker. A printout shows the waiting popup until a second after it
+// ended; a printer that fails on the way gives a message to close, one that
+// is leased elsewhere, does not open or is of another type gives none.
 
 #include "context/ContextBase.h"
 #include "context/HistoryResults.h"
@@ -81,13 +83,16 @@ public:
     // Starts the export; false when another job runs.
     Q_INVOKABLE bool printToUsb();
 
+    // The pause between the end of a printout and the closing of its popup.
+    static constexpr int kPopupCloseDelayMs = 1000;
+
 Q_SIGNALS:
     void isLongFormatChanged();
     void isChartShowEnableChanged();
     void isUsbMemoryStickConnectedChanged();
     void isLinePrinterConnectedChanged();
     void yUnitCHanged();
-    // A printout or export ended (with its error record, OK when done).
+    // A printout or export ended (ok: printed, or exported).
     void jobDone(bool ok);
 
 public Q_SLOTS:
@@ -114,11 +119,11 @@ protected:
     // keepsResults adds the results table, the rows read at construction.
     SingleResultContext(hmi::ContextManager* contextManager, const QString& qmlPage, const QString& rackName,
                         int status, bool longFormat, bool keepsResults);
-    // A printout or export ended: closes the popup and shows the error.
-    virtual void jobAnswered(const errorhandling::ErrInfo& error);
-    void closeJobPopup();
 
 private:
+    // A printout ended: closes its popup; a failed one shows the message.
+    void printAnswered(const StoredPrintout& printout);
+    void closeJobPopup();
     void loadResult();
     void buildChart();
     std::shared_ptr<hmi::component::HmiProxy> hmi() const;

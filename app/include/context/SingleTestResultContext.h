@@ -1,8 +1,7 @@
 #pragma once
 // One stored performance-test result opened from the test history: its
-// printout lines, long format first, and its printout on the line printer.
-// A printout that cannot be made shows no error: the waiting popup closes a
-// second after the run, whatever its outcome.
+// printout lines, long format first, and its printout on the line printer
+// as a stored result's.
 
 #include "context/SingleResultContext.h"
 
@@ -13,12 +12,6 @@ class SingleTestResultContext : public SingleResultContext
     Q_OBJECT
 public:
     SingleTestResultContext(hmi::ContextManager* contextManager, const QString& rackName, int status);
-
-    // The pause between the end of a printout and the closing of its popup.
-    static constexpr int kPopupCloseDelayMs = 1000;
-
-protected:
-    void jobAnswered(const errorhandling::ErrInfo& error) override;
 };
 
 } // namespace context

@@ -115,13 +115,17 @@ void ControlContext::setLampReset(bool reset)
     if (!reset)
         return;
     const auto resources = projectResources(contextManager());
+    const std::int32_t waiting = popups::showWaiting(*this);
     ContextHelper::answerLater(
         this,
         [resources] {
             ContextHelper::clearAllBlankValueWhenResetLamp(resources);
             return true;
         },
-        [this](bool) { Q_EMIT lampResetDone(); });
+        [this, waiting](bool) {
+            popups::cancel(*this, waiting);
+            Q_EMIT lampResetDone();
+        });
 }
 
 void ControlContext::setInnerBarcodeRDActive(bool active)
@@ -198,9 +202,13 @@ bool ControlContext::connectPrinter(hmi::ContextManager* manager, bool connect)
 void ControlContext::setLinePrintStatus(bool status)
 {
     hmi::ContextManager* manager = contextManager();
+    const std::int32_t waiting = popups::showWaiting(*this);
     ContextHelper::answerLater(
         this, [manager, status] { return connectPrinter(manager, status); },
-        [this](bool connected) { Q_EMIT printerConnectionDone(connected); });
+        [this, waiting](bool connected) {
+            popups::cancel(*this, waiting);
+            Q_EMIT printerConnectionDone(connected);
+        });
     // The flag follows the switch, whatever the connection achieves.
     if (device::component::USBObserverPluginTfw* usb = device::component::g_usbObserverPlugin) {
         usb->setLinePrinterFlag(status);

@@ -16,6 +16,7 @@
 #include "result/ResultHelper.h"
 #include "result/ResultRack.h"
 #include "result/sample/SampleList.h"
+#include "setup/SystemInfo.h"
 #include "util/EnumStringConverter.h"
 
 #include <QStringList>
@@ -119,6 +120,16 @@ bool answered(const core::future<errorhandling::ErrInfo>& future, resource::Resu
     error.SetErrInfo(errorhandling::errConnectionTimeOut, 0);
     return false;
 }
+
+// The activity word busy while it lives, idle after.
+class BusyWord
+{
+public:
+    BusyWord() { g_JobActivity = 2; }
+    ~BusyWord() { g_JobActivity = 1; }
+    BusyWord(const BusyWord&) = delete;
+    BusyWord& operator=(const BusyWord&) = delete;
+};
 
 } // namespace historyresults_detail
 
@@ -247,6 +258,7 @@ errorhandling::ErrInfo exportStoredResult(const ResourceServiceProxyPtr& resourc
                                           const ProtocolServiceProxyPtr& reports, const std::string& rackName)
 {
     using historyresults_detail::ProtocolService;
+    const historyresults_detail::BusyWord busy;
     const errorhandling::ErrInfo error = historyresults_detail::onStoredRack(
         resources, reports, rackName,
         [&](resource::ResultReadSession& read, errorhandling::ErrInfo& failure) {
@@ -271,12 +283,14 @@ errorhandling::ErrInfo exportStoredResult(const ResourceServiceProxyPtr& resourc
     return error;
 }
 
-errorhandling::ErrInfo printStoredResult(const ResourceServiceProxyPtr& resources,
-                                         const ProtocolServiceProxyPtr& reports, const std::string& rackName,
-                                         bool longFormat)
+StoredPrintout printStoredResult(const ResourceServiceProxyPtr& resources,
+                                 const ProtocolServiceProxyPtr& reports, const std::string& rackName,
+                                 bool longFormat)
 {
     using historyresults_detail::ProtocolService;
-    return historyresults_detail::onStoredRack(
+    const historyresults_detail::BusyWord busy;
+    StoredPrintout printout;
+    const errorhandling::ErrInfo error = historyresults_detail::onStoredRack(
         resources, reports, rackName,
         [&](resource::ResultReadSession& read, errorhandling::ErrInfo& failure) {
             device::component::DeviceLease<resource::LinePrinterProxy_ExecuteSession> printer(
@@ -290,6 +304,7 @@ errorhandling::ErrInfo printStoredResult(const ResourceServiceProxyPtr& resource
                        kind != device::component::eLinePrinterTypeUSBL17) {
                 failure.SetErrInfo(ProtocolService::kErrorPrinterGroup, ProtocolService::kErrorPrinterSilent);
             } else {
+                printout.started = true;
                 std::int32_t sample = 0;
                 bool skipBuilding = false;
                 historyresults_detail::answered(reports->printHistoryAnalysis(&read.getResultRack(), sample,
@@ -300,6 +315,8 @@ errorhandling::ErrInfo printStoredResult(const ResourceServiceProxyPtr& resource
             if (printer.isActive())
                 printer.proxy()->close();
         });
+    printout.error = error;
+    return printout;
 }
 
 } // namespace context

@@ -21,6 +21,8 @@ namespace setupdiagnostics_detail {
 // How long the test waits for each answer of the printer component; the
 // printer itself answers its identification within 5 s.
 constexpr std::uint32_t kPrinterAnswerMs = 10000;
+// An information popup with one OK button.
+constexpr std::uint32_t kKindPrinterCheckInfo = 5;
 
 template <typename T> bool await(const core::future<T>& future, T& value)
 {
@@ -82,8 +84,8 @@ bool SetupDiagnosticsContext::runPrinterTest(
     bool printed = false;
     device::component::ELinePrinterType type = device::component::eLinePrinterTypeNone;
     if (await(printer->getPrinterType(), type) && type == device::component::eLinePrinterTypeUSBL17) {
-        bool result = false;
-        printed = await(printer->printText(printerTestText()), result);
+        bool took = false;
+        printed = await(printer->printText(printerTestText()), took) && took;
     }
     // Not awaited: the printer runs its requests in order before the lease
     // is taken by anyone else.
@@ -93,20 +95,29 @@ bool SetupDiagnosticsContext::runPrinterTest(
 
 void SetupDiagnosticsContext::printerCheckButtonClick()
 {
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
     const auto* usb = device::component::g_usbObserverPlugin;
     if (usb == nullptr || !usb->getLinePrinterStatus()) {
-        const translator::UVTranslator& tr = translator::UVTranslator::current();
-        popups::show(*this, device::component::eBeepInformation, 5, tr.getInfoPopupTitleStr(),
-                     tr.getPopInfo1102Printercheck108Str());
+        popups::show(*this, device::component::eBeepInformation, kKindPrinterCheckInfo, tr.getInfoPopupTitleStr(),
+                     tr.getNoPrinterConnectedStr());
         return;
     }
     if (m_printerTestRunning)
         return;
     m_printerTestRunning = true;
+    m_waitingPopup = popups::showWaiting(*this);
     ContextHelper::answerLater(
         this, [resources = projectResources(contextManager())] { return runPrinterTest(resources); },
         [this](bool printed) {
             m_printerTestRunning = false;
+            popups::cancel(*this, m_waitingPopup);
+            m_waitingPopup = -1;
+            // Only a page that went out is told; a printer leased elsewhere,
+            // not opening or of another type ends the test silently.
+            if (printed)
+                popups::show(*this, device::component::eBeepInformation, kKindPrinterCheckInfo,
+                             translator::UVTranslator::current().getInfoPopupTitleStr(),
+                             translator::UVTranslator::current().getPopInfo1102Printercheck108Str());
             Q_EMIT printerTestDone(printed);
         });
 }

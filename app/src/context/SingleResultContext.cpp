@@ -1,9 +1,9 @@
 #include "context/SingleResultContext.h"
 
 #include "context/ContextHelper.h"
+#include "context/ScreenPopups.h"
 #include "core/log.h"
 #include "device/component/USBObserverPluginTfw.h"
-#include "errorhandling/ErrorHandler.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/InteractionController.h"
@@ -20,13 +20,26 @@
 #include "translator/UVTranslator.h"
 #include "util/EnumStringConverter.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 namespace context {
 
 namespace singleresult_detail {
 
 constexpr int kFormulaRowLength = 20;
 constexpr int kBeepInfo = 1;
+constexpr int kBeepError = 3;
 constexpr std::uint32_t kKindInfoNoButton = 0;
+
+// Waits that long, or less once stop is set.
+void pause(int ms, const std::atomic<bool>& stop)
+{
+    constexpr int kStepMs = 50;
+    for (int waited = 0; waited < ms && !stop; waited += kStepMs)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kStepMs, ms - waited)));
+}
 
 // "1.23456" from 123456: a point after the first digit.
 QString articleText(int article)
@@ -311,15 +324,27 @@ void SingleResultContext::showWaitingPopup()
 
 void SingleResultContext::printData()
 {
-    if (!m_isLinePrinterConnected || m_proxyProvider == nullptr)
+    if (!m_isLinePrinterConnected || m_proxyProvider == nullptr) {
+        // The printer went between the tap and now: the waiting popup, which
+        // has no button, must not stay.
+        closeJobPopup();
         return;
-    auto error = std::make_shared<errorhandling::ErrInfo>();
+    }
+    auto printout = std::make_shared<StoredPrintout>();
     const auto resources = m_proxyProvider->getResourceServiceProxy();
     const auto reports = m_proxyProvider->getProtocolServiceProxy();
     const std::string rack = m_rackName;
     const bool longFormat = m_isLongFormat;
-    m_worker.start([=] { *error = printStoredResult(resources, reports, rack, longFormat); },
-                   [this, error] { jobAnswered(*error); });
+    const std::atomic<bool>& stop = m_worker.stopRequested();
+    m_worker.start(
+        [=, &stop] {
+            *printout = printStoredResult(resources, reports, rack, longFormat);
+            // The waiting popup stays a moment after a printout, or after
+            // one the printer did not take; a failure is told at once.
+            if (!printout->failed())
+                singleresult_detail::pause(kPopupCloseDelayMs, stop);
+        },
+        [this, printout] { printAnswered(*printout); });
 }
 
 bool SingleResultContext::printToUsb()
@@ -330,8 +355,9 @@ bool SingleResultContext::printToUsb()
     const auto resources = m_proxyProvider->getResourceServiceProxy();
     const auto reports = m_proxyProvider->getProtocolServiceProxy();
     const std::string rack = m_rackName;
+    // A failed export is logged and answered, nothing more.
     return m_worker.start([=] { *error = exportStoredResult(resources, reports, rack); },
-                          [this, error] { jobAnswered(*error); });
+                          [this, error] { Q_EMIT jobDone(error->isOK()); });
 }
 
 void SingleResultContext::closeJobPopup()
@@ -342,16 +368,22 @@ void SingleResultContext::closeJobPopup()
     m_jobPopup = -1;
 }
 
-void SingleResultContext::jobAnswered(const errorhandling::ErrInfo& error)
+void SingleResultContext::printAnswered(const StoredPrintout& printout)
 {
     closeJobPopup();
-    if (error.isError()) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "SingleResultContext::%s(%d) error %u/%u", "jobAnswered",
-                 __LINE__, error.getGroup(), static_cast<unsigned>(error.getSub()));
-        errorhandling::ErrorHandler handler;
-        handler.handleError(hmi(), error, true);
+    if (printout.error.isError())
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SingleResultContext::%s(%d) %s %u/%u", "printData", __LINE__,
+                 printout.started ? "printout failed" : "nothing printed", printout.error.getGroup(),
+                 static_cast<unsigned>(printout.error.getSub()));
+    // The printer failing on the way is no fault of the instrument: the
+    // user closes the message and may print again.
+    if (printout.failed()) {
+        const translator::UVTranslator& tr = translator::UVTranslator::current();
+        popups::show(*this, singleresult_detail::kBeepError,
+                     model::OkCancelPopupInteractionModel::kKindErrorOk, tr.getPopupErrorTitleStr(),
+                     tr.getPrintingFailedStr());
     }
-    Q_EMIT jobDone(!error.isError());
+    Q_EMIT jobDone(printout.printed());
 }
 
 } // namespace context

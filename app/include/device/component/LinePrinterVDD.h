@@ -1,7 +1,9 @@
 #pragma once
 // The line printer: registers the ports listed under "PrinterPort" with the
 // USB observer while it starts, publishes "Line_Printer" when the observer
-// connects a port whose printer answers, and withdraws it when it goes.
+// connects a port whose printer answers, and withdraws it when it goes (one
+// still leased then stays, does not open, and serves the printer once it is
+// back).
 // The adapter drives the printer over LinePrinterActiveDriver with the
 // printer model chosen from the identification.
 
@@ -75,7 +77,8 @@ private:
     LinePrinterDelegate m_delegate;
     std::mutex m_registrationMutex;
     std::vector<std::string> m_names;
-    bool m_published = false;
+    bool m_connected = false; // a printer answered on one of the names
+    bool m_published = false; // "Line_Printer" is in the resource service
 };
 
 } // namespace device::component

@@ -150,6 +150,7 @@ void LinePrinterVDD::systemShutdownImpl(bool& ok)
         if (auto service = m_provider->getResourceServiceProxy())
             withdrawDeviceProxy<resource::LinePrinterProxy_DelSession>(*service, kResourceName);
     m_published = false;
+    m_connected = false;
     m_adapter.forgetConnection();
     ok = true;
 }
@@ -161,15 +162,20 @@ bool LinePrinterVDD::connect(const std::string& device, std::string& resourceNam
         return false;
     if (!m_adapter.checkConnection(device))
         return false;
-    auto service = m_provider->getResourceServiceProxy();
-    auto proxy = std::make_shared<LinePrinterProxy>();
-    m_delegate.initProxy(*proxy, kResourceName, m_provider->getScheduler());
-    if (!service ||
-        !publishDeviceProxy<resource::LinePrinterProxy_AddSession>(*service, kResourceName, proxy)) {
-        m_adapter.forgetConnection();
-        return false;
+    // A resource left from a printer unplugged while it was leased is bound
+    // to this component's delegate already: it serves the printer again.
+    if (!m_published) {
+        auto service = m_provider->getResourceServiceProxy();
+        auto proxy = std::make_shared<LinePrinterProxy>();
+        m_delegate.initProxy(*proxy, kResourceName, m_provider->getScheduler());
+        if (!service ||
+            !publishDeviceProxy<resource::LinePrinterProxy_AddSession>(*service, kResourceName, proxy)) {
+            m_adapter.forgetConnection();
+            return false;
+        }
+        m_published = true;
     }
-    m_published = true;
+    m_connected = true;
     resourceName = kResourceName;
     return true;
 }
@@ -177,11 +183,14 @@ bool LinePrinterVDD::connect(const std::string& device, std::string& resourceNam
 bool LinePrinterVDD::disconnect(const std::string& device, std::string& resourceName)
 {
     std::lock_guard<std::mutex> lock(m_registrationMutex);
-    if (!m_published || std::find(m_names.begin(), m_names.end(), device) == m_names.end())
+    if (!m_connected || std::find(m_names.begin(), m_names.end(), device) == m_names.end())
         return false;
+    // A leased resource cannot be withdrawn: it stays, without a printer
+    // behind it (it does not open), until the printer is back or the end.
     if (auto service = m_provider->getResourceServiceProxy())
-        withdrawDeviceProxy<resource::LinePrinterProxy_DelSession>(*service, kResourceName);
-    m_published = false;
+        if (withdrawDeviceProxy<resource::LinePrinterProxy_DelSession>(*service, kResourceName))
+            m_published = false;
+    m_connected = false;
     m_adapter.forgetConnection();
     resourceName = kResourceName;
     return true;
