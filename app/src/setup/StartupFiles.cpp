@@ -6,6 +6,7 @@
 #include "core/util/Process.h"
 #include "importexport/FavoriteXml.h"
 #include "importexport/PerformanceTestXml.h"
+#include "remoteservice/ServiceFolders.h"
 #include "setup/RunMode.h"
 #include "setup/StartupHelpers.h"
 
@@ -144,6 +145,25 @@ void checkDatabaseFile(bool& foldersCreated)
     if (createDatabaseDirectories())
         foldersCreated = true;
     g_ExitCode = kExitCodeDatabaseCreation;
+}
+
+void prepareDataRoot(bool& databaseFoldersCreated)
+{
+    const core::io::path_spec exchangeFolder(core::platform::dataPath("kovadirect"));
+    if (!exchangeFolder.exists())
+        exchangeFolder.create_directory();
+
+    ensureFavoritesFile();
+    ensurePerformanceTestFile();
+    ensureHesk3Settings();
+
+    ensureServiceExportDirectory();
+    ensureServiceImportDirectory();
+    ensureServiceLogDirectory();
+
+    copyWatertestMethods();
+
+    checkDatabaseFile(databaseFoldersCreated);
 }
 
 void finishDatabaseRun(bool foldersCreated)
