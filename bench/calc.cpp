@@ -12,6 +12,8 @@
 #include "util/calc/CurveFitting.h"
 #include "util/calc/FormulaEvaluator.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -96,4 +98,10 @@ BENCHMARK(BM_FormulaByHand);
 BENCHMARK(BM_FitCubic);
 BENCHMARK(BM_CubicPowerSums);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return benchsupport::RatioReporter::runAndPrint(
+        argc, argv,
+        {{"BM_FormulaEvaluator", "BM_FormulaByHand", "formula evaluator / the operations by hand", 4},
+         {"BM_FitCubic", "BM_CubicPowerSums", "cubic fit / its power sums by hand", 3}});
+}

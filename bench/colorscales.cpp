@@ -1,10 +1,15 @@
-// The illuminant-C/2° pass over one sample against reading the colour-standard
-// table once. The pass reads each colour file once (the table dominates),
-// converts the sample's 471 transmittance texts and runs the nine spectral
-// scales on them; the goal is to stay within 3x of the table read alone
-// (pugixml parse plus the decimal conversion of its 4,239 numbers). The
-// calculation step's pass does the same through a sample's results: reading
-// the texts, storing every scale's marked texts.
+// The illuminant-C/2° colour pass over one sample, timed three ways.
+//
+// The calculation step's pass as a sample pays it (reading the three colour
+// files, converting the sample's 471 transmittance texts, running every
+// scale, storing their marked texts) against reading the colour-standard
+// table alone (pugixml parse plus the decimal conversion of its 4,239
+// numbers, which the pass cannot avoid): goal within 3x.
+//
+// The pass apart from the files (read once before): the texts converted, the
+// tristimulus sums and the nine scales, against the texts converted and the
+// three tristimulus sums written out by hand with decimal operations over the
+// table's rows, the work no colour pass can leave out: goal within 2x.
 #include "util/color/ColorScales.h"
 #include "methods/MFEnums.h"
 #include "methods/calculation/Colour.h"
@@ -42,13 +47,26 @@ void BM_ReadTristimulusTable(benchmark::State& state)
     }
 }
 
-void BM_IlluminantCPassOfOneSample(benchmark::State& state)
+void BM_ReadColourFiles(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ColorStandardFiles files;
+        benchmark::DoNotOptimize(files.tristimulusTable());
+        benchmark::DoNotOptimize(files.whitePoints());
+        benchmark::DoNotOptimize(files.gardnerStandards());
+    }
+}
+
+void BM_IlluminantCPassOnReadFiles(benchmark::State& state)
 {
     const std::vector<std::string> texts = sampleTexts();
     const WavelengthGrid grid(decfloat(360), decfloat(830), decfloat(1));
     const decfloat pathLength(10);
+    ColorStandardFiles files;
+    files.tristimulusTable();
+    files.whitePoints();
+    files.gardnerStandards();
     for (auto _ : state) {
-        ColorStandardFiles files;
         std::vector<decfloat> spectrum;
         spectrum.reserve(texts.size());
         for (const std::string& text : texts)
@@ -72,6 +90,40 @@ void BM_IlluminantCPassOfOneSample(benchmark::State& state)
     }
 }
 
+// X, Y and Z of the sample under illuminant C, 2° observer, 1 nm steps:
+// k = 100 / Σ S·ȳ, then Σ k·T·S·x̄ and its kin, T the fraction of the text.
+void BM_TristimulusSumsByHand(benchmark::State& state)
+{
+    const std::vector<std::string> texts = sampleTexts();
+    ColorStandardFiles files;
+    std::vector<const TristimulusRow*> rows;
+    for (int nm = 360; nm <= 830; ++nm)
+        rows.push_back(files.tristimulusTable().find(nm * 10));
+    const decfloat hundred(100), hundredth("0.01");
+    for (auto _ : state) {
+        std::vector<decfloat> spectrum;
+        spectrum.reserve(texts.size());
+        for (const std::string& text : texts)
+            spectrum.emplace_back(text);
+        decfloat k, x, y, z;
+        for (const TristimulusRow* row : rows)
+            k += row->value[TristimulusRow::kPowerC] * row->value[TristimulusRow::kYBar2];
+        k = hundred / k;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const decfloat weighted = spectrum[i] * hundredth * rows[i]->value[TristimulusRow::kPowerC];
+            x += weighted * rows[i]->value[TristimulusRow::kXBar2];
+            y += weighted * rows[i]->value[TristimulusRow::kYBar2];
+            z += weighted * rows[i]->value[TristimulusRow::kZBar2];
+        }
+        x *= k;
+        y *= k;
+        z *= k;
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+        benchmark::DoNotOptimize(z);
+    }
+}
+
 void BM_CalculationStepIlluminantCPass(benchmark::State& state)
 {
     method::calculation::ColourInputs inputs;
@@ -92,12 +144,17 @@ void BM_CalculationStepIlluminantCPass(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ReadTristimulusTable)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_IlluminantCPassOfOneSample)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadColourFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IlluminantCPassOnReadFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TristimulusSumsByHand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CalculationStepIlluminantCPass)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RatioReporter::runAndPrint(argc, argv, "BM_CalculationStepIlluminantCPass",
-                                                    "BM_ReadTristimulusTable",
-                                                    "C/2° pass of the calculation step / table read", 3.0);
+    return benchsupport::RatioReporter::runAndPrint(
+        argc, argv,
+        {{"BM_CalculationStepIlluminantCPass", "BM_ReadTristimulusTable",
+          "C/2° pass of the calculation step, files read / table read", 3.0},
+         {"BM_IlluminantCPassOnReadFiles", "BM_TristimulusSumsByHand",
+          "C/2° pass apart from the files / tristimulus sums by hand", 2.0}});
 }

@@ -1,9 +1,11 @@
 // decfloat against the same operations as plain decNumber calls. The wrapper
 // adds a thread-context lookup and a context copy per operation; the goal is
-// to stay within 1.5x of the raw library. toString returns a std::string:
-// texts longer than the string's inline buffer (15 characters) add one heap
-// allocation that the raw call into a stack buffer does not pay; the hot
-// paths write into the caller's buffer (toChars), within 1.2x of the raw call.
+// to stay within 1.5x of the raw library. The text of a value (toChars into
+// the caller's buffer, toString as a std::string) is written by decfloat
+// itself from the value's units, not by the library, and is compared with the
+// library's decNumberToString into a stack buffer: within 1.2x, toString
+// included, though a text longer than the string's inline buffer
+// (15 characters) costs it one heap allocation that the raw call does not pay.
 #include "core/decfloat.h"
 #include "ratio_reporter.h"
 
@@ -146,6 +148,8 @@ int main(int argc, char** argv)
     return benchsupport::RatioReporter::runAndPrint(
         argc, argv,
         {{"BM_DecfloatAdd", "BM_RawAdd", "add / raw decNumber", 1.5},
-         {"BM_DecfloatToChars/long", "BM_RawToString", "toChars, 16 digits / raw decNumber (hot path)", 1.2},
-         {"BM_DecfloatToChars/short", "BM_RawToStringShort", "toChars, short / raw decNumber (hot path)", 1.2}});
+         {"BM_DecfloatToChars/long", "BM_RawToString", "toChars, 16 digits / decNumberToString", 1.2},
+         {"BM_DecfloatToChars/short", "BM_RawToStringShort", "toChars, short / decNumberToString", 1.2},
+         {"BM_DecfloatToString", "BM_RawToString", "toString, 16 digits / decNumberToString", 1.2},
+         {"BM_DecfloatToStringShort", "BM_RawToStringShort", "toString, short / decNumberToString", 1.2}});
 }

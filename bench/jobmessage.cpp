@@ -1,7 +1,8 @@
 // A client's job message through the job service to a job that waits for it,
 // against the same two hand-offs done with bare mutexes and condition
 // variables. In both, the receiver acknowledges through one bare hand-off back
-// to the client. The program prints the ratio of the two.
+// to the client. Each runs at least half a second, nine times, after a warm-up;
+// the program prints the ratio of the medians (goal: at most 2).
 #include "core/mfcall_scheduler.h"
 #include "job/AbstractJob.h"
 #include "job/JobExecutionTarget.h"
@@ -98,7 +99,7 @@ static void BM_JobMessageToWaitingJob(benchmark::State& state)
     proxy->systemShutdown().get(ok, 10000);
     scheduler.stop();
 }
-BENCHMARK(BM_JobMessageToWaitingJob)->UseRealTime();
+BENCHMARK(BM_JobMessageToWaitingJob)->UseRealTime()->MinWarmUpTime(0.2)->MinTime(0.5)->Repetitions(9);
 
 // Client to relay to receiver with two mutex/condition-variable pairs, then
 // the same acknowledgement back.
@@ -154,10 +155,11 @@ static void BM_TwoBareHandoffs(benchmark::State& state)
     relay.join();
     receiver.join();
 }
-BENCHMARK(BM_TwoBareHandoffs)->UseRealTime();
+BENCHMARK(BM_TwoBareHandoffs)->UseRealTime()->MinWarmUpTime(0.2)->MinTime(0.5)->Repetitions(9);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RatioReporter::runAndPrint(
-        argc, argv, "BM_JobMessageToWaitingJob", "BM_TwoBareHandoffs", "job message / two bare hand-offs", 2);
+    return benchsupport::RatioReporter::runInterleavedAndPrint(
+        argc, argv,
+        {{"BM_JobMessageToWaitingJob", "BM_TwoBareHandoffs", "job message / two bare hand-offs", 2}});
 }

@@ -242,12 +242,19 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchsupport::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* kind : {"Write", "Read"}) {
+    const struct
+    {
+        const char* kind;
+        const char* label;
+        double goal;
+    } kinds[] = {{"Write", "writes", 1.2}, {"Read", "reads", 1.5}};
+    for (const auto& [kind, label, goal] : kinds) {
         const auto sessions = reporter.times(std::string("BM_") + kind + "Sessions");
         const auto raw = reporter.times(std::string("BM_") + kind + "Raw");
         if (sessions && raw && raw->real > 0 && raw->cpu > 0)
-            std::printf("%s: sessions / raw SQLite = %.2f wall time, %.2f CPU time (medians)\n", kind,
-                        sessions->real / raw->real, sessions->cpu / raw->cpu);
+            std::printf("settings %s: sessions / raw SQLite = %.2f wall time, %.2f CPU time (medians; goal: at "
+                        "most %g)\n",
+                        label, sessions->real / raw->real, sessions->cpu / raw->cpu, goal);
     }
     benchmark::Shutdown();
     return 0;

@@ -1,43 +1,88 @@
-// Page switches of the real user interface (main.qml with the application's
-// HMI plug-in) on the offscreen platform with the software renderer: from
-// the call that changes the context stack to the window's next frame
-// (QQuickWindow::frameSwapped): the push of each screen page whose context
-// needs no running services, and the home page as the way back to it (the
-// pop of the stand-in page). Goal: at most 100 ms each.
+// Page switches of the running program: the whole component system of
+// brelantis-gui in this process, on temporary roots against the simulated
+// hardware (its databases made by a first start of the real program), on the
+// offscreen platform with the software renderer. The home screen's warm-up
+// is let through (the check-chamber popup answered by opening and closing the
+// simulated lid); then each page is timed from the call that changes the
+// context stack (or the event that makes the program change it) to the
+// window's next frame (QQuickWindow::frameSwapped) that shows it, and left
+// again as a user leaves it.
 //
-//   bench_pageswitch [--rounds N]   (9 rounds, the median printed)
+// Pages: the stand-in page and, back from it, the home page; the coded-test
+// main screen, the setup menu, the results history; the photometric,
+// quantification, scan and colour parameter screens; the scan's online screen
+// with its chart; the scan's result screen with the measured spectrum; a
+// stored scan result as the history opens it; the coded-test measurement
+// screen as a read kit code opens it. Goal: each within 100 ms; the worst is
+// printed.
+//
+// Then the memory a page round trip keeps: the pages in turn, each shown and
+// left, 500 round trips; the resident memory (VmRSS) after 50 and after 500.
+// Goal: within 1 MB.
+//
+//   bench_pageswitch [--rounds N] [--trips N] [--log FILE]
+//   (9 rounds, the median printed; 500 trips; --log keeps the program's log)
+#include "context/ColorParametersContext.h"
 #include "context/ContextBase.h"
+#include "context/HomeContext.h"
 #include "context/HomeScreens.h"
 #include "context/MultiHistoryResultsContext.h"
+#include "context/OnlineScreenScanContext.h"
+#include "context/PhotometricParametersContext.h"
+#include "context/QuantificationParametersContext.h"
+#include "context/ScanOnlineResultContext.h"
+#include "context/ScanParametersContext.h"
 #include "context/SetupContext.h"
+#include "context/SingleResultContext.h"
 #include "context/SpectroMainContext.h"
+#include "context/SpectroMeasureContext.h"
+#include "context/UVContextBase.h"
+#include "core/datetime.h"
+#include "core/decfloat.h"
+#include "core/thread.h"
+#include "coreex/CServiceHandler.h"
 #include "hmi/ContextManager.h"
-#include "hmi/HmiComponent.h"
-#include "hmi/HmiProxy.h"
-#include "hmi/HmiProxyProvider.h"
-#include "hmi/ProjectHmiPlugin.h"
+#include "hmi/ProjectHmiPluginProxyProvider.h"
+#include "methods/MF_EndOfMethod.h"
+#include "methods/MF_Sample.h"
+#include "methods/MF_Title.h"
+#include "qdchart/WorldPort.h"
 #include "program_run.h"
+#include "resource/MethodSessions.h"
+#include "resource/ResultSessions.h"
+#include "resource/component/ResourceServiceProxy.h"
+#include "result/LocalTimeStamps.h"
+#include "result/ResultHelper.h"
+#include "result/ResultRack.h"
+#include "result/sample/Sample.h"
+#include "setup/ProjectServiceHandler.h"
+#include "setup/RunMode.h"
+#include "setup/StartupFiles.h"
+#include "setup/StaticRegistration.h"
+#include "setup/SystemInfo.h"
+#include "setup/SystemRun.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-QQuickWindow* mainWindow(QQmlApplicationEngine* engine)
-{
-    const auto roots = engine->rootObjects();
-    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
-}
+using benchsupport::median;
 
 // The context of the stand-in page: a title and the way home.
 class StandInContext : public context::ContextBase
@@ -53,27 +98,7 @@ public:
     Q_INVOKABLE void homeClicked() { pop(); }
 };
 
-// Milliseconds from the change to the window's next frame; -1 when none
-// came within 10 s.
-double untilNextFrame(QQuickWindow* window, const std::function<void()>& change)
-{
-    QEventLoop loop;
-    QElapsedTimer timer;
-    double ms = -1;
-    const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
-        ms = timer.nsecsElapsed() / 1e6;
-        loop.quit();
-    });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    timer.start();
-    change();
-    window->update();
-    loop.exec();
-    QObject::disconnect(swapped);
-    return ms;
-}
-
-// Lets the window settle: events and frames of that many milliseconds.
+// Lets events and frames run for that many milliseconds.
 void settle(int ms)
 {
     QEventLoop loop;
@@ -81,71 +106,340 @@ void settle(int ms)
     loop.exec();
 }
 
+// Runs events until the condition holds; false when it did not within the limit.
+bool waitUntil(const std::function<bool()>& condition, int limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > limitMs)
+            return false;
+        settle(20);
+    }
+    return true;
+}
+
+// Milliseconds from the change to the first frame swapped once shown()
+// holds; -1 when none came within 10 s.
+double untilShown(QQuickWindow* window, const std::function<void()>& change, const std::function<bool()>& shown)
+{
+    QEventLoop loop;
+    QElapsedTimer timer;
+    double ms = -1;
+    const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+        if (!shown())
+            return;
+        ms = timer.nsecsElapsed() / 1e6;
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    timer.start();
+    change();
+    window->update();
+    if (ms < 0)
+        loop.exec();
+    QObject::disconnect(swapped);
+    return ms;
+}
+
+// Resident memory of this process in MB.
+double residentMB()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return -1;
+    char line[256];
+    double kB = -1;
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::strncmp(line, "VmRSS:", 6) == 0)
+            kB = std::atof(line + 6);
+    std::fclose(status);
+    return kB * 1024 / 1e6;
+}
+
+// A finished scan of 401 points (400 to 800 nm) stored as the history lists
+// it; its rack's name, empty when it was not stored.
+std::string storeScanResult(resource::component::ResourceServiceProxy& resources)
+{
+    const std::string name = "BENCHSCAN";
+    resource::ResultAddSession add;
+    resources.requestSession(add);
+    if (!add.isActive())
+        return {};
+    result::ResultRack& rack = add.getResultRack();
+    rack.setName(name);
+    rack.getMetaData().setValue("PK", name);
+    method::Method m;
+    auto title = std::make_shared<method::MF_Title>();
+    title->getRecord().method_id = "201";
+    title->getRecord().m_method_title = "Spectrum";
+    title->getRecord().m_analysisType = eAnalysisTypeid_AnalysisType_Scan;
+    m.addChild(title);
+    m.addChild(std::make_shared<method::MF_Sample>());
+    m.addChild(std::make_shared<method::MF_EndOfMethod>());
+    rack.setMethod(m);
+    rack.getSamples().addSample(std::make_unique<sample::Sample>("S1"));
+    std::vector<decfloat> wavelengths, values;
+    for (int nm = 400; nm <= 800; ++nm) {
+        wavelengths.emplace_back(nm);
+        values.emplace_back(0.2 + 0.6 * (nm - 400) / 400.0 * (800 - nm) / 400.0);
+    }
+    result::ResultHelper helper(&rack);
+    helper.setResultInteger("S1", "ApplicationCatalog", 2);
+    helper.setResultString("S1", "StandardDateTimeAnalysis", "2024-01-15 09:15:00", 0);
+    helper.setResultString("S1", "SampleID", "Juice", 0);
+    helper.setResultString("S1", "MethodName", "Spectrum", 0);
+    helper.setResultInteger("S1", "Unit", 1);
+    helper.setResultInteger("S1", "SampResStat", 0);
+    helper.setResultDecimals("S1", "Wavelengths", wavelengths, 0);
+    helper.setResultDecimals("S1", "AbsorbanceResults", values, 0);
+    const bool stored = add.commit();
+    resources.releaseSession(add);
+    return stored ? name : std::string();
+}
+
+// The code a kit's label carries: test number, lot, expiry month and year.
+QByteArray kitCode(std::uint16_t testNumber)
+{
+    QByteArray payload(35, ' ');
+    payload[0] = 'T';
+    payload[1] = char(testNumber & 0xff);
+    payload[2] = char(testNumber >> 8);
+    const char lot[] = "LOT00001";
+    for (int i = 0; i < 8; ++i)
+        payload[3 + i] = lot[i];
+    payload[11] = char(12);
+    payload[12] = char(40);
+    return payload;
+}
+
+struct Page
+{
+    const char* name;
+    // What the user did before (untimed), the change that is timed, and
+    // when the page it brings is up.
+    std::function<void()> before;
+    std::function<void()> show;
+    std::function<bool()> shown;
+    std::vector<double> ms;
+};
+
+int runPages(QQuickWindow* window, hmi::ContextManager* screens, const benchsupport::TempRoots& roots, int rounds,
+             int trips, std::FILE* report)
+{
+    auto* project = screens->getProxyProvider();
+    const auto resources = project != nullptr ? project->getResourceServiceProxy() : nullptr;
+    if (!resources) {
+        std::fprintf(stderr, "no resource service\n");
+        return 1;
+    }
+    // The warm-up: the check-chamber popup waits for the lid to be opened
+    // and closed, then the initialisation methods run.
+    const auto chamberCheck = [] { return setup::SystemInfo::instance()->m_chamberCheckHoldsCell.load(); };
+    if (!waitUntil(chamberCheck, 120000)) {
+        std::fprintf(stderr, "the check-chamber popup did not come\n");
+        return 1;
+    }
+    // The lid monitor looks every 100 ms: the lid stays open a while, and
+    // the opening is repeated while the check still waits.
+    for (int attempt = 0; attempt < 10 && chamberCheck(); ++attempt) {
+        if (!benchsupport::controlCell(roots, "lid=0"))
+            break;
+        settle(500);
+        if (!benchsupport::controlCell(roots, "lid=1"))
+            break;
+        waitUntil([&] { return !chamberCheck(); }, 5000);
+    }
+    if (!waitUntil([&] { return g_ApplicationMode == kApplicationModeNormal && !chamberCheck(); }, 300000)) {
+        std::fprintf(stderr, "the warm-up did not end\n");
+        return 1;
+    }
+    settle(1000);
+    const std::string stored = storeScanResult(*resources);
+    if (stored.empty()) {
+        std::fprintf(stderr, "the scan result was not stored\n");
+        return 1;
+    }
+
+    const auto top = [screens]() -> context::ContextBase* {
+        const auto stack = screens->getContextStack();
+        return stack.empty() ? nullptr : stack.back();
+    };
+    const auto always = [] { return true; };
+    std::vector<Page> pages;
+    const auto add = [&](const char* name, std::function<context::ContextBase*()> make) {
+        pages.push_back({name, {}, {}, always, {}});
+        Page& page = pages.back();
+        page.show = [screens, make] { screens->pushContext(make()); };
+    };
+    add("screen stand-in", [=] { return new StandInContext(screens); });
+    add("coded-test main screen", [=] { return new context::SpectroMainContext(screens); });
+    add("setup menu", [=] { return new context::SetupContext(screens); });
+    add("results history", [=] { return new context::MultiHistoryResultsContext(screens); });
+    add("photometric parameters", [=] { return new context::PhotometricParametersContext(screens, std::string("101")); });
+    add("quantification parameters",
+        [=] { return new context::QuantificationParametersContext(screens, std::string("301")); });
+    add("scan parameters", [=] { return new context::ScanParametersContext(screens, std::string("201")); });
+    add("colour parameters", [=] { return new context::ColorParametersContext(screens, std::string("401")); });
+    add("scan online screen, chart",
+        [=] { return new context::OnlineScreenScanContext(screens, resource::MethodEditSession("201")); });
+    add("scan result screen, spectrum", [=] {
+        context::ScanOnlineResultContext::Points points;
+        for (int nm = 400; nm <= 800; ++nm)
+            points.push_back({static_cast<double>(nm), 0.2 + 0.6 * (nm - 400) / 400.0 * (800 - nm) / 400.0});
+        qdchart::WorldPort port;
+        port.xMin = 400;
+        port.xMax = 800;
+        port.yMin = -0.2;
+        port.yMax = 1.2;
+        return new context::ScanOnlineResultContext(screens, resource::MethodEditSession("201"), points, port,
+                                                    {points[200]}, {}, false);
+    });
+    add("stored scan result", [=] { return new context::SingleResultContext(screens, QString::fromStdString(stored), 0); });
+    pages.push_back({"coded-test measurement (kit code read)",
+                     [screens] { screens->pushContext(new context::SpectroMainContext(screens)); },
+                     [] { Q_EMIT g_homeContext->internalBarcodeDataReceivedForSpectroMain(kitCode(10001)); },
+                     [=] { return qobject_cast<context::SpectroMeasureContext*>(top()) != nullptr; },
+                     {}});
+
+    // Back to the home screen as a user leaves: each screen gives its
+    // method back, then goes.
+    const auto leave = [&] {
+        for (int guard = 0; guard < 16 && top() != nullptr; ++guard) {
+            if (auto* screen = qobject_cast<context::UVContextBase*>(top()))
+                screen->releaseMethodSession();
+            screens->popContext(nullptr);
+        }
+    };
+    const auto showAndLeave = [&](Page& page, bool timed) {
+        if (page.before) {
+            page.before();
+            settle(50);
+        }
+        const double ms = untilShown(window, page.show, page.shown);
+        if (timed)
+            page.ms.push_back(ms);
+        settle(50);
+        leave();
+        return ms;
+    };
+
+    Page home{"home (back from the stand-in)", {}, {}, always, {}};
+    for (int round = 0; round < rounds; ++round)
+        for (Page& page : pages) {
+            if (&page == &pages.front()) {
+                page.ms.push_back(untilShown(window, page.show, page.shown));
+                settle(50);
+                home.ms.push_back(untilShown(window, [&] { leave(); }, always));
+            } else {
+                showAndLeave(page, true);
+            }
+            settle(50);
+        }
+
+    pages.push_back(home);
+    double worst = 0;
+    const char* worstName = "";
+    bool missing = false;
+    for (const Page& page : pages) {
+        const double m = median(page.ms);
+        missing = missing || std::count(page.ms.begin(), page.ms.end(), -1.0) != 0;
+        std::fprintf(report, "%-40s %7.1f ms (median of %d)\n", page.name, m, rounds);
+        if (m > worst) {
+            worst = m;
+            worstName = page.name;
+        }
+    }
+    if (missing)
+        std::fprintf(report, "some pages did not show within 10 s (counted as -1)\n");
+
+    // Round trips of every page in turn.
+    pages.pop_back();
+    double after50 = -1;
+    for (int trip = 1; trip <= trips; ++trip) {
+        showAndLeave(pages[static_cast<std::size_t>(trip) % pages.size()], false);
+        settle(10);
+        if (trip == 50) {
+            settle(500);
+            after50 = residentMB();
+        }
+    }
+    settle(500);
+    const double after = residentMB();
+    std::fprintf(report, "VmRSS after 50 page round trips %.2f MB, after %d %.2f MB\n", after50, trips, after);
+    std::fprintf(report, "page switch, worst (%s) = %.1f ms, %.2f of 100 ms (goal: at most 1)\n", worstName, worst,
+                 worst / 100);
+    std::fprintf(report, "memory kept by %d page round trips after the first 50 = %.2f MB (goal: at most 1)\n",
+                 trips - 50, after - after50);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
     int rounds = 9;
-    for (int i = 1; i + 1 < argc; ++i)
+    int trips = 500;
+    std::string logPath;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0)
             rounds = std::max(1, std::atoi(argv[++i]));
-    QGuiApplication app(argc, argv);
-
-    hmi::component::HmiProxyProvider provider{nullptr};
-    hmi::component::HmiComponent component{&provider};
-    hmi::component::ProjectHmiPlugin plugin{nullptr};
-    component.addPlugin(&plugin);
-    auto proxy = std::make_shared<hmi::component::HmiProxy>(&component);
-    provider.setHmiProxy(proxy);
-    proxy->systemStartInProgress();
-    QQuickWindow* window = nullptr;
-    for (int waited = 0; window == nullptr && waited < 30000; waited += 100) {
-        settle(100);
-        window = component.engine() != nullptr ? mainWindow(component.engine()) : nullptr;
+        else if (std::strcmp(argv[i], "--trips") == 0)
+            trips = std::max(51, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--log") == 0)
+            logPath = argv[++i];
     }
-    hmi::ContextManager* screens = component.getContextManager();
-    if (window == nullptr || screens == nullptr) {
-        std::fprintf(stderr, "the user interface did not come up\n");
-        return 1;
-    }
-    window->show();
-    settle(500);
-
-    struct Page
+    benchsupport::TempRoots roots;
+    benchsupport::Simulators sims(roots);
     {
-        const char* name;
-        std::function<context::ContextBase*()> make;
-        std::vector<double> ms;
-    };
-    std::vector<Page> pages = {
-        {"screen stand-in", [&] { return new StandInContext(screens); }, {}},
-        {"SpectroMainScreen", [&] { return new context::SpectroMainContext(screens); }, {}},
-        {"Setup", [&] { return new context::SetupContext(screens); }, {}},
-        {"MultiResultsHistory", [&] { return new context::MultiHistoryResultsContext(screens); }, {}},
-    };
-    Page home{"home (back from a screen)", {}, {}};
-    for (int round = 0; round < rounds; ++round)
-        for (Page& page : pages) {
-            page.ms.push_back(untilNextFrame(window, [&] { screens->pushContext(page.make()); }));
-            settle(100);
-            const double back = untilNextFrame(window, [&] { screens->popContext(nullptr); });
-            if (&page == &pages.front())
-                home.ms.push_back(back);
-            settle(100);
+        // The first start makes the databases.
+        benchsupport::ProgramRun first(roots);
+        if (first.waitFor("SetupDelegatePlugin::systemIsReady") < 0 || first.terminate() < 0) {
+            std::fprintf(stderr, "the first start did not get ready and end\n");
+            return 1;
         }
-    pages.push_back(home);
+    }
+    const QProcessEnvironment env = roots.environment();
+    for (const QString& key : env.keys())
+        qputenv(key.toLocal8Bit(), env.value(key).toLocal8Bit());
 
-    for (const Page& page : pages)
-        std::printf("%-28s %7.1f ms (median of %d)\n", page.name, benchsupport::median(page.ms), rounds);
-    const double homeMs = benchsupport::median(home.ms);
-    std::printf("page switch, home page = %.1f ms, %.2f of 100 ms (goal: at most 1)\n", homeMs, homeMs / 100);
-    proxy->systemShutdown();
-    component.removePlugin(&plugin);
-    return 0;
+    // The program's log goes to a file of the root; the report keeps standard output.
+    std::FILE* report = ::fdopen(::dup(STDOUT_FILENO), "w");
+    std::fflush(stdout);
+    if (logPath.empty())
+        logPath = roots.dataRoot() + "bench.log";
+    if (report == nullptr || std::freopen(logPath.c_str(), "w", stdout) == nullptr)
+        return 1;
+
+    QGuiApplication app(argc, argv);
+    result::setLocalTimeStamps(1);
+    decfloat_context::setDefaultNoNegativeZero(true);
+    core::thread::initialize(1);
+    core::datetime::setDefaultLocal(true);
+    bool databaseFoldersCreated = false;
+    setup::prepareDataRoot(databaseFoldersCreated);
+    g_ApplicationMode = kApplicationModeStart;
+    [[maybe_unused]] const bool handlersRegistered = setup::staticRegistrationDone();
+
+    int status = 1;
+    coreex::CServiceHandler serviceHandler;
+    const bool started = setup::runComponentSystem(serviceHandler, new ProjectServiceHandler(&serviceHandler), [&] {
+        QQuickWindow* window = nullptr;
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (auto* quick = qobject_cast<QQuickWindow*>(w))
+                window = quick;
+        QQmlEngine* engine = window != nullptr ? qmlEngine(window) : nullptr;
+        auto* screens = engine != nullptr ? qobject_cast<hmi::ContextManager*>(
+                                                engine->rootContext()->contextProperty("_contextManager").value<QObject*>())
+                                          : nullptr;
+        if (screens == nullptr) {
+            std::fprintf(stderr, "the user interface did not come up\n");
+            return;
+        }
+        status = runPages(window, screens, roots, rounds, trips, report);
+    });
+    std::fflush(report);
+    return started ? status : 1;
 }
 
 #include "pageswitch.moc"

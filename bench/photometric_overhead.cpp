@@ -305,22 +305,6 @@ bool passed(const core::future<bool>& step)
     return answered(step, ok) && ok;
 }
 
-// Hands "key=value" lines to the simulated cell and waits until it took them.
-bool controlCell(const std::string& devRoot, const std::string& lines)
-{
-    const std::string path = devRoot + "ttyCell.ctl";
-    {
-        std::ofstream out(path + ".part");
-        out << lines << '\n';
-    }
-    if (std::rename((path + ".part").c_str(), path.c_str()) != 0)
-        return false;
-    const Clock::time_point limit = Clock::now() + std::chrono::seconds(30);
-    while (std::ifstream(path).good() && Clock::now() < limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return !std::ifstream(path).good();
-}
-
 // Store, cell, result and job services on temporary roots, as the program
 // wires them, with the tapped serial line in place of the plain one.
 class PhotometricSystem
@@ -386,7 +370,7 @@ public:
         if (!passed(m_life->systemStartInProgress()) || !m_cell->delegate() ||
             !m_cell->delegate()->waitConnected(60000))
             return "the measuring cell";
-        if (!controlCell(m_roots.devRoot(), "position=1\nlid=1"))
+        if (!benchsupport::controlCell(m_roots, "position=1\nlid=1"))
             return "the simulated cell's control";
 
         m_resultProvider.setResourceServiceProxy(resources);

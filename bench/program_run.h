@@ -12,10 +12,12 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -81,6 +83,24 @@ private:
     std::string m_dir;
 };
 
+// Hands "key=value" lines to the simulated cell on the roots and waits until
+// it took them.
+inline bool controlCell(const TempRoots& roots, const std::string& lines)
+{
+    const std::string path = roots.devRoot() + "ttyCell.ctl";
+    {
+        std::ofstream out(path + ".part");
+        out << lines << '\n';
+    }
+    if (std::rename((path + ".part").c_str(), path.c_str()) != 0)
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    while (std::ifstream(path).good() && timer.elapsed() < 30000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !std::ifstream(path).good();
+}
+
 // The simulated instrument hardware on the roots, ended when it goes.
 class Simulators
 {
@@ -124,7 +144,8 @@ private:
     std::vector<std::unique_ptr<QProcess>> m_sims;
 };
 
-// One run of brelantis-gui; its output lines with their arrival times.
+// One run of brelantis-gui (or another program of the build); its output
+// lines with their arrival times.
 class ProgramRun
 {
 public:
@@ -134,12 +155,12 @@ public:
         std::string text;
     };
 
-    explicit ProgramRun(const TempRoots& roots)
+    explicit ProgramRun(const TempRoots& roots, const std::string& program = "brelantis-gui")
     {
         m_gui.setProcessEnvironment(roots.environment());
         m_gui.setProcessChannelMode(QProcess::MergedChannels);
         m_clock.start();
-        m_gui.start(QString::fromStdString(binDir() + "brelantis-gui"), QStringList());
+        m_gui.start(QString::fromStdString(binDir() + program), QStringList());
         m_gui.waitForStarted(20000);
     }
     ~ProgramRun()
@@ -166,6 +187,23 @@ public:
                 return m_lines.back().seconds;
         }
         return -1;
+    }
+
+    // Like waitFor, but only lines read after the first `from` count.
+    double waitForAfter(std::size_t from, const std::string& text, int timeoutMs = 120000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            for (std::size_t i = from; i < m_lines.size(); ++i)
+                if (m_lines[i].text.find(text) != std::string::npos)
+                    return m_lines[i].seconds;
+            from = m_lines.size();
+            if (timer.elapsed() >= timeoutMs || m_gui.state() == QProcess::NotRunning)
+                return -1;
+            m_gui.waitForReadyRead(100);
+            readLines({});
+        }
     }
 
     // Reads whatever comes for that long, so that the program never waits on
@@ -204,6 +242,29 @@ public:
             status.ignore(1 << 16, '\n');
         }
         return -1;
+    }
+
+    // CPU time the process has used so far (all its threads, user and
+    // system), in seconds; -1 when it cannot be read.
+    double cpuSeconds() const
+    {
+        std::ifstream stat("/proc/" + std::to_string(m_gui.processId()) + "/stat");
+        std::string text;
+        std::getline(stat, text);
+        // The fields after the command name, which may hold spaces.
+        const auto close = text.rfind(')');
+        if (close == std::string::npos)
+            return -1;
+        std::istringstream fields(text.substr(close + 2));
+        std::string field;
+        unsigned long long utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i == 14)
+                utime = std::stoull(field);
+            else if (i == 15)
+                stime = std::stoull(field);
+        }
+        return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
     }
 
     // SIGTERM and the wait for the ordered end; the exit code, -1 when it did not end.

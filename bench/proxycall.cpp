@@ -1,6 +1,8 @@
 // A queued proxy call that returns a value through core::future on a call
 // scheduler thread, against a bare mutex/condition-variable hand-off between
-// two threads. The program prints the ratio of the two round trips.
+// two threads. Each runs at least half a second, nine times, after a warm-up; the
+// program prints the ratio of the medians of the two round trips (goal: at
+// most 1.2).
 #include "core/future.h"
 #include "core/mfcall_scheduler.h"
 #include "coreex/CBoundProxy.h"
@@ -53,7 +55,7 @@ static void BM_ProxyRoundTrip(benchmark::State& state)
     benchmark::DoNotOptimize(value);
     scheduler.stop();
 }
-BENCHMARK(BM_ProxyRoundTrip)->UseRealTime();
+BENCHMARK(BM_ProxyRoundTrip)->UseRealTime()->MinWarmUpTime(0.2)->MinTime(0.5)->Repetitions(9);
 
 // The same round trip with one mutex and two condition variables.
 static void BM_BareHandoff(benchmark::State& state)
@@ -92,10 +94,10 @@ static void BM_BareHandoff(benchmark::State& state)
     worker.join();
     benchmark::DoNotOptimize(value);
 }
-BENCHMARK(BM_BareHandoff)->UseRealTime();
+BENCHMARK(BM_BareHandoff)->UseRealTime()->MinWarmUpTime(0.2)->MinTime(0.5)->Repetitions(9);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RatioReporter::runAndPrint(argc, argv, "BM_ProxyRoundTrip", "BM_BareHandoff",
-                                                    "proxy round trip / bare hand-off", 2);
+    return benchsupport::RatioReporter::runInterleavedAndPrint(
+        argc, argv, {{"BM_ProxyRoundTrip", "BM_BareHandoff", "proxy round trip / bare hand-off", 1.2}});
 }

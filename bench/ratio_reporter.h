@@ -89,6 +89,18 @@ public:
         return runAndPrint(argc, argv, {{measured, reference, label, goal}});
     }
 
+    // The same with the repetitions of the benchmarks run in random order,
+    // so that a change in the machine's load meets both sides of a ratio
+    // alike.
+    static int runInterleavedAndPrint(int argc, char** argv, std::initializer_list<Comparison> comparisons)
+    {
+        static char interleave[] = "--benchmark_enable_random_interleaving=true";
+        std::vector<char*> args(argv, argv + argc);
+        args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave);
+        args.push_back(nullptr);
+        return runAndPrint(static_cast<int>(args.size()) - 1, args.data(), comparisons);
+    }
+
 private:
     void keep(const Run& run)
     {

@@ -9,7 +9,6 @@
 #include "core/platform.h"
 #include "core/thread.h"
 #include "coreex/CServiceHandler.h"
-#include "remoteservice/ServiceFolders.h"
 #include "result/LocalTimeStamps.h"
 #include "setup/ProjectServiceHandler.h"
 #include "setup/RunMode.h"
@@ -125,21 +124,7 @@ int main(int argc, char* argv[])
 
     std::srand(static_cast<unsigned int>(core::datetime().toTimeT()));
 
-    const core::io::path_spec exchangeFolder(core::platform::dataPath("kovadirect"));
-    if (!exchangeFolder.exists())
-        exchangeFolder.create_directory();
-
-    setup::ensureFavoritesFile();
-    setup::ensurePerformanceTestFile();
-    setup::ensureHesk3Settings();
-
-    ensureServiceExportDirectory();
-    ensureServiceImportDirectory();
-    ensureServiceLogDirectory();
-
-    copyWatertestMethods();
-
-    setup::checkDatabaseFile(databaseFoldersCreated);
+    setup::prepareDataRoot(databaseFoldersCreated);
 
     g_ApplicationMode = kApplicationModeStart;
 

@@ -132,6 +132,33 @@ TEST_F(Decimal, CharsAndDoubleMatchTheText)
     EXPECT_EQ(decfloat::fromChars("12.5xyz", 4).toString(), "12.5");
 }
 
+// The text is the library's own for every form: plain with the point at
+// each place and up to five zeros after it, integers, exponent notation
+// either side, zeros with exponents, signs, specials.
+TEST_F(Decimal, TextIsTheLibrarysText)
+{
+    const auto library = [](const decfloat& value) {
+        char text[64];
+        decNumberToString(value.number(), text);
+        return std::string(text);
+    };
+    const char* const coefficients[] = {"0", "1", "7", "10", "999", "1000", "120034", "1234567",
+                                        "9999999999999999", "1000000000000000", "4000000000000001"};
+    for (const char* coefficient : coefficients)
+        for (int exponent = -24; exponent <= 3; ++exponent)
+            for (const char* sign : {"", "-"}) {
+                const std::string text = std::string(sign) + coefficient + "E" + std::to_string(exponent);
+                const decfloat value(text);
+                decfloat::chars out;
+                EXPECT_EQ(value.toChars(out), library(value)) << text;
+                EXPECT_EQ(value.toString(), library(value)) << text;
+            }
+    for (const char* text : {"NaN", "-NaN", "sNaN", "Infinity", "-Infinity", "NaN123", "0E+2", "-0"}) {
+        const decfloat value(text);
+        EXPECT_EQ(value.toString(), library(value)) << text;
+    }
+}
+
 TEST_F(Decimal, TextThatIsNoNumberIsNaNAndLogged)
 {
     const char* const inputs[] = {"abc", "", nullptr, "1.2.3"};

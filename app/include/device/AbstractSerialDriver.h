@@ -42,6 +42,10 @@ public:
     // line tries only a line that is present (a device node goes with its
     // device), so that an outage does not log a failed open every second.
     virtual bool present() { return true; }
+    // The descriptor that polls readable when input waits (or the line
+    // ends), for owners that sleep until then; -1 when closed or when the
+    // driver has none.
+    virtual int descriptor() const { return -1; }
 };
 
 } // namespace device

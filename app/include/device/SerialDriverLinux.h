@@ -50,6 +50,7 @@ public:
     // Also looks at an idle line: a terminal that has gone polls as hung up.
     bool hungUp() override;
     bool writable() override;
+    int descriptor() const override { return m_fd; }
 
 private:
     bool flush(int queue, bool repeatOnEintr, const char* operation);

@@ -56,6 +56,7 @@ public:
 private:
     void createHmi();
     void initQml();
+    void logFirstFrame();
     void shutdownHmi();
     void destroyHmi();
     template <typename Visit> void forEachPlugin(Visit visit);

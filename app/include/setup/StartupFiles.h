@@ -49,6 +49,12 @@ void ensureHesk3Settings();
 // "-create" stays when the creation fails).
 void checkDatabaseFile(bool& foldersCreated);
 
+// What the program prepares in the data root before its components start:
+// the PC exchange folder, the favourites and performance-test lists, the
+// remote protocol's settings, the service folders, the test-kit method files
+// and the database file (checkDatabaseFile).
+void prepareDataRoot(bool& databaseFoldersCreated);
+
 // After the event loop: a database-creation run copies the new database to
 // the backup folder (when its folders were created, the database is a
 // complete main store and the backup holds none, as when none was made while

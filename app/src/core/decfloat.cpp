@@ -243,18 +243,116 @@ decfloat::decfloat(double value)
 
 // ---------------------------------------------------------------- conversion out
 
+namespace decfloat_detail {
+
+// The three digits of every unit value, "000" to "999".
+struct UnitDigits
+{
+    char text[1000][3];
+    constexpr UnitDigits() : text()
+    {
+        for (int i = 0; i < 1000; ++i) {
+            text[i][0] = static_cast<char>('0' + i / 100);
+            text[i][1] = static_cast<char>('0' + i / 10 % 10);
+            text[i][2] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr UnitDigits kUnitDigits;
+
+// The length of the library's text of a finite value in plain notation
+// (exponent at most 0, at most five zeros after the point before the first
+// digit); 0 for anything else (specials, exponent notation, a unit out of
+// range), whose text the library writes.
+inline std::size_t plainLength(const decNumber& n)
+{
+    const int digits = n.digits;
+    const int exponent = n.exponent;
+    const int before = digits + exponent; // digits before the point
+    const int units = (digits + DECDPUN - 1) / DECDPUN;
+    bool plain = (n.bits & DECSPECIAL) == 0 && exponent <= 0 && before >= -5 && digits >= 1 &&
+                 digits <= DECNUMDIGITS;
+    for (int i = 0; plain && i < units; ++i)
+        plain = n.lsu[i] < 1000;
+    if (!plain)
+        return 0;
+    const int sign = (n.bits & DECNEG) != 0 ? 1 : 0;
+    if (exponent == 0)
+        return static_cast<std::size_t>(sign + digits);
+    return static_cast<std::size_t>(sign + (before > 0 ? digits + 1 : digits + 2 - before));
+}
+
+// Writes that text (without an end) of a value whose plainLength is not 0,
+// byte by byte from the units.
+inline void writePlain(const decNumber& n, char* c)
+{
+    const int digits = n.digits;
+    const int exponent = n.exponent;
+    const int before = digits + exponent;
+    const int units = (digits + DECDPUN - 1) / DECDPUN;
+    if ((n.bits & DECNEG) != 0)
+        *c++ = '-';
+    if (before <= 0) {
+        *c++ = '0';
+        *c++ = '.';
+        for (int i = before; i < 0; ++i)
+            *c++ = '0';
+    }
+    // The coefficient, most significant digit first, the point after the
+    // integer digits when a fraction follows them.
+    int untilPoint = exponent < 0 && before > 0 ? before : -1;
+    const char* top = kUnitDigits.text[n.lsu[units - 1]];
+    for (int k = units * DECDPUN - digits; k < DECDPUN; ++k) {
+        if (untilPoint-- == 0)
+            *c++ = '.';
+        *c++ = top[k];
+    }
+    for (int i = units - 2; i >= 0; --i) {
+        const char* unit = kUnitDigits.text[n.lsu[i]];
+        if (untilPoint > DECDPUN || untilPoint < 0) {
+            // No point within this unit.
+            c[0] = unit[0];
+            c[1] = unit[1];
+            c[2] = unit[2];
+            c += DECDPUN;
+            untilPoint -= DECDPUN;
+            continue;
+        }
+        for (int k = 0; k < DECDPUN; ++k) {
+            if (untilPoint-- == 0)
+                *c++ = '.';
+            *c++ = unit[k];
+        }
+    }
+}
+
+// The text into a buffer of at least DECNUMDIGITS + 14 characters, with its
+// end; answers its length.
+std::size_t plainText(const decNumber& n, char* out)
+{
+    const std::size_t length = plainLength(n);
+    if (length == 0) {
+        decNumberToString(&n, out);
+        return std::strlen(out);
+    }
+    writePlain(n, out);
+    out[length] = '\0';
+    return length;
+}
+
+} // namespace decfloat_detail
+
 std::string decfloat::toString() const
 {
-    char buffer[decfloat_detail::kTextBuffer];
-    decNumberToString(&m_num, buffer);
-    return std::string(buffer);
+    chars buffer;
+    return std::string(buffer.data(), decfloat_detail::plainText(m_num, buffer.data()));
 }
 
 const char* decfloat::toChars(chars& out) const
 {
     // The library writes at most the digits and 14 more characters.
     static_assert(sizeof(chars) >= DECNUMDIGITS + 14, "room for the longest text");
-    decNumberToString(&m_num, out.data());
+    decfloat_detail::plainText(m_num, out.data());
     return out.data();
 }
 

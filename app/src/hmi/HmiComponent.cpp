@@ -15,6 +15,9 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickWindow>
+
+#include <atomic>
 
 namespace hmi::component {
 
@@ -123,7 +126,29 @@ void HmiComponent::initQml()
     m_engine->load(mainUrl);
     CORE_LOG(HMI, core::log::kLevelLifecycle, "HmiComponent::initQml %s %s", qPrintable(mainUrl.toString()),
              m_engine->rootObjects().isEmpty() ? "did not load" : "loaded");
+    logFirstFrame();
     m_qmlInitialized = true;
+}
+
+// The line that tells when the window first showed the home page; the
+// frame may be swapped on a render thread.
+void HmiComponent::logFirstFrame()
+{
+    const QList<QObject*> roots = m_engine->rootObjects();
+    auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    if (window == nullptr)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    auto logged = std::make_shared<std::atomic<bool>>(false);
+    *connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [connection, logged] {
+            if (logged->exchange(true))
+                return;
+            CORE_LOG(HMI, core::log::kLevelLifecycle, "HmiComponent: first frame shown");
+            QObject::disconnect(*connection);
+        },
+        Qt::DirectConnection);
 }
 
 void HmiComponent::shutdownHmi()

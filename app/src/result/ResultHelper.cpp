@@ -311,7 +311,8 @@ bool ResultHelper::writeStringXml(const AbstractResult& result, pugi::xml_node& 
 bool ResultHelper::writeDecimalXml(const AbstractResult& result, pugi::xml_node& node)
 {
     const decfloat value = result.getDecimal();
-    node.append_child("val").text().set(value.toString().c_str());
+    decfloat::chars text;
+    node.append_child("val").text().set(value.toChars(text));
     const char* state = value.isNaN()        ? "eDecimalResultState_NaN"
                         : value.isInfinite() ? "eDecimalResultState_INF"
                                              : "eDecimalResultState_Valid";

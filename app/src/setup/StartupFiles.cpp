@@ -6,6 +6,7 @@
 #include "core/util/Process.h"
 #include "importexport/FavoriteXml.h"
 #include "importexport/PerformanceTestXml.h"
+#include "remoteservice/ServiceFolders.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "setup/RunMode.h"
 #include "setup/StartupHelpers.h"
@@ -159,6 +160,25 @@ bool holdsCompleteMainStore(const std::string& path)
     std::string version;
     return objectstorage::objectstorageapp_sqlite::fileVersion(path, version) &&
            version == component::SetupDelegatePlugin::kMainDatabaseVersion;
+}
+
+void prepareDataRoot(bool& databaseFoldersCreated)
+{
+    const core::io::path_spec exchangeFolder(core::platform::dataPath("kovadirect"));
+    if (!exchangeFolder.exists())
+        exchangeFolder.create_directory();
+
+    ensureFavoritesFile();
+    ensurePerformanceTestFile();
+    ensureHesk3Settings();
+
+    ensureServiceExportDirectory();
+    ensureServiceImportDirectory();
+    ensureServiceLogDirectory();
+
+    copyWatertestMethods();
+
+    checkDatabaseFile(databaseFoldersCreated);
 }
 
 void finishDatabaseRun(bool foldersCreated)

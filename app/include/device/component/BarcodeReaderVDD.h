@@ -21,7 +21,7 @@
 #include "device/component/BarcodeReaderProxy.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "device/component/IDeviceConnect.h"
-#include "device/component/PeriodicWorker.h"
+#include "device/component/EventWorker.h"
 
 #include <atomic>
 #include <map>
@@ -81,12 +81,13 @@ public:
     }
 
 private:
-    void readStep();
+    // Reads the reports that wait; false when the device has gone.
+    bool readStep();
 
     BarcodeReaderVDD& m_component;
     std::string m_node;
     int m_fd = -1;
-    PeriodicWorker m_reader;
+    EventWorker m_reader;
     std::mutex m_mutex;
     std::string m_lastCode = "-1";
     HidKeyboardDecoder m_decoder;

@@ -14,7 +14,7 @@
 #include "device/AbstractGpioDriver.h"
 #include "device/component/DetectPowerStatusProxy.h"
 #include "device/component/DeviceVDDProxyProvider.h"
-#include "device/component/PeriodicWorker.h"
+#include "device/component/EventWorker.h"
 
 #include <memory>
 #include <mutex>
@@ -50,7 +50,7 @@ private:
     DetectPowerStatusDelegate m_delegate;
     std::uint32_t m_periodMs;
     std::shared_ptr<AbstractGpioDriver> m_gpio;
-    PeriodicWorker m_worker;
+    EventWorker m_worker;
     std::mutex m_mutex;
     std::optional<core::future<DetectPowerStatusProxy::SgetPowerStatus>> m_pending;
     std::uint32_t m_lowCount = 0;

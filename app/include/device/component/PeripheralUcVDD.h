@@ -5,15 +5,16 @@
 //
 // Its worker thread identifies the microcontroller: it sends "ID?\r\n" and
 // takes the first answer line (up to 500 ms) as the identification, asking
-// again every second until one comes. It also watches the line: a line that
-// hangs up is logged once and closed, reopened at most once a second, and
-// the microcontroller is identified anew once it opens again.
+// again every second until one comes. It also watches the line, sleeping
+// until it ends once the microcontroller is identified: a line that hangs up
+// is logged once and closed, reopened at most once a second once its node is
+// there, and the microcontroller is identified anew once it opens again.
 
 #include "coreex/CPassiveComponent.h"
 #include "device/AbstractSerialDriver.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "device/component/EEPROMProxy.h"
-#include "device/component/PeriodicWorker.h"
+#include "device/component/EventWorker.h"
 #include "device/component/SerialLineWatch.h"
 
 #include <memory>
@@ -39,13 +40,15 @@ public:
 
 private:
     bool openLine();
-    void identifyStep();
+    // One pass of the worker; what it waits for until the next.
+    WaitFor identifyStep();
+    static constexpr int kAskAgainMs = 1000;
 
     PeripheralUcVDDProxyProvider* m_provider;
     EepromDelegate m_eeprom;
     std::shared_ptr<AbstractSerialDriver> m_serial;
     SerialLineWatch m_line{"PeripheralUcVDD"}; // the worker's thread
-    PeriodicWorker m_worker;
+    EventWorker m_worker;
     mutable std::mutex m_mutex;
     std::string m_identification;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The built-in serial barcode reader ("SerialBarcodeRd", 115200 8N1).
 //
-// Its reader thread ("SerialBarcodeRd") reads the line in pieces of up to
-// 1024 bytes; a reception (bytes that follow each other without a 30 ms gap)
+// Its reader thread ("SerialBarcodeRd") sleeps until the line has input, then
+// reads it in pieces of up to 1024 bytes; a reception (bytes that follow each other without a 30 ms gap)
 // of exactly 35 bytes is a reading and answers the held getScanCode future;
 // receptions of another length (the reader's answers) are dropped.
 //
@@ -10,7 +10,8 @@
 // command "SCANMODE <mode>\r\n". The mode starts unknown (0).
 //
 // A line that hangs up is logged once and closed; the reader thread reopens
-// it at most once a second, and the scan mode is unknown again once it does.
+// it at most once a second once its node is there (it sleeps until the node
+// comes), and the scan mode is unknown again once it does.
 //
 // Every reading is also announced with internalBarcodeScanForHome, emitted
 // from the reader thread (the home screen takes it queued). One instance
@@ -19,7 +20,7 @@
 #include "coreex/CActiveComponent.h"
 #include "device/AbstractSerialDriver.h"
 #include "device/component/DeviceVDDProxyProvider.h"
-#include "device/component/PeriodicWorker.h"
+#include "device/component/EventWorker.h"
 #include "device/component/SerialBarcodeRdProxy.h"
 #include "device/component/SerialLineWatch.h"
 
@@ -40,6 +41,8 @@ class SerialBarcodeRdVDD : public QObject, public coreex::CActiveComponent
 public:
     static constexpr const char* kResourceName = "RES_SERIALBARCODERD";
     static constexpr std::size_t kReadingSize = 35;
+    // A line whose driver has no descriptor to wait on is read this often.
+    static constexpr int kReadAgainMs = 20;
 
     explicit SerialBarcodeRdVDD(SerialBarcodeRdVDDProxyProvider* provider);
     ~SerialBarcodeRdVDD() override;
@@ -65,13 +68,14 @@ Q_SIGNALS:
 private:
     void setScanMode(int mode, const char* operation);
     bool openLine();
-    void readStep();
+    // One pass of the reader thread; what it waits for until the next.
+    WaitFor readStep();
 
     SerialBarcodeRdVDDProxyProvider* m_provider;
     SerialBarcodeRdDelegate m_delegate;
     std::shared_ptr<AbstractSerialDriver> m_serial;
     SerialLineWatch m_line{"SerialBarcodeRdVDD"}; // the reader's thread
-    PeriodicWorker m_reader;
+    EventWorker m_reader;
     std::atomic<int> m_scanMode{0};
     std::mutex m_mutex;
     std::optional<core::future<SerialBarcodeRdProxy::SgetScanCode>> m_pending;

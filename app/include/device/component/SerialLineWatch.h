@@ -2,7 +2,8 @@
 // Watches one serial line of a device component for a hang-up (the device or
 // its terminal gone) and paces reopening it.
 //
-// The owner asks noticeLoss() on its own thread at its own pace; the first
+// The owner asks noticeLoss() on its own thread when it looks at the line
+// (woken by input or the line's end, or at its own pace); the first
 // time the line has hung up it logs "<owner>: serial line <node> lost" once
 // and answers true, and the owner closes the line and completes whatever
 // waited for the device. Then retryDue() allows one reopening try per retry
@@ -11,6 +12,8 @@
 // reported anew.
 //
 // One thread uses an object at a time.
+
+#include "device/component/PathWatch.h"
 
 #include <chrono>
 #include <cstdint>
@@ -34,9 +37,16 @@ public:
     bool retryDue();
     // The line is open again: logged, and the next loss is reported.
     void reopened(const std::string& node);
+    // Milliseconds until retryDue() allows the next try (0: now).
+    int untilRetryMs() const;
+    // While the line is lost, before the owner looks for its node: adds the
+    // node (its name below the device root) to what the owner waits for, so
+    // that its coming or going wakes the owner.
+    void watchNode(WaitFor& wait, const std::string& node);
 
 private:
     std::string m_owner;
+    PathWatch m_nodeWatch;
     std::chrono::milliseconds m_retry;
     bool m_lost = false;
     std::chrono::steady_clock::time_point m_lastTry{};

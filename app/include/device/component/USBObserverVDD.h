@@ -3,9 +3,9 @@
 // components registered, connects and disconnects those components as USB
 // devices come and go, and reports each change to its plug-ins.
 //
-// Its adapter's event thread ("USBObserver", every 200 ms) takes the events
-// of its event source: at start the devices present, then added and removed
-// devices, and the USB device controller's state, which connects or
+// Its adapter's event thread ("USBObserver", woken by its event source) takes
+// the events of the source: at start the devices present, then added and
+// removed devices, and the USB device controller's state, which connects or
 // disconnects the name "usbcharger1". A device whose name begins with "sd" is
 // connected only when it is a block device on the USB bus: a system disk is
 // never mounted, unmounted or published.
@@ -13,7 +13,7 @@
 #include "coreex/CActiveComponent.h"
 #include "coreex/CComponentPlugin.h"
 #include "device/component/DeviceVDDProxyProvider.h"
-#include "device/component/PeriodicWorker.h"
+#include "device/component/EventWorker.h"
 #include "device/component/USBObserverProxy.h"
 #include "device/component/UsbEventSource.h"
 
@@ -68,7 +68,7 @@ private:
     std::unique_ptr<IUsbEventSource> m_source;
     std::recursive_mutex m_mutex;
     std::vector<Registration> m_registrations;
-    PeriodicWorker m_worker;
+    EventWorker m_worker;
     bool m_started = false;
     bool m_udc = false;
 };

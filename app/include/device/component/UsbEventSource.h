@@ -1,6 +1,6 @@
 #pragma once
-// Where the USB observer learns of USB devices: an event source it polls from
-// its own thread.
+// Where the USB observer learns of USB devices: an event source it looks at
+// from its own thread whenever the source says there may be news.
 //
 // - UdevEventSource (the instrument): libudev, subsystems "block", "tty" and
 //   "hidraw"; a device counts as on the USB bus when it has a "usb_device"
@@ -13,7 +13,10 @@
 // - InjectedEventSource: events handed in by a test.
 //
 // The USB device controller's state ("/sys/class/udc/ci_hdrc.0/state", below
-// BRELANTIS_SYSFS_ROOT on a host) is read by every source the same way.
+// BRELANTIS_SYSFS_ROOT on a host) is read and watched by every source the same
+// way.
+
+#include "device/component/PathWatch.h"
 
 #include <deque>
 #include <map>
@@ -46,6 +49,7 @@ struct UsbEvent
 class IUsbEventSource
 {
 public:
+    IUsbEventSource();
     virtual ~IUsbEventSource() = default;
     // The devices present now, as "added" events.
     virtual std::vector<UsbEvent> present() = 0;
@@ -53,6 +57,14 @@ public:
     virtual std::vector<UsbEvent> poll() = 0;
     // True when the USB device controller reports "configured".
     virtual bool udcConfigured();
+    // Called before every look at the source: takes the news that woke the
+    // observer and adds what to wait for until poll() or udcConfigured()
+    // may answer differently.
+    virtual void prepareWait(WaitFor& wait);
+
+protected:
+    // The controller's state file, and what a source watches besides.
+    PathWatch m_watch;
 };
 
 class FolderEventSource : public IUsbEventSource
@@ -71,16 +83,22 @@ private:
 class InjectedEventSource : public IUsbEventSource
 {
 public:
+    InjectedEventSource();
+    ~InjectedEventSource() override;
     void inject(const UsbEvent& event);
     void setUdcConfigured(bool configured);
     std::vector<UsbEvent> present() override;
     std::vector<UsbEvent> poll() override;
     bool udcConfigured() override;
+    void prepareWait(WaitFor& wait) override;
 
 private:
+    void signal();
+
     std::mutex m_mutex;
     std::deque<UsbEvent> m_events;
     bool m_udc = false;
+    int m_news = -1; // eventfd: something was injected
 };
 
 class UdevEventSource : public IUsbEventSource
@@ -90,6 +108,7 @@ public:
     ~UdevEventSource() override;
     std::vector<UsbEvent> present() override;
     std::vector<UsbEvent> poll() override;
+    void prepareWait(WaitFor& wait) override;
 
 private:
     udev* m_udev = nullptr;

@@ -22,6 +22,8 @@ public:
     bool open() override;
     bool close() override;
     bool isOpen() const { return m_fd >= 0; }
+    // Polls readable when a report waits; -1 while closed.
+    int descriptor() const { return m_fd; }
     // Up to one report into the buffer; got is 0 when none came in time.
     bool read(void* buffer, std::uint32_t count, std::uint32_t& got, int timeoutMs);
     // Writes the bytes as reports.

@@ -23,8 +23,13 @@
 // line, HeskDataFrameCompletedReceived for a telegram) on the receiving
 // thread, which runs the PC link's command set (remoteservice::CommandSet,
 // built here, g_CommandSet) directly. An input that is not taken (the port's
-// lease is held elsewhere) is announced again on the next receive period, so
-// each is served once and in order.
+// lease is held elsewhere) is announced again 20 ms later, and so on, so each
+// is served once and in order.
+//
+// The receiving thread sleeps until there is something to do: input on the
+// line, a change of the controller's state or (while the link is closed) of
+// the line's node, the end of a quiet second after an unfinished telegram,
+// or an input waiting to be announced again.
 //
 // While the USB device controller is not configured the gadget is closed
 // and the input dropped (updateUsbGadgetState(false)); when it is configured
@@ -46,7 +51,8 @@
 #include "coreex/CActiveComponent.h"
 #include "device/AbstractSerialDriver.h"
 #include "device/component/DeviceVDDProxyProvider.h"
-#include "device/component/PeriodicWorker.h"
+#include "device/component/EventWorker.h"
+#include "device/component/PathWatch.h"
 #include "device/component/UsbgadgetHidDriverLinux.h"
 #include "device/component/UsbgadgetProxy.h"
 
@@ -79,6 +85,9 @@ public:
     static constexpr std::size_t kMinTelegramSize = 6;
     static constexpr std::uint8_t kTelegramStart = 0xA1;
     static constexpr std::chrono::milliseconds kQuietTime{1000};
+    // An input not taken is announced again after this long, and a line
+    // whose driver has no descriptor to wait on is read again.
+    static constexpr int kLookAgainMs = 20;
     using Clock = std::chrono::steady_clock;
 
     // How a send went: all out, failed (the link is down, or the PC stopped
@@ -142,7 +151,9 @@ private:
     const std::string& lineName() const;
     static LineNode lineNode(const std::string& name);
     void closeLink();
-    void receiveStep();
+    // One pass of the receiving thread; what it waits for until the next.
+    WaitFor receiveStep();
+    static std::string controllerStatePath();
     static bool controllerConfigured();
     // Under m_mutex: moves complete inputs from m_input into the queue. The
     // split steps answer false when the unit at the front waits for more.
@@ -172,7 +183,9 @@ private:
     UsbgadgetDelegate m_delegate;
     std::shared_ptr<AbstractSerialDriver> m_serial;
     std::shared_ptr<UsbgadgetHidDriverLinux> m_hid;
-    PeriodicWorker m_receiver;
+    EventWorker m_receiver;
+    // The controller's state and, while the link is closed, the line's node.
+    PathWatch m_watch; // receiving thread only
     mutable std::mutex m_mutex;
     std::mutex m_sendMutex;
     std::string m_input;

@@ -5,6 +5,7 @@
 #include "device/component/DeviceNames.h"
 #include "device/component/DeviceResource.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -45,7 +46,14 @@ char usageChar(std::uint8_t usage, bool shift)
 } // namespace barcodereader_detail
 
 HIDBCRVDDAdapter::HIDBCRVDDAdapter(BarcodeReaderVDD& component)
-    : m_component(component), m_reader("HIDBCRReader", 20, [this] { readStep(); })
+    : m_component(component), m_reader("HIDBCRReader", [this] {
+          // Until the next report; a device that has gone (its release comes
+          // from the USB observer) is not waited on.
+          WaitFor wait;
+          if (readStep())
+              wait.input(m_fd);
+          return wait;
+      })
 {
 }
 
@@ -99,13 +107,15 @@ bool HidKeyboardDecoder::addReport(const std::uint8_t* report, std::string& code
     return ended;
 }
 
-void HIDBCRVDDAdapter::readStep()
+bool HIDBCRVDDAdapter::readStep()
 {
     std::uint8_t report[8];
     for (;;) {
         const ssize_t n = ::read(m_fd, report, sizeof report);
+        if (n < 0)
+            return errno == EAGAIN || errno == EINTR;
         if (n != static_cast<ssize_t>(sizeof report))
-            return;
+            return n > 0;
         std::string code;
         if (!addReport(report, code) || code.empty())
             continue;

@@ -8,7 +8,7 @@ namespace device::component {
 
 PeripheralUcVDD::PeripheralUcVDD(PeripheralUcVDDProxyProvider* provider)
     : coreex::CPassiveComponent(provider), m_provider(provider),
-      m_worker("PeripheralUcVDD", 1000, [this] { identifyStep(); })
+      m_worker("PeripheralUcVDD", [this] { return identifyStep(); })
 {
 }
 
@@ -69,27 +69,41 @@ std::string PeripheralUcVDD::identification() const
     return m_identification;
 }
 
-void PeripheralUcVDD::identifyStep()
+WaitFor PeripheralUcVDD::identifyStep()
 {
+    WaitFor wait;
     if (!m_serial)
-        return;
+        return wait;
     if (m_line.lost()) {
-        if (!m_serial->present() || !m_line.retryDue() || !openLine())
-            return;
+        m_line.watchNode(wait, m_serial->getNodeName());
+        if (!m_serial->present())
+            return wait;
+        if (!m_line.retryDue() || !openLine())
+            return wait.within(m_line.untilRetryMs());
         m_line.reopened(m_serial->getNodeName());
     } else if (m_line.noticeLoss(m_serial->hungUp(), m_serial->getNodeName())) {
         m_serial->close();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_identification.clear();
-        return;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_identification.clear();
+        }
+        m_line.watchNode(wait, m_serial->getNodeName());
+        return wait.within(m_line.untilRetryMs());
     }
-    if (!identification().empty())
-        return;
+    // Identified: nothing to do until the line ends (a hang-up polls
+    // whatever events are asked for).
+    if (!identification().empty()) {
+        const int line = m_serial->descriptor();
+        if (line >= 0)
+            return wait.on(line, 0);
+        return wait.within(kAskAgainMs);
+    }
+    wait.within(kAskAgainMs);
     static const char kAsk[] = "ID?\r\n";
     std::uint32_t written = 0;
     m_serial->flushInputBuffer();
     if (!m_serial->write(kAsk, sizeof(kAsk) - 1, written))
-        return;
+        return wait;
     std::string line;
     char c = 0;
     std::uint32_t got = 0;
@@ -98,11 +112,13 @@ void PeripheralUcVDD::identifyStep()
             line += c;
     }
     if (line.empty())
-        return;
+        return wait;
     CORE_LOG(DEVICE, core::log::kLevelAny, "PeripheralUcVDD::%s microcontroller '%s'", __func__,
              line.c_str());
     std::lock_guard<std::mutex> lock(m_mutex);
     m_identification = line;
+    // Looked at once more at once, to wait for the line's end from then on.
+    return WaitFor::after(0);
 }
 
 } // namespace device::component

@@ -29,7 +29,7 @@ void SerialBarcodeRdDelegate::stopAutoScanImpl(errorhandling::ErrInfo&)
 
 SerialBarcodeRdVDD::SerialBarcodeRdVDD(SerialBarcodeRdVDDProxyProvider* provider)
     : coreex::CActiveComponent(provider), m_provider(provider), m_delegate(this),
-      m_reader("SerialBarcodeRd", 20, [this] { readStep(); })
+      m_reader("SerialBarcodeRd", [this] { return readStep(); })
 {
     g_serialBarcodeReader = this;
 }
@@ -132,11 +132,15 @@ bool SerialBarcodeRdVDD::takeReading(AbstractSerialDriver& line, std::vector<std
     return false;
 }
 
-void SerialBarcodeRdVDD::readStep()
+WaitFor SerialBarcodeRdVDD::readStep()
 {
+    WaitFor wait;
     if (m_line.lost()) {
-        if (!m_serial->present() || !m_line.retryDue() || !openLine())
-            return;
+        m_line.watchNode(wait, m_serial->getNodeName());
+        if (!m_serial->present())
+            return wait;
+        if (!m_line.retryDue() || !openLine())
+            return wait.within(m_line.untilRetryMs());
         m_line.reopened(m_serial->getNodeName());
         m_scanMode = 0; // the reader may have restarted
     }
@@ -144,19 +148,28 @@ void SerialBarcodeRdVDD::readStep()
     const bool read = takeReading(*m_serial, reading);
     if (m_line.noticeLoss(m_serial->hungUp(), m_serial->getNodeName())) {
         m_serial->close();
-        return;
+        m_line.watchNode(wait, m_serial->getNodeName());
+        return wait.within(m_line.untilRetryMs());
     }
+    // Until the next reception; a driver without a descriptor is read
+    // again after a while.
+    const int line = m_serial->descriptor();
+    if (line >= 0)
+        wait.input(line);
+    else
+        wait.within(kReadAgainMs);
     if (!read)
-        return;
+        return wait;
     Q_EMIT internalBarcodeScanForHome(
         QByteArray(reinterpret_cast<const char*>(reading.data()), static_cast<int>(reading.size())));
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_pending)
-        return;
+        return wait;
     SerialBarcodeRdProxy::SgetScanCode code;
     code.scanCode = std::move(reading);
     m_pending->set(code);
     m_pending.reset();
+    return wait;
 }
 
 } // namespace device::component

@@ -1,6 +1,9 @@
 #include "device/component/SerialLineWatch.h"
 
 #include "core/log.h"
+#include "core/platform.h"
+
+#include <algorithm>
 
 namespace device::component {
 
@@ -32,6 +35,20 @@ bool SerialLineWatch::retryDue()
         return false;
     m_lastTry = now;
     return true;
+}
+
+int SerialLineWatch::untilRetryMs() const
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        m_lastTry + m_retry - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::int64_t>(0, left.count()));
+}
+
+void SerialLineWatch::watchNode(WaitFor& wait, const std::string& node)
+{
+    m_nodeWatch.setPaths({core::platform::devPath(node)});
+    m_nodeWatch.rearm();
+    m_nodeWatch.addTo(wait);
 }
 
 void SerialLineWatch::reopened(const std::string& node)

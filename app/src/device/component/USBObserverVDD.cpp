@@ -8,7 +8,13 @@ namespace device::component {
 USBObserverVDDAdapter::USBObserverVDDAdapter(USBObserverVDD& component,
                                              std::unique_ptr<IUsbEventSource> source)
     : m_component(component), m_source(source ? std::move(source) : newUsbEventSource()),
-      m_worker("USBObserver", 200, [this] { eventStep(); })
+      m_worker("USBObserver", [this] {
+          // The news is taken before the look, so that what comes after it wakes the next one.
+          WaitFor wait;
+          m_source->prepareWait(wait);
+          eventStep();
+          return wait;
+      })
 {
 }
 

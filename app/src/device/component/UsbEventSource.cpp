@@ -7,22 +7,42 @@
 #include <libudev.h>
 #include <poll.h>
 #include <sstream>
+#include <sys/eventfd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace device::component {
 
+namespace usbevents_detail {
+
+std::string controllerState()
+{
+    return core::platform::sysfsPath("class/udc/ci_hdrc.0/state");
+}
+
+} // namespace usbevents_detail
+
+IUsbEventSource::IUsbEventSource() : m_watch({usbevents_detail::controllerState()}) {}
+
 bool IUsbEventSource::udcConfigured()
 {
-    std::ifstream state(core::platform::sysfsPath("class/udc/ci_hdrc.0/state"));
+    std::ifstream state(usbevents_detail::controllerState());
     std::stringstream text;
     text << state.rdbuf();
     return text.str() == "configured\n";
+}
+
+void IUsbEventSource::prepareWait(WaitFor& wait)
+{
+    m_watch.rearm();
+    m_watch.addTo(wait);
 }
 
 FolderEventSource::FolderEventSource(std::string folder) : m_folder(std::move(folder))
 {
     if (!m_folder.empty() && m_folder.back() != '/')
         m_folder += '/';
+    m_watch.setPaths({usbevents_detail::controllerState(), m_folder});
 }
 
 std::map<std::string, UsbEvent> FolderEventSource::scan() const
@@ -73,16 +93,50 @@ std::vector<UsbEvent> FolderEventSource::poll()
     return events;
 }
 
+InjectedEventSource::InjectedEventSource() : m_news(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+{
+    m_watch.setPaths({});
+}
+
+InjectedEventSource::~InjectedEventSource()
+{
+    if (m_news >= 0)
+        ::close(m_news);
+}
+
+void InjectedEventSource::signal()
+{
+    const std::uint64_t one = 1;
+    if (m_news >= 0) {
+        [[maybe_unused]] const ssize_t n = ::write(m_news, &one, sizeof one);
+    }
+}
+
 void InjectedEventSource::inject(const UsbEvent& event)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_events.push_back(event);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events.push_back(event);
+    }
+    signal();
 }
 
 void InjectedEventSource::setUdcConfigured(bool configured)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_udc = configured;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_udc = configured;
+    }
+    signal();
+}
+
+void InjectedEventSource::prepareWait(WaitFor& wait)
+{
+    std::uint64_t count = 0;
+    if (m_news >= 0) {
+        [[maybe_unused]] const ssize_t n = ::read(m_news, &count, sizeof count);
+    }
+    wait.input(m_news);
 }
 
 std::vector<UsbEvent> InjectedEventSource::present()
@@ -162,6 +216,13 @@ std::vector<UsbEvent> UdevEventSource::present()
     }
     udev_enumerate_unref(enumerate);
     return events;
+}
+
+void UdevEventSource::prepareWait(WaitFor& wait)
+{
+    IUsbEventSource::prepareWait(wait);
+    if (m_monitor != nullptr)
+        wait.input(udev_monitor_get_fd(m_monitor));
 }
 
 std::vector<UsbEvent> UdevEventSource::poll()

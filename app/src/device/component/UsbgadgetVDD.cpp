@@ -166,7 +166,7 @@ void UsbgadgetDelegate::sendStringImpl(std::string& reply, errorhandling::ErrInf
 
 UsbgadgetVDD::UsbgadgetVDD(UsbgadgetVDDProxyProvider* provider)
     : coreex::CActiveComponent(provider), m_provider(provider), m_delegate(this),
-      m_receiver("UsbgadgetVDD", 20, [this] { receiveStep(); }),
+      m_receiver("UsbgadgetVDD", [this] { return receiveStep(); }), m_watch({controllerStatePath()}),
       m_commandSet(std::make_unique<remoteservice::CommandSet>(provider))
 {
     g_CommandSet = m_commandSet.get();
@@ -194,9 +194,14 @@ UsbgadgetVDD::~UsbgadgetVDD()
     g_CommandSet.compare_exchange_strong(ours, nullptr);
 }
 
+std::string UsbgadgetVDD::controllerStatePath()
+{
+    return core::platform::sysfsPath("class/udc/ci_hdrc.0/state");
+}
+
 bool UsbgadgetVDD::controllerConfigured()
 {
-    const std::string path = core::platform::sysfsPath("class/udc/ci_hdrc.0/state");
+    const std::string path = controllerStatePath();
     struct stat st;
     if (!core::platform::kTargetBuild && ::stat(path.c_str(), &st) != 0)
         return true;
@@ -325,15 +330,23 @@ void UsbgadgetVDD::closeLink()
     Q_EMIT updateUsbGadgetState(false);
 }
 
-void UsbgadgetVDD::receiveStep()
+WaitFor UsbgadgetVDD::receiveStep()
 {
+    // What changed from here on wakes the next pass.
+    if (m_linkOpen)
+        m_watch.setPaths({controllerStatePath()});
+    else
+        m_watch.setPaths({controllerStatePath(), core::platform::devPath(lineName())});
+    m_watch.rearm();
+    WaitFor wait;
+    m_watch.addTo(wait);
     if (!controllerConfigured()) {
         closeLink();
         m_failedNode.reset();
-        return;
+        return wait;
     }
     if (!m_linkOpen && !openLink())
-        return;
+        return wait;
     // What waits first: inputs not taken yet, input not split for want of
     // room. Not a sign of a quiet PC: its bytes may wait unread meanwhile.
     {
@@ -352,6 +365,26 @@ void UsbgadgetVDD::receiveStep()
         if (got == 0)
             break;
     }
+    // An input that was not taken is announced again after a while; a full
+    // queue leaves the PC's bytes waiting on the line.
+    const std::size_t pending = pendingInputs();
+    if (pending > 0)
+        wait.within(kLookAgainMs);
+    const bool hungUp = m_serial && m_serial->hungUp();
+    if (pending < kMaxPendingInputs && !hungUp) {
+        const int line = m_serial ? m_serial->descriptor() : m_hid->descriptor();
+        if (line >= 0)
+            wait.input(line);
+        else
+            wait.within(kLookAgainMs);
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_telegramOpen) {
+        const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(
+            m_lastInputAt + kQuietTime - Clock::now());
+        wait.within(static_cast<int>(std::max<std::int64_t>(0, quiet.count()) + 1));
+    }
+    return wait;
 }
 
 void UsbgadgetVDD::receive(const std::string& bytes, Clock::time_point now)

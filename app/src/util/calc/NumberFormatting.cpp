@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 namespace util {
 namespace calc {
@@ -32,15 +34,17 @@ void formatScientific(std::string& out, const decfloat& value, int n)
     decfloat v(value);
     v.trim();
     const decfloat magnitude = abs(v);
+    // The texts go into the caller's string, whose room is used again.
+    decfloat::chars text;
     if (v.isZero() || (magnitude < decfloat(10) && !(magnitude < decfloat(1)))) {
         v.rescale(-n);
-        out = v.toString();
+        out.assign(v.toChars(text));
         return;
     }
     const int e = adjustedExponent(v);
     decfloat mantissa = e > 0 ? v / powerOfTen(e) : v * powerOfTen(-e);
     mantissa.rescale(-n);
-    out = mantissa.toString();
+    out.assign(mantissa.toChars(text));
     if (e > 0)
         out += exponentText(e <= 9 ? "E+0" : "E+", e);
     else
@@ -57,13 +61,13 @@ std::string formatToWidth(const decfloat& value, std::uint16_t width, bool upper
 
     // A plain text is brought into exponent form by scaling with 10^23; the
     // exponent printed is then rebuilt from the value's own.
-    std::string text = value.toString();
-    const bool scaled = text.find_first_of("Ee") == std::string::npos;
-    if (scaled)
-        text = (value * powerOfTen(23)).toString();
+    decfloat::chars chars;
+    const char* plain = value.toChars(chars);
+    const bool scaled = std::strpbrk(plain, "Ee") == nullptr;
+    const std::string_view text = scaled ? (value * powerOfTen(23)).toChars(chars) : plain;
     const std::size_t mark = text.find_first_of("Ee");
-    std::string mantissa = text.substr(0, mark);
-    std::string exponentPart = text.substr(mark);
+    std::string mantissa(text.substr(0, mark));
+    std::string exponentPart(text.substr(mark));
     int exponent = adjustedExponent(value);
 
     if (text.size() > limit) {
