@@ -2373,7 +2373,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>TT.MM.JJJJ</translation>
+      <translation>TT/MM/JJJJ</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2381,7 +2381,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>JJJJ-MM-TT</translation>
+      <translation>JJJJ/MM/TT</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>

@@ -2373,7 +2373,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>HH.BB.TTTT</translation>
+      <translation>HH/BB/TTTT</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2381,7 +2381,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>TTTT-BB-HH</translation>
+      <translation>TTTT/BB/HH</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>

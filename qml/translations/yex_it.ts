@@ -2373,7 +2373,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>GG.MM.AAAA</translation>
+      <translation>GG/MM/AAAA</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2381,7 +2381,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>AAAA-MM-GG</translation>
+      <translation>AAAA/MM/GG</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>

@@ -2373,7 +2373,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>DD.MM.RRRR</translation>
+      <translation>DD/MM/RRRR</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2381,7 +2381,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>RRRR-MM-DD</translation>
+      <translation>RRRR/MM/DD</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>

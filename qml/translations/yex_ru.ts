@@ -2373,7 +2373,7 @@
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>ДД.ММ.ГГГГ</translation>
+      <translation>ДД/ММ/ГГГГ</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2381,7 +2381,7 @@
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>ГГГГ-ММ-ДД</translation>
+      <translation>ГГГГ/ММ/ДД</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>

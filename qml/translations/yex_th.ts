@@ -2373,7 +2373,7 @@
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>DD.MM.YYYY</translation>
+      <translation>DD/MM/YYYY</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2381,7 +2381,7 @@
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>YYYY-MM-DD</translation>
+      <translation>YYYY/MM/DD</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>

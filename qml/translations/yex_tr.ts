@@ -2373,7 +2373,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>GG.AA.YYYY</translation>
+      <translation>GG/AA/YYYY</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2381,7 +2381,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>YYYY-AA-GG</translation>
+      <translation>YYYY/AA/GG</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
