@@ -3805,7 +3805,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Alle Methoden, Ergebnisse und Einstellungen werden gelöscht. Möchten Sie fortfahren?</translation>
+      <translation>Alle Methoden, Ergebnisse und Einstellungen werden gelöscht.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

@@ -3805,7 +3805,7 @@ Max.value:%3</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>All methods, results and settings will be deleted. Do you want to continue?</translation>
+      <translation>All methods, results and settings will be deleted.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

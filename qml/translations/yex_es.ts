@@ -3805,7 +3805,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Se borrarán todos los métodos, resultados y ajustes. ¿Desea continuar?</translation>
+      <translation>Se borrarán todos los métodos, resultados y ajustes.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

@@ -3805,7 +3805,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Toutes les méthodes, tous les résultats et tous les paramètres seront supprimés. Voulez-vous continuer ?</translation>
+      <translation>Toutes les méthodes, tous les résultats et tous les paramètres seront supprimés.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

@@ -3805,7 +3805,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Semua metode, hasil, dan pengaturan akan dihapus. Apakah Anda ingin melanjutkan?</translation>
+      <translation>Semua metode, hasil, dan pengaturan akan dihapus.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

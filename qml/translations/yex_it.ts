@@ -3805,7 +3805,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Tutti i metodi, i risultati e le impostazioni verranno eliminati. Continuare?</translation>
+      <translation>Tutti i metodi, i risultati e le impostazioni verranno eliminati.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

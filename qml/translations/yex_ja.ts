@@ -3805,7 +3805,7 @@
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>すべてのメソッド、結果、設定が削除されます。続行しますか？</translation>
+      <translation>すべてのメソッド、結果、設定が削除されます。</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

@@ -3805,7 +3805,7 @@
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>모든 메소드, 결과 및 설정이 삭제됩니다. 계속하시겠습니까?</translation>
+      <translation>모든 메소드, 결과 및 설정이 삭제됩니다.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

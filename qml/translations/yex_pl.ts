@@ -3805,7 +3805,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Wszystkie metody, wyniki i ustawienia zostaną usunięte. Czy kontynuować?</translation>
+      <translation>Wszystkie metody, wyniki i ustawienia zostaną usunięte.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

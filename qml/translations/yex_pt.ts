@@ -3805,7 +3805,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Todos os métodos, resultados e ajustes serão excluídos. Deseja continuar?</translation>
+      <translation>Todos os métodos, resultados e ajustes serão excluídos.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

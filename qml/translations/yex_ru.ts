@@ -3805,7 +3805,7 @@
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Все методы, результаты и настройки будут удалены. Продолжить?</translation>
+      <translation>Все методы, результаты и настройки будут удалены.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

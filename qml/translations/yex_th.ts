@@ -3805,7 +3805,7 @@
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>วิธี ผล และการตั้งค่าทั้งหมดจะถูกลบ ต้องการดำเนินการต่อหรือไม่</translation>
+      <translation>วิธี ผล และการตั้งค่าทั้งหมดจะถูกลบ</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

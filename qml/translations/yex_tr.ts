@@ -3805,7 +3805,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Tüm yöntemler, sonuçlar ve ayarlar silinecek. Devam etmek istiyor musunuz?</translation>
+      <translation>Tüm yöntemler, sonuçlar ve ayarlar silinecek.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

@@ -3805,7 +3805,7 @@
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>所有方法、结果和设置都将被删除。是否继续？</translation>
+      <translation>所有方法、结果和设置都将被删除。</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>
