@@ -26,6 +26,7 @@
 #include "setup/SystemInfo.h"
 #include "support/logcapture.h"
 #include "support/online_run_rig.h"
+#include "support/parameter_tables.h"
 #include "support/shown_window.h"
 #include "translator/UVTranslator.h"
 
@@ -507,4 +508,53 @@ TEST_F(ColourRunEndToEnd, ACielabRunEndsOnTheColourResultWithItsNormLine)
     EXPECT_EQ(entriesOf(result->colorResultRows(), 3).mid(0, 1), entries.mid(0, 1));
     EXPECT_EQ(result->resFootText(), UVTranslator::current().getColorresultNormStr() + "CIE 015:2018");
     EXPECT_NE(hmi->waitFor("resultScreen"), nullptr);
+}
+
+TEST_F(ColourRunEndToEnd, TheFactoryMethodSwitchedToChromaticityScansAndEndsWithValues)
+{
+    storeUserMethod(401);
+    auto* params = open(new context::ColorParametersContext(navigator(), std::string("401")), "colorParametersPage");
+    params->setColorScaleValue(UVTranslator::current().getEColorScale_chromaticityStr());
+    ASSERT_EQ(params->colorScaleValue(), UVTranslator::current().getEColorScale_chromaticityStr());
+    auto* online = startFrom<OnlineScreenColorContext>(*params);
+    ASSERT_NE(online, nullptr);
+    ColorResultContext* result = waitForTop<ColorResultContext>();
+    ASSERT_NE(result, nullptr);
+    // The spectrum from 360 to 830 nm in 5 nm steps, and x, y, z of it.
+    EXPECT_EQ(online->pointCount(), 95u);
+    const QVector<QString> entries = online->colorResults();
+    ASSERT_GE(entries.size(), 3);
+    for (const QString& entry : entries)
+        EXPECT_FALSE(entry.contains("NaN")) << entry.toStdString();
+    // The method keeps the scan step the switch gave it.
+    EXPECT_EQ(testsupport::storedStep<method::MF_Scan>(*steps->run.resources, "401").m_scanSpeed,
+              eScanSpeed_Medium);
+}
+
+TEST_F(ColourRunEndToEnd, ASpectralRunWithoutItsScanStepEndsWithAnErrorAndNoValues)
+{
+    method::Method m = testsupport::makeMethod("404", "No scan", eAnalysisTypeid_AnalysisType_Color);
+    steptest::add<method::MF_OpticalPath>(m)->getRecord().m_cuvettePosition = eCuvettePosition_10mm;
+    MFWavePathRecord& wave = steptest::add<method::MF_WavePath>(m)->getRecord();
+    wave.m_minWavelength = decfloat("360.0");
+    wave.m_maxWavelength = decfloat("830.0");
+    wave.m_step = decfloat("5.0");
+    steptest::add<method::MF_Blank>(m);
+    steptest::add<method::MF_Sample>(m);
+    steptest::add<method::MF_Color>(m)->getRecord().m_colorScale = eColorScale_chromaticity;
+    steptest::add<method::MF_Photometric>(m)->getRecord().m_unit = eUnitid_Unit_transmittance;
+    steptest::add<method::MF_Calculation>(m);
+    steptest::add<method::MF_Report>(m);
+    steptest::add<method::MF_EndOfMethod>(m);
+    auto* online = runTo<OnlineScreenColorContext>("404", m);
+    ASSERT_NE(online, nullptr);
+    // The job ends with a step error; the sample holds no colour value.
+    std::string status;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !steps->run.storedRacks().empty(); }, 60000));
+    const std::vector<std::string> x = steps->run.savedValues({}, "ChromaticityX", &status, job);
+    EXPECT_EQ(status, "1");
+    ASSERT_EQ(x.size(), 1u);
+    EXPECT_EQ(x[0], "-") << "no value stored";
+    for (const QString& entry : online->colorResults())
+        EXPECT_FALSE(entry.contains("NaN")) << entry.toStdString();
 }

@@ -335,10 +335,49 @@ void ColorParametersContext::commitSteps()
     m_calculationHandle.commit();
 }
 
+void ColorParametersContext::addMeasuringStep(int scaleValue)
+{
+    if (!m_methodSession.isActive() || !m_colorHandle.getStep())
+        return;
+    method::MFNode& root = *m_methodSession.getMethod().getRoot();
+    const auto indexOf = [&root](const std::shared_ptr<method::MFNode>& step) {
+        for (std::uint32_t i = 0; i < root.getChildCount(); ++i)
+            if (root.getChild(i) == step)
+                return static_cast<std::int64_t>(i);
+        return std::int64_t{-1};
+    };
+    // Next to the other measuring step, else after the colour step.
+    const auto insert = [&](const std::shared_ptr<method::MFNode>& step, const std::shared_ptr<method::MFNode>& other,
+                            bool before) {
+        std::int64_t at = indexOf(other);
+        at = at >= 0 ? at + (before ? 0 : 1) : indexOf(m_colorHandle.getStep()) + 1;
+        return at > 0 && root.insertChild(step, static_cast<std::uint32_t>(at));
+    };
+    switch (MethodHelper::getMeasurementTypeOfColorScale(scaleValue)) {
+    case eMeasurementType_Scan:
+        if (!m_scanHandle.getStep()) {
+            auto scan = std::make_shared<method::MF_Scan>();
+            if (insert(scan, m_photometricHandle.getStep(), false))
+                m_scanHandle.assign(scan);
+        }
+        break;
+    case eMeasurementType_Photo:
+        if (!m_photometricHandle.getStep()) {
+            auto photometric = std::make_shared<method::MF_Photometric>();
+            if (insert(photometric, m_scanHandle.getStep(), true))
+                m_photometricHandle.assign(photometric);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 void ColorParametersContext::initFromMethod()
 {
     loadSteps();
     if (m_methodSession.isActive() && m_colorHandle.getCopy()) {
+        addMeasuringStep(scale());
         initColorScaleParameters(scale());
         if (!m_colorHandle.getCopy()->getRecord().m_result_limits)
             resetColorScaleLimits(scale());
@@ -452,6 +491,7 @@ void ColorParametersContext::setColorScaleValue(const QString& value)
     setCode(m_colorHandle.getCopy()->getRecord().m_colorScale, chosen);
     stamp();
     Q_EMIT colorScaleValueChanged();
+    addMeasuringStep(chosen);
     applyColorScaleDefaults(chosen);
     resetColorScaleLimits(chosen);
     setColorResultLimitationValue(UVTranslator::current().getBoolNoStr());
