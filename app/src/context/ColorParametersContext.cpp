@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <type_traits>
 
 namespace context {
 
@@ -347,26 +348,22 @@ void ColorParametersContext::addMeasuringStep(int scaleValue)
         return std::int64_t{-1};
     };
     // Next to the other measuring step, else after the colour step.
-    const auto insert = [&](const std::shared_ptr<method::MFNode>& step, const std::shared_ptr<method::MFNode>& other,
-                            bool before) {
-        std::int64_t at = indexOf(other);
+    const auto add = [&](auto& handle, const auto& other, bool before) {
+        using Step = std::decay_t<decltype(*handle.getCopy())>;
+        if (handle.getStep())
+            return;
+        auto step = std::make_shared<Step>();
+        std::int64_t at = indexOf(other.getStep());
         at = at >= 0 ? at + (before ? 0 : 1) : indexOf(m_colorHandle.getStep()) + 1;
-        return at > 0 && root.insertChild(step, static_cast<std::uint32_t>(at));
+        if (at > 0 && root.insertChild(step, static_cast<std::uint32_t>(at)))
+            handle.assign(step);
     };
     switch (MethodHelper::getMeasurementTypeOfColorScale(scaleValue)) {
     case eMeasurementType_Scan:
-        if (!m_scanHandle.getStep()) {
-            auto scan = std::make_shared<method::MF_Scan>();
-            if (insert(scan, m_photometricHandle.getStep(), false))
-                m_scanHandle.assign(scan);
-        }
+        add(m_scanHandle, m_photometricHandle, false);
         break;
     case eMeasurementType_Photo:
-        if (!m_photometricHandle.getStep()) {
-            auto photometric = std::make_shared<method::MF_Photometric>();
-            if (insert(photometric, m_scanHandle.getStep(), true))
-                m_photometricHandle.assign(photometric);
-        }
+        add(m_photometricHandle, m_scanHandle, true);
         break;
     default:
         break;
