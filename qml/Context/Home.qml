@@ -3,6 +3,8 @@ import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
 import ORV.Controls 1.0
 import "../Controls"
+import "../Controls" as AppControls
+import "../Popups"
 import "../Style"
 
 // The root page: the home content, the initialisation view of the warm-up or
@@ -257,89 +259,80 @@ Item {
 
     // Language selection of the first start ---------------------------------
     // Made only while it is shown: every start but the first goes without it.
+    // A popup of the system's style: the chosen language on a choice button
+    // that turns the popup into the list of the fourteen, and OK.
     Loader {
         id: languageSelectionLoader
         anchors.fill: parent
         active: home.languageShown
         sourceComponent: Component {
-            Rectangle {
+            PopupFrame {
                 id: languageSelection
                 objectName: "languageSelection"
-                anchors.fill: parent
-                color: Colors.backgroundColor
                 visible: home.languageShown
+                keysAnswer: false
+                titleText: _uvtr.selectLanguageStr
+                titleIconSource: "qrc:///icons/popup_info.png"
 
-                readonly property var names: [
-                    _nonuvtr.getELanguage_EnglishStr(), _nonuvtr.getELanguage_ChineseStr(),
-                    _nonuvtr.getELanguage_GermanStr(), _nonuvtr.getELanguage_SpanishStr(),
-                    _nonuvtr.getELanguage_FrenchStr(), _nonuvtr.getELanguage_ItalianStr(),
-                    _nonuvtr.getELanguage_JapaneseStr(), _nonuvtr.getELanguage_PortugueseStr(),
-                    _nonuvtr.getELanguage_ThaiStr(), _nonuvtr.getELanguage_TurkishStr(),
-                    _nonuvtr.getELanguage_KoreanStr(), _nonuvtr.getELanguage_PolishStr(),
-                    _nonuvtr.getELanguage_BahasaStr(), _nonuvtr.getELanguage_RussianStr()
-                ]
+                readonly property int chosen: home.homecxt ? home.homecxt.selectLanguageValue : 0
+                property bool choosing: false
 
-                Rectangle {
-                    x: 40; y: 24
-                    width: 400; height: 224
-                    color: Colors.neutralLightNegative
-                    border.color: Colors.mainBorderLineColor
-
-                    Rectangle {
-                        width: parent.width; height: 40
-                        color: Colors.titleAndFrameBackgroundColor
-                        Text {
-                            objectName: "languageTitle"
-                            textFormat: Text.PlainText
-                            anchors.fill: parent
-                            anchors.leftMargin: 12
-                            verticalAlignment: Text.AlignVCenter
-                            color: Colors.neutralLightNegative
-                            font.pixelSize: Fonts.tabButtonFontPixelSize
-                            font.family: Fonts.tahomaFamily
-                            text: _uvtr.selectLanguageStr
-                        }
-                    }
-                    Button {
-                        id: languageValue
-                        objectName: "languageValue"
-                        x: 24; y: 64
-                        width: 352; height: 56
-                        text: languageSelection.names[home.homecxt ? home.homecxt.selectLanguageValue : 0]
-                        font.pixelSize: Fonts.actionButtonFontPixelSize
-                        onClicked: languageList.open()
-                    }
-                    Button {
-                        objectName: "languageOk"
-                        x: 276; y: 156
-                        width: 100; height: 52
-                        // Read again when the chosen language is loaded.
-                        text: (_uvtr.selectLanguageStr, _uvtr.getPopupOkButtonText())
-                        font.pixelSize: Fonts.actionButtonFontPixelSize
-                        onClicked: home.homecxt.languageSettingOk()
+                PopUpTextButton {
+                    objectName: "languageValue"
+                    visible: !languageSelection.choosing
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 24
+                    width: Popups.actionBarWidth
+                    height: 47
+                    text: languageSelection.chosen < ListModels.selectLanguageListModel.count
+                          ? ListModels.selectLanguageListModel.get(languageSelection.chosen).value : ""
+                    borderColor: "#ACB6E0"
+                    borderWidth: 1
+                    onClicked: {
+                        languageSelection.choosing = true
+                        languageList.positionViewAtIndex(languageSelection.chosen, ListView.Contain)
                     }
                 }
-
-                Popup {
+                PopUpTextButton {
+                    objectName: "languageOk"
+                    visible: !languageSelection.choosing
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    width: Popups.actionButtonWidths[0]
+                    height: Popups.genericPopupStyle.footerHeight
+                    text: _uvtr.popupOkButtonText
+                    borderColor: "#ACB6E0"
+                    borderWidth: 1
+                    onClicked: home.homecxt.languageSettingOk()
+                }
+                // Whole rows only: the view is as high as the rows it shows.
+                ListView {
                     id: languageList
                     objectName: "languageList"
-                    x: 64; y: 8
-                    width: 352; height: 256
-                    modal: true
-                    padding: 2
-                    ListView {
-                        anchors.fill: parent
-                        clip: true
-                        model: languageSelection.names
-                        delegate: ItemDelegate {
-                            objectName: "language" + index
-                            width: 348; height: 42
-                            text: modelData
-                            highlighted: home.homecxt !== null && index === home.homecxt.selectLanguageValue
-                            onClicked: {
-                                home.homecxt.setSelectLanguageValue(index)
-                                languageList.close()
-                            }
+                    readonly property int rowHeight: 40
+                    visible: languageSelection.choosing
+                    width: parent.width
+                    height: Math.floor((parent.height + spacing) / (rowHeight + spacing)) * (rowHeight + spacing)
+                            - spacing
+                    clip: true
+                    spacing: 4
+                    snapMode: ListView.SnapToItem
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: ListModels.selectLanguageListModel
+                    ScrollBar.vertical: AppControls.ScrollBarCustom {}
+                    delegate: PopUpTextButton {
+                        objectName: "language" + index
+                        width: languageList.width - 24
+                        height: languageList.rowHeight
+                        text: model.value
+                        borderColor: "#ACB6E0"
+                        borderWidth: 1
+                        backgroundGradient_re: index === languageSelection.chosen
+                                               ? Colors.gradientActionButtonBackground_se
+                                               : Colors.gradientActionButtonBackground_re
+                        onClicked: {
+                            languageSelection.choosing = false
+                            home.homecxt.setSelectLanguageValue(index)
                         }
                     }
                 }
@@ -358,6 +351,8 @@ Item {
     }
 
     // Pages of the screens pushed on the context stack ----------------------
+    // A page reads its texts when it is made: after a language change each
+    // page below the top is made anew when it is shown again.
     StackView {
         id: pageStack
         objectName: "pageStack"
@@ -370,22 +365,55 @@ Item {
         replaceEnter: null
         replaceExit: null
 
+        // Page, context and language generation of every entry, bottom first.
+        property var entries: []
+        property int generation: 0
+
         function pageUrl(page) {
             return page.indexOf(":") >= 0 ? page : "qrc:/Context/" + page
+        }
+        function show(page, pageContext, replacing) {
+            const entry = { "page": page, "context": pageContext, "generation": generation }
+            if (replacing && depth > 0) {
+                entries[entries.length - 1] = entry
+                replace(pageUrl(page), { "context": pageContext })
+            } else {
+                entries.push(entry)
+                push(pageUrl(page), { "context": pageContext })
+            }
+        }
+        function back() {
+            if (depth === 0)
+                return
+            pop()
+            entries.pop()
+            const top = entries[entries.length - 1]
+            if (top && top.generation !== generation)
+                show(top.page, top.context, true)
+        }
+        function clearAll() {
+            clear()
+            entries = []
+        }
+    }
+
+    Connections {
+        target: typeof _uvtr !== "undefined" ? _uvtr : null
+        function onTranslationsChanged() {
+            pageStack.generation += 1
         }
     }
 
     Connections {
         target: typeof _contextManager !== "undefined" ? _contextManager : null
         function onPushPage(qmlPage, pageContext) {
-            pageStack.push(pageStack.pageUrl(qmlPage), { "context": pageContext })
+            pageStack.show(qmlPage, pageContext, false)
         }
         function onReplacePage(qmlPage, pageContext) {
-            pageStack.replace(pageStack.pageUrl(qmlPage), { "context": pageContext })
+            pageStack.show(qmlPage, pageContext, true)
         }
         function onPopPage() {
-            if (pageStack.depth > 0)
-                pageStack.pop()
+            pageStack.back()
         }
     }
 
@@ -393,13 +421,12 @@ Item {
         target: home.homecxt ? home.homecxt.model : null
         function onGoHomeEvent() {
             home.homecxt.setHomeMainScreenVisible(true)
-            pageStack.clear()
+            pageStack.clearAll()
             home.homecxt.resetContextStack()
         }
         function onGoBackEvent() {
             home.homecxt.setHomeMainScreenVisible(true)
-            if (pageStack.depth > 0)
-                pageStack.pop()
+            pageStack.back()
         }
     }
 }

@@ -48,33 +48,21 @@ Rectangle {
         y: 44
         width: 384
         height: 182
-        Chart {
+        // The stored spectrum as the running scan showed it: the axis name
+        // at the chart's lower right, the unit at its upper left.
+        ScanChartPanel {
             objectName: "resultChart"
             anchors.fill: parent
-            anchors.topMargin: 16
-            anchors.bottomMargin: 4
-            color: "transparent"
-            model: page.context ? page.context.chartmodel : null
-            dataset: [ DataSet { name: "Analog" } ]
-        }
-        Text {
-            objectName: "yUnitLabel"
-            textFormat: Text.PlainText
-            x: 6
-            y: 0
-            text: page.context ? page.context.yUnit : ""
-            color: Colors.greyMediumPositiveDisabled
-            font.pixelSize: Fonts.labelRegularSize
-        }
-        Text {
-            objectName: "xUnitLabel"
-            textFormat: Text.PlainText
-            anchors.right: parent.right
-            anchors.rightMargin: 6
-            y: 0
-            text: _uvtr.getLamdaStr()
-            color: Colors.greyMediumPositiveDisabled
-            font.pixelSize: Fonts.labelRegularSize
+            chartModel: page.context ? page.context.chartmodel : null
+            Text {
+                objectName: "yUnitLabel"
+                textFormat: Text.PlainText
+                x: 25
+                y: 0
+                text: page.context ? page.context.yUnit : ""
+                color: Colors.greyMediumPositiveDisabled
+                font.pixelSize: Fonts.labelRegularSize
+            }
         }
     }
     Text {

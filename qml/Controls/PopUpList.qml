@@ -41,6 +41,15 @@ Popup {
     leftPadding: itemList_Nose_Left_Or_Right ? 0 : -noseStrip
     rightPadding: itemList_Nose_Left_Or_Right ? -noseStrip : 0
     onClosePopUpCommand: close()
+    // Opens on whole rows at the marked entry; the favourites list, whose
+    // "None" comes last, at its top while "None" is marked, where the
+    // filled slots and the next free one are.
+    onOpened: {
+        if (currentIndex < 0 || (isSpecialForFavoritePosition && currentIndex === itemsNumber - 1))
+            view.positionViewAtBeginning()
+        else
+            view.positionViewAtIndex(currentIndex, ListView.Contain)
+    }
 
     // Places the list beside a cell at (cellX, cellY) on the page, of the
     // grid row rowType (0 top, 1 middle, 2 bottom); the page has set the
@@ -105,7 +114,6 @@ Popup {
             snapMode: ListView.SnapToItem
             boundsBehavior: Flickable.StopAtBounds
             model: popup.listModel
-            currentIndex: popup.currentIndex
             ScrollBar.vertical: ScrollBarCustom { scrollBarStyle: popup.listStyle.scrollBarStyle }
             delegate: Rectangle {
                 id: item

@@ -90,7 +90,10 @@ Popup {
                 font.pixelSize: 20
                 color: "#001366"
                 background: Image { source: Images.keyboard_EditArea }
+                // The cursor moves before the text of an insertion or a
+                // deletion is readable: the state follows both.
                 onCursorPositionChanged: popup.reportCursor()
+                onTextChanged: popup.reportCursor()
             }
         }
         Row {

@@ -2397,7 +2397,7 @@ Servicekontakt: siehe Kontaktseite auf der Website des Herstellers.</translation
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>TT.MM.JJJJ</translation>
+      <translation>TT/MM/JJJJ</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2405,7 +2405,7 @@ Servicekontakt: siehe Kontaktseite auf der Website des Herstellers.</translation
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>JJJJ-MM-TT</translation>
+      <translation>JJJJ/MM/TT</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
@@ -3837,7 +3837,7 @@ Servicekontakt: siehe Kontaktseite auf der Website des Herstellers.</translation
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Alle Methoden, Ergebnisse und Einstellungen werden gelöscht. Möchten Sie fortfahren?</translation>
+      <translation>Alle Methoden, Ergebnisse und Einstellungen werden gelöscht.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

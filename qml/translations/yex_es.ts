@@ -2397,7 +2397,7 @@ Contacto del servicio técnico: consulte la página de contacto en el sitio web 
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>DD.MM.AAAA</translation>
+      <translation>DD/MM/AAAA</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2405,7 +2405,7 @@ Contacto del servicio técnico: consulte la página de contacto en el sitio web 
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>AAAA-MM-DD</translation>
+      <translation>AAAA/MM/DD</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
@@ -3837,7 +3837,7 @@ Contacto del servicio técnico: consulte la página de contacto en el sitio web 
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Se borrarán todos los métodos, resultados y ajustes. ¿Desea continuar?</translation>
+      <translation>Se borrarán todos los métodos, resultados y ajustes.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

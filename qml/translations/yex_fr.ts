@@ -2397,7 +2397,7 @@ Contact du service : voir la page de contact sur le site web du fabricant.</tra
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>JJ.MM.AAAA</translation>
+      <translation>JJ/MM/AAAA</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2405,7 +2405,7 @@ Contact du service : voir la page de contact sur le site web du fabricant.</tra
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>AAAA-MM-JJ</translation>
+      <translation>AAAA/MM/JJ</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
@@ -3837,7 +3837,7 @@ Contact du service : voir la page de contact sur le site web du fabricant.</tra
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Toutes les méthodes, tous les résultats et tous les paramètres seront supprimés. Voulez-vous continuer ?</translation>
+      <translation>Toutes les méthodes, tous les résultats et tous les paramètres seront supprimés.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

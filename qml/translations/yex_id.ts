@@ -2397,7 +2397,7 @@ Kontak servis: lihat halaman kontak di situs web pembuat.</translation>
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>HH.BB.TTTT</translation>
+      <translation>HH/BB/TTTT</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2405,7 +2405,7 @@ Kontak servis: lihat halaman kontak di situs web pembuat.</translation>
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>TTTT-BB-HH</translation>
+      <translation>TTTT/BB/HH</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
@@ -3837,7 +3837,7 @@ Kontak servis: lihat halaman kontak di situs web pembuat.</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Semua metode, hasil, dan pengaturan akan dihapus. Apakah Anda ingin melanjutkan?</translation>
+      <translation>Semua metode, hasil, dan pengaturan akan dihapus.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

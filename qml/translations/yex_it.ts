@@ -2397,7 +2397,7 @@ Contatto assistenza: vedere la pagina dei contatti sul sito web del produttore.<
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>GG.MM.AAAA</translation>
+      <translation>GG/MM/AAAA</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2405,7 +2405,7 @@ Contatto assistenza: vedere la pagina dei contatti sul sito web del produttore.<
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>AAAA-MM-GG</translation>
+      <translation>AAAA/MM/GG</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
@@ -3837,7 +3837,7 @@ Contatto assistenza: vedere la pagina dei contatti sul sito web del produttore.<
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Tutti i metodi, i risultati e le impostazioni verranno eliminati. Continuare?</translation>
+      <translation>Tutti i metodi, i risultati e le impostazioni verranno eliminati.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

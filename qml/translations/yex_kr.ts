@@ -2397,7 +2397,7 @@
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>DD.MM.YYYY</translation>
+      <translation>DD/MM/YYYY</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2405,7 +2405,7 @@
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>YYYY-MM-DD</translation>
+      <translation>YYYY/MM/DD</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
@@ -3837,7 +3837,7 @@
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>모든 메소드, 결과 및 설정이 삭제됩니다. 계속하시겠습니까?</translation>
+      <translation>모든 메소드, 결과 및 설정이 삭제됩니다.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

@@ -2397,7 +2397,7 @@ Kontakt z serwisem: zobacz stronę kontaktową w witrynie producenta.</translati
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>DD.MM.RRRR</translation>
+      <translation>DD/MM/RRRR</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2405,7 +2405,7 @@ Kontakt z serwisem: zobacz stronę kontaktową w witrynie producenta.</translati
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>RRRR-MM-DD</translation>
+      <translation>RRRR/MM/DD</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
@@ -3837,7 +3837,7 @@ Kontakt z serwisem: zobacz stronę kontaktową w witrynie producenta.</translati
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Wszystkie metody, wyniki i ustawienia zostaną usunięte. Czy kontynuować?</translation>
+      <translation>Wszystkie metody, wyniki i ustawienia zostaną usunięte.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

@@ -2397,7 +2397,7 @@
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>ДД.ММ.ГГГГ</translation>
+      <translation>ДД/ММ/ГГГГ</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2405,7 +2405,7 @@
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>ГГГГ-ММ-ДД</translation>
+      <translation>ГГГГ/ММ/ДД</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
@@ -3837,7 +3837,7 @@
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Все методы, результаты и настройки будут удалены. Продолжить?</translation>
+      <translation>Все методы, результаты и настройки будут удалены.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

@@ -2397,7 +2397,7 @@ Servis iletişimi: üreticinin web sitesindeki iletişim sayfası.</translation>
     </message>
     <message>
       <source>vuviz_edateformat_dd_mm_yyyy_text</source>
-      <translation>GG.AA.YYYY</translation>
+      <translation>GG/AA/YYYY</translation>
     </message>
     <message>
       <source>vuviz_edateformat_mm_dd_yyyy_text</source>
@@ -2405,7 +2405,7 @@ Servis iletişimi: üreticinin web sitesindeki iletişim sayfası.</translation>
     </message>
     <message>
       <source>vuviz_edateformat_yyyy_mm_dd_text</source>
-      <translation>YYYY-AA-GG</translation>
+      <translation>YYYY/AA/GG</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
@@ -3837,7 +3837,7 @@ Servis iletişimi: üreticinin web sitesindeki iletişim sayfası.</translation>
     </message>
     <message>
       <source>factory_reset_warning_PopText_113</source>
-      <translation>Tüm yöntemler, sonuçlar ve ayarlar silinecek. Devam etmek istiyor musunuz?</translation>
+      <translation>Tüm yöntemler, sonuçlar ve ayarlar silinecek.</translation>
     </message>
     <message>
       <source>factory_reset_confirmation_info_title</source>

@@ -123,6 +123,37 @@ TEST(Shell, EveryImagesPropertyLoadsAndEveryNameThePagesUseExists)
         }
 }
 
+TEST(Shell, TheStartButtonsNameTheirStepInAReadableSize)
+{
+    testsupport::guiApplication();
+    hmi::initQmlResources();
+    // The lowest run of rows with dark ink in the middle columns inside the
+    // circle: the step's letter or digit under the triangle, which the
+    // 85-pixel picture draws in a 61-pixel circle.
+    const auto labelHeight = [](const QImage& image) {
+        int run = 0;
+        int last = 0;
+        for (int y = image.height() * 30 / 100; y < image.height() * 80 / 100; ++y) {
+            bool ink = false;
+            for (int x = image.width() * 40 / 100; x < image.width() * 60 / 100 && !ink; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                ink = c.alpha() > 128 && c.lightness() < 128;
+            }
+            run = ink ? run + 1 : 0;
+            if (ink)
+                last = run;
+        }
+        return last;
+    };
+    for (const char* name : {"functionButton_StartSample1_Normal", "functionButton_StartSample4_Normal",
+                             "functionButton_StartA_Normal", "functionButton_Small_StartZero_Normal",
+                             "functionButton_Spectro_Sample_Start_Normal"}) {
+        const QImage image(QStringLiteral(":/icons/%1.png").arg(QLatin1String(name)));
+        ASSERT_FALSE(image.isNull()) << name;
+        EXPECT_GE(labelHeight(image), 10) << name;
+    }
+}
+
 TEST(Shell, TheMainWindowIsAFixedScreenWithItsStylesLoaded)
 {
     hmitest::HmiRig rig;

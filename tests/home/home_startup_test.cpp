@@ -50,6 +50,7 @@
 #include "support/shown_window.h"
 #include "support/titled_method.h"
 #include "translator/UVTranslator.h"
+#include "util/NonTranslationStr.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -507,6 +508,20 @@ TEST_F(HomeStartUp, FirstStartAsksForTheLanguageAndClearsTheFlagAfterTheWarmUp)
     EXPECT_FALSE(shown("initialisationView"));
     screenshot("LanguageSelection");
     EXPECT_TRUE(startedTypes().empty());
+    // The list in place of the choice; Thai chosen, the popup speaks Thai.
+    tap("languageValue");
+    ASSERT_TRUE(waitShown("languageList"));
+    screenshot("LanguageSelection-list");
+    QMetaObject::invokeMethod(find("languageList"), "positionViewAtIndex", Q_ARG(int, 8), Q_ARG(int, 1));
+    tap("language8");
+    ASSERT_TRUE(waitShown("languageOk"));
+    const translator::UVTranslator& thai = translator::UVTranslator::current();
+    ASSERT_EQ(thai.language(), translator::TranslatorBase::ELanguage::kThai);
+    EXPECT_EQ(find("languageValue")->property("text").toString(), util::NonTranslationStr::getELanguage_ThaiStr());
+    EXPECT_EQ(find("languageOk")->property("text").toString(), thai.getPopupOkButtonText());
+    EXPECT_NE(thai.getPopupOkButtonText(), QStringLiteral("OK")) << "the Thai catalogue's word";
+    EXPECT_EQ(find("popupTitle")->property("text").toString(), thai.getSelectLanguageStr());
+    screenshot("LanguageSelection-thai");
     tap("languageOk");
     passCheckChamber();
     ASSERT_TRUE(waitShown("homeContent"));

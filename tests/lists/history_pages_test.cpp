@@ -55,7 +55,7 @@ TEST_F(ListsPages, HistoryListsOpensExportsAndDeletes)
     ASSERT_EQ(history->entries().size(), 5u);
     model::NormalListModel* rows = history->getModel();
     ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(rows->rows()[4][1], "31/12/22  08:35:00");
+    EXPECT_EQ(rows->rows()[4][1], "31/12/2022 08:35:00");
     EXPECT_EQ(rows->isRowLeftIconShowByType(0), 5);
     EXPECT_EQ(rows->isRowRightIconShowByStatus(2), 2);
     EXPECT_TRUE(shown("deleteButton") && find("deleteButton")->property("enabled").toBool());

@@ -98,7 +98,7 @@ TEST_F(HistoryResults, RowTextsNamesColoursAndOrder)
     EXPECT_EQ(e[1].colour, "Red");
 }
 
-TEST_F(HistoryResults, DateTextsWithATwoDigitYear)
+TEST_F(HistoryResults, DateTextsInTheUsersFormats)
 {
     const struct
     {
@@ -106,11 +106,11 @@ TEST_F(HistoryResults, DateTextsWithATwoDigitYear)
         const char* stored;
         const char* shown;
     } cases[] = {
-        {0, 0, "2022-12-31 09:15:00", "31/12/22  09:15:00"},
-        {1, 1, "2022-12-31 21:15:00", "12/31/22  09:15:00 pm"},
-        {2, 0, "2022-12-31 09:15:00", "22/12/31  09:15:00"},
-        {0, 0, "2022-12-31", " "},
-        {0, 0, "", " "},
+        {0, 0, "2022-12-31 09:15:00", "31/12/2022 09:15:00"},
+        {1, 1, "2022-12-31 21:15:00", "12/31/2022 09:15:00 pm"},
+        {2, 0, "2022-12-31 09:15:00", "2022/12/31 09:15:00"},
+        {0, 0, "2022-12-31", ""},
+        {0, 0, "", ""},
     };
     for (const auto& c : cases) {
         GeneralSettingsRecord settings;

@@ -51,6 +51,19 @@
 
 namespace liststest {
 
+// Whether the text begins with a date as the date format's label writes it
+// ("YYYY/MM/DD"): a digit for each letter, the separators as they are, then
+// the end or a blank.
+inline bool datedAsLabelled(const QString& text, const QString& label)
+{
+    if (label.isEmpty() || text.size() < label.size())
+        return false;
+    for (int i = 0; i < label.size(); ++i)
+        if (label[i].isLetter() ? !text[i].isDigit() : text[i] != label[i])
+            return false;
+    return text.size() == label.size() || text[label.size()] == QLatin1Char(' ');
+}
+
 struct StoredResult
 {
     // type: ApplicationCatalog, 0 leaves it out; status: SampResStat, -1

@@ -305,7 +305,7 @@ TEST_F(ParametersPages, AColourStartAsksItsValueAndCancelGoesHomeWithTheEdits)
     QSignalSpy home(screen, &ColorParametersContext::goHome);
     screen->startButtonEvent();
     const KeyboardOffer offer = keyboardOffer(*rig);
-    EXPECT_EQ(offer.text, "0.000");
+    EXPECT_EQ(offer.text, "0.001") << "the weight of 0 opens at the minimum";
     EXPECT_EQ(offer.minimum, "0.001");
     EXPECT_EQ(offer.maximum, "9.0");
     rig->screenshot("ColorParameters-weight", "parameters");

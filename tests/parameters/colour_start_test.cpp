@@ -41,7 +41,8 @@ TEST_F(ColourStartEndToEnd, AnAnisidineStartStoresTheEnteredWeightAndStartsOneJo
     ColorParametersContext* screen = parameterstest::openColour(navigator(), *rig, page, "407");
     ASSERT_TRUE(screen->hasMethod());
     screen->startButtonEvent();
-    EXPECT_EQ(parameterstest::keyboardOffer(*rig).text, "0.000");
+    // The factory's weight of 0 lies below the keyboard's minimum: it opens there.
+    EXPECT_EQ(parameterstest::keyboardOffer(*rig).text, "0.001");
     typeIntoKeyboard("2.5");
     ASSERT_TRUE(testsupport::waitUntil([&] { return screen->runningJobId() != 0; }, 60000));
     EXPECT_EQ(run.created.load(), 1);

@@ -171,3 +171,45 @@ TEST_F(ParametersPages, QuantificationKeyboardsRouteRoundAndBound)
     screen->showStringKeyboardInteraction("No such row", QString());
     EXPECT_EQ(screen->currentKeyboard(), last);
 }
+
+TEST_F(ParametersPages, TheFormulaKeyboardsGroupsFollowEachChosenToken)
+{
+    QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), "311");
+    ASSERT_NE(rig->waitFor("quantificationParametersPage"), nullptr);
+    screen->showStringKeyboardInteraction(screen->formulaRes_1Name(), QString());
+    QObject* formula = rig->waitFor("formulaText");
+    ASSERT_NE(formula, nullptr);
+    const auto enabled = [&](const char* group) {
+        QObject* key = rig->find(group);
+        return key != nullptr && key->property("enabled").toBool();
+    };
+    // Each token from its selection window; the four group keys right after it.
+    const struct
+    {
+        const char* group;
+        const char* entry;
+        const char* text;
+        bool operands, constants, operators, parentheses;
+    } steps[] = {
+        {"group0", "entry0", "A1", false, false, true, true},
+        {"group2", "entry2", "A1*", true, true, false, true},
+        {"group3", "entry0", "A1*(", true, true, false, true},
+        {"group0", "entry5", "A1*(T1", false, false, true, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.text);
+        rig->tap(step.group);
+        ASSERT_NE(rig->waitFor(step.entry), nullptr);
+        rig->tap(step.entry);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return rig->find("selectionClose") == nullptr; }));
+        testsupport::settle();
+        EXPECT_EQ(formula->property("text").toString(), step.text);
+        EXPECT_EQ(enabled("group0"), step.operands);
+        EXPECT_EQ(enabled("group1"), step.constants);
+        EXPECT_EQ(enabled("group2"), step.operators);
+        EXPECT_EQ(enabled("group3"), step.parentheses);
+    }
+    rig->screenshot("formulaKeyboard-token-states", "parameters");
+    rig->tap("formulaCancel");
+    EXPECT_TRUE(testsupport::waitUntil([&] { return rig->find("formulaText") == nullptr; }));
+}

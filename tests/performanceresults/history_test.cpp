@@ -37,7 +37,7 @@ TEST_F(PerformanceResultsPages, ListsTheNewest21AndDeletesEveryPerformanceTest)
     const model::TextRows& rows = history->getModel()->rows();
     ASSERT_EQ(rows.size(), 21u);
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    EXPECT_EQ(rows[0], (model::TextRow{"09/01/23  12:34:56", tr.getPhotometricDriftStr(), "PASS"}));
+    EXPECT_EQ(rows[0], (model::TextRow{"09/01/2023 12:34:56", tr.getPhotometricDriftStr(), "PASS"}));
     EXPECT_EQ(rows[1][1], "P23");
     EXPECT_EQ(rows[2][1], context::performanceTestName("D03"));
     EXPECT_TRUE(rows[2][1].contains("690")) << rows[2][1].toStdString();
@@ -111,6 +111,8 @@ TEST_F(PerformanceResultsPages, ColumnWidthsFollowTheTimeFormat)
     ASSERT_EQ(history->entries().size(), 1u);
     EXPECT_EQ(history->getColumnWidths(), (QVariantList{47, 45, 8}));
     EXPECT_EQ(history->getModel()->isRowRightIconShowByStatus(0), 2);
+    // The whole date with the 12-hour time fits its column.
+    screenshot("MultiPerformanceResultsHistory-ampm");
     EXPECT_TRUE(find("deleteButton")->property("enabled").toBool());
 }
 

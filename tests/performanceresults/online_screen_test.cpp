@@ -26,6 +26,21 @@ using performanceresults::PerformanceResultsPages;
 using performanceresults::Rows;
 using translator::UVTranslator;
 
+// The drawn texts of the chart's x axis.
+QStringList bottomLabels(model::ChartModel& chart)
+{
+    testsupport::renderChart(chart);
+    QStringList texts;
+    auto locked = chart.lockChart();
+    for (const auto& scale : locked->scales()) {
+        auto* automatic = dynamic_cast<const qdchart::AutoScale*>(scale.get());
+        if (automatic != nullptr && automatic->position() == qdchart::kSideBottom && automatic->inner())
+            for (const auto& label : automatic->inner()->labels())
+                texts << QString::fromStdString(label.text);
+    }
+    return texts;
+}
+
 } // namespace
 
 // The limits follow the record: wavelength accuracy 1.5 nm plus the
@@ -605,4 +620,38 @@ TEST_F(PerformanceResultsPages, ThePagesShowEachTest)
     ASSERT_NE(page, nullptr);
     testsupport::settle();
     screenshot("ResultPerformanceScreen-nivora");
+}
+
+// The baseline flatness labels whole nanometres on its blank, its run and
+// its result alike; the axis name stays inside the chart on both screens.
+TEST_F(PerformanceResultsPages, TheBaselineChartKeepsItsLabelsWhenTheScanEnds)
+{
+    auto* flatness = new OnlineScreenPerformanceTestContext(navigator(), resource::MethodEditSession("B01"));
+    flatness->initTable({});
+    navigator()->pushContext(flatness);
+    page = rig->waitFor("onlinePerformanceScreen");
+    ASSERT_NE(page, nullptr);
+    for (int nm = 400; nm <= 500; nm += 2)
+        flatness->updateData(QString::number(nm), QString::number(0.001 * (nm % 3)));
+    ASSERT_NE(rig->waitFor("performanceSpectrumChart"), nullptr);
+    testsupport::settle();
+    screenshot("OnlinePerformanceScreen-flatness");
+    const QStringList running = bottomLabels(*flatness->getChartModel());
+    ASSERT_FALSE(running.isEmpty());
+    EXPECT_FALSE(running.join(' ').contains('.')) << running.join(' ').toStdString();
+
+    flatness->setPerformanceTestResults({"0.0009", "Passed"});
+    flatness->analysis_done(false);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return qobject_cast<PerformanceTestOnlineResultContext*>(top()) != nullptr; }));
+    auto* result = qobject_cast<PerformanceTestOnlineResultContext*>(top());
+    page = rig->waitFor("resultPerformanceScreen");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(rig->waitFor("performanceSpectrumChart"), nullptr);
+    testsupport::settle();
+    screenshot("ResultPerformanceScreen-flatness");
+    ASSERT_NE(result->getModel(), nullptr);
+    const QStringList ended = bottomLabels(*result->getModel());
+    ASSERT_FALSE(ended.isEmpty());
+    EXPECT_FALSE(ended.join(' ').contains('.')) << ended.join(' ').toStdString();
 }

@@ -170,6 +170,17 @@ TEST_F(PhotometricPages, TheFavouritesSlotMovesTheMethodAndIsWrittenWhenStored)
     ASSERT_TRUE(screen->saveParameters());
     EXPECT_EQ(favoriteIds(), std::vector<std::string>({"105", "106"}));
     EXPECT_EQ(screen->favoritePositionValue(), UVTranslator::current().get_favoritePos_0_Str());
+
+    // No favourite now: the list opens at its top on whole rows, where the
+    // slots it can take are, not at the greyed ones before "None".
+    testsupport::settle();
+    tapIn("methodTable", "tableCell1");
+    QObject* choices = rig->waitFor("choiceList");
+    ASSERT_NE(choices, nullptr);
+    testsupport::settle();
+    EXPECT_EQ(choices->property("contentY").toDouble() - choices->property("originY").toDouble(), 0.0);
+    EXPECT_TRUE(rig->find("choice2")->property("itemEnabled").toBool()) << "the next free slot";
+    screenshot("PhotometricParameters-favourites-none");
 }
 
 TEST_F(PhotometricPages, WavelengthKeyboardsRoundToHalfNanometres)

@@ -32,6 +32,7 @@
 
 #include <QSignalSpy>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -125,6 +126,28 @@ method::Method anisidineRunMethod(const std::string& id)
     steptest::add<method::MF_Sample>(m);
     steptest::add<method::MF_Color>(m)->getRecord().m_colorScale = eColorScale_av;
     steptest::add<method::MF_Photometric>(m)->getRecord().m_unit = eUnitid_Unit_absorbance;
+    steptest::add<method::MF_Calculation>(m);
+    steptest::add<method::MF_Report>(m);
+    steptest::add<method::MF_EndOfMethod>(m);
+    return m;
+}
+
+// A colour method of the scale over the range {lower, upper, step}, the
+// measuring step in transmission.
+template <typename Measuring>
+method::Method spectralColourMethod(const std::string& id, const std::string& title, EColorScale scale,
+                                    const std::array<const char*, 3>& range)
+{
+    method::Method m = testsupport::makeMethod(id, title, eAnalysisTypeid_AnalysisType_Color);
+    steptest::add<method::MF_OpticalPath>(m)->getRecord().m_cuvettePosition = eCuvettePosition_10mm;
+    MFWavePathRecord& wave = steptest::add<method::MF_WavePath>(m)->getRecord();
+    wave.m_minWavelength = decfloat(range[0]);
+    wave.m_maxWavelength = decfloat(range[1]);
+    wave.m_step = decfloat(range[2]);
+    steptest::add<method::MF_Blank>(m);
+    steptest::add<method::MF_Sample>(m);
+    steptest::add<method::MF_Color>(m)->getRecord().m_colorScale = scale;
+    steptest::add<Measuring>(m)->getRecord().m_unit = eUnitid_Unit_transmittance;
     steptest::add<method::MF_Calculation>(m);
     steptest::add<method::MF_Report>(m);
     steptest::add<method::MF_EndOfMethod>(m);
@@ -479,21 +502,9 @@ TEST_F(ColourRunEndToEnd, AnAnisidineRunStoppedInItsSecondReadingKeepsTheFirst)
 
 TEST_F(ColourRunEndToEnd, ACielabRunEndsOnTheColourResultWithItsNormLine)
 {
-    method::Method m = testsupport::makeMethod("403", "Lab", eAnalysisTypeid_AnalysisType_Color);
-    steptest::add<method::MF_OpticalPath>(m)->getRecord().m_cuvettePosition = eCuvettePosition_10mm;
-    MFWavePathRecord& wave = steptest::add<method::MF_WavePath>(m)->getRecord();
-    wave.m_minWavelength = decfloat("380.0");
-    wave.m_maxWavelength = decfloat("780.0");
-    wave.m_step = decfloat("1.0");
-    steptest::add<method::MF_Blank>(m);
-    steptest::add<method::MF_Sample>(m);
-    MFColorRecord& colour = steptest::add<method::MF_Color>(m)->getRecord();
-    colour.m_colorScale = eColorScale_cielab;
-    colour.m_observer = eObserver_10;
-    steptest::add<method::MF_Scan>(m)->getRecord().m_unit = eUnitid_Unit_transmittance;
-    steptest::add<method::MF_Calculation>(m);
-    steptest::add<method::MF_Report>(m);
-    steptest::add<method::MF_EndOfMethod>(m);
+    method::Method m =
+        spectralColourMethod<method::MF_Scan>("403", "Lab", eColorScale_cielab, {"380.0", "780.0", "1.0"});
+    steptest::stepOf<method::MF_Color>(m)->getRecord().m_observer = eObserver_10;
     ASSERT_TRUE(steps->storeMethod(m));
     auto* params = open(new context::ColorParametersContext(navigator(), std::string("403")), "colorParametersPage");
     auto* online = startFrom<OnlineScreenColorContext>(*params);
@@ -530,4 +541,52 @@ TEST_F(ColourRunEndToEnd, AnAsbcRunEndsWithItsSrmAndEbcResultsInTheirOwnUnits)
     EXPECT_TRUE(entries[1].contains("EBC Units")) << entries[1].toStdString();
     EXPECT_FALSE(entries[1].contains("SRM")) << entries[1].toStdString();
     EXPECT_EQ(entriesOf(result->colorResultRows(), 3).mid(0, 2), entries.mid(0, 2));
+}
+
+TEST_F(ColourRunEndToEnd, TheFactoryMethodSwitchedToChromaticityScansAndEndsWithValues)
+{
+    storeUserMethod(401);
+    auto* params = open(new context::ColorParametersContext(navigator(), std::string("401")), "colorParametersPage");
+    params->setColorScaleValue(UVTranslator::current().getEColorScale_chromaticityStr());
+    ASSERT_EQ(params->colorScaleValue(), UVTranslator::current().getEColorScale_chromaticityStr());
+    auto* online = startFrom<OnlineScreenColorContext>(*params);
+    ASSERT_NE(online, nullptr);
+    ColorResultContext* result = waitForTop<ColorResultContext>();
+    ASSERT_NE(result, nullptr);
+    // The spectrum from 360 to 830 nm in 5 nm steps, and x, y, z of it.
+    EXPECT_EQ(online->pointCount(), 95u);
+    const QVector<QString> entries = online->colorResults();
+    ASSERT_GE(entries.size(), 3);
+    for (const QString& entry : entries)
+        EXPECT_FALSE(entry.contains("NaN")) << entry.toStdString();
+    // The method keeps the scan step the switch gave it.
+    EXPECT_EQ(testsupport::storedStep<method::MF_Scan>(*steps->run.resources, "401").m_scanSpeed,
+              eScanSpeed_Medium);
+}
+
+TEST_F(ColourRunEndToEnd, ASpectralRunWithoutItsScanStepEndsWithAnErrorAndNoValues)
+{
+    // The photometric step in place of the scan the scale needs.
+    method::Method m = spectralColourMethod<method::MF_Photometric>("404", "No scan", eColorScale_chromaticity,
+                                                                    {"360.0", "830.0", "5.0"});
+    // Nothing is measured: the run may end before its sample screen is on top.
+    context::OnlineScreenBlankContext* blank = startRun("404", m);
+    ASSERT_NE(blank, nullptr);
+    ASSERT_TRUE(answerRunPrompts(*blank));
+    ColorResultContext* result = waitForTop<ColorResultContext>();
+    ASSERT_NE(result, nullptr);
+    // The job ends with a step error; the sample holds no colour value.
+    std::string status;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !steps->run.storedRacks().empty(); }));
+    const std::vector<std::string> x = steps->run.savedValues({}, "ChromaticityX", &status, job);
+    EXPECT_EQ(status, "1");
+    ASSERT_EQ(x.size(), 1u);
+    EXPECT_EQ(x[0], "-") << "no value stored";
+    for (const model::NormalListModel* rows : {result->getOnlineResultModel(), result->resModel()}) {
+        ASSERT_NE(rows, nullptr);
+        for (const auto& row : rows->rows())
+            for (const QString& cell : row)
+                EXPECT_FALSE(cell.contains("NaN")) << cell.toStdString();
+    }
+    EXPECT_NE(hmi->waitFor("resultScreen"), nullptr);
 }

@@ -16,7 +16,9 @@
 #include "job/OmsJobUserContext.h"
 #include "methods/MF_Adjustment.h"
 #include "methods/MethodHelper.h"
+#include "qdchart/AutoScale.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
+#include "support/chart_image.h"
 #include "support/job_rig.h"
 #include "support/stored_history.h"
 
@@ -174,11 +176,19 @@ TEST_F(SetupMenuPages, AdjustmentOnlineBaselineRunStoresItsResultsAndShowsTheOut
     ASSERT_TRUE(waitGone("okCancelMessage"));
     ASSERT_TRUE(testsupport::waitUntil([&] { return online->updateApplicationChart(); }));
     testsupport::settle();
+    // The baseline drawn as it is measured, on a y axis with its labels.
     auto* chart = static_cast<brelantismodel::VuvizChartModel*>(online->getChartModel());
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        const auto points = chart->shownPoints();
-        return !points.empty() && points.front().x == 400.0;
-    }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return chart->shownPoints().size() == 2; }));
+    EXPECT_EQ(chart->shownPoints().front().x, 340.0);
+    EXPECT_EQ(chart->shownPoints().back().x, 400.0);
+    EXPECT_DOUBLE_EQ(chart->shownPoints().back().y, 0.0015);
+    testsupport::renderChart(*chart);
+    bool leftLabels = false;
+    for (const auto& scale : chart->lockChart()->scales())
+        if (auto* automatic = dynamic_cast<const qdchart::AutoScale*>(scale.get()))
+            leftLabels = leftLabels || (automatic->position() == qdchart::kSideLeft && automatic->inner() &&
+                                        !automatic->inner()->labels().empty());
+    EXPECT_TRUE(leftLabels);
     QObject* stop = testsupport::findObject(page, QStringLiteral("stopbutton"));
     ASSERT_NE(stop, nullptr);
     EXPECT_TRUE(stop->property("visible").toBool());

@@ -38,8 +38,13 @@ TEST_F(SetupMenuPages, DateTimePageKeepsImpossibleDatesAndSetsTheClockForAValidO
     testsupport::settle();
     screenshot("Settup_Settings_Date_Time");
 
-    // The day through its keyboard; a cancelled keyboard changes nothing.
+    // The day through its keyboard, which names its row; a cancelled
+    // keyboard changes nothing.
     tapIn("dateTimeTable", "tableCell1");
+    QObject* title = rig->waitFor("keyboardTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), translator::UVTranslator::current().getDayStr());
+    screenshot("Settup_Settings_Date_Time-day");
     typeIntoKeyboard("31");
     ASSERT_TRUE(keyboardClosed());
     EXPECT_EQ(screen->dayValue(), "31");

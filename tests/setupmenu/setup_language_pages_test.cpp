@@ -59,6 +59,28 @@ TEST_F(SetupMenuPages, LanguageChoiceLoadsStoresAndRebuildsThePage)
     EXPECT_EQ(row.value(0), translator::UVTranslator::current().getLanguageStr());
 }
 
+TEST_F(SetupMenuPages, LanguageChoiceReachesTheMenuBelowAtOnce)
+{
+    openSetup();
+    const QString english = shownText("setupSettingsButton");
+    ASSERT_FALSE(english.isEmpty());
+    tapOnPage("setupLanguageButton");
+    auto* screen = shownScreen<context::SetupLanguageContext>("setupLanguagePage");
+    ASSERT_NE(screen, nullptr);
+    screen->setlanguage(QStringLiteral("Deutsch"));
+    ASSERT_EQ(translator::UVTranslator::current().language(), translator::TranslatorBase::ELanguage::kGerman);
+    page = rig->waitFor("setupLanguagePage");
+    tapIn("languageTable", "backButton");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return top() != screen; }));
+    page = rig->waitFor("setupPage");
+    ASSERT_NE(page, nullptr);
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    EXPECT_EQ(shownText("setupSettingsButton"), tr.getSetupSettingsText());
+    EXPECT_NE(shownText("setupSettingsButton"), english);
+    EXPECT_EQ(shownText("setupLanguageButton"), tr.getSetupLanuageText());
+    screenshot("Setup-after-language");
+}
+
 TEST_F(SetupMenuPages, LanguageSameChoiceStoresNothingAndStillRebuilds)
 {
     setLanguage(2);

@@ -3,7 +3,9 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
+#include "context/ImportAndExportMethodListContext.h"
 #include "context/SetupSettingsContext.h"
+#include "model/HomeModel.h"
 #include "methods/MF_Blank.h"
 #include "methods/MethodHelper.h"
 #include "resource/MethodSessions.h"
@@ -160,6 +162,65 @@ TEST_F(SetupMenuPages, SettingsWritesCommitOnlyChangesAndRoutineModeSetsTheExper
     screen->setAudioSignalValue(tr.getBoolNoStr());
     EXPECT_FALSE(setup::SystemInfo::instance()->m_audioSignal.load());
     EXPECT_FALSE(storedSettings().m_audioSignal);
+}
+
+TEST_F(SetupMenuPages, EveryDateReadsAsItsFormatsLabelSays)
+{
+    // A stored result for the history, a method file on the stick for the import list.
+    store({minutesBefore(0), 1});
+    storeSlots(1, 5);
+    addMethod(testsupport::makeMethod("120", "My method", 1));
+    importexport::component::ImportExportProxy exporter(&importExport);
+    ASSERT_TRUE(exporter.exportMethodToUsbStick("120"));
+
+    openSetup();
+    tapOnPage("setupSettingsButton");
+    auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    ASSERT_NE(screen, nullptr);
+    const UVTranslator& tr = UVTranslator::current();
+    const QString labels[] = {tr.getEDateFormat_DD_MM_YYYY_Str(), tr.getEDateFormat_MM_DD_YYYY_Str(),
+                              tr.getEDateFormat_YYYY_MM_DD_Str()};
+    for (const QString& label : labels) {
+        screen->setDateFormatValue(label);
+        testsupport::settle();
+        EXPECT_EQ(gridValue("settingsTable", tr.getDateFormatStr()), label);
+        const QString shown = gridValue("settingsTable", tr.getDateOrTimeStr());
+        EXPECT_TRUE(liststest::datedAsLabelled(shown, label)) << shown.toStdString() << " / " << label.toStdString();
+    }
+    screenshot("Setup_Settings-year-first");
+    const QString yearFirst = labels[2];
+    g_homeContext->getModel()->goHomeOccur();
+    testsupport::settle();
+
+    // The history and the import list in the same form.
+    auto* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->entries().size(), 1u);
+    const QString listed = history->getModel()->rows()[0][1];
+    EXPECT_TRUE(liststest::datedAsLabelled(listed, yearFirst)) << listed.toStdString();
+    EXPECT_EQ(listed, ContextHelper::formatDateTimeText(QString::fromStdString(minutesBefore(0)), storedSettings()));
+    testsupport::settle();
+    rig->screenshot("MultiResultsHistory-year-first", "lists");
+    tap("homeButton");
+    testsupport::settle();
+
+    context::MethodListContext* list = openList(1);
+    ASSERT_NE(list, nullptr);
+    list->importExportClick();
+    list->rowClicked(2);
+    ASSERT_NE(rig->waitFor("importAndExportPopup"), nullptr);
+    rig->tap("importButton");
+    context::ImportAndExportMethodListContext* import = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return (import = qobject_cast<context::ImportAndExportMethodListContext*>(top())) != nullptr;
+    }));
+    ASSERT_NE(rig->waitFor("importAndExportSubPage"), nullptr);
+    const QStringList row =
+        import->getModel()->data(import->getModel()->index(0, 0), model::ListModel::ObjectRole).toStringList();
+    ASSERT_EQ(row.size(), 2);
+    EXPECT_TRUE(liststest::datedAsLabelled(row[1], yearFirst)) << row[1].toStdString();
+    testsupport::settle();
+    rig->screenshot("ImportAndExportSubPage-year-first", "lists");
 }
 
 TEST_F(SetupMenuPages, SettingsWithTheRecordLeasedElsewhereShowNothingAndWriteNothing)

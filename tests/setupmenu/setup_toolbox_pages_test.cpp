@@ -54,7 +54,10 @@ TEST_F(SetupMenuPages, FactoryResetConfirmedTwiceDeletesTheUserDataMarksAFirstSt
     screenshot("Setup_Toolbox");
     const translator::UVTranslator& tr = translator::UVTranslator::current();
     tapOnPage("factoryResetButton");
+    // The question is asked once.
     ASSERT_TRUE(waitForPopup(tr.getFactoryResetWarningContentStr() + ' ' + tr.getPopupContinueButtonText() + '?'));
+    EXPECT_EQ(tr.getFactoryResetWarningContentStr() + ' ' + tr.getPopupContinueButtonText() + '?',
+              "All methods, results and settings will be deleted. Continue?");
     tapPopupButton(tr.getBoolYesStr());
     // The end of the event loop is what the reset ends with.
     QEventLoop loop;
@@ -137,9 +140,19 @@ TEST_F(SetupMenuPages, ToolboxOpensTheTutorialOnlyWhenConfirmedAndTheOtherScreen
     page = rig->waitFor("setupToolboxPage");
     const std::size_t depth = navigator()->getContextStack().size();
     const bool tutorialBefore = setup::SystemInfo::instance()->m_isTutorialActive;
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    // The question can be declined: nothing opens.
     tapOnPage("tutorialButton");
-    ASSERT_TRUE(waitForPopup(translator::UVTranslator::current().getKovasetupTutorialContentStr()));
-    tapPopupButton(translator::UVTranslator::current().getPopupOkButtonText());
+    ASSERT_TRUE(waitForPopup(tr.getKovasetupTutorialContentStr()));
+    screenshot("Setup_Toolbox-tutorial-question");
+    tapPopupButton(tr.getBoolNoStr());
+    ASSERT_TRUE(popupsGone());
+    EXPECT_EQ(navigator()->getContextStack().size(), depth);
+    EXPECT_EQ(setup::SystemInfo::instance()->m_isTutorialActive, tutorialBefore);
+
+    tapOnPage("tutorialButton");
+    ASSERT_TRUE(waitForPopup(tr.getKovasetupTutorialContentStr()));
+    tapPopupButton(tr.getBoolYesStr());
     ASSERT_TRUE(testsupport::waitUntil([&] { return navigator()->getContextStack().size() == depth + 1; }));
     EXPECT_NE(qobject_cast<context::SetupTutorialContext*>(top()), nullptr);
     EXPECT_TRUE(setup::SystemInfo::instance()->m_isTutorialActive);

@@ -84,6 +84,15 @@ protected:
     runToSampleScreen(const std::string& id, method::Method m,
                       const std::function<void(context::OnlineScreenBlankContext&)>& prepare = {})
     {
+        context::OnlineScreenBlankContext* blank = startRun(id, std::move(m), prepare);
+        return blank != nullptr ? answerPrompts(*blank) : nullptr;
+    }
+    // As runToSampleScreen up to the pushed online blank screen (null
+    // without its blank result screen); the prompts are left to the caller.
+    context::OnlineScreenBlankContext*
+    startRun(const std::string& id, method::Method m,
+             const std::function<void(context::OnlineScreenBlankContext&)>& prepare = {})
+    {
         steptest::stepOf<method::MF_Blank>(m)->getRecord().m_remeasureBlank = true;
         EXPECT_TRUE(steps->storeMethod(m));
         auto* blank = new context::OnlineScreenBlankContext(navigator(), resource::MethodEditSession(id));
@@ -97,7 +106,7 @@ protected:
         EXPECT_NE(job, 0u);
         blank->setJobId(job);
         navigator()->pushContext(blank);
-        return answerPrompts(*blank);
+        return blank;
     }
     // Reads what the steps log from here on, until the prompts are answered
     // (before the job starts).
@@ -112,15 +121,21 @@ protected:
         context::BlankResultContext* result = blank.blankResultContext();
         if (result == nullptr)
             return nullptr;
-        const bool answered = answerBlankAndSamplePrompts(
-            blank, [&] { return !stepLog || stepLog->text().find(kBlankStepWaits) != std::string::npos; });
-        stepLog.reset();
-        if (!answered)
+        if (!answerRunPrompts(blank))
             return nullptr;
         context::OnlineScreenPhotometricContext* online = result->sampleScreen();
         if (online == nullptr || !testsupport::waitUntil([&] { return top() == online; }, 60000))
             return nullptr;
         return online;
+    }
+    // Answers the blank and sample prompts of the online blank screen (its
+    // steps watched); false when they did not show.
+    bool answerRunPrompts(context::OnlineScreenBlankContext& blank)
+    {
+        const bool answered = answerBlankAndSamplePrompts(
+            blank, [&] { return !stepLog || stepLog->text().find(kBlankStepWaits) != std::string::npos; });
+        stepLog.reset();
+        return answered;
     }
     // The screen of the type on top once it is there, or null.
     template <typename Screen> Screen* waitForTop(int timeoutMs = 60000) const

@@ -256,6 +256,10 @@ private:
     using Setter = void (ColorParametersContext::*)(const QString&);
 
     void initFromMethod();
+    // Adds the measuring step the scale needs when the method lacks it: the
+    // photometric step measures at fixed wavelengths, the scan step a
+    // spectrum (a method made for one kind of scale has only its own).
+    void addMeasuringStep(int scale);
     void takeSteps(const method::MFNode& root) override;
     void commitSteps() override;
     // A decimal field read from a number text, compared unrounded and

@@ -63,8 +63,8 @@ struct HistoryList
 HistoryList readResultHistory(const ResourceServiceProxyPtr& resources, const std::atomic<bool>& stop,
                               const HistoryKind& kind = kNormalHistory);
 
-// The list's date text: the stored date-time in the user's formats with a
-// two-digit year, two blanks before the time ("31/12/22  09:15:00").
+// The list's date text: the stored date-time in the user's formats, as every
+// screen shows it ("31/12/2022 09:15:00"); empty when it is no date-time.
 QString historyDateText(const QString& stored, const GeneralSettingsRecord& settings);
 
 // Deletes the racks that read as results of the kind; those that cannot be

@@ -2,8 +2,8 @@
 // The online screen of the two instrument adjustments
 // ("OnlineAdjustmentScreen.qml"): the dark current (analysis type 19,
 // method "Z01") and the system baseline (18, "Y01"). The method's
-// adjustment step reports through its adaptor: the baseline's points move
-// the chart's cursor, the results and the verdict are kept, the cell's
+// adjustment step reports through its adaptor: the baseline's points are
+// drawn on the chart, the results and the verdict are kept, the cell's
 // holder position and the lid open their popups, and the step's waiting
 // spinner is shown and hidden. When the analysis ends the screen stores the
 // outcome in the method's adjustment step, appends an instrument-history

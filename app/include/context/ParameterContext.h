@@ -183,6 +183,8 @@ protected:
     // Keyboards: the screen is their parent; the newest is the current one.
     model::BrelantisKeyboardModel* createTextKeyboard(const QString& title, std::string* value, int minLength,
                                                       int maxLength);
+    // A value outside the range opens as the nearer bound: the keyboard
+    // would refuse it as it stands.
     model::BrelantisKeyboardModel* createNumericKeyboard(const QString& title, decfloat* value,
                                                          const decfloat& minimum, const decfloat& maximum,
                                                          int decimals, bool infinite, const QString& unit);

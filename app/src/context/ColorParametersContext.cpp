@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <type_traits>
 
 namespace context {
 
@@ -335,10 +336,45 @@ void ColorParametersContext::commitSteps()
     m_calculationHandle.commit();
 }
 
+void ColorParametersContext::addMeasuringStep(int scaleValue)
+{
+    if (!m_methodSession.isActive() || !m_colorHandle.getStep())
+        return;
+    method::MFNode& root = *m_methodSession.getMethod().getRoot();
+    const auto indexOf = [&root](const std::shared_ptr<method::MFNode>& step) {
+        for (std::uint32_t i = 0; i < root.getChildCount(); ++i)
+            if (root.getChild(i) == step)
+                return static_cast<std::int64_t>(i);
+        return std::int64_t{-1};
+    };
+    // Next to the other measuring step, else after the colour step.
+    const auto add = [&](auto& handle, const auto& other, bool before) {
+        using Step = std::decay_t<decltype(*handle.getCopy())>;
+        if (handle.getStep())
+            return;
+        auto step = std::make_shared<Step>();
+        std::int64_t at = indexOf(other.getStep());
+        at = at >= 0 ? at + (before ? 0 : 1) : indexOf(m_colorHandle.getStep()) + 1;
+        if (at > 0 && root.insertChild(step, static_cast<std::uint32_t>(at)))
+            handle.assign(step);
+    };
+    switch (MethodHelper::getMeasurementTypeOfColorScale(scaleValue)) {
+    case eMeasurementType_Scan:
+        add(m_scanHandle, m_photometricHandle, false);
+        break;
+    case eMeasurementType_Photo:
+        add(m_photometricHandle, m_scanHandle, true);
+        break;
+    default:
+        break;
+    }
+}
+
 void ColorParametersContext::initFromMethod()
 {
     loadSteps();
     if (m_methodSession.isActive() && m_colorHandle.getCopy()) {
+        addMeasuringStep(scale());
         initColorScaleParameters(scale());
         if (!m_colorHandle.getCopy()->getRecord().m_result_limits)
             resetColorScaleLimits(scale());
@@ -452,6 +488,7 @@ void ColorParametersContext::setColorScaleValue(const QString& value)
     setCode(m_colorHandle.getCopy()->getRecord().m_colorScale, chosen);
     stamp();
     Q_EMIT colorScaleValueChanged();
+    addMeasuringStep(chosen);
     applyColorScaleDefaults(chosen);
     resetColorScaleLimits(chosen);
     setColorResultLimitationValue(UVTranslator::current().getBoolNoStr());

@@ -163,17 +163,7 @@ HistoryList readResultHistory(const ResourceServiceProxyPtr& resources, const st
 
 QString historyDateText(const QString& stored, const GeneralSettingsRecord& settings)
 {
-    const QString text = ContextHelper::formatDateTimeText(stored, settings);
-    const int space = text.indexOf(QLatin1Char(' '));
-    QStringList date = text.left(space < 0 ? text.size() : space).split(QLatin1Char('/'));
-    for (QString& part : date)
-        if (part.size() > 2) {
-            part = part.right(2);
-            break;
-        }
-    if (space < 0)
-        return date.join(QLatin1Char('/')) + QLatin1Char(' ');
-    return date.join(QLatin1Char('/')) + QLatin1Char(' ') + text.mid(space);
+    return ContextHelper::formatDateTimeText(stored, settings);
 }
 
 std::vector<std::string> deleteResults(const ResourceServiceProxyPtr& resources,

@@ -17,6 +17,7 @@
 #include "importexport/component/ImportExportProxy.h"
 #include "methods/MethodHelper.h"
 #include "model/OkCancelPopupInteractionModel.h"
+#include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 #include "util/fieldtext.h"
@@ -95,8 +96,14 @@ ImportAndExportMethodListContext::ImportAndExportMethodListContext(hmi::ContextM
                                                 goBackButtonEvent();
                                         }));
     }
+    // The files' times in the user's date and time formats, as every list shows them.
+    GeneralSettingsRecord settings;
+    ContextHelper::readGeneralSettings(projectResources(contextManager), settings);
     for (const QFileInfo& file : m_files)
-        m_rows.push_back({rowName(file.fileName()), file.lastModified().toString("dd.MM.yyyy hh:mm:ss")});
+        m_rows.push_back(
+            {rowName(file.fileName()),
+             ContextHelper::formatDateTimeText(file.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                                               settings)});
     m_model = new model::MethodListModel(this, analysisType, m_rows, false);
     if (device::component::USBObserverPluginTfw* usb = device::component::g_usbObserverPlugin)
         m_stickConnection =

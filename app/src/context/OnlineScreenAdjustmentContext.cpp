@@ -75,7 +75,18 @@ OnlineScreenAdjustmentContext::OnlineScreenAdjustmentContext(hmi::ContextManager
         return;
     const double lower =
         device::component::g_instrumentDeviceInfo.instrumentType() == oadj::kInstrumentUv ? 190.0 : 330.0;
-    m_chartModel = ContextHelper::createBlankChartModel(this, lower, 1000.0);
+    // The baseline is drawn as it is measured, on a y axis that grows with it.
+    constexpr double kYMinimum = -0.1;
+    constexpr double kYMaximum = 0.1;
+    m_chartModel = new brelantismodel::VuvizChartModel(this, false, true);
+    m_chartModel->setDefaultYBounds(kYMinimum, kYMaximum);
+    {
+        auto chart = m_chartModel->lockChart();
+        chart->getDataSet("Analog")->setWorldPort(qdchart::WorldPort{lower, kYMinimum, 1000.0, kYMaximum});
+        // Ticks of 0.05 need two decimals.
+        chart->leftDecimals = 2;
+    }
+    m_chartModel->resetChart();
 }
 
 OnlineScreenAdjustmentContext::~OnlineScreenAdjustmentContext() = default;
@@ -186,11 +197,11 @@ void OnlineScreenAdjustmentContext::hideWaitingPopUp()
     Q_EMIT closePopUp(true);
 }
 
-void OnlineScreenAdjustmentContext::updateAdjustValueOnGraph(QString wavelength, QString /*value*/)
+void OnlineScreenAdjustmentContext::updateAdjustValueOnGraph(QString wavelength, QString value)
 {
     setUpdateApplicationChart(true);
     if (m_chartModel != nullptr)
-        m_chartModel->updateBlankValueOnGraph(wavelength);
+        m_chartModel->updateData(wavelength, value, 0);
 }
 
 void OnlineScreenAdjustmentContext::setAdjustmentResults(QVector<QString> results)

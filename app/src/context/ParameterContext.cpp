@@ -294,6 +294,12 @@ model::BrelantisKeyboardModel* ParameterContext::createNumericKeyboard(const QSt
                                                                        const decfloat& maximum, int decimals,
                                                                        bool infinite, const QString& unit)
 {
+    if (value != nullptr && !value->isSpecial() && minimum <= maximum) {
+        if (*value < minimum)
+            *value = minimum;
+        else if (maximum < *value)
+            *value = maximum;
+    }
     auto* keyboard =
         new model::BrelantisKeyboardModel(this, nullptr, title, value, minimum, maximum, decimals, infinite, unit);
     keyboard->m_interactionController = interactionController();

@@ -73,6 +73,8 @@ PerformanceTestOnlineResultContext::PerformanceTestOnlineResultContext(hmi::Cont
         m_chartPoints = chartPoints;
         m_chartModel = new brelantismodel::VuvizChartModel_Result(this, m_chartPoints, {}, {});
         setupChart(port);
+        // As on the run's screen: whole readings or whole nanometres.
+        m_chartModel->lockChart()->bottomDecimals = 0;
     }
     if (!scanBased) {
         m_absorbanceShown = m_photometricUnit == 1;

@@ -666,7 +666,7 @@ void SetupSettingsContext::showStringKeyboardInteraction(const QString& rowName,
     if (model::BrelantisKeyboardModel* previous = currentKeyboard())
         previous->deleteLater();
     model::BrelantisKeyboardModel* keyboard = createNumericKeyboard(
-        QString(), &m_keyboardNumber, decfloat(row->minimum), decfloat(row->maximum), 0, false, QString());
+        rowName, &m_keyboardNumber, decfloat(row->minimum), decfloat(row->maximum), 0, false, QString());
     connect(keyboard, &model::BrelantisKeyboardModel::keyboardResponse, this, &SetupSettingsContext::keyboardResponse);
     keyboard->showNumericKeyboard();
 }

@@ -66,9 +66,10 @@ void SetupToolboxContext::serviceButtonEvent()
 void SetupToolboxContext::tutorialButtonEvent()
 {
     const UVTranslator& tr = UVTranslator::current();
-    popups::show(*this, device::component::eBeepWarning, 18, tr.getKovasetupTutorialPopupTitleStr(),
+    // The question is answered No or Yes.
+    popups::show(*this, device::component::eBeepWarning, 19, tr.getKovasetupTutorialPopupTitleStr(),
                  tr.getKovasetupTutorialContentStr(), this, [this](int result) {
-                     if (result != Answer::Ok || contextManager() == nullptr)
+                     if (result != Answer::Yes || contextManager() == nullptr)
                          return;
                      setup::SystemInfo::instance()->m_isTutorialActive = true;
                      auto* tutorial = new SetupTutorialContext(contextManager());

@@ -35,6 +35,9 @@ namespace method {
 
 namespace mf_calculation_detail {
 
+// A colour sample without measured values.
+constexpr std::uint16_t kSubNothingMeasured = 1;
+
 // Wait after a performance test's or a coded test's screen signals, so that
 // the screen shows them before the next sample starts.
 constexpr std::uint32_t kScreenSettleMs = 200;
@@ -243,8 +246,20 @@ bool MF_Calculation::calQuantificationResults(job::JobExecutionContext& ctx,
     return done;
 }
 
-bool MF_Calculation::calColourResults(job::JobExecutionContext&, calculation::SampleResults& results)
+bool MF_Calculation::calColourResults(job::JobExecutionContext& ctx, calculation::SampleResults& results)
 {
+    // Without a measured value every colour value would be NaN: the sample
+    // ends with an error instead of results.
+    if (!calculation::hasColourMeasurement(results)) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Calculation::calColourResults no measured values\n");
+        if (errorhandling::ErrorHandler* errors = MethodHelper::getErrorHandler(*this)) {
+            errorhandling::ErrInfo nothing;
+            nothing.SetErrInfo(errorhandling::errResultNoResult, mf_calculation_detail::kSubNothingMeasured);
+            errors->handleError(ctx, nothing, true);
+        }
+        checkErrors(ctx, true); // tells the screen the analysis ended
+        return false;
+    }
     // A missing scale reads 0 and evaluates nothing; the verdict is written all the same.
     calculation::ColourInputs inputs;
     results.getInt("ColorScale", inputs.colourScale);

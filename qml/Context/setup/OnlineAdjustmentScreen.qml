@@ -2,8 +2,8 @@ import QtQuick 2.12
 import "../Controls"
 import "../Style"
 
-// A running adjustment: the system baseline's chart with its cursor at the
-// wavelength being measured, or the dark current's status panel. The stop
+// A running adjustment: the system baseline drawn as it is measured, or the
+// dark current's status panel. The stop
 // button stays disabled: the adjustment runs to its end.
 TabPageBackground {
     id: page

@@ -48,6 +48,9 @@ struct ColourInputs
 // 7, 11, 13, 21, 26 and 30 under illuminant C (2) and the 2° observer (0).
 bool runsIlluminantC2Pass(int colourScale, int illuminant, int observer);
 
+// Whether the sample holds measured values (absorbances or transmissions)
+// to evaluate; a run that measured nothing has none.
+bool hasColourMeasurement(const SampleResults& results);
 // The evaluation of inputs.colourScale; scale 0 and values above 30 evaluate
 // nothing.
 void calColourScaleResults(const ColourInputs& inputs, SampleResults& results);

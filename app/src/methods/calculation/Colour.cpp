@@ -536,6 +536,16 @@ bool runsIlluminantC2Pass(int colourScale, int illuminant, int observer)
     }
 }
 
+bool hasColourMeasurement(const SampleResults& results)
+{
+    for (const char* name : {"AbsorbanceResults", "TransmittanceResults"}) {
+        std::vector<std::string> texts;
+        if (results.getTexts(name, texts) && !texts.empty())
+            return true;
+    }
+    return false;
+}
+
 void calColourScaleResults(const ColourInputs& inputs, SampleResults& results)
 {
     const colour_detail::ColourScale* scale = colour_detail::findScale(inputs.colourScale);
