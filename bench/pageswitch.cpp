@@ -7,7 +7,6 @@
 //
 //   bench_pageswitch [--rounds N]   (9 rounds, the median printed)
 #include "context/ContextBase.h"
-#include "context/HomeScreens.h"
 #include "context/MultiHistoryResultsContext.h"
 #include "context/SetupContext.h"
 #include "context/SpectroMainContext.h"
@@ -39,14 +38,14 @@ QQuickWindow* mainWindow(QQmlApplicationEngine* engine)
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
 }
 
-// The context of the stand-in page: a title and the way home.
+// The context of the page tests' stand-in page: a title and the way home.
 class StandInContext : public context::ContextBase
 {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
 public:
     explicit StandInContext(hmi::ContextManager* screens)
-        : ContextBase(QStringLiteral("ScreenStandIn.qml"), screens)
+        : ContextBase(QStringLiteral("qrc:/testsupport/PageStandIn.qml"), screens)
     {
     }
     QString title() const { return QStringLiteral("Stand-in"); }

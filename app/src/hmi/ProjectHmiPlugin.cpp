@@ -5,7 +5,6 @@
 #include "context/DateTimePickerContext.h"
 #include "context/FormulaKeyboard_PopupContext.h"
 #include "context/HomeContext.h"
-#include "context/HomeScreens.h"
 #include "context/PopupInteractionContexts.h"
 #include "hmi/ContextManager.h"
 #include "hmi/InteractionController.h"
@@ -70,7 +69,8 @@ void ProjectHmiPlugin::deinitProjectSpecificHmi()
 
 void ProjectHmiPlugin::loadApplicationFont()
 {
-    for (const char* font : {"NotoSans-Regular.ttf", "NotoSans-SemiCondensed.ttf", "NotoSansThai-Regular.ttf"})
+    for (const char* font :
+         {"NotoSans-Regular.ttf", "NotoSans-SemiCondensed.ttf", "NotoSansThai-Regular.ttf"})
         addResourceFont(font);
     QGuiApplication::setFont(QFont(QStringLiteral("Noto Sans, Noto Sans CJK SC, Noto Sans Thai")));
 }
