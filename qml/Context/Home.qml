@@ -368,8 +368,11 @@ Item {
             pageStack.replace(pageStack.pageUrl(qmlPage), { "context": pageContext })
         }
         function onPopPage() {
-            if (pageStack.depth > 0)
+            // StackView keeps its last page on pop(): the last one is cleared.
+            if (pageStack.depth > 1)
                 pageStack.pop()
+            else
+                pageStack.clear()
         }
     }
 
