@@ -84,14 +84,14 @@ namespace {
 
 using benchsupport::median;
 
-// The context of the stand-in page: a title and the way home.
+// The context of the page tests' stand-in page: a title and the way home.
 class StandInContext : public context::ContextBase
 {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
 public:
     explicit StandInContext(hmi::ContextManager* screens)
-        : ContextBase(QStringLiteral("ScreenStandIn.qml"), screens)
+        : ContextBase(QStringLiteral("qrc:/testsupport/PageStandIn.qml"), screens)
     {
     }
     QString title() const { return QStringLiteral("Stand-in"); }

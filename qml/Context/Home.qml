@@ -385,7 +385,11 @@ Item {
         function back() {
             if (depth === 0)
                 return
-            pop()
+            // StackView keeps its last page on pop(): the last one is cleared.
+            if (depth > 1)
+                pop()
+            else
+                clear()
             entries.pop()
             const top = entries[entries.length - 1]
             if (top && top.generation !== generation)

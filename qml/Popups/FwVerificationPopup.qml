@@ -4,17 +4,18 @@ import "../Controls"
 
 // The check of a firmware bundle: a state icon that turns while the check
 // runs, a progress bar and the state text; after a failure an OK button.
-// The keys do nothing here.
+// No title: the state text says what happens. The keys do nothing here.
 PopupFrame {
     id: page
     objectName: "fwVerificationPopup"
     keysAnswer: false
+    titleHeight: 0
 
     Column {
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.topMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -Popups.genericPopupStyle.footerHeight / 2
         anchors.leftMargin: 28
         anchors.rightMargin: 28
         spacing: 10

@@ -6,7 +6,8 @@ import "../Style"
 // What the popup pages of the application share: a modal popup in the
 // generic popup style, centred on the screen, not closed by outside taps and
 // stacked by its model's z; a title bar with the icon at the left, the title
-// centred and the error code at the right; the page's own items below it.
+// centred and the error code at the right (none at title height 0); the
+// page's own items below it.
 // When made it tells its context it is shown. Enter and Return send Return,
 // Escape sends Escape, and a close request of the model (bclosePopUp) sends
 // Return.
@@ -82,6 +83,7 @@ Item {
                     anchors.right: parent.right
                     anchors.top: parent.top
                     height: frame.titleHeight
+                    visible: frame.titleHeight > 0
                     Image {
                         id: titleIcon
                         objectName: "popupTitleIcon"

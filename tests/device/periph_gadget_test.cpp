@@ -355,7 +355,7 @@ TEST_F(PeriphRig, GadgetCarriesCommandsAndRepliesOverItsLine)
         return kind == PcInputKind::Line;
     }));
     PcCommand command;
-    proxy->readKDCommand(command);
+    proxy->readPCCommand(command);
     EXPECT_EQ(command.m_id, 0);
     EXPECT_EQ(command.m_content, "7");
     errorhandling::ErrInfo err;

@@ -230,6 +230,9 @@ TEST(PopupPages, FirmwareVerificationInProgressAndFailed)
         testsupport::settle();
         EXPECT_EQ(rig.find("verificationOkButton"), nullptr); // hidden while the check runs
         EXPECT_EQ(rig.find("verificationStateText")->property("text").toString(), "Verifying update file...");
+        // No title shows, whatever title the model was given.
+        const QObject* title = rig.find("popupTitle");
+        EXPECT_TRUE(title == nullptr || title->property("text").toString().isEmpty());
         rig.screenshot("FwVerificationPopup-progress");
         Q_EMIT rig.controller().cancelAllInteractions();
         EXPECT_TRUE(gone(rig, "verificationProgressBar"));

@@ -9,6 +9,7 @@
 #include "context/CContext.h"
 #include "context/ContextHelper.h"
 #include "context/HomeContext.h"
+#include "context/SpectroMainContext.h"
 #include "context/StepScreen.h"
 #include "core/platform.h"
 #include "device/cellcomp_rig.h"
@@ -16,8 +17,6 @@
 #include "device/component/USBChargerStatusVDD.h"
 #include "device/component/USBObserverPluginTfw.h"
 #include "device/component/USBObserverVDD.h"
-#include "context/HomeScreens.h"
-#include "context/SpectroMainContext.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiComponent.h"
 #include "hmi/HmiProxy.h"
@@ -582,7 +581,8 @@ TEST_F(HomeStartUp, TheBuiltInReadersScanReachesTheCodedTestStart)
     registerDrivers();
     auto readerProvider = provider<device::component::SerialBarcodeRdVDDProxyProvider>();
     device::component::SerialBarcodeRdVDD reader(readerProvider.get());
-    device::component::SerialBarcodeRdVDDLifeCycleProxy readerLife(scheduler("DriverManagerScheduler"), &reader);
+    device::component::SerialBarcodeRdVDDLifeCycleProxy readerLife(scheduler("DriverManagerScheduler"),
+                                                                   &reader);
     ASSERT_TRUE(passed(readerLife.systemStartInProgress()));
 
     ASSERT_NO_FATAL_FAILURE(reachHome());
@@ -610,7 +610,8 @@ TEST_F(HomeStartUp, APulledPcCableLeavesPcSoftwareModeAndClosesTheLockPopup)
     auto observerProvider = provider<device::component::USBObserverVDDProxyProvider>();
     device::component::USBObserverVDD observer(observerProvider.get());
     observer.attachPlugin(&usb);
-    device::component::USBObserverVDDLifeCycleProxy observerLife(scheduler("USBObserverScheduler"), &observer);
+    device::component::USBObserverVDDLifeCycleProxy observerLife(scheduler("USBObserverScheduler"),
+                                                                 &observer);
     ASSERT_TRUE(passed(observerLife.systemStartInProgress()));
     auto chargerProvider = provider<device::component::USBChargerStatusVDDProxyProvider>();
     device::component::USBChargerStatusVDD charger(chargerProvider.get());

@@ -13,9 +13,9 @@
 
 #include "context/ContextHelper.h"
 #include "context/HomeContext.h"
-#include "context/HomeScreens.h"
 #include "context/MethodListContext.h"
 #include "context/MultiHistoryResultsContext.h"
+#include "context/ParameterContext.h"
 #include "device/component/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"

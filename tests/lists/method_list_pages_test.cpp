@@ -4,11 +4,10 @@
 // under screenshots/lists/.
 
 #include "context/ContextHelper.h"
-#include "context/HomeScreens.h"
-#include "context/QuantificationParametersContext.h"
 #include "context/ImportAndExportMethodListContext.h"
 #include "context/MethodListContext.h"
 #include "context/PhotometricParametersContext.h"
+#include "context/QuantificationParametersContext.h"
 #include "context/ScanParametersContext.h"
 #include "core/platform.h"
 #include "importexport/DBImporter.h"
@@ -202,7 +201,8 @@ TEST_F(ListsPages, ExportFromARowToAReadyStick)
     rig->tap("exportButton");
     const UVTranslator& tr = UVTranslator::current();
     ASSERT_TRUE(waitForPopup(tr.getPopupExportSuccessContentStr().arg("Method 104").arg(4)));
-    const QStringList written = QDir(QString::fromStdString(stickRoot() + "/Photometric/")).entryList(QDir::Files);
+    const QStringList written =
+        QDir(QString::fromStdString(stickRoot() + "/Photometric/")).entryList(QDir::Files);
     ASSERT_EQ(written.size(), 1);
     EXPECT_TRUE(written[0].startsWith("Photometric_Method 104_104_")) << written[0].toStdString();
     EXPECT_FALSE(list->exportPending());

@@ -18,6 +18,7 @@
 #include "methods/MethodHelper.h"
 #include "setup/SystemInfo.h"
 #include "support/job_rig.h"
+#include "support/page_standin.h"
 #include "support/qtmessages.h"
 #include "support/store_rig.h"
 #include "support/titled_method.h"
@@ -69,7 +70,7 @@ class BaseScreen : public context::UVContextBase
 {
 public:
     BaseScreen(hmi::ContextManager* manager, resource::MethodEditSession session,
-               const QString& page = QStringLiteral("ScreenStandIn.qml"))
+               const QString& page = testsupport::pageStandInUrl())
         : UVContextBase(page, manager, std::move(session))
     {
     }

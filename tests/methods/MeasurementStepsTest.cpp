@@ -17,8 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
+#include <pugixml.hpp>
+
 #include <cmath>
 #include <functional>
+#include <map>
 
 using namespace steptest;
 using testsupport::ScreenStandIn;
@@ -238,6 +243,92 @@ TEST(PhotometricStep, SeriesCountTheirRunsUpToThePlannedNumber)
     ASSERT_FALSE(popups.empty());
     EXPECT_EQ(popups.back().first, 43u);
     EXPECT_EQ(lastArgs(screen, "signal_analysis_finished").value(0).toBool(), true);
+}
+
+namespace {
+
+// An exported results file read back: the rack element, and per slot
+// element, in order, the first value of each group.
+struct ExportedRack
+{
+    explicit ExportedRack(const std::string& path)
+    {
+        if (!document.load_file(path.c_str()))
+            return;
+        rack = document.child("orv-db").child("rack");
+        for (pugi::xml_node slot : rack.children("slot")) {
+            std::map<std::string, std::string> groups;
+            for (pugi::xml_node group : slot.children("group"))
+                groups[group.attribute("id").value()] = group.first_child().child_value("val");
+            slots.push_back(std::move(groups));
+        }
+    }
+    pugi::xml_document document;
+    pugi::xml_node rack;
+    std::vector<std::map<std::string, std::string>> slots;
+};
+
+} // namespace
+
+TEST(PhotometricStep, AFinishedSeriesIsExportedSampleBySampleWithItsStatistics)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.cellControl("position=1"));
+    method::Method m = photometricMethod("101", eAnalysisTypeid_AnalysisType_Photometric, {"546.0"});
+    add<method::MF_Photometric>(m);
+    add<method::MF_EndOfMethod>(m);
+    ASSERT_TRUE(rig.storeMethod(m));
+    ScreenStandIn screen(rig.jobs());
+    playMeasuringScreen(screen);
+    const Finished end = runToEnd(rig, m, 2, screen);
+    ASSERT_TRUE(end.removed);
+    ASSERT_EQ(end.status, "0");
+
+    testsupport::TempDir dir;
+    ASSERT_TRUE(rig.run.withSavedRack([&](result::ResultRack& rack) {
+        // The series in the context of a job: its own rack, the samples in
+        // the list's order, which need not be the rack's.
+        sample::SampleList series;
+        series.addSample(std::make_unique<sample::Sample>("S2"));
+        series.addSample(std::make_unique<sample::Sample>("S1"));
+        job::JobExecutionContext ctx;
+        ctx.addResultRack(&rack, std::string());
+        ctx.setSamples(&series);
+        MethodHelper::addSlotResultDecimal(ctx, "Statistics", "AbsorbanceMean", decfloat("0.850"), 1, 0);
+        // The cell measured both samples alike: a note tells their slots apart.
+        MethodHelper::addSlotResultString(ctx, "S1", "Note", "first", 0, 0);
+        MethodHelper::addSlotResultString(ctx, "S2", "Note", "second", 0, 0);
+        const result::ResultHelper stored(&rack);
+        ASSERT_TRUE(MethodHelper::exportResultsToFile(ctx, dir.file("series.xml")));
+
+        const ExportedRack exported(dir.file("series.xml"));
+        const auto& slots = exported.slots;
+        ASSERT_EQ(slots.size(), 3u);
+        EXPECT_EQ(std::string(exported.rack.attribute("analysisType").value()), "1");
+        EXPECT_TRUE(exported.rack.child("method").empty()) << "results only";
+        const char* names[] = {"S2", "S1"};
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(names[i]);
+            const std::string absorbance = stored.getResultText(names[i], "AbsorbanceResults");
+            ASSERT_FALSE(absorbance.empty());
+            EXPECT_EQ(slots[i].at("AbsorbanceResults"), absorbance);
+            EXPECT_EQ(slots[i].at("MethodID"), "101");
+        }
+        EXPECT_EQ(slots[0].at("Note"), "second");
+        EXPECT_EQ(slots[1].at("Note"), "first");
+        EXPECT_EQ(slots[2], (std::map<std::string, std::string>{{"AbsorbanceMean", "0.850"}}));
+
+        // Without a sample list only the statistics; without the rack, or
+        // where no file can be written, nothing.
+        ctx.setSamples(nullptr);
+        ASSERT_TRUE(MethodHelper::exportResultsToFile(ctx, dir.file("statistics.xml")));
+        EXPECT_EQ(ExportedRack(dir.file("statistics.xml")).slots.size(), 1u);
+        EXPECT_FALSE(MethodHelper::exportResultsToFile(ctx, dir.file("missing/series.xml")));
+        ctx.removeResultRack(std::string());
+        EXPECT_FALSE(MethodHelper::exportResultsToFile(ctx, dir.file("none.xml")));
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir.file("none.xml"))));
+    }));
 }
 
 // Long: the cell's watchdog gives each failing run up after 20 s without an

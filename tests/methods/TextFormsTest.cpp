@@ -54,6 +54,33 @@ TEST(ReagentBlankStore, FindsByEntityPositionAndBatchAndSkipsBatchNone)
     EXPECT_FALSE(find(store, 7, 1, "A12"));
 }
 
+TEST(ReagentBlankStore, EntriesKeepTheirPlacesWhenOneIsEmpty)
+{
+    using namespace reagentblankstore;
+    const struct
+    {
+        const char* store;
+        const char* lot;
+        const char* saveTime;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"101,1,,2024-01-02 03:04:05,0.011;", "", "2024-01-02 03:04:05", {"0.011"}},
+        {"101,1,A12,2024-01-02 03:04:05,,0.013;", "A12", "2024-01-02 03:04:05", {"", "0.013"}},
+        {"101,1,A12,,0.011;", "A12", "", {"0.011"}},
+        {"7,1,,x;101,1,A12,t,0.011,;", "A12", "t", {"0.011", ""}},
+    };
+    for (const auto& c : cases) {
+        const auto found = find(c.store, 101, 1, c.lot);
+        ASSERT_TRUE(found) << c.store;
+        EXPECT_EQ(found->saveTime, c.saveTime) << c.store;
+        EXPECT_EQ(found->values, c.values) << c.store;
+        // Another group written leaves this one as it was.
+        EXPECT_EQ(put(c.store, 5, 2, "B1", {"t", {"1"}}), std::string(c.store) + "5,2,B1,t,1;");
+    }
+    // A save time is never taken for an empty batch number.
+    EXPECT_FALSE(find("101,1,,2024-01-02 03:04:05,0.011;", 101, 1, "2024-01-02 03:04:05"));
+}
+
 TEST(BlankDataText, ParsesEntriesWithAndWithoutGainAndWritesThemBack)
 {
     auto entries = blankdatatext::parse("400.0,1.234,2;");

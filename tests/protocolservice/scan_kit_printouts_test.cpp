@@ -58,7 +58,7 @@ struct KitPrintout : PrintoutCases
                           .text("TestKitExpired", "0")
                           .text("StandardTestKitExpiredTime", "");
         texts("Citations", {"NO3", "NO3-N", "°dH"});
-        texts("CitationValues", {"4.4,,0.44", "1.0,0.1", "7.0,1.25"});
+        texts("CitationValues", {"4.4,0.44", "1.0,0.1", "7.0,1.25"});
         texts("CitationUnits", {"mg/l", "mmol/l"});
         return writer;
     }
@@ -195,6 +195,22 @@ TEST_F(KitPrintout, CitationRowsOfTheShortAndLongForms)
     texts("CitationValues", {"7.2"});
     EXPECT_EQ(build(true).mid(0, 3),
               (QStringList{"Citation 1|pH", "Result 1 Unit 1|7.2 []", "Result 1 Unit 2|-- []"}));
+    // Values stay in the places of their units: an empty place has none.
+    const struct
+    {
+        const char* values;
+        QStringList rows;
+    } places[] = {
+        {",0.44", {"Result 1 Unit 1|-- [mg/l]", "Result 1 Unit 2|0.44 [mmol/l]"}},
+        {"4.4,", {"Result 1 Unit 1|4.4 [mg/l]", "Result 1 Unit 2|-- [mmol/l]"}},
+        {"", {"Result 1 Unit 1|-- [mg/l]", "Result 1 Unit 2|-- [mmol/l]"}},
+    };
+    for (const auto& p : places) {
+        kit(0);
+        texts("Citations", {"NO3"});
+        texts("CitationValues", {p.values});
+        EXPECT_EQ(build(true).mid(1, 2), p.rows) << p.values;
+    }
 }
 
 TEST_F(KitPrintout, FixedRowsAndTheExpiry)

@@ -12,11 +12,11 @@
 #include "support/private_bus.h"
 #include "util/NonTranslationStr.h"
 
-#include <boost/property_tree/json_parser.hpp>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 
 #include <cstdlib>
@@ -90,13 +90,13 @@ TEST_F(ServicePages, FirmwareAnotherCompatibleFailsAndPowerOffWorksAgain)
     ASSERT_NO_FATAL_FAILURE(fwUpdateRecords());
     const UVTranslator& tr = UVTranslator::current();
     const std::string record = fwUpdateBus.file("marks.txt");
-    testsupport::PrivateBus bus(fwUpdateBus.path(), {"--compatible", "OtherDevice", "--record",
-                                                   QString::fromStdString(record)});
+    testsupport::PrivateBus bus(fwUpdateBus.path(),
+                                {"--compatible", "OtherDevice", "--record", QString::fromStdString(record)});
     fwUpdateStickFile("zorazovedirer.raucb", "bundle");
     auto* screen = openFwUpdate(eFirmwareUpdateTypeid_FirmwareUpdateType_Instrument);
     fwUpdateStart();
-    ASSERT_TRUE(waitForPopup(tr.getPopupUpdateinstrumentContentStr() + '\n' +
-                             tr.getFwUpdateKeepUserDataStr()));
+    ASSERT_TRUE(
+        waitForPopup(tr.getPopupUpdateinstrumentContentStr() + '\n' + tr.getFwUpdateKeepUserDataStr()));
     screenshot("Setup_FWUpdate-keepUserData");
     tapPopupButton(tr.getBoolNoStr());
 
@@ -134,10 +134,12 @@ TEST_F(ServicePages, FirmwareAValidBundleWritesTheUpdateStateAndQuits)
     EXPECT_TRUE(g_SystemShuttingDown.load());
     EXPECT_EQ(setup::SystemInfo::instance()->getPowerOffIgnored(), 1);
     EXPECT_EQ(testsupport::readFile(record), "Mark active rescue.0\n");
-    boost::property_tree::ptree state;
-    ASSERT_NO_THROW(boost::property_tree::read_json(fwUpdateDataFile("update_state.json"), state));
-    EXPECT_EQ(state.get<std::string>("rescue.stage"), "trigger");
-    EXPECT_EQ(state.get<std::string>("update.url"), stickRoot() + "/zorazovedirer.raucb");
+    const QJsonObject state =
+        QJsonDocument::fromJson(
+            QByteArray::fromStdString(testsupport::readFile(fwUpdateDataFile("update_state.json"))))
+            .object();
+    EXPECT_EQ(state["rescue"]["stage"].toString(), "trigger");
+    EXPECT_EQ(state["update"]["url"].toString().toStdString(), stickRoot() + "/zorazovedirer.raucb");
     EXPECT_TRUE(fwUpdateExists(fwUpdateDataFile("config.ini")));
 }
 
@@ -183,8 +185,8 @@ TEST_F(ServicePages, FirmwareTestKitsAreReplacedFromTheStickAndEnterTheHistory)
 {
     ASSERT_NO_FATAL_FAILURE(fwUpdateRecords());
     const UVTranslator& tr = UVTranslator::current();
-    for (const char* old : {"uvspec/watertest/TK20200101_norm.xml",
-                            "uvspec/watertest_differetiation/TK20200101_diff.xml"}) {
+    for (const char* old :
+         {"uvspec/watertest/TK20200101_norm.xml", "uvspec/watertest_differetiation/TK20200101_diff.xml"}) {
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(fwUpdateDataFile(old)).section('/', 0, -2)));
         ASSERT_TRUE(testsupport::writeFile(fwUpdateDataFile(old), "old"));
     }
@@ -206,8 +208,10 @@ TEST_F(ServicePages, FirmwareTestKitsAreReplacedFromTheStickAndEnterTheHistory)
     EXPECT_TRUE(waitForPopup(tr.getPopupUpdatetkSucessInfo507Str()));
     EXPECT_TRUE(fwUpdateEnded());
     EXPECT_EQ(fwUpdateFiles(fwUpdateDataFile("uvspec/watertest/")), QStringList{"TK20240301_norm.xml"});
-    EXPECT_EQ(fwUpdateFiles(fwUpdateDataFile("uvspec/watertest_differetiation/")), QStringList{"TK20240301_diff.xml"});
-    EXPECT_EQ(testsupport::readFile(fwUpdateDataFile("uvspec/watertest_differetiation/TK20240301_diff.xml")), "diff");
+    EXPECT_EQ(fwUpdateFiles(fwUpdateDataFile("uvspec/watertest_differetiation/")),
+              QStringList{"TK20240301_diff.xml"});
+    EXPECT_EQ(testsupport::readFile(fwUpdateDataFile("uvspec/watertest_differetiation/TK20240301_diff.xml")),
+              "diff");
     const auto entries = fwUpdateHistory();
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries.back().m_tervalin_version, "TK20240301");
@@ -257,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
         FwUpdateTestKitCase{"StickPulled", {"TK20240229_norm.xml", "TK20240229_diff.xml"}, false, 508},
         FwUpdateTestKitCase{"None", {"readme.txt"}, true, 509},
         FwUpdateTestKitCase{"NoDiff", {"TK20240229_norm.xml"}, true, 509},
-        FwUpdateTestKitCase{"TwoDiff", {"TK20240229_norm.xml", "TK20240229_diff.xml", "TK20240301_diff.xml"},
-                            true, 510},
+        FwUpdateTestKitCase{
+            "TwoDiff", {"TK20240229_norm.xml", "TK20240229_diff.xml", "TK20240301_diff.xml"}, true, 510},
         FwUpdateTestKitCase{"NormNotADate", {"TK20240230_norm.xml", "TK20240229_diff.xml"}, true, 511},
         FwUpdateTestKitCase{"NormOtherName", {"KIT_norm.xml", "TK20240229_diff.xml"}, true, 511},
         FwUpdateTestKitCase{"DiffShortDate", {"TK20240229_norm.xml", "TK202402_diff.xml"}, true, 512}),

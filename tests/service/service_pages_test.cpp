@@ -259,8 +259,55 @@ TEST_F(ServicePages, DiagnosisAtItsEndSaysSoAndWritesItsLines)
     EXPECT_EQ(in.readAll(), "Lamp;OK\nFilter;OK\n");
 }
 
-TEST_F(ServicePages, TheHistoryExportRunsOffTheScreenAndClearsTheExportFolder)
+namespace {
+
+InstrumentHistoryOperationRecord historyEntry(EInstrumentHistoryOperationType type, int day,
+                                              const std::string& baseline)
 {
+    InstrumentHistoryOperationRecord e;
+    e.m_operation_type = type;
+    e.m_operation_datetime = core::datetime(2026, 4, day, 9, 5, 3);
+    e.m_instrument_FW = "1.1.04";
+    e.m_opticalUnit_FW = "3.4";
+    e.m_tervalin_version = "TK2026";
+    e.m_instrument_SNR = "S1";
+    e.m_opticalUnit_SNR = "O1";
+    e.m_old_lampUsage = "10";
+    e.m_new_lampUsage = day == 1 ? "10" : "0";
+    e.m_baseline_adjust_value = baseline;
+    return e;
+}
+
+// The lines of a file written with CR LF line ends.
+QStringList linesOf(const std::string& path)
+{
+    QStringList lines = QString::fromStdString(testsupport::readFile(path)).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+// The stored history, read through the resource service: the head row of
+// the edition's columns, then one row per entry, each field in its column.
+TEST_F(ServicePages, TheHistoryExportWritesTheStoredHistoryOffTheScreenAndClearsTheExportFolder)
+{
+    const std::int32_t edition = g_InstrumentType;
+    g_InstrumentType = 2; // UV: baseline columns from 190 nm
+    ASSERT_NO_FATAL_FAILURE(fwUpdateRecords());
+    {
+        resource::InstrumentHistoryRecord_EditSession history("InstrumentHistory");
+        serviceProxy->requestSession(history);
+        ASSERT_TRUE(history.isActive());
+        history.getRecord().OperationList = {
+            historyEntry(eInstrumentHistoryOperationType_Initial, 1, "0.01,0.02"),
+            historyEntry(eInstrumentHistoryOperationType_General, 2, ""),
+            historyEntry(eInstrumentHistoryOperationType_BaselineAdjustment, 3, "0.03,\"x\""),
+        };
+        EXPECT_TRUE(history.commit());
+        serviceProxy->releaseSession(history);
+    }
     auto* screen = pushTest<context::ServiceInstrumentHistoryContext>("Q01", "serviceInstrumentHistoryPage");
     screenshot("Service_InstrumentHistory");
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(resultsFolder())));
@@ -268,9 +315,42 @@ TEST_F(ServicePages, TheHistoryExportRunsOffTheScreenAndClearsTheExportFolder)
     std::thread step([screen] { screen->exportInstrumentHistory(); });
     step.join();
     EXPECT_FALSE(resultWritten("old.csv"));
-    const QStringList files = QDir(QString::fromStdString(resultsFolder())).entryList(QDir::Files);
+    QStringList files = QDir(QString::fromStdString(resultsFolder())).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1) << files.join(',').toStdString();
     EXPECT_TRUE(files.first().startsWith("Instrument_history_"));
+    const std::string file = resultsFolder() + files.first().toStdString();
+    QStringList lines = linesOf(file);
+    ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
+    const QStringList head = lines[0].split(',');
+    ASSERT_EQ(head.size(), 820); // 819 columns, each followed by ","
+    EXPECT_EQ(head.mid(0, 9),
+              (QStringList{"Date&Time", "Instrument FW", "Optical unit FW", "Tervalin version",
+                           "Instrument SNR", "Optical unit SNR", "Lamp usage flashes old",
+                           "Lamp usage flashes new", "Baseline adjustment 190 nm"}));
+    EXPECT_EQ(head[818], "Baseline adjustment 1000 nm");
+    EXPECT_EQ(lines.mid(1),
+              (QStringList{"2026-04-01 09:05:03,1.1.04,3.4,TK2026,S1,O1,10,10,0.01,0.02,",
+                           "2026-04-02 09:05:03,1.1.04,3.4,TK2026,S1,O1,10,0,",
+                           // A field holding a quote stays in its column, quoted.
+                           "2026-04-03 09:05:03,1.1.04,3.4,TK2026,S1,O1,10,0,0.03,\"\"\"x\"\"\","}));
+
+    // Closed, its page gone, the screen still exports when its step asks
+    // (the step holds it): the file again, nothing shown.
+    screen->addReference();
+    QPointer<context::ServiceInstrumentHistoryContext> held(screen);
+    ASSERT_EQ(top(), screen);
+    navigator()->popContext(screen);
+    EXPECT_TRUE(waitGone("serviceInstrumentHistoryPage"));
+    ASSERT_FALSE(held.isNull());
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(file)));
+    std::thread closed([screen] { screen->exportInstrumentHistory(); });
+    closed.join();
+    files = QDir(QString::fromStdString(resultsFolder())).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(linesOf(resultsFolder() + files.first().toStdString()), lines);
+    EXPECT_EQ(rig->find("serviceInstrumentHistoryPage"), nullptr);
+    screen->releaseReference();
+    g_InstrumentType = edition;
 }
 
 } // namespace servicetest

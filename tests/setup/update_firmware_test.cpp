@@ -8,10 +8,10 @@
 #include "support/testsupport.h"
 #include "translator/UVTranslator.h"
 
-#include <boost/property_tree/json_parser.hpp>
-
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 
 #include <gmock/gmock.h>
@@ -135,10 +135,10 @@ TEST_P(FirmwareUpdateTest, ArmsBeforeWipingAndRebootsOnlyWhenArmed)
         EXPECT_STREQ(reboot, "true");
         EXPECT_TRUE(g_SystemShuttingDown);
         EXPECT_EQ(readFile(record), "Mark active rescue.0\n");
-        boost::property_tree::ptree state;
-        boost::property_tree::read_json(data + "update_state.json", state);
-        EXPECT_EQ(state.get<std::string>("rescue.stage"), "trigger");
-        EXPECT_EQ(state.get<std::string>("update.url"), bundle);
+        const QJsonObject state =
+            QJsonDocument::fromJson(QByteArray::fromStdString(readFile(data + "update_state.json"))).object();
+        EXPECT_EQ(state["rescue"]["stage"].toString(), "trigger");
+        EXPECT_EQ(state["update"]["url"].toString().toStdString(), bundle);
         QSettings config(QString::fromStdString(data + "config.ini"), QSettings::IniFormat);
         EXPECT_EQ(config.value("Version/PreInstrumentFW").toString(), "1.1.04");
         EXPECT_EQ(eeprom->upgradeEntries, std::vector<std::uint32_t>{1});

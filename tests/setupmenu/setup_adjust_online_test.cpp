@@ -20,6 +20,7 @@
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "support/chart_image.h"
 #include "support/job_rig.h"
+#include "support/page_standin.h"
 #include "support/stored_history.h"
 
 #include <QColor>
@@ -90,7 +91,8 @@ struct AdjustJobs
         };
         auto target = std::make_shared<job::JobExecutionTarget>(method::Method(), sample::SampleList(), true);
         auto user = std::make_shared<job::OmsJobUserContext>(0, "test", 0, coreex::MetaData(), screen, false);
-        const auto created = jobtest::await(jobs.proxy->createJob(jobtest::ServiceRig::kScripted, target, user));
+        const auto created =
+            jobtest::await(jobs.proxy->createJob(jobtest::ServiceRig::kScripted, target, user));
         EXPECT_EQ(created.status, job::component::eJobServiceStatusOk);
         return created.jobId;
     }
@@ -111,7 +113,8 @@ MFAdjustmentRecord storedAdjustment(resource::component::ResourceServiceProxy& s
     service.requestSession(read);
     MFAdjustmentRecord record;
     std::shared_ptr<method::MFNode> step;
-    if (read.isActive() && MethodHelper::findMFByType(read.getMethod(), method::MF_Adjustment::kTypeId, step) >= 0)
+    if (read.isActive() &&
+        MethodHelper::findMFByType(read.getMethod(), method::MF_Adjustment::kTypeId, step) >= 0)
         record = std::static_pointer_cast<method::MF_Adjustment>(step)->getRecord();
     service.releaseSession(read);
     return record;
@@ -326,8 +329,7 @@ TEST_F(SetupMenuPages, AdjustmentOnlineServiceStopLeavesOnceToTheServiceHome)
 {
     for (const auto& m : importexport::adjustmentMethods())
         addMethod(*m);
-    auto* serviceHome = new context::ScreenStandIn(QStringLiteral("ScreenStandIn.qml"), navigator(),
-                                                   QStringLiteral("Service"));
+    auto* serviceHome = new testsupport::PageStandIn(navigator(), QStringLiteral("Service"));
     navigator()->pushContext(serviceHome);
     auto* online = new Online(navigator(), resource::MethodEditSession("Y01"));
     online->setIsServiceMode(true);
@@ -400,9 +402,15 @@ TEST(AdjustmentOnlineTexts, ResultsTextAndHistoryEntry)
         EInstrumentHistoryOperationType operation;
         std::string historyValue;
     } cases[] = {
-        {18, {{"340", "0.0012"}, {"400", "0.0015"}}, "340,0.0012;400,0.0015;",
-         eInstrumentHistoryOperationType_BaselineAdjustment, "0.0012,0.0015"},
-        {18, {{"nocomma", "nocomma"}}, "nocomma,nocomma;", eInstrumentHistoryOperationType_BaselineAdjustment,
+        {18,
+         {{"340", "0.0012"}, {"400", "0.0015"}},
+         "340,0.0012;400,0.0015;",
+         eInstrumentHistoryOperationType_BaselineAdjustment,
+         "0.0012,0.0015"},
+        {18,
+         {{"nocomma", "nocomma"}},
+         "nocomma,nocomma;",
+         eInstrumentHistoryOperationType_BaselineAdjustment,
          "nocomma"},
         {18, {}, "", eInstrumentHistoryOperationType_BaselineAdjustment, ""},
         {19, {{"0.5"}}, "0.5", eInstrumentHistoryOperationType_DarkCurrentAdjustment, "0.5"},
@@ -414,7 +422,8 @@ TEST(AdjustmentOnlineTexts, ResultsTextAndHistoryEntry)
         const InstrumentHistoryOperationRecord entry =
             Online::historyEntryOf(c.type, QString::fromStdString(text));
         EXPECT_EQ(entry.m_operation_type, c.operation) << text;
-        EXPECT_EQ(c.type == 18 ? entry.m_baseline_adjust_value : entry.m_darkCurrent_adjust_value, c.historyValue)
+        EXPECT_EQ(c.type == 18 ? entry.m_baseline_adjust_value : entry.m_darkCurrent_adjust_value,
+                  c.historyValue)
             << text;
     }
 }

@@ -5,14 +5,13 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/HomeScreens.h"
 #include "context/OnlineScreenAdjustmentContext.h"
 #include "context/SetupAdjustmentContext.h"
 #include "importexport/FactoryMethods.h"
 #include "methods/MF_Adjustment.h"
 #include "methods/MethodHelper.h"
-#include "support/job_rig.h"
 #include "resource/settings/AdjustmentRecord.h"
+#include "support/job_rig.h"
 
 #include <QSignalSpy>
 
@@ -26,7 +25,8 @@ EAdjustment storedAdjustment(resource::component::ResourceServiceProxy& service)
 {
     resource::AdjustmentRecord_ReadSession read("AdjustmentSetting");
     service.requestSession(read);
-    const EAdjustment type = read.isActive() ? read.getRecord().m_adjustmenttype : static_cast<EAdjustment>(-1);
+    const EAdjustment type =
+        read.isActive() ? read.getRecord().m_adjustmenttype : static_cast<EAdjustment>(-1);
     service.releaseSession(read);
     return type;
 }

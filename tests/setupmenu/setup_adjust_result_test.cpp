@@ -10,6 +10,7 @@
 #include "context/OnlineScreenAdjustmentContext.h"
 #include "importexport/FactoryMethods.h"
 #include "qdchart/DataSet.h"
+#include "support/page_standin.h"
 
 #include <QColor>
 #include <QSignalSpy>
@@ -48,8 +49,8 @@ TEST_F(SetupMenuPages, AdjustmentResultTextsFollowTheOutcome)
         QString tab;
         const char* shot; // nullptr: none
     } cases[] = {
-        {"Z01", false, true, tr.getEResultType_OKStr(), tr.getAdjustDarkcurrentOkStr(), blue, tr.getResultStr(),
-         "ResultAdjustmentScreen-darkcurrent"},
+        {"Z01", false, true, tr.getEResultType_OKStr(), tr.getAdjustDarkcurrentOkStr(), blue,
+         tr.getResultStr(), "ResultAdjustmentScreen-darkcurrent"},
         {"Z01", false, false, tr.getEResultType_FailStr(), tr.getAdjustDarkcurrentFailStr(), red,
          tr.getResultStr(), nullptr},
         {"Z01", true, false, tr.getEResultType_STOPPEDStr(), tr.getAdjustDarkcurrentStopStr(), blue,
@@ -76,11 +77,14 @@ TEST_F(SetupMenuPages, AdjustmentResultTextsFollowTheOutcome)
         ASSERT_NE(rig->waitFor("adjustmentResult"), nullptr);
         EXPECT_EQ(shownText("adjustmentResult"), c.word);
         EXPECT_EQ(shownText("adjustmentInfo"), c.info);
-        EXPECT_EQ(testsupport::findObject(page, QStringLiteral("adjustmentResult"))->property("color").value<QColor>(),
+        EXPECT_EQ(testsupport::findObject(page, QStringLiteral("adjustmentResult"))
+                      ->property("color")
+                      .value<QColor>(),
                   c.colour);
         EXPECT_EQ(tabTitle(page), c.tab);
-        EXPECT_EQ(shownText("pageTitle"), c.method == std::string("Z01") ? tr.getAdjustDarkcurrentTitleStr()
-                                                                          : tr.getAdjustSystembaselineTitleStr());
+        EXPECT_EQ(shownText("pageTitle"), c.method == std::string("Z01")
+                                              ? tr.getAdjustDarkcurrentTitleStr()
+                                              : tr.getAdjustSystembaselineTitleStr());
         if (c.shot != nullptr)
             screenshot(c.shot);
         navigator()->resetContextStack();
@@ -129,10 +133,10 @@ TEST_F(SetupMenuPages, AdjustmentResultHomeLeadsHomeOrToTheServiceHome)
         addMethod(*m);
     for (const bool service : {true, false}) {
         SCOPED_TRACE(service ? "service" : "routine");
-        auto* serviceHome = new context::ScreenStandIn(QStringLiteral("ScreenStandIn.qml"), navigator(),
-                                                       QStringLiteral("Service"));
+        auto* serviceHome = new testsupport::PageStandIn(navigator(), QStringLiteral("Service"));
         navigator()->pushContext(serviceHome);
-        auto* online = new context::OnlineScreenAdjustmentContext(navigator(), resource::MethodEditSession("Z01"));
+        auto* online =
+            new context::OnlineScreenAdjustmentContext(navigator(), resource::MethodEditSession("Z01"));
         online->setIsServiceMode(service);
         navigator()->pushContext(online);
         QSignalSpy serviceHomes(online, &context::OnlineScreenAdjustmentContext::goServiceHome);

@@ -5,7 +5,6 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/HomeScreens.h"
 #include "context/PerformanceListContext.h"
 #include "context/PeripheralCheckContext.h"
 #include "context/SetupDiagnosticsContext.h"
@@ -123,12 +122,11 @@ TEST_F(SetupMenuPages, PeripheralCheckFollowsThePeripheralsLive)
     ASSERT_NE(screen, nullptr);
     const QString on = tr.getPeriphal_ConnectedStr();
     const QString off = tr.getPeriphal_DisconnectedStr();
-    EXPECT_EQ(gridRows("peripheralTable"),
-              (QList<QStringList>{{tr.getPeripheral_PrinterStr(), on},
-                                  {tr.getPeripheral_USBStickStr(), off},
-                                  {tr.getPeripheral_KovaDirectStr(), off},
-                                  {tr.getPeripheral_USBBarcodeStr(), off},
-                                  {tr.getPeripheral_InnerBarcodeStr(), off}}));
+    EXPECT_EQ(gridRows("peripheralTable"), (QList<QStringList>{{tr.getPeripheral_PrinterStr(), on},
+                                                               {tr.getPeripheral_USBStickStr(), off},
+                                                               {tr.getPeripheral_KovaDirectStr(), off},
+                                                               {tr.getPeripheral_USBBarcodeStr(), off},
+                                                               {tr.getPeripheral_InnerBarcodeStr(), off}}));
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return always.text().find("Get inner barcode reader state failed!!") != std::string::npos; }));
     // A stick plugged in while the page shows, from the observer's thread.

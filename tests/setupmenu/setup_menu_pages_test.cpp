@@ -2,7 +2,6 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/HomeScreens.h"
 #include "context/ShutDownContext.h"
 #include "translator/TranslatorManager.h"
 
@@ -59,9 +58,8 @@ TEST_F(SetupMenuPages, MenuWithoutTheBuiltInReaderHidesTheTestKitButtonAndLogsIt
     EXPECT_FALSE(menu->innerBarcodeReaderState());
     EXPECT_FALSE(shown("setupTervalinButton"));
     EXPECT_TRUE(shown("setupToolboxButton"));
-    EXPECT_TRUE(testsupport::waitUntil([&] {
-        return always.text().find("Get inner barcode reader state failed!!") != std::string::npos;
-    }));
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return always.text().find("Get inner barcode reader state failed!!") != std::string::npos; }));
     // The state follows a reader plugged later.
     menu->setInnerBarcodeReaderState(true);
     testsupport::settle();

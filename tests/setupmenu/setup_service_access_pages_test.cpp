@@ -2,7 +2,6 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/HomeScreens.h"
 #include "context/SetupServiceContext.h"
 
 #include <QSignalSpy>

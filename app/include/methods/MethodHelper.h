@@ -409,6 +409,11 @@ public:
                                                    std::uint8_t withoutMethod);
     // The slots of every sample in list order, then "Statistics".
     static errorhandling::ErrInfo sendEndOfSeriesToPC(job::JobExecutionContext& ctx, bool wait);
+    // Writes the results of the job's own rack, in the telegram's form without
+    // the method, to the XML file at path: the slots of every sample in list
+    // order (none without a sample list), then "Statistics". False, no file,
+    // without the rack or when the file could not be written.
+    static bool exportResultsToFile(job::JobExecutionContext& ctx, const std::string& path);
 
     // Settings and latest methods ---------------------------------------------
     // Each call opens its own session on the record and releases it; a record

@@ -10,7 +10,7 @@ namespace method {
 // The store of the reagent blanks of all coded tests (MFTervalinRecord::m_reagentAllBlanks):
 // groups each closed by ";", entries separated by ",": entity number, cuvette position,
 // batch number, save time, then the measured values. A group is found by its first
-// three entries.
+// three entries. Entries are read by their places: an empty one stays an entry.
 namespace reagentblankstore {
 
 struct Entry

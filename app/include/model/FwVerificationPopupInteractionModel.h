@@ -43,7 +43,6 @@ public:
 class FwVerificationPopupInteractionModel : public GenericPopupInteractionModel
 {
     Q_OBJECT
-    Q_PROPERTY(QString titleText READ titleText CONSTANT)
     Q_PROPERTY(bool isOKButtonVisible READ isOKButtonVisible NOTIFY isVerificationSuccessChanged)
     Q_PROPERTY(bool isVerificationSuccess READ isVerificationSuccess NOTIFY isVerificationSuccessChanged)
     Q_PROPERTY(
@@ -74,6 +73,7 @@ public:
 
     static constexpr int32_t kInteractionType = 2058;
 
+    // The popup shows no title: the title text is taken and not kept.
     // The setup screen's form: the EEPROM is reached through the resource
     // service proxy of the screens' provider (not owned).
     FwVerificationPopupInteractionModel(hmi::component::ProjectHmiPluginProxyProvider* provider,
@@ -82,7 +82,6 @@ public:
                                         const QString& title, const QString& message);
     ~FwVerificationPopupInteractionModel() override;
 
-    QString titleText() const { return m_title; }
     bool isOKButtonVisible() const { return !isVerificationSuccess(); }
     bool isVerificationSuccess() const;
     bool isVerificationCompleted() const;
@@ -125,7 +124,6 @@ Q_SIGNALS:
 private:
     void announce(unsigned changes);
 
-    QString m_title;
     std::shared_ptr<Task> m_task;
     core::future<EFwVerificationPopupResult> m_result;
 };

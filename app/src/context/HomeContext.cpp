@@ -2,7 +2,6 @@
 
 #include "context/CContext.h"
 #include "context/ContextHelper.h"
-#include "context/HomeScreens.h"
 #include "context/SignalRelay.h"
 #include "core/log.h"
 #include "core/platform.h"

@@ -2,10 +2,10 @@
 
 #include "context/ColorParametersContext.h"
 #include "context/ContextHelper.h"
-#include "context/HomeScreens.h"
-#include "context/QuantificationParametersContext.h"
 #include "context/ImportAndExportMethodListContext.h"
+#include "context/ParameterContext.h"
 #include "context/PhotometricParametersContext.h"
+#include "context/QuantificationParametersContext.h"
 #include "context/ScanParametersContext.h"
 #include "context/ScreenPopups.h"
 #include "core/platform.h"
@@ -33,7 +33,7 @@ constexpr std::uint32_t kExportErrorClose = 16;
 
 // The parameter screen of a method, by its analysis type; null for another.
 ParameterContext* makeParameterScreen(hmi::ContextManager* manager, int type, int slot,
-                                            const std::string& methodId)
+                                      const std::string& methodId)
 {
     switch (type) {
     case 1:

@@ -10,6 +10,7 @@
 #include "core/datetime.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "hesk3/Hesk3Help.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "methods/MFServiceDiagnosisRecord.h"
@@ -23,6 +24,7 @@
 #include "util/NonTranslationStr.h"
 #include "util/SharedConstants.h"
 #include "util/Spreadsheet.h"
+#include "util/TextConversions.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -597,23 +599,26 @@ bool ServiceInstrumentHistoryContext::exportWith(const Export& with)
 {
     if (!with.exporter)
         return false;
-    auto table = std::make_shared<util::Spreadsheet>(std::string(), ";");
-    table->addRow({T::getServiceHistoryTitleStr().toStdString()});
-    table->addRow({"Serial number", g_InstrumentSerialNumber.get()});
-    table->addRow({});
-    table->addRow({"Date", "Operation"});
-    bool read = false;
-    for (const setup::ServiceHistoryItem& item : setup::SystemInfo::instance()->serviceHistory(&read))
-        table->addRow({item.date.toString(), item.text});
+    // The history's head row and one row per entry, each one cell of fields
+    // joined by ",". The writer quotes a cell that holds its separator, which
+    // would put a whole row into one column: the fields go into cells of their
+    // own, and the file reads as the joined rows followed by the separator.
+    auto joined = std::make_shared<util::Spreadsheet>(std::string(), ",");
+    Hesk3Help::prepareInstrumentHistory_Head_Data(joined);
+    if (!Hesk3Help::prepareInstrumentHistory_Section_Data(with.resources, joined)) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "ServiceInstrumentHistoryContext::%s(%d) no history read",
+                 __func__, __LINE__);
+        return false;
+    }
+    auto table = std::make_shared<util::Spreadsheet>(std::string(), ",");
+    for (const util::Spreadsheet::Row& row : joined->rows())
+        table->addRow(row.empty() ? row : splitFields(row.front(), ','));
     const QDir folder(QString::fromStdString(with.exportFolder));
     QDir().mkpath(folder.path());
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
         QFile::remove(entry.absoluteFilePath());
     bool ok = true;
     with.exporter->exportInstrumentHistory(table, ok);
-    if (!read)
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "ServiceInstrumentHistoryContext::%s(%d) no history read",
-                 __func__, __LINE__);
     return ok;
 }
 

@@ -1,8 +1,8 @@
 #include "context/SetupAdjustmentContext.h"
 
 #include "context/ContextHelper.h"
-#include "context/HomeScreens.h"
 #include "context/OnlineScreenAdjustmentContext.h"
+#include "context/ParameterContext.h"
 #include "context/ScreenPopups.h"
 #include "core/log.h"
 #include "device/component/BuzzerProxy.h"
@@ -206,7 +206,8 @@ void SetupAdjustmentContext::showChamberPopup(std::uint64_t round)
 {
     const UVTranslator& tr = UVTranslator::current();
     popups::beep(*this, device::component::eBeepInformation);
-    auto popup = std::make_unique<Popup>(9, tr.getCheckchamberTitleStr(), tr.getAdjustCheckchamberPopInfo513Str());
+    auto popup =
+        std::make_unique<Popup>(9, tr.getCheckchamberTitleStr(), tr.getAdjustCheckchamberPopInfo513Str());
     connect(this, &SetupAdjustmentContext::closeCheckChamberPopUp, popup.get(), &Popup::setBclosePopUp);
     QPointer<SetupAdjustmentContext> screen(this);
     connect(
@@ -226,8 +227,8 @@ void SetupAdjustmentContext::showChamberPopup(std::uint64_t round)
         Qt::DirectConnection);
     // A popup that goes without the user's answer ends the waiting worker.
     connect(popup.get(), &QObject::destroyed, this, [this, round] { answer(round, Answer::Withdrawn); });
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupAdjustmentContext::%s(%d) enable all clicks.", "popupChamberCheck",
-             __LINE__);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupAdjustmentContext::%s(%d) enable all clicks.",
+             "popupChamberCheck", __LINE__);
     g_AllClicksDisabled = 0;
     if (popups::start(*this, std::move(popup)) < 0)
         answer(round, Answer::Withdrawn);
@@ -237,7 +238,7 @@ std::uint8_t SetupAdjustmentContext::readCuvettePosition() const
 {
     const auto resources = projectResources(contextManager());
     device::component::DeviceLease<resource::MeasureCellProxy_ExecuteSession> cell(resources.get(),
-                                                                                  "RES_MEASURECELL");
+                                                                                   "RES_MEASURECELL");
     const auto proxy = cell.isActive() ? cell.proxy() : nullptr;
     if (!proxy)
         return 0;
@@ -268,13 +269,14 @@ void SetupAdjustmentContext::startBlankMeasurement()
     if (resources)
         resources->requestSession(method);
     std::uint64_t jobId = 0;
-    auto* online =
-        new OnlineScreenAdjustmentContext(contextManager(), resource::MethodEditSession(darkCurrent ? "Z01" : "Y01"));
+    auto* online = new OnlineScreenAdjustmentContext(
+        contextManager(), resource::MethodEditSession(darkCurrent ? "Z01" : "Y01"));
     if (method.isActive()) {
         coreex::MetaData metadata;
         job::JobStarter starter(provider->getJobServiceProxy());
-        jobId = starter.start(method.getMethod(), darkCurrent ? kAnalysisDarkcurrent : kAnalysisSystembaseline,
-                              metadata, 2, online);
+        jobId =
+            starter.start(method.getMethod(), darkCurrent ? kAnalysisDarkcurrent : kAnalysisSystembaseline,
+                          metadata, 2, online);
         resources->releaseSession(method);
     }
     endStart();

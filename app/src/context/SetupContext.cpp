@@ -1,6 +1,5 @@
 #include "context/SetupContext.h"
 
-#include "context/HomeScreens.h"
 #include "context/SetupAdjustmentContext.h"
 #include "context/SetupDiagnosticsContext.h"
 #include "context/SetupLanguageContext.h"

@@ -1,7 +1,6 @@
 #include "context/SetupDiagnosticsContext.h"
 
 #include "context/ContextHelper.h"
-#include "context/HomeScreens.h"
 #include "context/PerformanceListContext.h"
 #include "context/PeripheralCheckContext.h"
 #include "context/ScreenPopups.h"
@@ -74,7 +73,7 @@ bool SetupDiagnosticsContext::runPrinterTest(
     const std::shared_ptr<resource::component::ResourceServiceProxy>& resources)
 {
     device::component::DeviceLease<resource::LinePrinterProxy_ExecuteSession> lease(resources.get(),
-                                                                                   "Line_Printer");
+                                                                                    "Line_Printer");
     const auto printer = lease.isActive() ? lease.proxy() : nullptr;
     if (!printer)
         return false;

@@ -98,7 +98,8 @@ public:
     {
         setup::SystemInfo::instance()->setPowerOffIgnored(0);
         SetupFWUpdateContext* owner = m_owner;
-        QMetaObject::invokeMethod(owner, [owner] { owner->setUpdating(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            owner, [owner] { owner->setUpdating(false); }, Qt::QueuedConnection);
         if (m_screen != nullptr)
             m_screen->fwUpdateFailed();
     }
@@ -253,8 +254,7 @@ void SetupFWUpdateContext::startButtonEvent()
 void SetupFWUpdateContext::askKeepUserData()
 {
     const UVTranslator& tr = UVTranslator::current();
-    const QString question =
-        tr.getPopupUpdateinstrumentContentStr() + '\n' + tr.getFwUpdateKeepUserDataStr();
+    const QString question = tr.getPopupUpdateinstrumentContentStr() + '\n' + tr.getFwUpdateKeepUserDataStr();
     popups::show(*this, kBeepInfo, kKindWarningCancelNoYes, tr.getFWUpdateInstrument(), question, this,
                  [this](int answer) {
                      if (answer == Popup::Yes || answer == Popup::No)
@@ -268,8 +268,8 @@ void SetupFWUpdateContext::startInstrumentUpdate(bool keepUserData)
         return;
     setUpdating(true);
     auto* provider = contextManager() != nullptr ? contextManager()->getProxyProvider() : nullptr;
-    auto popup = std::make_unique<model::FwVerificationPopupInteractionModel>(
-        provider, keepUserData, translator::UVTranslator::current().getFWUpdateInstrument(), QString());
+    auto popup = std::make_unique<model::FwVerificationPopupInteractionModel>(provider, keepUserData,
+                                                                              QString(), QString());
     // A failed check ends the update at once; the popup then waits for OK
     // (a triggered update quits instead).
     QPointer<model::FwVerificationPopupInteractionModel> watched(popup.get());
@@ -278,8 +278,9 @@ void SetupFWUpdateContext::startInstrumentUpdate(bool keepUserData)
                 if (watched && watched->isVerificationCompleted() && !watched->isVerificationSuccess())
                     setUpdating(false);
             });
-    connect(popup.get(), &model::FwVerificationPopupInteractionModel::interaction_response, this,
-            [this](int) { setUpdating(false); }, Qt::QueuedConnection);
+    connect(
+        popup.get(), &model::FwVerificationPopupInteractionModel::interaction_response, this,
+        [this](int) { setUpdating(false); }, Qt::QueuedConnection);
     if (popups::start(*this, std::move(popup)) < 0)
         setUpdating(false);
 }
@@ -331,8 +332,8 @@ void SetupFWUpdateContext::opticalUnitFirmwareCopied(bool copied)
     // A task runs once: another attempt after a failure takes a fresh one.
     if (m_subboardStarted || !m_subboardTask) {
         hmi::ContextManager* manager = contextManager();
-        m_subboardTask = std::make_unique<method::MF_SubboardFwUpdate>(
-            [manager] { return projectResources(manager); });
+        m_subboardTask =
+            std::make_unique<method::MF_SubboardFwUpdate>([manager] { return projectResources(manager); });
     }
     m_subboardStarted = true;
     auto* progress = new SubboardFw_Update_Context(contextManager());
@@ -398,8 +399,8 @@ void SetupFWUpdateContext::startTestKitUpdate()
                 entry.m_operation_type = eInstrumentHistoryOperationType_General;
                 entry.m_operation_datetime = core::datetime();
                 entry.m_tervalin_version = getWatertestMethodFiles().toStdString();
-                if (!Hesk3Help::write_serviceHistory_operation(resources, eInstrumentHistoryOperationType_General,
-                                                               entry))
+                if (!Hesk3Help::write_serviceHistory_operation(
+                        resources, eInstrumentHistoryOperationType_General, entry))
                     CORE_LOG(ALWAYS, core::log::kLevelAny,
                              "SetupFWUpdateContext:: test-kit update not entered in the history");
             }

@@ -7,7 +7,6 @@
 #include "context/DateTimePickerContext.h"
 #include "context/FormulaKeyboard_PopupContext.h"
 #include "context/HomeContext.h"
-#include "context/HomeScreens.h"
 #include "context/PopupInteractionContexts.h"
 #include "hmi/ContextManager.h"
 #include "hmi/InteractionController.h"

@@ -1,10 +1,12 @@
-// MethodHelper: the analysis and end-of-series telegrams to the PC.
+// MethodHelper: the analysis and end-of-series telegrams to the PC, and the
+// results of a series written to a file in the telegram's form.
 
 #include "methods/MethodHelper.h"
 
 #include "core/log.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
+#include "remoteservice/transferhelper/TelegramBuilder.h"
 #include "remoteservice/transferhelper/TransferHelperProxy.h"
 #include "result/ResultSlot.h"
 #include "result/sample/AbstractSample.h"
@@ -39,6 +41,18 @@ errorhandling::ErrInfo sendTelegram(job::JobExecutionContext& ctx, bool wait, co
     return result;
 }
 
+// The slots of a series: every sample of the context's list in order, then
+// "Statistics".
+std::vector<std::string> seriesSlots(const job::JobExecutionContext& ctx)
+{
+    std::vector<std::string> names;
+    if (const sample::SampleList* samples = ctx.getSamples())
+        for (std::uint32_t i = 0; i < samples->getSampleCount(); ++i)
+            names.push_back(samples->getSample(i)->getName());
+    names.emplace_back(util::entry::Statistics);
+    return names;
+}
+
 } // namespace method_helper_detail
 
 errorhandling::ErrInfo MethodHelper::sendAnalysisToPC(job::JobExecutionContext& ctx, const method::MFNode*,
@@ -60,14 +74,16 @@ errorhandling::ErrInfo MethodHelper::sendAnalysisToPC(job::JobExecutionContext& 
 
 errorhandling::ErrInfo MethodHelper::sendEndOfSeriesToPC(job::JobExecutionContext& ctx, bool wait)
 {
-    std::vector<std::string> names;
-    if (const sample::SampleList* samples = ctx.getSamples())
-        for (std::uint32_t i = 0; i < samples->getSampleCount(); ++i)
-            names.push_back(samples->getSample(i)->getName());
-    names.emplace_back(util::entry::Statistics);
+    const std::vector<std::string> names = method_helper_detail::seriesSlots(ctx);
     return method_helper_detail::sendTelegram(
         ctx, wait, "sendEndOfSeriesToPC",
         [&](transferhelper::component::TransferHelperProxy& sender, result::ResultRack* rack) {
             return sender.sendEndOfSeriesTelegram(rack, names);
         });
+}
+
+bool MethodHelper::exportResultsToFile(job::JobExecutionContext& ctx, const std::string& path)
+{
+    const std::vector<std::string> names = method_helper_detail::seriesSlots(ctx);
+    return transferhelper::TelegramBuilder().exportRack(ctx.getResultRack(std::string()), names, path, true);
 }

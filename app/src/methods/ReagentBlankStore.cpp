@@ -1,11 +1,22 @@
 #include "methods/ReagentBlankStore.h"
 
 #include "methods/TextList.h"
+#include "util/TextConversions.h"
 
 namespace method {
 namespace reagentblankstore {
 
 namespace {
+// Groups at ";" (empty groups dropped); the entries of a group keep their
+// places, so an empty batch number or value is still an entry.
+std::vector<std::vector<std::string>> groupsOf(const std::string& store)
+{
+    std::vector<std::vector<std::string>> groups;
+    for (const std::string& group : textlist::split(store, ';'))
+        groups.push_back(splitFields(group, ','));
+    return groups;
+}
+
 bool matchesReagentGroup(const std::vector<std::string>& group, const std::string& entity,
                          const std::string& position, const std::string& lotNo)
 {
@@ -18,7 +29,7 @@ std::optional<Entry> find(const std::string& store, int32_t entityNo, int32_t cu
 {
     const std::string entity = std::to_string(entityNo);
     const std::string position = std::to_string(cuvettePosition);
-    for (const auto& group : textlist::splitGroups(store)) {
+    for (const auto& group : groupsOf(store)) {
         if (!matchesReagentGroup(group, entity, position, lotNo))
             continue;
         Entry entry;
@@ -41,7 +52,7 @@ std::string put(const std::string& store, int32_t entityNo, int32_t cuvettePosit
     std::vector<std::string> fresh{entity, position, lotNo, entry.saveTime};
     fresh.insert(fresh.end(), entry.values.begin(), entry.values.end());
 
-    auto groups = textlist::splitGroups(store);
+    auto groups = groupsOf(store);
     bool replaced = false;
     for (auto& group : groups) {
         if (matchesReagentGroup(group, entity, position, lotNo)) {

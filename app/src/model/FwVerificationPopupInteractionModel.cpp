@@ -109,10 +109,9 @@ FwVerificationPopupInteractionModel::FwVerificationPopupInteractionModel(
 }
 
 FwVerificationPopupInteractionModel::FwVerificationPopupInteractionModel(
-    std::shared_ptr<IFirmwareUpdateEeprom> eeprom, bool keepUserData, const QString& title,
+    std::shared_ptr<IFirmwareUpdateEeprom> eeprom, bool keepUserData, const QString& /*title*/,
     const QString& message)
-    : GenericPopupInteractionModel(message), m_title(title),
-      m_task(std::make_shared<Task>(std::move(eeprom), keepUserData))
+    : GenericPopupInteractionModel(message), m_task(std::make_shared<Task>(std::move(eeprom), keepUserData))
 {
     // The worker's changes reach the page in the GUI thread; a call still
     // queued when the model goes is dropped with it.

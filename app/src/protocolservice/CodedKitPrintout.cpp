@@ -7,7 +7,6 @@
 #include "PrintoutSection.h"
 
 #include "context/ContextHelper.h"
-#include "methods/TextList.h"
 #include "protocolservice/ProtocolServiceProxyProvider.h"
 #include "translator/UVTranslator.h"
 
@@ -45,6 +44,17 @@ std::string withUnit(const std::string& value, const std::string& unit)
     return value + " [" + unit + "]";
 }
 
+// A form's values in the places of their units; a place without a value
+// reads as none.
+std::vector<std::string> valuesByUnit(const std::string& text)
+{
+    std::vector<std::string> values = splitFields(text, ',');
+    for (std::string& value : values)
+        if (value.empty())
+            value = PrintoutResults::kNoValue;
+    return values;
+}
+
 } // namespace
 
 void ProtocolService::createTervalinData(bool longForm)
@@ -64,7 +74,7 @@ void ProtocolService::createTervalinData(bool longForm)
 
     for (std::size_t i = 0; i < forms.size(); ++i) {
         const std::string& form = forms[i];
-        const std::vector<std::string> values = method::textlist::split(entry(valueTexts, i), ',');
+        const std::vector<std::string> values = valuesByUnit(entry(valueTexts, i));
         const bool bare = isHardness(form) || form == "pH";
         if (!longForm && !twoAbsorbances) {
             if (form != selectedForm)

@@ -206,7 +206,7 @@ void CommandSet::commandLine(device::component::UsbgadgetProxy& port)
 void CommandSet::kovaDirectLine(device::component::UsbgadgetProxy& port, bool checkReboot)
 {
     PcCommand command;
-    port.readKDCommand(command);
+    port.readPCCommand(command);
     std::string reply;
     m_pcKovaDirect.setContextManager(m_contextManager);
     m_pcKovaDirect.DataReceived(command, reply);
@@ -343,7 +343,8 @@ bool CommandSet::writeHeskData(const std::uint8_t* data, const std::int32_t* len
     // while rather than being lost.
     resource::UsbgadgetProxy_ExecuteSession session(util::devname::kDeviceUsbGadget);
     const auto deadline = std::chrono::steady_clock::now() + kLeaseWait;
-    for (resources->requestSession(session); !session.isActive() && std::chrono::steady_clock::now() < deadline;
+    for (resources->requestSession(session);
+         !session.isActive() && std::chrono::steady_clock::now() < deadline;
          resources->requestSession(session))
         core::thread::sleep(kLeaseRetryMs);
     bool sent = false;

@@ -54,7 +54,7 @@ public:
     // The current line's command field ("@ABCD" of "@ABCD<1>", "CN" of "CN").
     void getUSBCommandStrImpl(std::string& command);
     // The current line parsed as a PC-software or final-inspection command.
-    void readKDCommandImpl(PcCommand& command);
+    void readPCCommandImpl(PcCommand& command);
     void readFICommandImpl(FICommand& command);
     // The current telegram, binary.
     void readHESKCommandImpl(std::string& telegram);
@@ -143,10 +143,10 @@ public:
         if (direct(__func__))
             m_delegate->getUSBCommandStrImpl(command);
     }
-    void readKDCommand(PcCommand& command)
+    void readPCCommand(PcCommand& command)
     {
         if (direct(__func__))
-            m_delegate->readKDCommandImpl(command);
+            m_delegate->readPCCommandImpl(command);
     }
     void readFICommand(FICommand& command)
     {

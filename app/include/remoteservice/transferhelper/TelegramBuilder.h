@@ -44,7 +44,8 @@ public:
                                   std::string& out);
     void buildEndOfSeriesTelegram(const result::ResultRack* rack, const std::vector<std::string>& slots,
                                   std::string& out);
-    // The rack document alone, saved to the file (its outcome is not asked).
+    // The rack document alone, saved to the file; false when there is no
+    // rack or the file could not be written.
     bool exportRack(const result::ResultRack* rack, const std::vector<std::string>& slots,
                     const std::string& path, bool omitMethod);
 
@@ -58,7 +59,8 @@ private:
 
     void build(const result::ResultRack* rack, const std::vector<std::string>& slots, std::string& out,
                const Kind& kind);
-    void writeRack(importexport::ExporterToXML& exporter, const result::ResultRack& rack,
+    // The exporter's finish: for a file exporter, whether the file was saved.
+    bool writeRack(importexport::ExporterToXML& exporter, const result::ResultRack& rack,
                    const std::vector<std::string>& slots, const Kind& kind);
     void writeAnalysisAttributes(importexport::ExporterToXML& exporter, const result::ResultRack& rack);
     void writeSlots(importexport::ExporterToXML& exporter, const result::ResultRack& rack,

@@ -138,7 +138,7 @@ void UsbgadgetDelegate::getUSBCommandStrImpl(std::string& command)
     command = util::pcCommandField(m_line);
 }
 
-void UsbgadgetDelegate::readKDCommandImpl(PcCommand& command)
+void UsbgadgetDelegate::readPCCommandImpl(PcCommand& command)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     command = parsePcCommand(m_line);

@@ -76,12 +76,11 @@ bool TelegramBuilder::exportRack(const result::ResultRack* rack, const std::vect
                                  const std::string& path, bool omitMethod)
 {
     if (rack == nullptr)
-        return true;
+        return false;
     importexport::Exporter exporter(path, 0);
     Kind kind;
     kind.omitMethod = omitMethod;
-    writeRack(exporter, *rack, slots, kind);
-    return true;
+    return writeRack(exporter, *rack, slots, kind);
 }
 
 void TelegramBuilder::build(const result::ResultRack* rack, const std::vector<std::string>& slots,
@@ -94,7 +93,7 @@ void TelegramBuilder::build(const result::ResultRack* rack, const std::vector<st
     wrapTelegram(out);
 }
 
-void TelegramBuilder::writeRack(importexport::ExporterToXML& exporter, const result::ResultRack& rack,
+bool TelegramBuilder::writeRack(importexport::ExporterToXML& exporter, const result::ResultRack& rack,
                                 const std::vector<std::string>& slots, const Kind& kind)
 {
     if (!kind.omitMethod)
@@ -104,7 +103,7 @@ void TelegramBuilder::writeRack(importexport::ExporterToXML& exporter, const res
     for (const std::string& name : slots)
         CORE_LOG(ALWAYS, core::log::kLevelAny, "transfer_helper: slotID = %s", name.c_str());
     writeSlots(exporter, rack, slots, kind);
-    exporter.finish(false);
+    return exporter.finish(false);
 }
 
 void TelegramBuilder::writeAnalysisAttributes(importexport::ExporterToXML& exporter,

@@ -3,11 +3,13 @@ import "../Controls"
 import "../Main"
 import "../Style"
 
-// The page of a screen whose own page comes later: its title (a measuring
-// screen's page title) and the home button.
+// The page the tests give a screen that needs no page of its own: its title
+// (a measuring screen's page title) and the home button. Loaded from
+// "qrc:/testsupport/", so that the imports below reach the application's
+// modules.
 Rectangle {
     id: page
-    objectName: "screenStandIn"
+    objectName: "pageStandIn"
     property var context
     color: Colors.backgroundColor
 
