@@ -3701,7 +3701,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Pindai barcode 2D kit uji.</translation>
+      <translation>Pindai barcode 2D atau ketuk ikon di sebelah kanan untuk memasukkan 6 digit pertama nomor katalog.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

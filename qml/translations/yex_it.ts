@@ -3701,7 +3701,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Scansionare il codice 2D del kit di test.</translation>
+      <translation>Scansionare il codice 2D o toccare l'icona a destra per inserire le prime 6 cifre del numero di catalogo.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

@@ -3701,7 +3701,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Zeskanuj kod kreskowy 2D zestawu testowego.</translation>
+      <translation>Zeskanuj kod kreskowy 2D lub dotknij ikony po prawej, aby wprowadzić pierwsze 6 cyfr numeru katalogowego.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

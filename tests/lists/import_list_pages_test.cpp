@@ -9,6 +9,8 @@
 #include "lists/lists_rig.h"
 #include "methods/MethodHelper.h"
 #include "resource/MethodSessions.h"
+#include "support/foreign_lease.h"
+#include "support/logcapture.h"
 #include "translator/UVTranslator.h"
 
 #include <QDir>
@@ -30,34 +32,57 @@ std::string storedTitle(const std::shared_ptr<resource::component::ResourceServi
     return title;
 }
 
+// The lists' pages with the import screen of the photometric list's third
+// slot over a stick that holds the method "120" ("My method").
+class ImportListPages : public ListsPages
+{
+protected:
+    // The import screen once shown; null when it does not come.
+    ImportAndExportMethodListContext* openThirdSlotsImport()
+    {
+        addMethod(testsupport::makeMethod("120", "My method", 1));
+        importexport::component::ImportExportProxy exporter(&importExport);
+        if (!exporter.exportMethodToUsbStick("120"))
+            return nullptr;
+        usb->setUsbMemoryStickStatus(true);
+        g_homeContext->appPhotometricBtnClicked();
+        auto* list = qobject_cast<MethodListContext*>(navigator()->getContextStack().back());
+        if (list == nullptr)
+            return nullptr;
+        list->importExportClick();
+        list->rowClicked(2);
+        if (rig->waitFor("importAndExportPopup") == nullptr)
+            return nullptr;
+        rig->tap("importButton");
+        ImportAndExportMethodListContext* screen = nullptr;
+        testsupport::waitUntil([&] {
+            screen = qobject_cast<ImportAndExportMethodListContext*>(navigator()->getContextStack().back());
+            return screen != nullptr;
+        });
+        return screen != nullptr && rig->waitFor("importAndExportSubPage") != nullptr ? screen : nullptr;
+    }
+};
+
 } // namespace
 
-TEST_F(ListsPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
+// Importing over a stored slot replaces it: the store is asked to write over
+// the slot, which is no failure of the store (nothing logged as one).
+TEST_F(ImportListPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
 {
+    core::log::channel& app = core::log::log_channel_APP();
+    testsupport::ChannelLogCapture storeErrors(app, "import-store",
+                                               (app.levelWord() & 0x7FFFFFFFu) | core::log::kLevelError);
     storeSlots(1, 5);
-    addMethod(testsupport::makeMethod("120", "My method", 1));
-    importexport::component::ImportExportProxy exporter(&importExport);
-    ASSERT_TRUE(exporter.exportMethodToUsbStick("120"));
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(core::platform::dataPath("favorites/"))));
     FavoriteXml favorites(core::platform::dataPath("favorites/favorites.xml"));
     ASSERT_TRUE(favorites.createDefaultFile() && favorites.load());
     favorites.setFavorite(0, "103", "Method 103");
     ASSERT_TRUE(favorites.save(true));
-    usb->setUsbMemoryStickStatus(true);
-
-    g_homeContext->appPhotometricBtnClicked();
-    auto* list = qobject_cast<MethodListContext*>(navigator()->getContextStack().back());
+    ImportAndExportMethodListContext* screen = openThirdSlotsImport();
+    ASSERT_NE(screen, nullptr);
+    auto* list = qobject_cast<MethodListContext*>(
+        navigator()->getContextStack().at(navigator()->getContextStack().size() - 2));
     ASSERT_NE(list, nullptr);
-    list->importExportClick();
-    list->rowClicked(2);
-    ASSERT_NE(rig->waitFor("importAndExportPopup"), nullptr);
-    rig->tap("importButton");
-    ImportAndExportMethodListContext* screen = nullptr;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        screen = qobject_cast<ImportAndExportMethodListContext*>(navigator()->getContextStack().back());
-        return screen != nullptr;
-    }));
-    ASSERT_NE(rig->waitFor("importAndExportSubPage"), nullptr);
     ASSERT_EQ(screen->files().size(), 1u);
     EXPECT_EQ(screen->getModel()
                   ->data(screen->getModel()->index(0, 0), model::ListModel::ObjectRole)
@@ -74,6 +99,7 @@ TEST_F(ListsPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
     ASSERT_TRUE(
         waitForPopup(tr.getPopupImportSuccessContentStr().arg("My method").arg(3).arg("Method 103")));
     EXPECT_EQ(storedTitle(serviceProxy, "103"), "My method");
+    EXPECT_EQ(storeErrors.text().find("SQLite error"), std::string::npos) << storeErrors.text();
     FavoriteXml after(core::platform::dataPath("favorites/favorites.xml"));
     ASSERT_TRUE(after.load());
     EXPECT_EQ(after.getFavorite(0).methodName, "My method");
@@ -86,6 +112,26 @@ TEST_F(ListsPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
                   .toStringList()
                   .value(0),
               "My method");
+}
+
+// A store that refuses the import (the slot held by a running job) is an
+// error on screen; the slot keeps its method.
+TEST_F(ImportListPages, AnImportTheStoreRefusesIsAnErrorOnScreen)
+{
+    storeSlots(1, 5);
+    ImportAndExportMethodListContext* screen = openThirdSlotsImport();
+    ASSERT_NE(screen, nullptr);
+    screen->rowClicked(0);
+    const UVTranslator& tr = UVTranslator::current();
+    ASSERT_TRUE(
+        waitForPopup(tr.get1106OverwritingMethodContentStr().arg("Method 103").arg(3).arg("My method")));
+    {
+        testsupport::ForeignLease<resource::MethodEditSession> job(serviceProxy, "103");
+        ASSERT_TRUE(job.isActive());
+        tapPopupButton(tr.getBoolYesStr());
+        ASSERT_TRUE(waitForPopup(tr.getPopupImportFailedContentStr()));
+    }
+    EXPECT_EQ(storedTitle(serviceProxy, "103"), "Method 103");
 }
 
 TEST_F(ListsPages, AnEmptyFolderSaysSoAndLeaves)
