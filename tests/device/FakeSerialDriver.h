@@ -2,6 +2,7 @@
 // In-memory serial driver: the test queues bytes for reads, sees what was
 // written, and can make reads or writes fail.
 
+#include "support/event_wait.h"
 #include "device/AbstractSerialDriver.h"
 
 #include <atomic>
@@ -33,7 +34,7 @@ public:
 
     // Waits until a reader has taken every byte given to it and has come back
     // for more, so that what it read has been handled; false after the time-out.
-    bool waitUntilReadOut(int timeoutMs = 10000)
+    bool waitUntilReadOut(int timeoutMs = testsupport::kEventWaitMs)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         auto pending = [this] {

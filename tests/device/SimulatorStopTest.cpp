@@ -1,3 +1,4 @@
+#include "support/event_wait.h"
 #include "support/testsupport.h"
 
 #include <chrono>
@@ -17,12 +18,13 @@ bool exists(const std::string& path)
 
 bool waitFor(bool wanted, const std::string& path)
 {
-    for (int i = 0; i < 1000; ++i) {
-        if (exists(path) == wanted)
-            return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kEventWaitMs);
+    while (exists(path) != wanted) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return false;
+    return true;
 }
 
 } // namespace

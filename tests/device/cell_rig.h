@@ -2,6 +2,7 @@
 // A simulated measuring cell on a real pseudo-terminal, with the drivers and
 // the cell adapter a test talks to it through.
 
+#include "support/event_wait.h"
 #include "device/GpioDriverLevelFiles.h"
 #include "device/SerialDriverLinux.h"
 #include "device/component/DriverManager.h"
@@ -128,7 +129,7 @@ private:
 };
 
 // Polls `step` until it reports done or the time runs out.
-template <typename Step> bool pollUntil(Step step, int timeoutMs = 15000, int periodMs = 50)
+template <typename Step> bool pollUntil(Step step, int timeoutMs = testsupport::kEventWaitMs, int periodMs = 50)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < deadline) {

@@ -3,6 +3,7 @@
 // the simulated cell: its provider, the driver manager's scheduler, the
 // resource service holding "RES_MEASURECELL", and a leased proxy.
 
+#include "support/event_wait.h"
 #include "cell_rig.h"
 #include "core/mfcall_scheduler.h"
 #include "coreex/CServiceHandler.h"
@@ -25,7 +26,7 @@ namespace cellcomp {
 
 using device::component::MeasureCellProxy;
 
-constexpr uint32_t kWaitMs = 60000;
+constexpr uint32_t kWaitMs = testsupport::kEventWaitMs;
 
 template <typename T> T valueTypeOf(const core::future<T>&);
 

@@ -132,6 +132,9 @@ TEST(PopupPages, WarmUpTipCountsDownTwentyMinutesThenAnswersWithItsThirdButton)
     Q_EMIT home.isKVISMachineSpecialTipVisibleChanged();
     EXPECT_TRUE(timer->property("running").toBool());
     EXPECT_EQ(timer->property("interval").toInt(), 1000);
+    // From here the test is the countdown's one clock: a real tick on a busy
+    // machine would count twice and end the popup early.
+    timer->setProperty("running", false);
     QMetaObject::invokeMethod(page, "warmUpTick");
     EXPECT_TRUE(rig.find("okCancelMessage")
                     ->property("text")

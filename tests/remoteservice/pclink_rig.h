@@ -5,6 +5,7 @@
 // events are recorded, and a stand-in for the home screen's reaction to the
 // connect command (PC-software mode on "CN A", off when the link drops).
 
+#include "support/event_wait.h"
 #include "core/platform.h"
 #include "coreex/abstractrecord.h"
 #include "device/component/UsbgadgetVDD.h"
@@ -139,8 +140,8 @@ struct PcLinkRig : periphtest::StoreRig
             &link().pcKovaDirect(), &remoteservice::PcKovaDirect::updateKovaDirectState, &link(),
             [](int state) { g_ApplicationMode = state == 1 ? 3 : g_ApplicationMode.load(); },
             Qt::DirectConnection);
-        ASSERT_TRUE(periphtest::eventually(
-            [&] { return gadget->serialDriver() && gadget->serialDriver()->isOpen(); }));
+        // A send before the link is set up is dropped: wait for it, not for the driver.
+        ASSERT_TRUE(periphtest::eventually([&] { return gadget->linkOpen(); }));
     }
     void TearDown() override
     {
@@ -191,7 +192,7 @@ struct PcLinkRig : periphtest::StoreRig
 
     // The next reply line from the instrument, its CR LF included; empty when
     // none comes in time.
-    std::string readLine(int timeoutMs = 20000)
+    std::string readLine(int timeoutMs = testsupport::kEventWaitMs)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {

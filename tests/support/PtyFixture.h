@@ -3,6 +3,7 @@
 // BRELANTIS_DEV_ROOT, the way the simulated devices do it; the test holds the
 // master side and plays the device.
 
+#include "support/event_wait.h"
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -63,7 +64,7 @@ public:
     }
 
     // Everything that arrives until `count` bytes came or the time ran out.
-    std::string receive(std::size_t count, int timeoutMs = 5000) const
+    std::string receive(std::size_t count, int timeoutMs = testsupport::kEventWaitMs) const
     {
         std::string out;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);

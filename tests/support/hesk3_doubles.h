@@ -3,6 +3,7 @@
 // handler that records every call and answers from fields the test sets.
 // Used by the library's tests and its fuzz targets.
 
+#include "event_wait.h"
 #include "qdhesk3/HeskServiceProxy.h"
 #include "qdhesk3/transport/AbstractTransport.h"
 
@@ -62,7 +63,7 @@ public:
         return m_times;
     }
     // Waits until at least n payloads were written; false after the time-out.
-    bool waitForWritten(std::size_t n, int timeoutMs = 10000)
+    bool waitForWritten(std::size_t n, int timeoutMs = testsupport::kEventWaitMs)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs),

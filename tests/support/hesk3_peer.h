@@ -5,6 +5,7 @@
 // pseudo-terminal (the instrument's serial driver on the slave side) or
 // over an in-memory transport.
 
+#include "support/event_wait.h"
 #include "qdhesk3/HeskSession.h"
 #include "qdhesk3/hesk3.pb.h"
 #include "qdhesk3/transport/CobsFrameDecoder.h"
@@ -101,7 +102,7 @@ public:
 
     // Sends the request (a fresh id when it has none) and waits for the
     // response with its id; an empty response with id -1 after the time-out.
-    qdhesk3::MResponse request(qdhesk3::MRequest request, int timeoutMs = 10000)
+    qdhesk3::MResponse request(qdhesk3::MRequest request, int timeoutMs = testsupport::kEventWaitMs)
     {
         if (request.id() == 0)
             request.set_id(++m_lastId);

@@ -4,6 +4,7 @@
 // the resource service with the device handlers, and simulated devices
 // started from tools/.
 
+#include "support/event_wait.h"
 #include "core/future.h"
 #include "core/mfcall_scheduler.h"
 #include "coreex/CServiceHandler.h"
@@ -34,19 +35,20 @@ namespace periphtest {
 
 using testsupport::Simulator;
 
-// Polls a condition for up to timeoutMs.
-inline bool eventually(const std::function<bool()>& condition, int timeoutMs = 10000)
+// Polls a condition until it holds, for up to timeoutMs of the clock.
+inline bool eventually(const std::function<bool()>& condition, int timeoutMs = testsupport::kEventWaitMs)
 {
-    for (int waited = 0; waited < timeoutMs; waited += 20) {
-        if (condition())
-            return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return condition();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return condition();
+    return true;
 }
 
 // The value a future delivers; no answer within the timeout fails the test.
-template <typename T> T value(const core::future<T>& f, std::uint32_t timeoutMs = 30000)
+template <typename T> T value(const core::future<T>& f, std::uint32_t timeoutMs = testsupport::kEventWaitMs)
 {
     T v{};
     EXPECT_TRUE(f.get(v, timeoutMs));

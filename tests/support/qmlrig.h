@@ -4,6 +4,7 @@
 // folder's screenshots/<family>/ and checked for what a person would see
 // wrong, objects found by name.
 
+#include "support/event_wait.h"
 #include "support/layout_check.h"
 #include "support/screenshots.h"
 #include "support/text_places.h"
@@ -27,7 +28,7 @@ namespace testsupport {
 
 // Processes events until the condition holds; generous, the machine may be
 // busy. Answers the condition.
-template <typename Condition> bool waitUntil(Condition condition, int timeoutMs = 10000)
+template <typename Condition> bool waitUntil(Condition condition, int timeoutMs = kEventWaitMs)
 {
     QElapsedTimer timer;
     timer.start();
@@ -91,7 +92,7 @@ inline bool takesTap(QQuickWindow* window, QQuickItem* item)
 // Waits until the item that find answers takes a tap, twice with the scene
 // settled in between, then taps it. False, and nothing tapped, when it never
 // does within the time.
-template <typename Find> bool tapWhenReady(QQuickWindow* window, Find find, int timeoutMs = 60000)
+template <typename Find> bool tapWhenReady(QQuickWindow* window, Find find, int timeoutMs = kEventWaitMs)
 {
     QPointer<QQuickItem> item;
     const bool ready = waitUntil(
@@ -108,7 +109,7 @@ template <typename Find> bool tapWhenReady(QQuickWindow* window, Find find, int 
     tapItem(window, item);
     return true;
 }
-inline bool tapWhenReady(QQuickWindow* window, QQuickItem* target, int timeoutMs = 60000)
+inline bool tapWhenReady(QQuickWindow* window, QQuickItem* target, int timeoutMs = kEventWaitMs)
 {
     const QPointer<QQuickItem> guarded(target);
     return tapWhenReady(window, [&] { return guarded.data(); }, timeoutMs);

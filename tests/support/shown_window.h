@@ -3,6 +3,7 @@
 // popups show theirs in the window's overlay), the message of the OK/Cancel
 // popup on top, taps, and waits that end on arrival.
 
+#include "support/event_wait.h"
 #include "support/qmlrig.h"
 
 #include <QPointer>
@@ -17,7 +18,7 @@ namespace testsupport {
 class ShownWindow
 {
 public:
-    static constexpr int kShownWaitMs = 60000;
+    static constexpr int kShownWaitMs = kEventWaitMs;
 
     virtual ~ShownWindow() = default;
 

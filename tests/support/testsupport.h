@@ -1,6 +1,7 @@
 #pragma once
 // Fixtures shared by the tests of every area.
 
+#include "support/event_wait.h"
 #include <set>
 #include <string>
 
@@ -77,7 +78,7 @@ bool writeFile(const std::string& path, const std::string& contents);
 // ("<dev-root>/<line>.ctl", a barcode reader's ".scan"): written whole under another name and renamed, so
 // the simulator never reads half of it, then waited for until the simulator
 // took it (it removes the file).
-bool controlSimulator(const std::string& controlPath, const std::string& lines, int timeoutMs = 30000);
+bool controlSimulator(const std::string& controlPath, const std::string& lines, int timeoutMs = kEventWaitMs);
 // The names of the entries of a folder (none if it cannot be read).
 std::set<std::string> namesIn(const std::string& folder);
 

@@ -104,6 +104,9 @@ public:
     std::size_t pendingInputs() const;
     remoteservice::CommandSet* commandSet() const { return m_commandSet.get(); }
     std::shared_ptr<AbstractSerialDriver> serialDriver() const { return m_serial; }
+    // True once the line is open and set up for sending; the driver reports
+    // open a moment earlier, before its line parameters are set.
+    bool linkOpen() const { return m_linkOpen; }
     std::shared_ptr<UsbgadgetHidDriverLinux> hidDriver() const { return m_hid; }
 
     // Splits bytes read at `now` into the queue, then announces what waits
