@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -85,6 +86,15 @@ protected:
         return QProcess::execute(QString::fromStdString(testsupport::programPath("sim-barcode")),
                                  {"--dev-root", QString::fromStdString(roots.devRoot()), "--test",
                                   QString::number(testNumber), "--lot", QString::fromLatin1(lot)}) == 0;
+    }
+    // The test-kit screen with kit 10001 scanned and its zero run back on
+    // the measurement page; null when it does not come.
+    Measure* zeroed()
+    {
+        if (openMain() == nullptr || !scan(10001))
+            return nullptr;
+        Measure* measure = measurement();
+        return measure != nullptr && answerPromptsUntil<Measure>() == measure ? measure : nullptr;
     }
     // Opening and closing the lid on the sample tab runs the sample through
     // to the result screen; null when it does not come.
@@ -227,12 +237,8 @@ TEST_F(CodedTestEndToEnd, TheStoredResultOpensFromTheHistoryUnderTheKitsName)
     core::log::channel& errorRecords = core::log::log_channel_ERRORHANDLING();
     testsupport::ChannelLogCapture errors(errorRecords, "coded-errors",
                                           (errorRecords.levelWord() & 0x7FFFFFFFu) | core::log::kLevelEvent);
-    context::SpectroMainContext* main = openMain();
-    ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(scan(10001));
-    Measure* measure = measurement();
+    Measure* measure = zeroed();
     ASSERT_NE(measure, nullptr);
-    ASSERT_EQ(answerPromptsUntil<Measure>(), measure) << "the zero did not come back";
     ASSERT_NE(runSample(measure), nullptr) << "no result screen";
     EXPECT_EQ(errors.text().find("Type=INTERNAL_SW_ERROR"), std::string::npos) << errors.text();
 
@@ -255,19 +261,32 @@ TEST_F(CodedTestEndToEnd, TheStoredResultOpensFromTheHistoryUnderTheKitsName)
     ASSERT_NE(methodRow, single->rows().end());
     ASSERT_GE(methodRow->size(), 2u);
     EXPECT_EQ((*methodRow)[1], QStringLiteral("Synthetic Iron910001"));
+
+    // The long format: each unit row of the citation holds its value and unit.
+    tap("formatButton");
+    ASSERT_TRUE(waitShown("longFormatButton"));
+    tap("longFormatButton");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return single->isLongFormat(); }));
+    const auto valueOf = [&](const QString& label) {
+        for (const auto& row : single->rows())
+            if (row.size() >= 2 && row.front() == label)
+                return row[1];
+        return QStringLiteral("(no row)");
+    };
+    EXPECT_FALSE(valueOf(tr().getResultSpectroCitationStr().arg(1)).isEmpty());
+    const QString unitRow = valueOf(tr().getResultNumUnitNumStr().arg(1).arg(1));
+    EXPECT_TRUE(unitRow.contains(QRegularExpression(QStringLiteral("^\\S+ \\[.+\\]$"))))
+        << unitRow.toStdString();
+    ASSERT_TRUE(waitGone("longFormatButton"));
 }
 
 // Reagent blanks measured on the cell reach the measurement screen, and a
 // second run continues the series with the values of the first.
 TEST_F(CodedTestEndToEnd, ReagentBlankRunsBuildTheSeries)
 {
-    context::SpectroMainContext* main = openMain();
-    ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(scan(10001));
-    Measure* measure = measurement();
-    ASSERT_NE(measure, nullptr);
     // The zero first, then the page waits.
-    ASSERT_EQ(answerPromptsUntil<Measure>(), measure) << "the zero did not come back";
+    Measure* measure = zeroed();
+    ASSERT_NE(measure, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([&] { return measure->watching(); }, 30000));
 
     measure->setSpectroTab(1);
