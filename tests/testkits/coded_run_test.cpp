@@ -19,7 +19,6 @@
 #include "methods/MF_Tervalin.h"
 #include "methods/SavedBlanks.h"
 #include "resource/settings/SpectroSettingRecord.h"
-#include "support/logcapture.h"
 #include "support/start_parts.h"
 #include "translator/UVTranslator.h"
 #include "util/EnumStringConverter.h"
@@ -230,17 +229,12 @@ TEST_F(CodedTestEndToEnd, AReadCodeRunsZeroAndSampleToTheResult)
 
 // After a coded test the results history lists its stored result, read
 // with the one enumeration converter the run's screens used as well, and
-// opens it under the kit's name and article number. The cell's measured data
-// end without an error record.
+// opens it under the kit's name and article number.
 TEST_F(CodedTestEndToEnd, TheStoredResultOpensFromTheHistoryUnderTheKitsName)
 {
-    core::log::channel& errorRecords = core::log::log_channel_ERRORHANDLING();
-    testsupport::ChannelLogCapture errors(errorRecords, "coded-errors",
-                                          (errorRecords.levelWord() & 0x7FFFFFFFu) | core::log::kLevelEvent);
     Measure* measure = zeroed();
     ASSERT_NE(measure, nullptr);
     ASSERT_NE(runSample(measure), nullptr) << "no result screen";
-    EXPECT_EQ(errors.text().find("Type=INTERNAL_SW_ERROR"), std::string::npos) << errors.text();
 
     navigator()->resetContextStack();
     testsupport::settle();

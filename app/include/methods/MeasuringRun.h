@@ -78,19 +78,13 @@ struct RunFutures
     core::future<errorhandling::ErrInfo> run;
     core::future<device::component::MeasureCellProxy::SresultObtained> values;
 
-    // The error the last batch came with (no batch is asked for after it).
+    // The error the last batch came with (no batch is asked for after it);
+    // once the operation has ended, the cell answers a request for values with
+    // an error, which only says that the values are over.
     errorhandling::ErrInfo valuesError;
-    // The cell delivered the end (a batch without values and without an
-    // error): no batch is asked for after it.
-    bool valuesEnded = false;
 
-    // The values are over; the operation's end tells how it ended. A cell
-    // that has left the operation in another way answers with the wrong-state
-    // error, which says the same.
-    bool valuesOver() const
-    {
-        return valuesEnded || valuesError.getGroup() == errorhandling::errMeasureCellWrongState;
-    }
+    // The batch's error only says that the operation has ended (its end tells how).
+    bool valuesOver() const { return valuesError.getGroup() == errorhandling::errMeasureCellWrongState; }
     // Watches a new operation's end and values.
     void start(StepWait& wait, core::future<errorhandling::ErrInfo> end,
                core::future<device::component::MeasureCellProxy::SresultObtained> first);
@@ -110,10 +104,6 @@ struct RunFutures
         if (!batch._err.isOK() && batch._err.getGroup() != errorhandling::errUserAborted) {
             valuesError = batch._err;
             return false;
-        }
-        if (batch._values.empty()) {
-            valuesEnded = true;
-            return true;
         }
         for (const auto& value : batch._values)
             take(value);

@@ -156,11 +156,10 @@ bool MF_Adjustment::executeImpl(job::JobExecutionContext& ctx)
             futures.values.get(values, StepWait::kNoLimit);
             for (const auto& value : values._values)
                 addAdjustValue(value._wavelength, value._value);
-            // The values end with a delivery without values, or with an
-            // error once the cell has left the calibration; the calibration's
-            // own answer tells how it ended.
+            // The values end with an error once the cell has left the
+            // calibration; the calibration's own answer tells how it ended.
             wait.unwatch(futures.values);
-            if (isIgnorable(values._err) && !values._values.empty()) {
+            if (isIgnorable(values._err)) {
                 futures.values = m_cell.cell()->resultObtained();
                 wait.watch(futures.values);
             }

@@ -43,7 +43,6 @@ void RunFutures::start(StepWait& wait, core::future<errorhandling::ErrInfo> end,
                        core::future<device::component::MeasureCellProxy::SresultObtained> first)
 {
     valuesError.clear();
-    valuesEnded = false;
     rearm(wait, run, std::move(end));
     rearm(wait, values, std::move(first));
 }

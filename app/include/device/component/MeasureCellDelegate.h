@@ -248,10 +248,6 @@ private:
     bool running() const;
     bool cellMeasuring(std::initializer_list<int32_t> states) const;
     static errorhandling::ErrInfo wrongState();
-    // The answer to a request for measured data while the cell measures
-    // nothing and holds no data: none after an ordinary end (the end), the
-    // wrong state otherwise.
-    errorhandling::ErrInfo afterTheData() const;
 
     IOpticalUnit* m_unit;         // not owned
     MeasureCellVDD* m_component;  // not owned

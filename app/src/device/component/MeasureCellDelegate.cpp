@@ -61,15 +61,6 @@ errorhandling::ErrInfo MeasureCellDelegate::wrongState()
     return celldelegate_detail::delegateError(errorhandling::errMeasureCellWrongState, kSubWrongState);
 }
 
-errorhandling::ErrInfo MeasureCellDelegate::afterTheData() const
-{
-    // After an ordinary end the caller learns the end, as a request armed
-    // before it does: a delivery without data and without an error. Steps
-    // ask for the next batch after each one, so the last ask comes once the
-    // cell has stopped; it is no error.
-    return m_component->cellState() == eCellStateStopped ? errorhandling::ErrInfo() : wrongState();
-}
-
 void MeasureCellDelegate::setState(int32_t state)
 {
     CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellDelegate state %d -> %d", m_state.load(), state);
@@ -525,14 +516,14 @@ void MeasureCellDelegate::scanSampleSingleWLImpl(core::future<SscanSampleSingleW
 }
 
 // The measured-data operations: armed while the cell measures; otherwise
-// answered at once (with values an ended measurement left, the end after an
-// ordinary end, or the wrong-state error).
+// answered at once (with values an ended measurement left, or the
+// wrong-state error).
 void MeasureCellDelegate::resultObtainedImpl(core::future<SresultObtained> result)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     auto cell = m_unit->resultObtained();
     if (!cellMeasuring({eCellStatePhoto, eCellStateScan, eCellStateCSBL}) && !cell.isReady()) {
-        result.set(SresultObtained{{}, afterTheData()});
+        result.set(SresultObtained{{}, wrongState()});
         return;
     }
     keep(kKindResult, result, cell, [](const IOpticalUnit::Sresult& v) {
@@ -545,7 +536,7 @@ void MeasureCellDelegate::blanksObtainedImpl(core::future<SblanksObtained> resul
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     auto cell = m_unit->blanksObtained();
     if (!cellMeasuring({eCellStatePhotoBlank, eCellStateScanBlank}) && !cell.isReady()) {
-        result.set(SblanksObtained{{}, afterTheData()});
+        result.set(SblanksObtained{{}, wrongState()});
         return;
     }
     keep(kKindBlanks, result, cell, [](const IOpticalUnit::Sblank& v) {
@@ -558,7 +549,7 @@ void MeasureCellDelegate::energyObtainedImpl(core::future<SenergyObtained> resul
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     auto cell = m_unit->energyObtained();
     if (!cellMeasuring({eCellStateMENG}) && !cell.isReady()) {
-        result.set(SenergyObtained{{}, afterTheData()});
+        result.set(SenergyObtained{{}, wrongState()});
         return;
     }
     keep(kKindEnergy, result, cell, [](const IOpticalUnit::Senergy& v) {

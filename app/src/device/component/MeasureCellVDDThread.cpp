@@ -44,9 +44,7 @@ constexpr uint16_t kSubNoValue = 245;
 constexpr auto kConnectReplyTimeout = std::chrono::seconds(10);
 
 // One package of a streaming state: undelivered values go first; what the
-// data future does not take stays in the list for the next delivery. Nothing
-// is delivered without values: a delivery without values and without an
-// error marks the operation's end (deliverRest).
+// data future does not take stays in the list for the next delivery.
 template <typename Record, typename Elem>
 void deliverPackage(std::vector<Elem>& package, bool& lastSet, std::vector<Elem>& list,
                     core::future<Record>& data, std::vector<Elem> Record::*field)
@@ -56,8 +54,6 @@ void deliverPackage(std::vector<Elem>& package, bool& lastSet, std::vector<Elem>
         package.swap(list);
         list.clear();
     }
-    if (package.empty())
-        return;
     Record record{};
     record.*field = package;
     // A future that only this component still holds reaches nobody.
