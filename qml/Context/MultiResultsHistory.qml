@@ -33,6 +33,7 @@ Rectangle {
         headerStyle: ListTableHeaders.listTableHistoryHeaderStyle
         listStyle: Lists.historyListStyle
         interactiveScrollBar: true
+        scrollBarShown: true
     }
     Connections {
         target: history.list

@@ -16,6 +16,8 @@ Item {
     property bool rowsDisabled: false
     property bool touchable: true
     property bool interactiveScrollBar: false
+    // The scroll bar stays shown while the rows do not all fit.
+    property bool scrollBarShown: false
     readonly property alias list: list
 
     ListTableHeader {
@@ -41,6 +43,7 @@ Item {
         listStyle: panel.listStyle
         rowDisabled: panel.rowsDisabled
         listInteractive: panel.interactiveScrollBar
+        scrollBarShown: panel.scrollBarShown
         enabled: panel.touchable
     }
 }

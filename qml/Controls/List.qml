@@ -28,6 +28,9 @@ Item {
     property int scrollEdgeSize: 6
     property ListStyle listStyle: ListStyle {}
     property bool listInteractive: false
+    // The scroll bar stays shown while the rows do not all fit, so that a
+    // list holding more than it shows says so.
+    property bool scrollBarShown: false
     readonly property alias view: view
 
     signal longClick(int index)
@@ -55,9 +58,17 @@ Item {
         model: list.listModel
         interactive: list.editMode !== List.EditModeState.Editing
         ScrollBar.vertical: ScrollBarCustom {
+            // Named (and so laid out as a control) where it stays shown.
+            objectName: list.scrollBarShown ? "listScrollBar" : ""
             width: 20
             scrollBarStyle: list.listStyle.scrollBarStyle
             qdInteractive: list.listInteractive
+            policy: list.scrollBarShown && view.contentHeight > view.height ? ScrollBar.AlwaysOn
+                                                                            : ScrollBar.AsNeeded
+            // Shown for good, the handle stays clear of the page frame that
+            // covers the list's last pixels.
+            rightPadding: list.scrollBarShown ? 6 : 0
+            leftPadding: list.scrollBarShown ? 10 : 16
         }
 
         delegate: Kit.RowBackground {
@@ -77,7 +88,8 @@ Item {
             forceDisabled: list.rowDisabled
             backgroundFollowsStyle: false
             lineWeight: dragged ? 3 : 1
-            width: view.width
+            // A scroll bar that stays shown keeps a strip of its own.
+            width: view.width - (list.scrollBarShown && view.contentHeight > view.height ? 12 : 0)
             height: list.rowHeight
             radius: 2
             opacity: dragged ? 0.75 : 1

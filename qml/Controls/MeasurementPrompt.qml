@@ -88,7 +88,9 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 5
         wrapMode: Text.WordWrap
-        maximumLineCount: 2
+        // The barcode's prompt also tells how to key the catalog number: it
+        // takes a third line from its smaller picture.
+        maximumLineCount: prompt.picture === 0 ? 3 : 2
         elide: Text.ElideRight
         font.pixelSize: Fonts.onlineScreenBlankWavelengthFontPixelSize
         font.bold: true

@@ -12,6 +12,10 @@ Kit.ScrollBarCustom {
     scrollBarStyle: ScrollBarCustomStyle {}
     flashOnAppearance: false
     padding: 2
+    // The handle runs from 16 pixels right of the bar's left edge to its
+    // right edge.
+    leftPadding: 16
+    rightPadding: 0
     visible: policy !== T.ScrollBar.AlwaysOff
     minimumSize: 0.1
     interactive: isInteractive
@@ -19,9 +23,7 @@ Kit.ScrollBarCustom {
     implicitHeight: 20
 
     contentItem: Rectangle {
-        x: 16
         implicitWidth: bar.isInteractive ? bar.scrollBarStyle.interactiveWidth : bar.scrollBarStyle.nonInteractiveWidth
-        width: Math.max(0, bar.width - 16)
         radius: width / 2
         color: bar.pressed ? bar.scrollBarStyle.barColorPressed : bar.scrollBarStyle.barColorRegular
         opacity: 0

@@ -3725,7 +3725,7 @@ Servicekontakt: siehe Kontaktseite auf der Website des Herstellers.</translation
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Scannen Sie den 2D-Barcode des Testkits.</translation>
+      <translation>Scannen Sie den 2D-Barcode oder tippen Sie auf das Symbol rechts, um die ersten 6 Ziffern der Katalognummer einzugeben.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

@@ -3725,7 +3725,7 @@ Service contact: see the contact page on the maker's website.</translation>
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Scan the 2D barcode of the test kit.</translation>
+      <translation>Scan the 2D barcode or tap the icon on the right to enter the first 6 catalog number digits.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

@@ -3725,7 +3725,7 @@ Contacto del servicio técnico: consulte la página de contacto en el sitio web 
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Escanee el código de barras 2D del kit de test.</translation>
+      <translation>Escanee el código de barras 2D o toque el icono de la derecha para introducir los 6 primeros dígitos del número de catálogo.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

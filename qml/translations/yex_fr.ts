@@ -3725,7 +3725,7 @@ Contact du service : voir la page de contact sur le site web du fabricant.</tra
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Scannez le code-barres 2D du kit de test.</translation>
+      <translation>Scannez le code-barres 2D ou touchez l'icône à droite pour saisir les 6 premiers chiffres du numéro de catalogue.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

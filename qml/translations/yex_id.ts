@@ -3725,7 +3725,7 @@ Kontak servis: lihat halaman kontak di situs web pembuat.</translation>
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Pindai barcode 2D kit uji.</translation>
+      <translation>Pindai barcode 2D atau ketuk ikon di sebelah kanan untuk memasukkan 6 digit pertama nomor katalog.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

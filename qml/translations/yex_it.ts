@@ -3725,7 +3725,7 @@ Contatto assistenza: vedere la pagina dei contatti sul sito web del produttore.<
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Scansionare il codice 2D del kit di test.</translation>
+      <translation>Scansionare il codice 2D o toccare l'icona a destra per inserire le prime 6 cifre del numero di catalogo.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

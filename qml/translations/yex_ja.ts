@@ -3725,7 +3725,7 @@
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>テストキットの 2D バーコードを読み取ってください。</translation>
+      <translation>2D バーコードを読み取るか、右のアイコンをタップしてカタログ番号の最初の 6 桁を入力してください。</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

@@ -3725,7 +3725,7 @@
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>테스트 키트의 2D 바코드를 스캔하십시오.</translation>
+      <translation>2D 바코드를 스캔하거나 오른쪽 아이콘을 눌러 카탈로그 번호의 처음 6자리를 입력하십시오.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

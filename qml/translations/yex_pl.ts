@@ -3725,7 +3725,7 @@ Kontakt z serwisem: zobacz stronę kontaktową w witrynie producenta.</translati
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Zeskanuj kod kreskowy 2D zestawu testowego.</translation>
+      <translation>Zeskanuj kod kreskowy 2D lub dotknij ikony po prawej, aby wprowadzić pierwsze 6 cyfr numeru katalogowego.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

@@ -3725,7 +3725,7 @@ Contacto da assistência: consulte a página de contacto no site do fabricante.<
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Escaneie o código de barras 2D do kit de teste.</translation>
+      <translation>Escaneie o código de barras 2D ou toque no ícone à direita para inserir os 6 primeiros dígitos do número de catálogo.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

@@ -3725,7 +3725,7 @@
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Сканируйте 2D-код тест-набора.</translation>
+      <translation>Сканируйте 2D-штрихкод или нажмите значок справа, чтобы ввести первые 6 цифр номера по каталогу.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

@@ -3725,7 +3725,7 @@
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>สแกนบาร์โค้ด 2D ของชุดทดสอบ</translation>
+      <translation>สแกนบาร์โค้ด 2D หรือแตะไอคอนทางขวาเพื่อป้อนหมายเลขแคตตาล็อก 6 หลักแรก</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

@@ -3725,7 +3725,7 @@ Servis iletişimi: üreticinin web sitesindeki iletişim sayfası.</translation>
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>Test kitinin 2D barkodunu okutun.</translation>
+      <translation>2D barkodu okutun veya katalog numarasının ilk 6 hanesini girmek için sağdaki simgeye dokunun.</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

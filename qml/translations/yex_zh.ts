@@ -3725,7 +3725,7 @@
     </message>
     <message>
       <source>scan_2d_barcode_prompt_text</source>
-      <translation>请扫描试剂盒的二维码。</translation>
+      <translation>请扫描二维码，或点击右侧图标输入目录号的前 6 位数字。</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1000_hardware_error</source>

@@ -301,15 +301,15 @@ struct LogFileFixture : LogFixture
     }
 };
 
-TEST_F(LogFileFixture, QueuedLinesReachTheFileAtAFlushAndLostLinesAreNoticed)
+// Queued lines reach the file without a flush or a full buffer: the last
+// lines before a crash are on disk.
+TEST_F(LogFileFixture, QueuedLinesReachTheFileAtOnceAndLostLinesAreNoticed)
 {
     auto ch = makeChannel("Q", 0x000FFFFF, core::log::kSinkFile, 0);
     manager->start(base);
     ch->log("first");
+    EXPECT_TRUE(fileBecomes(base + ".log", "first\n"));
     ch->log("second");
-    core::thread::sleep(50);
-    EXPECT_EQ(fileSize(base + ".log"), -1); // still in memory
-    manager->shutdown(false);
     EXPECT_TRUE(fileBecomes(base + ".log", "first\nsecond\n"));
 
     ch->log(std::string(9000, 'x').c_str());

@@ -59,6 +59,13 @@ TEST_F(ListsPages, HistoryListsOpensExportsAndDeletes)
     EXPECT_EQ(rows->isRowLeftIconShowByType(0), 5);
     EXPECT_EQ(rows->isRowRightIconShowByStatus(2), 2);
     EXPECT_TRUE(shown("deleteButton") && find("deleteButton")->property("enabled").toBool());
+    // Four rows fit: the scroll bar shows that there are more.
+    QObject* bar = find("listScrollBar");
+    ASSERT_NE(bar, nullptr);
+    QObject* handle = bar->property("contentItem").value<QObject*>();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return handle->property("opacity").toDouble() > 0.5; }, kWaitMs));
     screenshot("MultiResultsHistory");
 
     // The third row opens its stored result; back returns to the list.

@@ -9,6 +9,8 @@
 #include "lists/lists_rig.h"
 #include "methods/MethodHelper.h"
 #include "resource/MethodSessions.h"
+#include "support/foreign_lease.h"
+#include "support/logcapture.h"
 #include "translator/UVTranslator.h"
 
 #include <QCoreApplication>
@@ -33,9 +35,6 @@ std::string storedTitle(const std::shared_ptr<resource::component::ResourceServi
     return title;
 }
 
-} // namespace
-
-namespace {
 
 // The import sub-screen of the photometric list, opened on its third slot.
 class ImportPages : public ListsPages
@@ -59,6 +58,16 @@ protected:
         });
         return screen != nullptr && rig->waitFor("importAndExportSubPage") != nullptr ? screen : nullptr;
     }
+    // The same over a stick that holds the method "120" ("My method").
+    ImportAndExportMethodListContext* openImportOfMyMethod(MethodListContext*& list)
+    {
+        addMethod(testsupport::makeMethod("120", "My method", 1));
+        importexport::component::ImportExportProxy exporter(&importExport);
+        if (!exporter.exportMethodToUsbStick("120"))
+            return nullptr;
+        usb->setUsbMemoryStickStatus(true);
+        return openImport(list);
+    }
     static QString firstRow(ImportAndExportMethodListContext& screen)
     {
         return screen.getModel()
@@ -70,21 +79,21 @@ protected:
 
 } // namespace
 
+// Importing over a stored slot replaces it: the store is asked to write over
+// the slot, which is no failure of the store (nothing logged as one).
 TEST_F(ImportPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
 {
+    core::log::channel& app = core::log::log_channel_APP();
+    testsupport::ChannelLogCapture storeErrors(app, "import-store",
+                                               (app.levelWord() & 0x7FFFFFFFu) | core::log::kLevelError);
     storeSlots(1, 5);
-    addMethod(testsupport::makeMethod("120", "My method", 1));
-    importexport::component::ImportExportProxy exporter(&importExport);
-    ASSERT_TRUE(exporter.exportMethodToUsbStick("120"));
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(core::platform::dataPath("favorites/"))));
     FavoriteXml favorites(core::platform::dataPath("favorites/favorites.xml"));
     ASSERT_TRUE(favorites.createDefaultFile() && favorites.load());
     favorites.setFavorite(0, "103", "Method 103");
     ASSERT_TRUE(favorites.save(true));
-    usb->setUsbMemoryStickStatus(true);
-
     MethodListContext* list = nullptr;
-    ImportAndExportMethodListContext* screen = openImport(list);
+    ImportAndExportMethodListContext* screen = openImportOfMyMethod(list);
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->files().size(), 1u);
     EXPECT_EQ(firstRow(*screen),
@@ -99,6 +108,7 @@ TEST_F(ImportPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
     ASSERT_TRUE(
         waitForPopup(tr.getPopupImportSuccessContentStr().arg("My method").arg(3).arg("Method 103")));
     EXPECT_EQ(storedTitle(serviceProxy, "103"), "My method");
+    EXPECT_EQ(storeErrors.text().find("SQLite error"), std::string::npos) << storeErrors.text();
     FavoriteXml after(core::platform::dataPath("favorites/favorites.xml"));
     ASSERT_TRUE(after.load());
     EXPECT_EQ(after.getFavorite(0).methodName, "My method");
@@ -111,6 +121,27 @@ TEST_F(ImportPages, AStickFileReplacesTheSlotAndRenamesItsFavourite)
                   .toStringList()
                   .value(0),
               "My method");
+}
+
+// A store that refuses the import (the slot held by a running job) is an
+// error on screen; the slot keeps its method.
+TEST_F(ImportPages, AnImportTheStoreRefusesIsAnErrorOnScreen)
+{
+    storeSlots(1, 5);
+    MethodListContext* list = nullptr;
+    ImportAndExportMethodListContext* screen = openImportOfMyMethod(list);
+    ASSERT_NE(screen, nullptr);
+    screen->rowClicked(0);
+    const UVTranslator& tr = UVTranslator::current();
+    ASSERT_TRUE(
+        waitForPopup(tr.get1106OverwritingMethodContentStr().arg("Method 103").arg(3).arg("My method")));
+    {
+        testsupport::ForeignLease<resource::MethodEditSession> job(serviceProxy, "103");
+        ASSERT_TRUE(job.isActive());
+        tapPopupButton(tr.getBoolYesStr());
+        ASSERT_TRUE(waitForPopup(tr.getPopupImportFailedContentStr()));
+    }
+    EXPECT_EQ(storedTitle(serviceProxy, "103"), "Method 103");
 }
 
 TEST_F(ListsPages, AnEmptyFolderSaysSoAndLeaves)

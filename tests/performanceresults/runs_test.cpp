@@ -9,6 +9,7 @@
 #include "context/PerformanceParameterScreens.h"
 #include "context/PerformanceTestOnlineResultContext.h"
 #include "context/ServiceHomeContext.h"
+#include "importexport/FactoryMethods.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_EndOfMethod.h"
 #include "methods/MF_OpticalPath.h"
@@ -305,6 +306,48 @@ TEST_F(PerformanceRuns, AUserStopInServiceModeReturnsToTheServiceHome)
         EXPECT_EQ(qobject_cast<PerformanceTestOnlineResultContext*>(screen), nullptr);
     EXPECT_EQ(hmi->find("resultPerformanceScreen"), nullptr);
     EXPECT_TRUE(storedTest("801").m_lastPerformedTime.empty());
+}
+
+// The default baseline-flatness test (its factory method) scans the range
+// its result names, λ min to λ max of its record, and an empty holder
+// passes it at the default limit.
+TEST_F(PerformanceRuns, BaselineFlatnessScansItsOwnRangeAndAnEmptyHolderPassesIt)
+{
+    ASSERT_TRUE(steps->cellControl(bench("air")));
+    method::Method flatness;
+    for (const auto& m : importexport::serviceMethods())
+        if (methodId(*m) == "B01")
+            flatness = *m;
+    ASSERT_EQ(methodId(flatness), "B01");
+    ASSERT_TRUE(steps->storeMethod(flatness));
+    auto* parameters = new context::BaselineFlatnessParametersContext(navigator(), "B01");
+    navigator()->pushContext(parameters);
+    ASSERT_NE(hmi->waitFor("baselineFlatnessPage"), nullptr);
+    parameters->startButtonEvent();
+    blank = waitForTop<OnlineScreenPerformanceTestBlankContext>();
+    ASSERT_NE(blank, nullptr);
+    // Blank and sample in one run, after the one prompt.
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return blank->isShowPrompt() && blank->isShowPromptStartButton() && blank->jobId() != 0; },
+        60000));
+    blank->promptStartButtonEvent();
+    auto* shown = waitForTop<PerformanceTestOnlineResultContext>(180000);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->statusValue(), passedText()) << shown->resultValue().toStdString();
+
+    const MFPerformanceTestRecord test = storedTest("B01");
+    resource::MethodReadSession read("B01");
+    steps->run.resources->requestSession(read);
+    ASSERT_TRUE(read.isActive());
+    MFWavePathRecord wavePath;
+    MethodHelper::getWavePathRecord(read.getMethod(), wavePath);
+    steps->run.resources->releaseSession(read);
+    EXPECT_EQ(wavePath.m_minWavelength.toString(), "190.0");
+    EXPECT_EQ(wavePath.m_maxWavelength.toString(), "900.0");
+    EXPECT_EQ(test.m_minWavelength.toString(), "190.0");
+    ASSERT_NE(hmi->waitFor("resultPerformanceScreen"), nullptr);
+    testsupport::settle();
+    hmi->screenshot("ResultPerformanceScreen-run-flatness", "performanceresults");
 }
 
 } // namespace perfruns

@@ -163,7 +163,8 @@ TEST(HomeProgram, AChipWithADamagedRecordKeepsIt)
 
 // A production station on a freshly started instrument: production mode
 // while the home screen waits for the chamber check, the optical unit's
-// serial number written into the cell, and the warm-up going on afterwards.
+// firmware as the cell reported it at start, its serial number written into
+// the cell, and the warm-up going on afterwards.
 TEST(StationProgram, WritesTheOpticalUnitsSerialNumberWhileTheHomeScreenWarmsUp)
 {
     testsupport::HostRoots roots;
@@ -176,6 +177,9 @@ TEST(StationProgram, WritesTheOpticalUnitsSerialNumberWhileTheHomeScreenWarmsUp)
 
     station.send("YM\r\n");
     ASSERT_NE(receiveUntil(station, "YMOK").find("YMOK"), std::string::npos) << gui.output();
+    station.send("PF101\r\n");
+    const std::string firmware = receiveUntil(station, "PF101 A 2.1.3");
+    EXPECT_NE(firmware.find("PF101 A 2.1.3"), std::string::npos) << firmware;
     station.send("@WPSN<OU-93A7>\r\n");
     EXPECT_EQ(fiAnswer(station), "<1>") << gui.output();
     station.send("@RPSN\r\n");

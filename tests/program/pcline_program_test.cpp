@@ -123,6 +123,11 @@ TEST(PcLineProgram, PcSoftwareCommandsAreAnswered)
     EXPECT_EQ(reply("I3", 13), "I3 A 1.1.04\r\n");
     pc.send("I7\r\nM23\r\n");
     EXPECT_EQ(pc.receive(10, 20000), "I7 A 3\r\n\r\n");
+    // Once the start has read the cell, the optical unit's firmware and
+    // serial number are those the simulated cell holds.
+    ASSERT_TRUE(gui.waitForOutput("check chamber")) << gui.output();
+    EXPECT_EQ(reply("I4", 12), "I4 A 2.1.3\r\n");
+    EXPECT_EQ(reply("I6", 14), "I6 A OU-0001\r\n");
     EXPECT_NE(gui.terminate(), -1) << gui.output();
 }
 

@@ -77,6 +77,10 @@ TEST_F(SetupMenuPages, SettingsShowTheStoredValuesAndTheSystemInformation)
 {
     setInstrumentType(1);
     usb->setInnerBarcodeRdFlag(true);
+    // Nothing read of the instrument yet.
+    for (setup::IdentityText* text :
+         {&g_InstrumentSerialNumber, &g_OpticalUnitSerialNumber, &g_OpticalUnitFirmwareVersion})
+        text->clear();
     changeSettings([](GeneralSettingsRecord& r) { r.m_prompforBlank = true; });
     openSetup();
     tapOnPage("setupSettingsButton");
@@ -100,6 +104,11 @@ TEST_F(SetupMenuPages, SettingsShowTheStoredValuesAndTheSystemInformation)
     EXPECT_TRUE(gridLabels("systemInfoTable").contains(tr.getLampUsageHoursStr()));
     EXPECT_TRUE(gridLabels("systemInfoTable").contains(tr.getTervalinVersionStr()));
     EXPECT_EQ(gridValue("systemInfoTable", tr.getOSVersionStr()), "2.0");
+    // A value not read shows "--", not an empty cell.
+    for (const QString& unread :
+         {tr.getLampUsageHoursStr(), tr.getSNRInstrumentStr(), tr.getTervalinVersionStr(),
+          tr.getSNROpticalUnitStr(), tr.getFWOpticalUnitStr()})
+        EXPECT_EQ(gridValue("systemInfoTable", unread), "--") << unread.toStdString();
     screenshot("Setup_Settings-sysinfo");
 
     // A written switch is stored and its signal reaches the page.

@@ -136,6 +136,8 @@ TEST_F(SetupMenuPages, StatusTableOfTheUvEditionWithoutMethodsOrCell)
 {
     const translator::UVTranslator& tr = translator::UVTranslator::current();
     setInstrumentType(2);
+    g_OpticalUnitSerialNumber.clear();
+    g_OpticalUnitFirmwareVersion.clear();
     context::InstrumentStatus::ScreenValues screen;
     screen.lampFlashesValue = "100000";
     util::Spreadsheet table(std::string(), "\t");
@@ -147,7 +149,9 @@ TEST_F(SetupMenuPages, StatusTableOfTheUvEditionWithoutMethodsOrCell)
     EXPECT_EQ(valueOf(rows, tr.getLampUsageFlashesStr()), "100000");
     EXPECT_EQ(valueOf(rows, tr.getLampUsageHoursStr()), "(missing)");
     EXPECT_EQ(rowOf(rows, tr.getAdjustDarkcurrentTitleStr().toStdString()), -1);
-    // Unread methods and cell values.
+    // Unread identity, methods and cell values.
+    EXPECT_EQ(valueOf(rows, tr.getSNROpticalUnitStr()), "--");
+    EXPECT_EQ(valueOf(rows, tr.getFWOpticalUnitStr()), "--");
     EXPECT_EQ(valueOf(rows, tr.getGratingInitialText()), "--");
     EXPECT_EQ(valueOf(rows, tr.get1152FilterPositionStr()), "--");
     EXPECT_EQ(valueOf(rows, tr.get1153CurrentWavelengthStr()), "--");

@@ -7,8 +7,10 @@
 
 #include "testkits_rig.h"
 
+#include "context/MultiHistoryResultsContext.h"
 #include "context/OnlineScreenSpectroBlankContext.h"
 #include "context/OnlineScreenSpectroContext.h"
+#include "context/SingleResultContext.h"
 #include "context/SpectroBlankResultContext.h"
 #include "context/TervalinResultContext.h"
 #include "device/component/SerialBarcodeRdVDD.h"
@@ -19,8 +21,14 @@
 #include "resource/settings/SpectroSettingRecord.h"
 #include "support/start_parts.h"
 #include "translator/UVTranslator.h"
+#include "util/EnumStringConverter.h"
 
 #include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <memory>
 #include <optional>
@@ -70,12 +78,36 @@ protected:
         run.stop();
     }
 
-    // Scans the code with the built-in reader (the sent reading is cut to
-    // 33 bytes and closed by CR LF).
-    bool scan(const QByteArray& payload)
+    // Scans a kit's code with the built-in reader, as tools/sim-barcode
+    // builds it from the test number and lot.
+    bool scan(std::uint16_t testNumber, const char* lot = "LOT00001")
     {
-        return testsupport::controlSimulator(roots.devRoot() + "ttyBarcode.scan",
-                                             std::string(payload.constData(), 33));
+        return QProcess::execute(QString::fromStdString(testsupport::programPath("sim-barcode")),
+                                 {"--dev-root", QString::fromStdString(roots.devRoot()), "--test",
+                                  QString::number(testNumber), "--lot", QString::fromLatin1(lot)}) == 0;
+    }
+    // The test-kit screen with kit 10001 scanned and its zero run back on
+    // the measurement page; null when it does not come.
+    Measure* zeroed()
+    {
+        if (openMain() == nullptr || !scan(10001))
+            return nullptr;
+        Measure* measure = measurement();
+        return measure != nullptr && answerPromptsUntil<Measure>() == measure ? measure : nullptr;
+    }
+    // Opening and closing the lid on the sample tab runs the sample through
+    // to the result screen; null when it does not come.
+    context::TervalinResultContext* runSample(Measure* measure)
+    {
+        if (!testsupport::waitUntil([&] { return measure->watching(); }, 30000) ||
+            !run.cell.control("lid=0") ||
+            !testsupport::waitUntil([&] { return measure->lidOpen() || !measure->lidCloseStatus(); }, 30000))
+            return nullptr;
+        EXPECT_EQ(measure->spectroTab(), 2);
+        if (!run.cell.control("lid=1") ||
+            !testsupport::waitUntil([&] { return measure->lastOperation() == Measure::kSample; }, 30000))
+            return nullptr;
+        return answerPromptsUntil<context::TervalinResultContext>();
     }
     // Presses the start of the prompt the top screen shows, until a screen of
     // the type is on top; null when none comes.
@@ -114,7 +146,7 @@ TEST_F(CodedTestEndToEnd, AReadCodeRunsZeroAndSampleToTheResult)
 {
     context::SpectroMainContext* main = openMain();
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(scan(code(10001)));
+    ASSERT_TRUE(scan(10001));
 
     // The kit's definition fills "501"; no zero blank is stored: the zero
     // runs first, on its own screen.
@@ -160,14 +192,7 @@ TEST_F(CodedTestEndToEnd, AReadCodeRunsZeroAndSampleToTheResult)
     EXPECT_EQ(stored.m_LotNo, "LOT00001");
 
     // Opening and closing the lid on the sample tab starts the sample run.
-    ASSERT_TRUE(testsupport::waitUntil([&] { return measure->watching(); }, 30000));
-    ASSERT_TRUE(run.cell.control("lid=0"));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return measure->lidOpen() || !measure->lidCloseStatus(); }, 30000));
-    ASSERT_EQ(measure->spectroTab(), 2);
-    ASSERT_TRUE(run.cell.control("lid=1"));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return measure->lastOperation() == Measure::kSample; }, 30000));
-
-    auto* result = answerPromptsUntil<context::TervalinResultContext>();
+    auto* result = runSample(measure);
     ASSERT_NE(result, nullptr) << "no result screen";
     QObject* shown = rig->waitFor("resultTervalinScreen");
     ASSERT_NE(shown, nullptr);
@@ -198,21 +223,64 @@ TEST_F(CodedTestEndToEnd, AReadCodeRunsZeroAndSampleToTheResult)
     // The result screen holds the reader: a code read there starts the next
     // test.
     EXPECT_TRUE(testsupport::waitUntil([&] { return result->readerLeased(); }));
-    ASSERT_TRUE(scan(code(10001, "LOT00002")));
+    ASSERT_TRUE(scan(10001, "LOT00002"));
     EXPECT_TRUE(testsupport::waitUntil([&] { return main->lotText() == QStringLiteral("LOT00002"); }, 60000));
+}
+
+// After a coded test the results history lists its stored result, read
+// with the one enumeration converter the run's screens used as well, and
+// opens it under the kit's name and article number.
+TEST_F(CodedTestEndToEnd, TheStoredResultOpensFromTheHistoryUnderTheKitsName)
+{
+    Measure* measure = zeroed();
+    ASSERT_NE(measure, nullptr);
+    ASSERT_NE(runSample(measure), nullptr) << "no result screen";
+
+    navigator()->resetContextStack();
+    testsupport::settle();
+    EXPECT_NE(util::EnumStringConverter::instance(), nullptr);
+    auto* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->entries().size(), 1u);
+    EXPECT_EQ(history->entries()[0].name, QStringLiteral("Synthetic Iron"));
+    EXPECT_EQ(history->entries()[0].typeText, tr().getEAnalysisType_TervalinStr());
+    tap("row0");
+    ASSERT_TRUE(waitShown("singleResultHistory"));
+    auto* single = qobject_cast<context::SingleResultContext*>(top());
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->pageTitle(), QStringLiteral("Synthetic Iron - 9.10001"));
+    const auto methodRow = std::find_if(single->rows().begin(), single->rows().end(), [](const auto& row) {
+        return !row.empty() && row.front() == tr().getMethodNameStr();
+    });
+    ASSERT_NE(methodRow, single->rows().end());
+    ASSERT_GE(methodRow->size(), 2u);
+    EXPECT_EQ((*methodRow)[1], QStringLiteral("Synthetic Iron910001"));
+
+    // The long format: each unit row of the citation holds its value and unit.
+    tap("formatButton");
+    ASSERT_TRUE(waitShown("longFormatButton"));
+    tap("longFormatButton");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return single->isLongFormat(); }));
+    const auto valueOf = [&](const QString& label) {
+        for (const auto& row : single->rows())
+            if (row.size() >= 2 && row.front() == label)
+                return row[1];
+        return QStringLiteral("(no row)");
+    };
+    EXPECT_FALSE(valueOf(tr().getResultSpectroCitationStr().arg(1)).isEmpty());
+    const QString unitRow = valueOf(tr().getResultNumUnitNumStr().arg(1).arg(1));
+    EXPECT_TRUE(unitRow.contains(QRegularExpression(QStringLiteral("^\\S+ \\[.+\\]$"))))
+        << unitRow.toStdString();
+    ASSERT_TRUE(waitGone("longFormatButton"));
 }
 
 // Reagent blanks measured on the cell reach the measurement screen, and a
 // second run continues the series with the values of the first.
 TEST_F(CodedTestEndToEnd, ReagentBlankRunsBuildTheSeries)
 {
-    context::SpectroMainContext* main = openMain();
-    ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(scan(code(10001)));
-    Measure* measure = measurement();
-    ASSERT_NE(measure, nullptr);
     // The zero first, then the page waits.
-    ASSERT_EQ(answerPromptsUntil<Measure>(), measure) << "the zero did not come back";
+    Measure* measure = zeroed();
+    ASSERT_NE(measure, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([&] { return measure->watching(); }, 30000));
 
     measure->setSpectroTab(1);
@@ -243,7 +311,7 @@ TEST_F(CodedTestEndToEnd, AStoppedZeroListensToTheReader)
 {
     context::SpectroMainContext* main = openMain();
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(scan(code(10001)));
+    ASSERT_TRUE(scan(10001));
     ASSERT_NE(measurement(), nullptr);
     auto* zero = qobject_cast<context::OnlineScreenSpectroBlankContext*>(top());
     ASSERT_NE(zero, nullptr);
@@ -254,7 +322,7 @@ TEST_F(CodedTestEndToEnd, AStoppedZeroListensToTheReader)
     EXPECT_TRUE(stopped->getIsBlankMeasurementStopped());
     EXPECT_TRUE(testsupport::waitUntil([&] { return stopped->readerLeased(); }));
 
-    ASSERT_TRUE(scan(code(10001, "LOT00002")));
+    ASSERT_TRUE(scan(10001, "LOT00002"));
     EXPECT_TRUE(testsupport::waitUntil([&] { return main->lotText() == QStringLiteral("LOT00002"); }, 60000));
 }
 

@@ -25,6 +25,12 @@ TEST_F(TestKitsPages, ACodeFillsTheMethodAndStartsWithAZero)
     ASSERT_NO_FATAL_FAILURE(cellWith(1));
     context::SpectroMainContext* main = openMain();
     ASSERT_NE(main, nullptr);
+    // The prompt asks for the code or the keyed catalog number.
+    ASSERT_TRUE(waitShown("promptTipText"));
+    EXPECT_EQ(
+        find("promptTipText")->property("text").toString(),
+        QStringLiteral("Scan the 2D barcode or tap the icon on the right to enter the first 6 catalog number "
+                       "digits."));
     screenshot("SpectroMainScreen");
 
     Q_EMIT g_homeContext->internalBarcodeDataReceivedForSpectroMain(code(10001, "LOT00001", 2, 24 + 20));

@@ -12,23 +12,24 @@
 
 using util::EnumStringConverter;
 
-TEST(EnumStringConverter, OneProcessWideInstanceWhileItLives)
+// The first instance stays the process-wide converter while it lives: a
+// second one made and dropped meanwhile (a temporary) leaves it in place.
+TEST(EnumStringConverter, TheFirstInstanceStaysProcessWideWhileItLives)
 {
     EXPECT_EQ(EnumStringConverter::instance(), nullptr);
+    EXPECT_EQ(EnumStringConverter::text(&EnumStringConverter::getECuvettePositionStr, 1), QString());
     {
         EnumStringConverter first;
         EXPECT_EQ(EnumStringConverter::instance(), &first);
         {
             EnumStringConverter second;
-            EXPECT_EQ(EnumStringConverter::instance(), &second);
+            EXPECT_EQ(EnumStringConverter::instance(), &first);
         }
-        EXPECT_EQ(EnumStringConverter::instance(), nullptr);
+        EXPECT_EQ(EnumStringConverter::instance(), &first);
+        EXPECT_EQ(EnumStringConverter::text(&EnumStringConverter::getECuvettePositionStr, 1),
+                  QStringLiteral("10.0 mm"));
     }
-    // An older instance going away leaves the newer one in place.
-    auto older = std::make_unique<EnumStringConverter>();
-    EnumStringConverter newer;
-    older.reset();
-    EXPECT_EQ(EnumStringConverter::instance(), &newer);
+    EXPECT_EQ(EnumStringConverter::instance(), nullptr);
 }
 
 TEST(EnumStringConverter, UnitNames)

@@ -7,12 +7,110 @@
 // the mode is printed on standard error.
 //
 //   sim-barcode --dev-root DIR --sysfs-root DIR [--link ttyBarcode]
+//
+// Scanning a test kit's 2D code with the reader that runs:
+//
+//   sim-barcode --dev-root DIR --test NUMBER --lot LOT [--expiry YYYY-MM] [--link ttyBarcode]
+//
+// builds the code's payload (byte 0 'T', the test number 1 to 65535
+// little-endian in bytes 1 and 2, the lot in bytes 3 to 10, padded with
+// blanks, the expiry month and the year less 2000 in bytes 11 and 12; expiry
+// 2040-12 unless given), hands it to the running reader and waits until the
+// reader has sent it (exit code 0; 1 when no reader took it within 10 s, 2
+// for a wrong argument).
 
 #include "../simsupport/SimulatorSupport.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+namespace {
+
+constexpr std::size_t kCodeLength = 33;
+
+// The number of the whole text, or -1.
+long wholeNumber(const std::string& text)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stol(text);
+}
+
+// The payload of a test kit's 2D code; false with a message for a wrong
+// argument.
+bool kitCode(const simsupport::Options& options, std::string& code, std::string& error)
+{
+    const long test = wholeNumber(options.get("test"));
+    if (test < 1 || test > 65535) {
+        error = "--test takes a test number from 1 to 65535";
+        return false;
+    }
+    const std::string lot = options.get("lot");
+    if (lot.empty() || lot.size() > 8) {
+        error = "--lot takes a lot text of 1 to 8 characters";
+        return false;
+    }
+    const std::string expiry = options.get("expiry", "2040-12");
+    const long year = expiry.size() == 7 && expiry[4] == '-' ? wholeNumber(expiry.substr(0, 4)) : -1;
+    const long month = expiry.size() == 7 && expiry[4] == '-' ? wholeNumber(expiry.substr(5)) : -1;
+    if (year < 2000 || year > 2255 || month < 1 || month > 12) {
+        error = "--expiry takes a month as YYYY-MM (2000-01 to 2255-12)";
+        return false;
+    }
+    code.assign(kCodeLength, ' ');
+    code[0] = 'T';
+    code[1] = static_cast<char>(test & 0xff);
+    code[2] = static_cast<char>(test >> 8);
+    code.replace(3, lot.size(), lot);
+    code[11] = static_cast<char>(month);
+    code[12] = static_cast<char>(year - 2000);
+    return true;
+}
+
+// Hands the code to the running reader through its request file and waits
+// until the reader has taken it.
+int scanKit(const simsupport::Options& options, const std::string& requestPath)
+{
+    std::string code;
+    std::string error;
+    if (!kitCode(options, code, error)) {
+        std::fprintf(stderr, "sim-barcode: %s\n", error.c_str());
+        return 2;
+    }
+    const std::string part = requestPath + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out << code;
+        if (!out.flush()) {
+            std::fprintf(stderr, "sim-barcode: cannot write %s\n", part.c_str());
+            return 1;
+        }
+    }
+    if (std::rename(part.c_str(), requestPath.c_str()) != 0) {
+        std::fprintf(stderr, "sim-barcode: cannot write %s\n", requestPath.c_str());
+        std::remove(part.c_str());
+        return 1;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::ifstream(requestPath)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::remove(requestPath.c_str());
+            std::fprintf(stderr,
+                         "sim-barcode: no reader took the code (is the simulated reader running on %s?)\n",
+                         options.devRoot().c_str());
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::printf("sim-barcode: test %s, lot %s scanned\n", options.get("test").c_str(),
+                options.get("lot").c_str());
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -24,6 +122,8 @@ int main(int argc, char** argv)
     }
     const std::string linkName = options.get("link", "ttyBarcode");
     const std::string requestPath = options.devRoot() + linkName + ".scan";
+    if (!options.get("test").empty() || !options.get("lot").empty())
+        return scanKit(options, requestPath);
     simsupport::installStopHandling();
     try {
         simsupport::PtyLink pty(options.devRoot(), linkName);
@@ -50,7 +150,7 @@ int main(int argc, char** argv)
             std::string code = text.str();
             while (!code.empty() && (code.back() == '\n' || code.back() == '\r'))
                 code.pop_back();
-            code.resize(33, ' ');
+            code.resize(kCodeLength, ' ');
             pty.send(code + "\r\n");
         }
     } catch (const std::exception& e) {

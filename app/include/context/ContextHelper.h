@@ -143,6 +143,9 @@ public:
     // The translated analyte name of a test kit key ("$pH"); empty for an
     // unknown key.
     static QString getTestNameTranslation(const std::string& key);
+    // The name a coded test is shown under: the translation of its key, or
+    // the name as the kit's definition gives it when there is none.
+    static QString testNameShown(const std::string& name);
 
     // The mean of the absorbance texts that are numbers, to three decimals
     // (half to even); false (mean unchanged) when none is.

@@ -57,6 +57,9 @@ Q_SIGNALS:
 
 protected:
     std::vector<KeyboardRow> keyboardRows() override;
+    // The scan covers the range the test reports, λ min to λ max of its
+    // record, from the instrument's lowest wavelength up.
+    bool beforeStart() override;
 };
 
 class PhotometricDriftParametersContext : public PerformanceParametersContext

@@ -123,9 +123,10 @@ public Q_SLOTS:
     void setKovaDirectWarningValue(const QString& value);
     QString lampSleepValue();
     void setLampSleepValue(const QString& value);
-    // The counter the last read of the cell gave; empty before it.
-    QString lampHoursValue() const { return m_lampHours; }
-    QString lampFlashesValue() const { return m_lampFlashes; }
+    // The counter the last read of the cell gave; "--" before it, as every
+    // value of the system information that has not been read.
+    QString lampHoursValue() const;
+    QString lampFlashesValue() const;
     // Ask the page to show the counters again, read anew from the cell.
     void setLampHoursValue(const QString& ignored);
     void setLampFlashesValue(const QString& ignored);

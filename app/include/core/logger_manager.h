@@ -8,7 +8,9 @@
 // The log file is written directly by the logging thread, one whole line at
 // a time under the manager's lock, until start() turns on queued mode: lines
 // are then copied into one of two 8192-byte buffers and the "Logger" thread
-// writes full buffers to the file of start()'s base. Files are named
+// writes them to the file of start()'s base as soon as it is free (a line
+// never waits for its buffer to fill; lines logged during a write are
+// written together after it). Files are named
 // <base>.log, <base>2.log, <base>3.log and rotated when the file is opened
 // and when the next buffer would take it past 5 MiB.
 //
@@ -122,6 +124,8 @@ private:
     void openLogFileLocked();
     void closeLogFileLocked();
     bool bufferEmptyLocked(int number) const;
+    // The current buffer holds lines not yet handed to the thread.
+    bool currentHoldsLinesLocked() const;
     void writeBuffer(int number);
     template <typename Op>
     void forEachChannelLocked(Op op);

@@ -5,10 +5,13 @@
 // kind-false UVTranslator) or a fixed text that is the same in every
 // language; a value its table does not list gives an empty text.
 //
-// One instance exists while the user interface runs; its constructor makes it
-// the process-wide converter. Conversions may come from any thread: they are
-// serialised by the converter's mutex, inside which the translator takes its
-// own (converter first, then translator).
+// One instance exists while the user interface runs: the HMI plug-in makes it
+// at start and keeps it to the end. Its constructor makes it the process-wide
+// converter unless one is registered already, and its destructor clears the
+// registration only when it holds it, so a stray second instance can never
+// leave the process without a converter. Conversions may come from any
+// thread: they are serialised by the converter's mutex, inside which the
+// translator takes its own (converter first, then translator).
 
 #include <QMutex>
 #include <QObject>
@@ -25,6 +28,8 @@ public:
 
     // The process-wide converter; null before it is made and after it is gone.
     static EnumStringConverter* instance();
+    // A conversion on the process-wide converter; empty without one.
+    static QString text(QString (EnumStringConverter::*conversion)(int), int value);
 
     QString getEAnalysisTypeStr(int value);
     QString getEInstrumentTypeStr(int value);

@@ -234,6 +234,12 @@ QString ContextHelper::getTestNameTranslation(const std::string& key)
     return MethodHelper::getAnalyteTitle(key);
 }
 
+QString ContextHelper::testNameShown(const std::string& name)
+{
+    const QString translated = getTestNameTranslation(name);
+    return translated.isEmpty() ? QString::fromStdString(name) : translated;
+}
+
 QString ContextHelper::buildColorResultTexts(int colorScale, int observer)
 {
     const contexthelper_detail::ColourScaleRow& row = contexthelper_detail::colourScale(colorScale);

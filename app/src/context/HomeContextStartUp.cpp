@@ -234,9 +234,18 @@ void HomeContext::runStartUp()
             200))
         return;
     bool gtma = false;
+    std::string opticalUnitSerial;
     {
         CellLease cell(resources.get(), "RES_MEASURECELL");
         gtma = cell.isActive() && cell.proxy()->getGtmaState();
+        if (cell.isActive() && device::component::g_instrumentDeviceInfo.instrumentType() != 0)
+            cell.proxy()->readPSN(opticalUnitSerial);
+    }
+    // The optical unit's identity as the cell gave it: its serial number and
+    // the firmware version of its device information.
+    if (device::component::g_instrumentDeviceInfo.instrumentType() != 0) {
+        g_OpticalUnitSerialNumber = opticalUnitSerial;
+        g_OpticalUnitFirmwareVersion = device::component::g_instrumentDeviceInfo.get()._field3;
     }
     // EEPROM identity against the optical unit.
     device::component::EepromData identity;

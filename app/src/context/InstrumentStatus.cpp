@@ -88,6 +88,12 @@ std::string text(const QString& value)
     return value.toStdString();
 }
 
+// A text value as shown: "--" when it has not been read (empty or blanks).
+std::string shown(const std::string& value)
+{
+    return value.find_first_not_of(' ') == std::string::npos ? InstrumentStatus::kUnread : value;
+}
+
 // A reading the cell did not give keeps this value.
 constexpr int kUnreadNumber = std::numeric_limits<int>::min();
 
@@ -202,15 +208,15 @@ void InstrumentStatus::getSystemInfoData(util::Spreadsheet& table, const Resourc
     const CellReadings cell = readCell(resources);
 
     table.addRow({text(tr.getCommonInstrumentTypeStr()), uv ? "KovaUV" : "KovaVIS"});
-    table.addRow({text(tr.getSNRInstrumentStr()), g_InstrumentSerialNumber.get()});
-    table.addRow({text(tr.getFWInstrumentStr()), g_InstrumentFirmwareVersion.get()});
+    table.addRow({text(tr.getSNRInstrumentStr()), shown(g_InstrumentSerialNumber.get())});
+    table.addRow({text(tr.getFWInstrumentStr()), shown(g_InstrumentFirmwareVersion.get())});
     table.addRow({text(tr.getOSVersionStr()), "2.0"});
-    table.addRow({text(tr.getSNROpticalUnitStr()), g_OpticalUnitSerialNumber.get()});
-    table.addRow({text(tr.getFWOpticalUnitStr()), g_OpticalUnitFirmwareVersion.get()});
+    table.addRow({text(tr.getSNROpticalUnitStr()), shown(g_OpticalUnitSerialNumber.get())});
+    table.addRow({text(tr.getFWOpticalUnitStr()), shown(g_OpticalUnitFirmwareVersion.get())});
     if (uv)
-        table.addRow({text(tr.getLampUsageFlashesStr()), screen.lampFlashesValue});
+        table.addRow({text(tr.getLampUsageFlashesStr()), shown(screen.lampFlashesValue)});
     else
-        table.addRow({text(tr.getLampUsageHoursStr()), screen.lampHoursValue});
+        table.addRow({text(tr.getLampUsageHoursStr()), shown(screen.lampHoursValue)});
     table.addRow({text(tr.getFilterInitialText()), filter});
     table.addRow({text(tr.getGratingInitialText()), grating});
     table.addRow({text(tr.getWavelengthCaliText()), calibration});

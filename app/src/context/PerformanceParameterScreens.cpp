@@ -83,6 +83,22 @@ std::vector<PerformanceParametersContext::KeyboardRow> BaselineFlatnessParameter
                       [this](const QString& text) { setLimitValue(text); })};
 }
 
+bool BaselineFlatnessParametersContext::beforeStart()
+{
+    MFPerformanceTestRecord* test = testRecord();
+    MFWavePathRecord* wavePath = wavePathRecord();
+    if (test == nullptr || wavePath == nullptr)
+        return true;
+    const decfloat lowest(g_InstrumentType == 2 ? "190.0" : g_InstrumentType == 1 ? "330.0" : "0.0");
+    if (test->m_minWavelength < lowest)
+        test->m_minWavelength = lowest;
+    wavePath->m_minWavelength = test->m_minWavelength;
+    wavePath->m_maxWavelength = test->m_maxWavelength;
+    wavePath->m_minWavelength.rescale(-1);
+    wavePath->m_maxWavelength.rescale(-1);
+    return true;
+}
+
 // Photometric drift -----------------------------------------------------------------
 
 PhotometricDriftParametersContext::PhotometricDriftParametersContext(hmi::ContextManager* contextManager,

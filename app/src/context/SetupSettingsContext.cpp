@@ -80,6 +80,13 @@ std::uint32_t instrumentType()
     return device::component::g_instrumentDeviceInfo.instrumentType();
 }
 
+// A system-information value as shown: "--" for one not read (empty or
+// blanks only), as in the exported status table.
+QString shownValue(const QString& value)
+{
+    return value.trimmed().isEmpty() ? QString::fromLatin1(InstrumentStatus::kUnread) : value;
+}
+
 } // namespace setupsettings_detail
 
 using namespace setupsettings_detail;
@@ -332,25 +339,33 @@ void SetupSettingsContext::readLampUsage()
         });
 }
 
+QString SetupSettingsContext::lampHoursValue() const
+{
+    return shownValue(m_lampHours);
+}
+QString SetupSettingsContext::lampFlashesValue() const
+{
+    return shownValue(m_lampFlashes);
+}
 QString SetupSettingsContext::snrInstrumentValue() const
 {
-    return QString::fromStdString(g_InstrumentSerialNumber.get());
+    return shownValue(QString::fromStdString(g_InstrumentSerialNumber.get()));
 }
 QString SetupSettingsContext::fwInstrumentValue() const
 {
-    return QString::fromStdString(g_InstrumentFirmwareVersion.get());
+    return shownValue(QString::fromStdString(g_InstrumentFirmwareVersion.get()));
 }
 QString SetupSettingsContext::tervalinVersionValue() const
 {
-    return getWatertestMethodFiles();
+    return shownValue(getWatertestMethodFiles());
 }
 QString SetupSettingsContext::snrOpticalUnitValue() const
 {
-    return QString::fromStdString(g_OpticalUnitSerialNumber.get());
+    return shownValue(QString::fromStdString(g_OpticalUnitSerialNumber.get()));
 }
 QString SetupSettingsContext::fwOpticalUnitValue() const
 {
-    return QString::fromStdString(g_OpticalUnitFirmwareVersion.get());
+    return shownValue(QString::fromStdString(g_OpticalUnitFirmwareVersion.get()));
 }
 
 // Lamp reset ---------------------------------------------------------------------
@@ -439,8 +454,8 @@ void SetupSettingsContext::showPopupExportStatus(const QString& title, const QSt
 void SetupSettingsContext::exportSystemInfoToUsb()
 {
     InstrumentStatus::ScreenValues values;
-    values.lampHoursValue = m_lampHours.toStdString();
-    values.lampFlashesValue = m_lampFlashes.toStdString();
+    values.lampHoursValue = lampHoursValue().toStdString();
+    values.lampFlashesValue = lampFlashesValue().toStdString();
     const auto resources = m_provider != nullptr ? m_provider->getResourceServiceProxy() : nullptr;
     const auto exporter = m_provider != nullptr ? m_provider->getImportExportProxy() : nullptr;
     ContextHelper::readGeneralSettings(resources, values.settings);

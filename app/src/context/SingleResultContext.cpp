@@ -83,7 +83,7 @@ SingleResultContext::SingleResultContext(hmi::ContextManager* contextManager, co
         break;
     case 5:
         m_measurementType = 1;
-        m_pageTitle = ContextHelper::getTestNameTranslation(m_name) + QStringLiteral(" - ") +
+        m_pageTitle = ContextHelper::testNameShown(m_name) + QStringLiteral(" - ") +
                       singleresult_detail::articleText(m_articleNumber);
         break;
     case 6:

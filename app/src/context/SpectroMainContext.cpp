@@ -590,7 +590,8 @@ bool SpectroMainContext::cuvetteFits(int position)
 {
     if (!m_tervalinStep.getCopy() || !m_opticalPathStep.getCopy())
         return false;
-    const QString shown = util::EnumStringConverter().getECuvettePositionStr(position);
+    const QString shown =
+        util::EnumStringConverter::text(&util::EnumStringConverter::getECuvettePositionStr, position);
     for (const QString& length : allowedLengths(m_tervalinStep.getCopy()->getRecord())) {
         if (position == 0 || !shown.contains(length))
             continue;

@@ -155,7 +155,8 @@ bool rememberChoice(std::string& stored, std::int64_t entityNo, const QString& v
 
 int pathLengthIndex(const MFTervalinRecord& kit, int cuvettePosition)
 {
-    QString shown = util::EnumStringConverter().getECuvettePositionStr(cuvettePosition);
+    QString shown =
+        util::EnumStringConverter::text(&util::EnumStringConverter::getECuvettePositionStr, cuvettePosition);
     shown.remove(QStringLiteral(" mm"));
     const QStringList lengths = kitcheck::listOf(kit.m_pathLengths);
     for (int i = 0; i < lengths.size(); ++i) {

@@ -169,11 +169,7 @@ void UVContextBase::loadMethod()
             QString article = QString::number(record.m_articalNo);
             if (!article.isEmpty())
                 article.insert(1, QLatin1Char('.'));
-            // A test the catalogue does not name keeps the definition's own name.
-            QString name = ContextHelper::getTestNameTranslation(record.m_entityName);
-            if (name.isEmpty())
-                name = QString::fromStdString(record.m_entityName);
-            m_titleText = name + QStringLiteral(" - ") + article;
+            m_titleText = ContextHelper::testNameShown(record.m_entityName) + QStringLiteral(" - ") + article;
             m_testNumber = static_cast<int>(record.m_entityNo);
             m_testLotNo = QString::fromStdString(record.m_LotNo);
         }

@@ -38,12 +38,6 @@ int holderOf(int position)
     return position >= 9 && position <= 14 ? 1 : position;
 }
 
-QString converted(QString (util::EnumStringConverter::*text)(int), int value)
-{
-    util::EnumStringConverter* converter = util::EnumStringConverter::instance();
-    return converter != nullptr ? (converter->*text)(value) : QString();
-}
-
 std::shared_ptr<method::MFNode> opticalPathNode(resource::MethodEditSession& session)
 {
     std::shared_ptr<method::MFNode> step;
@@ -99,7 +93,7 @@ void UVContextBase::setOpticalPath(int cp, bool init)
                 if (path.getCopy())
                     required = path.getCopy()->getRecord().m_cuvettePosition;
                 openCheckPopup(this, tr.getPopupwrongcuvettesizetitleStr(),
-                               tr.getPopupwrongcuvettesizecontentStr().arg(converted(
+                               tr.getPopupwrongcuvettesizecontentStr().arg(util::EnumStringConverter::text(
                                    &util::EnumStringConverter::getECuvettePositionHolderStr, required)),
                                2, kCheckPopupPriority, &UVContextBase::closeInvalidHolderPopUp, handler);
             } else {
@@ -154,7 +148,8 @@ void UVContextBase::applyOpticalPathReport(int cp)
     } else if (m_pathType == 0) {
         Q_EMIT closeInvalidHolderPopUp(true);
         updateOpticalPath(cp, pathLength, unit);
-        m_cuvettePos = converted(&util::EnumStringConverter::getECuvettePositionStr, cp);
+        m_cuvettePos =
+            util::EnumStringConverter::text(&util::EnumStringConverter::getECuvettePositionStr, cp);
         sendJobMessage(kOpticalPathContinue);
     } else if (!checkOpticalPath(cp)) {
         if (isCodedTest()) {
@@ -189,9 +184,9 @@ bool UVContextBase::checkOpticalPath(int cp)
     g_wrongCuvettePopupOpen = true;
     const translator::UVTranslator& tr = translator::UVTranslator::current();
     openCheckPopup(this, tr.getPopupwrongcuvettesizetitleStr(),
-                   tr.getPopupwrongcuvettesizecontentStr().arg(
-                       converted(&util::EnumStringConverter::getECuvettePositionHolderStr,
-                                 path.getCopy()->getRecord().m_cuvettePosition)),
+                   tr.getPopupwrongcuvettesizecontentStr().arg(util::EnumStringConverter::text(
+                       &util::EnumStringConverter::getECuvettePositionHolderStr,
+                       path.getCopy()->getRecord().m_cuvettePosition)),
                    1, kCheckPopupPriority, &UVContextBase::closeCurveErrorPopUp, [this](int result) {
                        g_wrongCuvettePopupOpen = false;
                        userStopHandler(result, "UVContextBase::checkOpticalPath: JOB_MESSAGE_USERSTOP\n");

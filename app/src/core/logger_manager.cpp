@@ -245,6 +245,7 @@ void logger_manager::appendQueued(channel& ch, const std::string& line)
             }
             std::memcpy(m_buffer[m_current].data() + m_fill[m_current], line.data(), length);
             m_fill[m_current] += length;
+            m_wake.notify_all();
             return;
         }
         m_queue[m_queue[0] == 0 ? 0 : 1] = m_current;
@@ -267,9 +268,15 @@ void logger_manager::appendQueued(channel& ch, const std::string& line)
     if (m_fill[m_current] + length <= kBufferSize) {
         std::memcpy(m_buffer[m_current].data() + m_fill[m_current], line.data(), length);
         m_fill[m_current] += length;
+        m_wake.notify_all();
     } else {
         m_lost = true;
     }
+}
+
+bool logger_manager::currentHoldsLinesLocked() const
+{
+    return m_current != 0 && m_fill[m_current] > 0;
 }
 
 int32_t logger_manager::run()
@@ -279,14 +286,18 @@ int32_t logger_manager::run()
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         if (!m_stop.load())
-            m_wake.wait(lock, [this] { return m_queue[0] != 0 || m_queue[1] != 0 || m_stop.load(); });
+            m_wake.wait(lock, [this] {
+                return m_queue[0] != 0 || m_queue[1] != 0 || currentHoldsLinesLocked() || m_stop.load();
+            });
         for (;;) {
             int taken = 0;
             if (m_queue[0] != 0) {
                 taken = m_queue[0];
                 m_queue[0] = m_queue[1];
                 m_queue[1] = 0;
-            } else if (m_stop.load() && m_current != 0) {
+            } else if (currentHoldsLinesLocked() || (m_stop.load() && m_current != 0)) {
+                // Each line goes out as soon as the thread is free: the
+                // lines written meanwhile fill the other buffer.
                 taken = m_current;
                 m_current = 0;
             }

@@ -21,6 +21,10 @@ bool MF_TervalinDiff::executeImpl(job::JobExecutionContext& ctx)
 bool MF_TervalinDiff::afterMethodFunctionExecuteImpl(job::JobExecutionContext& ctx)
 {
     CORE_LOG(ALWAYS, core::log::kLevelFlow, "MF_TervalinDiff::afterMethodFunctionExecuteImpl\n");
+    // Without a differentiation (a kit of one test) the record names no
+    // test: the coded-test step's entries of the same keys stay.
+    if (m_record.m_entityNo == 0)
+        return true;
     MethodHelper::addResultInt(ctx, "EntityNo", m_record.m_entityNo, 0);
     MethodHelper::addResultValue(ctx, "EntityVer", m_record.m_entityVersion, 0, 0);
     MethodHelper::addResultInt(ctx, "ArticalNo", m_record.m_articalNo, 0);

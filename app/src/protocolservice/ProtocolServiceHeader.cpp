@@ -68,7 +68,7 @@ void ProtocolService::addHeader(bool longForm)
         results.string("EntityName", entity);
         if (!results.results("ArticalNo").empty())
             article = std::to_string(results.value("ArticalNo"));
-        methodName = ContextHelper::getTestNameTranslation(entity).toStdString() + article;
+        methodName = ContextHelper::testNameShown(entity).toStdString() + article;
     } else {
         methodName = results.text("MethodName");
         bool known = false;

@@ -337,7 +337,8 @@ constexpr EnumText kOnOff[] = {{0, F(&NonTranslationStr::getBoolOffStr)},
 
 EnumStringConverter::EnumStringConverter() : QObject(nullptr)
 {
-    enumtext_detail::g_converter.store(this);
+    EnumStringConverter* none = nullptr;
+    enumtext_detail::g_converter.compare_exchange_strong(none, this);
 }
 
 EnumStringConverter::~EnumStringConverter()
@@ -349,6 +350,12 @@ EnumStringConverter::~EnumStringConverter()
 EnumStringConverter* EnumStringConverter::instance()
 {
     return enumtext_detail::g_converter.load();
+}
+
+QString EnumStringConverter::text(QString (EnumStringConverter::*conversion)(int), int value)
+{
+    EnumStringConverter* converter = instance();
+    return converter != nullptr ? (converter->*conversion)(value) : QString();
 }
 
 // A conversion: its table, read under the converter's mutex.

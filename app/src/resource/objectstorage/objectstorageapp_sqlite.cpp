@@ -123,10 +123,13 @@ public:
     {
         return bindInt(cidIndex, key.cid) && bindText(nameIndex, key.name);
     }
-    int step()
+    // An answer other than a row or done is logged as a failure, except the
+    // code the caller expects as an ordinary answer.
+    int step(int expected = SQLITE_DONE)
     {
         const int rc = sqlite3_step(m_statement);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE &&
+            !(expected != SQLITE_DONE && sqlite3_extended_errcode(m_db) == expected))
             logFailure(m_db, m_path, m_purpose, rc);
         return rc;
     }
@@ -426,9 +429,11 @@ bool objectstorageapp_sqlite::batch(const std::function<bool()>& body)
 
 bool objectstorageapp_sqlite::insertValue(const objectkey& key, const objectblob& blob)
 {
+    // A key that is taken refuses the insert: the caller's answer "taken",
+    // no failure of the store.
     StatementUse use = statement(kInsert);
     return use.valid() && use.bindKey(1, 2, key) && use.bindInt(3, blob.version) &&
-           use.bindBlob(4, blob.buffer) && use.step() == SQLITE_DONE;
+           use.bindBlob(4, blob.buffer) && use.step(SQLITE_CONSTRAINT_PRIMARYKEY) == SQLITE_DONE;
 }
 
 bool objectstorageapp_sqlite::removeValue(const objectkey& key)
