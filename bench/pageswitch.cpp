@@ -25,7 +25,6 @@
 #include "context/ColorParametersContext.h"
 #include "context/ContextBase.h"
 #include "context/HomeContext.h"
-#include "context/HomeScreens.h"
 #include "context/MultiHistoryResultsContext.h"
 #include "context/OnlineScreenScanContext.h"
 #include "context/PhotometricParametersContext.h"
