@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 TEST(MethodHelperNames, AnalyteTitlesByExactKey)
 {
@@ -66,6 +67,8 @@ protected:
     void SetUp() override
     {
         method::registerStepClasses();
+        // The stick's mount point, as the system makes it when a stick is in.
+        ::mkdir((m_dir.path() + "stick").c_str(), 0755);
         setup::SystemInfo::instance()->setRootPath(m_dir.path() + "stick");
         MethodHelper::setHistoryExportIndex(0);
     }
@@ -118,6 +121,21 @@ TEST_F(ExportNames, MeasuredAndHistoryResults)
     MethodHelper::setHistoryExportIndex(3);
     ASSERT_TRUE(MethodHelper::getHistoryExportFileName(rack, path));
     EXPECT_EQ(path, folder() + "3_History_Photometric_S1_Iron");
+}
+
+// Without the stick's mount point (the stick pulled) no name is given and
+// nothing is made in its place.
+TEST_F(ExportNames, WithoutTheSticksMountPointNothingIsMade)
+{
+    ASSERT_EQ(::rmdir((m_dir.path() + "stick").c_str()), 0);
+    result::ResultRack rack;
+    fill(rack, 1, "Iron", "S1");
+    std::string path;
+    EXPECT_FALSE(MethodHelper::getExportFileName(rack, path, core::datetime(2023, 1, 9, 8, 5, 3)));
+    struct stat info
+    {
+    };
+    EXPECT_NE(::stat((m_dir.path() + "stick").c_str(), &info), 0);
 }
 
 TEST_F(ExportNames, ForbiddenCharactersLeaveEveryPart)

@@ -46,8 +46,8 @@ TEST_F(ColourPrintout, ShortAndLongFormsOfCielabUnderEachObserver)
     EXPECT_EQ(build(true, &points),
               (QStringList{"{", "Spectrum|", "Wavelength [nm]|Transmittance [%]", "}", "{", "450.0|87.12345",
                            "452.4|86.5", "L*₁₀|95.123456", "a*₁₀|-0.5", "b*₁₀|2.25", "C*ab,₁₀|2.3",
-                           "Illuminant|D65", "Observer|10°", "λ min|380.0 nm", "λ max|780.0 nm",
-                           "Result limits|No", "Norm.|ISO 7887", "}"}));
+                           "Illuminant|D65", "Observer|10°", "λ min.|380.0 nm", "λ max.|780.0 nm",
+                           "Result limits|No", "Norm|ISO 7887", "}"}));
     ASSERT_EQ(points.size(), 3u);
     EXPECT_DOUBLE_EQ(points[1].first, 450.0);
     EXPECT_DOUBLE_EQ(points[1].second, 87.12345);
@@ -91,17 +91,17 @@ TEST_F(ColourPrintout, LimitRowsInPairsThenTheNormAndTheColourDifferenceSpectrum
     ASSERT_GE(at, 0);
     EXPECT_EQ(rows.mid(at + 1),
               (QStringList{"lower 1|-1", "upper 1|10", "lower 2|-2", "upper 2|20", "lower 3|-3", "upper 3|30",
-                           "lower 4|-4", "upper 4|40", "Norm.|ISO 7887"}));
+                           "lower 4|-4", "upper 4|40", "Norm|ISO 7887"}));
 
     // Saybolt: positive limits carry "+"; zero and a text that is no number keep theirs.
     colour(21).text("ResultLimits", "1").decimal("Lowerlimit1", "-10").decimal("Upperlimit1", "20");
     rows = rowsOf(build(true));
     EXPECT_EQ(rows.mid(rows.indexOf("Result limits|Yes") + 1),
-              (QStringList{"--|-10", "--|+20", "Norm.|ISO 7887"}));
+              (QStringList{"--|-10", "--|+20", "Norm|ISO 7887"}));
     colour(21).text("ResultLimits", "1").decimal("Lowerlimit1", "0").text("Upperlimit1", "n.a.");
     rows = rowsOf(build(true));
     EXPECT_EQ(rows.mid(rows.indexOf("Result limits|Yes") + 1),
-              (QStringList{"--|0", "--|n.a.", "Norm.|ISO 7887"}));
+              (QStringList{"--|0", "--|n.a.", "Norm|ISO 7887"}));
 
     // Colour difference: ten limit rows, the norm, then its own spectrum table.
     colour(5);
@@ -109,7 +109,7 @@ TEST_F(ColourPrintout, LimitRowsInPairsThenTheNormAndTheColourDifferenceSpectrum
     rows = rowsOf(build(true));
     at = rows.indexOf("Result limits|Yes");
     EXPECT_EQ(rows.mid(at + 11),
-              (QStringList{"Norm.|ISO 7887", "Spectrum|", "Wavelength [nm]|Transmittance [%]",
+              (QStringList{"Norm|ISO 7887", "Spectrum|", "Wavelength [nm]|Transmittance [%]",
                            "450.0|87.12345", "452.4|86.5"}));
 
     // Glories and the sugar scales have no norm; a switch that is no number is off.
@@ -122,7 +122,7 @@ TEST_F(ColourPrintout, LimitRowsInPairsThenTheNormAndTheColourDifferenceSpectrum
         colour(scale);
         limits(1);
         EXPECT_EQ(build(false), (QStringList{"{", "}"}));
-        EXPECT_EQ(rowsOf(build(true)), (QStringList{"Result limits|Yes", "Norm.|ISO 7887"}));
+        EXPECT_EQ(rowsOf(build(true)), (QStringList{"Result limits|Yes", "Norm|ISO 7887"}));
     }
     sample(4, 2); // no "ColorScale" at all
     EXPECT_EQ(build(false), (QStringList{"{", "}"}));
@@ -140,7 +140,7 @@ TEST_F(ColourPrintout, RowListsOfTheScales)
          {"Absorbance A₀|0.2 A", "Absorbance A₁|0.3 A", "Absorbance A₂|0.1 A", "Sample weight|--",
           "Anisidine value|--"},
          {"λ measure|350.0 nm"}},
-        {3, {"ASTM color|L1.5"}, {"Illuminant|D65", "Observer|2°", "λ min|380.0 nm", "λ max|780.0 nm"}},
+        {3, {"ASTM color|L1.5"}, {"Illuminant|D65", "Observer|2°", "λ min.|380.0 nm", "λ max.|780.0 nm"}},
         {8,
          {"Color 410|7 [mg l⁻¹ Pt] [x]", "Color 410|7 [mg/l Pt/Co] [x]", "Color 410|7 [CU] [x]"},
          {"λ measure|350.0 nm", "Absorbance|0.1"}},
@@ -154,7 +154,7 @@ TEST_F(ColourPrintout, RowListsOfTheScales)
         {16,
          {"L*₁₀|--", "a*₁₀|--", "b*₁₀|--", "C*ab,₁₀|--", "Hab,₁₀|12.3 [°] x", "Illuminant|D65",
           "Observer|2°"},
-         {"λ min|380.0 nm", "λ max|780.0 nm"}},
+         {"λ min.|380.0 nm", "λ max.|780.0 nm"}},
         {17,
          {"SAC µ(254) corr.|--"},
          {"λ measure|350.0 nm", "Absorbance at 254 nm|0.1", "Absorbance at 550 nm|0.2"}},
@@ -166,7 +166,7 @@ TEST_F(ColourPrintout, RowListsOfTheScales)
         {29,
          {"UV Abs. Org. Const.|--", "Dilution factor f|--"},
          {"λ measure|--", "Absorbance at 254 nm|0.1"}},
-        {30, {"Yellowness index|--", "Illuminant|D65", "Observer|2°"}, {"λ min|380.0 nm", "λ max|780.0 nm"}},
+        {30, {"Yellowness Index|--", "Illuminant|D65", "Observer|2°"}, {"λ min.|380.0 nm", "λ max.|780.0 nm"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
@@ -185,7 +185,7 @@ TEST_F(ColourPrintout, RowListsOfTheScales)
             longRows = longRows.mid(4); // heading, column names, two spectrum rows
         if (c.scale == 26) {
             // The long form drops Illuminant and Observer for the wavelength range.
-            EXPECT_EQ(longRows, c.shortRows.mid(0, 3) + QStringList({"λ min|380.0 nm", "λ max|780.0 nm"}));
+            EXPECT_EQ(longRows, c.shortRows.mid(0, 3) + QStringList({"λ min.|380.0 nm", "λ max.|780.0 nm"}));
             continue;
         }
         EXPECT_EQ(longRows, c.shortRows + c.longOnly);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <sys/stat.h>
 
 using namespace printouttest;
 using protocolservice::component::ProtocolService;
@@ -63,6 +64,8 @@ struct ProtocolExport : ::testing::Test
 
     void SetUp() override
     {
+        // The stick's mount point, as the system makes it when a stick is in.
+        ASSERT_EQ(::mkdir((dir.path() + "stick").c_str(), 0755), 0);
         setup::SystemInfo::instance()->setRootPath(dir.path() + "stick");
         ASSERT_TRUE(scheduler.start());
     }

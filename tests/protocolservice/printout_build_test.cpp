@@ -194,9 +194,9 @@ TEST_F(PrintoutBuild, HeaderMethodNamesAndPathLength)
     };
     const Case cases[] = {
         {1, "101", "Nitrate"},
-        {7, "703", "Photometric accuracy 3"},
+        {7, "703", "Photometric Accuracy 3"},
         {13, "D02", "Tervalin\u00AE Nivora \u2013 525 nm"},
-        {8, "801", "Photometric noise"},
+        {8, "801", "Photometric Noise"},
         {8, "999", "Nitrate"}, // not in the table: the stored name stays
         {1, "601", "Nitrate"}, // a fixed name only for performance tests
     };

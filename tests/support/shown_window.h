@@ -53,9 +53,13 @@ public:
     {
         return waitUntil(
             [&] {
+                // The message as given: a text that breaks its own lines
+                // keeps it in "plainText".
                 QObject* text = find("okCancelMessage");
-                return text != nullptr && text->property("visible").toBool() &&
-                       text->property("text").toString() == message;
+                if (text == nullptr || !text->property("visible").toBool())
+                    return false;
+                const QVariant given = text->property("plainText");
+                return (given.isValid() ? given : text->property("text")).toString() == message;
             },
             timeoutMs);
     }

@@ -281,11 +281,12 @@ TEST_F(MeasureScreen, TheWatchReportsUserActivityOnTheGuiThread)
         [&] { threads.push_back(QThread::currentThread()); }, Qt::DirectConnection);
     // The report comes after the user activity: closed, then open again,
     // one of them a change the watch reports.
+    // The screen's lid state may hold the old state still: the report
+    // itself is the event waited for.
     ASSERT_TRUE(cell.control("lid=1"));
-    const bool closed = testsupport::waitUntil([&] { return measure->lidCloseStatus(); }, 60000);
+    testsupport::waitUntil([&] { return measure->lidCloseStatus() && !threads.empty(); });
     ASSERT_TRUE(cell.control("lid=0"));
-    const bool opened = testsupport::waitUntil([&] { return !measure->lidCloseStatus(); }, 60000);
-    const bool reported = closed && opened && !threads.empty();
+    const bool reported = testsupport::waitUntil([&] { return !measure->lidCloseStatus() && !threads.empty(); });
     QObject::disconnect(watched);
     g_InstrumentType = type;
     g_ApplicationMode = mode;

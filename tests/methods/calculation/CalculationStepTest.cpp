@@ -289,14 +289,13 @@ TEST_F(CalculationStep, EvaluatesByTheAnalysisType)
          {"signal_results"},
          "MultiHistoryStatus",
          "PASS"},
-        {"colour without a spectrum fails",
+        {"colour without a scale passes",
          4,
          {},
-         [](SampleResults& r, std::uint32_t) { r.setInt("ColorScale", eColorScale_tv); },
-         {"signal_results"},
+         [](SampleResults& r, std::uint32_t) { clearSample(r, 0, eIlluminant_D65); },
+         {},
          "MultiHistoryStatus",
-         "FAIL"},
-        {"colour without a scale passes", 4, {}, nullptr, {}, "MultiHistoryStatus", "PASS"},
+         "PASS"},
         {"coded test kit",
          5,
          ironKitSteps(),
@@ -318,6 +317,24 @@ TEST_F(CalculationStep, EvaluatesByTheAnalysisType)
             "0");
         EXPECT_EQ(screen.signalNames(), c.signals);
         EXPECT_EQ(saved(c.result), c.value);
+    }
+}
+
+// A colour sample without measured values (no spectrum, or nothing at all)
+// ends the job with an error and stores no colour value.
+TEST_F(CalculationStep, AColourSampleWithoutMeasuredValuesEndsWithAnError)
+{
+    const std::vector<std::function<void(SampleResults&, std::uint32_t)>> samples = {
+        [](SampleResults& r, std::uint32_t) { r.setInt("ColorScale", eColorScale_tv); },
+        nullptr,
+    };
+    for (const auto& measured : samples) {
+        g_measured = measured;
+        testsupport::ScreenStandIn screen(rig.jobs.proxy);
+        EXPECT_EQ(run(calculationMethod(4, {}, nullptr), screen), "1");
+        EXPECT_EQ(screen.signalNames(), std::vector<std::string>{"signal_analysis_finished"});
+        EXPECT_NE(saved("MultiHistoryStatus"), "PASS");
+        EXPECT_NE(saved("MultiHistoryStatus"), "FAIL");
     }
 }
 
