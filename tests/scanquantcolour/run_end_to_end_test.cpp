@@ -562,6 +562,13 @@ TEST_F(ColourRunEndToEnd, TheFactoryMethodSwitchedToChromaticityScansAndEndsWith
     // The method keeps the scan step the switch gave it.
     EXPECT_EQ(testsupport::storedStep<method::MF_Scan>(*steps->run.resources, "401").m_scanSpeed,
               eScanSpeed_Medium);
+    // The result screen's tabs: the spectrum and the scale, whose name the
+    // narrow face holds in every language.
+    ASSERT_NE(hmi->waitFor("resultScreen"), nullptr);
+    EXPECT_EQ(hmi->find("tab1")->property("text").toString(),
+              UVTranslator::current().getEColorScale_chromaticityStr());
+    testsupport::settle();
+    hmi->screenshot("ResultScreen-chromaticity", "scanquantcolour");
 }
 
 TEST_F(ColourRunEndToEnd, ASpectralRunWithoutItsScanStepEndsWithAnErrorAndNoValues)
