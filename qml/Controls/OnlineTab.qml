@@ -18,6 +18,9 @@ TabButton {
     // the default padding); the row still sizes itself by the checked tab.
     topPadding: 0
     bottomPadding: 0
+    // The label may take all but the tab's rounded edges.
+    leftPadding: 4
+    rightPadding: 4
     implicitHeight: 39
     contentItem: CondensingText {
         id: label
