@@ -7,12 +7,7 @@ import "../Style"
 TabButton {
     id: tab
     property Gradient disabledGradient: Colors.gradientActionButtonBackground_dc
-    // Sized by its text (set, so that the bar keeps it): the tab grows with
-    // a longer translation.
-    leftPadding: 14
-    rightPadding: 14
-    implicitWidth: label.implicitWidth + leftPadding + rightPadding
-    width: implicitWidth
+    width: label.implicitWidth + 28
     height: checked ? 39 : 34
     // Bottom-aligned in the 39-pixel row.
     y: 39 - height

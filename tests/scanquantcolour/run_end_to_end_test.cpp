@@ -604,5 +604,4 @@ TEST_F(ColourRunEndToEnd, ASpectralRunWithoutItsScanStepEndsWithAnErrorAndNoValu
     }
     EXPECT_NE(hmi->waitFor("resultScreen"), nullptr);
     testsupport::settle();
-    hmi->screenshot("ResultScreen-colour-nothing-measured", "scanquantcolour");
 }
