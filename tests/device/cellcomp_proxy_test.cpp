@@ -338,6 +338,9 @@ TEST(CellComponent, UncollectedValuesSurviveARefusedRequest)
     EXPECT_LT(values.size(), wavelengths.size());
     device::component::IOpticalUnit::Sresult rest;
     ASSERT_TRUE(unit->resultObtained().get(rest, kWaitMs));
+    // The rest an ended measurement left is its last delivery; nothing follows.
+    EXPECT_FALSE(firstPackage._last);
+    EXPECT_TRUE(rest._last);
     values.insert(values.end(), rest._values.begin(), rest._values.end());
     ASSERT_EQ(values.size(), wavelengths.size());
     for (std::size_t i = 0; i < values.size(); ++i)

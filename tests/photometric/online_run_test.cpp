@@ -16,6 +16,7 @@
 #include "methods/MF_Sample.h"
 #include "methods/step_play.h"
 #include "photometric/online_helpers.h"
+#include "support/logcapture.h"
 #include "support/online_run_rig.h"
 #include "support/qtmessages.h"
 #include "translator/UVTranslator.h"
@@ -57,8 +58,11 @@ bool holdsStop(const std::vector<std::vector<QString>>& rows)
 
 } // namespace
 
+// Every value arrives, the last batch too, and the blank's and the sample's
+// data end without an error record.
 TEST_F(PhotometricOnlineRun, ValuesArrivePerWavelengthAndTheResultFollows)
 {
+    testsupport::ErrorRecordCapture errors;
     context::OnlineScreenPhotometricContext* online = runToOnlineScreen();
     ASSERT_NE(online, nullptr);
     EXPECT_EQ(online->jobId(), job);
@@ -81,6 +85,7 @@ TEST_F(PhotometricOnlineRun, ValuesArrivePerWavelengthAndTheResultFollows)
     EXPECT_FALSE(online->stopButtonEnable());
     EXPECT_EQ(online->jobId(), job) << "not stopped: the job id stays";
     EXPECT_TRUE(steps->run.jobs.reaches(job, job::eJobStateRemoved));
+    EXPECT_FALSE(errors.holds("INTERNAL_SW_ERROR")) << errors.text();
 }
 
 TEST_F(PhotometricOnlineRun, AStopDuringTheRunShowsTheStoppedResult)

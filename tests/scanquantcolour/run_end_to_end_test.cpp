@@ -231,6 +231,7 @@ class ColourRunEndToEnd : public RunEndToEnd
 
 TEST_F(ScanRunEndToEnd, AScanSetOnItsParameterScreenEndsOnItsResultWithEveryPointAndTheBand)
 {
+    testsupport::ErrorRecordCapture errors;
     const UVTranslator& tr = UVTranslator::current();
     storeUserMethod(201);
     auto* params = open(new context::ScanParametersContext(navigator(), std::string("201")), "scanParametersPage");
@@ -286,6 +287,8 @@ TEST_F(ScanRunEndToEnd, AScanSetOnItsParameterScreenEndsOnItsResultWithEveryPoin
     EXPECT_FALSE(result->getIsBlankMeasurementStopped());
     EXPECT_NE(hmi->waitFor("resultScreen"), nullptr);
     EXPECT_FALSE(shown("scanStopped"));
+    // The last batch came (every point above) and the data ended without an error record.
+    EXPECT_FALSE(errors.holds("INTERNAL_SW_ERROR")) << errors.text();
 }
 
 TEST_F(ScanRunEndToEnd, AStopShowsTheStopTextOverTheChartAndHomeEndsWithoutResult)
@@ -595,5 +598,17 @@ TEST_F(ColourRunEndToEnd, ASpectralRunWithoutItsScanStepEndsWithAnErrorAndNoValu
             for (const QString& cell : row)
                 EXPECT_FALSE(cell.contains("NaN")) << cell.toStdString();
     }
+    // The analysis ended with the error as a stopped one: each colour value
+    // reads "Stop", greyed, and the chart says so (the error has no popup).
+    const QString stop = UVTranslator::current().getEMeasurementStatus_StopStr();
+    EXPECT_TRUE(result->getIsBlankMeasurementStopped());
+    const model::NormalListModel* values = result->resModel();
+    ASSERT_GE(values->rows().size(), 3u);
+    for (int row = 0; row < static_cast<int>(values->rows().size()); ++row) {
+        ASSERT_GE(values->rows()[row].size(), 2u);
+        EXPECT_EQ(values->rows()[row][1], stop);
+        EXPECT_EQ(values->rowState(row), model::RowPropertiesModel::Disabled);
+    }
     EXPECT_NE(hmi->waitFor("resultScreen"), nullptr);
+    testsupport::settle();
 }

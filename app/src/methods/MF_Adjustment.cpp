@@ -156,10 +156,11 @@ bool MF_Adjustment::executeImpl(job::JobExecutionContext& ctx)
             futures.values.get(values, StepWait::kNoLimit);
             for (const auto& value : values._values)
                 addAdjustValue(value._wavelength, value._value);
-            // The values end with an error once the cell has left the
-            // calibration; the calibration's own answer tells how it ended.
+            // The values end with the calibration's last delivery, or with an
+            // error once the cell has left it; the calibration's own answer
+            // tells how it ended.
             wait.unwatch(futures.values);
-            if (isIgnorable(values._err)) {
+            if (isIgnorable(values._err) && !values._last) {
                 futures.values = m_cell.cell()->resultObtained();
                 wait.watch(futures.values);
             }

@@ -644,9 +644,10 @@ bool MF_Blank::measureBlank(job::JobExecutionContext& ctx, errorhandling::ErrorH
                      static_cast<int>(values._blank.size()));
             for (const auto& blank : values._blank)
                 appendBlank(index++, blank._wavelength, blank._referBlank, blank._sampleBlank);
-            // No more values once the cell has left the blank (it answers with
-            // an error then); the blank's own answer tells how it ended.
-            if (isIgnorable(values._err))
+            // No more values after the blank's last delivery, or once the
+            // cell has left the blank (it answers with an error then); the
+            // blank's own answer tells how it ended.
+            if (isIgnorable(values._err) && !values._last)
                 measuring::rearm(wait, futures.values, m_cell.cell()->blanksObtained());
             else
                 wait.unwatch(futures.values);

@@ -82,16 +82,22 @@ public:
     {
         std::vector<SwaveValue> _values;
         errorhandling::ErrInfo _error;
+        // The operation has ended with this delivery: nothing follows it.
+        bool _last = false;
     };
     struct Sblank
     {
         std::vector<SwaveBlank> _blank;
         errorhandling::ErrInfo _error;
+        // The operation has ended with this delivery: nothing follows it.
+        bool _last = false;
     };
     struct Senergy
     {
         std::vector<SwaveEnergy> _energies;
         errorhandling::ErrInfo _error;
+        // The operation has ended with this delivery: nothing follows it.
+        bool _last = false;
     };
     struct SscanEnergySingleWL
     {

@@ -76,16 +76,22 @@ public:
     {
         std::vector<SwaveValue> _values;
         errorhandling::ErrInfo _err;
+        // The operation has ended with this delivery: nothing follows it.
+        bool _last = false;
     };
     struct SblanksObtained
     {
         std::vector<SwaveBlank> _blank;
         errorhandling::ErrInfo _err;
+        // The operation has ended with this delivery: nothing follows it.
+        bool _last = false;
     };
     struct SenergyObtained
     {
         std::vector<SwaveEnergy> _energy;
         errorhandling::ErrInfo _err;
+        // The operation has ended with this delivery: nothing follows it.
+        bool _last = false;
     };
     struct SscanEnergySingleWL
     {

@@ -527,7 +527,7 @@ void MeasureCellDelegate::resultObtainedImpl(core::future<SresultObtained> resul
         return;
     }
     keep(kKindResult, result, cell, [](const IOpticalUnit::Sresult& v) {
-        return SresultObtained{v._values, v._error};
+        return SresultObtained{v._values, v._error, v._last};
     });
 }
 
@@ -540,7 +540,7 @@ void MeasureCellDelegate::blanksObtainedImpl(core::future<SblanksObtained> resul
         return;
     }
     keep(kKindBlanks, result, cell, [](const IOpticalUnit::Sblank& v) {
-        return SblanksObtained{v._blank, v._error};
+        return SblanksObtained{v._blank, v._error, v._last};
     });
 }
 
@@ -553,7 +553,7 @@ void MeasureCellDelegate::energyObtainedImpl(core::future<SenergyObtained> resul
         return;
     }
     keep(kKindEnergy, result, cell, [](const IOpticalUnit::Senergy& v) {
-        return SenergyObtained{v._energies, v._error};
+        return SenergyObtained{v._energies, v._error, v._last};
     });
 }
 

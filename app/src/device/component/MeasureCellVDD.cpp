@@ -71,6 +71,8 @@ void handOver(core::future<Record>& data, std::vector<Elem> Record::*field, std:
         return;
     Record record{};
     (record.*field).swap(pending);
+    // Without a streaming state: the rest an ended operation left.
+    record._last = lastSet == nullptr;
     data.set(record);
     if (lastSet != nullptr)
         *lastSet = true;

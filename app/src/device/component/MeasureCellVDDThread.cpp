@@ -63,7 +63,8 @@ void deliverPackage(std::vector<Elem>& package, bool& lastSet, std::vector<Elem>
 }
 
 // The end of a streaming state: the undelivered rest goes to the data
-// future, or, when nobody has armed it, is kept for the next arming.
+// future, or, when nobody has armed it, is kept for the next arming; either
+// is marked as the last delivery.
 template <typename Record, typename Elem>
 void deliverRest(bool& lastSet, std::vector<Elem>& list, core::future<Record>& data,
                  std::vector<Elem> Record::*field, std::vector<Elem>& leftover, const char* logText)
@@ -71,6 +72,7 @@ void deliverRest(bool& lastSet, std::vector<Elem>& list, core::future<Record>& d
     if (!lastSet) {
         Record record{};
         record.*field = list;
+        record._last = true;
         const bool set = data.isInUse() && data.set(record);
         CORE_LOG(ALWAYS, core::log::kLevelAny, logText, set ? 1 : 0);
         if (!set)
@@ -78,7 +80,9 @@ void deliverRest(bool& lastSet, std::vector<Elem>& list, core::future<Record>& d
         list.clear();
     } else {
         // Everything was delivered: a caller that armed again learns the end.
-        data.set(Record{});
+        Record end{};
+        end._last = true;
+        data.set(end);
     }
     lastSet = false;
 }
