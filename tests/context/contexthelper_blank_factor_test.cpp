@@ -1,7 +1,7 @@
 // The blank-related factor text of stored methods of every analysis type, read
 // through an edit session of a real store.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_Color.h"

@@ -1,7 +1,7 @@
 // Clearing the stored blanks of the methods in a real store after a lamp or
 // sub-board change, and of the coded-test method after new test kits.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "methods/MF_Blank.h"
 #include "methods/MF_Tervalin.h"

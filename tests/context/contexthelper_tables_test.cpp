@@ -2,7 +2,7 @@
 // test-kit names, colour scales, limit checks, shared screen values and step
 // lookup.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "methods/MFStepClasses.h"
 #include "methods/MF_FilterInitialization.h"
 #include "methods/MF_OpticalPath.h"

@@ -4,7 +4,7 @@
 
 #include "support/eeprom_rig.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "methods/MethodHelper.h"
 #include "setup/SystemInfo.h"
 #include "support/logcapture.h"

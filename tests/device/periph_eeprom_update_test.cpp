@@ -5,7 +5,7 @@
 #include "../setup/update_rig.h"
 #include "support/eeprom_rig.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "methods/MethodHelper.h"
 #include "model/FirmwareUpdateEeprom.h"

@@ -4,9 +4,9 @@
 // that the store is full, and once there is room again both work. Nothing
 // stored before is lost. Grabs under screenshots/fullroot/.
 
-#include "context/OnlineScreenBlankContext.h"
-#include "context/PhotometricParametersContext.h"
-#include "context/PhotometricResultContext.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
+#include "context/photometric/PhotometricParametersContext.h"
+#include "context/photometric/PhotometricResultContext.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_Photometric.h"
 #include "methods/MF_Report.h"

@@ -6,11 +6,11 @@
 // whose jobs play the initialisation steps' reports instead of measuring.
 //
 
-#include "context/CContext.h"
-#include "context/ContextHelper.h"
-#include "context/HomeContext.h"
-#include "context/SpectroMainContext.h"
-#include "context/StepScreen.h"
+#include "context/shared/CContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/home/HomeContext.h"
+#include "context/testkits/SpectroMainContext.h"
+#include "context/shared/StepScreen.h"
 #include "core/platform.h"
 #include "device/cellcomp_rig.h"
 #include "device/component/SerialBarcodeRdVDD.h"

@@ -1,7 +1,7 @@
 // The job starter that the screens use.
 #include "support/job_rig.h"
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 #include "job/AbstractJob.h"
 #include "job/JobStarter.h"
 #include "job/OmsJobUserContext.h"

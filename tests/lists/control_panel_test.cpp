@@ -4,7 +4,7 @@
 // switch over the USB observer and the simulated line printer, both behind
 // the waiting popup.
 
-#include "context/ControlContext.h"
+#include "context/lists/ControlContext.h"
 #include "device/component/USBObserverVDD.h"
 #include "device/component/UsbEventSource.h"
 #include "lists/lists_rig.h"

@@ -5,8 +5,8 @@
 
 #include "lists/lists_rig.h"
 
-#include "context/MultiHistoryResultsContext.h"
-#include "context/SingleResultContext.h"
+#include "context/lists/MultiHistoryResultsContext.h"
+#include "context/lists/SingleResultContext.h"
 #include "device/component/LinePrinterVDD.h"
 #include "model/NormalListModel.h"
 #include "setup/SystemInfo.h"

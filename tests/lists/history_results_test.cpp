@@ -4,10 +4,10 @@
 
 #include "lists/lists_rig.h"
 
-#include "context/ContextHelper.h"
-#include "context/HistoryResults.h"
-#include "context/MultiHistoryResultsContext.h"
-#include "context/SingleResultContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/lists/HistoryResults.h"
+#include "context/lists/MultiHistoryResultsContext.h"
+#include "context/lists/SingleResultContext.h"
 #include "methods/MethodHelper.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/SystemInfo.h"

@@ -2,8 +2,8 @@
 // stick's method files of the list's type, the overwrite question, the
 // import into the slot and the favourite that follows its new title.
 
-#include "context/ImportAndExportMethodListContext.h"
-#include "context/MethodListContext.h"
+#include "context/lists/ImportAndExportMethodListContext.h"
+#include "context/lists/MethodListContext.h"
 #include "core/platform.h"
 #include "importexport/FavoriteXml.h"
 #include "lists/lists_rig.h"

@@ -2,7 +2,7 @@
 // real store and the real importer: sizes, analysis type, checksum, the
 // target slot's id, a fresh blank, the VIS edition's inactive wavelengths.
 
-#include "context/ImportAndExportMethodListContext.h"
+#include "context/lists/ImportAndExportMethodListContext.h"
 #include "core/platform.h"
 #include "importexport/MethodDocument.h"
 #include "importexport/XmlMethodReader.h"

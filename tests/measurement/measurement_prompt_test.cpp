@@ -3,7 +3,7 @@
 
 #include "measurement/measurement_rig.h"
 
-#include "context/BarcodeEvent.h"
+#include "context/shared/BarcodeEvent.h"
 #include "methods/MF_Blank.h"
 #include "methods/MF_Sample.h"
 #include "methods/MF_WavePath.h"

@@ -6,8 +6,8 @@
 // screen sends it until it is stopped. The system is never reported ready,
 // so the home screen's start-up waits and shows nothing.
 
-#include "context/HomeContext.h"
-#include "context/UVContextBase.h"
+#include "context/home/HomeContext.h"
+#include "context/shared/UVContextBase.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
 #include "job/OmsJobUserContext.h"

@@ -2,8 +2,8 @@
 // screen records what the steps' adaptors raise and answers with job
 // messages; a test step waits through the shared step wait.
 
-#include "context/CContext.h"
-#include "context/StepScreen.h"
+#include "context/shared/CContext.h"
+#include "context/shared/StepScreen.h"
 #include "job/Job.h"
 #include "job/OmsJobUserContext.h"
 #include "methods/JobMessagePayloads.h"

@@ -6,7 +6,7 @@
 #include "parameters_rig.h"
 #include "../protocolservice/print_capture.h"
 
-#include "context/ColorParametersContext.h"
+#include "context/scanquantcolour/ColorParametersContext.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/LinePrinterVDD.h"
 #include "setup/SystemInfo.h"

@@ -6,7 +6,7 @@
 
 #include "colour_helpers.h"
 
-#include "context/MethodListContext.h"
+#include "context/lists/MethodListContext.h"
 #include "hmi/ContextManager.h"
 #include "methods/MF_Color.h"
 #include "methods/MF_Photometric.h"

@@ -10,10 +10,10 @@
 
 #include "quant_helpers.h"
 
-#include "context/BlankResultContext.h"
-#include "context/OnlineScreenBlankContext.h"
-#include "context/OnlineScreenQuantificationContext.h"
-#include "context/QuantificationResultContext.h"
+#include "context/measurement/BlankResultContext.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
+#include "context/scanquantcolour/OnlineScreenQuantificationContext.h"
+#include "context/scanquantcolour/QuantificationResultContext.h"
 #include "hmi/ErrorInteractions.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_Quantification.h"

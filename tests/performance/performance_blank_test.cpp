@@ -6,11 +6,11 @@
 
 #include "performance/performance_job_rig.h"
 
-#include "context/OnlineScreenPerformanceTestBlankContext.h"
-#include "context/BlankPerformanceTestResultContext.h"
-#include "context/HomeContext.h"
-#include "context/PerformanceTestOnlineResultContext.h"
-#include "context/ReceivingScreens.h"
+#include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
+#include "context/performanceresults/BlankPerformanceTestResultContext.h"
+#include "context/home/HomeContext.h"
+#include "context/performanceresults/PerformanceTestOnlineResultContext.h"
+#include "context/measurement/ReceivingScreens.h"
 #include "hmi/hmi_rig.h"
 #include "methods/MF_Blank.h"
 #include "methods/MF_Calculation.h"

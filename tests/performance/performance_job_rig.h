@@ -5,7 +5,7 @@
 
 #include "performance/performance_rig.h"
 
-#include "context/OnlineScreenPerformanceTestBlankContext.h"
+#include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
 #include "methods/MF_PerformanceTest.h"
 #include "methods/MF_WavePath.h"
 #include "support/job_rig.h"

@@ -5,7 +5,7 @@
 
 #include "performanceresults/results_rig.h"
 
-#include "context/BlankPerformanceTestResultContext.h"
+#include "context/performanceresults/BlankPerformanceTestResultContext.h"
 #include "methods/MF_Blank.h"
 #include "methods/MF_WavePath.h"
 #include "model/NormalListModel.h"

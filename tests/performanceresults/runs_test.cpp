@@ -3,12 +3,12 @@
 // screen, the test's online screen and its result screen, with the job's
 // verdict marked against the record's limits.
 
-#include "context/BlankPerformanceTestResultContext.h"
-#include "context/OnlineScreenPerformanceTestBlankContext.h"
-#include "context/OnlineScreenPerformanceTestContext.h"
-#include "context/PerformanceParameterScreens.h"
-#include "context/PerformanceTestOnlineResultContext.h"
-#include "context/ServiceHomeContext.h"
+#include "context/performanceresults/BlankPerformanceTestResultContext.h"
+#include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
+#include "context/performanceresults/OnlineScreenPerformanceTestContext.h"
+#include "context/performance/PerformanceParameterScreens.h"
+#include "context/performanceresults/PerformanceTestOnlineResultContext.h"
+#include "context/service/ServiceHomeContext.h"
 #include "importexport/FactoryMethods.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_EndOfMethod.h"

@@ -4,7 +4,7 @@
 // hands over; a job that keeps the messages it takes; the rows and row
 // styles of a value table.
 
-#include "context/OnlineScreenPhotometricContext.h"
+#include "context/photometric/OnlineScreenPhotometricContext.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "methods/MF_Photometric.h"
 #include "methods/MF_WavePath.h"

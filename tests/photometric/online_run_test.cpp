@@ -3,11 +3,11 @@
 // online screen with its continue message, the values arrive per wavelength
 // and the end shows the result; a stop or home during the run.
 
-#include "context/BlankResultContext.h"
-#include "context/HomeContext.h"
-#include "context/OnlineScreenBlankContext.h"
-#include "context/PhotometricResultContext.h"
-#include "context/ReceivingScreens.h"
+#include "context/measurement/BlankResultContext.h"
+#include "context/home/HomeContext.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
+#include "context/photometric/PhotometricResultContext.h"
+#include "context/measurement/ReceivingScreens.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
 #include "methods/MF_Calculation.h"

@@ -8,8 +8,8 @@
 
 #include "photometric/photometric_pages.h"
 
-#include "context/BarcodeEvent.h"
-#include "context/OnlineScreenBlankContext.h"
+#include "context/shared/BarcodeEvent.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
 #include "device/component/USBObserverVDD.h"
 #include "methods/MF_Blank.h"
 #include "methods/MF_OpticalPath.h"

@@ -5,7 +5,7 @@
 // properties set by the test, its buttons' calls counted) and the result
 // panels that other screens bring, standing in while they are missing.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 #include "methods/MFStepHandle.h"
 #include "methods/MF_Photometric.h"
 #include "methods/MF_WavePath.h"

@@ -7,8 +7,8 @@
 
 #include "photometric/walk_rig.h"
 
-#include "context/OnlineScreenPhotometricContext.h"
-#include "context/PhotometricResultContext.h"
+#include "context/photometric/OnlineScreenPhotometricContext.h"
+#include "context/photometric/PhotometricResultContext.h"
 #include "methods/MF_Photometric.h"
 #include "methods/MF_Title.h"
 #include "translator/UVTranslator.h"

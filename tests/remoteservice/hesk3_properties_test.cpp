@@ -2,7 +2,7 @@
 // the simulated cell of either edition, the simulated EEPROM and a store with
 // the settings, the instrument history and the service methods.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "device/SerialDriverLinux.h"
 #include "device/component/DeviceResource.h"
 #include "hesk3_instrument_rig.h"

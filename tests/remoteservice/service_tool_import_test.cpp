@@ -5,7 +5,7 @@
 
 #include "certified_tool_files.h"
 
-#include "context/HeskContextManager.h"
+#include "context/shared/HeskContextManager.h"
 #include "core/log.h"
 #include "importexport/FactoryMethods.h"
 #include "methods/MF_Blank.h"

@@ -3,11 +3,11 @@
 // reports change it, what a stop hands on.
 
 #include "brelantismodel/VuvizChartModel.h"
-#include "context/ContextHelper.h"
-#include "context/ContextInterfaceMeasureColor.h"
-#include "context/OnlineScreenColorContext.h"
-#include "context/OnlineScreenQuantificationContext.h"
-#include "context/OnlineScreenScanContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/measurement/ContextInterfaceMeasureColor.h"
+#include "context/scanquantcolour/OnlineScreenColorContext.h"
+#include "context/scanquantcolour/OnlineScreenQuantificationContext.h"
+#include "context/scanquantcolour/OnlineScreenScanContext.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_Color.h"
 #include "methods/MF_PeakValley.h"

@@ -6,9 +6,9 @@
 
 #include "scanquantcolour/result_rig.h"
 
-#include "context/ColorResultContext.h"
-#include "context/QuantificationResultContext.h"
-#include "context/ScanOnlineResultContext.h"
+#include "context/scanquantcolour/ColorResultContext.h"
+#include "context/scanquantcolour/QuantificationResultContext.h"
+#include "context/scanquantcolour/ScanOnlineResultContext.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_Color.h"
 #include "methods/MF_PeakValley.h"

@@ -6,7 +6,7 @@
 
 #include "scanquantcolour/scanquantcolour_rig.h"
 
-#include "context/ScanParametersContext.h"
+#include "context/scanquantcolour/ScanParametersContext.h"
 #include "methods/MF_PeakValley.h"
 #include "methods/MF_Title.h"
 #include "methods/MF_WavePath.h"

@@ -5,8 +5,8 @@
 // read, its keyboards answered through the keyboard page, and its pictures
 // under screenshots/scanquantcolour/.
 
-#include "context/ContextHelper.h"
-#include "context/OnlineScreenBlankContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
 #include "importexport/FactoryMethods.h"
 #include "lists/lists_rig.h"
 #include "methods/MF_Blank.h"

@@ -7,9 +7,9 @@
 
 #include "photometric/walk_rig.h"
 
-#include "context/OnlineScreenPhotometricContext.h"
-#include "context/PhotometricResultContext.h"
-#include "context/SetupTutorialContext.h"
+#include "context/photometric/OnlineScreenPhotometricContext.h"
+#include "context/photometric/PhotometricResultContext.h"
+#include "context/setupmenu/SetupTutorialContext.h"
 #include "methods/MethodHelper.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/RunMode.h"

@@ -6,7 +6,7 @@
 #include "support/periph_rig.h"
 #include "support/stored_history.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "device/GpioDriverLevelFiles.h"
 #include "device/component/BuzzerVDD.h"
 #include "device/component/DetectPowerStatusVDD.h"

@@ -6,9 +6,9 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/AdjustmentResultContext.h"
-#include "context/OnlineScreenAdjustmentContext.h"
-#include "context/SetupAdjustmentContext.h"
+#include "context/setupmenu/AdjustmentResultContext.h"
+#include "context/setupmenu/OnlineScreenAdjustmentContext.h"
+#include "context/setupmenu/SetupAdjustmentContext.h"
 #include "importexport/FactoryMethods.h"
 #include "job/JobSamsara.h"
 #include "methods/MF_Adjustment.h"

@@ -5,8 +5,8 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/OnlineScreenAdjustmentContext.h"
-#include "context/SetupAdjustmentContext.h"
+#include "context/setupmenu/OnlineScreenAdjustmentContext.h"
+#include "context/setupmenu/SetupAdjustmentContext.h"
 #include "importexport/FactoryMethods.h"
 #include "methods/MF_Adjustment.h"
 #include "methods/MethodHelper.h"

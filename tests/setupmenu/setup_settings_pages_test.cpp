@@ -3,8 +3,8 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/ImportAndExportMethodListContext.h"
-#include "context/SetupSettingsContext.h"
+#include "context/lists/ImportAndExportMethodListContext.h"
+#include "context/setupmenu/SetupSettingsContext.h"
 #include "model/HomeModel.h"
 #include "methods/MF_Blank.h"
 #include "methods/MethodHelper.h"

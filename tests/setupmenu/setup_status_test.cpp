@@ -3,8 +3,8 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/InstrumentStatus.h"
-#include "context/SetupSettingsContext.h"
+#include "context/setupmenu/InstrumentStatus.h"
+#include "context/setupmenu/SetupSettingsContext.h"
 #include "importexport/FactoryMethods.h"
 #include "methods/MF_Adjustment.h"
 #include "methods/MF_LightSourceInitialization.h"

@@ -12,7 +12,7 @@
 
 #include "lists/lists_rig.h"
 
-#include "context/SetupContext.h"
+#include "context/setupmenu/SetupContext.h"
 #include "core/log.h"
 #include "device/component/InstrumentDeviceInfo.h"
 #include "resource/settings/AdjustmentRecord.h"

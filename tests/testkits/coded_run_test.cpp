@@ -7,12 +7,12 @@
 
 #include "testkits_rig.h"
 
-#include "context/MultiHistoryResultsContext.h"
-#include "context/OnlineScreenSpectroBlankContext.h"
-#include "context/OnlineScreenSpectroContext.h"
-#include "context/SingleResultContext.h"
-#include "context/SpectroBlankResultContext.h"
-#include "context/TervalinResultContext.h"
+#include "context/lists/MultiHistoryResultsContext.h"
+#include "context/testkits/OnlineScreenSpectroBlankContext.h"
+#include "context/testkits/OnlineScreenSpectroContext.h"
+#include "context/lists/SingleResultContext.h"
+#include "context/testkits/SpectroBlankResultContext.h"
+#include "context/testkits/TervalinResultContext.h"
 #include "device/component/SerialBarcodeRdVDD.h"
 #include "methods/MF_Blank.h"
 #include "methods/MF_OpticalPath.h"

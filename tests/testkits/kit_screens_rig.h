@@ -6,7 +6,7 @@
 
 #include "testkits_rig.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "methods/MF_Blank.h"
 #include "translator/UVTranslator.h"
 #include "methods/MF_OpticalPath.h"

@@ -6,7 +6,7 @@
 
 #include "testkits_rig.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "methods/MF_TervalinDiff.h"
 #include "methods/MethodHelper.h"
 #include "setup/RunMode.h"

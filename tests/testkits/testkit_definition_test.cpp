@@ -2,7 +2,7 @@
 // step records from definition files: the installed synthetic kits and small
 // documents that show one rule each.
 
-#include "context/TestKitDefinition.h"
+#include "context/testkits/TestKitDefinition.h"
 #include "device/component/InstrumentDeviceInfo.h"
 #include "support/testsupport.h"
 

@@ -10,7 +10,7 @@
 // leased, positioning failed, lid or cell error, stop) reports the failed
 // state 3 before it ends, so that no stored state stays "on going".
 
-#include "context/ContextInterfaceMeasureInitialization.h"
+#include "context/measurement/ContextInterfaceMeasureInitialization.h"
 #include "device/component/MeasureCellProxy.h"
 #include "errorhandling/ErrorHandler.h"
 #include "methods/ServiceStep.h"

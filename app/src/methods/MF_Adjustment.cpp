@@ -1,7 +1,7 @@
 #include "methods/MF_Adjustment.h"
 
-#include "context/ContextInterfaceMeasureAdjust.h"
-#include "context/StepScreen.h"
+#include "context/measurement/ContextInterfaceMeasureAdjust.h"
+#include "context/shared/StepScreen.h"
 #include "core/log.h"
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"

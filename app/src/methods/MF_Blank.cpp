@@ -1,7 +1,7 @@
 #include "methods/MF_Blank.h"
 
-#include "context/ContextHelper.h"
-#include "context/ContextInterfaceMeasureBlank.h"
+#include "context/shared/ContextHelper.h"
+#include "context/measurement/ContextInterfaceMeasureBlank.h"
 #include "core/datetime.h"
 #include "core/log.h"
 #include "core/thread.h"

@@ -1,7 +1,7 @@
 #include "methods/MF_OperationCuvette.h"
 
-#include "context/ContextInterfaceCuvetteTests.h"
-#include "context/StepScreen.h"
+#include "context/measurement/ContextInterfaceCuvetteTests.h"
+#include "context/shared/StepScreen.h"
 #include "methods/MethodHelper.h"
 #include "methods/OperationTest.h"
 #include "methods/StepCell.h"

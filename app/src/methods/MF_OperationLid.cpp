@@ -1,7 +1,7 @@
 #include "methods/MF_OperationLid.h"
 
-#include "context/ContextInterfaceLidTests.h"
-#include "context/StepScreen.h"
+#include "context/measurement/ContextInterfaceLidTests.h"
+#include "context/shared/StepScreen.h"
 #include "methods/OperationTest.h"
 #include "methods/StepCell.h"
 

@@ -1,7 +1,7 @@
 #include "methods/MF_OperationQrReader.h"
 
-#include "context/ContextInterfaceQrReaderTests.h"
-#include "context/StepScreen.h"
+#include "context/measurement/ContextInterfaceQrReaderTests.h"
+#include "context/shared/StepScreen.h"
 #include "device/component/USBObserverPluginTfw.h"
 #include "methods/OperationTest.h"
 #include "methods/StepCell.h"

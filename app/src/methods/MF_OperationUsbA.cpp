@@ -1,7 +1,7 @@
 #include "methods/MF_OperationUsbA.h"
 
-#include "context/ContextInterfaceUsbaTests.h"
-#include "context/StepScreen.h"
+#include "context/measurement/ContextInterfaceUsbaTests.h"
+#include "context/shared/StepScreen.h"
 #include "methods/MethodHelper.h"
 #include "methods/OperationTest.h"
 

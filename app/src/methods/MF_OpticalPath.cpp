@@ -1,7 +1,7 @@
 #include "methods/MF_OpticalPath.h"
 
-#include "context/ContextHelper.h"
-#include "context/ContextInterfaceMeasureBlank.h"
+#include "context/shared/ContextHelper.h"
+#include "context/measurement/ContextInterfaceMeasureBlank.h"
 #include "core/log.h"
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"

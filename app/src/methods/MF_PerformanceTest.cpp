@@ -1,7 +1,7 @@
 #include "methods/MF_PerformanceTest.h"
 
-#include "context/ContextInterfaceMeasureBlank.h"
-#include "context/StepScreen.h"
+#include "context/measurement/ContextInterfaceMeasureBlank.h"
+#include "context/shared/StepScreen.h"
 #include "methods/MethodHelper.h"
 #include "methods/PerformanceSlots.h"
 

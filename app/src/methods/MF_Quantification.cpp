@@ -1,7 +1,7 @@
 #include "methods/MF_Quantification.h"
 
-#include "context/ContextInterfaceMeasureBlank.h"
-#include "context/StepScreen.h"
+#include "context/measurement/ContextInterfaceMeasureBlank.h"
+#include "context/shared/StepScreen.h"
 #include "core/log.h"
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"

@@ -1,9 +1,9 @@
 #include "methods/MF_Sample.h"
 
-#include "context/ContextHelper.h"
-#include "context/ContextInterfaceMeasureBlank.h"
-#include "context/ContextInterfaceMeasureSpectro.h"
-#include "context/StepScreen.h"
+#include "context/shared/ContextHelper.h"
+#include "context/measurement/ContextInterfaceMeasureBlank.h"
+#include "context/measurement/ContextInterfaceMeasureSpectro.h"
+#include "context/shared/StepScreen.h"
 #include "core/log.h"
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"

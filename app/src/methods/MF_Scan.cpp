@@ -1,9 +1,9 @@
 #include "methods/MF_Scan.h"
 
-#include "context/ContextInterfaceMeasureColor.h"
-#include "context/ContextInterfaceMeasurePerformanceTest.h"
-#include "context/ContextInterfaceMeasureScan.h"
-#include "context/StepScreen.h"
+#include "context/measurement/ContextInterfaceMeasureColor.h"
+#include "context/measurement/ContextInterfaceMeasurePerformanceTest.h"
+#include "context/measurement/ContextInterfaceMeasureScan.h"
+#include "context/shared/StepScreen.h"
 #include "core/log.h"
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"

@@ -1,7 +1,7 @@
 #include "methods/MF_ServiceInstrumentHistory.h"
 
-#include "context/ContextInterfaceServiceInstrumentHistory.h"
-#include "context/StepScreen.h"
+#include "context/measurement/ContextInterfaceServiceInstrumentHistory.h"
+#include "context/shared/StepScreen.h"
 
 namespace method {
 

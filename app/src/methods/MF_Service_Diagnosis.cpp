@@ -1,7 +1,7 @@
 #include "methods/MF_Service_Diagnosis.h"
 
-#include "context/ContextInterfaceServiceDiag.h"
-#include "context/StepScreen.h"
+#include "context/measurement/ContextInterfaceServiceDiag.h"
+#include "context/shared/StepScreen.h"
 #include "core/thread.h"
 #include "errorhandling/ErrorHandler.h"
 #include "methods/MethodHelper.h"

@@ -1,6 +1,6 @@
 #include "methods/MF_SubboardFwUpdate.h"
 
-#include "context/SubboardFwUpdateProgress.h"
+#include "context/setupmenu/SubboardFwUpdateProgress.h"
 #include "core/log.h"
 #include "resource/component/ResourceServiceProxy.h"
 

@@ -1,7 +1,7 @@
 #include "methods/MF_TervalinPhotometric.h"
 
-#include "context/ContextInterfaceMeasureSpectro.h"
-#include "context/StepScreen.h"
+#include "context/measurement/ContextInterfaceMeasureSpectro.h"
+#include "context/shared/StepScreen.h"
 #include "core/log.h"
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"

@@ -1,6 +1,6 @@
 #include "methods/MF_WavePath.h"
 
-#include "context/StepScreen.h"
+#include "context/shared/StepScreen.h"
 #include "core/log.h"
 #include "methods/MFServiceRecord.h"
 #include "methods/MethodHelper.h"

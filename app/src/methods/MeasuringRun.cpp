@@ -1,6 +1,6 @@
 #include "methods/MeasuringRun.h"
 
-#include "context/CContext.h"
+#include "context/shared/CContext.h"
 #include "core/log.h"
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"

@@ -1,6 +1,6 @@
 #include "methods/StepCell.h"
 
-#include "context/CContext.h"
+#include "context/shared/CContext.h"
 #include "core/log.h"
 #include "core/thread.h"
 #include "device/component/MeasureCellProxy.h"

@@ -1,6 +1,6 @@
 #include "model/FirmwareUpdateEeprom.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "device/component/EEPROMProxy.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "methods/MethodHelper.h"

@@ -6,7 +6,7 @@
 
 #include "PcFinialInspectionDetail.h"
 #include "PcKovaDirectDetail.h"
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/datetime.h"
 #include "core/io/path_spec.h"
 #include "core/log.h"

@@ -1,6 +1,6 @@
 #include "setup/ScreenSaver.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "core/thread.h"
 #include "device/component/MeasureCellProxy.h"

@@ -1,6 +1,6 @@
 #include "setup/SystemInfo.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/future_waiter.h"
 #include "core/io/path_spec.h"
 #include "core/log.h"

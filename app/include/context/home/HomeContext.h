@@ -15,9 +15,9 @@
 // updateFilterInitialState ... signal_pathLengthInvaild), which the object
 // connects when it is told of it (StepScreen::adaptorCreated).
 
-#include "context/ContextBase.h"
-#include "context/ScreenWorker.h"
-#include "context/StepScreen.h"
+#include "context/shared/ContextBase.h"
+#include "context/shared/ScreenWorker.h"
+#include "context/shared/StepScreen.h"
 #include "core/future_waiter.h"
 #include "core/runnable.h"
 #include "core/thread.h"

@@ -8,7 +8,7 @@
 // the printer connection and the lamp reset run on a pool thread behind the
 // waiting popup.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 
 #include <QString>
 

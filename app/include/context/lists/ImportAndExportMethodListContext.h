@@ -7,7 +7,7 @@
 // imported on a pool thread behind the waiting popup. GUI thread otherwise;
 // the screen closes only the popups it opened.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 #include "model/MethodListModel.h"
 
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 // left out of the rows and of the click table alike. GUI thread only; the
 // export runs on a pool thread behind the waiting popup.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 #include "importexport/SlotListXml.h"
 #include "model/MethodListModel.h"
 

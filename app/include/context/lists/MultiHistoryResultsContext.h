@@ -6,9 +6,9 @@
 // Deleting and exporting run on the worker too, behind their popups; while
 // the worker runs the page's buttons are disabled.
 
-#include "context/ContextBase.h"
-#include "context/HistoryResults.h"
-#include "context/ScreenWorker.h"
+#include "context/shared/ContextBase.h"
+#include "context/lists/HistoryResults.h"
+#include "context/shared/ScreenWorker.h"
 
 #include <QString>
 #include <QVariantList>

@@ -7,9 +7,9 @@
 // ended; a printer that fails on the way gives a message to close, one that
 // is leased elsewhere, does not open or is of another type gives none.
 
-#include "context/ContextBase.h"
-#include "context/HistoryResults.h"
-#include "context/ScreenWorker.h"
+#include "context/shared/ContextBase.h"
+#include "context/lists/HistoryResults.h"
+#include "context/shared/ScreenWorker.h"
 
 #include <QString>
 

@@ -11,7 +11,7 @@
 // correction wavelength's (λ), shown only with background correction. A
 // blank value is a number text, the translated stop text or "---".
 
-#include "context/UVContextResultBase.h"
+#include "context/shared/UVContextResultBase.h"
 #include "model/NormalListModel.h"
 
 #include <QString>

@@ -4,8 +4,8 @@
 // slots the blank adaptor reports the values and points to, and the look for
 // a screen of their page already on the stack.
 
-#include "context/BlankWavelengthRows.h"
-#include "context/UVContextBase.h"
+#include "context/measurement/BlankWavelengthRows.h"
+#include "context/shared/UVContextBase.h"
 #include "model/NormalListModel.h"
 
 #include <QString>

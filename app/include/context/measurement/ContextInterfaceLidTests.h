@@ -1,7 +1,7 @@
 #pragma once
 // Step-to-screen adaptor of the lid sensor test screen.
 
-#include "context/CContext.h"
+#include "context/shared/CContext.h"
 
 namespace context {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Step-to-screen adaptor of the adjustment online screen.
 
-#include "context/CContext.h"
+#include "context/shared/CContext.h"
 
 namespace context {
 

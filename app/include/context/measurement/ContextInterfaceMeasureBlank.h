@@ -11,7 +11,7 @@
 //   Online           an online measuring screen: nothing.
 // Flags not copied read false.
 
-#include "context/CContext.h"
+#include "context/shared/CContext.h"
 
 #include <memory>
 

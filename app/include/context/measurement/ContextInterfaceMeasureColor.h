@@ -3,7 +3,7 @@
 // signal_results; the reading's absorbance and transmittance texts through
 // updateAbsorTransValueResults).
 
-#include "context/ContextInterfaceMeasureSpectrum.h"
+#include "context/measurement/ContextInterfaceMeasureSpectrum.h"
 
 #include <string>
 #include <vector>

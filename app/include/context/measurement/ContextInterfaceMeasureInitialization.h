@@ -8,7 +8,7 @@
 // The status values are the initialisation states: 0 not in progress, 1 on
 // going, 2 finished, 3 failed, 4 low (light source only).
 
-#include "context/CContext.h"
+#include "context/shared/CContext.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Step-to-screen adaptor of the performance-test online screen.
 
-#include "context/ContextInterfaceMeasureSpectrum.h"
+#include "context/measurement/ContextInterfaceMeasureSpectrum.h"
 
 #include <QPointF>
 #include <QVector>

@@ -1,7 +1,7 @@
 #pragma once
 // Step-to-screen adaptor of the photometric online screen.
 
-#include "context/ContextInterfaceMeasureValues.h"
+#include "context/measurement/ContextInterfaceMeasureValues.h"
 
 namespace context {
 

@@ -3,7 +3,7 @@
 // screen's curveParamMeasure flag (the screen measures the standards of a
 // calibration curve) when it is made.
 
-#include "context/ContextInterfaceMeasureValues.h"
+#include "context/measurement/ContextInterfaceMeasureValues.h"
 
 namespace context {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Step-to-screen adaptor of the scan online screen.
 
-#include "context/ContextInterfaceMeasureSpectrum.h"
+#include "context/measurement/ContextInterfaceMeasureSpectrum.h"
 
 #include <QMap>
 

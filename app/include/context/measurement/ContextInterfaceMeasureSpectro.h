@@ -3,7 +3,7 @@
 // screen's blankSRMeasure (the run measures a sample or reagent blank) and
 // spectroBMeasure (second run of a differential kit) flags when it is made.
 
-#include "context/ContextInterfaceMeasureValues.h"
+#include "context/measurement/ContextInterfaceMeasureValues.h"
 
 namespace context {
 

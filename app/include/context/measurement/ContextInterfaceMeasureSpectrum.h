@@ -4,7 +4,7 @@
 // (notifyValue kind 2: updateData with the wavelength in nm, one decimal)
 // and the chart emptied (notifyInitWavelength mode 2: resetData).
 
-#include "context/ContextInterfaceMeasureValues.h"
+#include "context/measurement/ContextInterfaceMeasureValues.h"
 
 namespace context {
 

@@ -5,7 +5,7 @@
 // and of the measuring wavelengths 1 to 5, as absorbance (A) or
 // transmittance (T).
 
-#include "context/CContext.h"
+#include "context/shared/CContext.h"
 
 namespace context {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Step-to-screen adaptor of the service diagnosis screen.
 
-#include "context/CContext.h"
+#include "context/shared/CContext.h"
 
 #include <QStringList>
 

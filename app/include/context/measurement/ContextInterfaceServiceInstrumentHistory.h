@@ -3,7 +3,7 @@
 // for the service instrument-history screen while the step hands it the
 // export.
 
-#include "context/CContext.h"
+#include "context/shared/CContext.h"
 
 namespace context {
 

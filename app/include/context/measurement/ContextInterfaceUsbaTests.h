@@ -1,7 +1,7 @@
 #pragma once
 // Step-to-screen adaptor of the USB port test screens.
 
-#include "context/CContext.h"
+#include "context/shared/CContext.h"
 
 #include <QString>
 

@@ -17,7 +17,7 @@
 // measured or a completed blank asks for the sample. The flags steps read
 // are published before the job starts.
 
-#include "context/BlankValuesScreen.h"
+#include "context/measurement/BlankValuesScreen.h"
 
 #include <QString>
 #include <QStringList>

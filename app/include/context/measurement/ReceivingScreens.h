@@ -2,11 +2,11 @@
 // The screens the method steps report to, in one include: the measuring
 // screens' base, the online screens the starts push and the parameter screens.
 
-#include "context/OnlineScreenPerformanceTestContext.h"
-#include "context/OnlineScreenPhotometricContext.h"
-#include "context/OnlineScreenScanContext.h"
-#include "context/OnlineScreenSpectroBlankContext.h"
-#include "context/OnlineScreenSpectroContext.h"
-#include "context/ParameterContext.h"
-#include "context/UVContextBase.h"
-#include "context/UVContextResultBase.h"
+#include "context/performanceresults/OnlineScreenPerformanceTestContext.h"
+#include "context/photometric/OnlineScreenPhotometricContext.h"
+#include "context/scanquantcolour/OnlineScreenScanContext.h"
+#include "context/testkits/OnlineScreenSpectroBlankContext.h"
+#include "context/testkits/OnlineScreenSpectroContext.h"
+#include "context/parameters/ParameterContext.h"
+#include "context/shared/UVContextBase.h"
+#include "context/shared/UVContextResultBase.h"

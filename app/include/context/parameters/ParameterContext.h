@@ -15,7 +15,7 @@
 // that ends before its online screen showed itself takes that screen and the
 // popup with it. GUI thread only, but for the workers named.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 #include "importexport/SlotListXml.h"
 #include "methods/MFStepHandle.h"
 #include "methods/MF_Blank.h"

@@ -5,7 +5,7 @@
 // the steps' working copies, the favourites file. A text that names no
 // choice or is no number reads as refused (-1, false, nothing).
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/decfloat.h"
 #include "core/platform.h"
 #include "methods/MFOpticalPathRecord.h"

@@ -5,7 +5,7 @@
 // button opens the stored results. Leaving a child screen ends this list
 // (parameterTableGoBack) so that the diagnostics screen shows a fresh one.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 #include "model/MethodListModel.h"
 
 #include <QString>

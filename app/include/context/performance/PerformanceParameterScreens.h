@@ -5,7 +5,7 @@
 // ("601"). Each declares its kind, its rows and their keyboards on the
 // frame.
 
-#include "context/PerformanceParametersContext.h"
+#include "context/performance/PerformanceParametersContext.h"
 
 #include <QStringList>
 

@@ -13,7 +13,7 @@
 // report, blank) the rows are empty, a start shows the error popup and
 // leaving the screen writes nothing.
 
-#include "context/ParameterContext.h"
+#include "context/parameters/ParameterContext.h"
 #include "core/decfloat.h"
 #include "importexport/PerformanceTestXml.h"
 #include "methods/MF_Blank.h"

@@ -7,7 +7,7 @@
 // and written into the performance-test and wave-path records at every
 // change (the wave path at the nearest half nanometre).
 
-#include "context/PerformanceParameterScreens.h"
+#include "context/performance/PerformanceParameterScreens.h"
 #include "model/NormalListModel.h"
 
 #include <vector>

@@ -5,7 +5,7 @@
 // solutions (a list page and a page per solution). An identifier outside
 // the three has no solutions: no solution rows are shown or printed.
 
-#include "context/PerformanceParametersContext.h"
+#include "context/performance/PerformanceParametersContext.h"
 #include "model/NormalListModel.h"
 
 #include <vector>

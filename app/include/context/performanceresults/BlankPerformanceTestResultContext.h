@@ -5,7 +5,7 @@
 // has no cuvette watch; close and home lead back to the service menu in
 // service mode.
 
-#include "context/BlankResultContext.h"
+#include "context/measurement/BlankResultContext.h"
 #include "methods/MFStepHandle.h"
 #include "methods/MF_PerformanceTest.h"
 

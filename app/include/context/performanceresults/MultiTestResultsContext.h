@@ -6,9 +6,9 @@
 // performance-test result after a question, on the worker behind a waiting
 // popup. While the worker runs the page's buttons are disabled.
 
-#include "context/ContextBase.h"
-#include "context/HistoryResults.h"
-#include "context/ScreenWorker.h"
+#include "context/shared/ContextBase.h"
+#include "context/lists/HistoryResults.h"
+#include "context/shared/ScreenWorker.h"
 
 #include <QString>
 #include <QVariantList>

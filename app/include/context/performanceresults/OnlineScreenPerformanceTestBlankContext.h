@@ -14,7 +14,7 @@
 // stack while a stored blank is reused: it then pushes itself when the
 // blank step ends (signal_closeMeasureWaiting).
 
-#include "context/BlankValuesScreen.h"
+#include "context/measurement/BlankValuesScreen.h"
 #include "methods/MF_PerformanceTest.h"
 
 #include <QString>

@@ -12,7 +12,7 @@
 // step calls from the job's thread: it reads the chart under its lock.
 
 #include "brelantismodel/VuvizChartModel.h"
-#include "context/OnlineScreenPhotometricContext.h"
+#include "context/photometric/OnlineScreenPhotometricContext.h"
 #include "methods/MFStepHandle.h"
 #include "methods/MF_PerformanceTest.h"
 #include "model/NormalListModel.h"

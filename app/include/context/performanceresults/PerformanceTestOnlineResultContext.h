@@ -7,7 +7,7 @@
 // leaves to the home screen, or in service mode to the service menu.
 
 #include "brelantismodel/VuvizChartModel_Result.h"
-#include "context/UVContextBase.h"
+#include "context/shared/UVContextBase.h"
 #include "methods/MFStepHandle.h"
 #include "methods/MF_PerformanceTest.h"
 #include "methods/MethodHelper.h"

@@ -3,7 +3,7 @@
 // printout lines, long format first, and its printout on the line printer
 // as a stored result's.
 
-#include "context/SingleResultContext.h"
+#include "context/lists/SingleResultContext.h"
 
 namespace context {
 

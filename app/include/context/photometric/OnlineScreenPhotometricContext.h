@@ -13,8 +13,8 @@
 // and coded-test online screens derive from it: they inherit the value table
 // and the buttons and override the virtual operations below.
 
-#include "context/ContextInterfaceMeasureValues.h"
-#include "context/UVContextBase.h"
+#include "context/measurement/ContextInterfaceMeasureValues.h"
+#include "context/shared/UVContextBase.h"
 #include "model/NormalListModel.h"
 
 #include <QString>

@@ -9,7 +9,7 @@
 // texts and the setters change nothing. A text that names no choice or is no
 // number is refused: the value stays and the method is not stamped.
 
-#include "context/MethodParameterContext.h"
+#include "context/parameters/MethodParameterContext.h"
 #include "methods/MF_Photometric.h"
 #include "methods/MF_WavePath.h"
 #include "model/KeyboardInteractionModel.h"

@@ -15,7 +15,7 @@
 // The quantification and test-kit result screens derive from it; the
 // test-kit screen uses the constructor with the trailing flag.
 
-#include "context/UVContextResultBase.h"
+#include "context/shared/UVContextResultBase.h"
 #include "model/NormalListModel.h"
 
 #include <QSortFilterProxyModel>

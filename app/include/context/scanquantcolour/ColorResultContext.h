@@ -8,8 +8,8 @@
 // A colour result entry is "name,value,colour word"; "__" in the name
 // stands for a comma. An entry that is a lone "," is left out.
 
-#include "context/PhotometricResultContext.h"
-#include "context/SpectrumResultContext.h"
+#include "context/photometric/PhotometricResultContext.h"
+#include "context/scanquantcolour/SpectrumResultContext.h"
 #include "model/NormalListModel.h"
 
 #include <QVector>

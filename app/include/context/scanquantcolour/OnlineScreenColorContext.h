@@ -9,7 +9,7 @@
 // result screen with the entries "name,value" of the step or, after a
 // stop, with the stop text in place of the open values.
 
-#include "context/OnlineScreenScanContext.h"
+#include "context/scanquantcolour/OnlineScreenScanContext.h"
 
 #include <QVector>
 

@@ -11,7 +11,7 @@
 // A result entry is "name,value,unit". Without the method's lease or one of
 // its steps the screen prepares no result view: empty texts, no list.
 
-#include "context/OnlineScreenPhotometricContext.h"
+#include "context/photometric/OnlineScreenPhotometricContext.h"
 
 #include <QColor>
 #include <QStringList>

@@ -9,7 +9,7 @@
 // Without the method's lease or its scan step the models exist but stay
 // empty: no header, no points, no y unit.
 
-#include "context/OnlineScreenPhotometricContext.h"
+#include "context/photometric/OnlineScreenPhotometricContext.h"
 #include "qdchart/WorldPort.h"
 
 #include <QMap>

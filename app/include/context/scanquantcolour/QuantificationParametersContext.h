@@ -11,9 +11,9 @@
 // text that names no choice or is no number is refused: the value stays and
 // the method is not stamped.
 
-#include "context/ContextHelper.h"
-#include "context/MethodParameterContext.h"
-#include "context/QuantificationDataPointTable.h"
+#include "context/shared/ContextHelper.h"
+#include "context/parameters/MethodParameterContext.h"
+#include "context/scanquantcolour/QuantificationDataPointTable.h"
 #include "core/decfloat.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_Photometric.h"

@@ -10,7 +10,7 @@
 // A result text is "name,value,unit"; a text short of a field shows it
 // empty. Everything is settled before the push; isUserStop may be set after.
 
-#include "context/PhotometricResultContext.h"
+#include "context/photometric/PhotometricResultContext.h"
 
 #include <QColor>
 #include <QStringList>

@@ -5,7 +5,7 @@
 // (its type is the page's peakValleyType). It shows what the online scan
 // screen hands over and measures, stores and prints nothing.
 
-#include "context/SpectrumResultContext.h"
+#include "context/scanquantcolour/SpectrumResultContext.h"
 
 namespace context {
 

@@ -10,7 +10,7 @@
 // not start. A text that names no choice or is no number is refused: the
 // value stays and the method is not stamped.
 
-#include "context/MethodParameterContext.h"
+#include "context/parameters/MethodParameterContext.h"
 #include "methods/MF_PeakValley.h"
 #include "methods/MF_Scan.h"
 #include "methods/MF_WavePath.h"

@@ -6,7 +6,7 @@
 // without its method's lease or steps shows empty models, never null ones.
 
 #include "brelantismodel/VuvizChartModel_Result.h"
-#include "context/UVContextResultBase.h"
+#include "context/shared/UVContextResultBase.h"
 #include "model/ListChartModel.h"
 
 #include <QSortFilterProxyModel>

@@ -3,7 +3,7 @@
 // mode runs, under the screens of the service methods the PC starts. It
 // has no button: the PC or the pulled cable ends service mode.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 
 namespace context {
 

@@ -11,9 +11,9 @@
 //
 // A screen's texts are fixed English texts (util::NonTranslationStr).
 
-#include "context/ContextBase.h"
-#include "context/ServiceMethodScreen.h"
-#include "context/StepScreen.h"
+#include "context/shared/ContextBase.h"
+#include "context/service/ServiceMethodScreen.h"
+#include "context/shared/StepScreen.h"
 #include "resource/MethodSessions.h"
 
 #include <QString>

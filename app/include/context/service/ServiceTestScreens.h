@@ -4,8 +4,8 @@
 // "Service_<Name>.qml". Their steps report through the adaptors connected
 // in adaptorCreated; the remote service starts their jobs.
 
-#include "context/ScreenWorker.h"
-#include "context/ServiceTestContext.h"
+#include "context/shared/ScreenWorker.h"
+#include "context/service/ServiceTestContext.h"
 
 #include <QVector>
 

@@ -8,7 +8,7 @@
 // Calling order of a creator: construct, setUserStop, setAdjustResults,
 // setAdjustResult, setIsServiceMode, push.
 
-#include "context/UVContextBase.h"
+#include "context/shared/UVContextBase.h"
 
 #include <QString>
 

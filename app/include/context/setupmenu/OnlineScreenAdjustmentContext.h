@@ -15,8 +15,8 @@
 // the service mode and register the method id), connect goHome and
 // signalPopupChamberCheck, push.
 
-#include "context/ScreenWorker.h"
-#include "context/UVContextBase.h"
+#include "context/shared/ScreenWorker.h"
+#include "context/shared/UVContextBase.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 
 #include <QString>

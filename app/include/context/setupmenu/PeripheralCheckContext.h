@@ -4,7 +4,7 @@
 // reader are connected, live. It only watches: the USB observer's and the PC
 // link's signals reach it queued in the GUI thread.
 
-#include "context/ParameterContext.h"
+#include "context/parameters/ParameterContext.h"
 
 namespace context {
 

@@ -4,7 +4,7 @@
 // user's format and its name. Read-only; the history is copied once, when
 // the screen is made. GUI thread.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 #include "model/NormalListModel.h"
 #include "setup/SystemInfo.h"
 

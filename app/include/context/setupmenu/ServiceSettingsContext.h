@@ -6,8 +6,8 @@
 // follow it without a restart. Without the lease the page shows the stored
 // values and takes no taps. GUI thread.
 
-#include "context/ParameterContext.h"
-#include "context/SettingsLease.h"
+#include "context/parameters/ParameterContext.h"
+#include "context/shared/SettingsLease.h"
 #include "core/datetime.h"
 #include "core/decfloat.h"
 #include "model/KeyboardInteractionModel.h"

@@ -12,8 +12,8 @@
 // the program, or the screen's end, ends the worker without a start. A Start
 // while a worker runs does nothing. GUI thread but for the worker.
 
-#include "context/ParameterContext.h"
-#include "context/SettingsLease.h"
+#include "context/parameters/ParameterContext.h"
+#include "context/shared/SettingsLease.h"
 #include "core/runnable.h"
 #include "core/thread.h"
 #include "resource/settings/AdjustmentRecord.h"

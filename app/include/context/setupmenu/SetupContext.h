@@ -5,7 +5,7 @@
 // settings screen it opens, and the home requests of the adjustment,
 // diagnostics and toolbox screens to the home screen. GUI thread only.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 
 namespace context {
 

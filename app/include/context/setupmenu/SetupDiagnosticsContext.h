@@ -6,7 +6,7 @@
 // A page that went out is told; without a printer the screen says so.
 // GUI thread otherwise.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 
 #include <atomic>
 #include <cstdint>

@@ -19,9 +19,9 @@
 // clears both again. File copies and the history entry run on a worker whose
 // answer comes back queued. GUI thread but for the worker and the task.
 
-#include "context/ParameterContext.h"
-#include "context/ScreenWorker.h"
-#include "context/SettingsLease.h"
+#include "context/parameters/ParameterContext.h"
+#include "context/shared/ScreenWorker.h"
+#include "context/shared/SettingsLease.h"
 #include "resource/settings/FWUpdateRecord.h"
 
 #include <QString>

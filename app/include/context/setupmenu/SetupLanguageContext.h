@@ -6,7 +6,7 @@
 // itself; a refused lease gives an empty value or stores nothing. GUI thread
 // only.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The service access screen: the service history and the service settings,
 // and back to the toolbox. It asks for no password. GUI thread only.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 
 namespace context {
 

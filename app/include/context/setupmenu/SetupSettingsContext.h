@@ -17,8 +17,8 @@
 // thread; the lamp counters show what the last read gave. GUI thread only,
 // but for the static read-outs, which run on the caller's thread.
 
-#include "context/DateTimeEntry.h"
-#include "context/ParameterContext.h"
+#include "context/shared/DateTimeEntry.h"
+#include "context/parameters/ParameterContext.h"
 #include "core/datetime.h"
 #include "core/decfloat.h"
 #include "device/component/MeasureCellProxy.h"

@@ -5,8 +5,8 @@
 // Without the lease the page shows the stored switches and takes no taps.
 // GUI thread.
 
-#include "context/ContextBase.h"
-#include "context/SettingsLease.h"
+#include "context/shared/ContextBase.h"
+#include "context/shared/SettingsLease.h"
 #include "resource/settings/SpectroSettingRecord.h"
 
 #include <QString>

@@ -6,7 +6,7 @@
 // a first start and quits for a reboot; it runs on a worker thread behind the
 // all-clicks lock. GUI thread otherwise.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 
 #include <memory>
 #include <string>

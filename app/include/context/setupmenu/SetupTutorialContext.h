@@ -13,8 +13,8 @@
 // mode it found and puts it back, and clears the tutorial flag when it is
 // popped. Nothing is printed or sent during the run. GUI thread only.
 
-#include "context/DateTimeEntry.h"
-#include "context/ParameterContext.h"
+#include "context/shared/DateTimeEntry.h"
+#include "context/parameters/ParameterContext.h"
 #include "core/decfloat.h"
 #include "methods/MFStepHandle.h"
 #include "methods/MF_Blank.h"

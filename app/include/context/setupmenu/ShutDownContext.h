@@ -3,7 +3,7 @@
 // shutdown picture over the whole display. The home screen pushes it as part
 // of its power-off; it starts nothing and is never popped.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 
 namespace context {
 

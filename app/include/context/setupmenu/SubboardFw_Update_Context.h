@@ -6,8 +6,8 @@
 // A failure report shows the failure popup and returns to the firmware
 // update screen. The page has no button.
 
-#include "context/ContextBase.h"
-#include "context/SubboardFwUpdateProgress.h"
+#include "context/shared/ContextBase.h"
+#include "context/setupmenu/SubboardFwUpdateProgress.h"
 
 #include <atomic>
 

@@ -3,7 +3,7 @@
 // besides its model (icons, button texts, the month names and the half-day
 // texts). A concrete picker context fills them and names the page.
 
-#include "context/InteractionContext.h"
+#include "context/shared/InteractionContext.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 // of number keyboards, then the model's validator), the disabled keys and
 // the clipboard state. A refused value goes to the error presenter.
 
-#include "context/InteractionContext.h"
+#include "context/shared/InteractionContext.h"
 #include "core/decfloat.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // A hand-reader scan for the screens (processEvent): type 0 while the home
 // page is on top, with the scanned text; type 1 on other pages.
 
-#include "context/AbstractEvent.h"
+#include "context/shared/AbstractEvent.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // in an information popup with a beep, and the confirmation before a
 // keyboard that asks for it is cancelled.
 
-#include "context/AbstractKeyboardInteractionContext.h"
+#include "context/shared/AbstractKeyboardInteractionContext.h"
 
 #include <QPointer>
 

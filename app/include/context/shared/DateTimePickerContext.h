@@ -3,7 +3,7 @@
 // kit's picker page: OK and Cancel in the user's language, the month names
 // and the half-day texts of that language's locale.
 
-#include "context/AbstractDateTimePickerContext.h"
+#include "context/shared/AbstractDateTimePickerContext.h"
 
 namespace translator {
 class UVTranslator;

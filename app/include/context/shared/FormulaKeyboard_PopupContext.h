@@ -6,7 +6,7 @@
 // before the cursor, inserts a chosen token at the cursor and checks the
 // formula on OK.
 
-#include "context/InteractionContext.h"
+#include "context/shared/InteractionContext.h"
 #include "model/BrelantisKeyboardInteractionModel.h"
 #include "model/FormulaKeyboard_InteractionModel.h"
 

@@ -2,7 +2,7 @@
 // The decoration of a kit popup page (title, icon, up to four buttons). The
 // popup contexts of the application derive from it and only name their page.
 
-#include "context/InteractionContext.h"
+#include "context/shared/InteractionContext.h"
 
 namespace context {
 

@@ -3,7 +3,7 @@
 // state text, a value, a progress text and a user text, delivered by
 // context::HeskContextInterface.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 
 namespace context {
 

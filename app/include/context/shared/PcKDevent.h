@@ -3,7 +3,7 @@
 // processEvent. Codes: 6 show the "locked by the PC" popup, 7 hide it, 8 the
 // time format changed, 9 the date format changed, 10 date and time changed.
 
-#include "context/AbstractEvent.h"
+#include "context/shared/AbstractEvent.h"
 
 namespace context {
 

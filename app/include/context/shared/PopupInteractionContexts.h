@@ -2,7 +2,7 @@
 // The contexts of the application's popups: each names the page that shows
 // its model (interaction types 2053 and 2055 to 2058).
 
-#include "context/GenericPopupInteractionContext.h"
+#include "context/shared/GenericPopupInteractionContext.h"
 
 namespace context {
 

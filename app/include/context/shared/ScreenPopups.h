@@ -3,7 +3,7 @@
 // controller of the screen's HMI proxy, never waiting for the answer. A
 // screen closes only the popups it started, by their interaction id.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // context manager's processEvent signal (any thread to the GUI thread); make
 // it with std::make_shared.
 
-#include "context/AbstractEvent.h"
+#include "context/shared/AbstractEvent.h"
 
 #include <cstdint>
 #include <string>

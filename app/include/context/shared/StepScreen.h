@@ -13,7 +13,7 @@
 // here as virtual getters with neutral defaults, so that a stand-in screen can
 // answer them.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 #include "qdchart/WorldPort.h"
 
 #include <cstdint>

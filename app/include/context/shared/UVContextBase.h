@@ -15,8 +15,8 @@
 // Everything else runs in the GUI thread; the flags that steps read
 // (StepScreen) are atomics published before the job starts.
 
-#include "context/ContextBase.h"
-#include "context/StepScreen.h"
+#include "context/shared/ContextBase.h"
+#include "context/shared/StepScreen.h"
 #include "core/decfloat.h"
 #include "methods/MFStepHandle.h"
 #include "methods/MF_Blank.h"

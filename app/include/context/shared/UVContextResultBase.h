@@ -10,8 +10,8 @@
 // on pop, restart and destruction; its report reaches the GUI thread through
 // signalCuvetteChanged, queued.
 
-#include "context/CuvetteWatch.h"
-#include "context/UVContextBase.h"
+#include "context/shared/CuvetteWatch.h"
+#include "context/shared/UVContextBase.h"
 
 namespace context {
 

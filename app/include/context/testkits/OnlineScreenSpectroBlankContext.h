@@ -10,7 +10,7 @@
 // position and goes back; a test run shows the blank result screen made
 // here in advance, which goes on to the coded-test online screen.
 
-#include "context/BlankValuesScreen.h"
+#include "context/measurement/BlankValuesScreen.h"
 
 #include <QString>
 #include <QVector>

@@ -8,9 +8,9 @@
 // the kit's ranges. At the end of each analysis it shows the coded-test
 // result screen.
 
-#include "context/KitTabBar.h"
-#include "context/OnlineScreenPhotometricContext.h"
-#include "context/TestKitResults.h"
+#include "context/testkits/KitTabBar.h"
+#include "context/photometric/OnlineScreenPhotometricContext.h"
+#include "context/testkits/TestKitResults.h"
 
 #include <QString>
 #include <QVector>

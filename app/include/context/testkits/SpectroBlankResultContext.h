@@ -6,8 +6,8 @@
 // that was not stopped goes straight on (startMeasurementOperation), a
 // stopped zero stays on view with blank restart and close.
 
-#include "context/BlankResultContext.h"
-#include "context/ReaderScan.h"
+#include "context/measurement/BlankResultContext.h"
+#include "context/shared/ReaderScan.h"
 
 #include <QString>
 

@@ -12,10 +12,10 @@
 // holder, a CuvetteWatch waits for the next change of position; each change
 // checks the new position and starts the measurement when it fits.
 
-#include "context/CuvetteWatch.h"
-#include "context/ParameterContext.h"
-#include "context/ScreenWorker.h"
-#include "context/TestKitDefinition.h"
+#include "context/shared/CuvetteWatch.h"
+#include "context/parameters/ParameterContext.h"
+#include "context/shared/ScreenWorker.h"
+#include "context/testkits/TestKitDefinition.h"
 #include "core/decfloat.h"
 #include "methods/MFStepHandle.h"
 #include "model/KeyboardInteractionModel.h"

@@ -16,9 +16,9 @@
 // cuvette change leads back to the main screen. The watch reports queued to
 // the GUI thread, which alone writes the screen's state.
 
-#include "context/CuvetteWatch.h"
-#include "context/ReaderScan.h"
-#include "context/UVContextBase.h"
+#include "context/shared/CuvetteWatch.h"
+#include "context/shared/ReaderScan.h"
+#include "context/shared/UVContextBase.h"
 #include "methods/MF_OpticalPath.h"
 #include "methods/MF_Report.h"
 #include "methods/MF_Tervalin.h"

@@ -7,10 +7,10 @@
 // checked against the kit's measuring range. While it is shown after a stop
 // or in blank mode, moving the cuvette restarts the measurement.
 
-#include "context/KitTabBar.h"
-#include "context/PhotometricResultContext.h"
-#include "context/ReaderScan.h"
-#include "context/TestKitResults.h"
+#include "context/testkits/KitTabBar.h"
+#include "context/photometric/PhotometricResultContext.h"
+#include "context/shared/ReaderScan.h"
+#include "context/testkits/TestKitResults.h"
 
 #include <QColor>
 #include <QString>

@@ -8,7 +8,7 @@
 // in afterMethodFunctionExecuteImpl: outputColourResults, whose rows the step
 // hands to the colour screen's adaptor.
 
-#include "context/ResultOverride.h"
+#include "context/shared/ResultOverride.h"
 #include "methods/MFColorRecord.h"
 #include "methods/MFOpticalPathRecord.h"
 #include "methods/MFWavePathRecord.h"

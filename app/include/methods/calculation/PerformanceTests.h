@@ -9,7 +9,7 @@
 // screenTexts on the performance-test screen (and for wavelength accuracy
 // the detected peaks on its chart).
 
-#include "context/ResultOverride.h"
+#include "context/shared/ResultOverride.h"
 #include "core/decfloat.h"
 #include "methods/MFPeakValleyRecord.h"
 #include "methods/MFPerformanceTestRecord.h"

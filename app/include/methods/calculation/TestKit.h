@@ -16,7 +16,7 @@
 // run's values) gives "NaN" cells and the verdict "FAIL", never a value made
 // up from 0.
 
-#include "context/ResultOverride.h"
+#include "context/shared/ResultOverride.h"
 #include "methods/MFOpticalPathRecord.h"
 #include "methods/MFTervalinDiffRecord.h"
 #include "methods/MFTervalinRecord.h"

@@ -1,8 +1,8 @@
-#include "context/HomeContext.h"
+#include "context/home/HomeContext.h"
 
-#include "context/CContext.h"
-#include "context/ContextHelper.h"
-#include "context/SignalRelay.h"
+#include "context/shared/CContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/SignalRelay.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "device/component/SerialBarcodeRdVDD.h"

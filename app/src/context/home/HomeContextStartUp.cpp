@@ -1,8 +1,8 @@
 // The home thread: start-up, warm-up with the initialisation methods, lamp
 // watch; and the start-up checks (downgrade, optical-unit firmware).
 
-#include "context/ContextHelper.h"
-#include "context/HomeContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/home/HomeContext.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "device/component/DeviceResource.h"

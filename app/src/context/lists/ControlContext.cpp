@@ -1,7 +1,7 @@
-#include "context/ControlContext.h"
+#include "context/lists/ControlContext.h"
 
-#include "context/ContextHelper.h"
-#include "context/ScreenPopups.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ScreenPopups.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "device/component/BarcodeReaderPlugin.h"

@@ -1,8 +1,8 @@
 // Reading, deleting, printing and exporting the stored results.
 
-#include "context/HistoryResults.h"
-#include "context/ContextHelper.h"
-#include "context/PerformanceParametersContext.h"
+#include "context/lists/HistoryResults.h"
+#include "context/shared/ContextHelper.h"
+#include "context/performance/PerformanceParametersContext.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/LinePrinterVDD.h"

@@ -1,7 +1,7 @@
-#include "context/ImportAndExportMethodListContext.h"
+#include "context/lists/ImportAndExportMethodListContext.h"
 
-#include "context/ContextHelper.h"
-#include "context/ScreenPopups.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ScreenPopups.h"
 #include "core/decfloat.h"
 #include "core/log.h"
 #include "core/platform.h"

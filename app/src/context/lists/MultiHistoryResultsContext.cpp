@@ -1,7 +1,7 @@
-#include "context/MultiHistoryResultsContext.h"
+#include "context/lists/MultiHistoryResultsContext.h"
 
-#include "context/ContextHelper.h"
-#include "context/SingleResultContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/lists/SingleResultContext.h"
 #include "core/log.h"
 #include "device/component/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"

@@ -1,7 +1,7 @@
-#include "context/SingleResultContext.h"
+#include "context/lists/SingleResultContext.h"
 
-#include "context/ContextHelper.h"
-#include "context/ScreenPopups.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ScreenPopups.h"
 #include "core/log.h"
 #include "device/component/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"

@@ -1,8 +1,8 @@
-#include "context/BlankValuesScreen.h"
+#include "context/measurement/BlankValuesScreen.h"
 
 #include "brelantismodel/VuvizChartModel.h"
-#include "context/ContextHelper.h"
-#include "context/ContextInterfaceMeasureBlank.h"
+#include "context/shared/ContextHelper.h"
+#include "context/measurement/ContextInterfaceMeasureBlank.h"
 #include "hmi/ContextManager.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "context/BlankWavelengthRows.h"
+#include "context/measurement/BlankWavelengthRows.h"
 
 #include "methods/BlankDataText.h"
 #include "model/NormalListModel.h"

@@ -1,6 +1,6 @@
-#include "context/ContextInterfaceMeasureAdjust.h"
+#include "context/measurement/ContextInterfaceMeasureAdjust.h"
 
-#include "context/ContextInterfaceMeasureBlank.h"
+#include "context/measurement/ContextInterfaceMeasureBlank.h"
 
 namespace context {
 

@@ -1,7 +1,7 @@
-#include "context/ContextInterfaceMeasureBlank.h"
+#include "context/measurement/ContextInterfaceMeasureBlank.h"
 
-#include "context/ContextHelper.h"
-#include "context/StepScreen.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/StepScreen.h"
 
 namespace context {
 

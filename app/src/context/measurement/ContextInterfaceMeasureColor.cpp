@@ -1,4 +1,4 @@
-#include "context/ContextInterfaceMeasureColor.h"
+#include "context/measurement/ContextInterfaceMeasureColor.h"
 
 #include <QMetaType>
 

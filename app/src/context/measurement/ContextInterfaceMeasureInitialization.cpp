@@ -1,6 +1,6 @@
-#include "context/ContextInterfaceMeasureInitialization.h"
+#include "context/measurement/ContextInterfaceMeasureInitialization.h"
 
-#include "context/StepScreen.h"
+#include "context/shared/StepScreen.h"
 #include "methods/MFEnums.h"
 
 namespace context {

@@ -1,4 +1,4 @@
-#include "context/ContextInterfaceMeasurePerformanceTest.h"
+#include "context/measurement/ContextInterfaceMeasurePerformanceTest.h"
 
 #include <QMetaType>
 

@@ -1,6 +1,6 @@
-#include "context/ContextInterfaceMeasureQuantification.h"
+#include "context/measurement/ContextInterfaceMeasureQuantification.h"
 
-#include "context/StepScreen.h"
+#include "context/shared/StepScreen.h"
 
 namespace context {
 

@@ -1,4 +1,4 @@
-#include "context/ContextInterfaceMeasureScan.h"
+#include "context/measurement/ContextInterfaceMeasureScan.h"
 
 #include <QMetaType>
 

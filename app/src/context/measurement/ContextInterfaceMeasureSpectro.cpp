@@ -1,6 +1,6 @@
-#include "context/ContextInterfaceMeasureSpectro.h"
+#include "context/measurement/ContextInterfaceMeasureSpectro.h"
 
-#include "context/StepScreen.h"
+#include "context/shared/StepScreen.h"
 
 namespace context {
 

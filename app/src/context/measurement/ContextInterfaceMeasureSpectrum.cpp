@@ -1,6 +1,6 @@
-#include "context/ContextInterfaceMeasureSpectrum.h"
+#include "context/measurement/ContextInterfaceMeasureSpectrum.h"
 
-#include "context/ContextInterfaceMeasureBlank.h"
+#include "context/measurement/ContextInterfaceMeasureBlank.h"
 
 namespace context {
 

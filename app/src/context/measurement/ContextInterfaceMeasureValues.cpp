@@ -1,4 +1,4 @@
-#include "context/ContextInterfaceMeasureValues.h"
+#include "context/measurement/ContextInterfaceMeasureValues.h"
 
 namespace context {
 

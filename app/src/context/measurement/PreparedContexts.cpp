@@ -1,4 +1,4 @@
-#include "context/PreparedContexts.h"
+#include "context/measurement/PreparedContexts.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
-#include "context/MethodParameterContext.h"
+#include "context/parameters/MethodParameterContext.h"
 
-#include "context/ContextHelper.h"
-#include "context/ParameterFields.h"
+#include "context/shared/ContextHelper.h"
+#include "context/parameters/ParameterFields.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"

@@ -1,4 +1,4 @@
-#include "context/PerformanceParameterScreens.h"
+#include "context/performance/PerformanceParameterScreens.h"
 
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"

@@ -1,4 +1,4 @@
-#include "context/PhotometricAccuracyParametersContext.h"
+#include "context/performance/PhotometricAccuracyParametersContext.h"
 
 #include "hmi/ContextManager.h"
 #include "methods/MethodHelper.h"

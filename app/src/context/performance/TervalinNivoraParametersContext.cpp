@@ -1,6 +1,6 @@
-#include "context/TervalinNivoraParametersContext.h"
+#include "context/performance/TervalinNivoraParametersContext.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/datetime.h"
 #include "core/log.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"

@@ -1,9 +1,9 @@
-#include "context/BlankPerformanceTestResultContext.h"
+#include "context/performanceresults/BlankPerformanceTestResultContext.h"
 
 #include "brelantismodel/VuvizChartModel.h"
-#include "context/OnlineScreenPerformanceTestContext.h"
-#include "context/PerformanceTestOnlineResultContext.h"
-#include "context/PreparedContexts.h"
+#include "context/performanceresults/OnlineScreenPerformanceTestContext.h"
+#include "context/performanceresults/PerformanceTestOnlineResultContext.h"
+#include "context/measurement/PreparedContexts.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "translator/UVTranslator.h"

@@ -1,8 +1,8 @@
-#include "context/MultiTestResultsContext.h"
+#include "context/performanceresults/MultiTestResultsContext.h"
 
-#include "context/ContextHelper.h"
-#include "context/ScreenPopups.h"
-#include "context/SingleTestResultContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ScreenPopups.h"
+#include "context/performanceresults/SingleTestResultContext.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "model/NormalListModel.h"

@@ -1,6 +1,6 @@
-#include "context/PerformanceTestOnlineResultContext.h"
+#include "context/performanceresults/PerformanceTestOnlineResultContext.h"
 
-#include "context/PerformanceParametersContext.h"
+#include "context/performance/PerformanceParametersContext.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "methods/MF_Photometric.h"

@@ -1,4 +1,4 @@
-#include "context/SingleTestResultContext.h"
+#include "context/performanceresults/SingleTestResultContext.h"
 
 namespace context {
 

@@ -1,6 +1,6 @@
-#include "context/PhotometricResultContext.h"
+#include "context/photometric/PhotometricResultContext.h"
 
-#include "context/ResultSteps.h"
+#include "context/shared/ResultSteps.h"
 #include "methods/MF_Photometric.h"
 #include "methods/MF_TervalinPhotometric.h"
 

@@ -1,8 +1,8 @@
-#include "context/ColorParametersContext.h"
+#include "context/scanquantcolour/ColorParametersContext.h"
 
-#include "context/ContextHelper.h"
-#include "context/ParameterFields.h"
-#include "context/ScreenPopups.h"
+#include "context/shared/ContextHelper.h"
+#include "context/parameters/ParameterFields.h"
+#include "context/shared/ScreenPopups.h"
 #include "core/log.h"
 #include "device/component/InstrumentDeviceInfo.h"
 #include "hmi/ContextManager.h"

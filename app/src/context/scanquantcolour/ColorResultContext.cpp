@@ -1,7 +1,7 @@
-#include "context/ColorResultContext.h"
+#include "context/scanquantcolour/ColorResultContext.h"
 
-#include "context/ContextHelper.h"
-#include "context/ResultSteps.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ResultSteps.h"
 #include "methods/MF_Color.h"
 #include "methods/MF_Photometric.h"
 #include "methods/MF_Scan.h"

@@ -1,8 +1,8 @@
-#include "context/OnlineScreenQuantificationContext.h"
+#include "context/scanquantcolour/OnlineScreenQuantificationContext.h"
 
-#include "context/CContext.h"
-#include "context/ContextHelper.h"
-#include "context/QuantificationResultContext.h"
+#include "context/shared/CContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/scanquantcolour/QuantificationResultContext.h"
 #include "hmi/ContextManager.h"
 #include "methods/MFStepHandle.h"
 #include "methods/MF_Calculation.h"

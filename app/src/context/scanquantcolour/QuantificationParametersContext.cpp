@@ -1,8 +1,8 @@
-#include "context/QuantificationParametersContext.h"
+#include "context/scanquantcolour/QuantificationParametersContext.h"
 
 #include "brelantismodel/ChartSensorAdjustmentModel.h"
-#include "context/ContextHelper.h"
-#include "context/ParameterFields.h"
+#include "context/shared/ContextHelper.h"
+#include "context/parameters/ParameterFields.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"

@@ -2,9 +2,9 @@
 // stack, the standards' table and stored texts, the curve fit and the graph.
 
 #include "brelantismodel/ChartSensorAdjustmentModel.h"
-#include "context/ContextHelper.h"
-#include "context/ParameterFields.h"
-#include "context/QuantificationParametersContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/parameters/ParameterFields.h"
+#include "context/scanquantcolour/QuantificationParametersContext.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "setup/SystemInfo.h"

@@ -2,7 +2,7 @@
 // page that stands for more ("..."): the formula's wavelengths, constants,
 // sample factors and results, or the curve's standards.
 
-#include "context/QuantificationParametersContext.h"
+#include "context/scanquantcolour/QuantificationParametersContext.h"
 #include "protocolservice/PrintoutData.h"
 #include "translator/UVTranslator.h"
 #include "util/EnumStringConverter.h"

@@ -1,11 +1,11 @@
 // The quantification screen's keyboards, its formula check and its starts:
 // sample runs, blank-only runs and the runs of one standard.
 
-#include "context/ContextHelper.h"
-#include "context/OnlineScreenBlankContext.h"
-#include "context/ParameterFields.h"
-#include "context/QuantificationParametersContext.h"
-#include "context/ScreenPopups.h"
+#include "context/shared/ContextHelper.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
+#include "context/parameters/ParameterFields.h"
+#include "context/scanquantcolour/QuantificationParametersContext.h"
+#include "context/shared/ScreenPopups.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxy.h"

@@ -1,7 +1,7 @@
-#include "context/QuantificationResultContext.h"
+#include "context/scanquantcolour/QuantificationResultContext.h"
 
-#include "context/ContextHelper.h"
-#include "context/ResultSteps.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ResultSteps.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_Quantification.h"
 #include "translator/UVTranslator.h"

@@ -1,7 +1,7 @@
-#include "context/ScanOnlineResultContext.h"
+#include "context/scanquantcolour/ScanOnlineResultContext.h"
 
-#include "context/ContextHelper.h"
-#include "context/ResultSteps.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ResultSteps.h"
 #include "methods/MF_PeakValley.h"
 #include "methods/MF_Scan.h"
 

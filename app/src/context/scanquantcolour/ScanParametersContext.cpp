@@ -1,8 +1,8 @@
-#include "context/ScanParametersContext.h"
+#include "context/scanquantcolour/ScanParametersContext.h"
 
-#include "context/ContextHelper.h"
-#include "context/ParameterFields.h"
-#include "context/ScreenPopups.h"
+#include "context/shared/ContextHelper.h"
+#include "context/parameters/ParameterFields.h"
+#include "context/shared/ScreenPopups.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxy.h"

@@ -1,6 +1,6 @@
-#include "context/SpectrumResultContext.h"
+#include "context/scanquantcolour/SpectrumResultContext.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "translator/UVTranslator.h"
 
 namespace context {

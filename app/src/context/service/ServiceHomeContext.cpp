@@ -1,4 +1,4 @@
-#include "context/ServiceHomeContext.h"
+#include "context/service/ServiceHomeContext.h"
 
 #include "core/log.h"
 #include "hmi/ContextManager.h"

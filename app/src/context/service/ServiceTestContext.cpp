@@ -1,6 +1,6 @@
-#include "context/ServiceTestContext.h"
+#include "context/service/ServiceTestContext.h"
 
-#include "context/HeskContextManager.h"
+#include "context/shared/HeskContextManager.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "hmi/ContextManager.h"

@@ -1,7 +1,7 @@
-#include "context/AdjustmentResultContext.h"
+#include "context/setupmenu/AdjustmentResultContext.h"
 
 #include "brelantismodel/VuvizChartModel.h"
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "device/component/InstrumentDeviceInfo.h"
 #include "hmi/ContextManager.h"

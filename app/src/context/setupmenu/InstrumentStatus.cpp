@@ -1,7 +1,7 @@
-#include "context/InstrumentStatus.h"
+#include "context/setupmenu/InstrumentStatus.h"
 
-#include "context/ContextHelper.h"
-#include "context/SetupSettingsContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/setupmenu/SetupSettingsContext.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/InstrumentDeviceInfo.h"

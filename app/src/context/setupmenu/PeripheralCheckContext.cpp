@@ -1,4 +1,4 @@
-#include "context/PeripheralCheckContext.h"
+#include "context/setupmenu/PeripheralCheckContext.h"
 
 #include "device/component/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"

@@ -1,7 +1,7 @@
-#include "context/ServiceHistoryContext.h"
+#include "context/setupmenu/ServiceHistoryContext.h"
 
-#include "context/ContextHelper.h"
-#include "context/ScreenPopups.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ScreenPopups.h"
 #include "hmi/ContextManager.h"
 #include "model/NormalListModel.h"
 #include "resource/settings/GeneralSettingsRecord.h"

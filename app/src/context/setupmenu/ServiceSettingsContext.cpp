@@ -1,7 +1,7 @@
-#include "context/ServiceSettingsContext.h"
+#include "context/setupmenu/ServiceSettingsContext.h"
 
-#include "context/ContextHelper.h"
-#include "context/ScreenPopups.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ScreenPopups.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "model/BrelantisKeyboardModel.h"

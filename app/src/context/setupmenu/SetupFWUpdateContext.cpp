@@ -1,8 +1,8 @@
-#include "context/SetupFWUpdateContext.h"
+#include "context/setupmenu/SetupFWUpdateContext.h"
 
-#include "context/ScreenPopups.h"
-#include "context/SubboardFwUpdateProgress.h"
-#include "context/SubboardFw_Update_Context.h"
+#include "context/shared/ScreenPopups.h"
+#include "context/setupmenu/SubboardFwUpdateProgress.h"
+#include "context/setupmenu/SubboardFw_Update_Context.h"
 #include "core/datetime.h"
 #include "core/log.h"
 #include "core/platform.h"

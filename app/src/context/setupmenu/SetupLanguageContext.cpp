@@ -1,7 +1,7 @@
-#include "context/SetupLanguageContext.h"
+#include "context/setupmenu/SetupLanguageContext.h"
 
-#include "context/ContextHelper.h"
-#include "context/ScreenPopups.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ScreenPopups.h"
 #include "hmi/ContextManager.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/settings/LanguageSettingsRecord.h"

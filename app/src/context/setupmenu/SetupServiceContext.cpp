@@ -1,8 +1,8 @@
-#include "context/SetupServiceContext.h"
+#include "context/setupmenu/SetupServiceContext.h"
 
-#include "context/ScreenPopups.h"
-#include "context/ServiceHistoryContext.h"
-#include "context/ServiceSettingsContext.h"
+#include "context/shared/ScreenPopups.h"
+#include "context/setupmenu/ServiceHistoryContext.h"
+#include "context/setupmenu/ServiceSettingsContext.h"
 #include "hmi/ContextManager.h"
 #include "methods/MethodHelper.h"
 

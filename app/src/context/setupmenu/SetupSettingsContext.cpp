@@ -1,8 +1,8 @@
-#include "context/SetupSettingsContext.h"
+#include "context/setupmenu/SetupSettingsContext.h"
 
-#include "context/ContextHelper.h"
-#include "context/InstrumentStatus.h"
-#include "context/ScreenPopups.h"
+#include "context/shared/ContextHelper.h"
+#include "context/setupmenu/InstrumentStatus.h"
+#include "context/shared/ScreenPopups.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/InstrumentDeviceInfo.h"

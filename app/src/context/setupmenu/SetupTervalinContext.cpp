@@ -1,6 +1,6 @@
-#include "context/SetupTervalinContext.h"
+#include "context/setupmenu/SetupTervalinContext.h"
 
-#include "context/ScreenPopups.h"
+#include "context/shared/ScreenPopups.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "setup/SystemInfo.h"

@@ -1,4 +1,4 @@
-#include "context/ShutDownContext.h"
+#include "context/setupmenu/ShutDownContext.h"
 
 namespace context {
 

@@ -1,7 +1,7 @@
-#include "context/SubboardFw_Update_Context.h"
+#include "context/setupmenu/SubboardFw_Update_Context.h"
 
-#include "context/ContextHelper.h"
-#include "context/ScreenPopups.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ScreenPopups.h"
 #include "core/log.h"
 #include "core/thread.h"
 #include "hmi/ContextManager.h"

@@ -1,4 +1,4 @@
-#include "context/AbstractKeyboardInteractionContext.h"
+#include "context/shared/AbstractKeyboardInteractionContext.h"
 
 #include "model/KeyboardInteractionModel.h"
 

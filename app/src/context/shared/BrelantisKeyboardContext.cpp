@@ -1,4 +1,4 @@
-#include "context/BrelantisKeyboardContext.h"
+#include "context/shared/BrelantisKeyboardContext.h"
 
 #include "hmi/InteractionController.h"
 #include "model/BrelantisKeyboardInteractionModel.h"

@@ -1,4 +1,4 @@
-#include "context/CContext.h"
+#include "context/shared/CContext.h"
 
 #include <QMetaType>
 

@@ -1,4 +1,4 @@
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 
 #include "core/log.h"
 #include "hmi/ContextManager.h"

@@ -1,4 +1,4 @@
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 
 #include "core/log.h"
 #include "core/util/Process.h"

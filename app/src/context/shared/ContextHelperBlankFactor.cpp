@@ -1,7 +1,7 @@
 // The blank-related factor text: the measuring conditions a stored blank was
 // measured under, compared before a measurement reuses the blank.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "methods/MF_Calculation.h"
 #include "methods/MF_Color.h"

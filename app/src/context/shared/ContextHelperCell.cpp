@@ -1,6 +1,6 @@
 // Measuring-cell checks of the screens and the clearing of stored blanks.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "core/thread.h"
 #include "device/component/DeviceResource.h"

@@ -4,7 +4,7 @@
 #include "brelantischart/PeakValleyLabels.h"
 #include "brelantismodel/VuvizChartModel.h"
 #include "brelantismodel/VuvizChartModel_Result.h"
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "methods/MethodHelper.h"
 
 #include <QPointF>

@@ -1,6 +1,6 @@
 // Stored date and time texts in the user's date order and clock.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 

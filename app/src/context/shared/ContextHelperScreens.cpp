@@ -1,7 +1,7 @@
 // Values screens hand to the next screen, the popups several screens show
 // alike, and steps looked up in a method tree.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/InteractionController.h"
 #include "methods/MFNode.h"

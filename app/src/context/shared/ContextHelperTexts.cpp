@@ -1,7 +1,7 @@
 // Tables and texts of the screens: cuvettes, languages, wavelength steps,
 // test-kit names and colour scales.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "methods/MethodHelper.h"
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"

@@ -1,4 +1,4 @@
-#include "context/CuvetteWatch.h"
+#include "context/shared/CuvetteWatch.h"
 
 #include "core/future_waiter.h"
 #include "core/log.h"

@@ -1,6 +1,6 @@
-#include "context/DateTimeEntry.h"
+#include "context/shared/DateTimeEntry.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "methods/MethodHelper.h"
 #include "translator/UVTranslator.h"

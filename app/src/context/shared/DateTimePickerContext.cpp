@@ -1,4 +1,4 @@
-#include "context/DateTimePickerContext.h"
+#include "context/shared/DateTimePickerContext.h"
 
 #include "translator/UVTranslator.h"
 

@@ -1,6 +1,6 @@
-#include "context/FormulaKeyboard_PopupContext.h"
+#include "context/shared/FormulaKeyboard_PopupContext.h"
 
-#include "context/BrelantisKeyboardContext.h"
+#include "context/shared/BrelantisKeyboardContext.h"
 #include "hmi/InteractionController.h"
 #include "translator/UVTranslator.h"
 

@@ -1,4 +1,4 @@
-#include "context/GenericPopupInteractionContext.h"
+#include "context/shared/GenericPopupInteractionContext.h"
 
 namespace context {
 

@@ -1,6 +1,6 @@
-#include "context/HeskContextInterface.h"
+#include "context/shared/HeskContextInterface.h"
 
-#include "context/HeskContextBase.h"
+#include "context/shared/HeskContextBase.h"
 
 namespace context {
 

@@ -1,4 +1,4 @@
-#include "context/HeskContextManager.h"
+#include "context/shared/HeskContextManager.h"
 
 namespace context {
 

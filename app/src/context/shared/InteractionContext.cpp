@@ -1,4 +1,4 @@
-#include "context/InteractionContext.h"
+#include "context/shared/InteractionContext.h"
 
 #include <QTimerEvent>
 

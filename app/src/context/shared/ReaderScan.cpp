@@ -1,6 +1,6 @@
-#include "context/ReaderScan.h"
+#include "context/shared/ReaderScan.h"
 
-#include "context/HomeContext.h"
+#include "context/home/HomeContext.h"
 #include "core/log.h"
 #include "errorhandling/ErrInfo.h"
 #include "resource/component/ResourceServiceProxy.h"

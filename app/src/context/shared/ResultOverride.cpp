@@ -1,4 +1,4 @@
-#include "context/ResultOverride.h"
+#include "context/shared/ResultOverride.h"
 
 namespace context {
 

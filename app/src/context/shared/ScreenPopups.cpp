@@ -1,6 +1,6 @@
-#include "context/ScreenPopups.h"
+#include "context/shared/ScreenPopups.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/HmiProxyProvider.h"

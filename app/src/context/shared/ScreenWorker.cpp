@@ -1,4 +1,4 @@
-#include "context/ScreenWorker.h"
+#include "context/shared/ScreenWorker.h"
 
 #include <QMetaObject>
 

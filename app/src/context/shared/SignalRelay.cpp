@@ -1,4 +1,4 @@
-#include "context/SignalRelay.h"
+#include "context/shared/SignalRelay.h"
 
 #include <QMetaMethod>
 

@@ -1,4 +1,4 @@
-#include "context/StepScreen.h"
+#include "context/shared/StepScreen.h"
 
 #include "job/AbstractJob.h"
 #include "job/JobExecutionContext.h"

@@ -1,10 +1,10 @@
 // UVContextBase: the optical path, the cuvette and the lid as the running
 // method reports them.
 
-#include "context/UVContextBase.h"
+#include "context/shared/UVContextBase.h"
 
-#include "context/ContextHelper.h"
-#include "context/ScreenPopups.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ScreenPopups.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxyProvider.h"

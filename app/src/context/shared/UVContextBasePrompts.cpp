@@ -1,11 +1,11 @@
 // UVContextBase: the wavelength and sample-ID prompts of a running method
 // and a test kit's barcode read while a measuring screen is shown.
 
-#include "context/UVContextBase.h"
+#include "context/shared/UVContextBase.h"
 
-#include "context/BarcodeEvent.h"
-#include "context/ContextHelper.h"
-#include "context/ScreenPopups.h"
+#include "context/shared/BarcodeEvent.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ScreenPopups.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxyProvider.h"

@@ -1,7 +1,7 @@
-#include "context/UVContextResultBase.h"
+#include "context/shared/UVContextResultBase.h"
 
-#include "context/ContextHelper.h"
-#include "context/HomeContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/home/HomeContext.h"
 #include "core/log.h"
 #include "hmi/HmiProxyProvider.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"

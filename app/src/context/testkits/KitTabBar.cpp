@@ -1,6 +1,6 @@
-#include "context/KitTabBar.h"
+#include "context/testkits/KitTabBar.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 
 namespace context {
 

@@ -1,8 +1,8 @@
-#include "context/SpectroBlankResultContext.h"
+#include "context/testkits/SpectroBlankResultContext.h"
 
-#include "context/OnlineScreenSpectroContext.h"
-#include "context/PreparedContexts.h"
-#include "context/ScreenPopups.h"
+#include "context/testkits/OnlineScreenSpectroContext.h"
+#include "context/measurement/PreparedContexts.h"
+#include "context/shared/ScreenPopups.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "methods/JobMessagePayloads.h"

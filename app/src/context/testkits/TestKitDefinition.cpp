@@ -1,6 +1,6 @@
-#include "context/TestKitDefinition.h"
+#include "context/testkits/TestKitDefinition.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "importexport/FileSafety.h"
 #include "importexport/WatertestMethodLookup.h"

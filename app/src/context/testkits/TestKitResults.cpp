@@ -1,7 +1,7 @@
-#include "context/TestKitResults.h"
+#include "context/testkits/TestKitResults.h"
 
-#include "context/ContextHelper.h"
-#include "context/TestKitDefinition.h"
+#include "context/shared/ContextHelper.h"
+#include "context/testkits/TestKitDefinition.h"
 #include "core/decfloat.h"
 #include "methods/MethodHelper.h"
 #include "methods/TextList.h"

@@ -1,7 +1,7 @@
 // The remote service's identity, lamp and service-date properties, and the
 // service log.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/EEPROMProxy.h"

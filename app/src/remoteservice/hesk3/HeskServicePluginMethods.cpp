@@ -2,10 +2,10 @@
 // service method and the screen that shows it; the method runs as a job of
 // the job service with that screen as its user context.
 
-#include "context/ContextBase.h"
-#include "context/HeskContextManager.h"
-#include "context/ServiceEvent.h"
-#include "context/ServiceMethodScreen.h"
+#include "context/shared/ContextBase.h"
+#include "context/shared/HeskContextManager.h"
+#include "context/shared/ServiceEvent.h"
+#include "context/service/ServiceMethodScreen.h"
 #include "core/log.h"
 #include "core/thread.h"
 #include "hmi/ContextManager.h"

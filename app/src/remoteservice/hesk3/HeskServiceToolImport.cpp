@@ -1,7 +1,7 @@
 // HeskServicePlugin: the certified data of the service tools copied into the
 // stored performance-test and diagnosis methods before a remote run.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "methods/MFStepHandle.h"
 #include "methods/MF_Blank.h"
