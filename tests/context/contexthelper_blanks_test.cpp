@@ -3,9 +3,9 @@
 
 #include "context/shared/ContextHelper.h"
 #include "core/log.h"
-#include "methods/MF_Blank.h"
-#include "methods/MF_Tervalin.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_Tervalin.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodResourceHandler.h"
 #include "resource/MethodSessions.h"
 #include "resource/resourcefixture.h"

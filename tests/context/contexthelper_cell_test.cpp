@@ -4,7 +4,7 @@
 #include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "device/cellcomp_rig.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "setup/ScreenSaver.h"
 #include "support/logcapture.h"
 

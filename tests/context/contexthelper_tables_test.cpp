@@ -4,9 +4,9 @@
 
 #include "context/shared/ContextHelper.h"
 #include "methods/MFStepClasses.h"
-#include "methods/MF_FilterInitialization.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MF_Title.h"
+#include "methods/steps/MF_FilterInitialization.h"
+#include "methods/steps/MF_OpticalPath.h"
+#include "methods/steps/MF_Title.h"
 #include "methods/Method.h"
 #include "translator/UVTranslator.h"
 

@@ -6,9 +6,9 @@
 #include "context/shared/HeskContextManager.h"
 #include "methods/MFStepClasses.h"
 #include "methods/MFStepHandle.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MF_Scan.h"
-#include "methods/MF_Title.h"
+#include "methods/steps/MF_OpticalPath.h"
+#include "methods/steps/MF_Scan.h"
+#include "methods/steps/MF_Title.h"
 #include "methods/Method.h"
 
 #include <gtest/gtest.h>

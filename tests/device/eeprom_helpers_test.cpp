@@ -5,7 +5,7 @@
 #include "support/eeprom_rig.h"
 
 #include "context/shared/ContextHelper.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "setup/SystemInfo.h"
 #include "support/logcapture.h"
 #include "support/scheduler_hold.h"

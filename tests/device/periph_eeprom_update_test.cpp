@@ -7,7 +7,7 @@
 
 #include "context/shared/ContextHelper.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/FirmwareUpdateEeprom.h"
 #include "setup/SystemInfo.h"
 

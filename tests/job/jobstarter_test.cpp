@@ -5,7 +5,7 @@
 #include "job/AbstractJob.h"
 #include "job/JobStarter.h"
 #include "job/OmsJobUserContext.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "context/lists/HistoryResults.h"
 #include "context/lists/MultiHistoryResultsContext.h"
 #include "context/lists/SingleResultContext.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/SystemInfo.h"
 #include "support/foreign_lease.h"

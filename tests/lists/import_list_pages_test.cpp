@@ -7,7 +7,7 @@
 #include "core/platform.h"
 #include "importexport/FavoriteXml.h"
 #include "lists/lists_rig.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "support/foreign_lease.h"
 #include "support/logcapture.h"

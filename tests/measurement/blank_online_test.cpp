@@ -10,9 +10,9 @@
 #include "context/measurement/ReceivingScreens.h"
 #include "context/measurement/OnlineScreenBlankContext.h"
 #include "context/measurement/PreparedContexts.h"
-#include "methods/MF_Blank.h"
-#include "methods/MF_Sample.h"
-#include "methods/MF_WavePath.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_Sample.h"
+#include "methods/steps/MF_WavePath.h"
 #include "methods/SavedBlanks.h"
 #include "translator/UVTranslator.h"
 

@@ -13,7 +13,7 @@
 #include "context/measurement/ReceivingScreens.h"
 #include "context/service/ServiceTestScreens.h"
 #include "context/shared/StepScreen.h"
-#include "methods/MF_Blank.h"
+#include "methods/steps/MF_Blank.h"
 #include "result/sample/Sample.h"
 
 #include <QPointer>

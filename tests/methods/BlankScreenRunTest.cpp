@@ -10,8 +10,8 @@
 #include "context/measurement/ReceivingScreens.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_Sample.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Sample.h"
 #include "methods/SavedBlanks.h"
 #include "methods/step_play.h"
 

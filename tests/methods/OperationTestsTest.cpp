@@ -3,10 +3,10 @@
 // reader, with the recording stand-in as their test screen.
 
 #include "device/component/USBObserverPluginTfw.h"
-#include "methods/MF_OperationCuvette.h"
-#include "methods/MF_OperationLid.h"
-#include "methods/MF_OperationQrReader.h"
-#include "methods/MF_OperationUsbA.h"
+#include "methods/steps/MF_OperationCuvette.h"
+#include "methods/steps/MF_OperationLid.h"
+#include "methods/steps/MF_OperationQrReader.h"
+#include "methods/steps/MF_OperationUsbA.h"
 #include "methods/step_play.h"
 #include "support/logcapture.h"
 #include "support/titled_method.h"

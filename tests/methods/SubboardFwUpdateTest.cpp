@@ -3,7 +3,7 @@
 
 #include "context/setupmenu/SubboardFwUpdateProgress.h"
 #include "device/cellcomp_rig.h"
-#include "methods/MF_SubboardFwUpdate.h"
+#include "methods/steps/MF_SubboardFwUpdate.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include "errorhandling/ErrorReactions.h"
 #include "job/JobSamsara.h"
 #include "methods/MFStepClasses.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "resource/settings/SpectroSettingRecord.h"
 #include "setup/SystemInfo.h"

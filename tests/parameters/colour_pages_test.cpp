@@ -8,8 +8,8 @@
 #include "colour_helpers.h"
 
 #include "device/component/InstrumentDeviceInfo.h"
-#include "methods/MF_Color.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Color.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"

@@ -5,7 +5,7 @@
 
 #include "context/scanquantcolour/QuantificationParametersContext.h"
 #include "hmi/ContextManager.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "support/parameter_tables.h"

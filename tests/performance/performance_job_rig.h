@@ -6,8 +6,8 @@
 #include "performance/performance_rig.h"
 
 #include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
-#include "methods/MF_PerformanceTest.h"
-#include "methods/MF_WavePath.h"
+#include "methods/steps/MF_PerformanceTest.h"
+#include "methods/steps/MF_WavePath.h"
 #include "support/job_rig.h"
 
 #include <array>

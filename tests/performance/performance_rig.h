@@ -11,7 +11,7 @@
 #include "importexport/FactoryMethods.h"
 #include "importexport/PerformanceTestXml.h"
 #include "lists/lists_rig.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 
 #include "context/performanceresults/BlankPerformanceTestResultContext.h"
 #include "context/performanceresults/PerformanceTestOnlineResultContext.h"
-#include "methods/MF_WavePath.h"
+#include "methods/steps/MF_WavePath.h"
 #include "qdchart/AutoScale.h"
 #include "support/chart_image.h"
 

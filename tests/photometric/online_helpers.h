@@ -6,9 +6,9 @@
 
 #include "context/photometric/OnlineScreenPhotometricContext.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_WavePath.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_WavePath.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/NormalListModel.h"
 #include "model/RowPropertiesModel.h"
 #include "resource/component/ResourceServiceProxy.h"

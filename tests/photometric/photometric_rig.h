@@ -9,7 +9,7 @@
 #include "context/photometric/PhotometricParametersContext.h"
 #include "importexport/FactoryMethods.h"
 #include "lists/lists_rig.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "support/parameter_tables.h"
 
 #include <QQuickItem>

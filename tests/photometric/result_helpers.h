@@ -7,9 +7,9 @@
 
 #include "context/shared/ContextBase.h"
 #include "methods/MFStepHandle.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_WavePath.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_WavePath.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/ListModel.h"
 #include "model/RowPropertiesModel.h"
 #include "resource/MethodSessions.h"

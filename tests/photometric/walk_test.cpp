@@ -9,8 +9,8 @@
 
 #include "context/photometric/OnlineScreenPhotometricContext.h"
 #include "context/photometric/PhotometricResultContext.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_Title.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Title.h"
 #include "translator/UVTranslator.h"
 
 #include <QPointer>

@@ -9,7 +9,7 @@
 
 #include "device/component/SerialBarcodeRdVDD.h"
 #include "job/JobSamsara.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "support/cell_parts.h"
 #include "support/eeprom_rig.h"

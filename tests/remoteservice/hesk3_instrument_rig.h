@@ -6,7 +6,7 @@
 // is registered, as the home screen does in service mode.
 
 #include "context/shared/HeskContextManager.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"
 #include "resource/settings/InstrumentHistoryRecord.h"

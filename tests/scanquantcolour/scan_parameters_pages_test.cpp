@@ -7,9 +7,9 @@
 #include "scanquantcolour/scanquantcolour_rig.h"
 
 #include "context/scanquantcolour/ScanParametersContext.h"
-#include "methods/MF_PeakValley.h"
-#include "methods/MF_Title.h"
-#include "methods/MF_WavePath.h"
+#include "methods/steps/MF_PeakValley.h"
+#include "methods/steps/MF_Title.h"
+#include "methods/steps/MF_WavePath.h"
 #include "translator/UVTranslator.h"
 
 #include <QSignalSpy>

@@ -7,8 +7,8 @@
 
 #include "context/measurement/OnlineScreenBlankContext.h"
 #include "context/scanquantcolour/ScanParametersContext.h"
-#include "methods/MF_Blank.h"
-#include "methods/MF_Title.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_Title.h"
 
 #include <atomic>
 

@@ -10,7 +10,7 @@
 #include "context/photometric/OnlineScreenPhotometricContext.h"
 #include "context/photometric/PhotometricResultContext.h"
 #include "context/setupmenu/SetupTutorialContext.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"

@@ -8,8 +8,8 @@
 #include "context/setupmenu/OnlineScreenAdjustmentContext.h"
 #include "context/setupmenu/SetupAdjustmentContext.h"
 #include "importexport/FactoryMethods.h"
-#include "methods/MF_Adjustment.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Adjustment.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/settings/AdjustmentRecord.h"
 #include "support/job_rig.h"
 

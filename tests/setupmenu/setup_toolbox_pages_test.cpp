@@ -10,7 +10,7 @@
 #include "context/setupmenu/SetupToolboxContext.h"
 #include "context/setupmenu/SetupTutorialContext.h"
 #include "core/platform.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
 

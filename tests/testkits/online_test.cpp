@@ -10,7 +10,7 @@
 #include "context/testkits/SpectroBlankResultContext.h"
 #include "context/shared/ContextHelper.h"
 #include "context/testkits/TervalinResultContext.h"
-#include "methods/MF_Blank.h"
+#include "methods/steps/MF_Blank.h"
 #include "methods/SavedBlanks.h"
 #include "model/NormalListModel.h"
 #include "resource/settings/SpectroSettingRecord.h"

@@ -8,7 +8,7 @@
 #include "context/shared/ContextHelper.h"
 #include "context/testkits/TervalinResultContext.h"
 #include "context/testkits/TestKitResults.h"
-#include "methods/MF_Tervalin.h"
+#include "methods/steps/MF_Tervalin.h"
 #include "model/NormalListModel.h"
 #include "support/store_rig.h"
 #include "translator/UVTranslator.h"

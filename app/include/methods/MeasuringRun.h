@@ -16,8 +16,8 @@
 #include "device/component/MeasureCellProxy.h"
 #include "errorhandling/ErrInfo.h"
 #include "job/JobMessage.h"
-#include "methods/StepCell.h"
-#include "methods/StepWait.h"
+#include "methods/steps/StepCell.h"
+#include "methods/steps/StepWait.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "context/shared/ContextHelper.h"
 #include "device/component/EEPROMProxy.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 namespace model {
 

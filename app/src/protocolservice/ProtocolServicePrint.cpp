@@ -3,7 +3,7 @@
 #include "protocolservice/ProtocolService.h"
 
 #include "device/component/LinePrinterProxy.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "protocolservice/LinePrinterNativeTemplate.h"
 #include "protocolservice/ProtocolServiceProxyProvider.h"
 

@@ -15,7 +15,7 @@
 #include "device/component/EEPROMProxy.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "remoteservice/FIFields.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "util/TextConversions.h"

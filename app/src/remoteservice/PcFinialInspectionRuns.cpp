@@ -16,7 +16,7 @@
 #include "core/log.h"
 #include "device/component/SerialBarcodeRdProxy.h"
 #include "device/component/UsbgadgetProxy.h"
-#include "methods/StepCell.h"
+#include "methods/steps/StepCell.h"
 #include "remoteservice/FIFields.h"
 #include "util/TextConversions.h"
 

@@ -14,7 +14,7 @@
 #include "device/component/InstrumentDeviceInfo.h"
 #include "device/component/MeasureCellProxy.h"
 #include "hesk3/Hesk3Help.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "remoteservice/PcKovaDirect.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"

@@ -10,7 +10,7 @@
 #include "hesk3/Hesk3Help.h"
 #include "job/component/JobServiceProxy.h"
 #include "methods/JobMessagePayloads.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "resource/settings/ServiceSettingRecord.h"

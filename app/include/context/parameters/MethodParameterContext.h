@@ -13,9 +13,9 @@
 #include "context/parameters/ParameterContext.h"
 #include "core/decfloat.h"
 #include "importexport/FavoriteXml.h"
-#include "methods/MF_Report.h"
-#include "methods/MF_Sample.h"
-#include "methods/MF_Title.h"
+#include "methods/steps/MF_Report.h"
+#include "methods/steps/MF_Sample.h"
+#include "methods/steps/MF_Title.h"
 #include "resource/MethodSessions.h"
 
 #include <QString>

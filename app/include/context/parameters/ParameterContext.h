@@ -18,8 +18,8 @@
 #include "context/shared/ContextBase.h"
 #include "importexport/SlotListXml.h"
 #include "methods/MFStepHandle.h"
-#include "methods/MF_Blank.h"
-#include "methods/MF_OpticalPath.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_OpticalPath.h"
 
 #include <QPointer>
 #include <QString>

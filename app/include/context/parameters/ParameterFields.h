@@ -8,7 +8,7 @@
 #include "context/shared/ContextHelper.h"
 #include "core/decfloat.h"
 #include "core/platform.h"
-#include "methods/MFOpticalPathRecord.h"
+#include "methods/records/MFOpticalPathRecord.h"
 #include "methods/MFStepHandle.h"
 #include "translator/UVTranslator.h"
 

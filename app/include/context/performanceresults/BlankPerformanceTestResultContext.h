@@ -7,7 +7,7 @@
 
 #include "context/measurement/BlankResultContext.h"
 #include "methods/MFStepHandle.h"
-#include "methods/MF_PerformanceTest.h"
+#include "methods/steps/MF_PerformanceTest.h"
 
 namespace context {
 

@@ -15,7 +15,7 @@
 // blank step ends (signal_closeMeasureWaiting).
 
 #include "context/measurement/BlankValuesScreen.h"
-#include "methods/MF_PerformanceTest.h"
+#include "methods/steps/MF_PerformanceTest.h"
 
 #include <QString>
 #include <QVector>

@@ -14,7 +14,7 @@
 #include "brelantismodel/VuvizChartModel.h"
 #include "context/photometric/OnlineScreenPhotometricContext.h"
 #include "methods/MFStepHandle.h"
-#include "methods/MF_PerformanceTest.h"
+#include "methods/steps/MF_PerformanceTest.h"
 #include "model/NormalListModel.h"
 
 #include <QColor>

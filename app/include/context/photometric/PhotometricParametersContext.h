@@ -10,8 +10,8 @@
 // number is refused: the value stays and the method is not stamped.
 
 #include "context/parameters/MethodParameterContext.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_WavePath.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_WavePath.h"
 #include "model/KeyboardInteractionModel.h"
 
 #include <QMap>

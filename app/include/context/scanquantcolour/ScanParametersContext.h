@@ -11,9 +11,9 @@
 // value stays and the method is not stamped.
 
 #include "context/parameters/MethodParameterContext.h"
-#include "methods/MF_PeakValley.h"
-#include "methods/MF_Scan.h"
-#include "methods/MF_WavePath.h"
+#include "methods/steps/MF_PeakValley.h"
+#include "methods/steps/MF_Scan.h"
+#include "methods/steps/MF_WavePath.h"
 #include "model/KeyboardInteractionModel.h"
 
 #include <QMap>

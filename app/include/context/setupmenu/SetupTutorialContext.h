@@ -17,8 +17,8 @@
 #include "context/parameters/ParameterContext.h"
 #include "core/decfloat.h"
 #include "methods/MFStepHandle.h"
-#include "methods/MF_Blank.h"
-#include "methods/MF_OpticalPath.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_OpticalPath.h"
 #include "model/KeyboardInteractionModel.h"
 #include "resource/MethodSessions.h"
 

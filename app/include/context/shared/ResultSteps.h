@@ -3,7 +3,7 @@
 // class, taken while the screen is built.
 
 #include "methods/MFStepHandle.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 
 #include <memory>

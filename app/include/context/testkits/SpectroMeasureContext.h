@@ -19,11 +19,11 @@
 #include "context/shared/CuvetteWatch.h"
 #include "context/shared/ReaderScan.h"
 #include "context/shared/UVContextBase.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MF_Report.h"
-#include "methods/MF_Tervalin.h"
-#include "methods/MF_TervalinDiff.h"
-#include "methods/MF_Title.h"
+#include "methods/steps/MF_OpticalPath.h"
+#include "methods/steps/MF_Report.h"
+#include "methods/steps/MF_Tervalin.h"
+#include "methods/steps/MF_TervalinDiff.h"
+#include "methods/steps/MF_Title.h"
 
 #include <QPointer>
 #include <QString>

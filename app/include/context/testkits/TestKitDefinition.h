@@ -11,12 +11,12 @@
 //   testkit::FillRequest request{file, testNumber, ...};
 //   if (!testkit::fillFromDefinitions(request, steps)) ...nothing usable...
 
-#include "methods/MFBlankRecord.h"
-#include "methods/MFOpticalPathRecord.h"
-#include "methods/MFReportRecord.h"
-#include "methods/MFTervalinDiffRecord.h"
-#include "methods/MFTervalinRecord.h"
-#include "methods/MFWavePathRecord.h"
+#include "methods/records/MFBlankRecord.h"
+#include "methods/records/MFOpticalPathRecord.h"
+#include "methods/records/MFReportRecord.h"
+#include "methods/records/MFTervalinDiffRecord.h"
+#include "methods/records/MFTervalinRecord.h"
+#include "methods/records/MFWavePathRecord.h"
 
 #include <QByteArray>
 #include <QDate>

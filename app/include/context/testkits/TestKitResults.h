@@ -10,12 +10,12 @@
 // "NaN", out of range, rather than a read past their end.
 
 #include "methods/MFStepHandle.h"
-#include "methods/MFTervalinRecord.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MF_Report.h"
-#include "methods/MF_Tervalin.h"
-#include "methods/MF_Title.h"
-#include "methods/MF_WavePath.h"
+#include "methods/records/MFTervalinRecord.h"
+#include "methods/steps/MF_OpticalPath.h"
+#include "methods/steps/MF_Report.h"
+#include "methods/steps/MF_Tervalin.h"
+#include "methods/steps/MF_Title.h"
+#include "methods/steps/MF_WavePath.h"
 #include "resource/MethodSessions.h"
 
 #include <QString>

@@ -11,8 +11,8 @@
 
 #include "context/shared/ResultOverride.h"
 #include "core/decfloat.h"
-#include "methods/MFPeakValleyRecord.h"
-#include "methods/MFPerformanceTestRecord.h"
+#include "methods/records/MFPeakValleyRecord.h"
+#include "methods/records/MFPerformanceTestRecord.h"
 #include "methods/calculation/WavelengthWindows.h"
 
 #include <QStringList>

@@ -17,9 +17,9 @@
 // up from 0.
 
 #include "context/shared/ResultOverride.h"
-#include "methods/MFOpticalPathRecord.h"
-#include "methods/MFTervalinDiffRecord.h"
-#include "methods/MFTervalinRecord.h"
+#include "methods/records/MFOpticalPathRecord.h"
+#include "methods/records/MFTervalinDiffRecord.h"
+#include "methods/records/MFTervalinRecord.h"
 #include "methods/calculation/ScreenReport.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "methods/MFAdjustmentRecord.h"
+#include "methods/records/MFAdjustmentRecord.h"
 
 namespace method {
 

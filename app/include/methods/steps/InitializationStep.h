@@ -13,7 +13,7 @@
 #include "context/measurement/ContextInterfaceMeasureInitialization.h"
 #include "device/component/MeasureCellProxy.h"
 #include "errorhandling/ErrorHandler.h"
-#include "methods/ServiceStep.h"
+#include "methods/steps/ServiceStep.h"
 
 #include <cstdint>
 #include <memory>

@@ -8,9 +8,9 @@
 // "AdjustMainResult").
 
 #include "device/component/MeasureCellProxy.h"
-#include "methods/MFAdjustmentRecord.h"
+#include "methods/records/MFAdjustmentRecord.h"
 #include "methods/MFStep.h"
-#include "methods/StepCell.h"
+#include "methods/steps/StepCell.h"
 
 #include <memory>
 #include <string>

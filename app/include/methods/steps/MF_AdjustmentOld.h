@@ -1,7 +1,7 @@
 #pragma once
 // Method step 22. The adjustment step of earlier methods; every hook answers true.
 
-#include "methods/MFAdjustmentOldRecord.h"
+#include "methods/records/MFAdjustmentOldRecord.h"
 #include "methods/MFStep.h"
 
 namespace method {

@@ -15,9 +15,9 @@
 #include "core/decfloat.h"
 #include "device/component/MeasureCellProxy.h"
 #include "device/component/SerialBarcodeRdProxy.h"
-#include "methods/MFBlankRecord.h"
+#include "methods/records/MFBlankRecord.h"
 #include "methods/MFStep.h"
-#include "methods/StepCell.h"
+#include "methods/steps/StepCell.h"
 
 #include <cstdint>
 #include <memory>

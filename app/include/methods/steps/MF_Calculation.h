@@ -9,7 +9,7 @@
 // the analysis finished and fails. What an evaluation has for the screen goes
 // through the adaptor of the screen of its analysis type.
 
-#include "methods/MFCalculationRecord.h"
+#include "methods/records/MFCalculationRecord.h"
 #include "methods/MFStep.h"
 #include "methods/calculation/PerformanceTests.h"
 #include "methods/calculation/WavelengthWindows.h"

@@ -5,7 +5,7 @@
 // reads them. Its execute hook stops the method when the method's error
 // handler holds an error or the user chose to stop.
 
-#include "methods/MFColorRecord.h"
+#include "methods/records/MFColorRecord.h"
 #include "methods/MFStep.h"
 
 namespace method {

@@ -2,7 +2,7 @@
 // Method step 3. Closes the per-sample block and carries the method's
 // statistics flag (MethodHelper::isStatisticsEnabled).
 
-#include "methods/MFEndOfMethodRecord.h"
+#include "methods/records/MFEndOfMethodRecord.h"
 #include "methods/MFStep.h"
 
 namespace method {

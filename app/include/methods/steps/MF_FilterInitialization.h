@@ -5,8 +5,8 @@
 // every further 8122. Reports 1 on going, 2 finished, 3 failed (with the
 // popup that offers to continue).
 
-#include "methods/InitializationStep.h"
-#include "methods/MFFilterInitializationRecord.h"
+#include "methods/steps/InitializationStep.h"
+#include "methods/records/MFFilterInitializationRecord.h"
 
 namespace method {
 

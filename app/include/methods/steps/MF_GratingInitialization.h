@@ -4,8 +4,8 @@
 // Reports 1 on going, 2 finished, 3 failed (with the popup that offers to
 // continue).
 
-#include "methods/InitializationStep.h"
-#include "methods/MFGratingInitializationRecord.h"
+#include "methods/steps/InitializationStep.h"
+#include "methods/records/MFGratingInitializationRecord.h"
 
 namespace method {
 

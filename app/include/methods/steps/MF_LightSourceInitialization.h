@@ -5,8 +5,8 @@
 // Opening the lid during the check stops it (popup); closing it with a
 // cuvette in the holder starts it again.
 
-#include "methods/InitializationStep.h"
-#include "methods/MFLightSourceInitializationRecord.h"
+#include "methods/steps/InitializationStep.h"
+#include "methods/records/MFLightSourceInitializationRecord.h"
 
 namespace method {
 

@@ -5,8 +5,8 @@
 // finishes the test. The screen judges; the step relays.
 
 #include "device/component/MeasureCellProxy.h"
-#include "methods/MFOperationCuvetteRecord.h"
-#include "methods/ServiceStep.h"
+#include "methods/records/MFOperationCuvetteRecord.h"
+#include "methods/steps/ServiceStep.h"
 
 namespace method {
 

@@ -5,8 +5,8 @@
 // The screen judges; the step relays.
 
 #include "device/component/MeasureCellProxy.h"
-#include "methods/MFOperationLidRecord.h"
-#include "methods/ServiceStep.h"
+#include "methods/records/MFOperationLidRecord.h"
+#include "methods/steps/ServiceStep.h"
 
 namespace method {
 

@@ -5,8 +5,8 @@
 // finishes the test. The screen judges; the step relays.
 
 #include "device/component/SerialBarcodeRdProxy.h"
-#include "methods/MFOperationQrReaderRecord.h"
-#include "methods/ServiceStep.h"
+#include "methods/records/MFOperationQrReaderRecord.h"
+#include "methods/steps/ServiceStep.h"
 
 namespace method {
 

@@ -4,8 +4,8 @@
 // the test or it is stopped. In the USB-B test (analysis type 25) it reports
 // false to the screen once and ends at once.
 
-#include "methods/MFOperationUSBARecord.h"
-#include "methods/ServiceStep.h"
+#include "methods/records/MFOperationUSBARecord.h"
+#include "methods/steps/ServiceStep.h"
 
 namespace method {
 

@@ -7,7 +7,7 @@
 // stored method. Writes the path length into each sample's results.
 
 #include "device/component/MeasureCellProxy.h"
-#include "methods/MFOpticalPathRecord.h"
+#include "methods/records/MFOpticalPathRecord.h"
 #include "methods/MFStep.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // threshold, prominence, wavelength range) and publishes them in each
 // sample's results. It measures nothing.
 
-#include "methods/MFPeakValleyRecord.h"
+#include "methods/records/MFPeakValleyRecord.h"
 #include "methods/MFStep.h"
 
 namespace method {

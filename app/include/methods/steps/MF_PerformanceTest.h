@@ -9,9 +9,9 @@
 
 #include "core/decfloat.h"
 #include "device/component/MeasureCellProxy.h"
-#include "methods/MFPerformanceTestRecord.h"
-#include "methods/MFServiceRecord.h"
-#include "methods/ServiceStep.h"
+#include "methods/records/MFPerformanceTestRecord.h"
+#include "methods/records/MFServiceRecord.h"
+#include "methods/steps/ServiceStep.h"
 
 namespace method {
 

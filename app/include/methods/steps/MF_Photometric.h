@@ -15,10 +15,10 @@
 
 #include "core/decfloat.h"
 #include "device/component/MeasureCellProxy.h"
-#include "methods/MFPhotometricRecord.h"
+#include "methods/records/MFPhotometricRecord.h"
 #include "methods/MFStep.h"
 #include "methods/MeasuringRun.h"
-#include "methods/StepCell.h"
+#include "methods/steps/StepCell.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,7 +5,7 @@
 // measures nothing; it stops the method on an error of the method, a user
 // abort, or the user leaving the blank screen for home.
 
-#include "methods/MFQuantificationRecord.h"
+#include "methods/records/MFQuantificationRecord.h"
 #include "methods/MFStep.h"
 
 namespace method {

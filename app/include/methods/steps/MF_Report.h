@@ -14,9 +14,9 @@
 // logged and shown in an error popup, and the step goes on.
 
 #include "core/decfloat.h"
-#include "methods/MFPerformanceTestRecord.h"
-#include "methods/MFReportRecord.h"
-#include "methods/ServiceStep.h"
+#include "methods/records/MFPerformanceTestRecord.h"
+#include "methods/records/MFReportRecord.h"
+#include "methods/steps/ServiceStep.h"
 #include "qdchart/WorldPort.h"
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 
 #include "device/component/MeasureCellProxy.h"
 #include "device/component/SerialBarcodeRdProxy.h"
-#include "methods/MFSampleRecord.h"
+#include "methods/records/MFSampleRecord.h"
 #include "methods/MFStep.h"
 
 #include <memory>

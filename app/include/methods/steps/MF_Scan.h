@@ -16,11 +16,11 @@
 
 #include "core/decfloat.h"
 #include "device/component/MeasureCellProxy.h"
-#include "methods/MFPeakValleyRecord.h"
-#include "methods/MFScanRecord.h"
+#include "methods/records/MFPeakValleyRecord.h"
+#include "methods/records/MFScanRecord.h"
 #include "methods/MFStep.h"
 #include "methods/MeasuringRun.h"
-#include "methods/StepCell.h"
+#include "methods/steps/StepCell.h"
 
 #include <QPointF>
 

@@ -4,8 +4,8 @@
 // duration) for the performance-test and wave-path steps of the method; it
 // does no work of its own and leases nothing.
 
-#include "methods/MFServiceRecord.h"
-#include "methods/ServiceStep.h"
+#include "methods/records/MFServiceRecord.h"
+#include "methods/steps/ServiceStep.h"
 
 namespace method {
 

@@ -3,8 +3,8 @@
 // screen that started its job: executing it makes the screen export the
 // instrument history, in the job's thread. Needs no device.
 
-#include "methods/MFServiceInstrumentHistoryRecord.h"
-#include "methods/ServiceStep.h"
+#include "methods/records/MFServiceInstrumentHistoryRecord.h"
+#include "methods/steps/ServiceStep.h"
 
 namespace method {
 

@@ -14,8 +14,8 @@
 
 #include "core/decfloat.h"
 #include "device/component/MeasureCellProxy.h"
-#include "methods/MFServiceDiagnosisRecord.h"
-#include "methods/ServiceStep.h"
+#include "methods/records/MFServiceDiagnosisRecord.h"
+#include "methods/steps/ServiceStep.h"
 
 #include <cstdint>
 #include <map>

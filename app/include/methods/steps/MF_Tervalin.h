@@ -5,7 +5,7 @@
 // kit's identity and settings in each sample's results. It measures nothing.
 
 #include "methods/MFStep.h"
-#include "methods/MFTervalinRecord.h"
+#include "methods/records/MFTervalinRecord.h"
 
 namespace method {
 

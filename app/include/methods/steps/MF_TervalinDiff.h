@@ -5,7 +5,7 @@
 // results. It measures nothing.
 
 #include "methods/MFStep.h"
-#include "methods/MFTervalinDiffRecord.h"
+#include "methods/records/MFTervalinDiffRecord.h"
 
 namespace method {
 

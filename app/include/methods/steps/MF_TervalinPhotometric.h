@@ -19,9 +19,9 @@
 #include "device/component/MeasureCellProxy.h"
 #include "device/component/SerialBarcodeRdProxy.h"
 #include "methods/MFStep.h"
-#include "methods/MFTervalinPhotometricRecord.h"
+#include "methods/records/MFTervalinPhotometricRecord.h"
 #include "methods/MeasuringRun.h"
-#include "methods/StepCell.h"
+#include "methods/steps/StepCell.h"
 #include "resource/settings/SpectroSettingRecord.h"
 
 #include <cstdint>

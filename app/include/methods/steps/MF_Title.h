@@ -6,7 +6,7 @@
 
 #include "errorhandling/ErrorHandler.h"
 #include "methods/MFStep.h"
-#include "methods/MFTitleRecord.h"
+#include "methods/records/MFTitleRecord.h"
 
 namespace method {
 

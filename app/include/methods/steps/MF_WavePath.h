@@ -6,7 +6,7 @@
 // step. Each sample's results get the wavelength settings.
 
 #include "methods/MFStep.h"
-#include "methods/MFWavePathRecord.h"
+#include "methods/records/MFWavePathRecord.h"
 
 namespace method {
 

@@ -3,8 +3,8 @@
 // with lid detection off. Reports 1 on going, 2 finished, 3 failed (with the
 // popup that offers to continue).
 
-#include "methods/InitializationStep.h"
-#include "methods/MFWavelengthCalibrationRecord.h"
+#include "methods/steps/InitializationStep.h"
+#include "methods/records/MFWavelengthCalibrationRecord.h"
 
 namespace method {
 

@@ -13,7 +13,7 @@
 // Every way out switches off what the test switched on (lid detection,
 // cuvette monitor, auto-scan), so that the next job finds the cell as usual.
 
-#include "methods/ServiceStep.h"
+#include "methods/steps/ServiceStep.h"
 
 namespace method {
 

@@ -45,7 +45,7 @@
 #include "errorhandling/ErrInfo.h"
 #include "job/JobMessage.h"
 #include "methods/MFStep.h"
-#include "methods/StepWait.h"
+#include "methods/steps/StepWait.h"
 #include "resource/SessionContainer.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 
 #include "core/datetime.h"
 #include "core/decfloat.h"
-#include "methods/MFTervalinRecord.h"
+#include "methods/records/MFTervalinRecord.h"
 
 namespace method {
 

@@ -12,7 +12,7 @@
 #include "hmi/HmiProxyProvider.h"
 #include "hmi/InteractionController.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/HomeModel.h"
 #include "remoteservice/CommandSet.h"
 #include "resource/component/ResourceServiceProxy.h"

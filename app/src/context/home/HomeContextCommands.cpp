@@ -21,7 +21,7 @@
 #include "hmi/HmiProxy.h"
 #include "hmi/InteractionController.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/HomeModel.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "setup/RunMode.h"

@@ -15,7 +15,7 @@
 #include "importexport/MethodDocument.h"
 #include "importexport/XmlMethodReader.h"
 #include "importexport/component/ImportExportProxy.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/SystemInfo.h"

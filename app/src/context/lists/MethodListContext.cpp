@@ -14,7 +14,7 @@
 #include "hmi/HmiProxyProvider.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "importexport/FavoriteXml.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/ImportAndExportPopupInteractionModel.h"
 #include "resource/MethodSessions.h"
 #include "setup/SystemInfo.h"

@@ -1,6 +1,6 @@
 #include "context/measurement/BlankWavelengthRows.h"
 
-#include "methods/BlankDataText.h"
+#include "methods/steps/BlankDataText.h"
 #include "model/NormalListModel.h"
 #include "translator/UVTranslator.h"
 

@@ -5,7 +5,7 @@
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "util/EnumStringConverter.h"
 

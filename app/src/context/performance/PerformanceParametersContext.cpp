@@ -13,7 +13,7 @@
 #include "hmi/HmiProxyProvider.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "methods/Method.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/BrelantisKeyboardModel.h"
 #include "protocolservice/PrintoutData.h"
 #include "resource/component/ResourceServiceProxy.h"

@@ -1,7 +1,7 @@
 #include "context/performance/PhotometricAccuracyParametersContext.h"
 
 #include "hmi/ContextManager.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 

@@ -4,7 +4,7 @@
 #include "core/datetime.h"
 #include "core/log.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "translator/UVTranslator.h"
 
 #include <cmath>

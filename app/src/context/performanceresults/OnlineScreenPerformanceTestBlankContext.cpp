@@ -14,8 +14,8 @@
 #include "hmi/ContextManager.h"
 #include "hmi/InteractionController.h"
 #include "methods/JobMessagePayloads.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_OpticalPath.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/SavedBlanks.h"
 
 #include <QTimer>

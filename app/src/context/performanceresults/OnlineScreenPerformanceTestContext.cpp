@@ -10,9 +10,9 @@
 #include "core/thread.h"
 #include "hmi/ContextManager.h"
 #include "methods/JobMessagePayloads.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_Scan.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Scan.h"
+#include "methods/helper/MethodHelper.h"
 #include "translator/UVTranslator.h"
 
 #include <QTimer>

@@ -3,9 +3,9 @@
 #include "context/performance/PerformanceParametersContext.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_Scan.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Scan.h"
+#include "methods/helper/MethodHelper.h"
 #include "translator/UVTranslator.h"
 
 namespace context {

@@ -9,8 +9,8 @@
 #include "hmi/ContextManager.h"
 #include "methods/JobMessagePayloads.h"
 #include "methods/MFStepHandle.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/helper/MethodHelper.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 

@@ -1,8 +1,8 @@
 #include "context/photometric/PhotometricResultContext.h"
 
 #include "context/shared/ResultSteps.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_TervalinPhotometric.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_TervalinPhotometric.h"
 
 namespace context {
 

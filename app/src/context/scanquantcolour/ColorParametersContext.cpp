@@ -9,7 +9,7 @@
 #include "hmi/HmiProxy.h"
 #include "hmi/HmiProxyProvider.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/BrelantisKeyboardModel.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "resource/component/ResourceServiceProxy.h"

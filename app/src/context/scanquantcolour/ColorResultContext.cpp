@@ -2,9 +2,9 @@
 
 #include "context/shared/ContextHelper.h"
 #include "context/shared/ResultSteps.h"
-#include "methods/MF_Color.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_Scan.h"
+#include "methods/steps/MF_Color.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Scan.h"
 #include "translator/UVTranslator.h"
 #include "util/ColorStandards.h"
 #include "util/EnumStringConverter.h"

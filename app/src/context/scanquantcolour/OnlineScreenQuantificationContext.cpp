@@ -5,10 +5,10 @@
 #include "context/scanquantcolour/QuantificationResultContext.h"
 #include "hmi/ContextManager.h"
 #include "methods/MFStepHandle.h"
-#include "methods/MF_Calculation.h"
-#include "methods/MF_Quantification.h"
-#include "methods/MF_WavePath.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Calculation.h"
+#include "methods/steps/MF_Quantification.h"
+#include "methods/steps/MF_WavePath.h"
+#include "methods/helper/MethodHelper.h"
 #include "translator/UVTranslator.h"
 
 namespace context {

@@ -7,9 +7,9 @@
 #include "context/scanquantcolour/ScanOnlineResultContext.h"
 #include "hmi/ContextManager.h"
 #include "methods/MFStepHandle.h"
-#include "methods/MF_PeakValley.h"
-#include "methods/MF_Scan.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_PeakValley.h"
+#include "methods/steps/MF_Scan.h"
+#include "methods/helper/MethodHelper.h"
 #include "translator/UVTranslator.h"
 
 #include <cmath>

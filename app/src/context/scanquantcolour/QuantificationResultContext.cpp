@@ -2,8 +2,8 @@
 
 #include "context/shared/ContextHelper.h"
 #include "context/shared/ResultSteps.h"
-#include "methods/MF_Calculation.h"
-#include "methods/MF_Quantification.h"
+#include "methods/steps/MF_Calculation.h"
+#include "methods/steps/MF_Quantification.h"
 #include "translator/UVTranslator.h"
 
 #include <algorithm>

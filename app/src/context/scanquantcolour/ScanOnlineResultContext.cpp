@@ -2,8 +2,8 @@
 
 #include "context/shared/ContextHelper.h"
 #include "context/shared/ResultSteps.h"
-#include "methods/MF_PeakValley.h"
-#include "methods/MF_Scan.h"
+#include "methods/steps/MF_PeakValley.h"
+#include "methods/steps/MF_Scan.h"
 
 namespace context {
 

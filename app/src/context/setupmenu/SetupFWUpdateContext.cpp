@@ -11,7 +11,7 @@
 #include "hesk3/Hesk3Help.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/MF_SubboardFwUpdate.h"
+#include "methods/steps/MF_SubboardFwUpdate.h"
 #include "model/FwVerificationPopupInteractionModel.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "resource/component/ResourceServiceProxy.h"

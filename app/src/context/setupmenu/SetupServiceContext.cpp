@@ -4,7 +4,7 @@
 #include "context/setupmenu/ServiceHistoryContext.h"
 #include "context/setupmenu/ServiceSettingsContext.h"
 #include "hmi/ContextManager.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 namespace context {
 

@@ -10,7 +10,7 @@
 #include "hesk3/Hesk3Help.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/BrelantisKeyboardModel.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "resource/component/ResourceServiceProxy.h"

@@ -13,7 +13,7 @@
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "importexport/component/ImportExportProxy.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "resource/objectstorage/objectstoragemanager.h"
 #include "setup/SystemInfo.h"

@@ -8,7 +8,7 @@
 #include "device/component/BuzzerProxy.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/BrelantisKeyboardModel.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "resource/component/ResourceServiceProxy.h"

@@ -3,14 +3,14 @@
 
 #include "context/shared/ContextHelper.h"
 #include "core/log.h"
-#include "methods/MF_Calculation.h"
-#include "methods/MF_Color.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_Scan.h"
-#include "methods/MF_Title.h"
-#include "methods/MF_WavePath.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Calculation.h"
+#include "methods/steps/MF_Color.h"
+#include "methods/steps/MF_OpticalPath.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Scan.h"
+#include "methods/steps/MF_Title.h"
+#include "methods/steps/MF_WavePath.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 
 #include <algorithm>

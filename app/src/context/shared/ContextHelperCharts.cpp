@@ -5,7 +5,7 @@
 #include "brelantismodel/VuvizChartModel.h"
 #include "brelantismodel/VuvizChartModel_Result.h"
 #include "context/shared/ContextHelper.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include <QPointF>
 

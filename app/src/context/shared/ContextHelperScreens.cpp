@@ -5,7 +5,7 @@
 #include "hmi/HmiProxy.h"
 #include "hmi/InteractionController.h"
 #include "methods/MFNode.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "translator/UVTranslator.h"
 

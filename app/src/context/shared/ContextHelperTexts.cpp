@@ -2,7 +2,7 @@
 // test-kit names and colour scales.
 
 #include "context/shared/ContextHelper.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"
 

@@ -4,7 +4,7 @@
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/MeasureCellProxy.h"
-#include "methods/StepCell.h"
+#include "methods/steps/StepCell.h"
 #include "resource/component/ResourceServiceProxy.h"
 
 namespace context {

@@ -2,7 +2,7 @@
 
 #include "context/shared/ContextHelper.h"
 #include "core/log.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "translator/UVTranslator.h"
 
 #include <algorithm>

@@ -8,10 +8,10 @@
 #include "core/datetime.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
-#include "methods/BlankDataText.h"
+#include "methods/steps/BlankDataText.h"
 #include "methods/JobMessagePayloads.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_OpticalPath.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/SavedBlanks.h"
 #include "setup/SystemInfo.h"
 

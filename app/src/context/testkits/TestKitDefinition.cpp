@@ -4,7 +4,7 @@
 #include "core/log.h"
 #include "importexport/FileSafety.h"
 #include "importexport/WatertestMethodLookup.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "translator/UVTranslator.h"
 
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include "core/log.h"
 #include "device/component/BuzzerProxy.h"

@@ -1,13 +1,13 @@
 // MethodHelper: the cuvette in the cell's holder, the saved blank of a
 // position and the wavelength lists the cell measures.
 
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include "core/log.h"
 #include "core/thread.h"
 #include "device/component/MeasureCellProxy.h"
-#include "methods/MFBlankRecord.h"
-#include "methods/MFOpticalPathRecord.h"
+#include "methods/records/MFBlankRecord.h"
+#include "methods/records/MFOpticalPathRecord.h"
 
 #include <algorithm>
 #include <type_traits>

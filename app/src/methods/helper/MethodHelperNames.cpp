@@ -1,10 +1,10 @@
 // MethodHelper: analyte and analysis-type names and the export file names of
 // results.
 
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include "core/io/path_spec.h"
-#include "methods/MFTervalinRecord.h"
+#include "methods/records/MFTervalinRecord.h"
 #include "methods/Method.h"
 #include "result/ResultRack.h"
 #include "setup/SystemInfo.h"

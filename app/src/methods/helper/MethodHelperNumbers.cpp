@@ -1,6 +1,6 @@
 // MethodHelper: step codes and the rounding of values to their steps.
 
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include "util/calc/Statistics.h"
 

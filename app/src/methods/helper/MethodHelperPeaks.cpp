@@ -1,6 +1,6 @@
 // MethodHelper: peaks and valleys of a scanned spectrum.
 
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 // MethodHelper: results of the current sample and of named slots.
 
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include "job/JobExecutionContext.h"
 #include "result/ResultGroup.h"

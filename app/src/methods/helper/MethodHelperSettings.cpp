@@ -1,11 +1,11 @@
 // MethodHelper: the language, the latest method of each type, the search of
 // user methods by barcode and the general settings' blank value.
 
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
-#include "methods/MF_Title.h"
+#include "methods/steps/MF_Title.h"
 #include "resource/MethodSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/settings/GeneralSettingsRecord.h"

@@ -1,6 +1,6 @@
 // MethodHelper: the two process-wide values, popups and the job queue.
 
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include "core/log.h"
 #include "hmi/HmiProxy.h"

@@ -1,7 +1,7 @@
 // MethodHelper: the analysis and end-of-series telegrams to the PC, and the
 // results of a series written to a file in the telegram's form.
 
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include "core/log.h"
 #include "job/JobExecutionContext.h"

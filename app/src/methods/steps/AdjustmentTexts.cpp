@@ -1,6 +1,6 @@
-#include "methods/AdjustmentTexts.h"
+#include "methods/steps/AdjustmentTexts.h"
 
-#include "methods/TextList.h"
+#include "methods/steps/TextList.h"
 
 namespace method {
 namespace adjustmenttext {

@@ -1,6 +1,6 @@
-#include "methods/BlankDataText.h"
+#include "methods/steps/BlankDataText.h"
 
-#include "methods/TextList.h"
+#include "methods/steps/TextList.h"
 #include "util/TextConversions.h"
 
 #include <cmath>

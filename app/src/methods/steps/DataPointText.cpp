@@ -1,6 +1,6 @@
-#include "methods/DataPointText.h"
+#include "methods/steps/DataPointText.h"
 
-#include "methods/TextList.h"
+#include "methods/steps/TextList.h"
 
 namespace method {
 namespace datapointtext {

@@ -1,4 +1,4 @@
-#include "methods/FormulaText.h"
+#include "methods/steps/FormulaText.h"
 
 namespace method {
 namespace formulatext {

@@ -1,11 +1,11 @@
-#include "methods/InitializationStep.h"
+#include "methods/steps/InitializationStep.h"
 
 #include "core/log.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
 #include "methods/JobMessagePayloads.h"
-#include "methods/MethodHelper.h"
-#include "methods/StepCell.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/StepCell.h"
 #include "resource/component/ResourceServiceProxy.h"
 
 namespace method {

@@ -1,4 +1,4 @@
-#include "methods/MF_Adjustment.h"
+#include "methods/steps/MF_Adjustment.h"
 
 #include "context/measurement/ContextInterfaceMeasureAdjust.h"
 #include "context/shared/StepScreen.h"
@@ -6,8 +6,8 @@
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"
 #include "methods/JobMessagePayloads.h"
-#include "methods/MethodHelper.h"
-#include "methods/StepWait.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/StepWait.h"
 #include "resource/SessionContainer.h"
 #include "setup/SystemInfo.h"
 

@@ -1,4 +1,4 @@
-#include "methods/MF_Calculation.h"
+#include "methods/steps/MF_Calculation.h"
 
 #include "context/measurement/ContextInterfaceMeasureAdjust.h"
 #include "context/measurement/ContextInterfaceMeasureColor.h"
@@ -15,8 +15,8 @@
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
 #include "methods/Method.h"
-#include "methods/MethodHelper.h"
-#include "methods/StepCell.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/StepCell.h"
 #include "methods/calculation/Colour.h"
 #include "methods/calculation/Quantification.h"
 #include "methods/calculation/ResultMarks.h"

@@ -1,10 +1,10 @@
-#include "methods/MF_Color.h"
+#include "methods/steps/MF_Color.h"
 
 #include "core/log.h"
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"
 #include "methods/MFEnums.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include <array>
 

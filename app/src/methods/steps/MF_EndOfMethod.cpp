@@ -1,4 +1,4 @@
-#include "methods/MF_EndOfMethod.h"
+#include "methods/steps/MF_EndOfMethod.h"
 
 #include "core/log.h"
 

@@ -1,9 +1,9 @@
-#include "methods/MF_LightSourceInitialization.h"
+#include "methods/steps/MF_LightSourceInitialization.h"
 
 #include "core/thread.h"
 #include "methods/JobMessagePayloads.h"
-#include "methods/MethodHelper.h"
-#include "methods/StepCell.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/StepCell.h"
 
 namespace method {
 

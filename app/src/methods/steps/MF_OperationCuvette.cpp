@@ -1,10 +1,10 @@
-#include "methods/MF_OperationCuvette.h"
+#include "methods/steps/MF_OperationCuvette.h"
 
 #include "context/measurement/ContextInterfaceCuvetteTests.h"
 #include "context/shared/StepScreen.h"
-#include "methods/MethodHelper.h"
-#include "methods/OperationTest.h"
-#include "methods/StepCell.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/OperationTest.h"
+#include "methods/steps/StepCell.h"
 
 namespace method {
 

@@ -1,9 +1,9 @@
-#include "methods/MF_OperationLid.h"
+#include "methods/steps/MF_OperationLid.h"
 
 #include "context/measurement/ContextInterfaceLidTests.h"
 #include "context/shared/StepScreen.h"
-#include "methods/OperationTest.h"
-#include "methods/StepCell.h"
+#include "methods/steps/OperationTest.h"
+#include "methods/steps/StepCell.h"
 
 namespace method {
 

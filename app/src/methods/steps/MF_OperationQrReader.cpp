@@ -1,10 +1,10 @@
-#include "methods/MF_OperationQrReader.h"
+#include "methods/steps/MF_OperationQrReader.h"
 
 #include "context/measurement/ContextInterfaceQrReaderTests.h"
 #include "context/shared/StepScreen.h"
 #include "device/component/USBObserverPluginTfw.h"
-#include "methods/OperationTest.h"
-#include "methods/StepCell.h"
+#include "methods/steps/OperationTest.h"
+#include "methods/steps/StepCell.h"
 
 #include <QByteArray>
 #include <QDebug>

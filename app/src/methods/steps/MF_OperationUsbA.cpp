@@ -1,9 +1,9 @@
-#include "methods/MF_OperationUsbA.h"
+#include "methods/steps/MF_OperationUsbA.h"
 
 #include "context/measurement/ContextInterfaceUsbaTests.h"
 #include "context/shared/StepScreen.h"
-#include "methods/MethodHelper.h"
-#include "methods/OperationTest.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/OperationTest.h"
 
 namespace method {
 

@@ -1,4 +1,4 @@
-#include "methods/MF_OpticalPath.h"
+#include "methods/steps/MF_OpticalPath.h"
 
 #include "context/shared/ContextHelper.h"
 #include "context/measurement/ContextInterfaceMeasureBlank.h"
@@ -7,9 +7,9 @@
 #include "job/JobExecutionContext.h"
 #include "methods/JobMessagePayloads.h"
 #include "methods/Method.h"
-#include "methods/MethodHelper.h"
-#include "methods/StepCell.h"
-#include "methods/StepWait.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/StepCell.h"
+#include "methods/steps/StepWait.h"
 #include "resource/SessionContainer.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
-#include "methods/MF_PeakValley.h"
+#include "methods/steps/MF_PeakValley.h"
 
 #include "core/log.h"
 #include "methods/MeasuringRun.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 namespace method {
 

@@ -1,8 +1,8 @@
-#include "methods/MF_PerformanceTest.h"
+#include "methods/steps/MF_PerformanceTest.h"
 
 #include "context/measurement/ContextInterfaceMeasureBlank.h"
 #include "context/shared/StepScreen.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/PerformanceSlots.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "methods/MF_Quantification.h"
+#include "methods/steps/MF_Quantification.h"
 
 #include "context/measurement/ContextInterfaceMeasureBlank.h"
 #include "context/shared/StepScreen.h"
@@ -6,7 +6,7 @@
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"
 #include "methods/JobMessagePayloads.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include <string>
 

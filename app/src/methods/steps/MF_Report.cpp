@@ -1,4 +1,4 @@
-#include "methods/MF_Report.h"
+#include "methods/steps/MF_Report.h"
 
 #include "context/measurement/ContextInterfaceMeasureAdjust.h"
 #include "context/measurement/ContextInterfaceMeasureColor.h"
@@ -19,7 +19,7 @@
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/AbstractInteractionModel.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "protocolservice/ProtocolServiceProxy.h"

@@ -1,12 +1,12 @@
 // MF_Report: the charts of the performance tests run from the service menu.
 
-#include "methods/MF_Report.h"
+#include "methods/steps/MF_Report.h"
 
 #include "core/log.h"
 #include "hesk3/Hesk3Help.h"
 #include "methods/MFEnums.h"
-#include "methods/MethodHelper.h"
-#include "methods/TextList.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/TextList.h"
 #include "remoteservice/ServiceFolders.h"
 #include "util/SharedConstants.h"
 

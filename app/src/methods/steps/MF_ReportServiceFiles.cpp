@@ -1,7 +1,7 @@
 // MF_Report: the service result files of the performance tests and the
 // adjustments.
 
-#include "methods/MF_Report.h"
+#include "methods/steps/MF_Report.h"
 
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
@@ -9,7 +9,7 @@
 #include "importexport/ExporterToXML.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "remoteservice/ServiceFolders.h"
 #include "result/AdjustmentOutputs.h"
 #include "result/PerformanceTestOutputs.h"

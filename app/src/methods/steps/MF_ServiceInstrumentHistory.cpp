@@ -1,4 +1,4 @@
-#include "methods/MF_ServiceInstrumentHistory.h"
+#include "methods/steps/MF_ServiceInstrumentHistory.h"
 
 #include "context/measurement/ContextInterfaceServiceInstrumentHistory.h"
 #include "context/shared/StepScreen.h"

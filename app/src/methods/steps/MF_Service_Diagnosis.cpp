@@ -1,12 +1,12 @@
-#include "methods/MF_Service_Diagnosis.h"
+#include "methods/steps/MF_Service_Diagnosis.h"
 
 #include "context/measurement/ContextInterfaceServiceDiag.h"
 #include "context/shared/StepScreen.h"
 #include "core/thread.h"
 #include "errorhandling/ErrorHandler.h"
-#include "methods/MethodHelper.h"
-#include "methods/OperationTest.h"
-#include "methods/StepCell.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/OperationTest.h"
+#include "methods/steps/StepCell.h"
 #include "setup/SystemInfo.h"
 #include "util/TextConversions.h"
 

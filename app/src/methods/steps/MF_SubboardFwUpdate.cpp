@@ -1,4 +1,4 @@
-#include "methods/MF_SubboardFwUpdate.h"
+#include "methods/steps/MF_SubboardFwUpdate.h"
 
 #include "context/setupmenu/SubboardFwUpdateProgress.h"
 #include "core/log.h"

@@ -1,10 +1,10 @@
-#include "methods/MF_Tervalin.h"
+#include "methods/steps/MF_Tervalin.h"
 
 #include "core/log.h"
-#include "methods/MFWavePathRecord.h"
+#include "methods/records/MFWavePathRecord.h"
 #include "methods/MeasuringRun.h"
-#include "methods/MethodHelper.h"
-#include "methods/TextList.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/TextList.h"
 #include "translator/UVTranslator.h"
 
 namespace method {

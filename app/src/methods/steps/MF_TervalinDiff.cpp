@@ -1,8 +1,8 @@
-#include "methods/MF_TervalinDiff.h"
+#include "methods/steps/MF_TervalinDiff.h"
 
 #include "core/log.h"
 #include "methods/MeasuringRun.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 namespace method {
 

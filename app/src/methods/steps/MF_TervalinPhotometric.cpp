@@ -1,4 +1,4 @@
-#include "methods/MF_TervalinPhotometric.h"
+#include "methods/steps/MF_TervalinPhotometric.h"
 
 #include "context/measurement/ContextInterfaceMeasureSpectro.h"
 #include "context/shared/StepScreen.h"
@@ -7,12 +7,12 @@
 #include "job/JobExecutionContext.h"
 #include "job/JobSamsara.h"
 #include "methods/JobMessagePayloads.h"
-#include "methods/MFSampleRecord.h"
-#include "methods/MFTervalinRecord.h"
-#include "methods/MFWavePathRecord.h"
+#include "methods/records/MFSampleRecord.h"
+#include "methods/records/MFTervalinRecord.h"
+#include "methods/records/MFWavePathRecord.h"
 #include "methods/MeasuringRun.h"
-#include "methods/MethodHelper.h"
-#include "methods/StepWait.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/StepWait.h"
 #include "resource/SessionContainer.h"
 
 namespace method {

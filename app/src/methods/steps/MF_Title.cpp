@@ -1,8 +1,8 @@
-#include "methods/MF_Title.h"
+#include "methods/steps/MF_Title.h"
 
 #include "core/log.h"
 #include "coreex/MetaData.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "setup/SystemInfo.h"
 #include "util/KeyTexts.h"
 

@@ -1,9 +1,9 @@
-#include "methods/MF_WavePath.h"
+#include "methods/steps/MF_WavePath.h"
 
 #include "context/shared/StepScreen.h"
 #include "core/log.h"
-#include "methods/MFServiceRecord.h"
-#include "methods/MethodHelper.h"
+#include "methods/records/MFServiceRecord.h"
+#include "methods/helper/MethodHelper.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "methods/OperationTest.h"
+#include "methods/steps/OperationTest.h"
 
 #include "methods/JobMessagePayloads.h"
 

@@ -1,9 +1,9 @@
-#include "methods/ServiceStep.h"
+#include "methods/steps/ServiceStep.h"
 
 #include "errorhandling/ErrorHandler.h"
 #include "methods/JobMessagePayloads.h"
-#include "methods/MethodHelper.h"
-#include "methods/StepCell.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/StepCell.h"
 
 namespace method {
 

@@ -1,4 +1,4 @@
-#include "methods/StepCell.h"
+#include "methods/steps/StepCell.h"
 
 #include "context/shared/CContext.h"
 #include "core/log.h"
@@ -10,8 +10,8 @@
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
 #include "methods/Method.h"
-#include "methods/MethodHelper.h"
-#include "methods/StepWait.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/StepWait.h"
 #include "resource/MethodSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "result/ResultRack.h"

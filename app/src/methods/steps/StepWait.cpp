@@ -1,4 +1,4 @@
-#include "methods/StepWait.h"
+#include "methods/steps/StepWait.h"
 
 #include "core/log.h"
 #include "job/AbstractJob.h"

@@ -1,6 +1,6 @@
-#include "methods/TervalinTexts.h"
+#include "methods/steps/TervalinTexts.h"
 
-#include "methods/TextList.h"
+#include "methods/steps/TextList.h"
 
 namespace method {
 namespace tervalintext {

@@ -1,4 +1,4 @@
-#include "methods/TextList.h"
+#include "methods/steps/TextList.h"
 
 #include <charconv>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "device/component/DeviceResource.h"
 #include "device/component/EEPROMProxy.h"
 #include "hesk3/Hesk3Help.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "remoteservice/hesk3/HeskPropertyPaths.h"
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "resource/settings/InstrumentHistoryRecord.h"

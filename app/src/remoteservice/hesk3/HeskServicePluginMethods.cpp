@@ -16,7 +16,7 @@
 #include "job/component/JobServiceProxy.h"
 #include "methods/JobMessagePayloads.h"
 #include "methods/Method.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "remoteservice/hesk3/HeskFileTable.h"
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"
