@@ -1,7 +1,7 @@
 // The import/export component through its proxy: the factory databases of
 // the installation beside the test program.
 
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "importexport/ExporterToXML.h"
 #include "importexport/FactoryDatabases.h"
 #include "importexport/MFFactory.h"

@@ -3,7 +3,7 @@
 // their imports, and the check of a method file against the VIS edition.
 
 #include "coreex/xml_checksum.h"
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "importexport/ExporterToXML.h"
 #include "importexport/FavoriteXml.h"
 #include "importexport/MFFactory.h"

@@ -5,8 +5,8 @@
 // the waiting popup.
 
 #include "context/lists/ControlContext.h"
-#include "device/component/USBObserverVDD.h"
-#include "device/component/UsbEventSource.h"
+#include "device/component/peripherals/USBObserverVDD.h"
+#include "device/component/peripherals/UsbEventSource.h"
 #include "lists/lists_rig.h"
 #include "methods/steps/MF_Blank.h"
 #include "methods/helper/MethodHelper.h"

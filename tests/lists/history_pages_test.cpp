@@ -7,7 +7,7 @@
 
 #include "context/lists/MultiHistoryResultsContext.h"
 #include "context/lists/SingleResultContext.h"
-#include "device/component/LinePrinterVDD.h"
+#include "device/component/peripherals/LinePrinterVDD.h"
 #include "model/NormalListModel.h"
 #include "setup/SystemInfo.h"
 #include "support/foreign_lease.h"

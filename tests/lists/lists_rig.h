@@ -16,7 +16,7 @@
 #include "context/lists/MethodListContext.h"
 #include "context/lists/MultiHistoryResultsContext.h"
 #include "context/parameters/ParameterContext.h"
-#include "device/component/USBObserverPluginTfw.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
 #include "importexport/FactoryMethods.h"

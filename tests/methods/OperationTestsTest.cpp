@@ -2,7 +2,7 @@
 // reader, USB ports) in running jobs against the simulated cell and barcode
 // reader, with the recording stand-in as their test screen.
 
-#include "device/component/USBObserverPluginTfw.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "methods/steps/MF_OperationCuvette.h"
 #include "methods/steps/MF_OperationLid.h"
 #include "methods/steps/MF_OperationQrReader.h"

@@ -4,7 +4,7 @@
 // program's, on its own scheduler.
 
 #include "device/component/DeviceProxyHandlers.h"
-#include "device/component/USBObserverPluginTfw.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "errorhandling/ErrorHandler.h"
 #include "methods/MFStepClasses.h"
 #include "methods/steps/MF_Report.h"

@@ -14,7 +14,7 @@
 
 #include "device/SerialDriverLinux.h"
 #include "device/cellcomp_rig.h"
-#include "device/component/SerialBarcodeRdVDD.h"
+#include "device/component/peripherals/SerialBarcodeRdVDD.h"
 #include "errorhandling/ErrorHandler.h"
 #include "errorhandling/ErrorReactions.h"
 #include "job/JobSamsara.h"

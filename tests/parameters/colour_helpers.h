@@ -8,7 +8,7 @@
 
 #include "context/scanquantcolour/ColorParametersContext.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/LinePrinterVDD.h"
+#include "device/component/peripherals/LinePrinterVDD.h"
 #include "setup/SystemInfo.h"
 #include "support/parameter_tables.h"
 

@@ -7,7 +7,7 @@
 
 #include "colour_helpers.h"
 
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "methods/steps/MF_Color.h"
 #include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"

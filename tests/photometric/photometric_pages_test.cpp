@@ -10,7 +10,7 @@
 
 #include "context/shared/BarcodeEvent.h"
 #include "context/measurement/OnlineScreenBlankContext.h"
-#include "device/component/USBObserverVDD.h"
+#include "device/component/peripherals/USBObserverVDD.h"
 #include "methods/steps/MF_Blank.h"
 #include "methods/steps/MF_OpticalPath.h"
 #include "methods/SavedBlanks.h"

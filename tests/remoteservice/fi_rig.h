@@ -7,7 +7,7 @@
 
 #include "pclink_rig.h"
 
-#include "device/component/SerialBarcodeRdVDD.h"
+#include "device/component/peripherals/SerialBarcodeRdVDD.h"
 #include "job/JobSamsara.h"
 #include "methods/helper/MethodHelper.h"
 #include "resource/settings/InstrumentHistoryRecord.h"

@@ -8,7 +8,7 @@
 #include "support/event_wait.h"
 #include "core/platform.h"
 #include "coreex/abstractrecord.h"
-#include "device/component/UsbgadgetVDD.h"
+#include "device/component/peripherals/UsbgadgetVDD.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "importexport/component/ImportExportDelegate.h"

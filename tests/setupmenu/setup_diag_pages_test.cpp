@@ -9,7 +9,7 @@
 #include "context/setupmenu/PeripheralCheckContext.h"
 #include "context/setupmenu/SetupDiagnosticsContext.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/LinePrinterProxy.h"
+#include "device/component/peripherals/LinePrinterProxy.h"
 #include "support/scheduler_hold.h"
 
 #include <QSignalSpy>

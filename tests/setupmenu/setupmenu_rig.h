@@ -14,7 +14,7 @@
 
 #include "context/setupmenu/SetupContext.h"
 #include "core/log.h"
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "resource/settings/AdjustmentRecord.h"
 #include "setup/SystemInfo.h"
 #include "support/cell_parts.h"

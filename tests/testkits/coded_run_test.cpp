@@ -13,7 +13,7 @@
 #include "context/lists/SingleResultContext.h"
 #include "context/testkits/SpectroBlankResultContext.h"
 #include "context/testkits/TervalinResultContext.h"
-#include "device/component/SerialBarcodeRdVDD.h"
+#include "device/component/peripherals/SerialBarcodeRdVDD.h"
 #include "methods/steps/MF_Blank.h"
 #include "methods/steps/MF_OpticalPath.h"
 #include "methods/steps/MF_Tervalin.h"

@@ -3,7 +3,7 @@
 // documents that show one rule each.
 
 #include "context/testkits/TestKitDefinition.h"
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "support/testsupport.h"
 
 #include <QByteArray>

@@ -13,7 +13,7 @@
 
 #include "core/decfloat.h"
 #include "core/future.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "errorhandling/ErrInfo.h"
 #include "job/JobMessage.h"
 #include "methods/steps/StepCell.h"

@@ -1,7 +1,7 @@
 #include "model/FirmwareUpdateEeprom.h"
 
 #include "context/shared/ContextHelper.h"
-#include "device/component/EEPROMProxy.h"
+#include "device/component/peripherals/EEPROMProxy.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "methods/helper/MethodHelper.h"
 

@@ -2,7 +2,7 @@
 
 #include "protocolservice/ProtocolService.h"
 
-#include "device/component/LinePrinterProxy.h"
+#include "device/component/peripherals/LinePrinterProxy.h"
 #include "methods/helper/MethodHelper.h"
 #include "protocolservice/LinePrinterNativeTemplate.h"
 #include "protocolservice/ProtocolServiceProxyProvider.h"

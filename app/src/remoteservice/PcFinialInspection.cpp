@@ -12,7 +12,7 @@
 #include "core/log.h"
 #include "core/util/Process.h"
 #include "device/component/DeviceVDDProxyProvider.h"
-#include "device/component/EEPROMProxy.h"
+#include "device/component/peripherals/EEPROMProxy.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "methods/helper/MethodHelper.h"

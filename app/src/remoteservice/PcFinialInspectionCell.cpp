@@ -8,7 +8,7 @@
 
 #include "PcFinialInspectionDetail.h"
 #include "core/log.h"
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "methods/steps/StepCell.h"
 #include "remoteservice/FIFields.h"
 #include "util/TextConversions.h"

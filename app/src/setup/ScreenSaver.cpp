@@ -3,7 +3,7 @@
 #include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "core/thread.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/RunMode.h"

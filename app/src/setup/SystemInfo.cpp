@@ -5,7 +5,7 @@
 #include "core/io/path_spec.h"
 #include "core/log.h"
 #include "core/thread.h"
-#include "device/component/BuzzerProxy.h"
+#include "device/component/peripherals/BuzzerProxy.h"
 #include "device/component/DeviceResource.h"
 #include "hesk3/Hesk3Help.h"
 #include "job/component/JobServiceProxy.h"

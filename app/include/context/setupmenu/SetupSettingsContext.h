@@ -21,7 +21,7 @@
 #include "context/parameters/ParameterContext.h"
 #include "core/datetime.h"
 #include "core/decfloat.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "model/KeyboardInteractionModel.h"
 
 #include <QString>

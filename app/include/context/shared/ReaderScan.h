@@ -3,7 +3,7 @@
 // reader's lease, automatic scanning only on a granted lease, and the codes
 // the home screen hands on to the screen shown ("RES_SERIALBARCODERD").
 
-#include "device/component/SerialBarcodeRdProxy.h"
+#include "device/component/peripherals/SerialBarcodeRdProxy.h"
 
 #include <QByteArray>
 #include <QMetaObject>

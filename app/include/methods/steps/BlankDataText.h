@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/component/IOpticalUnit.h"
+#include "device/component/cell/IOpticalUnit.h"
 
 #include <cstdint>
 #include <optional>

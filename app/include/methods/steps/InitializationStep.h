@@ -11,7 +11,7 @@
 // state 3 before it ends, so that no stored state stays "on going".
 
 #include "context/measurement/ContextInterfaceMeasureInitialization.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "errorhandling/ErrorHandler.h"
 #include "methods/steps/ServiceStep.h"
 

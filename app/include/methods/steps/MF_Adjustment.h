@@ -7,7 +7,7 @@
 // results ("Darkcurrent", "Systembaseline", "AdjustmentWVs",
 // "AdjustMainResult").
 
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "methods/records/MFAdjustmentRecord.h"
 #include "methods/MFStep.h"
 #include "methods/steps/StepCell.h"

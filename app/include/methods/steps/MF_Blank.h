@@ -13,8 +13,8 @@
 // stored or used: the cell is stopped and the job ends.
 
 #include "core/decfloat.h"
-#include "device/component/MeasureCellProxy.h"
-#include "device/component/SerialBarcodeRdProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
+#include "device/component/peripherals/SerialBarcodeRdProxy.h"
 #include "methods/records/MFBlankRecord.h"
 #include "methods/MFStep.h"
 #include "methods/steps/StepCell.h"

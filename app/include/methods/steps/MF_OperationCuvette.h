@@ -4,7 +4,7 @@
 // start and after every change to the test screen, until the screen
 // finishes the test. The screen judges; the step relays.
 
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "methods/records/MFOperationCuvetteRecord.h"
 #include "methods/steps/ServiceStep.h"
 

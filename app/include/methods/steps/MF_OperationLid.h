@@ -4,7 +4,7 @@
 // every later change to the test screen, until the screen finishes the test.
 // The screen judges; the step relays.
 
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "methods/records/MFOperationLidRecord.h"
 #include "methods/steps/ServiceStep.h"
 

@@ -4,7 +4,7 @@
 // whether a code so far held the test label "HC944735", until the screen
 // finishes the test. The screen judges; the step relays.
 
-#include "device/component/SerialBarcodeRdProxy.h"
+#include "device/component/peripherals/SerialBarcodeRdProxy.h"
 #include "methods/records/MFOperationQrReaderRecord.h"
 #include "methods/steps/ServiceStep.h"
 

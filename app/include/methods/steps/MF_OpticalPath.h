@@ -6,7 +6,7 @@
 // re-check passed). On acceptance it takes the optical-path record of the
 // stored method. Writes the path length into each sample's results.
 
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "methods/records/MFOpticalPathRecord.h"
 #include "methods/MFStep.h"
 

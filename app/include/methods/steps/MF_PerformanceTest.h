@@ -8,7 +8,7 @@
 // one keeps its own (logged). Measures nothing.
 
 #include "core/decfloat.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "methods/records/MFPerformanceTestRecord.h"
 #include "methods/records/MFServiceRecord.h"
 #include "methods/steps/ServiceStep.h"

@@ -14,7 +14,7 @@
 // whose run ended with the cell's error keeps no measured values.
 
 #include "core/decfloat.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "methods/records/MFPhotometricRecord.h"
 #include "methods/MFStep.h"
 #include "methods/MeasuringRun.h"

@@ -6,8 +6,8 @@
 // job's messages and the cuvette position. Then writes the sample's
 // identifier and weight.
 
-#include "device/component/MeasureCellProxy.h"
-#include "device/component/SerialBarcodeRdProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
+#include "device/component/peripherals/SerialBarcodeRdProxy.h"
 #include "methods/records/MFSampleRecord.h"
 #include "methods/MFStep.h"
 

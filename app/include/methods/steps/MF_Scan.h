@@ -15,7 +15,7 @@
 // scan ended with the cell's error keeps no measured values.
 
 #include "core/decfloat.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "methods/records/MFPeakValleyRecord.h"
 #include "methods/records/MFScanRecord.h"
 #include "methods/MFStep.h"

@@ -13,7 +13,7 @@
 // plan fails before the cell is asked (40/317).
 
 #include "core/decfloat.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "methods/records/MFServiceDiagnosisRecord.h"
 #include "methods/steps/ServiceStep.h"
 

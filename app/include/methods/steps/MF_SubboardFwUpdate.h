@@ -18,7 +18,7 @@
 #include "core/future_waiter.h"
 #include "core/runnable.h"
 #include "core/thread.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 
 #include <atomic>
 #include <cstdint>

@@ -16,8 +16,8 @@
 // sample whose run ended with the cell's error keeps no measured values.
 
 #include "core/decfloat.h"
-#include "device/component/MeasureCellProxy.h"
-#include "device/component/SerialBarcodeRdProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
+#include "device/component/peripherals/SerialBarcodeRdProxy.h"
 #include "methods/MFStep.h"
 #include "methods/records/MFTervalinPhotometricRecord.h"
 #include "methods/MeasuringRun.h"

@@ -16,8 +16,8 @@
 // devices whose group is 0 or 19 (user abort) count as without error.
 
 #include "core/future.h"
-#include "device/component/MeasureCellProxyResults.h"
-#include "device/component/SerialBarcodeRdProxy.h"
+#include "device/component/cell/MeasureCellProxyResults.h"
+#include "device/component/peripherals/SerialBarcodeRdProxy.h"
 #include "errorhandling/ErrInfo.h"
 #include "job/JobMessage.h"
 

@@ -9,7 +9,7 @@
 #include "context/scanquantcolour/ScanParametersContext.h"
 #include "context/shared/ScreenPopups.h"
 #include "core/platform.h"
-#include "device/component/USBObserverPluginTfw.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxyProvider.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"

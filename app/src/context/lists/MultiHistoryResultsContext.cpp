@@ -3,7 +3,7 @@
 #include "context/shared/ContextHelper.h"
 #include "context/lists/SingleResultContext.h"
 #include "core/log.h"
-#include "device/component/USBObserverPluginTfw.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/InteractionController.h"

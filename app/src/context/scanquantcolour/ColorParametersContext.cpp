@@ -4,7 +4,7 @@
 #include "context/parameters/ParameterFields.h"
 #include "context/shared/ScreenPopups.h"
 #include "core/log.h"
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/HmiProxyProvider.h"

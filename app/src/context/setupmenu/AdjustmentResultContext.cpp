@@ -3,7 +3,7 @@
 #include "brelantismodel/VuvizChartModel.h"
 #include "context/shared/ContextHelper.h"
 #include "core/log.h"
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "hmi/ContextManager.h"
 #include "translator/UVTranslator.h"
 

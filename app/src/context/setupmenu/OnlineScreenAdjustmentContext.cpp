@@ -9,7 +9,7 @@
 #include "context/shared/ScreenPopups.h"
 #include "core/datetime.h"
 #include "core/log.h"
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "hesk3/Hesk3Help.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"

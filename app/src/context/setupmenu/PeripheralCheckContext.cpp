@@ -1,6 +1,6 @@
 #include "context/setupmenu/PeripheralCheckContext.h"
 
-#include "device/component/USBObserverPluginTfw.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
 #include "remoteservice/CommandSet.h"
 #include "setup/SystemInfo.h"

@@ -7,7 +7,7 @@
 #include "context/setupmenu/SetupTervalinContext.h"
 #include "context/setupmenu/SetupToolboxContext.h"
 #include "core/log.h"
-#include "device/component/USBObserverPluginTfw.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
 #include "translator/UVTranslator.h"
 

@@ -5,7 +5,7 @@
 #include "context/photometric/PhotometricParametersContext.h"
 #include "context/shared/ScreenPopups.h"
 #include "core/log.h"
-#include "device/component/BuzzerProxy.h"
+#include "device/component/peripherals/BuzzerProxy.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "methods/helper/MethodHelper.h"

@@ -4,7 +4,7 @@
 #include "core/log.h"
 #include "core/thread.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "methods/steps/MF_Blank.h"
 #include "methods/steps/MF_Tervalin.h"
 #include "methods/helper/MethodHelper.h"

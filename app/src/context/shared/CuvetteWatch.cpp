@@ -3,7 +3,7 @@
 #include "core/future_waiter.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "methods/steps/StepCell.h"
 #include "resource/component/ResourceServiceProxy.h"
 

@@ -7,7 +7,7 @@
 #include "core/logger_manager.h"
 #include "core/platform.h"
 #include "coreex/xml_checksum.h"
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "importexport/ExporterToXML.h"
 #include "importexport/FactoryDatabases.h"
 #include "importexport/FavoriteXml.h"

@@ -5,7 +5,7 @@
 
 #include "core/log.h"
 #include "core/thread.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "methods/records/MFBlankRecord.h"
 #include "methods/records/MFOpticalPathRecord.h"
 

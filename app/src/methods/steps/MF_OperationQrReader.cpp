@@ -2,7 +2,7 @@
 
 #include "context/measurement/ContextInterfaceQrReaderTests.h"
 #include "context/shared/StepScreen.h"
-#include "device/component/USBObserverPluginTfw.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "methods/steps/OperationTest.h"
 #include "methods/steps/StepCell.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "importexport/ExporterToXML.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"

@@ -4,7 +4,7 @@
 #include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/EEPROMProxy.h"
+#include "device/component/peripherals/EEPROMProxy.h"
 #include "hesk3/Hesk3Help.h"
 #include "methods/helper/MethodHelper.h"
 #include "remoteservice/hesk3/HeskPropertyPaths.h"

@@ -4,7 +4,7 @@
 
 #include "core/decfloat.h"
 #include "core/log.h"
-#include "device/component/USBObserverPluginTfw.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "methods/MFStepHandle.h"
 #include "methods/steps/MF_Adjustment.h"
 #include "methods/steps/MF_FilterInitialization.h"

@@ -6,7 +6,7 @@
 // thread reads it. Reads and writes take a lock, so no reader ever sees a
 // half-written record.
 
-#include "device/component/IOpticalUnit.h"
+#include "device/component/cell/IOpticalUnit.h"
 
 #include <mutex>
 

@@ -10,7 +10,7 @@
 #include "core/timer.h"
 #include "core/timerscheduler.h"
 #include "device/AbstractGpioDriver.h"
-#include "device/component/MeasureCellProxyResults.h"
+#include "device/component/cell/MeasureCellProxyResults.h"
 
 #include <memory>
 #include <mutex>

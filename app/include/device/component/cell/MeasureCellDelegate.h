@@ -20,8 +20,8 @@
 #include "core/future_waiter.h"
 #include "core/runnable.h"
 #include "core/thread.h"
-#include "device/component/IOpticalUnit.h"
-#include "device/component/MeasureCellProxyResults.h"
+#include "device/component/cell/IOpticalUnit.h"
+#include "device/component/cell/MeasureCellProxyResults.h"
 #include "errorhandling/ErrInfo.h"
 
 #include <atomic>

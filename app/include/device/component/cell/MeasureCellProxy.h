@@ -11,9 +11,9 @@
 #include "coreex/CActiveProxy.h"
 #include "coreex/CBoundProxy.h"
 #include "coreex/CProxyComp.h"
-#include "device/component/IOpticalUnit.h"
-#include "device/component/MeasureCellDelegate.h"
-#include "device/component/MeasureCellProxyResults.h"
+#include "device/component/cell/IOpticalUnit.h"
+#include "device/component/cell/MeasureCellDelegate.h"
+#include "device/component/cell/MeasureCellProxyResults.h"
 #include "resource/ProxyFamily.h"
 
 #include <atomic>

@@ -25,8 +25,8 @@
 #include "core/timer.h"
 #include "core/timerscheduler.h"
 #include "coreex/CActiveComponent.h"
-#include "device/component/IOpticalUnit.h"
-#include "device/component/MeasureCellProxyResults.h"
+#include "device/component/cell/IOpticalUnit.h"
+#include "device/component/cell/MeasureCellProxyResults.h"
 #include "device/component/SerialLineWatch.h"
 
 #include <atomic>

@@ -23,8 +23,8 @@
 #include "device/MeasureCellDevice.h"
 #include "device/MeasureCellProtocol.h"
 #include "device/component/DriverManagerDriverRegistryProxy.h"
-#include "device/component/IOpticalUnit.h"
-#include "device/component/MeasureCellProxyResults.h"
+#include "device/component/cell/IOpticalUnit.h"
+#include "device/component/cell/MeasureCellProxyResults.h"
 
 #include <chrono>
 #include <condition_variable>

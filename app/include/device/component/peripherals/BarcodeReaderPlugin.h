@@ -4,7 +4,7 @@
 // take it (emitted on the reader's thread; connect queued into the GUI).
 
 #include "coreex/CProxyProvider.h"
-#include "device/component/BarcodeReaderVDD.h"
+#include "device/component/peripherals/BarcodeReaderVDD.h"
 
 #include <QObject>
 #include <QString>

@@ -18,7 +18,7 @@
 #include "coreex/CActiveComponent.h"
 #include "coreex/CComponentPlugin.h"
 #include "device/AbstractSerialDriver.h"
-#include "device/component/BarcodeReaderProxy.h"
+#include "device/component/peripherals/BarcodeReaderProxy.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "device/component/IDeviceConnect.h"
 #include "device/component/EventWorker.h"

@@ -8,7 +8,7 @@
 
 #include "coreex/CActiveComponent.h"
 #include "device/AbstractPwmDriver.h"
-#include "device/component/BuzzerProxy.h"
+#include "device/component/peripherals/BuzzerProxy.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 
 #include <memory>

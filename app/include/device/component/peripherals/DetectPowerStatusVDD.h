@@ -12,7 +12,7 @@
 
 #include "coreex/CActiveComponent.h"
 #include "device/AbstractGpioDriver.h"
-#include "device/component/DetectPowerStatusProxy.h"
+#include "device/component/peripherals/DetectPowerStatusProxy.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "device/component/EventWorker.h"
 

@@ -5,7 +5,7 @@
 #include "coreex/CActiveComponent.h"
 #include "device/AbstractE2promDriver.h"
 #include "device/component/DeviceVDDProxyProvider.h"
-#include "device/component/E2promProxy.h"
+#include "device/component/peripherals/E2promProxy.h"
 
 #include <memory>
 

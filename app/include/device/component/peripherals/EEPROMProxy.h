@@ -68,7 +68,7 @@ using EdidBlock = std::array<std::uint8_t, 256>;
 
 } // namespace device::component
 
-#include "device/component/EepromDelegate.h"
+#include "device/component/peripherals/EepromDelegate.h"
 
 namespace device::component {
 

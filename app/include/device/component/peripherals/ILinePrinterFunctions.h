@@ -1,7 +1,7 @@
 #pragma once
 // The printer operations of the system, as one printer model carries them out.
 
-#include "device/component/LinePrinterTypes.h"
+#include "device/component/peripherals/LinePrinterTypes.h"
 
 #include <cstdint>
 #include <string>

@@ -15,8 +15,8 @@
 #include "core/runnable.h"
 #include "core/thread.h"
 #include "device/AbstractSerialDriver.h"
-#include "device/component/LinePrinterProtocol.h"
-#include "device/component/LinePrinterTypes.h"
+#include "device/component/peripherals/LinePrinterProtocol.h"
+#include "device/component/peripherals/LinePrinterTypes.h"
 #include "device/component/SerialLineWatch.h"
 
 #include <atomic>

@@ -5,7 +5,7 @@
 
 #include "core/FrameBuffer.h"
 #include "device/component/DeviceProxy.h"
-#include "device/component/ILinePrinterFunctions.h"
+#include "device/component/peripherals/ILinePrinterFunctions.h"
 #include "resource/ProxyFamily.h"
 
 #include <cstring>

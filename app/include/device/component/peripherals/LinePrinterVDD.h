@@ -10,8 +10,8 @@
 #include "coreex/CActiveComponent.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "device/component/IDeviceConnect.h"
-#include "device/component/LinePrinterActiveDriver.h"
-#include "device/component/LinePrinterProxy.h"
+#include "device/component/peripherals/LinePrinterActiveDriver.h"
+#include "device/component/peripherals/LinePrinterProxy.h"
 
 #include <memory>
 #include <mutex>

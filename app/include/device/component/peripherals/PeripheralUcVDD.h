@@ -13,7 +13,7 @@
 #include "coreex/CPassiveComponent.h"
 #include "device/AbstractSerialDriver.h"
 #include "device/component/DeviceVDDProxyProvider.h"
-#include "device/component/EEPROMProxy.h"
+#include "device/component/peripherals/EEPROMProxy.h"
 #include "device/component/EventWorker.h"
 #include "device/component/SerialLineWatch.h"
 

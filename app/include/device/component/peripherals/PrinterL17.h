@@ -3,7 +3,7 @@
 // '0' to '5' only, serial number read in the printer's command mode
 // ("XP0000 3958" with the access code, then "XP0304"; up to 10 s).
 
-#include "device/component/PrinterLxx.h"
+#include "device/component/peripherals/PrinterLxx.h"
 
 namespace device::component {
 

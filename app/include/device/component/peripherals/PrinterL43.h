@@ -3,7 +3,7 @@
 // serial number by the "I4" query; a character outside the code page prints
 // as "?" (the USB-L17 refuses the line, and the report prints it as an image).
 
-#include "device/component/PrinterLxx.h"
+#include "device/component/peripherals/PrinterLxx.h"
 
 namespace device::component {
 

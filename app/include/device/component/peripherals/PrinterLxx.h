@@ -14,7 +14,7 @@
 //   "I3" CR LF / "I4" CR LF      firmware / serial number, answered with a
 //                                line holding the value in double quotes
 
-#include "device/component/ILinePrinterFunctions.h"
+#include "device/component/peripherals/ILinePrinterFunctions.h"
 #include "device/unicode_conv.h"
 
 #include <map>

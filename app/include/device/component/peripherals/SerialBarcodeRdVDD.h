@@ -21,7 +21,7 @@
 #include "device/AbstractSerialDriver.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "device/component/EventWorker.h"
-#include "device/component/SerialBarcodeRdProxy.h"
+#include "device/component/peripherals/SerialBarcodeRdProxy.h"
 #include "device/component/SerialLineWatch.h"
 
 #include <QByteArray>

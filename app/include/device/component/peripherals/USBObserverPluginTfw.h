@@ -12,7 +12,7 @@
 // readiness.
 
 #include "coreex/CProxyProvider.h"
-#include "device/component/USBObserverVDD.h"
+#include "device/component/peripherals/USBObserverVDD.h"
 
 #include <QObject>
 #include <QString>

@@ -14,8 +14,8 @@
 #include "coreex/CComponentPlugin.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "device/component/EventWorker.h"
-#include "device/component/USBObserverProxy.h"
-#include "device/component/UsbEventSource.h"
+#include "device/component/peripherals/USBObserverProxy.h"
+#include "device/component/peripherals/UsbEventSource.h"
 
 #include <memory>
 #include <mutex>

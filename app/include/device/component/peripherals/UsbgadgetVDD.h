@@ -53,8 +53,8 @@
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "device/component/EventWorker.h"
 #include "device/component/PathWatch.h"
-#include "device/component/UsbgadgetHidDriverLinux.h"
-#include "device/component/UsbgadgetProxy.h"
+#include "device/component/peripherals/UsbgadgetHidDriverLinux.h"
+#include "device/component/peripherals/UsbgadgetProxy.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
-#include "device/component/CuvetteMonitorCallback.h"
+#include "device/component/cell/CuvetteMonitorCallback.h"
 
 #include "core/log.h"
 #include "device/MeasureCellProtocol.h"
-#include "device/component/MeasureCellVDDAdapter.h"
+#include "device/component/cell/MeasureCellVDDAdapter.h"
 
 namespace device::component {
 

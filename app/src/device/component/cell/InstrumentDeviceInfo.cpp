@@ -1,4 +1,4 @@
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 
 namespace device::component {
 

@@ -1,4 +1,4 @@
-#include "device/component/LidMonitorCallback.h"
+#include "device/component/cell/LidMonitorCallback.h"
 
 #include "core/log.h"
 #include "device/MeasureCellProtocol.h"

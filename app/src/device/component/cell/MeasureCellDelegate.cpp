@@ -1,10 +1,10 @@
-#include "device/component/MeasureCellDelegate.h"
+#include "device/component/cell/MeasureCellDelegate.h"
 
 #include "core/decfloat.h"
 #include "core/log.h"
-#include "device/component/InstrumentDeviceInfo.h"
-#include "device/component/MeasureCellProxy.h"
-#include "device/component/MeasureCellVDD.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
+#include "device/component/cell/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellVDD.h"
 #include "job/JobSamsara.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The measuring-cell proxy: one request class per queued operation.
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 
 namespace device::component {
 

@@ -1,12 +1,12 @@
 // Construction, life cycle, requests and pass-through operations of the
 // measuring-cell component; the cell thread is in MeasureCellVDDThread.cpp.
-#include "device/component/MeasureCellVDD.h"
+#include "device/component/cell/MeasureCellVDD.h"
 
 #include "core/log.h"
-#include "device/component/MeasureCellDelegate.h"
-#include "device/component/MeasureCellProxy.h"
-#include "device/component/MeasureCellVDDAdapter.h"
-#include "device/component/MeasureCellVDDProxyProvider.h"
+#include "device/component/cell/MeasureCellDelegate.h"
+#include "device/component/cell/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellVDDAdapter.h"
+#include "device/component/cell/MeasureCellVDDProxyProvider.h"
 #include "job/JobSamsara.h"
 #include "resource/component/ResourceServiceProxy.h"
 

@@ -8,7 +8,7 @@
 // Any answer of the board counts; its content is not examined. The board
 // needs its time: 1.5 s before update mode and header, 10 s to program a
 // package, 4 s to boot.
-#include "device/component/MeasureCellVDDAdapter.h"
+#include "device/component/cell/MeasureCellVDDAdapter.h"
 
 #include "core/io/file_input_stream.h"
 #include "core/io/path_spec.h"

@@ -1,9 +1,9 @@
 // The adapter's lid and cuvette-position lines and their monitors.
-#include "device/component/MeasureCellVDDAdapter.h"
+#include "device/component/cell/MeasureCellVDDAdapter.h"
 
 #include "core/log.h"
-#include "device/component/CuvetteMonitorCallback.h"
-#include "device/component/LidMonitorCallback.h"
+#include "device/component/cell/CuvetteMonitorCallback.h"
+#include "device/component/cell/LidMonitorCallback.h"
 #include "util/SharedConstants.h"
 
 namespace device::component {

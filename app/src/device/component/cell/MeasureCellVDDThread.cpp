@@ -1,11 +1,11 @@
 // The cell thread of the measuring-cell component: one pass per wake-up,
 // one step of the current cell state per pass, the poll tick and the
 // no-progress watchdog.
-#include "device/component/MeasureCellVDD.h"
+#include "device/component/cell/MeasureCellVDD.h"
 
 #include "core/log.h"
-#include "device/component/MeasureCellVDDAdapter.h"
-#include "device/component/MeasureCellVDDProxyProvider.h"
+#include "device/component/cell/MeasureCellVDDAdapter.h"
+#include "device/component/cell/MeasureCellVDDProxyProvider.h"
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobSamsara.h"
 

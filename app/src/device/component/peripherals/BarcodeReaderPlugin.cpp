@@ -1,4 +1,4 @@
-#include "device/component/BarcodeReaderPlugin.h"
+#include "device/component/peripherals/BarcodeReaderPlugin.h"
 
 namespace device::component {
 

@@ -1,4 +1,4 @@
-#include "device/component/BarcodeReaderVDD.h"
+#include "device/component/peripherals/BarcodeReaderVDD.h"
 
 #include "core/log.h"
 #include "core/platform.h"

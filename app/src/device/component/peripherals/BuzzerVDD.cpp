@@ -1,8 +1,8 @@
-#include "device/component/BuzzerVDD.h"
+#include "device/component/peripherals/BuzzerVDD.h"
 
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/PeripheralDrivers.h"
+#include "device/component/peripherals/PeripheralDrivers.h"
 #include "util/SharedConstants.h"
 
 #include <chrono>

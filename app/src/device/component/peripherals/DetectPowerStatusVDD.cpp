@@ -1,10 +1,10 @@
-#include "device/component/DetectPowerStatusVDD.h"
+#include "device/component/peripherals/DetectPowerStatusVDD.h"
 
 #include "core/log.h"
 #include "core/platform.h"
 #include "device/GpioDriverLevelFiles.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/PeripheralDrivers.h"
+#include "device/component/peripherals/PeripheralDrivers.h"
 #include "util/SharedConstants.h"
 
 #include <sys/stat.h>

@@ -1,8 +1,8 @@
-#include "device/component/E2promVDD.h"
+#include "device/component/peripherals/E2promVDD.h"
 
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/PeripheralDrivers.h"
+#include "device/component/peripherals/PeripheralDrivers.h"
 #include "util/SharedConstants.h"
 
 namespace device::component {

@@ -1,9 +1,9 @@
-#include "device/component/EEPROMProxy.h"
+#include "device/component/peripherals/EEPROMProxy.h"
 
 #include "core/crc16.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/E2promProxy.h"
+#include "device/component/peripherals/E2promProxy.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "device/component/LinePrinterActiveDriver.h"
+#include "device/component/peripherals/LinePrinterActiveDriver.h"
 
 #include "device/component/DriverManagerDriverRegistryProxy.h"
-#include "device/component/LinePrinterLineFramer.h"
+#include "device/component/peripherals/LinePrinterLineFramer.h"
 
 #include <chrono>
 

@@ -1,10 +1,10 @@
-#include "device/component/LinePrinterVDD.h"
+#include "device/component/peripherals/LinePrinterVDD.h"
 
 #include "core/log.h"
 #include "device/component/DeviceNames.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/PrinterL17.h"
-#include "device/component/PrinterL43.h"
+#include "device/component/peripherals/PrinterL17.h"
+#include "device/component/peripherals/PrinterL43.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,10 +1,10 @@
-#include "device/component/PeripheralDrivers.h"
+#include "device/component/peripherals/PeripheralDrivers.h"
 
 #include "device/E2promDriverLinux.h"
 #include "device/GpioDriverLevelFiles.h"
 #include "device/PwmDriverLinux.h"
 #include "device/SerialDriverLinux.h"
-#include "device/component/UsbgadgetHidDriverLinux.h"
+#include "device/component/peripherals/UsbgadgetHidDriverLinux.h"
 #include "util/SharedConstants.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
-#include "device/component/PeripheralUcVDD.h"
+#include "device/component/peripherals/PeripheralUcVDD.h"
 
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/PeripheralDrivers.h"
+#include "device/component/peripherals/PeripheralDrivers.h"
 
 namespace device::component {
 

@@ -1,7 +1,7 @@
-#include "device/component/PrinterL17.h"
+#include "device/component/peripherals/PrinterL17.h"
 
 #include "core/log.h"
-#include "device/component/LinePrinterProtocol.h"
+#include "device/component/peripherals/LinePrinterProtocol.h"
 
 namespace device::component {
 

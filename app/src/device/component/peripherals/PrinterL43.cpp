@@ -1,4 +1,4 @@
-#include "device/component/PrinterL43.h"
+#include "device/component/peripherals/PrinterL43.h"
 
 namespace device::component {
 

@@ -1,9 +1,9 @@
-#include "device/component/PrinterLxx.h"
+#include "device/component/peripherals/PrinterLxx.h"
 
 #include "core/FrameBuffer.h"
 #include "core/string_converter.h"
 #include "core/thread.h"
-#include "device/component/LinePrinterProtocol.h"
+#include "device/component/peripherals/LinePrinterProtocol.h"
 
 #include <cstdio>
 

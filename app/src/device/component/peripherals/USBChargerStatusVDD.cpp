@@ -1,4 +1,4 @@
-#include "device/component/USBChargerStatusVDD.h"
+#include "device/component/peripherals/USBChargerStatusVDD.h"
 
 #include "core/log.h"
 #include "device/component/DeviceNames.h"

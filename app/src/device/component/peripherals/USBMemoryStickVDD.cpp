@@ -1,4 +1,4 @@
-#include "device/component/USBMemoryStickVDD.h"
+#include "device/component/peripherals/USBMemoryStickVDD.h"
 
 #include "core/log.h"
 #include "core/platform.h"

@@ -1,7 +1,7 @@
-#include "device/component/USBObserverPluginTfw.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
 
 #include "core/log.h"
-#include "device/component/USBMemoryStickVDD.h"
+#include "device/component/peripherals/USBMemoryStickVDD.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
 

@@ -1,4 +1,4 @@
-#include "device/component/USBObserverVDD.h"
+#include "device/component/peripherals/USBObserverVDD.h"
 
 #include "core/log.h"
 #include "device/component/DeviceResource.h"

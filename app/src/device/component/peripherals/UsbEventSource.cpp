@@ -1,4 +1,4 @@
-#include "device/component/UsbEventSource.h"
+#include "device/component/peripherals/UsbEventSource.h"
 
 #include "core/platform.h"
 

@@ -1,4 +1,4 @@
-#include "device/component/UsbgadgetHidDriverLinux.h"
+#include "device/component/peripherals/UsbgadgetHidDriverLinux.h"
 
 #include "core/log.h"
 #include "core/platform.h"

@@ -1,9 +1,9 @@
-#include "device/component/UsbgadgetVDD.h"
+#include "device/component/peripherals/UsbgadgetVDD.h"
 
 #include "core/log.h"
 #include "core/platform.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/PeripheralDrivers.h"
+#include "device/component/peripherals/PeripheralDrivers.h"
 #include "remoteservice/CommandSet.h"
 #include "setup/RunMode.h"
 #include "util/SharedConstants.h"
