@@ -40,11 +40,13 @@ function(brelantis_area area)
 endfunction()
 
 # brelantis_unity_sources(<target> [BATCH <n>] <source>...): the sources
-# compiled in batches of at most <n> (default eight), each batch a generated
+# compiled in batches of at most <n> (default sixteen), each batch a generated
 # file that includes its sources by paths relative to itself. A batch holds
 # the sources of one folder only: the files of a folder share their headers,
 # and a file moved or added elsewhere leaves the other folders' batches (and
-# their ccache results) as they were. CMake's own unity files name absolute
+# their ccache results) as they were. As a folder's last batch is mostly
+# short, the batches are larger than the eight of one flat folder, so that
+# the build reads the headers no more often than before. CMake's own unity files name absolute
 # paths, so no clone in another folder could reuse their ccache results.
 # Headers and sources marked SKIP_UNITY_BUILD_INCLUSION (set before the target
 # is declared) stay as they are. The batched sources stay in the target as
@@ -53,7 +55,7 @@ endfunction()
 function(brelantis_unity_sources target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "BATCH" "")
   if(NOT arg_BATCH)
-    set(arg_BATCH 8)
+    set(arg_BATCH 16)
   endif()
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/unity/${target})
   # The batched sources by folder, in the order given.
