@@ -1,7 +1,7 @@
 // The measuring cell end to end: the component, its delegate and the leased
 // proxy against the simulated cell on a real pseudo-terminal.
 #include "cellcomp_rig.h"
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "job/JobSamsara.h"
 
 #include <gtest/gtest.h>

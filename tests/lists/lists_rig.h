@@ -11,12 +11,12 @@
 
 #include "../protocolservice/print_rig.h"
 
-#include "context/ContextHelper.h"
-#include "context/HomeContext.h"
-#include "context/MethodListContext.h"
-#include "context/MultiHistoryResultsContext.h"
-#include "context/ParameterContext.h"
-#include "device/component/USBObserverPluginTfw.h"
+#include "context/shared/ContextHelper.h"
+#include "context/home/HomeContext.h"
+#include "context/lists/MethodListContext.h"
+#include "context/lists/MultiHistoryResultsContext.h"
+#include "context/parameters/ParameterContext.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
 #include "importexport/FactoryMethods.h"

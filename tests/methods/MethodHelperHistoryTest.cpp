@@ -1,7 +1,7 @@
 // MethodHelper's result-history pruning from a running job's context.
 
 #include "job/JobServiceProxies.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "support/job_run_rig.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 
 #include "colour_helpers.h"
 
-#include "device/component/InstrumentDeviceInfo.h"
-#include "methods/MF_Color.h"
-#include "methods/MethodHelper.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
+#include "methods/steps/MF_Color.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"

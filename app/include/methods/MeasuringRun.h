@@ -13,11 +13,11 @@
 
 #include "core/decfloat.h"
 #include "core/future.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "errorhandling/ErrInfo.h"
 #include "job/JobMessage.h"
-#include "methods/StepCell.h"
-#include "methods/StepWait.h"
+#include "methods/steps/StepCell.h"
+#include "methods/steps/StepWait.h"
 
 #include <cstdint>
 #include <optional>

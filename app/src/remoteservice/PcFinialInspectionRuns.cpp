@@ -14,9 +14,9 @@
 #include "PcFinialInspectionDetail.h"
 #include "core/decfloat.h"
 #include "core/log.h"
-#include "device/component/SerialBarcodeRdProxy.h"
-#include "device/component/UsbgadgetProxy.h"
-#include "methods/StepCell.h"
+#include "device/component/peripherals/SerialBarcodeRdProxy.h"
+#include "device/component/peripherals/UsbgadgetProxy.h"
+#include "methods/steps/StepCell.h"
 #include "remoteservice/FIFields.h"
 #include "util/TextConversions.h"
 

@@ -1,6 +1,6 @@
 #include "job/component/JobServicePlugin.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "job/AbstractJob.h"
 #include "job/JobExecutionContext.h"
