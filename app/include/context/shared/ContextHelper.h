@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -330,6 +331,21 @@ public:
     // Runs work on a pool thread; answer gets its result queued in
     // receiver's thread, not at all when receiver is gone by then.
     static void answerLater(QObject* receiver, std::function<bool()> work, std::function<void(bool)> answer);
+
+    // Queues call on the GUI thread from any thread; it runs only if target
+    // (a GUI-thread object) still lives then. The pointer is read there,
+    // never here: a receiver checked on this thread could be deleted before
+    // an event posted to it arrives.
+    template <typename T> static void queueWhileAlive(const QPointer<T>& target, std::function<void()> call)
+    {
+        queueOnApplication([target, call = std::move(call)]() {
+            if (target)
+                call();
+        });
+    }
+
+    // Queues call on the application object's (GUI) thread.
+    static void queueOnApplication(std::function<void()> call);
 };
 
 // Set when the start-up initialisation of the instrument failed.

@@ -85,13 +85,8 @@ public:
     {
         const QPointer<ParameterContext> screen = m_screen;
         const std::uint32_t run = m_run;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [screen, run, state] {
-                if (screen)
-                    screen->runStateChanged(run, static_cast<int>(state));
-            },
-            Qt::QueuedConnection);
+        ContextHelper::queueWhileAlive(screen,
+                                       [screen, run, state] { screen->runStateChanged(run, static_cast<int>(state)); });
         if (state == job::eJobStateRemoved)
             delete this;
     }

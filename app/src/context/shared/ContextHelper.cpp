@@ -12,6 +12,7 @@
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QRunnable>
 #include <QThreadPool>
@@ -101,10 +102,14 @@ void ContextHelper::answerLater(QObject* receiver, std::function<bool()> work,
     QThreadPool::globalInstance()->start(
         QRunnable::create([target, work = std::move(work), answer = std::move(answer)]() {
             const bool result = work();
-            if (target)
-                QMetaObject::invokeMethod(
-                    target.data(), [answer, result]() { answer(result); }, Qt::QueuedConnection);
+            queueWhileAlive(target, [answer, result]() { answer(result); });
         }));
+}
+
+void ContextHelper::queueOnApplication(std::function<void()> call)
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
 }
 
 bool ContextHelper::setHardwareClock(const core::datetime& value)

@@ -639,11 +639,8 @@ void SpectroMainContext::watchCuvette()
     // A watch that reported a change ends by itself: made anew each time.
     m_cuvetteWatch.stop();
     QPointer<SpectroMainContext> self(this);
-    m_cuvetteWatch.arm(m_resources, [self] {
-        if (self)
-            QMetaObject::invokeMethod(
-                self.data(), [self] { self->cuvetteChanged(); }, Qt::QueuedConnection);
-    });
+    m_cuvetteWatch.arm(m_resources,
+                       [self] { ContextHelper::queueWhileAlive(self, [self] { self->cuvetteChanged(); }); });
 }
 
 void SpectroMainContext::cuvetteChanged()

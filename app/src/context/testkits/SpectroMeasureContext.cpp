@@ -1002,15 +1002,7 @@ void SpectroMeasureContext::startThread()
     if (m_jobId != 0 || m_contextPopped || stack.empty() || stack.back() != this || !m_shown || m_watch.armed())
         return;
     QPointer<SpectroMeasureContext> self(this);
-    const auto post = [self](auto call) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, call] {
-                if (self)
-                    call(*self);
-            },
-            Qt::QueuedConnection);
-    };
+    const auto post = [self](auto call) { ContextHelper::queueWhileAlive(self, [self, call] { call(*self); }); };
     const int sampleTab = 2;
     // The watch reports from its own thread; the user activity it counts
     // reaches the home screen on the GUI thread.
