@@ -531,6 +531,9 @@ TEST_F(HomeStartUp, FirstStartAsksForTheLanguageAndClearsTheFlagAfterTheWarmUp)
     passCheckChamber();
     ASSERT_TRUE(waitShown("homeContent"));
     ASSERT_TRUE(waitForPopup(tr("vuviz_welcome_popup_content_PopText_217")));
+    // The welcome runs past three lines in several languages: it takes five.
+    EXPECT_EQ(find("okCancelMessage")->property("maximumLineCount").toInt(), 5);
+    screenshot("Welcome-thai");
     EXPECT_TRUE(testsupport::waitUntil(
         [&] {
             device::component::EepromData now;

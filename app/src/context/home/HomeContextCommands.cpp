@@ -654,7 +654,7 @@ void HomeContext::showServicePopup(bool expired, bool atStart)
 void HomeContext::popupWelcome()
 {
     setup::SystemInfo::instance()->m_isWelcomePopupOpen = 1;
-    showPopup({1, "twf-5-welcome-popup-title-text", "vuviz_welcome_popup_content_PopText_217", 10, 200},
+    showPopup({1, "twf-5-welcome-popup-title-text", "vuviz_welcome_popup_content_PopText_217", 10, 200, {}, true},
               [this](int result) { inGuiThread([this, result] { handleWelcomeAnswer(result); }); });
 }
 
