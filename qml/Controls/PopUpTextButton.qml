@@ -21,6 +21,7 @@ Rectangle {
     gradient: touch.containsPress ? backgroundGradient_pr : backgroundGradient_re
 
     Text {
+        objectName: "popupButtonLabel"
         textFormat: Text.PlainText
         anchors.fill: parent
         text: button.text

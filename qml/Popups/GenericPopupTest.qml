@@ -18,8 +18,8 @@ PopupFrame {
     readonly property var m: interactionModel
     readonly property bool compactTitle: m ? (m.spectroSelectConcentrationRange || m.specialPopUpForMeasure) : false
     readonly property bool oneLineMessage: m ? (m.colorSampleFactorListVisible || compactTitle) : false
-    // Five lines for the long messages: the failed initialisation and the
-    // warm-up countdown (one button below).
+    // Five lines for the long messages: the failed initialisation, the
+    // welcome and the warm-up countdown (one row of buttons below).
     readonly property bool fiveLines: m ? (m.specialForFiveLineText || m.specialForVISWarmUp) : false
     readonly property var actionButtons: {
         const list = []

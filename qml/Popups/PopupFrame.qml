@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
 import "../Style"
+import ORV.Controls 1.0
 
 // What the popup pages of the application share: a modal popup in the
 // generic popup style, centred on the screen, not closed by outside taps and
@@ -97,23 +98,25 @@ Item {
                         source: frame.titleIconSource
                         visible: frame.titleIconSource !== ""
                     }
-                    Text {
+                    CondensingText {
                         objectName: "popupTitle"
                         textFormat: Text.PlainText
                         anchors.centerIn: parent
                         width: 300
                         // Two lines stay clear of the card's top edge and of
-                        // the line below; one line fills the compact bar.
-                        height: frame.titleHeight < 48 ? parent.height : parent.height - 12
+                        // the line below. The compact bar holds one line: the
+                        // narrow face, then a smaller size, before it elides.
+                        readonly property bool oneLine: frame.titleHeight < 48
+                        height: oneLine ? parent.height : parent.height - 12
                         text: frame.titleText
                         color: frame.style.headerTextColor
                         font.pixelSize: frame.style.headerFontSize
                         font.bold: true
-                        wrapMode: Text.WordWrap
-                        maximumLineCount: frame.titleHeight < 48 ? 1 : 2
-                        fontSizeMode: Text.VerticalFit
+                        condenses: oneLine
+                        wrapMode: oneLine ? Text.NoWrap : Text.WordWrap
+                        maximumLineCount: oneLine ? 1 : 2
+                        fontSizeMode: oneLine ? Text.HorizontalFit : Text.VerticalFit
                         minimumPixelSize: 16
-                        elide: Text.ElideRight
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

@@ -10,6 +10,7 @@
 #include "model/WaitingPopupInteractionModel.h"
 #include "support/testsupport.h"
 
+#include <QFont>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QQmlContext>
@@ -96,6 +97,26 @@ TEST(PopupPages, OkCancelKindsShowTheirButtonsAndReportTheTappedOne)
         EXPECT_EQ(answers.first(), c.expected) << c.kind;
         EXPECT_TRUE(gone(rig, "okCancelMessage")) << c.kind;
     }
+}
+
+// The compact title bar holds one line: a title too wide for the regular
+// face takes the narrow one (the Russian "invalid duration and interval").
+TEST(PopupPages, ACompactTitleTooWideForTheRegularFaceTakesTheNarrowFace)
+{
+    HmiRig rig;
+    auto popup = std::make_unique<OkCancelPopupInteractionModel>(
+        24, QStringLiteral("Неверная длительность и интервал"), QStringLiteral("Select the concentration range."));
+    popup->setSpectroCRange1Text("0.5 - 50 mg/l");
+    popup->setSpectroCRange2Text("5 - 500 mg/l");
+    show(rig, std::move(popup), "range1Button");
+    QObject* title = rig.find("popupTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("lineCount").toInt(), 1);
+    EXPECT_TRUE(title->property("font").value<QFont>().family().contains(QLatin1String("SemiCondensed")));
+    EXPECT_FALSE(title->property("truncated").toBool());
+    rig.screenshot("OkCancel-compactTitle-ru");
+    rig.tap("stackCancelButton");
+    EXPECT_TRUE(gone(rig, "okCancelMessage"));
 }
 
 namespace {

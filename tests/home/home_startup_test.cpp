@@ -430,6 +430,12 @@ TEST_F(HomeStartUp, ARefusedJobStartEndsTheWarmUpWithTheFailurePopup)
     start();
     passCheckChamber();
     ASSERT_TRUE(waitForPopup(tr("vuviz_system_initial_error_PopText_4")));
+    // The long message takes five lines above its "Continue" button.
+    const QObject* message = find("okCancelMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->property("maximumLineCount").toInt(), 5);
+    EXPECT_FALSE(message->property("truncated").toBool());
+    screenshot("InitialisationFailed");
     EXPECT_TRUE(startedTypes().empty());
     EXPECT_TRUE(g_isInitFailed);
     tapPopupButton();
@@ -525,6 +531,9 @@ TEST_F(HomeStartUp, FirstStartAsksForTheLanguageAndClearsTheFlagAfterTheWarmUp)
     passCheckChamber();
     ASSERT_TRUE(waitShown("homeContent"));
     ASSERT_TRUE(waitForPopup(tr("vuviz_welcome_popup_content_PopText_217")));
+    // The welcome runs past three lines in several languages: it takes five.
+    EXPECT_EQ(find("okCancelMessage")->property("maximumLineCount").toInt(), 5);
+    screenshot("Welcome-thai");
     EXPECT_TRUE(testsupport::waitUntil(
         [&] {
             device::component::EepromData now;

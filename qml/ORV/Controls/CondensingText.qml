@@ -2,10 +2,12 @@ import QtQuick 2.12
 
 // A one-line text that takes the semi-condensed face of Noto Sans when the
 // regular face is wider than its room; what is still too wide is elided.
+// With condenses false it keeps the regular face (a title that wraps instead).
 Text {
     id: label
+    property bool condenses: true
     // Read by the page tests: the place holds what fits the narrow face.
-    readonly property bool condensesToFit: true
+    readonly property bool condensesToFit: condenses
     // The families drawn while the text fits, and when it does not.
     property string regularFamily: Qt.application.font.family
     // The text's width in the regular face.
@@ -18,7 +20,7 @@ Text {
         font.weight: label.font.weight
         text: label.text
     }
-    font.family: regular.advanceWidth > label.width - label.leftPadding - label.rightPadding ? narrowFamily
+    font.family: condenses && regular.advanceWidth > label.width - label.leftPadding - label.rightPadding ? narrowFamily
                                                                                           : regularFamily
     elide: Text.ElideRight
 }

@@ -55,8 +55,9 @@ bool isListRow(int index)
 struct HomeContext::PopupText
 {
     PopupText(int beep, const char* title, const char* message, std::uint32_t kind, std::int32_t priority,
-              std::optional<std::int64_t> number = {})
-        : beep(beep), title(title), message(message), kind(kind), priority(priority), number(number)
+              std::optional<std::int64_t> number = {}, bool fiveLines = false)
+        : beep(beep), title(title), message(message), kind(kind), priority(priority), number(number),
+          fiveLines(fiveLines)
     {
     }
     int beep;          // pattern, -1 none
@@ -65,6 +66,7 @@ struct HomeContext::PopupText
     std::uint32_t kind;
     std::int32_t priority;
     std::optional<std::int64_t> number; // put into the message's "%1"
+    bool fiveLines;                     // a long message: five lines
 };
 
 // Commands ---------------------------------------------------------------------
@@ -434,6 +436,7 @@ int HomeContext::showPopup(const PopupText& text, std::function<void(int)> handl
     auto popup =
         std::make_unique<model::OkCancelPopupInteractionModel>(text.kind, tr.translate(text.title), message);
     popup->setPriority(text.priority);
+    popup->setSpecialForFiveLineText(text.fiveLines);
     if (closeSignal != nullptr)
         connect(this, closeSignal, popup.get(), &model::OkCancelPopupInteractionModel::setBclosePopUp);
     if (handler)
@@ -544,7 +547,7 @@ void HomeContext::popupInitializationShow(bool bWithContine)
     Q_EMIT isLowLightPopUpChanged();
     g_isInitFailed = true;
     const PopupText text{3, "vuviz_system_initial_title_text", "vuviz_system_initial_error_PopText_4",
-                         bWithContine ? 15u : 14u, 200};
+                         bWithContine ? 15u : 14u, 200, {}, true};
     if (!bWithContine) {
         showPopup(text);
         return;
@@ -651,7 +654,7 @@ void HomeContext::showServicePopup(bool expired, bool atStart)
 void HomeContext::popupWelcome()
 {
     setup::SystemInfo::instance()->m_isWelcomePopupOpen = 1;
-    showPopup({1, "twf-5-welcome-popup-title-text", "vuviz_welcome_popup_content_PopText_217", 10, 200},
+    showPopup({1, "twf-5-welcome-popup-title-text", "vuviz_welcome_popup_content_PopText_217", 10, 200, {}, true},
               [this](int result) { inGuiThread([this, result] { handleWelcomeAnswer(result); }); });
 }
 
