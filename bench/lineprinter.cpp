@@ -2,7 +2,7 @@
 // the code-page conversion, and the raster lines of a 144-pixel-wide chart.
 // The printer takes 19200 baud (about 1900 bytes/s), so encoding must stay
 // far below the time the bytes need on the line.
-#include "device/component/PrinterL43.h"
+#include "device/component/peripherals/PrinterL43.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

@@ -8,9 +8,9 @@
 // calls. Goal: within 2x.
 //
 // The peak and valley search over the same spectrum is reported beside.
-#include "methods/MF_Scan.h"
+#include "methods/steps/MF_Scan.h"
 #include "methods/MFEnums.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // parameter-tree export and import used by the XML databases.
 #include "core/bytebuffer.h"
 #include "importexport/RecordConverter.h"
-#include "methods/MFQuantificationRecord.h"
+#include "methods/records/MFQuantificationRecord.h"
 
 #include <benchmark/benchmark.h>
 

@@ -18,7 +18,7 @@
 #include "importexport/RecordTypeTable.h"
 #include "importexport/XmlOrvDb.h"
 #include "methods/MFStepClasses.h"
-#include "methods/MF_Title.h"
+#include "methods/steps/MF_Title.h"
 #include "ratio_reporter.h"
 #include "resource/MethodResourceHandler.h"
 #include "resource/ResourceHandlerManager.h"

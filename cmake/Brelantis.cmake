@@ -40,22 +40,26 @@ function(brelantis_area area)
 endfunction()
 
 # brelantis_unity_sources(<target> [BATCH <n>] <source>...): the sources
-# compiled in batches of <n> (default eight), each batch a generated file that
-# includes its sources by paths relative to itself. CMake's own unity files name
-# absolute paths, so no clone in another folder could reuse their ccache
-# results. Headers and sources marked SKIP_UNITY_BUILD_INCLUSION (set before the
-# target is declared) stay as they are. The batched sources stay in the target
-# as header-only files, so that AUTOMOC still reads them (a source with a
+# compiled in batches of at most <n> (default sixteen), each batch a generated
+# file that includes its sources by paths relative to itself. A batch holds
+# the sources of one folder only: the files of a folder share their headers,
+# and a file moved or added elsewhere leaves the other folders' batches (and
+# their ccache results) as they were. As a folder's last batch is mostly
+# short, the batches are larger than the eight of one flat folder, so that
+# the build reads the headers no more often than before. CMake's own unity files name absolute
+# paths, so no clone in another folder could reuse their ccache results.
+# Headers and sources marked SKIP_UNITY_BUILD_INCLUSION (set before the target
+# is declared) stay as they are. The batched sources stay in the target as
+# header-only files, so that AUTOMOC still reads them (a source with a
 # Q_OBJECT class includes its "<name>.moc").
 function(brelantis_unity_sources target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "BATCH" "")
   if(NOT arg_BATCH)
-    set(arg_BATCH 8)
+    set(arg_BATCH 16)
   endif()
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/unity/${target})
-  set(batch "")
-  set(count 0)
-  set(index 0)
+  # The batched sources by folder, in the order given.
+  set(folders "")
   foreach(src ${arg_UNPARSED_ARGUMENTS})
     get_source_file_property(skip ${src} SKIP_UNITY_BUILD_INCLUSION)
     if(skip OR NOT src MATCHES "\\.cpp$")
@@ -64,22 +68,44 @@ function(brelantis_unity_sources target)
     endif()
     set_source_files_properties(${src} PROPERTIES HEADER_FILE_ONLY ON)
     target_sources(${target} PRIVATE ${src})
-    file(RELATIVE_PATH rel ${dir} ${src})
-    string(APPEND batch "#include \"${rel}\"\n")
-    math(EXPR count "${count} + 1")
-    if(count EQUAL arg_BATCH)
-      file(CONFIGURE OUTPUT ${dir}/unity_${index}.cpp CONTENT "${batch}")
-      target_sources(${target} PRIVATE ${dir}/unity_${index}.cpp)
-      set(batch "")
-      set(count 0)
-      math(EXPR index "${index} + 1")
+    get_filename_component(folder ${src} DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(NOT DEFINED sources_${key})
+      list(APPEND folders ${folder})
+      set(sources_${key} "")
     endif()
+    list(APPEND sources_${key} ${src})
   endforeach()
+  set(index 0)
+  set(batch "")
+  set(count 0)
+  foreach(folder ${folders})
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    brelantis_unity_flush()
+    foreach(src ${sources_${key}})
+      file(RELATIVE_PATH rel ${dir} ${src})
+      string(APPEND batch "#include \"${rel}\"\n")
+      math(EXPR count "${count} + 1")
+      if(count EQUAL arg_BATCH)
+        brelantis_unity_flush()
+      endif()
+    endforeach()
+  endforeach()
+  brelantis_unity_flush()
+endfunction()
+
+# brelantis_unity_flush(): in brelantis_unity_sources, writes the batch
+# gathered so far (<batch>, <count> sources) as unity_<index>.cpp of <target>
+# and starts the next one.
+macro(brelantis_unity_flush)
   if(count GREATER 0)
     file(CONFIGURE OUTPUT ${dir}/unity_${index}.cpp CONTENT "${batch}")
     target_sources(${target} PRIVATE ${dir}/unity_${index}.cpp)
+    math(EXPR index "${index} + 1")
   endif()
-endfunction()
+  set(batch "")
+  set(count 0)
+endmacro()
 
 # Links every area library into <target>; the group lets areas call each other
 # in either direction without link-order trouble. With BRELANTIS_SHARED_APP the

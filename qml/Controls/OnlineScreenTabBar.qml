@@ -18,7 +18,12 @@ TabBar {
     background: Item {}
     Repeater {
         model: bar.tabListModel
-        OnlineTab { objectName: "tab" + index; text: modelData }
+        OnlineTab {
+            objectName: "tab" + index
+            text: modelData
+            // The tabs share the row: none takes more than its part.
+            maximumWidth: Math.floor((bar.width - bar.padding * 2 - bar.spacing * (bar.count - 1)) / Math.max(1, bar.count))
+        }
     }
     onCurrentIndexTabChanged: {
         if (currentIndexTab !== currentIndex)

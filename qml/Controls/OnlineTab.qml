@@ -1,13 +1,16 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import ORV.Controls 1.0
 import "../Style"
 
 // One tab of the parameter and measurement tab rows: as wide as its text
-// plus 28, taller when checked, on the action-button gradients.
+// plus 28, up to its share of the row (maximumWidth), where a longer text
+// takes the narrow face; taller when checked, on the action-button gradients.
 TabButton {
     id: tab
     property Gradient disabledGradient: Colors.gradientActionButtonBackground_dc
-    width: label.implicitWidth + 28
+    property real maximumWidth: Number.POSITIVE_INFINITY
+    width: Math.min(Math.ceil(label.regularWidth) + 28, maximumWidth)
     height: checked ? 39 : 34
     // Bottom-aligned in the 39-pixel row.
     y: 39 - height
@@ -15,8 +18,11 @@ TabButton {
     // the default padding); the row still sizes itself by the checked tab.
     topPadding: 0
     bottomPadding: 0
+    // The label may take all but the tab's rounded edges.
+    leftPadding: 4
+    rightPadding: 4
     implicitHeight: 39
-    contentItem: Text {
+    contentItem: CondensingText {
         id: label
         textFormat: Text.PlainText
         text: tab.text

@@ -66,18 +66,23 @@ BaseButton {
                 visible: cell.isParamter_helpActivated
                 source: cell.pressed ? cell.onlineHelpParameterImage_pr : cell.onlineHelpParameterImage_re
             }
-            Text {
+            CondensingText {
                 objectName: "cellName"
                 textFormat: Text.PlainText
                 x: 5
                 // Inside the cell's picture, which ends 4 px short of the frame.
                 width: parent.width - 4 - 2 * x
-                height: parent.height / 2
+                // Centred on the upper half as one line; tall enough for two
+                // lines at the smallest size.
+                y: parent.height / 4 - height / 2
+                height: 34
                 verticalAlignment: Text.AlignVCenter
-                // A long name shrinks to its cell before it is cut.
-                fontSizeMode: Text.HorizontalFit
+                // A long name takes the narrow face, shrinks, and at the
+                // smallest size wraps to a second line before it is cut.
+                fontSizeMode: Text.Fit
                 minimumPixelSize: 12
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 text: cell.name
                 font.bold: cell.islabelTextBold
                 font.pixelSize: cell.textFontPixelSize

@@ -4,8 +4,8 @@ import "../Controls"
 import ORV.Controls 1.0
 
 // The OK/Cancel popup: its kind chose the icon, the buttons and the layout.
-// The message in three wrapped lines (five for long messages, one above a
-// button stack); the stacks of the measure, concentration-range and
+// The message in three wrapped lines (five for long messages and the
+// warm-up countdown, one above a button stack); the stacks of the measure, concentration-range and
 // sample-factor questions; "Continue anyway" above the action bar; the
 // action bar with the kind's buttons side by side.
 //
@@ -18,6 +18,9 @@ PopupFrame {
     readonly property var m: interactionModel
     readonly property bool compactTitle: m ? (m.spectroSelectConcentrationRange || m.specialPopUpForMeasure) : false
     readonly property bool oneLineMessage: m ? (m.colorSampleFactorListVisible || compactTitle) : false
+    // Five lines for the long messages: the failed initialisation and the
+    // warm-up countdown (one button below).
+    readonly property bool fiveLines: m ? (m.specialForFiveLineText || m.specialForVISWarmUp) : false
     readonly property var actionButtons: {
         const list = []
         if (!m)
@@ -107,8 +110,8 @@ PopupFrame {
             color: Colors.blueMediumPositive
             font.pixelSize: Fonts.standardSize
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: page.oneLineMessage && !(page.m && page.m.specialForFiveLineText) ? Text.NoWrap : Text.WordWrap
-            maximumLineCount: page.m && page.m.specialForFiveLineText ? 5 : page.oneLineMessage ? 1 : 3
+            wrapMode: page.oneLineMessage && !page.fiveLines ? Text.NoWrap : Text.WordWrap
+            maximumLineCount: page.fiveLines ? 5 : page.oneLineMessage ? 1 : 3
             elide: Text.ElideRight
         }
         Image {

@@ -1,15 +1,15 @@
 // The blank-related factor text of stored methods of every analysis type, read
 // through an edit session of a real store.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
-#include "methods/MF_Calculation.h"
-#include "methods/MF_Color.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_Scan.h"
-#include "methods/MF_WavePath.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Calculation.h"
+#include "methods/steps/MF_Color.h"
+#include "methods/steps/MF_OpticalPath.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Scan.h"
+#include "methods/steps/MF_WavePath.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodResourceHandler.h"
 #include "resource/resourcefixture.h"
 #include "support/logcapture.h"

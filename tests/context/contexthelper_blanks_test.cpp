@@ -1,11 +1,11 @@
 // Clearing the stored blanks of the methods in a real store after a lamp or
 // sub-board change, and of the coded-test method after new test kits.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
-#include "methods/MF_Blank.h"
-#include "methods/MF_Tervalin.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_Tervalin.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodResourceHandler.h"
 #include "resource/MethodSessions.h"
 #include "resource/resourcefixture.h"

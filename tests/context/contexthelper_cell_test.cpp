@@ -1,10 +1,10 @@
 // ContextHelper's measuring-cell checks against the simulated cell, leased
 // through the resource service as the screens lease it.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "device/cellcomp_rig.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "setup/ScreenSaver.h"
 #include "support/logcapture.h"
 

@@ -1,7 +1,7 @@
 // Stored date-time texts in the user's formats, read from the general
 // settings of a real store on every call.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "resource/resourcefixture.h"
 
 #include <gtest/gtest.h>

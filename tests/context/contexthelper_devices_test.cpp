@@ -1,7 +1,7 @@
 // ContextHelper's buzzer over a stand-in buzzer leased through the resource
 // service, as the screens reach it.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
 #include "support/device_standins.h"

@@ -2,7 +2,7 @@
 // page of the user language goes first and the text is sent in that page.
 
 #include "../protocolservice/print_rig.h"
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "protocolservice/PrintoutData.h"
 
 #include <QCoreApplication>

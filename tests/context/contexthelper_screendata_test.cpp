@@ -1,7 +1,7 @@
 // The screens' data conversions: chart points and text rows, a table as
 // text, two texts joined.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 
 #include <gtest/gtest.h>
 

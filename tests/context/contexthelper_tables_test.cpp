@@ -2,11 +2,11 @@
 // test-kit names, colour scales, limit checks, shared screen values and step
 // lookup.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "methods/MFStepClasses.h"
-#include "methods/MF_FilterInitialization.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MF_Title.h"
+#include "methods/steps/MF_FilterInitialization.h"
+#include "methods/steps/MF_OpticalPath.h"
+#include "methods/steps/MF_Title.h"
 #include "methods/Method.h"
 #include "translator/UVTranslator.h"
 

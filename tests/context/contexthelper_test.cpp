@@ -1,8 +1,8 @@
 // Screen helpers shared with the method steps: wavelengths rounded to the
 // instrument's step, and the result override of the control panel.
 
-#include "context/ContextHelper.h"
-#include "context/ResultOverride.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ResultOverride.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The result screens' cuvette watch against the simulated cell, leased
 // through the resource service as the screens lease it.
 
-#include "context/CuvetteWatch.h"
+#include "context/shared/CuvetteWatch.h"
 #include "core/log.h"
 #include "device/cellcomp_rig.h"
 #include "support/logcapture.h"

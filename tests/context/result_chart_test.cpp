@@ -3,7 +3,7 @@
 
 #include "brelantischart/PeakValleyLabels.h"
 #include "brelantismodel/VuvizChartModel_Result.h"
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "support/chart_image.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // worker still refusing a job; no answer once the receiver is gone; the
 // owner told when busy() changes.
 
-#include "context/ScreenWorker.h"
+#include "context/shared/ScreenWorker.h"
 #include "support/qmlrig.h"
 
 #include <QCoreApplication>

@@ -2,13 +2,13 @@
 // screen edits one step of a method, and the remote service's registry of
 // service screens.
 
-#include "context/ContextBase.h"
-#include "context/HeskContextManager.h"
+#include "context/shared/ContextBase.h"
+#include "context/shared/HeskContextManager.h"
 #include "methods/MFStepClasses.h"
 #include "methods/MFStepHandle.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MF_Scan.h"
-#include "methods/MF_Title.h"
+#include "methods/steps/MF_OpticalPath.h"
+#include "methods/steps/MF_Scan.h"
+#include "methods/steps/MF_Title.h"
 #include "methods/Method.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "device/component/LinePrinterActiveDriver.h"
+#include "device/component/peripherals/LinePrinterActiveDriver.h"
 
 #include "device/GpioDriverSimulation.h"
 #include "device/SerialDriverLinux.h"
 #include "device/component/DriverManager.h"
 #include "device/component/DriverManagerDriverRegistryProxy.h"
-#include "device/component/PrinterL43.h"
+#include "device/component/peripherals/PrinterL43.h"
 
 #include "FakeSerialDriver.h"
 #include "core/FrameBuffer.h"

@@ -1,4 +1,4 @@
-#include "device/component/LinePrinterLineFramer.h"
+#include "device/component/peripherals/LinePrinterLineFramer.h"
 #include "support/logcapture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "device/component/LinePrinterProtocol.h"
-#include "device/component/PrinterL17.h"
-#include "device/component/PrinterL43.h"
+#include "device/component/peripherals/LinePrinterProtocol.h"
+#include "device/component/peripherals/PrinterL17.h"
+#include "device/component/peripherals/PrinterL43.h"
 
 #include "DevicesLogCapture.h"
 #include "core/FrameBuffer.h"

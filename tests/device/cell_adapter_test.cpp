@@ -1,7 +1,7 @@
 #include "cell_rig.h"
 #include "support/logcapture.h"
 
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "util/AppQuitting.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "cell_rig.h"
 
 #include "core/future.h"
-#include "device/component/MeasureCellVDDAdapter.h"
+#include "device/component/cell/MeasureCellVDDAdapter.h"
 #include "errorhandling/ErrInfo.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 // Reply field parsing of the cell adapter (no line needed).
-#include "device/component/InstrumentDeviceInfo.h"
-#include "device/component/MeasureCellVDDAdapter.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
+#include "device/component/cell/MeasureCellVDDAdapter.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "device/SerialDriverLinux.h"
 #include "device/component/DriverManager.h"
 #include "device/component/DriverManagerDriverRegistryProxy.h"
-#include "device/component/MeasureCellVDDAdapter.h"
+#include "device/component/cell/MeasureCellVDDAdapter.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The measuring cell end to end: the component, its delegate and the leased
 // proxy against the simulated cell on a real pseudo-terminal.
 #include "cellcomp_rig.h"
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "job/JobSamsara.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +338,9 @@ TEST(CellComponent, UncollectedValuesSurviveARefusedRequest)
     EXPECT_LT(values.size(), wavelengths.size());
     device::component::IOpticalUnit::Sresult rest;
     ASSERT_TRUE(unit->resultObtained().get(rest, kWaitMs));
+    // The rest an ended measurement left is its last delivery; nothing follows.
+    EXPECT_FALSE(firstPackage._last);
+    EXPECT_TRUE(rest._last);
     values.insert(values.end(), rest._values.begin(), rest._values.end());
     ASSERT_EQ(values.size(), wavelengths.size());
     for (std::size_t i = 0; i < values.size(); ++i)

@@ -4,8 +4,8 @@
 
 #include "support/eeprom_rig.h"
 
-#include "context/ContextHelper.h"
-#include "methods/MethodHelper.h"
+#include "context/shared/ContextHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "setup/SystemInfo.h"
 #include "support/logcapture.h"
 #include "support/scheduler_hold.h"

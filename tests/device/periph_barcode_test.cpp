@@ -3,7 +3,7 @@
 
 #include "support/periph_rig.h"
 
-#include "device/component/SerialBarcodeRdVDD.h"
+#include "device/component/peripherals/SerialBarcodeRdVDD.h"
 
 using namespace device::component;
 using periphtest::PeriphRig;

@@ -4,9 +4,9 @@
 
 #include "support/periph_rig.h"
 
-#include "device/component/BarcodeReaderPlugin.h"
-#include "device/component/BarcodeReaderVDD.h"
-#include "device/component/USBObserverVDD.h"
+#include "device/component/peripherals/BarcodeReaderPlugin.h"
+#include "device/component/peripherals/BarcodeReaderVDD.h"
+#include "device/component/peripherals/USBObserverVDD.h"
 #include "support/PtyFixture.h"
 
 #include <termios.h>

@@ -4,8 +4,8 @@
 #include "support/periph_rig.h"
 
 #include "device/GpioDriverLevelFiles.h"
-#include "device/component/BuzzerVDD.h"
-#include "device/component/DetectPowerStatusVDD.h"
+#include "device/component/peripherals/BuzzerVDD.h"
+#include "device/component/peripherals/DetectPowerStatusVDD.h"
 
 using namespace device::component;
 using periphtest::PeriphRig;

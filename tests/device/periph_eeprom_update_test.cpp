@@ -5,9 +5,9 @@
 #include "../setup/update_rig.h"
 #include "support/eeprom_rig.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/FirmwareUpdateEeprom.h"
 #include "setup/SystemInfo.h"
 

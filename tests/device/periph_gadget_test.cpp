@@ -9,7 +9,7 @@
 #include "coreex/CPassiveComponent.h"
 #include "coreex/CPassiveProxy.h"
 #include "coreex/CServiceHandlerImpl.h"
-#include "device/component/UsbgadgetVDD.h"
+#include "device/component/peripherals/UsbgadgetVDD.h"
 #include "setup/RunMode.h"
 #include "support/PtyFixture.h"
 #include "support/logcapture.h"

@@ -3,11 +3,11 @@
 
 #include "support/periph_rig.h"
 
-#include "device/component/LinePrinterVDD.h"
-#include "device/component/USBChargerStatusVDD.h"
-#include "device/component/USBMemoryStickVDD.h"
-#include "device/component/USBObserverPluginTfw.h"
-#include "device/component/USBObserverVDD.h"
+#include "device/component/peripherals/LinePrinterVDD.h"
+#include "device/component/peripherals/USBChargerStatusVDD.h"
+#include "device/component/peripherals/USBMemoryStickVDD.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
+#include "device/component/peripherals/USBObserverVDD.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
 

@@ -4,14 +4,14 @@
 // that the store is full, and once there is room again both work. Nothing
 // stored before is lost. Grabs under screenshots/fullroot/.
 
-#include "context/OnlineScreenBlankContext.h"
-#include "context/PhotometricParametersContext.h"
-#include "context/PhotometricResultContext.h"
-#include "methods/MF_Calculation.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_Report.h"
-#include "methods/MF_Sample.h"
-#include "methods/MF_Title.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
+#include "context/photometric/PhotometricParametersContext.h"
+#include "context/photometric/PhotometricResultContext.h"
+#include "methods/steps/MF_Calculation.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Report.h"
+#include "methods/steps/MF_Sample.h"
+#include "methods/steps/MF_Title.h"
 #include "methods/step_play.h"
 #include "photometric/photometric_rig.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"

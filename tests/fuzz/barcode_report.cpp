@@ -8,8 +8,8 @@
 #include "support/fuzz_support.h"
 #include "support/memory_serial.h"
 
-#include "device/component/BarcodeReaderVDD.h"
-#include "device/component/SerialBarcodeRdVDD.h"
+#include "device/component/peripherals/BarcodeReaderVDD.h"
+#include "device/component/peripherals/SerialBarcodeRdVDD.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "support/fuzz_support.h"
 
 #include "device/MeasureCellFrame.h"
-#include "device/component/MeasureCellVDDAdapter.h"
+#include "device/component/cell/MeasureCellVDDAdapter.h"
 
 #include <algorithm>
 #include <string>

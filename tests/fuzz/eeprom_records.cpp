@@ -6,7 +6,7 @@
 
 #include "support/fuzz_support.h"
 
-#include "device/component/EEPROMProxy.h"
+#include "device/component/peripherals/EEPROMProxy.h"
 
 #include <vector>
 

@@ -7,7 +7,7 @@
 
 #include "support/fuzz_support.h"
 
-#include "context/HomeContext.h"
+#include "context/home/HomeContext.h"
 #include "remoteservice/hesk3/HeskServiceDelegate.h"
 
 #include <filesystem>

@@ -10,7 +10,7 @@
 #include "support/fuzz_support.h"
 
 #include "core/decfloat.h"
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "importexport/WatertestMethodLookup.h"
 #include "importexport/XmlMethodReader.h"
 #include "importexport/component/ImportExportDelegate.h"

@@ -7,7 +7,7 @@
 
 #include "support/fuzz_support.h"
 
-#include "device/component/UsbgadgetVDD.h"
+#include "device/component/peripherals/UsbgadgetVDD.h"
 #include "remoteservice/CommandSet.h"
 #include "util/FICommand.h"
 #include "util/PcCommand.h"

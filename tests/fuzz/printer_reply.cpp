@@ -4,7 +4,7 @@
 
 #include "support/fuzz_support.h"
 
-#include "device/component/LinePrinterLineFramer.h"
+#include "device/component/peripherals/LinePrinterLineFramer.h"
 
 #include <string>
 #include <vector>

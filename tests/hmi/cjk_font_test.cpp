@@ -1,6 +1,6 @@
 // The CJK face is added to the font database only when a language needs it.
 
-#include "context/HomeContext.h"
+#include "context/home/HomeContext.h"
 #include "hmi_rig.h"
 #include "translator/TranslatorManager.h"
 

@@ -1,11 +1,11 @@
 // The screen stack: contexts, their pages and their lifetime, and events from
 // other threads.
 
-#include "context/AbstractEvent.h"
-#include "context/ContextBase.h"
-#include "context/FlyinContextBase.h"
-#include "context/HeskContextBase.h"
-#include "context/HeskContextInterface.h"
+#include "context/shared/AbstractEvent.h"
+#include "context/shared/ContextBase.h"
+#include "context/shared/FlyinContextBase.h"
+#include "context/shared/HeskContextBase.h"
+#include "context/shared/HeskContextInterface.h"
 #include "hmi/ContextManager.h"
 #include "support/logcapture.h"
 #include "support/qmlrig.h"

@@ -11,7 +11,7 @@
 #include "job/interaction/IInteractionServicePlugin.h"
 #include "job/interaction/InteractionService.h"
 #include "job/interaction/InteractionServiceProxy.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"

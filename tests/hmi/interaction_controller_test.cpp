@@ -1,6 +1,6 @@
 // Interactions queued per level, shown, answered, timed out and cancelled.
 
-#include "context/InteractionContext.h"
+#include "context/shared/InteractionContext.h"
 #include "hmi/InteractionController.h"
 #include "support/qmlrig.h"
 

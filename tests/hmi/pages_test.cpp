@@ -2,9 +2,9 @@
 // with a test context and the generic popup, driven by taps, with 480 x 272
 // screenshots under screenshots/hmi/; the language switch of QML bindings.
 
-#include "context/AbstractDateTimePickerContext.h"
-#include "context/DateTimePickerContext.h"
-#include "context/GenericPopupInteractionContext.h"
+#include "context/shared/AbstractDateTimePickerContext.h"
+#include "context/shared/DateTimePickerContext.h"
+#include "context/shared/GenericPopupInteractionContext.h"
 #include "hmi_rig.h"
 #include "model/DateTimePickerModel.h"
 #include "model/InfoPopupInteractionModel.h"

@@ -146,6 +146,8 @@ TEST(PopupPages, WarmUpTipCountsDownTwentyMinutesThenAnswersWithItsThirdButton)
                     ->property("text")
                     .toString()
                     .startsWith("Instrument warm-up phase: 00 min 01 s"));
+    // Its two sentences take four lines in French and Spanish.
+    EXPECT_EQ(rig.find("okCancelMessage")->property("maximumLineCount").toInt(), 5);
     rig.screenshot("OkCancel-warmup");
     testsupport::settle();
     EXPECT_EQ(answers.spy.count(), 0);

@@ -2,9 +2,9 @@
 // window: each drawn over a screen context that offers what it reads, saved
 // as a picture, and the keyboards opened through the interaction controller.
 
-#include "context/AbstractKeyboardInteractionContext.h"
-#include "context/BrelantisKeyboardContext.h"
-#include "context/FormulaKeyboard_PopupContext.h"
+#include "context/shared/AbstractKeyboardInteractionContext.h"
+#include "context/shared/BrelantisKeyboardContext.h"
+#include "context/shared/FormulaKeyboard_PopupContext.h"
 #include "hmi_rig.h"
 #include "model/BrelantisKeyboardInteractionModel.h"
 #include "model/ChartModel.h"

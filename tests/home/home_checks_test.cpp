@@ -2,7 +2,7 @@
 // read from "config.ini", the optical unit's firmware version and the texts
 // of the start problems.
 
-#include "context/HomeContext.h"
+#include "context/home/HomeContext.h"
 #include "support/testsupport.h"
 
 #include <QFileInfo>

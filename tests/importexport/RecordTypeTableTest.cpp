@@ -10,7 +10,7 @@
 #include "importexport/RecordFactory.h"
 #include "importexport/RecordTypeTable.h"
 #include "importexport/SettingsRecordConverters.h"
-#include "methods/MFScanRecord.h"
+#include "methods/records/MFScanRecord.h"
 #include "resource/Session.h"
 #include "setup/InstrumentProperties.h"
 #include "support/logcapture.h"

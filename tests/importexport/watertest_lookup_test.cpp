@@ -2,7 +2,7 @@
 // edition filter, exact key matching, file order, the differentiation probe,
 // and the synthetic kits that the installation carries.
 
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "importexport/FileSafety.h"
 #include "importexport/WatertestMethodLookup.h"
 #include "setup/StartupHelpers.h"

@@ -1,15 +1,15 @@
 // The import/export component through its proxy: the factory databases of
 // the installation beside the test program.
 
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "importexport/ExporterToXML.h"
 #include "importexport/FactoryDatabases.h"
 #include "importexport/MFFactory.h"
 #include "importexport/XMLMethodFactory.h"
 #include "importexport/component/ImportExportProxy.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
-#include "methods/MF_Title.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Title.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "setup/SystemInfo.h"
 #include "xmldb_fixture.h"

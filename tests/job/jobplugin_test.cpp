@@ -112,7 +112,9 @@ TEST(ResultHistory, LimitsAndClassesOfAPass)
     }
 }
 
-TEST(ResultHistory, UnwantedResultsGoAndTheHistoriesAreTrimmedInTheSamePass)
+// A pass ends once it has deleted an unwanted result (the next one goes on);
+// a result that cannot go does not stop the trimming.
+TEST(ResultHistory, APassEndsAfterAnUnwantedResultWentAndAHeldOneStopsNothing)
 {
     HistoryStore history;
     history.add("failed", 1, HistoryStore::minute(0), 3);
@@ -123,9 +125,15 @@ TEST(ResultHistory, UnwantedResultsGoAndTheHistoriesAreTrimmedInTheSamePass)
     ASSERT_TRUE(reader.isActive());
     AlwaysLog log;
     history.prune();
-    const std::set<std::string> left = history.names();
-    EXPECT_EQ(left.count("failed"), 0u);
-    EXPECT_EQ(left.count("service"), 0u);
+    std::set<std::string> left = history.names();
+    EXPECT_EQ(left.count("failed") + left.count("service"), 1u);
+    EXPECT_EQ(left.count("N0"), 1u); // not trimmed in that pass
+    history.prune();
+    left = history.names();
+    EXPECT_EQ(left.count("failed") + left.count("service"), 0u);
+    EXPECT_EQ(left.count("N0"), 1u);
+    history.prune();
+    left = history.names();
     EXPECT_EQ(left.count("stuck"), 1u);
     EXPECT_EQ(left.count("N0"), 0u); // trimmed although "stuck" stayed
     EXPECT_EQ(left.size(), 101u);

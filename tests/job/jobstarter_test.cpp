@@ -1,11 +1,11 @@
 // The job starter that the screens use.
 #include "support/job_rig.h"
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 #include "job/AbstractJob.h"
 #include "job/JobStarter.h"
 #include "job/OmsJobUserContext.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include <gtest/gtest.h>
 

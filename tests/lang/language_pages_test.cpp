@@ -6,8 +6,8 @@
 #include "photometric/photometric_pages.h"
 #include "photometric/result_helpers.h"
 
-#include "context/HomeContext.h"
-#include "context/PhotometricResultContext.h"
+#include "context/home/HomeContext.h"
+#include "context/photometric/PhotometricResultContext.h"
 #include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
 

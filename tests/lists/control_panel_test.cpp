@@ -4,12 +4,12 @@
 // switch over the USB observer and the simulated line printer, both behind
 // the waiting popup.
 
-#include "context/ControlContext.h"
-#include "device/component/USBObserverVDD.h"
-#include "device/component/UsbEventSource.h"
+#include "context/lists/ControlContext.h"
+#include "device/component/peripherals/USBObserverVDD.h"
+#include "device/component/peripherals/UsbEventSource.h"
 #include "lists/lists_rig.h"
-#include "methods/MF_Blank.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/WaitingPopupInteractionModel.h"
 #include "setup/SystemInfo.h"
 #include "support/qmlrig.h"

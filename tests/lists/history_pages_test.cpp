@@ -5,9 +5,9 @@
 
 #include "lists/lists_rig.h"
 
-#include "context/MultiHistoryResultsContext.h"
-#include "context/SingleResultContext.h"
-#include "device/component/LinePrinterVDD.h"
+#include "context/lists/MultiHistoryResultsContext.h"
+#include "context/lists/SingleResultContext.h"
+#include "device/component/peripherals/LinePrinterVDD.h"
 #include "model/NormalListModel.h"
 #include "setup/SystemInfo.h"
 #include "support/foreign_lease.h"

@@ -4,11 +4,11 @@
 
 #include "lists/lists_rig.h"
 
-#include "context/ContextHelper.h"
-#include "context/HistoryResults.h"
-#include "context/MultiHistoryResultsContext.h"
-#include "context/SingleResultContext.h"
-#include "methods/MethodHelper.h"
+#include "context/shared/ContextHelper.h"
+#include "context/lists/HistoryResults.h"
+#include "context/lists/MultiHistoryResultsContext.h"
+#include "context/lists/SingleResultContext.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/SystemInfo.h"
 #include "support/foreign_lease.h"

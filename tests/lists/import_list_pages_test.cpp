@@ -2,12 +2,12 @@
 // stick's method files of the list's type, the overwrite question, the
 // import into the slot and the favourite that follows its new title.
 
-#include "context/ImportAndExportMethodListContext.h"
-#include "context/MethodListContext.h"
+#include "context/lists/ImportAndExportMethodListContext.h"
+#include "context/lists/MethodListContext.h"
 #include "core/platform.h"
 #include "importexport/FavoriteXml.h"
 #include "lists/lists_rig.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "support/foreign_lease.h"
 #include "support/logcapture.h"

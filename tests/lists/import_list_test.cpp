@@ -2,16 +2,16 @@
 // real store and the real importer: sizes, analysis type, checksum, the
 // target slot's id, a fresh blank, the VIS edition's inactive wavelengths.
 
-#include "context/ImportAndExportMethodListContext.h"
+#include "context/lists/ImportAndExportMethodListContext.h"
 #include "core/platform.h"
 #include "importexport/MethodDocument.h"
 #include "importexport/XmlMethodReader.h"
 #include "importexport/component/ImportExportDelegate.h"
 #include "importexport/component/ImportExportProxy.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
-#include "methods/MF_Blank.h"
-#include "methods/MF_WavePath.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_WavePath.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "setup/SystemInfo.h"
 #include "support/logcapture.h"

@@ -11,12 +11,12 @@
 
 #include "../protocolservice/print_rig.h"
 
-#include "context/ContextHelper.h"
-#include "context/HomeContext.h"
-#include "context/MethodListContext.h"
-#include "context/MultiHistoryResultsContext.h"
-#include "context/ParameterContext.h"
-#include "device/component/USBObserverPluginTfw.h"
+#include "context/shared/ContextHelper.h"
+#include "context/home/HomeContext.h"
+#include "context/lists/MethodListContext.h"
+#include "context/lists/MultiHistoryResultsContext.h"
+#include "context/parameters/ParameterContext.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
 #include "importexport/FactoryMethods.h"
@@ -243,6 +243,9 @@ protected:
     }
     void TearDown() override
     {
+        // The last page's rows are made before it goes.
+        if (QQuickWindow* shown = window())
+            testsupport::renderStill(shown);
         rig.reset();
         HistoryRig::TearDown();
         // No page may have warned; the host's missing runtime folder is no page's.
@@ -306,6 +309,9 @@ protected:
         // Into view first: the page shows five rows at a time.
         if (QObject* view = testsupport::findObject(page, QStringLiteral("listView")))
             QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4));
+        // The rows it brings are made before the tap, as a person sees them first.
+        if (QQuickWindow* shown = window())
+            testsupport::renderStill(shown);
         tapBelow(page, QStringLiteral("row%1").arg(row).toLatin1().constData());
         testsupport::settle();
     }

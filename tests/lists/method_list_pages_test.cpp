@@ -3,12 +3,12 @@
 // edit mode, import and export through a stick folder, with screenshots
 // under screenshots/lists/.
 
-#include "context/ContextHelper.h"
-#include "context/ImportAndExportMethodListContext.h"
-#include "context/MethodListContext.h"
-#include "context/PhotometricParametersContext.h"
-#include "context/QuantificationParametersContext.h"
-#include "context/ScanParametersContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/lists/ImportAndExportMethodListContext.h"
+#include "context/lists/MethodListContext.h"
+#include "context/photometric/PhotometricParametersContext.h"
+#include "context/scanquantcolour/QuantificationParametersContext.h"
+#include "context/scanquantcolour/ScanParametersContext.h"
 #include "core/platform.h"
 #include "importexport/DBImporter.h"
 #include "importexport/FactoryDatabases.h"

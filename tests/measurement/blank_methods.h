@@ -3,9 +3,9 @@
 
 #include "measurement/measurement_rig.h"
 
-#include "methods/MF_Blank.h"
-#include "methods/MF_Sample.h"
-#include "methods/MF_WavePath.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_Sample.h"
+#include "methods/steps/MF_WavePath.h"
 #include "translator/UVTranslator.h"
 
 namespace measurementtest::blanktest {

@@ -5,14 +5,14 @@
 
 #include "measurement/blank_methods.h"
 
-#include "context/BlankResultContext.h"
-#include "context/ContextInterfaceMeasureBlank.h"
-#include "context/ReceivingScreens.h"
-#include "context/OnlineScreenBlankContext.h"
-#include "context/PreparedContexts.h"
-#include "methods/MF_Blank.h"
-#include "methods/MF_Sample.h"
-#include "methods/MF_WavePath.h"
+#include "context/measurement/BlankResultContext.h"
+#include "context/measurement/ContextInterfaceMeasureBlank.h"
+#include "context/measurement/ReceivingScreens.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
+#include "context/measurement/PreparedContexts.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_Sample.h"
+#include "methods/steps/MF_WavePath.h"
 #include "methods/SavedBlanks.h"
 #include "translator/UVTranslator.h"
 

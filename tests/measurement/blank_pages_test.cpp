@@ -5,8 +5,8 @@
 
 #include "measurement/blank_methods.h"
 
-#include "context/BlankResultContext.h"
-#include "context/OnlineScreenBlankContext.h"
+#include "context/measurement/BlankResultContext.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
 
 #include <QSignalSpy>
 

@@ -3,17 +3,17 @@
 
 #include "measurement/measurement_rig.h"
 
-#include "context/ContextInterfaceLidTests.h"
-#include "context/ContextInterfaceMeasureBlank.h"
-#include "context/ContextInterfaceMeasurePerformanceTest.h"
-#include "context/ContextInterfaceMeasurePhoto.h"
-#include "context/ContextInterfaceServiceDiag.h"
-#include "context/OnlineScreenPerformanceTestBlankContext.h"
-#include "context/PhotometricResultContext.h"
-#include "context/ReceivingScreens.h"
-#include "context/ServiceTestScreens.h"
-#include "context/StepScreen.h"
-#include "methods/MF_Blank.h"
+#include "context/measurement/ContextInterfaceLidTests.h"
+#include "context/measurement/ContextInterfaceMeasureBlank.h"
+#include "context/measurement/ContextInterfaceMeasurePerformanceTest.h"
+#include "context/measurement/ContextInterfaceMeasurePhoto.h"
+#include "context/measurement/ContextInterfaceServiceDiag.h"
+#include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
+#include "context/photometric/PhotometricResultContext.h"
+#include "context/measurement/ReceivingScreens.h"
+#include "context/service/ServiceTestScreens.h"
+#include "context/shared/StepScreen.h"
+#include "methods/steps/MF_Blank.h"
 #include "result/sample/Sample.h"
 
 #include <QPointer>

@@ -3,8 +3,8 @@
 
 #include "measurement/measurement_rig.h"
 
-#include "methods/MF_Blank.h"
-#include "methods/MF_WavePath.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_WavePath.h"
 #include "setup/ScreenSaver.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"

@@ -1,12 +1,12 @@
 // The measuring-screen base answering a real optical-path step that runs
 // in a job against tools/measurecell-sim.
 
-#include "context/HomeContext.h"
-#include "context/UVContextBase.h"
+#include "context/home/HomeContext.h"
+#include "context/shared/UVContextBase.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
-#include "methods/MF_EndOfMethod.h"
-#include "methods/MF_OpticalPath.h"
+#include "methods/steps/MF_EndOfMethod.h"
+#include "methods/steps/MF_OpticalPath.h"
 #include "methods/step_rig.h"
 #include "support/qtmessages.h"
 #include "translator/UVTranslator.h"

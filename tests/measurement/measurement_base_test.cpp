@@ -3,12 +3,12 @@
 
 #include "measurement/measurement_rig.h"
 
-#include "methods/MF_Blank.h"
-#include "methods/MF_Color.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MF_Sample.h"
-#include "methods/MF_Tervalin.h"
-#include "methods/MF_WavePath.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_Color.h"
+#include "methods/steps/MF_OpticalPath.h"
+#include "methods/steps/MF_Sample.h"
+#include "methods/steps/MF_Tervalin.h"
+#include "methods/steps/MF_WavePath.h"
 
 #include <QSignalSpy>
 

@@ -3,10 +3,10 @@
 
 #include "measurement/measurement_rig.h"
 
-#include "context/BarcodeEvent.h"
-#include "methods/MF_Blank.h"
-#include "methods/MF_Sample.h"
-#include "methods/MF_WavePath.h"
+#include "context/shared/BarcodeEvent.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_Sample.h"
+#include "methods/steps/MF_WavePath.h"
 #include "translator/UVTranslator.h"
 
 #include <QDir>

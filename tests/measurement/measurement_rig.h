@@ -6,16 +6,16 @@
 // screen sends it until it is stopped. The system is never reported ready,
 // so the home screen's start-up waits and shows nothing.
 
-#include "context/HomeContext.h"
-#include "context/UVContextBase.h"
+#include "context/home/HomeContext.h"
+#include "context/shared/UVContextBase.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
 #include "job/OmsJobUserContext.h"
 #include "methods/MFStepClasses.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MF_Tervalin.h"
+#include "methods/steps/MF_OpticalPath.h"
+#include "methods/steps/MF_Tervalin.h"
 #include "methods/Method.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "setup/SystemInfo.h"
 #include "support/job_rig.h"
 #include "support/page_standin.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "methods/AdjustmentTexts.h"
+#include "methods/steps/AdjustmentTexts.h"
 
 using namespace method;
 

@@ -4,14 +4,14 @@
 // start brings the blank result and the photometric screen, and a second run
 // reuses the stored blank.
 
-#include "context/BlankResultContext.h"
-#include "context/HomeContext.h"
-#include "context/OnlineScreenBlankContext.h"
-#include "context/ReceivingScreens.h"
+#include "context/measurement/BlankResultContext.h"
+#include "context/home/HomeContext.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
+#include "context/measurement/ReceivingScreens.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_Sample.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Sample.h"
 #include "methods/SavedBlanks.h"
 #include "methods/step_play.h"
 

@@ -2,7 +2,7 @@
 // jobs against the simulated cell and barcode reader, with a synthetic iron
 // kit; the recording stand-in plays the coded-test screens.
 
-#include "methods/MF_TervalinDiff.h"
+#include "methods/steps/MF_TervalinDiff.h"
 #include "methods/step_play.h"
 #include "translator/UVTranslator.h"
 

@@ -2,11 +2,11 @@
 // method) and the adjustment step run in jobs against the simulated cell and
 // barcode reader; the recording stand-in plays the screens.
 
-#include "methods/BlankDataText.h"
-#include "methods/MF_Adjustment.h"
-#include "methods/MF_Color.h"
-#include "methods/MF_Sample.h"
-#include "methods/MF_Title.h"
+#include "methods/steps/BlankDataText.h"
+#include "methods/steps/MF_Adjustment.h"
+#include "methods/steps/MF_Color.h"
+#include "methods/steps/MF_Sample.h"
+#include "methods/steps/MF_Title.h"
 #include "methods/step_play.h"
 
 #include <gtest/gtest.h>

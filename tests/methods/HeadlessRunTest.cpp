@@ -2,16 +2,16 @@
 // screen records what the steps' adaptors raise and answers with job
 // messages; a test step waits through the shared step wait.
 
-#include "context/CContext.h"
-#include "context/StepScreen.h"
+#include "context/shared/CContext.h"
+#include "context/shared/StepScreen.h"
 #include "job/Job.h"
 #include "job/OmsJobUserContext.h"
 #include "methods/JobMessagePayloads.h"
 #include "methods/MFStepClasses.h"
-#include "methods/MF_EndOfMethod.h"
-#include "methods/MF_Title.h"
-#include "methods/MethodHelper.h"
-#include "methods/StepWait.h"
+#include "methods/steps/MF_EndOfMethod.h"
+#include "methods/steps/MF_Title.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/StepWait.h"
 #include "resource/ResultSessions.h"
 #include "result/ResultHelper.h"
 #include "support/job_run_rig.h"

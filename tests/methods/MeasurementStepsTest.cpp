@@ -4,14 +4,14 @@
 // the recording stand-in plays the screens. The value rules are checked on
 // their own.
 
-#include "methods/MF_Calculation.h"
-#include "methods/MF_Color.h"
-#include "methods/MF_PeakValley.h"
-#include "methods/MF_PerformanceTest.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_Quantification.h"
-#include "methods/MF_Scan.h"
-#include "methods/MF_Service.h"
+#include "methods/steps/MF_Calculation.h"
+#include "methods/steps/MF_Color.h"
+#include "methods/steps/MF_PeakValley.h"
+#include "methods/steps/MF_PerformanceTest.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Quantification.h"
+#include "methods/steps/MF_Scan.h"
+#include "methods/steps/MF_Service.h"
 #include "methods/MeasuringRun.h"
 #include "methods/step_play.h"
 

@@ -3,7 +3,7 @@
 
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "protocolservice/ProtocolService.h"
 #include "protocolservice/ProtocolServiceProxy.h"
 #include "result/ResultRack.h"

@@ -2,11 +2,11 @@
 // names and the export file names of results.
 
 #include "methods/MFStepClasses.h"
-#include "methods/MF_Sample.h"
-#include "methods/MF_Tervalin.h"
-#include "methods/MF_Title.h"
+#include "methods/steps/MF_Sample.h"
+#include "methods/steps/MF_Tervalin.h"
+#include "methods/steps/MF_Title.h"
 #include "methods/Method.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "result/ResultRack.h"
 #include "setup/SystemInfo.h"
 #include "support/testsupport.h"

@@ -1,7 +1,7 @@
 // Step codes of MethodHelper: moving a code by a value's magnitude and
 // rounding a value to its step.
 
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
 #include "methods/MFStepClasses.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "remoteservice/transferhelper/TelegramBuilder.h"
 #include "result/ResultGroup.h"
 #include "result/ResultRack.h"

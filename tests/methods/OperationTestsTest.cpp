@@ -2,11 +2,11 @@
 // reader, USB ports) in running jobs against the simulated cell and barcode
 // reader, with the recording stand-in as their test screen.
 
-#include "device/component/USBObserverPluginTfw.h"
-#include "methods/MF_OperationCuvette.h"
-#include "methods/MF_OperationLid.h"
-#include "methods/MF_OperationQrReader.h"
-#include "methods/MF_OperationUsbA.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
+#include "methods/steps/MF_OperationCuvette.h"
+#include "methods/steps/MF_OperationLid.h"
+#include "methods/steps/MF_OperationQrReader.h"
+#include "methods/steps/MF_OperationUsbA.h"
 #include "methods/step_play.h"
 #include "support/logcapture.h"
 #include "support/titled_method.h"

@@ -1,8 +1,8 @@
 // The performance-test step: its results per test type, the instrument's
 // photometric tolerance, and the service method's values in service mode.
 
-#include "methods/MF_PerformanceTest.h"
-#include "methods/MF_Service.h"
+#include "methods/steps/MF_PerformanceTest.h"
+#include "methods/steps/MF_Service.h"
 #include "methods/step_play.h"
 #include "support/titled_method.h"
 

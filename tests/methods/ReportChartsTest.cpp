@@ -4,7 +4,7 @@
 // charts that cannot be drawn. Each SVG is copied and rasterised under
 // screenshots/report-charts/.
 
-#include "methods/MF_Report.h"
+#include "methods/steps/MF_Report.h"
 
 #include "hesk3/Hesk3Help.h"
 #include "job/Job.h"

@@ -4,12 +4,12 @@
 // program's, on its own scheduler.
 
 #include "device/component/DeviceProxyHandlers.h"
-#include "device/component/USBObserverPluginTfw.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "errorhandling/ErrorHandler.h"
 #include "methods/MFStepClasses.h"
-#include "methods/MF_Report.h"
-#include "methods/MF_Title.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Report.h"
+#include "methods/steps/MF_Title.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/calculation/SampleResults.h"
 #include "protocolservice/ProtocolService.h"
 #include "protocolservice/ProtocolServiceProxy.h"

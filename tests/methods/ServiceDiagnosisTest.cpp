@@ -2,7 +2,7 @@
 // gains, and runs in jobs against the simulated cell with the recording
 // stand-in as the diagnosis screen.
 
-#include "methods/MF_Service_Diagnosis.h"
+#include "methods/steps/MF_Service_Diagnosis.h"
 #include "methods/step_play.h"
 #include "setup/SystemInfo.h"
 #include "support/testsupport.h"

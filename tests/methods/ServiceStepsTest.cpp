@@ -1,8 +1,8 @@
 // The shared shape of the service steps, shown on the steps without a
 // device: the service parameter step and the instrument history.
 
-#include "methods/MF_Service.h"
-#include "methods/MF_ServiceInstrumentHistory.h"
+#include "methods/steps/MF_Service.h"
+#include "methods/steps/MF_ServiceInstrumentHistory.h"
 #include "methods/step_play.h"
 #include "support/logcapture.h"
 #include "support/titled_method.h"

@@ -1,10 +1,10 @@
 // The settings steps (wavelength path, quantification, peak and valley) publish their records
 // in each sample's results.
 
-#include "methods/MF_Calculation.h"
-#include "methods/MF_PeakValley.h"
-#include "methods/MF_Quantification.h"
-#include "methods/MF_WavePath.h"
+#include "methods/steps/MF_Calculation.h"
+#include "methods/steps/MF_PeakValley.h"
+#include "methods/steps/MF_Quantification.h"
+#include "methods/steps/MF_WavePath.h"
 #include "methods/step_play.h"
 #include "result/ResultGroup.h"
 #include "result/ResultHelper.h"

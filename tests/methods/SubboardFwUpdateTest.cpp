@@ -1,9 +1,9 @@
 // The sub-board firmware update task against the simulated cell, through
 // the measuring-cell component as the program starts it.
 
-#include "context/SubboardFwUpdateProgress.h"
+#include "context/setupmenu/SubboardFwUpdateProgress.h"
 #include "device/cellcomp_rig.h"
-#include "methods/MF_SubboardFwUpdate.h"
+#include "methods/steps/MF_SubboardFwUpdate.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "methods/TervalinTexts.h"
+#include "methods/steps/TervalinTexts.h"
 
 using namespace method;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "methods/BlankDataText.h"
-#include "methods/DataPointText.h"
-#include "methods/FormulaText.h"
+#include "methods/steps/BlankDataText.h"
+#include "methods/steps/DataPointText.h"
+#include "methods/steps/FormulaText.h"
 #include "methods/ReagentBlankStore.h"
-#include "methods/TextList.h"
+#include "methods/steps/TextList.h"
 
 using namespace method;
 

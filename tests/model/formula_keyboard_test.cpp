@@ -1,7 +1,7 @@
 // The formula keyboard: the formula check, the cursor states, the selection
 // windows and the insertion of a chosen token.
 
-#include "context/FormulaKeyboard_PopupContext.h"
+#include "context/shared/FormulaKeyboard_PopupContext.h"
 #include "support/qmlrig.h"
 #include "support/testsupport.h"
 #include "translator/UVTranslator.h"

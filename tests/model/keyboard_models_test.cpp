@@ -2,7 +2,7 @@
 // the kit's and the application's keyboard contexts, and the field model
 // that opens them for a screen value.
 
-#include "context/BrelantisKeyboardContext.h"
+#include "context/shared/BrelantisKeyboardContext.h"
 #include "hmi/InteractionController.h"
 #include "model/BrelantisKeyboardInteractionModel.h"
 #include "model/BrelantisKeyboardModel.h"

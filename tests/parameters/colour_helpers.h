@@ -6,9 +6,9 @@
 #include "parameters_rig.h"
 #include "../protocolservice/print_capture.h"
 
-#include "context/ColorParametersContext.h"
+#include "context/scanquantcolour/ColorParametersContext.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/LinePrinterVDD.h"
+#include "device/component/peripherals/LinePrinterVDD.h"
 #include "setup/SystemInfo.h"
 #include "support/parameter_tables.h"
 

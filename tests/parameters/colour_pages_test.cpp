@@ -7,10 +7,11 @@
 
 #include "colour_helpers.h"
 
-#include "device/component/InstrumentDeviceInfo.h"
-#include "methods/MF_Color.h"
-#include "methods/MethodHelper.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
+#include "methods/steps/MF_Color.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
+#include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"
 
@@ -99,6 +100,54 @@ TEST_F(ParametersPages, ColourTablesFollowTheScaleAndTheSwitches)
     EXPECT_EQ(testsupport::tableRowLabels(page, "colorTable"),
               QStringList({tr.getPathLengthStr(), tr.getPathLengthFixedStr(), tr.getColorScaleStr(), tr.getAStr(),
                            tr.getUnitStr(), tr.getResultLimitStr()}));
+}
+
+// A tap on a cell in help mode opens its help text, which scrolls.
+TEST_F(ParametersPages, AColourCellInHelpModeShowsItsHelpText)
+{
+    openColour(navigator(), *rig, page, "401");
+    ASSERT_NE(page, nullptr);
+    QObject* table = rig->find("methodTable");
+    ASSERT_NE(table, nullptr);
+    tapBelow(table, "helpButton");
+    tapBelow(table, "tableCell1");
+    ASSERT_NE(rig->waitFor("onlineHelp"), nullptr);
+    EXPECT_EQ(rig->find("onlineHelpText")->property("text").toString(), UVTranslator::current().getMethodNameHelpText());
+    rig->screenshot("ColorParameters-help", "parameters");
+}
+
+// The anisidine value's limit names are the longest in Russian: they wrap
+// to a second line of their cells.
+TEST_F(ParametersPages, RussianAnisidineLimitNamesTakeTwoLines)
+{
+    translator::TranslatorManager* translators = translator::TranslatorManager::instance();
+    ASSERT_NE(translators, nullptr);
+    ASSERT_TRUE(translators->loadLanguage(translator::TranslatorBase::ELanguage::kRussian, false));
+    const UVTranslator& tr = UVTranslator::current();
+    ColorParametersContext* screen = openColour(navigator(), *rig, page, "401");
+    ASSERT_NE(page, nullptr);
+    rig->tap("tab1");
+    screen->setColorScaleValue(tr.getEColorScale_avStr());
+    screen->setColorResultLimitationValue(tr.getBoolYesStr());
+    testsupport::settle();
+    QObject* table = rig->find("colorTable");
+    ASSERT_NE(table, nullptr);
+    auto limitCell = [&]() -> QQuickItem* {
+        for (QQuickItem* name : table->findChildren<QQuickItem*>("cellName"))
+            if (name->isVisible() && name->property("text").toString() == tr.getColor_LowerLimit_AV_Str())
+                return name;
+        return nullptr;
+    };
+    if (limitCell() == nullptr) {
+        tapBelow(table, "pageRight");
+        testsupport::settle();
+    }
+    QQuickItem* name = limitCell();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("lineCount").toInt(), 2);
+    EXPECT_FALSE(name->property("truncated").toBool());
+    rig->screenshot("ColorParameters-limits-av-ru", "parameters");
+    EXPECT_TRUE(translators->loadLanguage(translator::TranslatorBase::ELanguage::kEnglish, false));
 }
 
 TEST_F(ParametersPages, AColourScaleBringsItsDefaultsAndLimits)

@@ -5,7 +5,7 @@
 
 #include "colour_helpers.h"
 
-#include "context/ParameterContext.h"
+#include "context/parameters/ParameterContext.h"
 #include "protocolservice/PrintoutData.h"
 #include "support/foreign_lease.h"
 

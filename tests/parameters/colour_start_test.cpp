@@ -6,12 +6,12 @@
 
 #include "colour_helpers.h"
 
-#include "context/MethodListContext.h"
+#include "context/lists/MethodListContext.h"
 #include "hmi/ContextManager.h"
-#include "methods/MF_Color.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_Sample.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Color.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Sample.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "setup/SystemInfo.h"
 #include "support/device_standins.h"

@@ -3,9 +3,9 @@
 // method slot in edit mode, its working copies and its stored method read
 // back, its calibration standards written as the record stores them.
 
-#include "context/QuantificationParametersContext.h"
+#include "context/scanquantcolour/QuantificationParametersContext.h"
 #include "hmi/ContextManager.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "support/parameter_tables.h"

@@ -6,11 +6,11 @@
 #include "parameters/parameters_rig.h"
 #include "parameters/quant_helpers.h"
 
-#include "methods/MF_Calculation.h"
-#include "methods/MF_Quantification.h"
-#include "methods/MF_Sample.h"
-#include "methods/MF_Title.h"
-#include "methods/MF_WavePath.h"
+#include "methods/steps/MF_Calculation.h"
+#include "methods/steps/MF_Quantification.h"
+#include "methods/steps/MF_Sample.h"
+#include "methods/steps/MF_Title.h"
+#include "methods/steps/MF_WavePath.h"
 
 #include <cmath>
 #include <functional>

@@ -5,9 +5,9 @@
 
 #include "performance/performance_rig.h"
 
-#include "context/OnlineScreenPerformanceTestBlankContext.h"
-#include "methods/MF_PerformanceTest.h"
-#include "methods/MF_WavePath.h"
+#include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
+#include "methods/steps/MF_PerformanceTest.h"
+#include "methods/steps/MF_WavePath.h"
 #include "support/job_rig.h"
 
 #include <array>

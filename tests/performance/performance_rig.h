@@ -4,14 +4,14 @@
 // ("601" to "D03") and the default performance-test file; a UV instrument
 // unless a test says otherwise. Pictures go under screenshots/performance/.
 
-#include "context/ContextHelper.h"
-#include "context/PerformanceListContext.h"
-#include "context/PerformanceParametersContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/performance/PerformanceListContext.h"
+#include "context/performance/PerformanceParametersContext.h"
 #include "core/platform.h"
 #include "importexport/FactoryMethods.h"
 #include "importexport/PerformanceTestXml.h"
 #include "lists/lists_rig.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 
 #include <QDir>

@@ -5,9 +5,9 @@
 
 #include "performanceresults/results_rig.h"
 
-#include "context/BlankPerformanceTestResultContext.h"
-#include "methods/MF_Blank.h"
-#include "methods/MF_WavePath.h"
+#include "context/performanceresults/BlankPerformanceTestResultContext.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_WavePath.h"
 #include "model/NormalListModel.h"
 #include "model/RowPropertiesModel.h"
 #include "setup/SystemInfo.h"

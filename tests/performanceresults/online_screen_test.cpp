@@ -6,9 +6,9 @@
 
 #include "performanceresults/results_rig.h"
 
-#include "context/BlankPerformanceTestResultContext.h"
-#include "context/PerformanceTestOnlineResultContext.h"
-#include "methods/MF_WavePath.h"
+#include "context/performanceresults/BlankPerformanceTestResultContext.h"
+#include "context/performanceresults/PerformanceTestOnlineResultContext.h"
+#include "methods/steps/MF_WavePath.h"
 #include "qdchart/AutoScale.h"
 #include "support/chart_image.h"
 

@@ -8,10 +8,10 @@
 
 #include "performance/performance_job_rig.h"
 
-#include "context/ContextHelper.h"
-#include "context/MultiTestResultsContext.h"
-#include "context/OnlineScreenPerformanceTestContext.h"
-#include "context/SingleTestResultContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/performanceresults/MultiTestResultsContext.h"
+#include "context/performanceresults/OnlineScreenPerformanceTestContext.h"
+#include "context/performanceresults/SingleTestResultContext.h"
 #include "result/ResultHelper.h"
 #include "translator/UVTranslator.h"
 

@@ -4,11 +4,11 @@
 // hands over; a job that keeps the messages it takes; the rows and row
 // styles of a value table.
 
-#include "context/OnlineScreenPhotometricContext.h"
+#include "context/photometric/OnlineScreenPhotometricContext.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_WavePath.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_WavePath.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/NormalListModel.h"
 #include "model/RowPropertiesModel.h"
 #include "resource/component/ResourceServiceProxy.h"

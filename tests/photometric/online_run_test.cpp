@@ -3,19 +3,20 @@
 // online screen with its continue message, the values arrive per wavelength
 // and the end shows the result; a stop or home during the run.
 
-#include "context/BlankResultContext.h"
-#include "context/HomeContext.h"
-#include "context/OnlineScreenBlankContext.h"
-#include "context/PhotometricResultContext.h"
-#include "context/ReceivingScreens.h"
+#include "context/measurement/BlankResultContext.h"
+#include "context/home/HomeContext.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
+#include "context/photometric/PhotometricResultContext.h"
+#include "context/measurement/ReceivingScreens.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
-#include "methods/MF_Calculation.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_Report.h"
-#include "methods/MF_Sample.h"
+#include "methods/steps/MF_Calculation.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Report.h"
+#include "methods/steps/MF_Sample.h"
 #include "methods/step_play.h"
 #include "photometric/online_helpers.h"
+#include "support/logcapture.h"
 #include "support/online_run_rig.h"
 #include "support/qtmessages.h"
 #include "translator/UVTranslator.h"
@@ -57,8 +58,11 @@ bool holdsStop(const std::vector<std::vector<QString>>& rows)
 
 } // namespace
 
+// Every value arrives, the last batch too, and the blank's and the sample's
+// data end without an error record.
 TEST_F(PhotometricOnlineRun, ValuesArrivePerWavelengthAndTheResultFollows)
 {
+    testsupport::ErrorRecordCapture errors;
     context::OnlineScreenPhotometricContext* online = runToOnlineScreen();
     ASSERT_NE(online, nullptr);
     EXPECT_EQ(online->jobId(), job);
@@ -81,6 +85,7 @@ TEST_F(PhotometricOnlineRun, ValuesArrivePerWavelengthAndTheResultFollows)
     EXPECT_FALSE(online->stopButtonEnable());
     EXPECT_EQ(online->jobId(), job) << "not stopped: the job id stays";
     EXPECT_TRUE(steps->run.jobs.reaches(job, job::eJobStateRemoved));
+    EXPECT_FALSE(errors.holds("INTERNAL_SW_ERROR")) << errors.text();
 }
 
 TEST_F(PhotometricOnlineRun, AStopDuringTheRunShowsTheStoppedResult)

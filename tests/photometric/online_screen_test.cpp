@@ -6,9 +6,9 @@
 #include "photometric/online_helpers.h"
 #include "photometric/photometric_pages.h"
 
-#include "context/PhotometricResultContext.h"
-#include "context/PreparedContexts.h"
-#include "context/ReceivingScreens.h"
+#include "context/photometric/PhotometricResultContext.h"
+#include "context/measurement/PreparedContexts.h"
+#include "context/measurement/ReceivingScreens.h"
 #include "translator/UVTranslator.h"
 
 #include <QSignalSpy>

@@ -6,7 +6,7 @@
 
 #include "core/platform.h"
 #include "importexport/FavoriteXml.h"
-#include "methods/MF_Title.h"
+#include "methods/steps/MF_Title.h"
 
 #include <QDir>
 

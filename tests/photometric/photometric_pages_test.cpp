@@ -8,18 +8,18 @@
 
 #include "photometric/photometric_pages.h"
 
-#include "context/BarcodeEvent.h"
-#include "context/OnlineScreenBlankContext.h"
-#include "device/component/USBObserverVDD.h"
-#include "methods/MF_Blank.h"
-#include "methods/MF_OpticalPath.h"
+#include "context/shared/BarcodeEvent.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
+#include "device/component/peripherals/USBObserverVDD.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_OpticalPath.h"
 #include "methods/SavedBlanks.h"
 #include "support/start_parts.h"
 
 #include "core/platform.h"
 #include "importexport/FavoriteXml.h"
-#include "methods/MF_Title.h"
-#include "methods/MF_WavePath.h"
+#include "methods/steps/MF_Title.h"
+#include "methods/steps/MF_WavePath.h"
 #include "translator/UVTranslator.h"
 
 #include <QDir>

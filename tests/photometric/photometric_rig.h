@@ -5,11 +5,11 @@
 // answered through the keyboard page, and its pictures under
 // screenshots/photometric/.
 
-#include "context/ContextHelper.h"
-#include "context/PhotometricParametersContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/photometric/PhotometricParametersContext.h"
 #include "importexport/FactoryMethods.h"
 #include "lists/lists_rig.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "support/parameter_tables.h"
 
 #include <QQuickItem>

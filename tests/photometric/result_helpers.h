@@ -5,11 +5,11 @@
 // properties set by the test, its buttons' calls counted) and the result
 // panels that other screens bring, standing in while they are missing.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 #include "methods/MFStepHandle.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_WavePath.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_WavePath.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/ListModel.h"
 #include "model/RowPropertiesModel.h"
 #include "resource/MethodSessions.h"

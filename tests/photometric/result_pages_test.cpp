@@ -6,8 +6,8 @@
 #include "photometric/photometric_pages.h"
 #include "photometric/result_helpers.h"
 
-#include "context/PhotometricResultContext.h"
-#include "context/UVContextBase.h"
+#include "context/photometric/PhotometricResultContext.h"
+#include "context/shared/UVContextBase.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 

@@ -6,8 +6,8 @@
 
 #include "photometric/photometric_rig.h"
 
-#include "context/HomeContext.h"
-#include "context/OnlineScreenBlankContext.h"
+#include "context/home/HomeContext.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
 #include "job/JobSamsara.h"
 #include "methods/MFStepClasses.h"
 #include "support/cell_parts.h"

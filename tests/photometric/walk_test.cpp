@@ -7,10 +7,10 @@
 
 #include "photometric/walk_rig.h"
 
-#include "context/OnlineScreenPhotometricContext.h"
-#include "context/PhotometricResultContext.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_Title.h"
+#include "context/photometric/OnlineScreenPhotometricContext.h"
+#include "context/photometric/PhotometricResultContext.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Title.h"
 #include "translator/UVTranslator.h"
 
 #include <QPointer>

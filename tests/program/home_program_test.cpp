@@ -6,7 +6,7 @@
 #include "support/fi_frame.h"
 #include "support/testsupport.h"
 
-#include "device/component/EEPROMProxy.h"
+#include "device/component/peripherals/EEPROMProxy.h"
 
 #include <gtest/gtest.h>
 

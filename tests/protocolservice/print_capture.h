@@ -5,7 +5,7 @@
 #include "print_rig.h"
 
 #include "device/component/DeviceResource.h"
-#include "device/component/LinePrinterVDD.h"
+#include "device/component/peripherals/LinePrinterVDD.h"
 #include "setup/SystemInfo.h"
 #include "support/qmlrig.h"
 

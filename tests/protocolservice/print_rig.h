@@ -6,7 +6,7 @@
 
 #include "printout_rig.h"
 
-#include "device/component/LinePrinterVDD.h"
+#include "device/component/peripherals/LinePrinterVDD.h"
 #include "protocolservice/ProtocolServiceProxy.h"
 #include "protocolservice/ProtocolServiceProxyProvider.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"

@@ -4,10 +4,10 @@
 // report step with the printout and export types, sample step with the
 // sample ID), samples "S1", "S2", ... and their result slots; English texts.
 
-#include "methods/MF_EndOfMethod.h"
-#include "methods/MF_Report.h"
-#include "methods/MF_Sample.h"
-#include "methods/MF_Title.h"
+#include "methods/steps/MF_EndOfMethod.h"
+#include "methods/steps/MF_Report.h"
+#include "methods/steps/MF_Sample.h"
+#include "methods/steps/MF_Title.h"
 #include "protocolservice/PrintoutData.h"
 #include "protocolservice/ProtocolService.h"
 #include "result/ResultHelper.h"

@@ -5,7 +5,7 @@
 
 #include "fi_rig.h"
 
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "support/logcapture.h"
 
 using fitest::FiRig;

@@ -7,9 +7,9 @@
 
 #include "pclink_rig.h"
 
-#include "device/component/SerialBarcodeRdVDD.h"
+#include "device/component/peripherals/SerialBarcodeRdVDD.h"
 #include "job/JobSamsara.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "support/cell_parts.h"
 #include "support/eeprom_rig.h"

@@ -5,8 +5,8 @@
 // the simulated cell of the edition the test names. The service home screen
 // is registered, as the home screen does in service mode.
 
-#include "context/HeskContextManager.h"
-#include "methods/MethodHelper.h"
+#include "context/shared/HeskContextManager.h"
+#include "methods/helper/MethodHelper.h"
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"
 #include "resource/settings/InstrumentHistoryRecord.h"

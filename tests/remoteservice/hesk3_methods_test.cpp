@@ -3,8 +3,8 @@
 // the starts it refuses before any screen, and a screen that never opens.
 // The runs on the real home screen are in tests/service.
 
-#include "context/ContextBase.h"
-#include "context/HeskContextManager.h"
+#include "context/shared/ContextBase.h"
+#include "context/shared/HeskContextManager.h"
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"
 #include "setup/SystemInfo.h"

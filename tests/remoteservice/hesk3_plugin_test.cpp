@@ -2,8 +2,8 @@
 // the screen registry it finds the service screens in; and the settings
 // file of the session proof.
 
-#include "context/HeskContextManager.h"
-#include "context/ServiceEvent.h"
+#include "context/shared/HeskContextManager.h"
+#include "context/shared/ServiceEvent.h"
 #include "core/platform.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiComponent.h"

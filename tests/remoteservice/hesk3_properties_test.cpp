@@ -2,15 +2,15 @@
 // the simulated cell of either edition, the simulated EEPROM and a store with
 // the settings, the instrument history and the service methods.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "device/SerialDriverLinux.h"
 #include "device/component/DeviceResource.h"
 #include "hesk3_instrument_rig.h"
-#include "methods/MF_Adjustment.h"
-#include "methods/MF_Blank.h"
-#include "methods/MF_FilterInitialization.h"
-#include "methods/MF_GratingInitialization.h"
-#include "methods/MF_LightSourceInitialization.h"
+#include "methods/steps/MF_Adjustment.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_FilterInitialization.h"
+#include "methods/steps/MF_GratingInitialization.h"
+#include "methods/steps/MF_LightSourceInitialization.h"
 #include "remoteservice/hesk3/HeskPropertyPaths.h"
 #include "remoteservice/hesk3/HeskServiceDelegate.h"
 #include "remoteservice/hesk3/HeskServiceProxy.h"

@@ -1,7 +1,7 @@
 // The queued proxies of the print and export service and of the result
 // telegram sender, on their own running schedulers.
 
-#include "device/component/LinePrinterProxy.h"
+#include "device/component/peripherals/LinePrinterProxy.h"
 #include "protocolservice/ProtocolService.h"
 #include "protocolservice/ProtocolServiceProxy.h"
 #include "remoteservice/transferhelper/TransferHelperDelegate.h"

@@ -6,15 +6,15 @@
 
 #include "scanquantcolour/result_rig.h"
 
-#include "context/ColorResultContext.h"
-#include "context/QuantificationResultContext.h"
-#include "context/ScanOnlineResultContext.h"
-#include "methods/MF_Calculation.h"
-#include "methods/MF_Color.h"
-#include "methods/MF_PeakValley.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_Quantification.h"
-#include "methods/MF_Scan.h"
+#include "context/scanquantcolour/ColorResultContext.h"
+#include "context/scanquantcolour/QuantificationResultContext.h"
+#include "context/scanquantcolour/ScanOnlineResultContext.h"
+#include "methods/steps/MF_Calculation.h"
+#include "methods/steps/MF_Color.h"
+#include "methods/steps/MF_PeakValley.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Quantification.h"
+#include "methods/steps/MF_Scan.h"
 #include "translator/UVTranslator.h"
 
 #include <QSignalSpy>

@@ -5,24 +5,24 @@
 // and the result texts; a stop or home during the run; a start refused.
 
 #include "brelantismodel/VuvizChartModel.h"
-#include "context/ColorParametersContext.h"
-#include "context/ColorResultContext.h"
-#include "context/OnlineScreenColorContext.h"
-#include "context/OnlineScreenQuantificationContext.h"
-#include "context/OnlineScreenScanContext.h"
-#include "context/QuantificationParametersContext.h"
-#include "context/QuantificationResultContext.h"
-#include "context/ScanOnlineResultContext.h"
-#include "context/ScanParametersContext.h"
+#include "context/scanquantcolour/ColorParametersContext.h"
+#include "context/scanquantcolour/ColorResultContext.h"
+#include "context/scanquantcolour/OnlineScreenColorContext.h"
+#include "context/scanquantcolour/OnlineScreenQuantificationContext.h"
+#include "context/scanquantcolour/OnlineScreenScanContext.h"
+#include "context/scanquantcolour/QuantificationParametersContext.h"
+#include "context/scanquantcolour/QuantificationResultContext.h"
+#include "context/scanquantcolour/ScanOnlineResultContext.h"
+#include "context/scanquantcolour/ScanParametersContext.h"
 #include "importexport/FactoryMethods.h"
-#include "methods/MF_Calculation.h"
-#include "methods/MF_Color.h"
-#include "methods/MF_PeakValley.h"
-#include "methods/MF_Photometric.h"
-#include "methods/MF_Quantification.h"
-#include "methods/MF_Report.h"
-#include "methods/MF_Sample.h"
-#include "methods/MF_Scan.h"
+#include "methods/steps/MF_Calculation.h"
+#include "methods/steps/MF_Color.h"
+#include "methods/steps/MF_PeakValley.h"
+#include "methods/steps/MF_Photometric.h"
+#include "methods/steps/MF_Quantification.h"
+#include "methods/steps/MF_Report.h"
+#include "methods/steps/MF_Sample.h"
+#include "methods/steps/MF_Scan.h"
 #include "setup/SystemInfo.h"
 #include "support/logcapture.h"
 #include "support/online_run_rig.h"
@@ -231,6 +231,7 @@ class ColourRunEndToEnd : public RunEndToEnd
 
 TEST_F(ScanRunEndToEnd, AScanSetOnItsParameterScreenEndsOnItsResultWithEveryPointAndTheBand)
 {
+    testsupport::ErrorRecordCapture errors;
     const UVTranslator& tr = UVTranslator::current();
     storeUserMethod(201);
     auto* params = open(new context::ScanParametersContext(navigator(), std::string("201")), "scanParametersPage");
@@ -286,6 +287,8 @@ TEST_F(ScanRunEndToEnd, AScanSetOnItsParameterScreenEndsOnItsResultWithEveryPoin
     EXPECT_FALSE(result->getIsBlankMeasurementStopped());
     EXPECT_NE(hmi->waitFor("resultScreen"), nullptr);
     EXPECT_FALSE(shown("scanStopped"));
+    // The last batch came (every point above) and the data ended without an error record.
+    EXPECT_FALSE(errors.holds("INTERNAL_SW_ERROR")) << errors.text();
 }
 
 TEST_F(ScanRunEndToEnd, AStopShowsTheStopTextOverTheChartAndHomeEndsWithoutResult)
@@ -562,6 +565,13 @@ TEST_F(ColourRunEndToEnd, TheFactoryMethodSwitchedToChromaticityScansAndEndsWith
     // The method keeps the scan step the switch gave it.
     EXPECT_EQ(testsupport::storedStep<method::MF_Scan>(*steps->run.resources, "401").m_scanSpeed,
               eScanSpeed_Medium);
+    // The result screen's tabs: the spectrum and the scale, whose name the
+    // narrow face holds in every language.
+    ASSERT_NE(hmi->waitFor("resultScreen"), nullptr);
+    EXPECT_EQ(hmi->find("tab1")->property("text").toString(),
+              UVTranslator::current().getEColorScale_chromaticityStr());
+    testsupport::settle();
+    hmi->screenshot("ResultScreen-chromaticity", "scanquantcolour");
 }
 
 TEST_F(ColourRunEndToEnd, ASpectralRunWithoutItsScanStepEndsWithAnErrorAndNoValues)
@@ -588,5 +598,17 @@ TEST_F(ColourRunEndToEnd, ASpectralRunWithoutItsScanStepEndsWithAnErrorAndNoValu
             for (const QString& cell : row)
                 EXPECT_FALSE(cell.contains("NaN")) << cell.toStdString();
     }
+    // The analysis ended with the error as a stopped one: each colour value
+    // reads "Stop", greyed, and the chart says so (the error has no popup).
+    const QString stop = UVTranslator::current().getEMeasurementStatus_StopStr();
+    EXPECT_TRUE(result->getIsBlankMeasurementStopped());
+    const model::NormalListModel* values = result->resModel();
+    ASSERT_GE(values->rows().size(), 3u);
+    for (int row = 0; row < static_cast<int>(values->rows().size()); ++row) {
+        ASSERT_GE(values->rows()[row].size(), 2u);
+        EXPECT_EQ(values->rows()[row][1], stop);
+        EXPECT_EQ(values->rowState(row), model::RowPropertiesModel::Disabled);
+    }
     EXPECT_NE(hmi->waitFor("resultScreen"), nullptr);
+    testsupport::settle();
 }

@@ -6,10 +6,10 @@
 
 #include "scanquantcolour/scanquantcolour_rig.h"
 
-#include "context/ScanParametersContext.h"
-#include "methods/MF_PeakValley.h"
-#include "methods/MF_Title.h"
-#include "methods/MF_WavePath.h"
+#include "context/scanquantcolour/ScanParametersContext.h"
+#include "methods/steps/MF_PeakValley.h"
+#include "methods/steps/MF_Title.h"
+#include "methods/steps/MF_WavePath.h"
 #include "translator/UVTranslator.h"
 
 #include <QSignalSpy>

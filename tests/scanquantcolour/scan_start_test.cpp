@@ -5,10 +5,10 @@
 
 #include "scanquantcolour/scanquantcolour_rig.h"
 
-#include "context/OnlineScreenBlankContext.h"
-#include "context/ScanParametersContext.h"
-#include "methods/MF_Blank.h"
-#include "methods/MF_Title.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
+#include "context/scanquantcolour/ScanParametersContext.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_Title.h"
 
 #include <atomic>
 

@@ -5,12 +5,12 @@
 // read, its keyboards answered through the keyboard page, and its pictures
 // under screenshots/scanquantcolour/.
 
-#include "context/ContextHelper.h"
-#include "context/OnlineScreenBlankContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
 #include "importexport/FactoryMethods.h"
 #include "lists/lists_rig.h"
-#include "methods/MF_Blank.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/SavedBlanks.h"
 #include "resource/MethodSessions.h"
 #include "support/parameter_tables.h"

@@ -5,8 +5,8 @@
 
 #include "service_rig.h"
 
-#include "context/SetupFWUpdateContext.h"
-#include "context/SubboardFw_Update_Context.h"
+#include "context/setupmenu/SetupFWUpdateContext.h"
+#include "context/setupmenu/SubboardFw_Update_Context.h"
 #include "resource/settings/FWUpdateRecord.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "support/private_bus.h"

@@ -3,7 +3,7 @@
 // first start whose tutorial the user declined: from then on the home screen
 // takes remote service.
 
-#include "context/HomeContext.h"
+#include "context/home/HomeContext.h"
 #include "setup/SystemInfo.h"
 #include "support/shown_window.h"
 #include "support/testsupport.h"

@@ -7,10 +7,10 @@
 
 #include "photometric/walk_rig.h"
 
-#include "context/OnlineScreenPhotometricContext.h"
-#include "context/PhotometricResultContext.h"
-#include "context/SetupTutorialContext.h"
-#include "methods/MethodHelper.h"
+#include "context/photometric/OnlineScreenPhotometricContext.h"
+#include "context/photometric/PhotometricResultContext.h"
+#include "context/setupmenu/SetupTutorialContext.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"

@@ -1,5 +1,5 @@
 // Global objects as they stand before anything has written them.
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "job/JobSamsara.h"
 #include "setup/RunMode.h"
 #include "setup/StartupHelpers.h"

@@ -5,7 +5,7 @@
 #include "device/UsbgadgetDriverLinux.h"
 #include "device/component/DriverManager.h"
 #include "device/component/DriverManagerDriverRegistryProxy.h"
-#include "device/component/UsbgadgetHidDriverLinux.h"
+#include "device/component/peripherals/UsbgadgetHidDriverLinux.h"
 #include "remoteservice/component/RemoteServiceProxy.h"
 #include "resource/objectstorage/objectstoragemanager.h"
 #include "setup/component/SetupDelegatePlugin.h"

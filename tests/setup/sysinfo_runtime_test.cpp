@@ -6,10 +6,10 @@
 #include "support/periph_rig.h"
 #include "support/stored_history.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "device/GpioDriverLevelFiles.h"
-#include "device/component/BuzzerVDD.h"
-#include "device/component/DetectPowerStatusVDD.h"
+#include "device/component/peripherals/BuzzerVDD.h"
+#include "device/component/peripherals/DetectPowerStatusVDD.h"
 #include "job/component/JobService.h"
 #include "job/component/JobServicePlugin.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"

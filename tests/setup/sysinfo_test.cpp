@@ -1,7 +1,7 @@
 // System information (service dates, USB stick paths and free space) and the
 // screen saver driven by an injected clock.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
 #include "setup/SystemInfo.h"

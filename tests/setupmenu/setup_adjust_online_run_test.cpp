@@ -6,13 +6,13 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/AdjustmentResultContext.h"
-#include "context/OnlineScreenAdjustmentContext.h"
-#include "context/SetupAdjustmentContext.h"
+#include "context/setupmenu/AdjustmentResultContext.h"
+#include "context/setupmenu/OnlineScreenAdjustmentContext.h"
+#include "context/setupmenu/SetupAdjustmentContext.h"
 #include "importexport/FactoryMethods.h"
 #include "job/JobSamsara.h"
-#include "methods/MF_Adjustment.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Adjustment.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "support/job_run_rig.h"
 #include "support/stored_history.h"

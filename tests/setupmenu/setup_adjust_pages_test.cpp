@@ -5,11 +5,11 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/OnlineScreenAdjustmentContext.h"
-#include "context/SetupAdjustmentContext.h"
+#include "context/setupmenu/OnlineScreenAdjustmentContext.h"
+#include "context/setupmenu/SetupAdjustmentContext.h"
 #include "importexport/FactoryMethods.h"
-#include "methods/MF_Adjustment.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Adjustment.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/settings/AdjustmentRecord.h"
 #include "support/job_rig.h"
 

@@ -6,8 +6,8 @@
 #include "setupmenu/setupmenu_rig.h"
 
 #include "brelantismodel/VuvizChartModel.h"
-#include "context/AdjustmentResultContext.h"
-#include "context/OnlineScreenAdjustmentContext.h"
+#include "context/setupmenu/AdjustmentResultContext.h"
+#include "context/setupmenu/OnlineScreenAdjustmentContext.h"
 #include "importexport/FactoryMethods.h"
 #include "qdchart/DataSet.h"
 #include "support/page_standin.h"

@@ -4,7 +4,7 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/SetupSettingsContext.h"
+#include "context/setupmenu/SetupSettingsContext.h"
 
 namespace setupmenutest {
 

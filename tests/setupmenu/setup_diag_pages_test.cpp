@@ -5,11 +5,11 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/PerformanceListContext.h"
-#include "context/PeripheralCheckContext.h"
-#include "context/SetupDiagnosticsContext.h"
+#include "context/performance/PerformanceListContext.h"
+#include "context/setupmenu/PeripheralCheckContext.h"
+#include "context/setupmenu/SetupDiagnosticsContext.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/LinePrinterProxy.h"
+#include "device/component/peripherals/LinePrinterProxy.h"
 #include "support/scheduler_hold.h"
 
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/SetupLanguageContext.h"
+#include "context/setupmenu/SetupLanguageContext.h"
 #include "resource/settings/LanguageSettingsRecord.h"
 #include "support/foreign_lease.h"
 #include "translator/TranslatorBase.h"

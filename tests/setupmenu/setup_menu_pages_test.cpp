@@ -2,7 +2,7 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/ShutDownContext.h"
+#include "context/setupmenu/ShutDownContext.h"
 #include "translator/TranslatorManager.h"
 
 namespace setupmenutest {

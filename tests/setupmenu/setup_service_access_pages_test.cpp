@@ -2,7 +2,7 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/SetupServiceContext.h"
+#include "context/setupmenu/SetupServiceContext.h"
 
 #include <QSignalSpy>
 

@@ -4,8 +4,8 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/ServiceHistoryContext.h"
-#include "context/ServiceSettingsContext.h"
+#include "context/setupmenu/ServiceHistoryContext.h"
+#include "context/setupmenu/ServiceSettingsContext.h"
 #include "support/foreign_lease.h"
 
 namespace setupmenutest {

@@ -3,11 +3,11 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/ImportAndExportMethodListContext.h"
-#include "context/SetupSettingsContext.h"
+#include "context/lists/ImportAndExportMethodListContext.h"
+#include "context/setupmenu/SetupSettingsContext.h"
 #include "model/HomeModel.h"
-#include "methods/MF_Blank.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "support/foreign_lease.h"

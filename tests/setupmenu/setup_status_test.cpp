@@ -3,12 +3,12 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/InstrumentStatus.h"
-#include "context/SetupSettingsContext.h"
+#include "context/setupmenu/InstrumentStatus.h"
+#include "context/setupmenu/SetupSettingsContext.h"
 #include "importexport/FactoryMethods.h"
-#include "methods/MF_Adjustment.h"
-#include "methods/MF_LightSourceInitialization.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Adjustment.h"
+#include "methods/steps/MF_LightSourceInitialization.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "util/Spreadsheet.h"
 

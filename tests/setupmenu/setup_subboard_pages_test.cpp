@@ -3,9 +3,9 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/ContextHelper.h"
-#include "context/SetupFWUpdateContext.h"
-#include "context/SubboardFw_Update_Context.h"
+#include "context/shared/ContextHelper.h"
+#include "context/setupmenu/SetupFWUpdateContext.h"
+#include "context/setupmenu/SubboardFw_Update_Context.h"
 #include "support/foreign_lease.h"
 
 namespace setupmenutest {

@@ -4,7 +4,7 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/SetupTervalinContext.h"
+#include "context/setupmenu/SetupTervalinContext.h"
 #include "support/foreign_lease.h"
 
 #include <QSignalSpy>

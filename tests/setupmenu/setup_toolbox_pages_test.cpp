@@ -5,12 +5,12 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/SetupFWUpdateContext.h"
-#include "context/SetupServiceContext.h"
-#include "context/SetupToolboxContext.h"
-#include "context/SetupTutorialContext.h"
+#include "context/setupmenu/SetupFWUpdateContext.h"
+#include "context/setupmenu/SetupServiceContext.h"
+#include "context/setupmenu/SetupToolboxContext.h"
+#include "context/setupmenu/SetupTutorialContext.h"
 #include "core/platform.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
 

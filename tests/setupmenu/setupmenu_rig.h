@@ -12,9 +12,9 @@
 
 #include "lists/lists_rig.h"
 
-#include "context/SetupContext.h"
+#include "context/setupmenu/SetupContext.h"
 #include "core/log.h"
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "resource/settings/AdjustmentRecord.h"
 #include "setup/SystemInfo.h"
 #include "support/cell_parts.h"

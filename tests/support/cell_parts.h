@@ -7,10 +7,10 @@
 
 #include "device/GpioDriverLevelFiles.h"
 #include "device/SerialDriverLinux.h"
-#include "device/component/MeasureCellDelegate.h"
-#include "device/component/MeasureCellProxy.h"
-#include "device/component/MeasureCellVDD.h"
-#include "device/component/MeasureCellVDDProxyProvider.h"
+#include "device/component/cell/MeasureCellDelegate.h"
+#include "device/component/cell/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellVDD.h"
+#include "device/component/cell/MeasureCellVDDProxyProvider.h"
 #include "support/periph_rig.h"
 
 #include <sstream>

@@ -4,10 +4,10 @@
 // served by its own scheduler, for the object's lifetime.
 
 #include "core/mfcall_scheduler.h"
-#include "device/component/BuzzerProxy.h"
+#include "device/component/peripherals/BuzzerProxy.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/LinePrinterProxy.h"
-#include "device/component/USBObserverProxy.h"
+#include "device/component/peripherals/LinePrinterProxy.h"
+#include "device/component/peripherals/USBObserverProxy.h"
 
 #include <gtest/gtest.h>
 

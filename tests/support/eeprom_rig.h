@@ -7,8 +7,8 @@
 
 #include "support/periph_rig.h"
 
-#include "device/component/E2promVDD.h"
-#include "device/component/PeripheralUcVDD.h"
+#include "device/component/peripherals/E2promVDD.h"
+#include "device/component/peripherals/PeripheralUcVDD.h"
 
 namespace periphtest {
 

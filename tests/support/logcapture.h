@@ -60,6 +60,26 @@ private:
     std::optional<std::uint32_t> m_level;
 };
 
+// The error records (each error as it is made) written while it lives.
+class ErrorRecordCapture
+{
+public:
+    ErrorRecordCapture()
+        : m_capture(core::log::log_channel_ERRORHANDLING(), "error-records",
+                    (core::log::log_channel_ERRORHANDLING().levelWord() & 0x7FFFFFFFu) | core::log::kLevelEvent)
+    {
+    }
+    std::string text() const { return m_capture.text(); }
+    // Whether a record of the error type (e.g. "INTERNAL_SW_ERROR") was made.
+    bool holds(const std::string& type) const
+    {
+        return text().find("Type=" + type + ",") != std::string::npos;
+    }
+
+private:
+    ChannelLogCapture m_capture;
+};
+
 // Sends a further channel into the log file of a ChannelLogCapture made
 // before it (without prefixes, and with levelWord when given) while it lives.
 class ChannelToLogFile

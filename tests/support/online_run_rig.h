@@ -5,10 +5,10 @@
 // sample screen is on top. The user interface runs (the HMI component with
 // the application's plug-in); a QML warning fails the test.
 
-#include "context/BlankResultContext.h"
-#include "context/HomeContext.h"
-#include "context/OnlineScreenBlankContext.h"
-#include "context/OnlineScreenPhotometricContext.h"
+#include "context/measurement/BlankResultContext.h"
+#include "context/home/HomeContext.h"
+#include "context/measurement/OnlineScreenBlankContext.h"
+#include "context/photometric/OnlineScreenPhotometricContext.h"
 #include "hmi/ContextManager.h"
 #include "hmi/hmi_rig.h"
 #include "methods/step_play.h"

@@ -4,7 +4,7 @@
 // goHome). The page lives in the test support's resources, registered by
 // pageStandInUrl().
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // value text, also those of the hidden tab), and a step of a stored method as
 // the store holds it.
 
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "support/qmlrig.h"

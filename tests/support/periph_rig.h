@@ -13,7 +13,7 @@
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "device/component/DriverManager.h"
 #include "device/component/DriverManagerDriverRegistryProxy.h"
-#include "device/component/PeripheralDrivers.h"
+#include "device/component/peripherals/PeripheralDrivers.h"
 #include "resource/ResourceHandlerManager.h"
 #include "resource/component/ResourceService.h"
 #include "resource/component/ResourceServiceProxy.h"

@@ -127,7 +127,10 @@ inline void renderStill(QQuickWindow* window)
             engine = qmlEngine(item);
     QQmlIncubationController* making = engine != nullptr ? engine->incubationController() : nullptr;
     window->grabWindow();
-    for (int frame = 0; frame < 100 && making != nullptr && making->incubatingObjectCount() > 0; ++frame) {
+    // A busy machine makes them late, never not at all.
+    QElapsedTimer waited;
+    waited.start();
+    while (making != nullptr && making->incubatingObjectCount() > 0 && waited.elapsed() < kEventWaitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         window->grabWindow();
     }

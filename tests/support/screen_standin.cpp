@@ -1,6 +1,6 @@
 #include "support/screen_standin.h"
 
-#include "context/CContext.h"
+#include "context/shared/CContext.h"
 #include "job/component/JobServiceProxy.h"
 
 #include <QMetaMethod>

@@ -10,8 +10,8 @@
 //   screen.after(200, 8080);                        // once, 200 ms after the first adaptor
 //   job::JobStarter(proxy).start(method, 1, metadata, 2, &screen);
 
-#include "context/ContextBase.h"
-#include "context/StepScreen.h"
+#include "context/shared/ContextBase.h"
+#include "context/shared/StepScreen.h"
 #include "job/JobMessage.h"
 
 #include <QVariantList>

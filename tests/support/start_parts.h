@@ -8,7 +8,7 @@
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "job/JobSamsara.h"
 #include "methods/MFStepClasses.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "setup/SystemInfo.h"
 #include "support/cell_parts.h"
 #include "support/job_rig.h"

@@ -44,7 +44,9 @@ const QMultiHash<QString, QString>& keysByEnglish()
 // Places declared beside the pages: qml/<folder>/<Page>.places holds the
 // keys that the page's elements show besides the texts a grab sees, one line
 // per element, "objectName<TAB>key key ...", where a key may hold "*" for any
-// run of characters; '#' starts a comment. Keyed by the page as the program
+// run of characters, and objectName may be "objectName[property=value]"
+// for the element while its property has that value; '#' starts a comment.
+// Keyed by the page as the program
 // loads it ("Context/<Page>.qml" for the pages of qml/Context/<family>/) and
 // by the element's object name.
 using Declared = QHash<QString, QHash<QString, QStringList>>;
@@ -119,7 +121,29 @@ QStringList declaredKeys(const QQuickItem* item)
     while (page.startsWith(QLatin1Char('/')))
         page.remove(0, 1);
     const auto found = declaredPlaces().constFind(page);
-    return found == declaredPlaces().constEnd() ? QStringList() : found->value(item->objectName());
+    if (found == declaredPlaces().constEnd())
+        return {};
+    // "objectName[property=value]" holds while the property has that value,
+    // the element's own or else its nearest container's that has one (a
+    // popup's message in its three or five lines, a cell of a kind).
+    static const QRegularExpression selector(QStringLiteral("^([^\\[]+)\\[([A-Za-z]+)=([^\\]]*)\\]$"));
+    const auto holds = [item](const QString& name, const QString& value) {
+        const QByteArray property = name.toLatin1();
+        for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
+            const QVariant found = at->property(property.constData());
+            if (found.isValid())
+                return found.toString() == value;
+        }
+        return false;
+    };
+    QStringList keys;
+    for (auto it = found->constBegin(); it != found->constEnd(); ++it) {
+        const QRegularExpressionMatch match = selector.match(it.key());
+        if (it.key() == item->objectName() ||
+            (match.hasMatch() && match.captured(1) == item->objectName() && holds(match.captured(2), match.captured(3))))
+            keys << it.value();
+    }
+    return keys;
 }
 
 // The width a text may take: its item's where that is set.
@@ -151,10 +175,25 @@ int roomOf(const QQuickItem* text)
     return static_cast<int>(std::floor(content + slack + 0.5));
 }
 
+// Lines of a text that scrolls: as many as it takes.
+constexpr int kScrolledLines = 9999;
+
+bool scrolls(const QQuickItem* item)
+{
+    for (const QQuickItem* outer = item->parentItem(); outer != nullptr; outer = outer->parentItem())
+        if (outer->inherits("QQuickFlickable"))
+            return true;
+    return false;
+}
+
 int linesOf(const QQuickItem* text, const QFont& font)
 {
     if (text->property("wrapMode").toInt() == 0)
         return 1;
+    // A wrapped text in a view that scrolls (an edit area, the help text)
+    // holds any number of lines; only a word wider than it overflows.
+    if (text->inherits("QQuickTextEdit") && scrolls(text))
+        return kScrolledLines;
     const int shown = std::max(1, text->property("lineCount").toInt());
     const int most = text->property("maximumLineCount").toInt();
     if (most > 0 && most < INT_MAX)
@@ -171,9 +210,11 @@ void collect(const QQuickItem* item, Shown& shown)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
-    if (item->inherits("QQuickText")) {
+    // An edit area (a text that scrolls) records the keys declared for it.
+    const bool edit = item->inherits("QQuickTextEdit");
+    if (item->inherits("QQuickText") || edit) {
         const auto& keys = keysByEnglish();
-        const auto first = keys.constFind(item->property("text").toString());
+        const auto first = edit ? keys.constEnd() : keys.constFind(item->property("text").toString());
         const QStringList declared = declaredKeys(item);
         const QFont font = item->property("font").value<QFont>();
         const QFontInfo info(font);

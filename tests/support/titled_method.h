@@ -4,8 +4,8 @@
 
 #include "methods/MFFactory.h"
 #include "methods/MFStepClasses.h"
-#include "methods/MF_EndOfMethod.h"
-#include "methods/MF_Title.h"
+#include "methods/steps/MF_EndOfMethod.h"
+#include "methods/steps/MF_Title.h"
 #include "methods/Method.h"
 #include "resource/MethodSessions.h"
 

@@ -7,18 +7,19 @@
 
 #include "testkits_rig.h"
 
-#include "context/MultiHistoryResultsContext.h"
-#include "context/OnlineScreenSpectroBlankContext.h"
-#include "context/OnlineScreenSpectroContext.h"
-#include "context/SingleResultContext.h"
-#include "context/SpectroBlankResultContext.h"
-#include "context/TervalinResultContext.h"
-#include "device/component/SerialBarcodeRdVDD.h"
-#include "methods/MF_Blank.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MF_Tervalin.h"
+#include "context/lists/MultiHistoryResultsContext.h"
+#include "context/testkits/OnlineScreenSpectroBlankContext.h"
+#include "context/testkits/OnlineScreenSpectroContext.h"
+#include "context/lists/SingleResultContext.h"
+#include "context/testkits/SpectroBlankResultContext.h"
+#include "context/testkits/TervalinResultContext.h"
+#include "device/component/peripherals/SerialBarcodeRdVDD.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_OpticalPath.h"
+#include "methods/steps/MF_Tervalin.h"
 #include "methods/SavedBlanks.h"
 #include "resource/settings/SpectroSettingRecord.h"
+#include "support/logcapture.h"
 #include "support/start_parts.h"
 #include "translator/UVTranslator.h"
 #include "util/EnumStringConverter.h"
@@ -229,12 +230,15 @@ TEST_F(CodedTestEndToEnd, AReadCodeRunsZeroAndSampleToTheResult)
 
 // After a coded test the results history lists its stored result, read
 // with the one enumeration converter the run's screens used as well, and
-// opens it under the kit's name and article number.
+// opens it under the kit's name and article number. The cell's measured data
+// end without an error record.
 TEST_F(CodedTestEndToEnd, TheStoredResultOpensFromTheHistoryUnderTheKitsName)
 {
+    testsupport::ErrorRecordCapture errors;
     Measure* measure = zeroed();
     ASSERT_NE(measure, nullptr);
     ASSERT_NE(runSample(measure), nullptr) << "no result screen";
+    EXPECT_FALSE(errors.holds("INTERNAL_SW_ERROR")) << errors.text();
 
     navigator()->resetContextStack();
     testsupport::settle();

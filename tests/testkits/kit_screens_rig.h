@@ -6,12 +6,12 @@
 
 #include "testkits_rig.h"
 
-#include "context/ContextHelper.h"
-#include "methods/MF_Blank.h"
+#include "context/shared/ContextHelper.h"
+#include "methods/steps/MF_Blank.h"
 #include "translator/UVTranslator.h"
-#include "methods/MF_OpticalPath.h"
-#include "methods/MF_Tervalin.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_OpticalPath.h"
+#include "methods/steps/MF_Tervalin.h"
+#include "methods/helper/MethodHelper.h"
 
 namespace testkitstest {
 

@@ -6,9 +6,9 @@
 
 #include "testkits_rig.h"
 
-#include "context/ContextHelper.h"
-#include "methods/MF_TervalinDiff.h"
-#include "methods/MethodHelper.h"
+#include "context/shared/ContextHelper.h"
+#include "methods/steps/MF_TervalinDiff.h"
+#include "methods/helper/MethodHelper.h"
 #include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
 #include "translator/UVTranslator.h"

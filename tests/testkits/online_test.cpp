@@ -5,12 +5,12 @@
 
 #include "kit_screens_rig.h"
 
-#include "context/OnlineScreenSpectroBlankContext.h"
-#include "context/OnlineScreenSpectroContext.h"
-#include "context/SpectroBlankResultContext.h"
-#include "context/ContextHelper.h"
-#include "context/TervalinResultContext.h"
-#include "methods/MF_Blank.h"
+#include "context/testkits/OnlineScreenSpectroBlankContext.h"
+#include "context/testkits/OnlineScreenSpectroContext.h"
+#include "context/testkits/SpectroBlankResultContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/testkits/TervalinResultContext.h"
+#include "methods/steps/MF_Blank.h"
 #include "methods/SavedBlanks.h"
 #include "model/NormalListModel.h"
 #include "resource/settings/SpectroSettingRecord.h"

@@ -5,10 +5,10 @@
 
 #include "kit_screens_rig.h"
 
-#include "context/ContextHelper.h"
-#include "context/TervalinResultContext.h"
-#include "context/TestKitResults.h"
-#include "methods/MF_Tervalin.h"
+#include "context/shared/ContextHelper.h"
+#include "context/testkits/TervalinResultContext.h"
+#include "context/testkits/TestKitResults.h"
+#include "methods/steps/MF_Tervalin.h"
 #include "model/NormalListModel.h"
 #include "support/store_rig.h"
 #include "translator/UVTranslator.h"

@@ -2,8 +2,8 @@
 // step records from definition files: the installed synthetic kits and small
 // documents that show one rule each.
 
-#include "context/TestKitDefinition.h"
-#include "device/component/InstrumentDeviceInfo.h"
+#include "context/testkits/TestKitDefinition.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "support/testsupport.h"
 
 #include <QByteArray>

@@ -8,10 +8,10 @@
 
 #include "setupmenu/setupmenu_rig.h"
 
-#include "context/SpectroMainContext.h"
-#include "context/ContextHelper.h"
-#include "context/ReceivingScreens.h"
-#include "context/SpectroMeasureContext.h"
+#include "context/testkits/SpectroMainContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/measurement/ReceivingScreens.h"
+#include "context/testkits/SpectroMeasureContext.h"
 #include "importexport/FactoryMethods.h"
 #include "setup/SystemInfo.h"
 #include "support/parameter_tables.h"

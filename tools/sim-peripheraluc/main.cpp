@@ -13,8 +13,8 @@
 
 #include "../simsupport/SimulatorSupport.h"
 #include "core/mfcall_scheduler.h"
-#include "device/component/EEPROMProxy.h"
-#include "device/component/EepromDelegate.h"
+#include "device/component/peripherals/EEPROMProxy.h"
+#include "device/component/peripherals/EepromDelegate.h"
 
 #include <cstdio>
 #include <sys/stat.h>

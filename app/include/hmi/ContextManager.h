@@ -10,7 +10,7 @@
 // exists when pushContext returns. Deleting the manager deletes every
 // context still on its stack or waiting for its last reference.
 
-#include "context/AbstractEvent.h"
+#include "context/shared/AbstractEvent.h"
 
 #include <QObject>
 #include <QString>

@@ -18,7 +18,7 @@
 // is gone; a context never shown belongs to the controller. When the
 // controller goes, every open interaction is answered with 0.
 
-#include "context/InteractionContext.h"
+#include "context/shared/InteractionContext.h"
 #include "model/AbstractInteractionModel.h"
 
 #include <QJSValue>

@@ -4,7 +4,7 @@
 // method steps report to. The screen pointer is guarded: it is empty once the
 // screen is gone, and for jobs the PC started.
 
-#include "context/ContextBase.h"
+#include "context/shared/ContextBase.h"
 #include "job/JobUserContext.h"
 
 #include <QPointer>

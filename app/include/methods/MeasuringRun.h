@@ -13,11 +13,11 @@
 
 #include "core/decfloat.h"
 #include "core/future.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "errorhandling/ErrInfo.h"
 #include "job/JobMessage.h"
-#include "methods/StepCell.h"
-#include "methods/StepWait.h"
+#include "methods/steps/StepCell.h"
+#include "methods/steps/StepWait.h"
 
 #include <cstdint>
 #include <optional>
@@ -93,8 +93,8 @@ struct RunFutures
     // Drops what an abandoned operation still delivered.
     void drain();
     // Hands the values of a delivered batch to take (value text and
-    // wavelength) and watches the next batch; false, nothing watched, when
-    // the batch came with an error.
+    // wavelength) and watches the next batch unless it was the operation's
+    // last; false, nothing watched, when the batch came with an error.
     template <typename Take>
     bool takeBatch(StepWait& wait, device::component::MeasureCellProxy& cell, Take take)
     {
@@ -107,6 +107,8 @@ struct RunFutures
         }
         for (const auto& value : batch._values)
             take(value);
+        if (batch._last)
+            return true;
         values = cell.resultObtained();
         wait.watch(values);
         return true;

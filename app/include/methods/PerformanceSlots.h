@@ -5,7 +5,7 @@
 // calibration uncertainties 1 to 5, and the performance test's active flags.
 
 #include "core/decfloat.h"
-#include "methods/MFPerformanceTestRecord.h"
+#include "methods/records/MFPerformanceTestRecord.h"
 
 namespace method {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/datetime.h"
-#include "methods/MFBlankRecord.h"
-#include "methods/MFWavePathRecord.h"
+#include "methods/records/MFBlankRecord.h"
+#include "methods/records/MFWavePathRecord.h"
 
 namespace method {
 

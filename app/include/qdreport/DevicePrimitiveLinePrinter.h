@@ -14,7 +14,7 @@
 // East-Asian (two-cell) characters are placed by display width. A column of
 // 23 or more places nothing; no rule ever writes outside the 24 characters.
 
-#include "device/component/LinePrinterProxy.h"
+#include "device/component/peripherals/LinePrinterProxy.h"
 #include "qdreport/AbstractPage.h"
 
 #include <cstdint>

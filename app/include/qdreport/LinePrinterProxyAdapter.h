@@ -12,8 +12,8 @@
 // text line gets the line as an image instead, so that characters outside
 // its code page still come out.
 
-#include "device/component/LinePrinterProxy.h"
-#include "device/component/LinePrinterTypes.h"
+#include "device/component/peripherals/LinePrinterProxy.h"
+#include "device/component/peripherals/LinePrinterTypes.h"
 #include "errorhandling/ErrInfo.h"
 
 #include <cstdint>

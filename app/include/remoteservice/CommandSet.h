@@ -27,7 +27,7 @@
 // threads; m_heskMutex guards the receive buffer. The signals reach the
 // screens queued into the GUI thread.
 
-#include "device/component/UsbgadgetProxy.h"
+#include "device/component/peripherals/UsbgadgetProxy.h"
 #include "remoteservice/PcKovaDirect.h"
 
 #include <QObject>

@@ -16,7 +16,7 @@
 // component sets the awaited future (it fails them on a stop, a watchdog or
 // a shutdown); the barcode-reader test gives up after kBarcodeWaitMs.
 
-#include "device/component/IOpticalUnit.h"
+#include "device/component/cell/IOpticalUnit.h"
 #include "setup/RunMode.h"
 #include "util/FICommand.h"
 

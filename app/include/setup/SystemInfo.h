@@ -17,7 +17,7 @@
 #include "core/thread.h"
 #include "core/timer.h"
 #include "core/timerscheduler.h"
-#include "device/component/DetectPowerStatusProxy.h"
+#include "device/component/peripherals/DetectPowerStatusProxy.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "hmi/ContextManager.h"
 
-#include "context/ContextBase.h"
-#include "context/FlyinContextBase.h"
+#include "context/shared/ContextBase.h"
+#include "context/shared/FlyinContextBase.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/HmiProxyProvider.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"

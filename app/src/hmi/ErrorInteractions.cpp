@@ -9,7 +9,7 @@
 #include "job/JobExecutionContext.h"
 #include "job/JobServiceProxies.h"
 #include "job/interaction/InteractionServiceProxy.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "setup/SystemInfo.h"
 #include "setup/component/SetupDelegatePluginProxyProvider.h"

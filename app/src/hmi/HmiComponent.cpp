@@ -1,6 +1,6 @@
 #include "hmi/HmiComponent.h"
 
-#include "context/AbstractEvent.h"
+#include "context/shared/AbstractEvent.h"
 #include "core/log.h"
 #include "hmi/CompoundControllerBase.h"
 #include "hmi/ContextManager.h"

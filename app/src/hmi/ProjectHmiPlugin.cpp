@@ -2,12 +2,12 @@
 
 #include "core/log.h"
 
-#include "context/BrelantisKeyboardContext.h"
-#include "context/ControlContext.h"
-#include "context/DateTimePickerContext.h"
-#include "context/FormulaKeyboard_PopupContext.h"
-#include "context/HomeContext.h"
-#include "context/PopupInteractionContexts.h"
+#include "context/shared/BrelantisKeyboardContext.h"
+#include "context/lists/ControlContext.h"
+#include "context/shared/DateTimePickerContext.h"
+#include "context/shared/FormulaKeyboard_PopupContext.h"
+#include "context/home/HomeContext.h"
+#include "context/shared/PopupInteractionContexts.h"
 #include "hmi/ContextManager.h"
 #include "hmi/InteractionController.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"

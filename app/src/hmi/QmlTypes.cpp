@@ -1,7 +1,7 @@
 #include "hmi/QmlTypes.h"
 
-#include "context/ContextBase.h"
-#include "context/InteractionContext.h"
+#include "context/shared/ContextBase.h"
+#include "context/shared/InteractionContext.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HamburgerMenuModel.h"
 #include "hmi/InteractionController.h"

@@ -2,7 +2,7 @@
 
 #include "core/log.h"
 #include "core/platform.h"
-#include "device/component/InstrumentDeviceInfo.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "importexport/FileSafety.h"
 
 #include <pugixml.hpp>

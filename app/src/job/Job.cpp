@@ -9,7 +9,7 @@
 #include "job/JobUserContext.h"
 #include "job/component/JobServiceProxyProvider.h"
 #include "methods/Method.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "resource/SessionContainer.h"
 #include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/component/ResourceServiceProxy.h"

@@ -4,7 +4,7 @@
 #include "job/JobExecutionTarget.h"
 #include "job/OmsJobUserContext.h"
 #include "job/component/JobServiceProxy.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "result/sample/Sample.h"
 
 namespace job {

@@ -1,6 +1,6 @@
 #include "methods/ReagentBlankStore.h"
 
-#include "methods/TextList.h"
+#include "methods/steps/TextList.h"
 #include "util/TextConversions.h"
 
 namespace method {

@@ -1,6 +1,6 @@
 #include "methods/SavedBlanks.h"
 
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "model/FirmwareUpdateEeprom.h"
 
-#include "context/ContextHelper.h"
-#include "device/component/EEPROMProxy.h"
+#include "context/shared/ContextHelper.h"
+#include "device/component/peripherals/EEPROMProxy.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 
 namespace model {
 

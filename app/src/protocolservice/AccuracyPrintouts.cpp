@@ -8,7 +8,7 @@
 #include "PrintoutSection.h"
 
 #include "core/decfloat.h"
-#include "methods/TextList.h"
+#include "methods/steps/TextList.h"
 #include "translator/UVTranslator.h"
 
 namespace protocolservice::component {

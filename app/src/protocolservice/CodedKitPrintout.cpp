@@ -6,7 +6,7 @@
 
 #include "PrintoutSection.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "protocolservice/ProtocolServiceProxyProvider.h"
 #include "translator/UVTranslator.h"
 

@@ -1,7 +1,7 @@
 #include "protocolservice/LinePrinterNativeTemplate.h"
 
 #include "core/thread.h"
-#include "device/component/LinePrinterProxy.h"
+#include "device/component/peripherals/LinePrinterProxy.h"
 #include "protocolservice/PrintoutTexts.h"
 #include "qdreport/DevicePrimitiveLinePrinter.h"
 #include "qdreport/Document.h"

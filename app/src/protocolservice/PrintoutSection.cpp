@@ -1,6 +1,6 @@
 #include "PrintoutSection.h"
 
-#include "methods/TextList.h"
+#include "methods/steps/TextList.h"
 #include "translator/UVTranslator.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "core/log.h"
 #include "methods/MFNode.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "protocolservice/PrintoutResults.h"
 #include "protocolservice/ProtocolServiceProxyProvider.h"
 #include "result/ResultRack.h"

@@ -5,7 +5,7 @@
 #include "core/log.h"
 #include "job/interaction/InteractionServiceProxy.h"
 #include "methods/MFNode.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "protocolservice/ProtocolServiceProxyProvider.h"
 #include "result/ResultRack.h"
 #include "util/Spreadsheet.h"

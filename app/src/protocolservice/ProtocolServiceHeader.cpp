@@ -2,7 +2,7 @@
 
 #include "protocolservice/ProtocolService.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "protocolservice/PrintoutResults.h"
 #include "protocolservice/PrintoutTexts.h"
 #include "protocolservice/ProtocolServiceProxyProvider.h"

@@ -2,8 +2,8 @@
 
 #include "protocolservice/ProtocolService.h"
 
-#include "device/component/LinePrinterProxy.h"
-#include "methods/MethodHelper.h"
+#include "device/component/peripherals/LinePrinterProxy.h"
+#include "methods/helper/MethodHelper.h"
 #include "protocolservice/LinePrinterNativeTemplate.h"
 #include "protocolservice/ProtocolServiceProxyProvider.h"
 

@@ -2,7 +2,7 @@
 
 #include "protocolservice/ProtocolService.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "protocolservice/PrintoutTexts.h"
 #include "util/Spreadsheet.h"
 

@@ -8,8 +8,8 @@
 
 #include "PcFinialInspectionDetail.h"
 #include "core/log.h"
-#include "device/component/InstrumentDeviceInfo.h"
-#include "methods/StepCell.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
+#include "methods/steps/StepCell.h"
 #include "remoteservice/FIFields.h"
 #include "util/TextConversions.h"
 

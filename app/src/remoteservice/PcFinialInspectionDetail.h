@@ -5,7 +5,7 @@
 #include "core/future.h"
 #include "core/future_waiter.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "errorhandling/ErrInfo.h"
 #include "remoteservice/PcFinialInspection.h"
 #include "setup/RunMode.h"

@@ -14,9 +14,9 @@
 #include "PcFinialInspectionDetail.h"
 #include "core/decfloat.h"
 #include "core/log.h"
-#include "device/component/SerialBarcodeRdProxy.h"
-#include "device/component/UsbgadgetProxy.h"
-#include "methods/StepCell.h"
+#include "device/component/peripherals/SerialBarcodeRdProxy.h"
+#include "device/component/peripherals/UsbgadgetProxy.h"
+#include "methods/steps/StepCell.h"
 #include "remoteservice/FIFields.h"
 #include "util/TextConversions.h"
 
@@ -147,8 +147,10 @@ bool measurementRun(Cell& cell, const std::function<core::future<errorhandling::
                 break;
             const auto& items = itemsOf(delivery);
             out.insert(out.end(), items.begin(), items.end());
-            values = arm();
-            waiter.attach(values);
+            if (!delivery._last) {
+                values = arm();
+                waiter.attach(values);
+            }
         }
         if (done.readyAndNotRead()) {
             errorhandling::ErrInfo err;
@@ -395,8 +397,10 @@ bool PcFinialInspection::runScanBlank(device::component::UsbgadgetProxy& port, c
                     sendFrame(port, "@SBLK", count, index++,
                               "<" + std::to_string(blank._wavelength) + "," + blank._referBlank + ">");
                 }
-                blanks = cell.blanksObtained();
-                waiter.attach(blanks);
+                if (!batch._last) {
+                    blanks = cell.blanksObtained();
+                    waiter.attach(blanks);
+                }
             }
             if (scanEnd.readyAndNotRead()) {
                 errorhandling::ErrInfo err;
@@ -479,8 +483,10 @@ int PcFinialInspection::runScanSample(device::component::UsbgadgetProxy& port, c
                 for (const SwaveValue& value : batch._values)
                     sendFrame(port, "@SSPL", count, index++,
                               "<" + std::to_string(value._wavelength) + "," + value._value + ">");
-                results = cell.resultObtained();
-                waiter.attach(results);
+                if (!batch._last) {
+                    results = cell.resultObtained();
+                    waiter.attach(results);
+                }
             }
             if (scanEnd.readyAndNotRead()) {
                 CORE_LOG(ALWAYS, core::log::kLevelAny, "scanFuture.readyAndNotRead()");

@@ -3,7 +3,7 @@
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/DeviceVDDProxyProvider.h"
-#include "device/component/UsbgadgetProxy.h"
+#include "device/component/peripherals/UsbgadgetProxy.h"
 #include "remoteservice/xml_handler.h"
 #include "util/SharedConstants.h"
 

@@ -1,8 +1,8 @@
 #include "remoteservice/PcKovaDirect.h"
 
 #include "PcKovaDirectDetail.h"
-#include "context/ContextHelper.h"
-#include "context/PcKDevent.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/PcKDevent.h"
 #include "core/log.h"
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "hmi/ContextManager.h"

@@ -9,7 +9,7 @@
 #include "importexport/FavoriteXml.h"
 #include "importexport/component/ImportExportProxy.h"
 #include "methods/Method.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "remoteservice/PcKovaDirect.h"
 #include "remoteservice/xml_handler.h"
 #include "resource/MethodSessions.h"

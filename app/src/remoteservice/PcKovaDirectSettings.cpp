@@ -3,7 +3,7 @@
 // the service information (SER).
 
 #include "PcKovaDirectDetail.h"
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/datetime.h"
 #include "core/log.h"
 #include "remoteservice/PcKovaDirect.h"

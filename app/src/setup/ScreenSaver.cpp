@@ -1,9 +1,9 @@
 #include "setup/ScreenSaver.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "core/thread.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/RunMode.h"

@@ -1,7 +1,7 @@
 #include "setup/StaticRegistration.h"
 
 #include "device/component/DeviceProxyHandlers.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "importexport/RecordTypeTable.h"
 #include "methods/MFStepClasses.h"
 #include "resource/MethodResourceHandler.h"

@@ -8,6 +8,8 @@ Text {
     readonly property bool condensesToFit: true
     // The families drawn while the text fits, and when it does not.
     property string regularFamily: Qt.application.font.family
+    // The text's width in the regular face.
+    readonly property real regularWidth: regular.advanceWidth
     readonly property string narrowFamily: "Noto Sans SemiCondensed, Noto Sans CJK SC, Noto Sans Thai"
     TextMetrics {
         id: regular

@@ -16,7 +16,7 @@
 
 #include "coreex/CPassiveComponent.h"
 #include "importexport/DBImporter.h"
-#include "methods/MFAdjustmentOldRecord.h"
+#include "methods/records/MFAdjustmentOldRecord.h"
 
 #include <cstdint>
 #include <memory>

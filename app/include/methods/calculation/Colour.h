@@ -8,10 +8,10 @@
 // in afterMethodFunctionExecuteImpl: outputColourResults, whose rows the step
 // hands to the colour screen's adaptor.
 
-#include "context/ResultOverride.h"
-#include "methods/MFColorRecord.h"
-#include "methods/MFOpticalPathRecord.h"
-#include "methods/MFWavePathRecord.h"
+#include "context/shared/ResultOverride.h"
+#include "methods/records/MFColorRecord.h"
+#include "methods/records/MFOpticalPathRecord.h"
+#include "methods/records/MFWavePathRecord.h"
 #include "methods/calculation/ScreenReport.h"
 #include "util/color/ColorStandardFiles.h"
 

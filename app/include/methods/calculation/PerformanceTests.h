@@ -9,10 +9,10 @@
 // screenTexts on the performance-test screen (and for wavelength accuracy
 // the detected peaks on its chart).
 
-#include "context/ResultOverride.h"
+#include "context/shared/ResultOverride.h"
 #include "core/decfloat.h"
-#include "methods/MFPeakValleyRecord.h"
-#include "methods/MFPerformanceTestRecord.h"
+#include "methods/records/MFPeakValleyRecord.h"
+#include "methods/records/MFPerformanceTestRecord.h"
 #include "methods/calculation/WavelengthWindows.h"
 
 #include <QStringList>

@@ -11,10 +11,10 @@
 // is to be told comes back in a ScreenReport; the calculation step hands it
 // to the screen's adaptor.
 
-#include "methods/MFCalculationRecord.h"
-#include "methods/MFOpticalPathRecord.h"
-#include "methods/MFQuantificationRecord.h"
-#include "methods/MFWavePathRecord.h"
+#include "methods/records/MFCalculationRecord.h"
+#include "methods/records/MFOpticalPathRecord.h"
+#include "methods/records/MFQuantificationRecord.h"
+#include "methods/records/MFWavePathRecord.h"
 #include "methods/calculation/ScreenReport.h"
 
 #include <string>

@@ -16,10 +16,10 @@
 // run's values) gives "NaN" cells and the verdict "FAIL", never a value made
 // up from 0.
 
-#include "context/ResultOverride.h"
-#include "methods/MFOpticalPathRecord.h"
-#include "methods/MFTervalinDiffRecord.h"
-#include "methods/MFTervalinRecord.h"
+#include "context/shared/ResultOverride.h"
+#include "methods/records/MFOpticalPathRecord.h"
+#include "methods/records/MFTervalinDiffRecord.h"
+#include "methods/records/MFTervalinRecord.h"
 #include "methods/calculation/ScreenReport.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 // otherwise, up to 1000 nm). Bounds in nm with one decimal.
 
 #include "core/decfloat.h"
-#include "methods/MFPerformanceTestRecord.h"
+#include "methods/records/MFPerformanceTestRecord.h"
 
 #include <utility>
 #include <vector>

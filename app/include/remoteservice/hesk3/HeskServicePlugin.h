@@ -21,7 +21,7 @@
 // the job service is bounded.
 
 #include "core/datetime.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "job/JobState.h"
 #include "remoteservice/hesk3/IHeskServicePlugin.h"
 

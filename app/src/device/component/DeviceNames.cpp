@@ -1,7 +1,7 @@
 #include "device/component/DeviceNames.h"
 
 #include "device/component/DeviceResource.h"
-#include "device/component/USBObserverProxy.h"
+#include "device/component/peripherals/USBObserverProxy.h"
 
 namespace device::component {
 

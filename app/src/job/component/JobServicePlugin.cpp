@@ -1,6 +1,6 @@
 #include "job/component/JobServicePlugin.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "job/AbstractJob.h"
 #include "job/JobExecutionContext.h"
@@ -185,7 +185,14 @@ void JobServicePlugin::checkNumberOfResult(const ResourceServiceProxyPtr& resour
         entry.metadata->getValue("method.date", date);
         const std::int32_t analysisType = parseInt(type);
         if (parseInt(status) != 0 || ContextHelper::isServiceOrFavoritesType(analysisType)) {
-            if (deleteResult(resources, name) == Deletion::failed)
+            // One unwanted result per pass (a job adds at most one result);
+            // the next pass looks at the rest and trims. A result that could
+            // not go does not end the pass, so that it never stops the
+            // trimming for good.
+            const Deletion outcome = deleteResult(resources, name);
+            if (outcome == Deletion::deleted)
+                return;
+            if (outcome == Deletion::failed)
                 CORE_LOG(ALWAYS, core::log::kLevelAny,
                          "JobServicePlugin::checkNumberOfResult: error deleting 1 result from DB");
         } else if (ContextHelper::isPerformanceTestType(analysisType)) {

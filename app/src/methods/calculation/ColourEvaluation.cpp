@@ -1,7 +1,7 @@
 #include "methods/calculation/ColourEvaluation.h"
 
 #include "methods/MFEnums.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/calculation/ResultMarks.h"
 #include "methods/calculation/SampleResults.h"
 #include "methods/calculation/ScreenReport.h"

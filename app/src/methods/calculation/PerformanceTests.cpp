@@ -1,7 +1,7 @@
 #include "methods/calculation/PerformanceTests.h"
 
-#include "methods/MethodHelper.h"
-#include "methods/TextList.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/TextList.h"
 #include "methods/calculation/ResultMarks.h"
 #include "methods/calculation/SampleResults.h"
 #include "util/calc/DecimalDigits.h"

@@ -1,8 +1,8 @@
 #include "methods/calculation/Quantification.h"
 
-#include "methods/DataPointText.h"
-#include "methods/FormulaText.h"
-#include "methods/TextList.h"
+#include "methods/steps/DataPointText.h"
+#include "methods/steps/FormulaText.h"
+#include "methods/steps/TextList.h"
 #include "methods/calculation/ResultMarks.h"
 #include "methods/calculation/SampleResults.h"
 #include "translator/UVTranslator.h"

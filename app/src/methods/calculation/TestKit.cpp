@@ -1,8 +1,8 @@
 #include "methods/calculation/TestKit.h"
 
 #include "coreex/configfile.h"
-#include "methods/MethodHelper.h"
-#include "methods/TextList.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/TextList.h"
 #include "methods/calculation/ResultMarks.h"
 #include "methods/calculation/SampleResults.h"
 #include "util/calc/DecimalDigits.h"

@@ -1,6 +1,6 @@
 #include "methods/calculation/WavelengthWindows.h"
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 
 namespace method {
 namespace calculation {

@@ -1,7 +1,7 @@
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 
-#include "context/HeskContextManager.h"
-#include "context/ServiceEvent.h"
+#include "context/shared/HeskContextManager.h"
+#include "context/shared/ServiceEvent.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "hmi/ContextManager.h"

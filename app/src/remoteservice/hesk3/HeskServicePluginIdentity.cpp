@@ -1,12 +1,12 @@
 // The remote service's identity, lamp and service-date properties, and the
 // service log.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/EEPROMProxy.h"
+#include "device/component/peripherals/EEPROMProxy.h"
 #include "hesk3/Hesk3Help.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "remoteservice/hesk3/HeskPropertyPaths.h"
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "resource/settings/InstrumentHistoryRecord.h"

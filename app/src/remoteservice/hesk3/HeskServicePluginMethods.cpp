@@ -2,10 +2,10 @@
 // service method and the screen that shows it; the method runs as a job of
 // the job service with that screen as its user context.
 
-#include "context/ContextBase.h"
-#include "context/HeskContextManager.h"
-#include "context/ServiceEvent.h"
-#include "context/ServiceMethodScreen.h"
+#include "context/shared/ContextBase.h"
+#include "context/shared/HeskContextManager.h"
+#include "context/shared/ServiceEvent.h"
+#include "context/service/ServiceMethodScreen.h"
 #include "core/log.h"
 #include "core/thread.h"
 #include "hmi/ContextManager.h"
@@ -16,7 +16,7 @@
 #include "job/component/JobServiceProxy.h"
 #include "methods/JobMessagePayloads.h"
 #include "methods/Method.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "remoteservice/hesk3/HeskFileTable.h"
 #include "remoteservice/hesk3/HeskServicePlugin.h"
 #include "remoteservice/hesk3/HeskServicePluginProxyProvider.h"

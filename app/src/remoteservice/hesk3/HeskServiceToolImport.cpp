@@ -1,13 +1,13 @@
 // HeskServicePlugin: the certified data of the service tools copied into the
 // stored performance-test and diagnosis methods before a remote run.
 
-#include "context/ContextHelper.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "methods/MFStepHandle.h"
-#include "methods/MF_Blank.h"
-#include "methods/MF_Service.h"
-#include "methods/MF_Service_Diagnosis.h"
-#include "methods/MethodHelper.h"
+#include "methods/steps/MF_Blank.h"
+#include "methods/steps/MF_Service.h"
+#include "methods/steps/MF_Service_Diagnosis.h"
+#include "methods/helper/MethodHelper.h"
 #include "remoteservice/ServiceDiagToolsDelegate.h"
 #include "remoteservice/ServiceToolsDelegate.h"
 #include "remoteservice/hesk3/HeskServicePlugin.h"

@@ -2,7 +2,7 @@
 
 #include "core/log.h"
 #include "importexport/ExporterToXML.h"
-#include "methods/MethodHelper.h"
+#include "methods/helper/MethodHelper.h"
 #include "result/AbstractResult.h"
 #include "result/ResultGroup.h"
 #include "result/ResultHelper.h"

@@ -1,7 +1,7 @@
 #include "remoteservice/transferhelper/TransferHelperDelegate.h"
 
 #include "device/component/DeviceResource.h"
-#include "device/component/UsbgadgetProxy.h"
+#include "device/component/peripherals/UsbgadgetProxy.h"
 #include "remoteservice/transferhelper/TransferHelperProxyProvider.h"
 #include "util/SharedConstants.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/MeasureCellProxy.h"
+#include "device/component/cell/MeasureCellProxy.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "setup/SystemInfo.h"
 #include "setup/instrument/InstrumentInfoServicePluginProxyProvider.h"

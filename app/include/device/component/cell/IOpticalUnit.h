@@ -1,0 +1,210 @@
+#pragma once
+// The optical unit of the measuring cell as the rest of the system drives it:
+// light sources, grating, filter disc, detector gain, lid and cuvette sensors
+// and the measurements themselves.
+//
+// Units: wavelengths are unsigned whole numbers in tenths of a nanometre
+// (405.5 nm is 4055); measured values are the decimal text the cell sent,
+// converted only by whoever needs a number. Every result record carries its
+// outcome in an errorhandling::ErrInfo (group 0 = success); a refused request
+// hands back a future that is already set with the refusal. No operation throws.
+//
+// Kinds of operation:
+//  - pass-through: one exchange with the cell on the caller's thread, the
+//    answer in an out argument or the return value;
+//  - start request with a flag: sends one command and reports whether it went
+//    out; its outcome arrives later through errInfoObtained();
+//  - future request: starts an operation and returns a future the cell thread
+//    sets when the operation ends;
+//  - arming (errInfoObtained, resultObtained, blanksObtained, energyObtained):
+//    a fresh future for the next outcome, values, blanks or energies.
+
+#include "core/future.h"
+#include "errorhandling/ErrInfo.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace device::component {
+
+class IOpticalUnit
+{
+public:
+    // Element records.
+    struct SwaveValue
+    {
+        uint32_t _wavelength = 0;
+        std::string _value;
+    };
+    struct SwaveBlank
+    {
+        uint32_t _wavelength = 0;
+        std::string _sampleBlank;
+        std::string _referBlank;
+    };
+    struct SwaveEnergy
+    {
+        uint32_t _wavelength = 0;
+        std::string _sampleEnergy;
+        std::string _referEnergy;
+    };
+    // Lamp state as the cell keeps it: on/off and its usage counters.
+    struct SlampStatus
+    {
+        uint8_t _onoffStatus = 0;
+        uint64_t _totalUsage = 0;
+        uint64_t _lastUsage = 0;
+    };
+    // Identity of the optical unit, read with "RDVC".
+    struct SdeviceInfo
+    {
+        uint32_t _instrumentType = 0; // 0 undefined, 1 VIS edition, 2 UV edition
+        std::string _deviceCode;      // reply field 1 ("UA01", "VA01")
+        std::string _field2;
+        std::string _field3;
+        std::string _field4;
+        std::string _field5; // numeric fields, written back in decimal
+        std::string _field6;
+        std::string _field7;
+        std::string _field8;
+        std::string _field9;
+        std::string _field10;
+        std::string _field11;
+        std::string _field12;
+        uint32_t _number6 = 0;
+        uint32_t _number5 = 0;
+        uint8_t _number7 = 0;
+    };
+
+    // Result records: the value types of the futures.
+    struct Sresult
+    {
+        std::vector<SwaveValue> _values;
+        errorhandling::ErrInfo _error;
+        // The operation has ended with this delivery: nothing follows it.
+        bool _last = false;
+    };
+    struct Sblank
+    {
+        std::vector<SwaveBlank> _blank;
+        errorhandling::ErrInfo _error;
+        // The operation has ended with this delivery: nothing follows it.
+        bool _last = false;
+    };
+    struct Senergy
+    {
+        std::vector<SwaveEnergy> _energies;
+        errorhandling::ErrInfo _error;
+        // The operation has ended with this delivery: nothing follows it.
+        bool _last = false;
+    };
+    struct SscanEnergySingleWL
+    {
+        SwaveEnergy _energy;
+        errorhandling::ErrInfo _error;
+    };
+    struct SscanSampleSingleWL
+    {
+        uint32_t _wavelength = 0;
+        std::string _newValue;
+        errorhandling::ErrInfo _error;
+    };
+    struct SscanBaselineSingleWL
+    {
+        SwaveBlank _baseline;
+        errorhandling::ErrInfo _error;
+    };
+    struct SlightSourceEngeryCheck
+    {
+        errorhandling::ErrInfo _error;
+        uint8_t _result = 0; // check status the cell reported at the end
+    };
+    struct Sdarkcurrentcalibration
+    {
+        errorhandling::ErrInfo _error;
+        std::string _darkcurrents; // latest dark-current text received
+        uint8_t _result = 0;
+    };
+    struct Ssysbaselinecalibration
+    {
+        errorhandling::ErrInfo _error;
+        std::vector<SwaveValue> _baseline;
+        uint8_t _result = 0;
+    };
+
+    virtual ~IOpticalUnit() = default;
+
+    virtual void bootloaderack(bool& sent) = 0;
+    virtual void isCellStarted(bool& started) = 0;
+    virtual void reset(bool& sent) = 0;
+    virtual void connect(bool& sent) = 0;
+    virtual void disconnect(bool& sent) = 0;
+    virtual void filterdiscposition(bool& sent) = 0;
+    virtual void sendRFLS(bool& ok) = 0;
+    virtual void gratingposition(bool& sent) = 0;
+    virtual void sendRWLS(bool& ok) = 0;
+    virtual void switchLamp(const uint8_t& lamp, const uint8_t& on, bool& ok) = 0;
+    virtual bool getLampStatus(const uint8_t& lamp, SlampStatus& status) = 0;
+    virtual void resetLampUsage(const uint8_t& lamp, bool& ok) = 0;
+    virtual void writeTLampUsage(const int32_t& usage, bool& ok) = 0;
+    virtual void writeXLampUsage(const int32_t& usage, bool& ok) = 0;
+    virtual void wavelengthcalibration(bool& sent) = 0;
+    virtual core::future<SlightSourceEngeryCheck> lightSourceEngeryCheck(const uint8_t& instrumentType) = 0;
+    virtual bool getGain(uint8_t& gain) = 0;
+    virtual void setgain(const uint8_t& gain, bool& ok) = 0;
+    virtual void setDynamicIntegral(const uint8_t& value, bool& ok) = 0;
+    virtual void getDarkCurrent(std::string& text, bool& ok) = 0;
+    virtual void readSysBaseline(std::vector<SwaveValue>& values, bool& ok) = 0;
+    virtual void readSysBaselineRange(std::vector<SwaveValue>& values, const uint16_t& from,
+                                      const uint16_t& to, bool& ok) = 0;
+    virtual core::future<Sdarkcurrentcalibration> darkcurrentcalibration() = 0;
+    virtual core::future<Ssysbaselinecalibration> sysbaselinecalibration() = 0;
+    virtual void getEnergy(std::string& text, bool& ok) = 0;
+    virtual void stop(bool& ok) = 0;
+    virtual void enableLidReport(const bool& enable) = 0;
+    virtual void suspendDataMonitor(bool& ok) = 0;
+    virtual void resumeDataMonitor(bool& ok) = 0;
+    virtual void sendscanblank(const std::vector<SwaveBlank>& blanks) = 0;
+    virtual void getDeviceInfo(bool& ok, SdeviceInfo& info) = 0;
+    virtual void readPSN(bool& ok, std::string& text) = 0;
+    virtual void writePSN(bool& ok, const std::string& text) = 0;
+    virtual void readMSN(bool& ok, std::string& text) = 0;
+    virtual void writeMSN(bool& ok, const std::string& text) = 0;
+    virtual void readOEM(bool& ok, std::string& text) = 0;
+    virtual void writeOEM(const std::string& text, bool& ok) = 0;
+    virtual core::future<errorhandling::ErrInfo> errInfoObtained() = 0;
+    virtual core::future<errorhandling::ErrInfo> scan(const uint8_t& first, const uint32_t& lower,
+                                                      const uint32_t& upper, const uint32_t& step,
+                                                      const uint8_t& second) = 0;
+    // The two lists belong to the caller and stay alive during the call.
+    virtual core::future<errorhandling::ErrInfo> photometric(const uint8_t& value,
+                                                             std::vector<uint32_t>* const& wavelengths,
+                                                             std::vector<SwaveBlank>* const& blanks) = 0;
+    virtual core::future<errorhandling::ErrInfo> measureEnergy(const int32_t& number,
+                                                               const std::vector<uint32_t>& wavelengths) = 0;
+    virtual core::future<SscanEnergySingleWL> scanEnergySingleWL(const uint32_t& wavelength) = 0;
+    virtual core::future<SscanBaselineSingleWL> scanBaselineSingleWL(const uint32_t& wavelength) = 0;
+    virtual core::future<SscanSampleSingleWL> scanSampleSingleWL(const SwaveBlank& blank) = 0;
+    virtual core::future<Sresult> resultObtained() = 0;
+    virtual core::future<Sblank> blanksObtained() = 0;
+    virtual core::future<Senergy> energyObtained() = 0;
+    virtual core::future<errorhandling::ErrInfo> calibblank(std::vector<uint32_t>* const& wavelengths) = 0;
+    virtual core::future<errorhandling::ErrInfo> scanblank(const uint32_t& lower, const uint32_t& upper,
+                                                           const uint32_t& step, const uint8_t& value) = 0;
+    virtual core::future<errorhandling::ErrInfo> rotateFilterMoto(const int32_t& steps) = 0;
+    virtual core::future<errorhandling::ErrInfo> rotateGratingMoto(const int32_t& steps) = 0;
+    virtual core::future<errorhandling::ErrInfo> switchWavelength(const uint32_t& wavelength) = 0;
+    virtual core::future<errorhandling::ErrInfo> switchFilterDisc(const uint32_t& position) = 0;
+    virtual void setLidDetection(const uint8_t& on, uint8_t& lidLevel) = 0;
+    virtual void readLidStatus(uint8_t& lidLevel) = 0;
+    virtual void sendSBCT(const uint8_t& value, bool& ok) = 0;
+    virtual void getCuvettePos(bool& ok, uint8_t& position) = 0;
+    virtual bool enableCuvetteMonitor(const uint8_t& on) = 0;
+    virtual void singleModeParamSet(const uint32_t& first, const uint32_t& second) = 0;
+    virtual void singleModeEnergyScanParamSet(const uint32_t& value, const uint8_t& second) = 0;
+    virtual void getCurrentWavelength(int32_t& wavelength, bool& ok) = 0;
+    virtual void getFilterPos(int32_t& position, bool& ok) = 0;
+};
+
+} // namespace device::component

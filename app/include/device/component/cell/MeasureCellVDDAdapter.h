@@ -1,0 +1,359 @@
+#pragma once
+// The measuring-cell component's link to the cell hardware: the serial line
+// to the cell controller (commands and replies through device::MeasureCellProtocol),
+// the lid and cuvette-position GPIO lines with their monitors, and the
+// sub-board firmware update.
+//
+// Threads: the component calls it under its request mutex and from its cell
+// thread; the cuvette monitor calls getcuvettepos() from its timer thread.
+// The adapter keeps one line gate: every exchange (a command, its waits and
+// its reply reads) holds it, so exchanges of different threads never
+// interleave; a sub-board firmware update holds the line for all its steps
+// (others wait until it finishes, or until it has been idle for
+// kUpdateHoldMs and counts as abandoned). A command answered by a stream of
+// packages owns the line from its send until its reader reports the end, a
+// stop or cancel, another command, or kStreamIdleMs without a read: the
+// cuvette monitor leaves the line alone meanwhile and asks again later.
+//
+// Waits between a command and its reply are sleeps of the calling thread.
+
+#include "core/future.h"
+#include "device/AbstractGpioDriver.h"
+#include "device/AbstractSerialDriver.h"
+#include "device/MeasureCellDevice.h"
+#include "device/MeasureCellProtocol.h"
+#include "device/component/DriverManagerDriverRegistryProxy.h"
+#include "device/component/cell/IOpticalUnit.h"
+#include "device/component/cell/MeasureCellProxyResults.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace core::io {
+class file_input_stream;
+}
+
+namespace device::component {
+
+class LidMonitorCallback;
+class CuvetteMonitorCallback;
+
+// The byte device over the serial driver that the protocol writes and reads.
+class MeasureCellProtolcalDevice : public device::MeasureCellDevice
+{
+public:
+    explicit MeasureCellProtolcalDevice(std::shared_ptr<device::AbstractSerialDriver> driver)
+        : m_driver(std::move(driver))
+    {
+    }
+    int write(const uint8_t* bytes, int length) override;
+    int read(uint8_t* buffer, int capacity) override;
+    // None once the line has hung up: its descriptor would poll readable
+    // for ever.
+    int descriptor() const override;
+
+private:
+    std::shared_ptr<device::AbstractSerialDriver> m_driver;
+};
+
+class MeasureCellVDDAdapter
+{
+public:
+    using SwaveValue = IOpticalUnit::SwaveValue;
+    using SwaveBlank = IOpticalUnit::SwaveBlank;
+    using SwaveEnergy = IOpticalUnit::SwaveEnergy;
+    using SlampStatus = IOpticalUnit::SlampStatus;
+    using SdeviceInfo = IOpticalUnit::SdeviceInfo;
+
+    // Command identifiers (indices into the protocol's command table).
+    enum CommandId : uint32_t
+    {
+        kGTMA = 1,
+        kSRST = 3,
+        kCONN = 4,
+        kDISC = 5,
+        kRDVC = 7,
+        kRDKC = 9,
+        kGTWL = 12,
+        kRFLW = 15,
+        kGFLW = 16,
+        kRSCT = 19,
+        kRGAN = 22,
+        kGGAN = 23,
+        kOITL = 28,
+        kRTLS = 29,
+        kRXLS = 31,
+        kRENG = 32,
+        kRSBL = 33,
+        kCLOP = 34,
+        kPFLW = 36,
+        kPGRT = 37,
+        kCDKC = 40,
+        kCAWL = 41,
+        kCSBL = 42,
+        kCHKE = 43,
+        kMBLK = 44,
+        kMSPL = 46,
+        kMENG = 47,
+        kSBLK = 48,
+        kWBLK = 49,
+        kSSPL = 50,
+        kSSPA = 52,
+        kSSBK = 53,
+        kSSEN = 55,
+        kSSEP = 56,
+        kSTPM = 57,
+        kRPSN = 62,
+        kWPSN = 63,
+        kRMSN = 64,
+        kWMSN = 65,
+        kROEM = 66,
+        kWOEM = 67,
+        kRWLS = 68,
+        kRFLS = 70,
+        kGMWL = 73,
+        kGMFL = 75,
+        kSSSP = 85,
+        kOIXL = 86,
+        kTCLS = 87,
+        kXCLS = 88,
+        kWTUA = 89,
+        kWXUA = 90,
+        kRDWL = 91,
+        kSBCT = 92,
+        kSSIM = 93,
+    };
+
+    // Result of photometric() when its lists do not match: nothing was sent.
+    static constexpr uint32_t kSendRefused = 9;
+    // How long a firmware update that made no progress keeps the line.
+    static constexpr int kUpdateHoldMs = 60000;
+    // How long a stream nobody reads any more keeps the line.
+    static constexpr int kStreamIdleMs = 10000;
+    // Sub-board firmware: data bytes per package, packages at most 255.
+    static constexpr uint32_t kPackageSize = 10240;
+    static constexpr uint32_t kMaxFirmwareSize = 255u * kPackageSize;
+    // Sub codes of a sub-board update that cannot go on: no usable firmware
+    // file (group errFile), a step the board did not answer
+    // (errMeasureCellBootloader).
+    static constexpr uint16_t kSubFirmwareFile = 251;
+    static constexpr uint16_t kSubFirmwareStep = 252;
+
+    // The driver registry through which the adapter finds the drivers of
+    // its lines (the owner's proxy provider hands it out).
+    explicit MeasureCellVDDAdapter(std::shared_ptr<DriverManagerDriverRegistryProxy> registry);
+    ~MeasureCellVDDAdapter();
+    // The registry when it was not known at construction (set before the
+    // drivers are opened).
+    void setRegistry(std::shared_ptr<DriverManagerDriverRegistryProxy> registry)
+    {
+        m_registry = std::move(registry);
+    }
+    bool hasRegistry() const { return m_registry != nullptr; }
+    MeasureCellVDDAdapter(const MeasureCellVDDAdapter&) = delete;
+    MeasureCellVDDAdapter& operator=(const MeasureCellVDDAdapter&) = delete;
+
+    // The instrument type the EEPROM identity holds (0 when it cannot be
+    // read): consulted when the cell's device code names no edition.
+    void setEepromInstrumentTypeSource(std::function<uint32_t()> source) { m_eepromType = std::move(source); }
+
+    // Serial line.
+    bool openDriver();
+    bool closeDriver();
+    // The open line has hung up (the cell or its terminal gone).
+    bool lineHungUp();
+    // The configured node of the line ("" before the first open).
+    std::string lineName();
+    // The line's device node is there (worth an open).
+    bool linePresent();
+    uint32_t sendcommunicate(device::MeasureCellCommandInfo& info);
+    uint32_t sendcommunicateForFI(device::MeasureCellCommandInfo& info);
+    bool sendSimpleCommand(uint32_t commandId);
+    uint8_t receiveReply(char buffer[device::MeasureCellProtocol::kReplyBufferSize]);
+    bool readAckReply(bool& noReply);
+    bool readStatusReply(uint8_t& status, bool& noReply);
+    bool readTextReply(std::string& text);
+    bool readTextReplyOrSilence(std::string& text, bool& noReply);
+    bool readValueList(std::vector<SwaveValue>& values);
+    bool readEnergyList(errorhandling::ErrInfo& err, std::vector<SwaveEnergy>& values);
+    bool readBlankList(errorhandling::ErrInfo& err, std::vector<SwaveBlank>& values, bool oneValue);
+    bool startDataMonitor();
+    bool stopDataMonitor();
+    // Called on the data monitor's thread when it has collected a reply
+    // frame (kept for every line opened later).
+    void setCollectedListener(std::function<void()> listener);
+
+    // Field parsers; each returns true while the rest still holds a comma.
+    static void stripAngleBrackets(std::string& text);
+    static bool parseValuePair(std::string& rest, SwaveValue& value);
+    static bool parseRawValue(std::string& rest, SwaveValue& value);
+    static bool parseEnergyRecord(std::string& rest, SwaveEnergy& energy);
+    static bool parseBlankRecord(std::string& rest, SwaveBlank& blank, bool oneValue);
+
+    // Commands with parameters.
+    uint32_t photometric(const uint8_t& value, const std::vector<uint32_t>& wavelengths,
+                         const std::vector<SwaveBlank>& blanks);
+    uint32_t calibblank(const std::vector<uint32_t>& wavelengths);
+    uint32_t scanblank(uint32_t p1, uint32_t p2, uint32_t p3, uint8_t p4);
+    uint32_t scan(uint8_t a1, uint32_t a2, uint32_t a3, uint32_t a4, uint8_t a5, uint8_t a6);
+    bool measureEnergy(const int& number, const std::vector<uint32_t>& wavelengths);
+    bool scanEnergySingleWL(const uint32_t& wavelength);
+    bool scanSampleSingleWL(const SwaveBlank& blank);
+    bool scanBaselineSingleWL(const uint32_t& wavelength);
+    bool sendscanblank(const std::vector<SwaveBlank>& blanks);
+    bool singleModeParamSet(const uint32_t& a, const uint32_t& b);
+    bool singleModeEnergyScanParamSet(const uint32_t& a, const uint8_t& b);
+    bool rotateFilterMoto(const int& steps);
+    bool rotateGratingMoto(const int& steps);
+    bool switchWavelength(const uint32_t& wavelength);
+    bool switchFilterDisc(const uint32_t& position);
+    bool lightSourceEngeryCheck(uint8_t instrumentType);
+    bool switchLamp(const uint8_t& lamp, const uint8_t& flag);
+    bool writeTLampUsage(int32_t value);
+    bool writeXLampUsage(int32_t value);
+    bool sendSSIM(const uint8_t& value);
+    bool sendSBCT(const uint8_t& value);
+    bool writePSN(const std::string& text);
+    bool writeMSN(const std::string& text);
+    bool writeOEM(const std::string& text);
+    bool setgain(const uint8_t& gain);
+
+    // Commands without parameters.
+    bool bootloaderack();
+    bool reset();
+    bool connect();
+    bool disconnect();
+    bool filterdiscposition();
+    bool gratingposition();
+    bool wavelengthcalibration();
+    bool darkcurrentcalibration();
+    bool sysbaselinecalibration();
+    bool sendRFLS();
+    bool sendRWLS();
+    bool resetLampUsage(const uint8_t& lamp);
+    bool getLampStatus(const uint8_t& lamp, SlampStatus& status);
+    // The three value reads report false when no value came back.
+    bool getGain(uint8_t& gain);
+    bool getCurrentWavelength(int& wavelength);
+    bool getFilterPos(int& position);
+    bool readPSN(std::string& text);
+    bool readMSN(std::string& text);
+    bool readOEM(std::string& text);
+    bool getDarkCurrent(std::string& text);
+    bool getEnergy(std::string& text);
+    bool stopMeasure();
+    bool cancle();
+    bool getcuvettepos(uint8_t& position);
+    // The same; false with `lineBusy` set, and nothing sent, while a stream
+    // or a firmware update owns the line.
+    bool getcuvettepos(uint8_t& position, bool& lineBusy);
+    bool readSysBaseline(std::vector<SwaveValue>& values);
+    bool readSysBaselineRange(std::vector<SwaveValue>& values, const uint16_t& from, const uint16_t& to);
+
+    // Running values and device information.
+    bool getRunningSysbase(errorhandling::ErrInfo& err, std::vector<SwaveValue>& values, bool& succeeded);
+    bool getRunningRawValue(errorhandling::ErrInfo& err, std::vector<SwaveValue>& values);
+    // True only when a device-information reply came back and parsed.
+    bool getDeviceInfo(SdeviceInfo& info);
+    bool readDeviceInfoReply(SdeviceInfo& info, bool& noReply);
+    bool parseDeviceInfo(std::string text, SdeviceInfo& info);
+
+    // Lid and cuvette monitors.
+    bool openLidMonitor();
+    bool openCuvetteMonitor();
+    bool closeLidDriver();
+    bool closeCuvetteDriver();
+    bool enableLidMonitor(bool on);
+    uint8_t getLidStatus();
+    bool enableCuvetteMonitor(bool on);
+    bool setLidStatusFuture(const core::future<SgetlidStatus>& future);
+    bool setCuvettePosFuture(const core::future<ScuvettePosChanged>& future);
+    // While set, a change of the lid line to 0 is held back.
+    void setLidHold(bool hold);
+
+    // Sub-board firmware update, one step per call (see the source).
+    bool updateSubboardFirmware(core::future<SsubboardFWUpdate>& progress, uint8_t kind);
+    static uint16_t calcCrc16(const uint8_t* bytes, int length);
+    // File name of the sub-board firmware of a kind; empty for an unknown kind.
+    static std::string firmwareFileName(uint8_t kind);
+    // The data package of the update protocol: length n + 1, package number,
+    // n data bytes, CRC-16/MODBUS low byte first.
+    static std::string buildFirmwarePackage(uint8_t number, const uint8_t* data, uint32_t n);
+    static std::string buildFirmwareHeader(uint32_t fileSize);
+
+    // Divides the firmware update's waits (tests against a simulated board).
+    void setFirmwareWaitDivisorForTesting(int divisor) { m_fwWaitDivisor = divisor > 0 ? divisor : 1; }
+
+    // For the monitors and tests.
+    device::MeasureCellProtocol* protocol() { return m_protocol.get(); }
+    uint32_t currentCommand() const { return m_currentCommand; }
+
+private:
+    // Holds the line gate for one exchange; waits while a firmware update
+    // owns the line, unless that update has been idle for kUpdateHoldMs.
+    class LineGuard
+    {
+    public:
+        explicit LineGuard(MeasureCellVDDAdapter& adapter, bool isUpdate = false);
+
+    private:
+        std::unique_lock<std::recursive_mutex> m_lock;
+    };
+    friend class LineGuard;
+
+    bool sendWithParams(uint32_t id, std::vector<std::string> params, bool forFI = false);
+    uint32_t sendWithParamsResult(uint32_t id, std::vector<std::string> params);
+    bool ackAfterWait(int waitMs);
+    bool readIntegerReply(int64_t& value);
+    bool readSysBaselineAt(std::vector<SwaveValue>& values, uint32_t wavelength, bool& read);
+    bool stopOrCancel(uint32_t id, int replyWaitMs, const char* name);
+    bool openGpioDriver(const char* key, const char* emptyText, const char* nullText,
+                        std::shared_ptr<device::AbstractGpioDriver>& driver);
+    bool setLineTimeouts(uint32_t readMs, uint32_t writeMs);
+    bool runFirmwareStep();
+    bool exchangeRaw(const std::string& bytes, int tries, uint32_t readMax, int waitBeforeReadMs,
+                     const char* writeLog, const char* readLog, int logIndex);
+    void finishFirmwareUpdate();
+    // Line gate held by the caller.
+    bool lineOwnedByOther() const;
+    bool endOfStream();
+    static bool isStreamCommand(uint32_t commandId);
+    static void sleepMs(int ms);
+
+    std::shared_ptr<DriverManagerDriverRegistryProxy> m_registry;
+    std::shared_ptr<device::AbstractSerialDriver> m_serialDriver;
+    std::string m_lineName;
+    std::shared_ptr<device::AbstractGpioDriver> m_lidGpioDriver;
+    std::shared_ptr<device::AbstractGpioDriver> m_cuvetteGpioDriver;
+    std::unique_ptr<MeasureCellProtolcalDevice> m_device;
+    std::unique_ptr<device::MeasureCellProtocol> m_protocol;
+    std::unique_ptr<LidMonitorCallback> m_lidMonitor;
+    std::unique_ptr<CuvetteMonitorCallback> m_cuvetteMonitor;
+    uint32_t m_currentCommand = 0;
+    std::function<uint32_t()> m_eepromType;
+    std::function<void()> m_collectedListener;
+
+    // Firmware update state.
+    std::shared_ptr<core::io::file_input_stream> m_fwStream;
+    uint32_t m_fwOffset = 0;
+    uint32_t m_fwRemaining = 0;
+    uint32_t m_fwStep = 0;
+    uint32_t m_fwSteps = 0;
+    std::string m_fwPath;
+    int m_fwWaitDivisor = 1;
+
+    // Line gate.
+    std::recursive_mutex m_lineMutex;
+    std::condition_variable_any m_lineFree;
+    std::chrono::steady_clock::time_point m_fwLastActivity;
+    bool m_streamOpen = false;
+    std::chrono::steady_clock::time_point m_streamActivity;
+};
+
+} // namespace device::component

@@ -1,0 +1,73 @@
+#pragma once
+// The firmware update of the measuring cell's sub-board, outside any job:
+// a runnable with a thread of its own that asks the cell for one update step
+// after the other (reset, update mode, file information, one step per data
+// package, reconnection) and reports the fraction done to the progress
+// screen after each step.
+//
+//   method::MF_SubboardFwUpdate task([provider] { return provider->getResourceServiceProxy(); });
+//   task.start(&progressScreen);      // GUI thread
+//   ...                               // the screen sees k/(n+4) ... 1
+//
+// The cell is leased only while a step is asked for. A refused lease, a step
+// whose result carries an error, or no result within the step time-out end
+// the task with the screen's failure report. Destroying the task ends its
+// thread and joins it.
+
+#include "core/future.h"
+#include "core/future_waiter.h"
+#include "core/runnable.h"
+#include "core/thread.h"
+#include "device/component/cell/MeasureCellProxy.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace context {
+class SubboardFwUpdateProgress;
+}
+namespace resource::component {
+class ResourceServiceProxy;
+}
+
+namespace method {
+
+class MF_SubboardFwUpdate : public core::runnable
+{
+public:
+    using Resources = std::function<std::shared_ptr<resource::component::ResourceServiceProxy>()>;
+    // How long a step may take before the update is given up.
+    static constexpr std::uint32_t kStepTimeoutMs = 60000;
+    static constexpr std::int32_t kPriority = 23;
+
+    explicit MF_SubboardFwUpdate(Resources resources, std::uint32_t stepTimeoutMs = kStepTimeoutMs);
+    ~MF_SubboardFwUpdate() override;
+
+    // Asks for the first step and starts the thread (GUI thread). Without the
+    // cell the failure is reported at once and no thread runs.
+    void start(context::SubboardFwUpdateProgress* progress);
+    int32_t run() override;
+
+private:
+    using Step = core::future<device::component::MeasureCellProxy::SsubboardFWUpdate>;
+
+    // Leases the cell, asks for the next step and releases the cell; false
+    // when the cell could not be leased.
+    bool requestStep();
+    void fail(const char* why);
+
+    Resources m_resources;
+    std::uint32_t m_stepTimeoutMs;
+    context::SubboardFwUpdateProgress* m_pContext = nullptr;
+    Step m_step;
+    core::future<bool> m_quit;
+    core::future_waiter m_waiter;
+    core::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+};
+
+} // namespace method

@@ -1,0 +1,141 @@
+#include "context/performanceresults/MultiTestResultsContext.h"
+
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ScreenPopups.h"
+#include "context/performanceresults/SingleTestResultContext.h"
+#include "core/log.h"
+#include "hmi/ContextManager.h"
+#include "model/NormalListModel.h"
+#include "model/OkCancelPopupInteractionModel.h"
+#include "resource/settings/GeneralSettingsRecord.h"
+#include "translator/UVTranslator.h"
+
+#include <memory>
+
+namespace context {
+
+namespace multitestresults_detail {
+
+constexpr int kBeepWarning = 2;
+constexpr std::uint32_t kKindWarningNoYes = 19;
+
+} // namespace multitestresults_detail
+
+MultiTestResultsContext::MultiTestResultsContext(hmi::ContextManager* contextManager)
+    : ContextBase(QStringLiteral("MultiPerformanceResultsHistory.qml"), contextManager)
+{
+    qRegisterMetaType<model::NormalListModel*>("model::NormalListModel*");
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    m_model = new model::NormalListModel(
+        this, {tr.get1024DateStr(), tr.getDiagnosticsPerformanceTest(), QStringLiteral(" ")}, {}, false, false,
+        true);
+    struct Read
+    {
+        HistoryList list;
+        QVariantList widths;
+        std::vector<QString> dates;
+    };
+    auto read = std::make_shared<Read>();
+    const ResourceServiceProxyPtr store = projectResources(contextManager);
+    const std::atomic<bool>& stop = m_worker.stopRequested();
+    m_worker.start(
+        [store, read, &stop] {
+            read->list = readResultHistory(store, stop, kPerformanceHistory);
+            GeneralSettingsRecord settings;
+            const bool readable = ContextHelper::readGeneralSettings(store, settings);
+            if (readable && !read->list.entries.empty())
+                read->widths = settings.m_timeFormat == eTimeFormatid_TimeFormat_AmPm ? QVariantList{47, 45, 8}
+                                                                                       : QVariantList{40, 52, 8};
+            for (const HistoryEntry& entry : read->list.entries)
+                read->dates.push_back(historyDateText(entry.date, settings));
+        },
+        [this, read] {
+            m_entries = std::move(read->list.entries);
+            m_rackNames = std::move(read->list.rackNames);
+            m_dates = std::move(read->dates);
+            if (!read->widths.isEmpty()) {
+                m_columnWidths = read->widths;
+                Q_EMIT columnWidthsChanged();
+            }
+            showRows();
+            Q_EMIT isDeleteBtnEnabledChanged();
+            Q_EMIT resultsRead();
+        });
+}
+
+MultiTestResultsContext::~MultiTestResultsContext() = default;
+
+void MultiTestResultsContext::showRows()
+{
+    model::TextRows rows;
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        rows.push_back({m_dates[i], m_entries[i].name, m_entries[i].historyStatus});
+    m_model->updateData(rows);
+}
+
+bool MultiTestResultsContext::isDeleteBtnEnabled() const
+{
+    return m_model->rowCount(QModelIndex()) != 0;
+}
+
+void MultiTestResultsContext::homeBtnClicked()
+{
+    if (m_worker.busy())
+        return;
+    pop();
+    Q_EMIT goHome();
+}
+
+void MultiTestResultsContext::backBtnClicked()
+{
+    if (m_worker.busy())
+        return;
+    pop();
+    Q_EMIT goBack();
+}
+
+void MultiTestResultsContext::rowClicked(int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_entries.size() || m_worker.busy() ||
+        contextManager() == nullptr)
+        return;
+    const HistoryEntry& entry = m_entries[static_cast<std::size_t>(index)];
+    contextManager()->pushContext(
+        new SingleTestResultContext(contextManager(), QString::fromStdString(entry.rackName), entry.status));
+}
+
+void MultiTestResultsContext::deleteData()
+{
+    if (m_worker.busy())
+        return;
+    using namespace multitestresults_detail;
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    popups::show(*this, kBeepWarning, kKindWarningNoYes, tr.getEGUIDEPopupType_WarningStr(),
+                 tr.getDeleteAllHistoryResultsContentStr(), this, [this](int answer) { deleteAnswered(answer); });
+}
+
+void MultiTestResultsContext::deleteAnswered(int answer)
+{
+    if (answer != model::OkCancelPopupInteractionModel::Yes || m_entries.empty() || m_worker.busy())
+        return;
+    auto deleted = std::make_shared<std::vector<std::string>>();
+    const ResourceServiceProxyPtr store = projectResources(contextManager());
+    const std::vector<std::string> names = m_rackNames;
+    const bool started = m_worker.start(
+        [store, names, deleted] { *deleted = deleteResults(store, names, kPerformanceHistory); },
+        [this, deleted] {
+            popups::cancel(*this, m_waitingPopup);
+            m_waitingPopup = -1;
+            if (deleted->size() != 0)
+                CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiTestResultsContext::%s (LINE: %d) %d deleted",
+                         "deleteAllResults", __LINE__, static_cast<int>(deleted->size()));
+            dropDeleted(*deleted, m_entries, m_dates, m_rackNames);
+            showRows();
+            Q_EMIT isDeleteBtnEnabledChanged();
+        });
+    if (!started)
+        return;
+    m_waitingPopup = popups::showWaiting(*this);
+}
+
+} // namespace context

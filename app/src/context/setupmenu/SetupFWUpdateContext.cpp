@@ -1,0 +1,439 @@
+#include "context/setupmenu/SetupFWUpdateContext.h"
+
+#include "context/shared/ScreenPopups.h"
+#include "context/setupmenu/SubboardFwUpdateProgress.h"
+#include "context/setupmenu/SubboardFw_Update_Context.h"
+#include "core/datetime.h"
+#include "core/log.h"
+#include "core/platform.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
+#include "device/component/peripherals/USBObserverPluginTfw.h"
+#include "hesk3/Hesk3Help.h"
+#include "hmi/ContextManager.h"
+#include "hmi/ProjectHmiPluginProxyProvider.h"
+#include "methods/steps/MF_SubboardFwUpdate.h"
+#include "model/FwVerificationPopupInteractionModel.h"
+#include "model/OkCancelPopupInteractionModel.h"
+#include "resource/component/ResourceServiceProxy.h"
+#include "resource/settings/InstrumentHistoryRecord.h"
+#include "setup/SystemInfo.h"
+#include "translator/UVTranslator.h"
+#include "util/WatertestMethodFiles.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace context {
+
+namespace setupfwupdate_detail {
+
+using Popup = model::OkCancelPopupInteractionModel;
+using translator::UVTranslator;
+
+constexpr std::int32_t kBeepInfo = 1;
+constexpr std::int32_t kBeepError = 3;
+constexpr std::uint32_t kKindInfoOk = 5;
+constexpr std::uint32_t kKindErrorOk = 17;
+constexpr std::uint32_t kKindWarningContinue = 23;
+constexpr std::uint32_t kKindWarningCancelNoYes = 20;
+
+constexpr char kNormFolder[] = "uvspec/watertest/";
+constexpr char kDiffFolder[] = "uvspec/watertest_differetiation/";
+constexpr char kPartSuffix[] = ".part";
+
+bool stickPresent()
+{
+    return device::component::g_usbObserverPlugin != nullptr &&
+           device::component::g_usbObserverPlugin->getUsbMemoryStickStatus();
+}
+
+// "TKyyyymmdd" + kind + ".xml" with a real date.
+bool validTestKitName(const QString& name, const QString& kind)
+{
+    static const QRegularExpression pattern(QStringLiteral("^TK(\\d{8})_(norm|diff)\\.xml$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    return match.hasMatch() && match.captured(2) == kind &&
+           QDate::fromString(match.captured(1), QStringLiteral("yyyyMMdd")).isValid();
+}
+
+// Copies through a temporary name beside the target; false leaves no part.
+bool copyInto(const QString& source, const QString& target)
+{
+    const QString part = target + QLatin1String(kPartSuffix);
+    QFile::remove(part);
+    if (QFile::copy(source, part))
+        return true;
+    QFile::remove(part);
+    return false;
+}
+
+QString folderOf(const char* relative)
+{
+    return QString::fromStdString(core::platform::dataPath(relative));
+}
+
+} // namespace setupfwupdate_detail
+
+using namespace setupfwupdate_detail;
+
+// Hands the task's reports on to the progress screen; a failure also ends
+// the update on the screen below, queued, and lets the instrument power off
+// again.
+class SetupFWUpdateContext::SubboardRelay : public SubboardFwUpdateProgress
+{
+public:
+    SubboardRelay(SetupFWUpdateContext* owner, SubboardFw_Update_Context* screen)
+        : m_owner(owner), m_screen(screen)
+    {
+    }
+    void set_fwPercent(float fraction) override
+    {
+        if (m_screen != nullptr)
+            m_screen->set_fwPercent(fraction);
+    }
+    void fwUpdateFailed() override
+    {
+        setup::SystemInfo::instance()->setPowerOffIgnored(0);
+        SetupFWUpdateContext* owner = m_owner;
+        QMetaObject::invokeMethod(
+            owner, [owner] { owner->setUpdating(false); }, Qt::QueuedConnection);
+        if (m_screen != nullptr)
+            m_screen->fwUpdateFailed();
+    }
+
+private:
+    SetupFWUpdateContext* m_owner;       // owns this relay
+    SubboardFw_Update_Context* m_screen; // not owned; the screen above the owner
+};
+
+SetupFWUpdateContext::SetupFWUpdateContext(hmi::ContextManager* contextManager)
+    : ParameterContext(QStringLiteral("Setup_FWUpdate.qml"), contextManager), m_settings("FWUpdateSetting"),
+      m_subboardTask(std::make_unique<method::MF_SubboardFwUpdate>(
+          [contextManager] { return projectResources(contextManager); })),
+      m_worker(this)
+{
+}
+
+SetupFWUpdateContext::~SetupFWUpdateContext() = default;
+
+void SetupFWUpdateContext::onContextPush()
+{
+    const bool leased = m_settings.acquire(projectResources(contextManager()));
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupFWUpdateContext:: setting lease %s",
+             leased ? "active" : "not active");
+    if (m_preselected)
+        m_settings.record().m_updatetype = m_type;
+    else
+        m_type = m_settings.record().m_updatetype;
+    Q_EMIT fwSelectionChanged();
+}
+
+void SetupFWUpdateContext::onContextPop()
+{
+    // The progress screen above has been popped before this one and is not
+    // deleted yet: its task ends here, never reporting to a screen gone.
+    m_subboardTask.reset();
+    m_relay.reset();
+    m_settings.record().m_updatetype = m_type;
+    m_settings.release(projectResources(contextManager()), true);
+}
+
+QString SetupFWUpdateContext::fwSelection() const
+{
+    const UVTranslator& tr = UVTranslator::current();
+    switch (m_type) {
+    case eFirmwareUpdateTypeid_FirmwareUpdateType_OpticalUnit:
+        return tr.getEFirmwareUpdateType_OpticalUnitStr();
+    case eFirmwareUpdateTypeid_FirmwareUpdateType_Tervalin:
+        return tr.getEFirmwareUpdateType_TervalinStr();
+    default:
+        return tr.getEFirmwareUpdateType_InstrumentStr();
+    }
+}
+
+void SetupFWUpdateContext::setfwSelection(const QString& value)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    EFirmwareUpdateType type;
+    if (value == tr.getEFirmwareUpdateType_InstrumentStr())
+        type = eFirmwareUpdateTypeid_FirmwareUpdateType_Instrument;
+    else if (value == tr.getEFirmwareUpdateType_OpticalUnitStr())
+        type = eFirmwareUpdateTypeid_FirmwareUpdateType_OpticalUnit;
+    else if (value == tr.getEFirmwareUpdateType_TervalinStr())
+        type = eFirmwareUpdateTypeid_FirmwareUpdateType_Tervalin;
+    else
+        return;
+    m_preselected = true;
+    if (type == m_type)
+        return;
+    m_type = type;
+    Q_EMIT fwSelectionChanged();
+}
+
+void SetupFWUpdateContext::setShowBackBtn(bool isShowBackbth)
+{
+    if (m_showBackBtn == isShowBackbth)
+        return;
+    m_showBackBtn = isShowBackbth;
+    Q_EMIT showBackBtnChanged();
+}
+
+bool SetupFWUpdateContext::leave()
+{
+    if (m_updating || !m_showBackBtn)
+        return false;
+    if (contextManager() != nullptr)
+        contextManager()->popContext(this);
+    return true;
+}
+
+void SetupFWUpdateContext::goBackButtonEvent()
+{
+    if (leave())
+        Q_EMIT goBack();
+}
+
+void SetupFWUpdateContext::goHomeButtonEvent()
+{
+    if (leave())
+        Q_EMIT goHome();
+}
+
+void SetupFWUpdateContext::setUpdating(bool updating)
+{
+    setup::SystemInfo* info = setup::SystemInfo::instance();
+    info->setPowerOffIgnored(updating ? 1 : 0);
+    info->m_isFirmwareUpdating = updating ? 1 : 0;
+    if (m_updating == updating)
+        return;
+    m_updating = updating;
+    Q_EMIT updatingChanged();
+}
+
+void SetupFWUpdateContext::showResult(std::uint32_t kind, const QString& title, const QString& message)
+{
+    popups::show(*this, kind == kKindErrorOk ? kBeepError : kBeepInfo, kind, title, message);
+}
+
+bool SetupFWUpdateContext::stickUsable()
+{
+    const UVTranslator& tr = UVTranslator::current();
+    if (!stickPresent()) {
+        showResult(kKindInfoOk, QString(), tr.get1111ConnectToUsbFlashContentStr());
+        return false;
+    }
+    if (!setup::SystemInfo::instance()->isUsbDiskReady()) {
+        showResult(kKindInfoOk, QString(), tr.getUSBNotReadRequirePopContentStr());
+        return false;
+    }
+    return true;
+}
+
+void SetupFWUpdateContext::startButtonEvent()
+{
+    if (m_updating || m_worker.busy() || !stickUsable())
+        return;
+    switch (m_type) {
+    case eFirmwareUpdateTypeid_FirmwareUpdateType_OpticalUnit:
+        askOpticalUnitUpdate();
+        break;
+    case eFirmwareUpdateTypeid_FirmwareUpdateType_Tervalin:
+        startTestKitUpdate();
+        break;
+    default:
+        askKeepUserData();
+        break;
+    }
+}
+
+// Instrument ----------------------------------------------------------------------
+
+void SetupFWUpdateContext::askKeepUserData()
+{
+    const UVTranslator& tr = UVTranslator::current();
+    const QString question = tr.getPopupUpdateinstrumentContentStr() + '\n' + tr.getFwUpdateKeepUserDataStr();
+    popups::show(*this, kBeepInfo, kKindWarningCancelNoYes, tr.getFWUpdateInstrument(), question, this,
+                 [this](int answer) {
+                     if (answer == Popup::Yes || answer == Popup::No)
+                         startInstrumentUpdate(answer == Popup::Yes);
+                 });
+}
+
+void SetupFWUpdateContext::startInstrumentUpdate(bool keepUserData)
+{
+    if (m_updating)
+        return;
+    setUpdating(true);
+    auto* provider = contextManager() != nullptr ? contextManager()->getProxyProvider() : nullptr;
+    auto popup = std::make_unique<model::FwVerificationPopupInteractionModel>(provider, keepUserData,
+                                                                              QString(), QString());
+    // A failed check ends the update at once; the popup then waits for OK
+    // (a triggered update quits instead).
+    QPointer<model::FwVerificationPopupInteractionModel> watched(popup.get());
+    connect(popup.get(), &model::FwVerificationPopupInteractionModel::isVerificationCompletedChanged, this,
+            [this, watched] {
+                if (watched && watched->isVerificationCompleted() && !watched->isVerificationSuccess())
+                    setUpdating(false);
+            });
+    connect(
+        popup.get(), &model::FwVerificationPopupInteractionModel::interaction_response, this,
+        [this](int) { setUpdating(false); }, Qt::QueuedConnection);
+    if (popups::start(*this, std::move(popup)) < 0)
+        setUpdating(false);
+}
+
+// Optical unit ----------------------------------------------------------------------
+
+void SetupFWUpdateContext::askOpticalUnitUpdate()
+{
+    const UVTranslator& tr = UVTranslator::current();
+    popups::show(*this, kBeepInfo, kKindWarningContinue, tr.getFWUpdateOptUnit(),
+                 tr.getOpticalUnitUpdatePopContentStr(), this, [this](int answer) {
+                     if (answer == Popup::Continue)
+                         copyOpticalUnitFirmware();
+                 });
+}
+
+void SetupFWUpdateContext::copyOpticalUnitFirmware()
+{
+    if (m_updating || m_worker.busy())
+        return;
+    setUpdating(true);
+    setup::SystemInfo* info = setup::SystemInfo::instance();
+    const bool uv = device::component::g_instrumentDeviceInfo.instrumentType() == 2;
+    const QString source =
+        QString::fromStdString(uv ? info->getSubboardFirmwareFileUV() : info->getSubboardFirmwareFileVIS());
+    const QString target =
+        QString::fromStdString(core::platform::dataPath(uv ? "KovaUV.bin" : "KovaVIS.bin"));
+    m_worker.start(
+        [this, source, target] {
+            bool copied = copyInto(source, target);
+            if (copied) {
+                QFile::remove(target);
+                copied = QFile::rename(target + QLatin1String(kPartSuffix), target);
+            }
+            m_workResult = copied ? 1 : 0;
+        },
+        [this] { opticalUnitFirmwareCopied(m_workResult != 0); });
+}
+
+void SetupFWUpdateContext::opticalUnitFirmwareCopied(bool copied)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    if (!copied || contextManager() == nullptr) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupFWUpdateContext:: optical unit firmware not copied");
+        setUpdating(false);
+        showResult(kKindErrorOk, tr.getFWUpdateOptUnit(), tr.get1111ConnectToUsbFlashContentStr());
+        return;
+    }
+    // A task runs once: another attempt after a failure takes a fresh one.
+    if (m_subboardStarted || !m_subboardTask) {
+        hmi::ContextManager* manager = contextManager();
+        m_subboardTask =
+            std::make_unique<method::MF_SubboardFwUpdate>([manager] { return projectResources(manager); });
+    }
+    m_subboardStarted = true;
+    auto* progress = new SubboardFw_Update_Context(contextManager());
+    contextManager()->pushContext(progress);
+    m_relay = std::make_unique<SubboardRelay>(this, progress);
+    m_subboardTask->start(m_relay.get());
+}
+
+// Test kits ----------------------------------------------------------------------
+
+SetupFWUpdateContext::TestKitOutcome
+SetupFWUpdateContext::replaceTestKits(const QString& stickRoot, const std::function<bool()>& stickPresent)
+{
+    const QDir root(stickRoot);
+    QStringList norm;
+    QStringList diff;
+    for (const QString& file : root.entryList(QDir::Files | QDir::Readable, QDir::Name)) {
+        if (file.endsWith(QLatin1String("_norm.xml")))
+            norm << file;
+        else if (file.endsWith(QLatin1String("_diff.xml")))
+            diff << file;
+    }
+    if (norm.isEmpty() || diff.isEmpty())
+        return kTestKitNoFiles;
+    if (norm.size() > 1 || diff.size() > 1)
+        return kTestKitSeveralFiles;
+    if (!validTestKitName(norm.front(), QStringLiteral("norm")))
+        return kTestKitNormNameInvalid;
+    if (!validTestKitName(diff.front(), QStringLiteral("diff")))
+        return kTestKitDiffNameInvalid;
+
+    QDir folders[] = {QDir(folderOf(kNormFolder)), QDir(folderOf(kDiffFolder))};
+    const QString names[] = {norm.front(), diff.front()};
+    bool copied = true;
+    for (int i = 0; i < 2; ++i) {
+        copied = copied && QDir().mkpath(folders[i].absolutePath()) &&
+                 copyInto(root.absoluteFilePath(names[i]), folders[i].absoluteFilePath(names[i]));
+    }
+    // A stick pulled during the copies may have left a short file behind.
+    if (!copied || !stickPresent()) {
+        for (int i = 0; i < 2; ++i)
+            QFile::remove(folders[i].absoluteFilePath(names[i]) + QLatin1String(kPartSuffix));
+        return kTestKitStickPulled;
+    }
+    for (int i = 0; i < 2; ++i) {
+        for (const QString& old : folders[i].entryList({QStringLiteral("*.xml")}, QDir::Files))
+            folders[i].remove(old);
+        folders[i].rename(names[i] + QLatin1String(kPartSuffix), names[i]);
+    }
+    return kTestKitsUpdated;
+}
+
+void SetupFWUpdateContext::startTestKitUpdate()
+{
+    setUpdating(true);
+    const QString stickRoot = QString::fromStdString(setup::SystemInfo::instance()->getRootPath());
+    const auto resources = projectResources(contextManager());
+    m_worker.start(
+        [this, stickRoot, resources] {
+            const TestKitOutcome outcome = replaceTestKits(stickRoot, &stickPresent);
+            if (outcome == kTestKitsUpdated && resources) {
+                InstrumentHistoryOperationRecord entry;
+                entry.m_operation_type = eInstrumentHistoryOperationType_General;
+                entry.m_operation_datetime = core::datetime();
+                entry.m_tervalin_version = getWatertestMethodFiles().toStdString();
+                if (!Hesk3Help::write_serviceHistory_operation(
+                        resources, eInstrumentHistoryOperationType_General, entry))
+                    CORE_LOG(ALWAYS, core::log::kLevelAny,
+                             "SetupFWUpdateContext:: test-kit update not entered in the history");
+            }
+            m_workResult = outcome;
+        },
+        [this] { testKitUpdateEnded(m_workResult); });
+}
+
+void SetupFWUpdateContext::testKitUpdateEnded(int outcome)
+{
+    setUpdating(false);
+    const UVTranslator& tr = UVTranslator::current();
+    const QString title = tr.getEFirmwareUpdateType_TervalinStr();
+    switch (outcome) {
+    case kTestKitsUpdated:
+        showResult(kKindInfoOk, title, tr.getPopupUpdatetkSucessInfo507Str());
+        break;
+    case kTestKitStickPulled:
+        showResult(kKindErrorOk, title, tr.getPopupUpdatetkUsbdisconnInfo508Str());
+        break;
+    case kTestKitNoFiles:
+        showResult(kKindErrorOk, title, tr.getPopupUpdatetkNoupdatefilesInfo509Str());
+        break;
+    case kTestKitSeveralFiles:
+        showResult(kKindErrorOk, title, tr.getPopupUpdatetkMultiupdatefilesInfo510Str());
+        break;
+    case kTestKitNormNameInvalid:
+        showResult(kKindErrorOk, title, tr.getPopupUpdatetkNormversionerrorInfo511Str());
+        break;
+    default:
+        showResult(kKindErrorOk, title, tr.getPopupUpdatetkDiffversionerrorInfo512Str());
+        break;
+    }
+}
+
+} // namespace context

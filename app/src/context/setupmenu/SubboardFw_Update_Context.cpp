@@ -1,0 +1,58 @@
+#include "context/setupmenu/SubboardFw_Update_Context.h"
+
+#include "context/shared/ContextHelper.h"
+#include "context/shared/ScreenPopups.h"
+#include "core/log.h"
+#include "core/thread.h"
+#include "hmi/ContextManager.h"
+#include "setup/SystemInfo.h"
+#include "translator/UVTranslator.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <cstdlib>
+
+namespace context {
+
+SubboardFw_Update_Context::SubboardFw_Update_Context(hmi::ContextManager* contextManager)
+    : ContextBase(QString::fromLatin1(kPage), contextManager)
+{
+}
+
+void SubboardFw_Update_Context::set_fwPercent(float fraction)
+{
+    m_fraction = fraction;
+    QMetaObject::invokeMethod(this, [this] { Q_EMIT fwPercentChanged(); }, Qt::QueuedConnection);
+    core::thread::sleep(kPaceMs);
+    if (!(fraction > 0.999f))
+        return;
+    if (const auto resources = projectResources(contextManager())) {
+        ContextHelper::clearCodedTestBlankValues(resources);
+        ContextHelper::clearAllBlankValueWhenResetLamp(resources);
+        // A failed write still ends in the reboot.
+        ContextHelper::setUpgradeDateEepromData(resources, ContextHelper::kUpgradeTypeOpticalUnitFw);
+    }
+    ::setenv("REBOOT", "true", 1);
+    g_SystemShuttingDown = true;
+    core::thread::sleep(kQuitDelayMs);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void SubboardFw_Update_Context::fwUpdateFailed()
+{
+    QMetaObject::invokeMethod(this, [this] { showFailure(); }, Qt::QueuedConnection);
+}
+
+void SubboardFw_Update_Context::showFailure()
+{
+    setup::SystemInfo::instance()->m_isFirmwareUpdating = 0;
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    popups::show(*this, 3, 16, tr.getSubboardFWUpdateStr(), tr.getEResultType_FailStr());
+    // Back to the firmware update screen below.
+    if (contextManager() != nullptr)
+        contextManager()->popContext(this);
+}
+
+} // namespace context

@@ -1,0 +1,63 @@
+#include "context/shared/ContextBase.h"
+
+#include "core/log.h"
+#include "hmi/ContextManager.h"
+
+namespace context {
+
+ContextBase::ContextBase(const QString& qmlPage, hmi::ContextManager* contextManager)
+    : QObject(nullptr), m_qmlPage(qmlPage), m_contextManager(contextManager)
+{
+    CORE_LOG(HMI, core::log::kLevelLifecycle, "Create context %s", qPrintable(m_qmlPage));
+}
+
+ContextBase::~ContextBase()
+{
+    CORE_LOG(HMI, core::log::kLevelLifecycle, "Destroy context %s", qPrintable(m_qmlPage));
+}
+
+hmi::component::HmiProxyProvider* ContextBase::getHmiProxyProvider() const
+{
+    return m_contextManager != nullptr ? m_contextManager->getHmiProxyProvider() : nullptr;
+}
+
+bool ContextBase::pop()
+{
+    return m_contextManager != nullptr && m_contextManager->popContext(nullptr);
+}
+
+void ContextBase::addReference()
+{
+    ++m_referenceCount;
+}
+
+void ContextBase::releaseReference()
+{
+    --m_referenceCount;
+    if (m_referenceCount == 0 && m_releasePending) {
+        setParent(nullptr);
+        m_releasePending = false;
+    }
+}
+
+void ContextBase::pushChildContext(ContextBase* context)
+{
+    if (context != nullptr && m_contextManager != nullptr)
+        m_contextManager->pushContext(context);
+}
+
+void ContextBase::replaceWith(ContextBase* context)
+{
+    if (context != nullptr && m_contextManager != nullptr)
+        m_contextManager->replaceContext(context);
+}
+
+void ContextBase::releaseOnPop()
+{
+    if (m_referenceCount <= 0)
+        setParent(nullptr);
+    else
+        m_releasePending = true;
+}
+
+} // namespace context

@@ -1,0 +1,240 @@
+#include "context/shared/ContextHelper.h"
+
+#include "core/log.h"
+#include "core/util/Process.h"
+#include "device/component/peripherals/BuzzerProxy.h"
+#include "device/component/DeviceResource.h"
+#include "device/component/peripherals/EEPROMProxy.h"
+#include "device/component/peripherals/LinePrinterProxy.h"
+#include "device/component/peripherals/PeripheralUcVDD.h"
+#include "protocolservice/LinePrinterNativeTemplate.h"
+#include "resource/settings/SettingsEnums.h"
+#include "setup/RunMode.h"
+#include "setup/SystemInfo.h"
+
+#include <QPointer>
+#include <QRunnable>
+#include <QThreadPool>
+
+#include <cmath>
+
+namespace contexthelper_detail {
+// Days since 1970-01-01 of a proleptic Gregorian date.
+std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d)
+{
+    y -= m <= 2 ? 1 : 0;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+std::int64_t secondOfDay(const core::datetime& value)
+{
+    return value.hour() * 3600 + value.minute() * 60 + value.second();
+}
+} // namespace contexthelper_detail
+
+core::datetime ContextHelper::addDaysToDate(const core::datetime& date, std::int32_t days)
+{
+    core::datetime result(date);
+    result.addSeconds(static_cast<std::int64_t>(days) * 86400);
+    // A local value across a daylight-saving change keeps its time of day.
+    const std::int64_t shift =
+        contexthelper_detail::secondOfDay(date) - contexthelper_detail::secondOfDay(result);
+    if (shift != 0 && shift > -43200 && shift < 43200)
+        result.addSeconds(shift);
+    return result;
+}
+
+std::int64_t ContextHelper::daysBetween(const core::datetime& from, const core::datetime& to)
+{
+    return contexthelper_detail::daysFromCivil(to.year(), to.month(), to.day()) -
+           contexthelper_detail::daysFromCivil(from.year(), from.month(), from.day());
+}
+
+void ContextHelper::BeepON(const ResourceServiceProxyPtr& proxy, std::int32_t pattern)
+{
+    if (setup::SystemInfo::instance()->m_audioSignal && g_ApplicationMode != 2)
+        playBeep(proxy, pattern, "ContextHelper::BeepON");
+}
+
+void ContextHelper::playBeep(const ResourceServiceProxyPtr& proxy, std::int32_t pattern, const char* caller)
+{
+    device::component::DeviceLease<resource::BuzzerProxy_ExecuteSession> lease(proxy.get(), "BUZZER");
+    if (!lease.isActive()) {
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "%s request buzzer_session failed", caller);
+    } else if (const device::component::BeepPattern* beep = device::component::beepPattern(pattern)) {
+        if (const auto buzzer = lease.proxy())
+            buzzer->beep(beep->onMs, beep->offMs, beep->count, beep->volume);
+    }
+}
+
+bool ContextHelper::printByLinePrinter(std::int32_t language, const protocolservice::PrintoutList& items,
+                                       const LinePrinterSession& printer)
+{
+    if (language < eLanguageid_Language_English || language > eLanguageid_Language_Russian)
+        return false;
+    const auto setup = protocolservice::LinePrinterNativeTemplate::languageSetup(language);
+    // Not awaited: the printer runs its requests in order, the code page first.
+    if (setup.setCodePage && printer.getProxy())
+        printer.getProxy()->setCodePage(setup.codePage);
+    errorhandling::ErrInfo error;
+    protocolservice::LinePrinterNativeTemplate print(printer, setup.flag, 24, 12, "|");
+    print.print(items, error);
+    return error.isOK();
+}
+
+void ContextHelper::printByLinePrinterAsync(std::int32_t language, const protocolservice::PrintoutList& items,
+                                            const LinePrinterSession& printer, QObject* receiver,
+                                            std::function<void(bool)> answer)
+{
+    answerLater(
+        receiver, [language, items, printer] { return printByLinePrinter(language, items, printer); },
+        std::move(answer));
+}
+
+void ContextHelper::answerLater(QObject* receiver, std::function<bool()> work,
+                                std::function<void(bool)> answer)
+{
+    QPointer<QObject> target(receiver);
+    QThreadPool::globalInstance()->start(
+        QRunnable::create([target, work = std::move(work), answer = std::move(answer)]() {
+            const bool result = work();
+            if (target)
+                QMetaObject::invokeMethod(
+                    target.data(), [answer, result]() { answer(result); }, Qt::QueuedConnection);
+        }));
+}
+
+bool ContextHelper::setHardwareClock(const core::datetime& value)
+{
+    if (!value.setSystemTime())
+        return false;
+    std::string output;
+    return core::util::Process::execute("hwclock", "-w --adjfile /tmp/adjtime", output) == 0;
+}
+
+errorhandling::ErrInfo ContextHelper::setBacklightLevel(std::uint32_t level)
+{
+    errorhandling::ErrInfo result;
+    const char* commandLine = nullptr;
+    if (level == 1)
+        commandLine = "echo 1 > /sys/class/backlight/backlight/brightness";
+    else if (level == 8)
+        commandLine = "echo 8 > /sys/class/backlight/backlight/brightness";
+    if (commandLine == nullptr)
+        result.SetErrInfo(errorhandling::errDisplayBacklight, 0);
+    else if (core::util::Process::runCommandLine(commandLine) != 0)
+        result.SetErrInfo(errorhandling::errDisplayBacklight, 1);
+    return result;
+}
+
+namespace contexthelper_detail {
+
+using EepromLease = device::component::DeviceLease<resource::EEPROMProxy_ExecuteSession>;
+constexpr std::uint32_t kEepromWaitMs = 10000;
+
+// Lease, write or reset the marker, release; "write upgrade date failed!" for
+// both, as their callers cannot tell them apart anyway.
+template <typename Operation>
+bool changeUpgradeMarker(const char* function, int line, const ContextHelper::ResourceServiceProxyPtr& proxy,
+                         Operation operation)
+{
+    bool done = false;
+    {
+        EepromLease lease(proxy.get(), device::component::PeripheralUcVDD::kResourceName);
+        if (!lease.isActive()) {
+            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                           "ContextHelper::%s(%d)eepromExecSession is not Active!", function, line);
+            return false;
+        }
+        // A write that does not answer in time counts as failed.
+        if (!operation(*lease.proxy()).get(done, kEepromWaitMs))
+            done = false;
+    }
+    if (!done)
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ContextHelper::%s(%d)write upgrade date failed!",
+                       function, line);
+    return done;
+}
+
+} // namespace contexthelper_detail
+
+bool ContextHelper::getUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy, std::uint32_t& type)
+{
+    std::uint8_t read = 0xFF; // outside 0 to 2 until a valid marker is read
+    bool ok = false;
+    {
+        contexthelper_detail::EepromLease lease(proxy.get(),
+                                                device::component::PeripheralUcVDD::kResourceName);
+        if (!lease.isActive()) {
+            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                           "ContextHelper::%s(%d)eepromExecSession is not Active!",
+                           "getUpgradeDateEepromData", __LINE__);
+            return false;
+        }
+        lease.proxy()->readUpgradeData(read, ok);
+    }
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "ContextHelper::%s(%d) upgrade type %d",
+             "getUpgradeDateEepromData", __LINE__, static_cast<int>(read));
+    if (read <= kUpgradeTypeOpticalUnitFw)
+        type = read;
+    if (!ok)
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ContextHelper::%s(%d)read upgrade date failed!",
+                       "getUpgradeDateEepromData", __LINE__);
+    return ok;
+}
+
+bool ContextHelper::setUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy, std::uint32_t type)
+{
+    const std::uint8_t marker = type == kUpgradeTypeInstrumentFw || type == kUpgradeTypeOpticalUnitFw
+                                    ? static_cast<std::uint8_t>(type)
+                                    : 0;
+    return contexthelper_detail::changeUpgradeMarker(
+        "setUpgradeDateEepromData", __LINE__, proxy,
+        [marker](device::component::EEPROMProxy& eeprom) { return eeprom.writeUpgradeData(marker); });
+}
+
+bool ContextHelper::resetUpgradeDateEepromData(const ResourceServiceProxyPtr& proxy)
+{
+    return contexthelper_detail::changeUpgradeMarker(
+        "resetUpgradeDateEepromData", __LINE__, proxy,
+        [](device::component::EEPROMProxy& eeprom) { return eeprom.resetUpgradeData(); });
+}
+
+decfloat ContextHelper::roundToWavelengthStep(const decfloat& wavelength, const decfloat& step)
+{
+    const double value = wavelength.toDouble();
+    // Beyond 10^15 nm there are no hundredths left to round.
+    if (wavelength.isSpecial() || !(std::fabs(value) < 1e15))
+        return wavelength;
+    const long long hundredths = static_cast<long long>(std::fabs(value) * 100.0);
+    const long long whole = hundredths / 100 * 100;
+    const long long rest = hundredths - whole;
+    const double stepValue = step.toDouble();
+    const long long stepHundredths = std::isfinite(stepValue) ? static_cast<long long>(stepValue * 100.0) : 0;
+    long long rounded = whole;
+    if (stepHundredths == 50)
+        rounded += rest < 25 ? 0 : rest < 75 ? 50 : 100;
+    else
+        rounded += rest < 50 ? 0 : 100;
+    decfloat result = decfloat(value < 0 ? -rounded : rounded) / decfloat(100);
+    result.rescale(-1);
+    return result;
+}
+
+bool ContextHelper::isNormalAnalysisType(std::int32_t type)
+{
+    return type >= 1 && type <= 5;
+}
+
+bool ContextHelper::isPerformanceTestType(std::int32_t type)
+{
+    return (type >= 6 && type <= 8) || (type >= 10 && type <= 13);
+}
+
+bool ContextHelper::isServiceOrFavoritesType(std::int32_t type)
+{
+    return type == 9 || (type >= 14 && type <= 27);
+}

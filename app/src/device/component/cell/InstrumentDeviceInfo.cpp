@@ -1,0 +1,25 @@
+#include "device/component/cell/InstrumentDeviceInfo.h"
+
+namespace device::component {
+
+InstrumentDeviceInfo g_instrumentDeviceInfo;
+
+IOpticalUnit::SdeviceInfo InstrumentDeviceInfo::get() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_info;
+}
+
+void InstrumentDeviceInfo::set(const IOpticalUnit::SdeviceInfo& info)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_info = info;
+}
+
+uint32_t InstrumentDeviceInfo::instrumentType() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_info._instrumentType;
+}
+
+} // namespace device::component

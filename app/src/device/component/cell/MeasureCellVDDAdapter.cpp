@@ -1,0 +1,1228 @@
+#include "device/component/cell/MeasureCellVDDAdapter.h"
+
+#include "core/log.h"
+#include "device/MeasureCellFrame.h"
+#include "device/component/cell/CuvetteMonitorCallback.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
+#include "device/component/cell/LidMonitorCallback.h"
+#include "util/AppQuitting.h"
+#include "util/SharedConstants.h"
+#include "util/fieldtext.h"
+
+#include <cinttypes>
+#include <cstring>
+#include <thread>
+
+namespace device::component {
+
+using device::MeasureCellCommandInfo;
+using device::MeasureCellProtocol;
+
+namespace adapterdetail {
+
+std::string fmtD(int64_t value)
+{
+    return std::to_string(static_cast<int32_t>(value));
+}
+
+std::string fmtU(uint32_t value)
+{
+    return std::to_string(value);
+}
+
+// "%llu" of a 32-bit signed value widened with its sign: -5 becomes 2^64 - 5.
+std::string fmtLlu(int32_t value)
+{
+    return std::to_string(static_cast<unsigned long long>(static_cast<int64_t>(value)));
+}
+
+uint32_t toU32(const std::string& text)
+{
+    return static_cast<uint32_t>(util::leadingInteger(text, 0, UINT32_MAX));
+}
+
+} // namespace adapterdetail
+
+// ---------------------------------------------------------------------------
+// Line gate
+
+MeasureCellVDDAdapter::LineGuard::LineGuard(MeasureCellVDDAdapter& adapter, bool isUpdate)
+    : m_lock(adapter.m_lineMutex)
+{
+    if (isUpdate)
+        return;
+    // A firmware update owns the line between its steps; wait for it to
+    // finish, but not for one that was abandoned.
+    while (adapter.m_fwSteps != 0) {
+        const auto idleUntil = adapter.m_fwLastActivity + std::chrono::milliseconds(kUpdateHoldMs);
+        if (std::chrono::steady_clock::now() >= idleUntil)
+            break;
+        adapter.m_lineFree.wait_until(m_lock, idleUntil);
+    }
+}
+
+bool MeasureCellVDDAdapter::isStreamCommand(uint32_t commandId)
+{
+    switch (commandId) {
+    case kMBLK:
+    case kMSPL:
+    case kMENG:
+    case kSBLK:
+    case kSSPL:
+    case kSSEN:
+    case kSSSP:
+    case kSSBK:
+    case kCDKC:
+    case kCSBL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MeasureCellVDDAdapter::lineOwnedByOther() const
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (m_fwSteps != 0 && now < m_fwLastActivity + std::chrono::milliseconds(kUpdateHoldMs))
+        return true;
+    return m_streamOpen && now < m_streamActivity + std::chrono::milliseconds(kStreamIdleMs);
+}
+
+bool MeasureCellVDDAdapter::endOfStream()
+{
+    m_streamOpen = false;
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Byte device
+
+int MeasureCellProtolcalDevice::descriptor() const
+{
+    return m_driver && !m_driver->hungUp() ? m_driver->descriptor() : -1;
+}
+
+int MeasureCellProtolcalDevice::write(const uint8_t* bytes, int length)
+{
+    if (!m_driver || length <= 0)
+        return 0;
+    uint32_t written = 0;
+    m_driver->write(bytes, static_cast<uint32_t>(length), written);
+    return static_cast<int>(written);
+}
+
+int MeasureCellProtolcalDevice::read(uint8_t* buffer, int capacity)
+{
+    if (!m_driver || capacity <= 0)
+        return 0;
+    uint32_t got = 0;
+    m_driver->read(buffer, static_cast<uint32_t>(capacity), got);
+    return static_cast<int>(got);
+}
+
+// ---------------------------------------------------------------------------
+// Construction and the serial line
+
+MeasureCellVDDAdapter::MeasureCellVDDAdapter(std::shared_ptr<DriverManagerDriverRegistryProxy> registry)
+    : m_registry(std::move(registry))
+{
+}
+
+MeasureCellVDDAdapter::~MeasureCellVDDAdapter()
+{
+    m_lidMonitor.reset();
+    m_cuvetteMonitor.reset();
+    closeDriver();
+    closeLidDriver();
+    closeCuvetteDriver();
+    m_fwStream.reset();
+}
+
+void MeasureCellVDDAdapter::sleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+bool MeasureCellVDDAdapter::openDriver()
+{
+    LineGuard line(*this);
+    if (m_serialDriver)
+        return true;
+    std::string name;
+    if (m_registry)
+        m_registry->getModuleNodeName(util::devname::kSerialMeasureCell, name);
+    if (name.empty()) {
+        CORE_LOG(DEVICE, core::log::kLevelAny, "Module node name is empty");
+        return false;
+    }
+    m_lineName = name;
+    std::shared_ptr<device::AbstractDriver> driver;
+    m_registry->getDriver(name, driver);
+    m_serialDriver = std::dynamic_pointer_cast<device::AbstractSerialDriver>(driver);
+    if (!m_serialDriver) {
+        CORE_LOG(DEVICE, core::log::kLevelAny, "_serialDriver: is nullPtr!!\r\n");
+        return false;
+    }
+    auto fail = [this](const char* text) {
+        m_serialDriver->close();
+        if (text)
+            CORE_LOG(DEVICE, core::log::kLevelAny, "%s", text);
+        m_serialDriver.reset();
+        return false;
+    };
+    m_serialDriver->close();
+    if (!m_serialDriver->open()) {
+        m_serialDriver.reset();
+        return false;
+    }
+    if (!m_serialDriver->setCommParameters(7, 1, 0, 0, 0))
+        return fail(nullptr);
+    if (!m_serialDriver->setCommTimeouts(5, 0, 5, 0))
+        return fail("setCommTimeouts failure !!\r\n");
+    if (!m_serialDriver->setLocalLoopback(false))
+        return fail("setLocalLoopback(false) failure !!\r\n");
+    if (!m_serialDriver->flushInputBuffer() || !m_serialDriver->flushOutputBuffer() ||
+        !m_serialDriver->flushIOBuffers() || !m_serialDriver->drainWriteBuffer())
+        return fail(nullptr);
+    m_protocol = std::make_unique<MeasureCellProtocol>(g_instrumentDeviceInfo.instrumentType());
+    m_device = std::make_unique<MeasureCellProtolcalDevice>(m_serialDriver);
+    m_protocol->setDevice(m_device.get());
+    m_protocol->setCollectedListener(m_collectedListener);
+    if (m_lidMonitor)
+        m_lidMonitor->setProtocol(m_protocol.get());
+    if (m_cuvetteMonitor)
+        m_cuvetteMonitor->setProtocol(m_protocol.get());
+    m_currentCommand = 0;
+    return true;
+}
+
+bool MeasureCellVDDAdapter::closeDriver()
+{
+    // Closing the line ends an unfinished firmware update instead of waiting for it.
+    LineGuard line(*this, true);
+    if (m_fwSteps != 0) {
+        m_fwStream.reset();
+        m_fwOffset = m_fwRemaining = m_fwStep = m_fwSteps = 0;
+        m_fwPath.clear();
+        m_lineFree.notify_all();
+    }
+    if (!m_serialDriver)
+        return true;
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::closeDriver");
+    // The monitors hold a pointer to the protocol: unlink them first.
+    if (m_lidMonitor)
+        m_lidMonitor->setProtocol(nullptr);
+    if (m_cuvetteMonitor)
+        m_cuvetteMonitor->setProtocol(nullptr);
+    // The data monitor leaves the descriptor before it closes.
+    if (m_protocol)
+        m_protocol->setDevice(nullptr);
+    m_serialDriver->close();
+    m_serialDriver.reset();
+    m_currentCommand = 0;
+    m_streamOpen = false;
+    m_protocol.reset();
+    m_device.reset();
+    return true;
+}
+
+bool MeasureCellVDDAdapter::lineHungUp()
+{
+    // No wait for a firmware update: a hung-up line ends it.
+    LineGuard line(*this, true);
+    return m_serialDriver && m_serialDriver->hungUp();
+}
+
+std::string MeasureCellVDDAdapter::lineName()
+{
+    LineGuard line(*this, true);
+    return m_lineName;
+}
+
+bool MeasureCellVDDAdapter::linePresent()
+{
+    LineGuard line(*this, true);
+    if (m_serialDriver)
+        return true;
+    std::shared_ptr<device::AbstractDriver> driver;
+    if (m_registry && !m_lineName.empty())
+        m_registry->getDriver(m_lineName, driver);
+    auto serial = std::dynamic_pointer_cast<device::AbstractSerialDriver>(driver);
+    return serial && serial->present();
+}
+
+uint32_t MeasureCellVDDAdapter::sendcommunicate(MeasureCellCommandInfo& info)
+{
+    LineGuard line(*this);
+    if (m_serialDriver) {
+        // Stale input of an earlier exchange is discarded before every command.
+        const bool flushed = m_serialDriver->flushIOBuffers();
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "MeasureCellVDDAdapter::sendcommunicate>>>test flushIOBuffers? %d", flushed ? 1 : 0);
+    }
+    m_currentCommand = info.commandId;
+    uint32_t result = 0;
+    for (uint32_t i = 0; i < info.repeat; ++i) {
+        result = m_protocol ? m_protocol->sendMessage(info) : MeasureCellProtocol::eSendNoDevice;
+        if (result == 0)
+            break;
+    }
+    // Whatever stream ran before is over (its input was just flushed).
+    m_streamOpen = result == 0 && isStreamCommand(info.commandId);
+    m_streamActivity = std::chrono::steady_clock::now();
+    return result;
+}
+
+uint32_t MeasureCellVDDAdapter::sendcommunicateForFI(MeasureCellCommandInfo& info)
+{
+    LineGuard line(*this);
+    if (m_serialDriver) {
+        const bool flushed = m_serialDriver->flushIOBuffers();
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "MeasureCellVDDAdapter::sendcommunicate>>>test flushIOBuffers? %d", flushed ? 1 : 0);
+    }
+    m_currentCommand = info.commandId;
+    uint32_t result = 0;
+    for (uint32_t i = 0; i < info.repeat; ++i) {
+        result = m_protocol ? m_protocol->sendMessageForFI(info) : MeasureCellProtocol::eSendNoDevice;
+        if (result == 0)
+            break;
+    }
+    // Whatever stream ran before is over (its input was just flushed).
+    m_streamOpen = result == 0 && isStreamCommand(info.commandId);
+    m_streamActivity = std::chrono::steady_clock::now();
+    return result;
+}
+
+bool MeasureCellVDDAdapter::sendSimpleCommand(uint32_t commandId)
+{
+    MeasureCellCommandInfo info;
+    info.commandId = commandId;
+    info.repeat = 3;
+    m_currentCommand = commandId;
+    return sendcommunicate(info) == 0;
+}
+
+bool MeasureCellVDDAdapter::sendWithParams(uint32_t id, std::vector<std::string> params, bool forFI)
+{
+    MeasureCellCommandInfo info;
+    info.commandId = id;
+    info.commandParams = std::move(params);
+    info.repeat = 2;
+    return (forFI ? sendcommunicateForFI(info) : sendcommunicate(info)) == 0;
+}
+
+uint32_t MeasureCellVDDAdapter::sendWithParamsResult(uint32_t id, std::vector<std::string> params)
+{
+    MeasureCellCommandInfo info;
+    info.commandId = id;
+    info.commandParams = std::move(params);
+    info.repeat = 2;
+    return sendcommunicate(info);
+}
+
+// ---------------------------------------------------------------------------
+// Reply readers
+
+uint8_t MeasureCellVDDAdapter::receiveReply(char buffer[MeasureCellProtocol::kReplyBufferSize])
+{
+    LineGuard line(*this);
+    if (!m_protocol)
+        return MeasureCellProtocol::eReplyNoDevice;
+    if (m_currentCommand == kGTMA)
+        return m_protocol->receivePlainMessage(static_cast<uint8_t>(m_currentCommand), buffer);
+    return m_protocol->receiveMessage(static_cast<uint8_t>(m_currentCommand), buffer);
+}
+
+bool MeasureCellVDDAdapter::readAckReply(bool& noReply)
+{
+    LineGuard line(*this);
+    noReply = false;
+    const char* expected = MeasureCellProtocol::commandCode(m_currentCommand);
+    char buffer[MeasureCellProtocol::kReplyBufferSize] = {};
+    const uint8_t rc = receiveReply(buffer);
+    if (rc == MeasureCellProtocol::eReplyNothing) {
+        noReply = true;
+        return true;
+    }
+    if (rc != MeasureCellProtocol::eReplyComplete || !expected || std::strncmp(buffer, expected, 4) != 0)
+        return false;
+    const std::string reply(buffer);
+    if (m_currentCommand == kCHKE)
+        return reply.find("<3>") != std::string::npos;
+    if (m_currentCommand == kGTMA)
+        return reply.find("<1>") != std::string::npos || reply.find("<2>") != std::string::npos;
+    return reply.find("<1>") != std::string::npos;
+}
+
+bool MeasureCellVDDAdapter::readStatusReply(uint8_t& status, bool& noReply)
+{
+    LineGuard line(*this);
+    noReply = false;
+    const char* expected = MeasureCellProtocol::commandCode(m_currentCommand);
+    char buffer[MeasureCellProtocol::kReplyBufferSize] = {};
+    const uint8_t rc = receiveReply(buffer);
+    if (rc == MeasureCellProtocol::eReplyNothing) {
+        noReply = true;
+        return true;
+    }
+    if (rc != MeasureCellProtocol::eReplyComplete || !expected || std::strncmp(buffer, expected, 4) != 0)
+        return false;
+    const std::string reply(buffer);
+    if (reply.find("<3>") != std::string::npos)
+        status = 3;
+    else if (reply.find("<2>") != std::string::npos)
+        status = 2;
+    else if (reply.find("<1>") != std::string::npos)
+        status = 1;
+    else {
+        status = 0;
+        return false;
+    }
+    return true;
+}
+
+bool MeasureCellVDDAdapter::readTextReply(std::string& text)
+{
+    bool noReply = false;
+    return readTextReplyOrSilence(text, noReply) && !noReply;
+}
+
+bool MeasureCellVDDAdapter::readTextReplyOrSilence(std::string& text, bool& noReply)
+{
+    LineGuard line(*this);
+    noReply = false;
+    char buffer[MeasureCellProtocol::kReplyBufferSize] = {};
+    const uint8_t rc = receiveReply(buffer);
+    if (rc == MeasureCellProtocol::eReplyNothing) {
+        noReply = true;
+        return true;
+    }
+    if (rc != MeasureCellProtocol::eReplyComplete)
+        return false;
+    text = device::cellframe::innerText(buffer);
+    return true;
+}
+
+bool MeasureCellVDDAdapter::readValueList(std::vector<SwaveValue>& values)
+{
+    std::string text;
+    if (!readTextReply(text))
+        return false;
+    bool more = true;
+    while (more) {
+        SwaveValue value;
+        more = parseValuePair(text, value);
+        values.push_back(value);
+    }
+    return true;
+}
+
+bool MeasureCellVDDAdapter::readEnergyList(errorhandling::ErrInfo& err, std::vector<SwaveEnergy>& values)
+{
+    LineGuard line(*this);
+    m_streamActivity = std::chrono::steady_clock::now();
+    values.clear();
+    std::string text;
+    const uint8_t rc = m_protocol ? m_protocol->receiveCollected(static_cast<uint8_t>(m_currentCommand), text)
+                                  : static_cast<uint8_t>(MeasureCellProtocol::eReplyNoDevice);
+    if (rc == MeasureCellProtocol::eReplyError) {
+        err.SetErrInfo(errorhandling::errCellInvalidCommand, 98);
+        return endOfStream();
+    }
+    if (rc == MeasureCellProtocol::eReplyNothingNew || rc == MeasureCellProtocol::eReplyNothing) {
+        err.setQuietly(errorhandling::errIgnoreCommand, 99); // nothing new yet, polled again
+        return true;
+    }
+    if (rc != MeasureCellProtocol::eReplyComplete)
+        return endOfStream();
+    bool more = true;
+    while (more) {
+        SwaveEnergy energy;
+        more = parseEnergyRecord(text, energy);
+        values.push_back(energy);
+    }
+    return true;
+}
+
+bool MeasureCellVDDAdapter::readBlankList(errorhandling::ErrInfo& err, std::vector<SwaveBlank>& values,
+                                          bool oneValue)
+{
+    LineGuard line(*this);
+    m_streamActivity = std::chrono::steady_clock::now();
+    values.clear();
+    std::string text;
+    const uint8_t rc = m_protocol ? m_protocol->receiveCollected(static_cast<uint8_t>(m_currentCommand), text)
+                                  : static_cast<uint8_t>(MeasureCellProtocol::eReplyNoDevice);
+    if (rc == MeasureCellProtocol::eReplyError) {
+        err.SetErrInfo(errorhandling::errCellInvalidCommand, 96);
+        return endOfStream();
+    }
+    if (rc == MeasureCellProtocol::eReplyNothingNew || rc == MeasureCellProtocol::eReplyNothing) {
+        err.setQuietly(errorhandling::errIgnoreCommand, 97); // nothing new yet, polled again
+        return true;
+    }
+    if (rc != MeasureCellProtocol::eReplyComplete)
+        return endOfStream();
+    bool more = true;
+    while (more) {
+        SwaveBlank blank;
+        more = parseBlankRecord(text, blank, oneValue);
+        values.push_back(blank);
+    }
+    return true;
+}
+
+bool MeasureCellVDDAdapter::startDataMonitor()
+{
+    if (m_protocol) {
+        const uint8_t remembered = m_protocol->currentCommand();
+        m_protocol->startDataMonitor();
+        m_protocol->setCurrentCommand(remembered);
+    }
+    return true;
+}
+
+void MeasureCellVDDAdapter::setCollectedListener(std::function<void()> listener)
+{
+    LineGuard line(*this, true);
+    m_collectedListener = std::move(listener);
+    if (m_protocol)
+        m_protocol->setCollectedListener(m_collectedListener);
+}
+
+bool MeasureCellVDDAdapter::stopDataMonitor()
+{
+    if (m_protocol) {
+        const uint8_t remembered = m_protocol->currentCommand();
+        m_protocol->stopDataMonitor();
+        m_protocol->setCurrentCommand(remembered);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Field parsers
+
+void MeasureCellVDDAdapter::stripAngleBrackets(std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '<' && c != '>')
+            out += c;
+    text.swap(out);
+}
+
+bool MeasureCellVDDAdapter::parseValuePair(std::string& rest, SwaveValue& value)
+{
+    if (rest.find(',') != std::string::npos) {
+        std::string wavelength = util::cutFirstField(rest);
+        stripAngleBrackets(wavelength);
+        value._wavelength = adapterdetail::toU32(wavelength);
+    }
+    std::string text = util::cutFirstField(rest);
+    stripAngleBrackets(text);
+    value._value = text;
+    return rest.find(',') != std::string::npos;
+}
+
+bool MeasureCellVDDAdapter::parseRawValue(std::string& rest, SwaveValue& value)
+{
+    value._wavelength = adapterdetail::toU32(util::cutFirstField(rest));
+    value._value = util::cutFirstField(rest);
+    return rest.find(',') != std::string::npos;
+}
+
+bool MeasureCellVDDAdapter::parseEnergyRecord(std::string& rest, SwaveEnergy& energy)
+{
+    energy._wavelength = adapterdetail::toU32(util::cutFirstField(rest));
+    energy._sampleEnergy = util::cutFirstField(rest);
+    energy._referEnergy = util::cutFirstField(rest);
+    return rest.find(',') != std::string::npos;
+}
+
+bool MeasureCellVDDAdapter::parseBlankRecord(std::string& rest, SwaveBlank& blank, bool oneValue)
+{
+    blank._wavelength = adapterdetail::toU32(util::cutFirstField(rest));
+    if (!oneValue)
+        blank._sampleBlank = util::cutFirstField(rest);
+    blank._referBlank = util::cutFirstField(rest);
+    return rest.find(',') != std::string::npos;
+}
+
+// ---------------------------------------------------------------------------
+// Commands with parameters
+
+uint32_t MeasureCellVDDAdapter::photometric(const uint8_t& value, const std::vector<uint32_t>& wavelengths,
+                                            const std::vector<SwaveBlank>& blanks)
+{
+    // One blank per wavelength: a shorter list would make the frame read past it.
+    if (blanks.size() < wavelengths.size())
+        return kSendRefused;
+    std::vector<std::string> params{adapterdetail::fmtD(value)};
+    for (std::size_t i = 0; i < wavelengths.size(); ++i) {
+        params.push_back(adapterdetail::fmtD(wavelengths[i]));
+        params.push_back(blanks[i]._sampleBlank);
+        params.push_back(blanks[i]._referBlank);
+    }
+    return sendWithParamsResult(kMSPL, std::move(params));
+}
+
+uint32_t MeasureCellVDDAdapter::calibblank(const std::vector<uint32_t>& wavelengths)
+{
+    std::vector<std::string> params;
+    for (uint32_t wl : wavelengths)
+        params.push_back(adapterdetail::fmtD(wl));
+    return sendWithParamsResult(kMBLK, std::move(params));
+}
+
+uint32_t MeasureCellVDDAdapter::scanblank(uint32_t p1, uint32_t p2, uint32_t p3, uint8_t p4)
+{
+    return sendWithParamsResult(kSBLK, {adapterdetail::fmtD(p1), adapterdetail::fmtD(p2),
+                                        adapterdetail::fmtD(p3), adapterdetail::fmtD(p4)});
+}
+
+uint32_t MeasureCellVDDAdapter::scan(uint8_t a1, uint32_t a2, uint32_t a3, uint32_t a4, uint8_t a5,
+                                     uint8_t a6)
+{
+    return sendWithParamsResult(kSSPL,
+                                {adapterdetail::fmtD(a2), adapterdetail::fmtD(a3), adapterdetail::fmtD(a4),
+                                 adapterdetail::fmtD(a5), adapterdetail::fmtD(a1), adapterdetail::fmtD(a6)});
+}
+
+bool MeasureCellVDDAdapter::measureEnergy(const int& number, const std::vector<uint32_t>& wavelengths)
+{
+    std::vector<std::string> params{adapterdetail::fmtLlu(number)};
+    for (uint32_t wl : wavelengths)
+        params.push_back(adapterdetail::fmtU(wl));
+    return sendWithParams(kMENG, std::move(params));
+}
+
+bool MeasureCellVDDAdapter::scanEnergySingleWL(const uint32_t& wavelength)
+{
+    return sendWithParams(kSSEN, {adapterdetail::fmtU(wavelength)});
+}
+
+bool MeasureCellVDDAdapter::scanSampleSingleWL(const SwaveBlank& blank)
+{
+    return sendWithParams(kSSSP, {adapterdetail::fmtU(blank._wavelength), blank._referBlank}, true);
+}
+
+bool MeasureCellVDDAdapter::scanBaselineSingleWL(const uint32_t& wavelength)
+{
+    return sendWithParams(kSSBK, {adapterdetail::fmtU(wavelength)}, true);
+}
+
+bool MeasureCellVDDAdapter::sendscanblank(const std::vector<SwaveBlank>& blanks)
+{
+    std::vector<std::string> params;
+    for (const SwaveBlank& blank : blanks) {
+        params.push_back(adapterdetail::fmtU(blank._wavelength));
+        params.push_back(blank._referBlank);
+    }
+    return sendWithParams(kWBLK, std::move(params));
+}
+
+bool MeasureCellVDDAdapter::singleModeParamSet(const uint32_t& a, const uint32_t& b)
+{
+    return sendWithParams(kSSPA, {adapterdetail::fmtU(a), adapterdetail::fmtU(b)});
+}
+
+bool MeasureCellVDDAdapter::singleModeEnergyScanParamSet(const uint32_t& a, const uint8_t& b)
+{
+    return sendWithParams(kSSEP, {adapterdetail::fmtU(a), adapterdetail::fmtU(b)});
+}
+
+bool MeasureCellVDDAdapter::rotateFilterMoto(const int& steps)
+{
+    return sendWithParams(kGMFL, {adapterdetail::fmtLlu(steps)});
+}
+
+bool MeasureCellVDDAdapter::rotateGratingMoto(const int& steps)
+{
+    return sendWithParams(kGMWL, {adapterdetail::fmtLlu(steps)});
+}
+
+bool MeasureCellVDDAdapter::switchWavelength(const uint32_t& wavelength)
+{
+    return sendWithParams(kGTWL, {adapterdetail::fmtU(wavelength)});
+}
+
+bool MeasureCellVDDAdapter::switchFilterDisc(const uint32_t& position)
+{
+    return sendWithParams(kGFLW, {adapterdetail::fmtU(position)});
+}
+
+bool MeasureCellVDDAdapter::lightSourceEngeryCheck(uint8_t instrumentType)
+{
+    if (instrumentType == 1)
+        return sendWithParams(kCHKE, {"2"});
+    if (instrumentType == 2)
+        return sendWithParams(kCHKE, {"3"});
+    return false;
+}
+
+bool MeasureCellVDDAdapter::ackAfterWait(int waitMs)
+{
+    LineGuard line(*this);
+    sleepMs(waitMs);
+    bool noReply = false;
+    return readAckReply(noReply);
+}
+
+bool MeasureCellVDDAdapter::switchLamp(const uint8_t& lamp, const uint8_t& flag)
+{
+    LineGuard line(*this);
+    if (!sendWithParams(lamp == 1 ? kOITL : kOIXL, {flag ? "0" : "1"}))
+        return false;
+    return ackAfterWait(200);
+}
+
+bool MeasureCellVDDAdapter::writeTLampUsage(int32_t value)
+{
+    LineGuard line(*this);
+    return sendWithParams(kWTUA, {adapterdetail::fmtD(value)}) && ackAfterWait(200);
+}
+
+bool MeasureCellVDDAdapter::writeXLampUsage(int32_t value)
+{
+    LineGuard line(*this);
+    return sendWithParams(kWXUA, {adapterdetail::fmtD(value)}) && ackAfterWait(200);
+}
+
+bool MeasureCellVDDAdapter::sendSSIM(const uint8_t& value)
+{
+    LineGuard line(*this);
+    return sendWithParams(kSSIM, {adapterdetail::fmtU(value)}) && ackAfterWait(200);
+}
+
+bool MeasureCellVDDAdapter::sendSBCT(const uint8_t& value)
+{
+    LineGuard line(*this);
+    return sendWithParams(kSBCT, {adapterdetail::fmtU(value)}) && ackAfterWait(200);
+}
+
+namespace adapterdetail {
+
+bool writeText(MeasureCellVDDAdapter& adapter, bool sent, int waitMs)
+{
+    if (!sent)
+        return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+    bool noReply = false;
+    const bool ack = adapter.readAckReply(noReply);
+    return ack && !noReply;
+}
+
+} // namespace adapterdetail
+
+bool MeasureCellVDDAdapter::writePSN(const std::string& text)
+{
+    LineGuard line(*this);
+    return adapterdetail::writeText(*this, sendWithParams(kWPSN, {text}), 400);
+}
+
+bool MeasureCellVDDAdapter::writeMSN(const std::string& text)
+{
+    LineGuard line(*this);
+    return adapterdetail::writeText(*this, sendWithParams(kWMSN, {text}), 400);
+}
+
+bool MeasureCellVDDAdapter::writeOEM(const std::string& text)
+{
+    LineGuard line(*this);
+    return adapterdetail::writeText(*this, sendWithParams(kWOEM, {text}), 200);
+}
+
+bool MeasureCellVDDAdapter::setgain(const uint8_t& gain)
+{
+    LineGuard line(*this);
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        sleepMs(200);
+        if (sendWithParams(kGGAN, {adapterdetail::fmtU(gain)})) {
+            bool noReply = false;
+            return readAckReply(noReply);
+        }
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::setgain fail, i=%d\n", attempt);
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Commands without parameters
+
+bool MeasureCellVDDAdapter::bootloaderack()
+{
+    return sendSimpleCommand(kGTMA);
+}
+bool MeasureCellVDDAdapter::reset()
+{
+    return sendSimpleCommand(kSRST);
+}
+bool MeasureCellVDDAdapter::connect()
+{
+    return sendSimpleCommand(kCONN);
+}
+bool MeasureCellVDDAdapter::disconnect()
+{
+    return sendSimpleCommand(kDISC);
+}
+bool MeasureCellVDDAdapter::filterdiscposition()
+{
+    return sendSimpleCommand(kPFLW);
+}
+bool MeasureCellVDDAdapter::gratingposition()
+{
+    return sendSimpleCommand(kPGRT);
+}
+bool MeasureCellVDDAdapter::wavelengthcalibration()
+{
+    return sendSimpleCommand(kCAWL);
+}
+bool MeasureCellVDDAdapter::darkcurrentcalibration()
+{
+    return sendSimpleCommand(kCDKC);
+}
+bool MeasureCellVDDAdapter::sysbaselinecalibration()
+{
+    return sendSimpleCommand(kCSBL);
+}
+
+bool MeasureCellVDDAdapter::sendRFLS()
+{
+    LineGuard line(*this);
+    return sendSimpleCommand(kRFLS) && ackAfterWait(200);
+}
+
+bool MeasureCellVDDAdapter::sendRWLS()
+{
+    LineGuard line(*this);
+    return sendSimpleCommand(kRWLS) && ackAfterWait(200);
+}
+
+bool MeasureCellVDDAdapter::resetLampUsage(const uint8_t& lamp)
+{
+    LineGuard line(*this);
+    return sendSimpleCommand(lamp == 1 ? kTCLS : kXCLS) && ackAfterWait(200);
+}
+
+bool MeasureCellVDDAdapter::getLampStatus(const uint8_t& lamp, SlampStatus& status)
+{
+    LineGuard line(*this);
+    if (!sendSimpleCommand(lamp == 1 ? kRTLS : kRXLS))
+        return false;
+    sleepMs(200);
+    std::string text;
+    if (!readTextReply(text) || text.empty())
+        return false;
+    status._onoffStatus = static_cast<uint8_t>(util::leadingInteger(util::cutFirstField(text), 0, 255));
+    status._totalUsage = util::leadingUnsigned(util::cutFirstField(text), UINT64_MAX);
+    status._lastUsage = util::leadingUnsigned(util::cutFirstField(text), UINT64_MAX);
+    return true;
+}
+
+bool MeasureCellVDDAdapter::readIntegerReply(int64_t& value)
+{
+    sleepMs(200);
+    std::string text;
+    if (!readTextReply(text))
+        return false;
+    value = util::leadingInteger(text, INT32_MIN, INT32_MAX);
+    return true;
+}
+
+bool MeasureCellVDDAdapter::getGain(uint8_t& gain)
+{
+    LineGuard line(*this);
+    int64_t value = 0;
+    if (!sendSimpleCommand(kRGAN) || !readIntegerReply(value))
+        return false;
+    gain = static_cast<uint8_t>(value);
+    return true;
+}
+
+bool MeasureCellVDDAdapter::getCurrentWavelength(int& wavelength)
+{
+    LineGuard line(*this);
+    int64_t value = 0;
+    if (!sendSimpleCommand(kRDWL) || !readIntegerReply(value))
+        return false;
+    wavelength = static_cast<int>(value);
+    return true;
+}
+
+bool MeasureCellVDDAdapter::getFilterPos(int& position)
+{
+    LineGuard line(*this);
+    int64_t value = 0;
+    if (!sendSimpleCommand(kRFLW) || !readIntegerReply(value))
+        return false;
+    position = static_cast<int>(value);
+    return true;
+}
+
+namespace adapterdetail {
+
+bool readTextAfterWait(MeasureCellVDDAdapter& adapter, std::string& text)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    bool noReply = false;
+    std::string reply;
+    if (!adapter.readTextReplyOrSilence(reply, noReply) || noReply)
+        return false;
+    text = reply;
+    return true;
+}
+
+} // namespace adapterdetail
+
+bool MeasureCellVDDAdapter::readPSN(std::string& text)
+{
+    LineGuard line(*this);
+    return sendSimpleCommand(kRPSN) && adapterdetail::readTextAfterWait(*this, text);
+}
+
+bool MeasureCellVDDAdapter::readMSN(std::string& text)
+{
+    LineGuard line(*this);
+    return sendSimpleCommand(kRMSN) && adapterdetail::readTextAfterWait(*this, text);
+}
+
+bool MeasureCellVDDAdapter::readOEM(std::string& text)
+{
+    LineGuard line(*this);
+    return sendSimpleCommand(kROEM) && adapterdetail::readTextAfterWait(*this, text);
+}
+
+bool MeasureCellVDDAdapter::getDarkCurrent(std::string& text)
+{
+    LineGuard line(*this);
+    if (!sendSimpleCommand(kRDKC))
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        sleepMs(200);
+        if (readTextReply(text))
+            return true;
+    }
+    return false;
+}
+
+bool MeasureCellVDDAdapter::getEnergy(std::string& text)
+{
+    LineGuard line(*this);
+    if (!sendSimpleCommand(kRENG))
+        return false;
+    for (int i = 1; i <= 5; ++i) {
+        sleepMs(200);
+        if (readTextReply(text))
+            return true;
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::getEnergy fail, i=%d\n", i);
+    }
+    return false;
+}
+
+bool MeasureCellVDDAdapter::stopOrCancel(uint32_t id, int replyWaitMs, const char* name)
+{
+    LineGuard line(*this);
+    m_streamOpen = false;
+    stopDataMonitor();
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::%s to sleep 200ms", name);
+    sleepMs(200);
+    if (!sendSimpleCommand(id))
+        return false;
+    sleepMs(replyWaitMs);
+    char buffer[MeasureCellProtocol::kReplyBufferSize] = {};
+    const uint8_t rc = receiveReply(buffer);
+    if (rc != MeasureCellProtocol::eReplyComplete) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::%s>>>Incomplete? %d", name, rc);
+        if (m_serialDriver) {
+            const bool flushed = m_serialDriver->flushInputBuffer() && m_serialDriver->flushOutputBuffer();
+            CORE_LOG(ALWAYS, core::log::kLevelAny,
+                     "MeasureCellVDDAdapter::stopMeasure>>>test flushIOBuffers? %d", flushed ? 1 : 0);
+        }
+        if (m_protocol)
+            m_protocol->clearReplyPending();
+        return true;
+    }
+    if (std::string(buffer).find("<1>") != std::string::npos) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::%s true", name);
+        return true;
+    }
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::%s false", name);
+    return false;
+}
+
+bool MeasureCellVDDAdapter::stopMeasure()
+{
+    return stopOrCancel(kSTPM, 200, "stopMeasure");
+}
+
+bool MeasureCellVDDAdapter::cancle()
+{
+    return stopOrCancel(kCLOP, 2000, "cancle operation");
+}
+
+bool MeasureCellVDDAdapter::getcuvettepos(uint8_t& position)
+{
+    bool lineBusy = false;
+    return getcuvettepos(position, lineBusy);
+}
+
+bool MeasureCellVDDAdapter::getcuvettepos(uint8_t& position, bool& lineBusy)
+{
+    lineBusy = false;
+    // Never cut into a stream or a firmware update: the command's flush would
+    // drop their input. A pending reply of a single exchange is waited for
+    // (bounded) until it is taken.
+    std::unique_lock<std::recursive_mutex> gate(m_lineMutex);
+    for (int look = 1;; ++look) {
+        if (lineOwnedByOther()) {
+            CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellVDDAdapter::getcuvettepos line busy, later");
+            lineBusy = true;
+            return false;
+        }
+        const bool pending = m_protocol && m_protocol->replyPending();
+        if (look == 1)
+            CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellVDDAdapter::getcuvettepos to sleep? %d",
+                     pending ? 1 : 0);
+        if (!pending)
+            break;
+        if (look > 100) {
+            CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellVDDAdapter::getcuvettepos to sleep expired");
+            break;
+        }
+        gate.unlock();
+        sleepMs(60);
+        gate.lock();
+    }
+    LineGuard line(*this);
+    const uint32_t remembered = m_protocol ? m_protocol->currentCommand() : m_currentCommand;
+    CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellVDDAdapter::getcuvettepos inject :%d", kRSCT);
+    if (!sendSimpleCommand(kRSCT)) {
+        m_currentCommand = remembered;
+        return false;
+    }
+    sleepMs(100);
+    for (int i = 0; i < 5; ++i) {
+        sleepMs(200);
+        char buffer[MeasureCellProtocol::kReplyBufferSize] = {};
+        if (receiveReply(buffer) == MeasureCellProtocol::eReplyComplete) {
+            const std::string reply(buffer);
+            const std::string::size_type open = reply.rfind('<');
+            const std::string::size_type close = reply.rfind('>');
+            if (open != std::string::npos && close != std::string::npos && close > open)
+                position = static_cast<uint8_t>(
+                    util::leadingInteger(reply.substr(open + 1, close - open - 1), INT32_MIN, INT32_MAX));
+            m_currentCommand = remembered;
+            if (m_protocol)
+                m_protocol->setCurrentCommand(static_cast<uint8_t>(remembered));
+            return true;
+        }
+        CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellVDDAdapter::getcuvettepos failed,i:%d", i);
+    }
+    m_currentCommand = remembered;
+    if (m_protocol)
+        m_protocol->setCurrentCommand(static_cast<uint8_t>(remembered));
+    return false;
+}
+
+bool MeasureCellVDDAdapter::readSysBaselineAt(std::vector<SwaveValue>& values, uint32_t wavelength,
+                                              bool& read)
+{
+    bool result = false;
+    if (sendWithParams(kRSBL, {adapterdetail::fmtD(wavelength)})) {
+        for (int i = 0; i < 3; ++i) {
+            sleepMs(50);
+            read = true;
+            result = readValueList(values);
+            if (result)
+                break;
+        }
+    }
+    return result;
+}
+
+bool MeasureCellVDDAdapter::readSysBaseline(std::vector<SwaveValue>& values)
+{
+    LineGuard line(*this);
+    const uint32_t start = g_instrumentDeviceInfo.instrumentType() == 2 ? 1900 : 3300;
+    bool result = false;
+    for (uint32_t wl = start; wl <= 10000; wl += 10) {
+        bool read = false;
+        const bool r = readSysBaselineAt(values, wl, read);
+        if (read)
+            result = r;
+    }
+    return result;
+}
+
+bool MeasureCellVDDAdapter::readSysBaselineRange(std::vector<SwaveValue>& values, const uint16_t& from,
+                                                 const uint16_t& to)
+{
+    LineGuard line(*this);
+    if (to < from)
+        return false;
+    bool result = false;
+    for (uint32_t wl = from; wl <= to; wl += 10) {
+        bool read = false;
+        const bool r = readSysBaselineAt(values, wl, read);
+        if (read)
+            result = r;
+        if (read && g_appQuitting.load())
+            return false;
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Running values and device information
+
+bool MeasureCellVDDAdapter::getRunningSysbase(errorhandling::ErrInfo& err, std::vector<SwaveValue>& values,
+                                              bool& succeeded)
+{
+    LineGuard line(*this);
+    m_streamActivity = std::chrono::steady_clock::now();
+    err.clear();
+    std::string text;
+    const uint8_t id = static_cast<uint8_t>(m_currentCommand);
+    uint8_t rc = m_protocol ? m_protocol->receiveCollected(id, text)
+                            : static_cast<uint8_t>(MeasureCellProtocol::eReplyNoDevice);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "getRunningSysbase enter nEndCode = %d", rc);
+    auto parse = [&]() {
+        if (m_currentCommand == kCSBL) {
+            bool more = true;
+            while (more) {
+                SwaveValue value;
+                more = parseValuePair(text, value);
+                values.push_back(value);
+            }
+        } else if (m_currentCommand == kCDKC) {
+            SwaveValue value;
+            value._value = device::cellframe::innerText(text);
+            values.push_back(value);
+        }
+    };
+    // Nothing new while the answer is still running in: poll again. (Part of
+    // the answer may already have been delivered; that is no end.)
+    if (rc == MeasureCellProtocol::eReplyNothing || rc == MeasureCellProtocol::eReplyNothingNew)
+        return true;
+    if (rc == MeasureCellProtocol::eReplyError) {
+        err.SetErrInfo(errorhandling::errCellInvalidCommand, 91);
+        return endOfStream();
+    }
+    if (rc != MeasureCellProtocol::eReplyComplete) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "getRunningSysbase end nEndCode = %d", rc);
+        return endOfStream();
+    }
+    const bool done = text.find("<1>") != std::string::npos;
+    const bool failed = text.find("<-1>") != std::string::npos;
+    if (!done && !failed) {
+        parse();
+        return true;
+    }
+    succeeded = !failed;
+    rc = m_protocol->receiveCollected(id, text);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "getRunningSysbase receiveMessage nEndCode = %d", rc);
+    if (rc == MeasureCellProtocol::eReplyError) {
+        err.SetErrInfo(errorhandling::errCellInvalidCommand, 92);
+        return endOfStream();
+    }
+    if (rc == MeasureCellProtocol::eReplyNothingNew || rc == MeasureCellProtocol::eReplyNothing) {
+        err.setQuietly(errorhandling::errIgnoreCommand, 93); // nothing new yet, polled again
+        return true;
+    }
+    if (rc == MeasureCellProtocol::eReplyAlreadyDelivered)
+        return endOfStream();
+    parse();
+    return true;
+}
+
+bool MeasureCellVDDAdapter::getRunningRawValue(errorhandling::ErrInfo& err, std::vector<SwaveValue>& values)
+{
+    LineGuard line(*this);
+    m_streamActivity = std::chrono::steady_clock::now();
+    values.clear();
+    std::string text;
+    const uint8_t rc = m_protocol ? m_protocol->receiveCollected(static_cast<uint8_t>(m_currentCommand), text)
+                                  : static_cast<uint8_t>(MeasureCellProtocol::eReplyNoDevice);
+    if (rc == MeasureCellProtocol::eReplyError) {
+        err.SetErrInfo(errorhandling::errCellInvalidCommand, 94);
+        return endOfStream();
+    }
+    if (rc == MeasureCellProtocol::eReplyNothingNew || rc == MeasureCellProtocol::eReplyNothing) {
+        err.setQuietly(errorhandling::errIgnoreCommand, 95); // nothing new yet, polled again
+        return true;
+    }
+    if (rc != MeasureCellProtocol::eReplyComplete) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "getRunningRawValue nEndCode = %d", rc);
+        return endOfStream();
+    }
+    bool more = true;
+    while (more) {
+        SwaveValue value;
+        more = parseRawValue(text, value);
+        values.push_back(value);
+    }
+    return true;
+}
+
+bool MeasureCellVDDAdapter::getDeviceInfo(SdeviceInfo& info)
+{
+    LineGuard line(*this);
+    if (!sendSimpleCommand(kRDVC))
+        return false;
+    sleepMs(200);
+    bool noReply = false;
+    return readDeviceInfoReply(info, noReply) && !noReply;
+}
+
+bool MeasureCellVDDAdapter::readDeviceInfoReply(SdeviceInfo& info, bool& noReply)
+{
+    LineGuard line(*this);
+    noReply = false;
+    char buffer[MeasureCellProtocol::kReplyBufferSize] = {};
+    const uint8_t rc = receiveReply(buffer);
+    if (rc == MeasureCellProtocol::eReplyNothing) {
+        noReply = true;
+        return true;
+    }
+    if (rc != MeasureCellProtocol::eReplyComplete)
+        return false;
+    return parseDeviceInfo(device::cellframe::innerText(buffer), info);
+}
+
+bool MeasureCellVDDAdapter::parseDeviceInfo(std::string text, SdeviceInfo& info)
+{
+    SdeviceInfo record;
+    record._deviceCode = util::cutFirstField(text);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, ">>>>>>>>>>>#1 = %s", record._deviceCode.c_str());
+    record._field2 = util::cutFirstField(text);
+    record._field3 = util::cutFirstField(text);
+    record._field4 = util::cutFirstField(text);
+    record._number5 =
+        static_cast<uint32_t>(util::leadingInteger(util::cutFirstField(text), INT32_MIN, INT32_MAX));
+    record._field5 = std::to_string(record._number5);
+    record._number6 =
+        static_cast<uint32_t>(util::leadingInteger(util::cutFirstField(text), INT32_MIN, INT32_MAX));
+    record._field6 = std::to_string(record._number6);
+    record._number7 =
+        static_cast<uint8_t>(util::leadingInteger(util::cutFirstField(text), INT32_MIN, INT32_MAX));
+    record._field7 = std::to_string(record._number7);
+    record._field8 = util::cutFirstField(text);
+    if (record._deviceCode == "VA01")
+        record._instrumentType = 1;
+    else if (record._deviceCode == "UA01")
+        record._instrumentType = 2;
+    else
+        record._instrumentType = m_eepromType ? m_eepromType() : 0;
+    record._field9 = util::cutFirstField(text);
+    record._field10 = util::cutFirstField(text);
+    record._field11 = util::cutFirstField(text);
+    record._field12 = util::cutFirstField(text);
+    info = record;
+    g_instrumentDeviceInfo.set(record);
+    return text.find(',') == std::string::npos;
+}
+
+} // namespace device::component
