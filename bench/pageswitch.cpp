@@ -295,9 +295,10 @@ int runPages(QQuickWindow* window, hmi::ContextManager* screens, const benchsupp
                                                     {points[200]}, {}, false);
     });
     add("stored scan result", [=] { return new context::SingleResultContext(screens, QString::fromStdString(stored), 0); });
-    pages.push_back({"coded-test measurement (kit code read)",
-                     [screens] { screens->pushContext(new context::SpectroMainContext(screens)); },
-                     [] { Q_EMIT g_homeContext->internalBarcodeDataReceivedForSpectroMain(kitCode(10001)); },
+    // The coded-test screen opened by its home button (which hands it the
+    // reader's codes), then the code read as the internal reader delivers it.
+    pages.push_back({"coded-test measurement (kit code read)", [] { g_homeContext->appSpectroBtnClicked(); },
+                     [] { g_homeContext->slotInternalBarcodeScan(kitCode(10001)); },
                      [=] { return qobject_cast<context::SpectroMeasureContext*>(top()) != nullptr; },
                      {}});
 

@@ -1,28 +1,28 @@
-// Overhead of a photometric measurement beyond the cell's answers and the
-// waits the code makes on purpose. Method "101" (photometric, 10 mm cuvette,
-// one sample: its blank, then the sample) runs as a real job in this process
-// against tools/measurecell-sim, its online screens played by the stand-in
-// screen. A tap on the cell's serial line times every command written and
-// every answer read; every sleep of the process is timed with its call site;
-// the cell thread's log marks (monotonic ms) give the tick on which it handed
-// on the end of a streamed operation. Per run:
+// Overhead of a photometric measurement beyond the waits the cell's commands
+// impose. Method "101" (photometric, 10 mm cuvette, one sample: its blank,
+// then the sample) runs as a real job in this process against
+// tools/measurecell-sim, its online screens played by the stand-in screen. A
+// tap on the cell's serial line times every command written and every answer
+// read; every sleep of the process is timed with its call site. Per run:
 //
 //   overhead = job wall time (create -> removed)
-//              - the union of the cell's answer windows: command written ->
-//                last byte of its answer read, for a streamed operation
-//                (blank, measurement) -> its end handed on by the cell
-//                thread on its 200 ms poll tick
-//              - the fixed sleeps of the cell and step code outside them
-//                (the 200 ms reply wait after a cell command, the pauses of
-//                the cuvette-position read, the blank and the report)
+//              - the union of the cell's own waits: command written -> its
+//                last package due, by the waits the simulated cell is told
+//                to keep (cellsim::answerDelayMs, then the package spacing
+//                per further package)
+//              - the program's fixed waits named in kNamedWaits (the pause
+//                a cell command asks before its reply is read, the steps'
+//                fixed pauses), outside the cell's waits
 //
 // then where the rest lies: before the first command, between commands,
-// after the last answer. The program's log goes to a file of the temporary
-// root unless --log names one. Goal: at most 50 ms.
+// after the last answer. Every other sleep is listed with its call site and
+// counts as overhead. The program's log goes to a file of the
+// temporary root unless --log names one. Goal: at most 50 ms.
 //
 //   bench_photometric_overhead [--rounds N] [--trace] [--log FILE]
 //   (5 measured rounds after one warm-up; --trace prints the last round's
 //   events, --log keeps the program's log in FILE)
+#include "CellSimulator.h"
 #include "program_run.h"
 #include "support/screen_play.h"
 #include "support/screen_standin.h"
@@ -30,6 +30,7 @@
 #include "core/mfcall_scheduler.h"
 #include "coreex/CServiceHandler.h"
 #include "device/GpioDriverLevelFiles.h"
+#include "device/MeasureCellProtocol.h"
 #include "device/SerialDriverLinux.h"
 #include "device/component/DeviceProxyHandlers.h"
 #include "device/component/DriverManager.h"
@@ -84,8 +85,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
@@ -239,7 +238,7 @@ public:
 private:
     static std::string printable(const void* data, std::uint32_t n)
     {
-        std::string text(static_cast<const char*>(data), std::min<std::uint32_t>(n, 48));
+        std::string text(static_cast<const char*>(data), std::min<std::uint32_t>(n, 4096));
         for (char& c : text)
             if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e)
                 c = '.';
@@ -529,81 +528,76 @@ std::vector<Interval> uncovered(std::vector<Interval> spans, Interval within)
     return gaps;
 }
 
-// The sleeps that are the code's own fixed waits: those of the cell
-// component and the method steps. Others are listed, not subtracted.
-bool isFixedWait(const std::string& site)
+// The program's fixed waits that the bench takes off, by call site.
+const struct
 {
-    for (const char* area : {"MeasureCell", "method::", "StepCell", "measuring::"})
-        if (site.find(area) != std::string::npos)
-            return true;
-    return false;
+    const char* site;
+    const char* what;
+} kNamedWaits[] = {
+    {"MeasureCellVDDAdapter::ackAfterWait", "a setting command's reply wait"},
+    {"MeasureCellVDDAdapter::getcuvettepos", "the cuvette-position read's pauses"},
+    {"MeasureCellVDDAdapter::readIntegerReply", "a value read's reply wait"},
+    {"method::MF_Blank::executeImpl", "the blank's pause before it measures"},
+    {"method::MF_Report::beforeMethodFunctionExecuteImpl", "the pause before the report"},
+};
+
+const char* namedWait(const std::string& site)
+{
+    for (const auto& wait : kNamedWaits)
+        if (site.find(wait.site) != std::string::npos)
+            return wait.site;
+    return nullptr;
 }
 
 struct Command
 {
-    std::string code; // the first four characters of the command
-    Interval window;  // written -> last byte of its answer read
-    double delivered = -1; // a streamed operation: its end handed on by the cell thread
+    std::string code;       // the first four characters of the command
+    std::string firstParam; // its first parameter
+    Interval window;        // written -> last byte of its answer read
+    int packages = 0;       // frames of its answer read
+    double due = 0;         // written -> its last package due by the cell's waits
 };
 
-// What the cell thread logs when a streamed operation starts and when it
-// hands on its end ("MeasureCellVDD::Set m_cellState after: 24
-// eCellStateStopped"), in ms of the monotonic clock (the log's "TC").
-struct StateMark
+// The command's first parameter: "CODE<a,b>" -> "a".
+std::string firstParameter(const std::string& line)
 {
-    double ms;    // since the job's creation
-    bool stopped; // the end; else the start of a streamed state
-};
+    const std::size_t open = line.find('<');
+    if (open == std::string::npos)
+        return {};
+    const std::size_t end = line.find_first_of(",>", open + 1);
+    return line.substr(open + 1, end == std::string::npos ? std::string::npos : end - open - 1);
+}
 
-std::vector<StateMark> stateMarks(const std::string& log, Clock::time_point start)
+// Frames of the command's answer in the bytes read.
+int framesOf(const std::string& code, const std::string& read)
 {
-    const double startMs =
-        std::chrono::duration<double, std::milli>(start.time_since_epoch()).count();
-    std::vector<StateMark> marks;
-    std::size_t at = 0;
-    while ((at = log.find("MeasureCellVDD::Set m_cellState after:", at)) != std::string::npos) {
-        const std::size_t lineStart = log.rfind('\n', at) + 1;
-        const std::size_t lineEnd = log.find('\n', at);
-        const std::string line = log.substr(lineStart, lineEnd - lineStart);
-        at = lineEnd;
-        const std::size_t tc = line.find("TC =");
-        if (tc == std::string::npos)
-            continue;
-        const double tick = std::atof(line.c_str() + tc + 4) * 1000;
-        // The log's tick is the monotonic clock's ms in 32 bits.
-        double ms = tick - std::fmod(startMs, 4294967296.0);
-        if (ms < -2147483648.0)
-            ms += 4294967296.0;
-        const bool stopped = line.find("eCellStateStopped") != std::string::npos;
-        const bool streamed = line.find("eCellStatePhoto") != std::string::npos ||
-                              line.find("eCellStateScan") != std::string::npos ||
-                              line.find("eCellStateMENG") != std::string::npos;
-        if (stopped || streamed)
-            marks.push_back({ms, stopped});
-        if (lineEnd == std::string::npos)
-            break;
-    }
-    return marks;
+    const char* reply = device::MeasureCellProtocol::replyCode(
+        static_cast<std::uint32_t>(std::max(0, device::MeasureCellProtocol::commandId(code))));
+    if (reply == nullptr)
+        return 0;
+    int n = 0;
+    for (std::size_t at = read.find(reply); at != std::string::npos; at = read.find(reply, at + 4))
+        ++n;
+    return n;
 }
 
 struct RunFigures
 {
     double wall = 0;
-    double cell = 0;       // union of the answer windows, poll ticks until the end included
-    double line = 0;       // of that, until the last byte of the answers was read
-    double fixedWaits = 0; // fixed sleeps outside the answer windows
+    double cell = 0;       // union of the cell's own waits
+    double line = 0;       // union of command written -> last byte of its answer read
+    double namedWaits = 0; // the named fixed waits outside the cell's
     double overhead = 0;
     double beforeFirst = 0; // uncovered time before the first command
     double afterLast = 0;   // uncovered time after the last answer
     double between = 0;     // uncovered time between commands
-    std::map<std::string, std::pair<int, double>> waitSites;  // subtracted: count, ms outside the windows
-    std::map<std::string, std::pair<int, double>> otherSleeps; // not subtracted: count, ms
+    std::map<std::string, std::pair<int, double>> named;  // count, ms outside the cell's waits
+    std::map<std::string, std::pair<int, double>> sleeps; // others: count, ms outside the cell's waits
     std::map<std::string, int> commands;
     std::vector<std::pair<double, std::string>> gaps; // uncovered gaps between commands, with their place
 };
 
-RunFigures account(const std::vector<TraceEvent>& events, const std::vector<StateMark>& marks,
-                   Clock::time_point start, Clock::time_point end)
+RunFigures account(const std::vector<TraceEvent>& events, Clock::time_point start, Clock::time_point end)
 {
     RunFigures f;
     const Interval job{0, msSince(start, end)};
@@ -616,36 +610,34 @@ RunFigures account(const std::vector<TraceEvent>& events, const std::vector<Stat
             line.push_back(&e);
     std::sort(line.begin(), line.end(), [](const TraceEvent* a, const TraceEvent* b) { return a->begin < b->begin; });
     std::vector<Command> commands;
+    std::vector<std::string> answers; // bytes read after each command
     for (const TraceEvent* e : line) {
         if (e->kind == TraceEvent::write) {
-            commands.push_back({e->text.substr(0, 4), {msSince(start, e->begin), msSince(start, e->end)}});
-            ++f.commands[commands.back().code];
+            Command c;
+            c.code = e->text.substr(0, 4);
+            c.firstParam = firstParameter(e->text);
+            c.window = {msSince(start, e->begin), msSince(start, e->end)};
+            commands.push_back(c);
+            answers.emplace_back();
+            ++f.commands[c.code];
         } else if (!commands.empty() && !e->text.empty()) {
             commands.back().window.to = std::max(commands.back().window.to, msSince(start, e->end));
+            answers.back() += e->text;
         }
     }
-    // A command that started a streamed state lasts until the cell thread
-    // handed on its end: it reads the answer's packages on its 200 ms poll
-    // ticks, one a tick, and the end on the tick after the last.
-    // The start of a streamed state belongs to the last command written
-    // before it (the log's ms are whole), its end to the first end after it.
-    for (std::size_t m = 0; m < marks.size(); ++m) {
-        if (marks[m].stopped)
-            continue;
-        Command* owner = nullptr;
-        for (Command& c : commands)
-            if (c.window.from <= marks[m].ms + 1)
-                owner = &c;
-        for (std::size_t e = m + 1; owner != nullptr && e < marks.size(); ++e)
-            if (marks[e].stopped) {
-                owner->delivered = std::max(marks[e].ms, owner->window.to);
-                break;
-            }
+    // The cell's own time: from the command to its last package due, as the
+    // simulated cell is told to wait.
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        Command& c = commands[i];
+        c.packages = framesOf(c.code, answers[i]);
+        const double wait = static_cast<double>(cellsim::answerDelayMs(c.code, c.firstParam)) +
+                            std::max(0, c.packages - 1) * static_cast<double>(cellsim::kDefaultPackageSpacingMs);
+        c.due = c.window.from + wait;
     }
     std::vector<Interval> lineSpans, cellSpans;
     for (const Command& c : commands) {
         lineSpans.push_back({clip(c.window.from), clip(c.window.to)});
-        cellSpans.push_back({clip(c.window.from), clip(std::max(c.window.to, c.delivered))});
+        cellSpans.push_back({clip(c.window.from), clip(c.due)});
     }
     f.cell = unionLength(cellSpans);
     f.line = unionLength(lineSpans);
@@ -657,25 +649,19 @@ RunFigures account(const std::vector<TraceEvent>& events, const std::vector<Stat
         const Interval s{clip(msSince(start, e.begin)), clip(msSince(start, e.end))};
         if (s.to <= s.from)
             continue;
-        if (!isFixedWait(e.text)) {
-            auto& site = f.otherSleeps[e.text];
-            ++site.first;
-            site.second += s.to - s.from;
-            continue;
-        }
-        // What of the wait lies outside the answer windows.
         double outside = 0;
         for (const Interval& g : uncovered(cellSpans, s))
             outside += g.to - g.from;
-        auto& site = f.waitSites[e.text];
+        const char* name = namedWait(e.text);
+        auto& site = name != nullptr ? f.named[name] : f.sleeps[e.text];
         ++site.first;
         site.second += outside;
-        covered.push_back(s);
+        if (name != nullptr)
+            covered.push_back(s);
     }
     const double coveredLength = unionLength(covered);
-    f.fixedWaits = coveredLength - f.cell;
+    f.namedWaits = coveredLength - f.cell;
     f.overhead = f.wall - coveredLength;
-
     const double firstCommand = commands.empty() ? job.to : clip(commands.front().window.from);
     double lastAnswer = job.from;
     for (const Interval& s : cellSpans)
@@ -691,7 +677,7 @@ RunFigures account(const std::vector<TraceEvent>& events, const std::vector<Stat
             // Named by the commands around it.
             std::string before = "?", after = "?";
             for (const Command& c : commands) {
-                if (c.window.to <= g.from + 1e-9)
+                if (std::max(c.due, c.window.from) <= g.from + 1e-9)
                     before = c.code;
                 if (c.window.from >= g.to - 1e-9) {
                     after = c.code;
@@ -712,7 +698,7 @@ void printTrace(std::FILE* out, std::vector<TraceEvent> events, Clock::time_poin
               [](const TraceEvent& a, const TraceEvent& b) { return a.begin < b.begin; });
     static const char* const kKinds[] = {"write", "read", "sleep"};
     for (const TraceEvent& e : events)
-        std::fprintf(out, "%9.1f %7ld %-5s %7.1f  %s\n", msSince(start, e.begin), e.thread, kKinds[e.kind],
+        std::fprintf(out, "%9.1f %7ld %-5s %7.1f  %.48s\n", msSince(start, e.begin), e.thread, kKinds[e.kind],
                      msSince(e.begin, e.end), e.text.c_str());
 }
 
@@ -779,8 +765,7 @@ int main(int argc, char** argv)
     }
 
     std::vector<double> overhead, wall, cell, line, waits, before, between, after;
-    std::size_t logRead = 0;
-    std::map<std::string, std::pair<int, double>> waitSites, otherSleeps, gapSums;
+    std::map<std::string, std::pair<int, double>> named, sleeps, gapSums;
     std::map<std::string, int> commandCounts;
     for (int round = 0; round <= rounds; ++round) {
         const bool warmUp = round == 0;
@@ -800,32 +785,24 @@ int main(int argc, char** argv)
                          ended ? "ended incomplete" : "did not end", status.c_str());
             return 1;
         }
-        std::fflush(stdout);
-        std::string log;
-        {
-            std::ifstream in(logPath);
-            in.seekg(static_cast<std::streamoff>(logRead));
-            log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            logRead += log.size();
-        }
-        const RunFigures f = account(events, stateMarks(log, start), start, end);
+        const RunFigures f = account(events, start, end);
         if (dump && round == rounds)
             printTrace(report, events, start);
-        std::fprintf(report, "%s: wall %.1f ms, cell answers %.1f ms, fixed waits %.1f ms, overhead %.1f ms\n",
-                    warmUp ? "warm-up" : ("round " + std::to_string(round)).c_str(), f.wall, f.cell,
-                    f.fixedWaits, f.overhead);
+        std::fprintf(report, "%s: wall %.1f ms, the cell's waits %.1f ms, named waits %.1f ms, overhead %.1f ms\n",
+                     warmUp ? "warm-up" : ("round " + std::to_string(round)).c_str(), f.wall, f.cell, f.namedWaits,
+                     f.overhead);
         if (warmUp)
             continue;
         overhead.push_back(f.overhead);
         wall.push_back(f.wall);
         cell.push_back(f.cell);
         line.push_back(f.line);
-        waits.push_back(f.fixedWaits);
+        waits.push_back(f.namedWaits);
         before.push_back(f.beforeFirst);
         between.push_back(f.between);
         after.push_back(f.afterLast);
-        addInto(waitSites, f.waitSites);
-        addInto(otherSleeps, f.otherSleeps);
+        addInto(named, f.named);
+        addInto(sleeps, f.sleeps);
         for (const auto& [length, place] : f.gaps) {
             gapSums[place].first += 1;
             gapSums[place].second += length;
@@ -838,10 +815,9 @@ int main(int argc, char** argv)
     const double n = rounds;
     std::fprintf(report, "\none measurement of method \"101\" (blank and one sample), median of %d rounds:\n", rounds);
     std::fprintf(report, "  job wall time (create -> removed)       %8.1f ms\n", median(wall));
-    std::fprintf(report, "  cell answer windows (union)             %8.1f ms\n", median(cell));
-    std::fprintf(report, "    command -> last byte of the answer    %8.1f ms\n", median(line));
-    std::fprintf(report, "    poll ticks until the end handed on    %8.1f ms\n", median(cell) - median(line));
-    std::fprintf(report, "  fixed waits outside the answer windows  %8.1f ms\n", median(waits));
+    std::fprintf(report, "  the cell's own waits (union)            %8.1f ms\n", median(cell));
+    std::fprintf(report, "  command -> last byte read (union)       %8.1f ms\n", median(line));
+    std::fprintf(report, "  the named fixed waits beside them       %8.1f ms\n", median(waits));
     std::fprintf(report, "  overhead                                %8.1f ms\n", median(overhead));
     std::fprintf(report, "    before the first command              %8.1f ms\n", median(before));
     std::fprintf(report, "    between commands                      %8.1f ms\n", median(between));
@@ -849,12 +825,20 @@ int main(int argc, char** argv)
     std::fprintf(report, "commands per measurement:");
     for (const auto& [code, count] : commandCounts)
         std::fprintf(report, " %s %.1f", code.c_str(), count / n);
-    std::fprintf(report, "\nfixed waits subtracted (per measurement: count, ms outside the answer windows):\n");
-    for (const auto& [site, sum] : waitSites)
-        std::fprintf(report, "  %-60s %5.1f %8.1f ms\n", site.c_str(), sum.first / n, sum.second / n);
-    if (!otherSleeps.empty()) {
-        std::fprintf(report, "other sleeps, not subtracted (per measurement: count, ms):\n");
-        for (const auto& [site, sum] : otherSleeps)
+    std::fprintf(report, "\nthe cell's waits, named (tools/measurecell-sim): reply %lld ms, motor %lld ms, positioning %lld ms, "
+                         "%lld ms between packages\n",
+                 static_cast<long long>(cellsim::kReplyDelayMs), static_cast<long long>(cellsim::kMotorDelayMs),
+                 static_cast<long long>(cellsim::kPositioningDelayMs),
+                 static_cast<long long>(cellsim::kDefaultPackageSpacingMs));
+    std::fprintf(report, "the program's named fixed waits (per measurement: count, ms outside the cell's waits):\n");
+    for (const auto& wait : kNamedWaits) {
+        const auto found = named.find(wait.site);
+        const std::pair<int, double> sum = found != named.end() ? found->second : std::pair<int, double>{0, 0.0};
+        std::fprintf(report, "  %-52s %-36s %5.1f %8.1f ms\n", wait.site, wait.what, sum.first / n, sum.second / n);
+    }
+    if (!sleeps.empty()) {
+        std::fprintf(report, "other sleeps, counted as overhead (per measurement: count, ms outside the cell's waits):\n");
+        for (const auto& [site, sum] : sleeps)
             std::fprintf(report, "  %-60s %5.1f %8.1f ms\n", site.c_str(), sum.first / n, sum.second / n);
     }
     std::vector<std::pair<double, std::string>> gapList;

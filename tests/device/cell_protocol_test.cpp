@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -320,4 +324,83 @@ TEST_F(ProtocolFixture, DataMonitorCollectsInBackgroundAndKeepsOtherReplies)
     EXPECT_STREQ(buffer, "RSCT<2>");
     protocol.stopDataMonitor();
     EXPECT_FALSE(protocol.dataMonitorRunning());
+}
+
+namespace {
+
+// A byte device over a pipe: the monitor can sleep on its descriptor.
+class PipeCellDevice : public device::MeasureCellDevice
+{
+public:
+    PipeCellDevice()
+    {
+        if (::pipe2(m_fds, O_NONBLOCK | O_CLOEXEC) != 0)
+            m_fds[0] = m_fds[1] = -1;
+    }
+    ~PipeCellDevice() override
+    {
+        for (int fd : m_fds)
+            if (fd >= 0)
+                ::close(fd);
+    }
+    int write(const uint8_t*, int length) override { return length; }
+    int read(uint8_t* buffer, int capacity) override
+    {
+        const ssize_t n = ::read(m_fds[0], buffer, static_cast<std::size_t>(capacity));
+        return n > 0 ? static_cast<int>(n) : 0;
+    }
+    int descriptor() const override { return m_fds[0]; }
+    bool feed(const std::string& bytes)
+    {
+        return ::write(m_fds[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    }
+
+private:
+    int m_fds[2] = {-1, -1};
+};
+
+} // namespace
+
+// The monitor sleeps on the device's descriptor and tells its listener of
+// each collected reply; a stopped monitor leaves the input to the readers.
+TEST(CellProtocolMonitor, CollectsInputAsItArrivesAndTellsTheListener)
+{
+    PipeCellDevice dev;
+    ASSERT_GE(dev.descriptor(), 0);
+    MeasureCellProtocol protocol(2);
+    protocol.setDevice(&dev);
+    std::mutex mutex;
+    std::condition_variable told;
+    int collected = 0;
+    protocol.setCollectedListener([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++collected;
+        told.notify_all();
+    });
+    auto waitTold = [&](int n) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return told.wait_for(lock, std::chrono::seconds(30), [&] { return collected >= n; });
+    };
+    protocol.sendMessage(command(46, {"1", "5460", "3", "1.0"}));
+    protocol.startDataMonitor();
+    ASSERT_TRUE(dev.feed(cellframe::buildReply("MSPL", 2, 1, "<5460,0.85>")));
+    ASSERT_TRUE(waitTold(1));
+    std::string text;
+    EXPECT_EQ(protocol.receiveCollected(46, text), MeasureCellProtocol::eReplyComplete);
+    EXPECT_EQ(text, "5460,0.85");
+    ASSERT_TRUE(dev.feed(cellframe::buildReply("MSPL", 2, 2, "<4000,0.10>")));
+    ASSERT_TRUE(waitTold(2));
+    text.clear();
+    EXPECT_EQ(protocol.receiveCollected(46, text), MeasureCellProtocol::eReplyComplete);
+    EXPECT_EQ(text, "4000,0.10");
+    EXPECT_EQ(protocol.receiveCollected(46, text), MeasureCellProtocol::eReplyAlreadyDelivered);
+
+    protocol.stopDataMonitor();
+    char buffer[MeasureCellProtocol::kReplyBufferSize] = {};
+    protocol.sendMessage(command(19));
+    ASSERT_TRUE(dev.feed(cellframe::buildReply("RSCT", 1, 1, "<2>")));
+    EXPECT_EQ(protocol.receiveMessage(19, buffer), MeasureCellProtocol::eReplyComplete);
+    EXPECT_STREQ(buffer, "RSCT<2>");
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(collected, 2);
 }

@@ -584,3 +584,19 @@ TEST(CellComponent, BenchSamplesAndFaults)
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_GT(absorbanceAt(5000) - before, 0.03); // 0.1 A per second
 }
+
+// The cell thread does not wait for its tick: each collected package of the
+// answer wakes it, and its end is handed on at once. (With the tick an hour
+// long, a measurement that waited for it would not end within the wait.)
+TEST(CellComponent, RepliesWakeTheCellThreadWithoutItsTick)
+{
+    CellSystem sys;
+    ASSERT_TRUE(sys.connected());
+    sys.cell->setPollTickForTesting(3600 * 1000);
+    errorhandling::ErrInfo outcome;
+    const std::vector<uint32_t> wavelengths{5460, 4000};
+    const auto values = measurePhotometric(sys, 1, wavelengths, outcome);
+    EXPECT_TRUE(outcome.isOK());
+    ASSERT_EQ(values.size(), wavelengths.size());
+    EXPECT_EQ(values[1]._wavelength, 4000u);
+}

@@ -210,6 +210,46 @@ TEST(FramingSteps, SpectralBlankCountsItsPointsAndAStreamThatStopsFailsTheJob)
     }
 }
 
+// A cell that sends its packages 1 ms apart ends its answer while the step
+// still asks for the next batch of values: the blank is judged on every
+// value, once (a photometric blank: its three wavelengths and the correction
+// wavelength).
+TEST(FramingSteps, ABlankWhoseAnswerComesAtOnceIsMeasuredOnce)
+{
+    const struct
+    {
+        int type;
+        std::size_t values;
+    } blanks[] = {{eAnalysisTypeid_AnalysisType_Scan, 101}, {eAnalysisTypeid_AnalysisType_Photometric, 4}};
+    for (const auto& blank : blanks) {
+        StepRig rig;
+        ASSERT_TRUE(rig.ready());
+        ASSERT_TRUE(rig.cellControl("position=1\npace=1"));
+        method::Method m = testsupport::makeMethod("105", "At once", blank.type);
+        MFWavePathRecord& wave = add<method::MF_WavePath>(m)->getRecord();
+        wave.m_minWavelength = decfloat("450.0");
+        wave.m_maxWavelength = decfloat("550.0");
+        wave.m_step = decfloat("1.0");
+        wave.m_wavelengthNum = 3;
+        wave.m_wavelength1 = decfloat("610.0");
+        wave.m_wavelength2 = decfloat("455.5");
+        wave.m_wavelength3 = decfloat("500.0");
+        add<method::MF_Blank>(m);
+        add<method::MF_EndOfMethod>(m);
+        ASSERT_TRUE(rig.storeMethod(m));
+        ScreenStandIn screen(rig.jobs());
+        playBlankScreen(screen);
+        const Finished end = runToEnd(rig, m, 1, screen);
+        ASSERT_TRUE(end.removed) << blank.type;
+        EXPECT_EQ(end.status, "0") << blank.type;
+        EXPECT_EQ(countOf(screen, "signal_init_wavelength_value"), 1u) << blank.type;
+        const std::size_t shown = blank.type == eAnalysisTypeid_AnalysisType_Scan
+                                      ? countOf(screen, "updateBlankValueOnGraph")
+                                      : blankValues(screen).size();
+        EXPECT_EQ(shown, blank.values) << blank.type;
+    }
+}
+
 TEST(FramingSteps, OpticalPathFollowsTheScreensVerdictAndWritesThePathLength)
 {
     StepRig rig;
@@ -342,6 +382,9 @@ TEST(FramingSteps, AdjustmentCalibratesTheEditionsBaselineAndTheDarkCurrent)
     EXPECT_FALSE(rig.run.savedValues({"S1"}, "Darkcurrent").front().empty());
 
     // A stop during the calibration: the cell is stopped and nothing is stored.
+    // The cell holds back all but the first package of its answer for a
+    // minute, so the stop comes while the calibration runs.
+    ASSERT_TRUE(rig.cellControl("pace=60000"));
     ScreenStandIn stopping(rig.jobs());
     stopping.onSignal("updateBlankValueOnGraph", kStop);
     method::Method baseline =

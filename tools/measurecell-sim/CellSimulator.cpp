@@ -13,11 +13,6 @@ namespace cellsim {
 
 namespace {
 
-// Replies come a little after the command, like a real controller's; long
-// operations take longer; packages of one answer follow each other closely.
-constexpr int64_t kReplyDelayMs = 10;
-constexpr int64_t kMotorDelayMs = 150;
-constexpr int64_t kPositioningDelayMs = 600;
 constexpr std::size_t kMaxLine = 4096;
 constexpr std::size_t kPointsPerPackage = 10;
 constexpr uint32_t kUpdateMagic = 0x12345678u;
@@ -409,7 +404,7 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
         const bool ok = wl >= m_model.lowestWavelength() && wl <= 11000;
         if (ok)
             m_wavelength = wl;
-        frame(code, ok ? "<1>" : "<0>", now + kMotorDelayMs, true);
+        frame(code, ok ? "<1>" : "<0>", now + answerDelayMs(code, param(0)), true);
     } else if (code == "RFLW") {
         frame(code, bracketed(std::to_string(m_filterPosition)), at);
     } else if (code == "GFLW") {
@@ -417,24 +412,21 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
         const bool ok = pos <= 7 && !p.empty();
         if (ok)
             m_filterPosition = static_cast<int>(pos);
-        frame(code, ok ? "<1>" : "<0>", now + kMotorDelayMs, true);
+        frame(code, ok ? "<1>" : "<0>", now + answerDelayMs(code, param(0)), true);
     } else if (code == "GMFL" || code == "GMWL") {
-        // Steps travel as the unsigned form of a signed 64-bit number.
-        const int64_t steps = static_cast<int64_t>(util::leadingUnsigned(param(0), UINT64_MAX));
-        const int64_t travel = std::min<int64_t>(std::llabs(steps), 1000);
-        frame(code, p.empty() ? "<0>" : "<1>", now + kReplyDelayMs + travel / 4, true);
+        frame(code, p.empty() ? "<0>" : "<1>", now + answerDelayMs(code, param(0)), true);
     } else if (code == "PFLW" || code == "PGRT" || code == "CAWL") {
         if (code == "PGRT" || code == "CAWL")
             m_wavelength = 5460;
         if (code == "PFLW")
             m_filterPosition = 0;
-        frame(code, m_initFails ? "<0>" : "<1>", now + kPositioningDelayMs, true);
+        frame(code, m_initFails ? "<0>" : "<1>", now + answerDelayMs(code, param(0)), true);
     } else if (code == "CHKE") {
         const std::string kind = param(0);
         const bool known = kind == "2" || (kind == "3" && m_model.uvEdition());
         const bool lampsOn = m_lampOn[0] && (kind != "3" || m_lampOn[1]);
         const int level = known && lampsOn ? m_lampLevel : std::min(m_lampLevel, 2);
-        frame(code, bracketed(std::to_string(level)), now + kPositioningDelayMs, true);
+        frame(code, bracketed(std::to_string(level)), now + answerDelayMs(code, param(0)), true);
     } else if (code == "RSCT") {
         frame(code, bracketed(std::to_string(m_holderPosition)), at);
     } else if (code == "RDKC") {
@@ -457,14 +449,14 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
             packages.push_back(chunked(values, values.size()).front());
         }
         packages.push_back("<1>");
-        stream(code, packages, now + kPositioningDelayMs);
+        stream(code, packages, now + answerDelayMs(code, param(0)));
     } else if (code == "CSBL") {
         std::vector<std::string> points;
         for (uint32_t wl = m_model.lowestWavelength(); wl <= 10000; wl += 10)
             points.push_back(std::to_string(wl) + "," + number(m_model.baseline(wl), 5));
         std::vector<std::string> packages = chunked(points, kPointsPerPackage);
         packages.push_back("<1>");
-        stream(code, packages, now + kPositioningDelayMs);
+        stream(code, packages, now + answerDelayMs(code, param(0)));
     } else if (code == "MBLK") {
         std::vector<std::string> packages;
         for (const std::string& w : p) {

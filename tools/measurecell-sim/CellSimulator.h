@@ -7,8 +7,11 @@
 // terminal.
 
 #include "OpticalModel.h"
+#include "util/fieldtext.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
@@ -16,6 +19,29 @@
 #include <vector>
 
 namespace cellsim {
+
+// The waits the cell keeps before it answers, named by what the command
+// does; a bench takes them as the cell's own time.
+constexpr int64_t kReplyDelayMs = 10;        // every answer at least
+constexpr int64_t kMotorDelayMs = 150;       // a move to a wavelength or a filter position
+constexpr int64_t kPositioningDelayMs = 600; // positioning, calibrations, the energy check
+constexpr int64_t kDefaultPackageSpacingMs = 20;
+
+// When the first package of the answer to the command line's code is due
+// after the command (the time the cell is told to take).
+inline int64_t answerDelayMs(const std::string& code, const std::string& firstParam)
+{
+    if (code == "GTWL" || code == "GFLW")
+        return kMotorDelayMs;
+    if (code == "GMFL" || code == "GMWL") {
+        // Steps travel as the unsigned form of a signed 64-bit number.
+        const int64_t steps = static_cast<int64_t>(util::leadingUnsigned(firstParam, UINT64_MAX));
+        return kReplyDelayMs + std::min<int64_t>(std::llabs(steps), 1000) / 4;
+    }
+    if (code == "PFLW" || code == "PGRT" || code == "CAWL" || code == "CHKE" || code == "CDKC" || code == "CSBL")
+        return kPositioningDelayMs;
+    return kReplyDelayMs;
+}
 
 // Failure modes a test selects by name.
 enum class FailureMode
@@ -109,7 +135,7 @@ private:
 
     // Cell state.
     int m_holderPosition = 1;
-    int64_t m_packageSpacingMs = 20;
+    int64_t m_packageSpacingMs = kDefaultPackageSpacingMs;
     int m_lampLevel = 3;
     bool m_initFails = false;
     bool m_identityAsked = false;

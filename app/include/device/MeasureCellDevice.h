@@ -16,6 +16,9 @@ public:
     // Number of bytes read, at most `capacity`; returns when that many arrived
     // or the line's read time-out passed (0 when nothing came).
     virtual int read(uint8_t* buffer, int capacity) = 0;
+    // The descriptor that polls readable when input waits; -1 when there is
+    // none (the reader then looks at intervals).
+    virtual int descriptor() const { return -1; }
 };
 
 } // namespace device

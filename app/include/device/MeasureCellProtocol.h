@@ -5,7 +5,7 @@
 //
 // Threads: the cell adapter calls it from the measuring-cell component's
 // threads (under the component's request mutex) and from the cuvette monitor's
-// timer thread; the data monitor collects on its timer's thread. Every access
+// timer thread; the data monitor collects on its own thread. Every access
 // to the device and to the collected packages is taken under one internal
 // mutex, so the three never interleave bytes of one frame. Reads of the device
 // happen under that mutex and last at most the line's read time-out.
@@ -16,12 +16,12 @@
 // arrived. receiveMessage() takes one frame of its code, receiveCollected()
 // everything new of its code.
 
-#include "core/timer.h"
-#include "core/timerscheduler.h"
 #include "device/MeasureCellDevice.h"
+#include "device/component/EventWorker.h"
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -37,7 +37,7 @@ struct MeasureCellCommandInfo
     uint32_t repeat = 0;                    // send attempts until one succeeds
 };
 
-class MeasureCellProtocol : private core::timer_callback
+class MeasureCellProtocol
 {
 public:
     struct CommandEntry
@@ -85,7 +85,7 @@ public:
     static const char* replyCode(uint32_t id);
 
     explicit MeasureCellProtocol(uint32_t instrumentType);
-    ~MeasureCellProtocol() override;
+    ~MeasureCellProtocol();
     MeasureCellProtocol(const MeasureCellProtocol&) = delete;
     MeasureCellProtocol& operator=(const MeasureCellProtocol&) = delete;
 
@@ -119,11 +119,17 @@ public:
     // an answer was delivered, nothing new since; 13 nothing collected.
     uint8_t receiveCollected(uint8_t commandId, std::string& text);
 
-    // Start and stop collecting in the background (every kMonitorPeriodMs).
+    // Start and stop collecting in the background: as soon as the device's
+    // descriptor polls readable, or every kMonitorPeriodMs for a device
+    // without one.
     void startDataMonitor();
     void stopDataMonitor();
     bool dataMonitorRunning() const { return m_monitorOn.load(); }
     static constexpr int kMonitorPeriodMs = 50;
+    // Called on the monitor's thread, outside the protocol's lock, after a
+    // collecting pass that filed a frame (the reader of the collected
+    // answers wakes instead of polling).
+    void setCollectedListener(std::function<void()> listener);
     // One collecting pass: reads what the device holds and files the frames.
     void collectOnce();
 
@@ -147,7 +153,10 @@ private:
     // number of bytes read. Caller holds m_mutex.
     int readAndFileLocked(bool& overlong, bool& badFrame);
     void fileFrameLocked(const std::string& code, uint16_t count, uint16_t number, std::string payload);
-    void onTimerExpired() override;
+    // collectOnce() with m_mutex held.
+    void collectLocked();
+    // One pass of the monitor's thread and what it waits for next.
+    device::component::WaitFor monitorPass();
 
     const uint32_t m_instrumentType;
     MeasureCellDevice* m_device = nullptr;
@@ -160,9 +169,11 @@ private:
     std::string m_monitorCode; // reply code the monitor collects for
     std::string m_lastFiled;   // code of the last frame filed by a read
 
+    uint64_t m_framesFiled = 0; // under m_mutex
+    std::function<void()> m_collectedListener; // under m_mutex
+
     std::atomic<bool> m_monitorOn{false};
-    core::timerscheduler m_monitorScheduler;
-    core::timer m_monitorTimer;
+    device::component::EventWorker m_monitor;
 };
 
 } // namespace device

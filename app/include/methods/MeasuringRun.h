@@ -72,11 +72,19 @@ struct SampleRun : SampleMeasurement
     errorhandling::ErrorHandler* startSample(const MFNode& step);
 };
 
+// Once a cell operation has ended, the cell answers a request for values at
+// once: with the rest it still held, or with an error that says they are
+// over. A batch asked for before the end reaches the step after it at times;
+// the end is judged only after that batch, waited for within this time.
+constexpr std::uint32_t kRestOfValuesMs = 2000;
+
 // The futures of one cell operation: its end and its value batches.
 struct RunFutures
 {
     core::future<errorhandling::ErrInfo> run;
     core::future<device::component::MeasureCellProxy::SresultObtained> values;
+    // A batch is asked for and not yet taken.
+    bool valuesDue = false;
 
     // The error the last batch came with (no batch is asked for after it);
     // once the operation has ended, the cell answers a request for values with
@@ -94,13 +102,18 @@ struct RunFutures
     void drain();
     // Hands the values of a delivered batch to take (value text and
     // wavelength) and watches the next batch unless it was the operation's
-    // last; false, nothing watched, when the batch came with an error.
+    // last; false, nothing watched, when the batch came with an error (or
+    // did not come within timeoutMs).
     template <typename Take>
-    bool takeBatch(StepWait& wait, device::component::MeasureCellProxy& cell, Take take)
+    bool takeBatch(StepWait& wait, device::component::MeasureCellProxy& cell, Take take,
+                   std::uint32_t timeoutMs = StepWait::kNoLimit)
     {
         device::component::MeasureCellProxy::SresultObtained batch;
-        values.get(batch, StepWait::kNoLimit);
+        const bool came = values.get(batch, timeoutMs);
         wait.unwatch(values);
+        valuesDue = false;
+        if (!came)
+            return false;
         if (!batch._err.isOK() && batch._err.getGroup() != errorhandling::errUserAborted) {
             valuesError = batch._err;
             return false;
@@ -111,11 +124,12 @@ struct RunFutures
             return true;
         values = cell.resultObtained();
         wait.watch(values);
+        valuesDue = true;
         return true;
     }
     // The ended operation's end, read within 2 s (else an error of measure
-    // time-out with the sub code), after the values that came with it to
-    // take; nothing of the operation is watched afterwards.
+    // time-out with the sub code), after the values still due to take;
+    // nothing of the operation is watched afterwards.
     template <typename Take>
     errorhandling::ErrInfo takeEnd(StepWait& wait, device::component::MeasureCellProxy& cell, Take take,
                                    std::uint16_t lateSubCode)
@@ -124,7 +138,7 @@ struct RunFutures
         errorhandling::ErrInfo end;
         if (!run.get(end, kEndMs))
             end.SetErrInfo(errorhandling::errMeasureTimeout, lateSubCode);
-        while (values.readyAndNotRead() && takeBatch(wait, cell, take)) {
+        while (valuesDue && takeBatch(wait, cell, take, kRestOfValuesMs)) {
         }
         wait.unwatch(values);
         wait.unwatch(run);

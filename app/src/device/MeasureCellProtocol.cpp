@@ -67,26 +67,35 @@ const char* MeasureCellProtocol::replyCode(uint32_t id)
 }
 
 MeasureCellProtocol::MeasureCellProtocol(uint32_t instrumentType)
-    : m_instrumentType(instrumentType), m_monitorTimer(&m_monitorScheduler, this)
+    : m_instrumentType(instrumentType), m_monitor("CellDataMonitor", [this] { return monitorPass(); })
 {
-    m_monitorScheduler.start();
+    m_monitor.start();
 }
 
 MeasureCellProtocol::~MeasureCellProtocol()
 {
     m_monitorOn.store(false);
-    m_monitorScheduler.stop();
-    m_monitorTimer.stop();
+    m_monitor.stop();
 }
 
 void MeasureCellProtocol::setDevice(MeasureCellDevice* device)
 {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_device = device;
+        // What the earlier device sent answers nothing asked of this one.
+        m_rx.clear();
+        m_answers.clear();
+        m_lastFiled.clear();
+    }
+    // The monitor leaves the earlier device's descriptor.
+    m_monitor.wake();
+}
+
+void MeasureCellProtocol::setCollectedListener(std::function<void()> listener)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_device = device;
-    // What the earlier device sent answers nothing asked of this one.
-    m_rx.clear();
-    m_answers.clear();
-    m_lastFiled.clear();
+    m_collectedListener = std::move(listener);
 }
 
 uint32_t MeasureCellProtocol::writeFrame(const MeasureCellCommandInfo& info)
@@ -134,6 +143,7 @@ void MeasureCellProtocol::fileFrameLocked(const std::string& code, uint16_t coun
     }
     answer.count = count;
     answer.packages.push_back(std::move(payload));
+    ++m_framesFiled;
 }
 
 int MeasureCellProtocol::readAndFileLocked(bool& overlong, bool& badFrame)
@@ -303,6 +313,11 @@ uint8_t MeasureCellProtocol::receiveCollected(uint8_t commandId, std::string& te
 void MeasureCellProtocol::collectOnce()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    collectLocked();
+}
+
+void MeasureCellProtocol::collectLocked()
+{
     if (!m_device)
         return;
     for (int i = 0; i < cellprotocoldetail::kReadsPerPass; ++i) {
@@ -322,25 +337,36 @@ void MeasureCellProtocol::startDataMonitor()
         m_monitorCode = code ? code : "";
     }
     m_monitorOn.store(true);
-    m_monitorTimer.start(kMonitorPeriodMs);
+    m_monitor.wake();
 }
 
 void MeasureCellProtocol::stopDataMonitor()
 {
     CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellProtocolCallback stop");
     m_monitorOn.store(false);
-    m_monitorTimer.stop();
+    m_monitor.wake();
 }
 
-void MeasureCellProtocol::onTimerExpired()
+device::component::WaitFor MeasureCellProtocol::monitorPass()
 {
     if (!m_monitorOn.load())
-        return;
-    collectOnce();
-    // Restart unless a stop came meanwhile; a stop that races this start
-    // is caught by the check at the next expiry.
-    if (m_monitorOn.load())
-        m_monitorTimer.start(kMonitorPeriodMs);
+        return {}; // until started
+    std::function<void()> listener;
+    int descriptor = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const uint64_t filed = m_framesFiled;
+        collectLocked();
+        if (m_device)
+            descriptor = m_device->descriptor();
+        if (m_framesFiled != filed)
+            listener = m_collectedListener;
+    }
+    if (listener)
+        listener();
+    if (descriptor < 0)
+        return device::component::WaitFor::after(kMonitorPeriodMs);
+    return device::component::WaitFor().input(descriptor);
 }
 
 } // namespace device

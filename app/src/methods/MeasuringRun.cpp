@@ -45,6 +45,7 @@ void RunFutures::start(StepWait& wait, core::future<errorhandling::ErrInfo> end,
     valuesError.clear();
     rearm(wait, run, std::move(end));
     rearm(wait, values, std::move(first));
+    valuesDue = true;
 }
 
 void RunFutures::abandon(StepWait& wait)
@@ -53,6 +54,7 @@ void RunFutures::abandon(StepWait& wait)
     wait.unwatch(values);
     run = {};
     values = {};
+    valuesDue = false;
 }
 
 void RunFutures::drain()

@@ -7,6 +7,7 @@
 #include "device/component/DeviceResource.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "errorhandling/ErrInfo.h"
+#include "methods/MeasuringRun.h"
 #include "remoteservice/PcFinialInspection.h"
 #include "setup/RunMode.h"
 #include "setup/SystemInfo.h"
@@ -56,6 +57,17 @@ inline bool awaitSignal(core::future_waiter& waiter)
 inline bool endsRun(const errorhandling::ErrInfo& err)
 {
     return err.isError() && err.getGroup() != errorhandling::errUserAborted;
+}
+
+// Once a cell operation has ended, the batch of values asked for before its
+// end still comes: the rest the cell held, or an error that says they are
+// over. take handles each batch and answers whether it asked for another.
+template <typename Delivery, typename Take> void takeRest(const core::future<Delivery>& values, Take take)
+{
+    Delivery delivery;
+    while (!values.rep()->isRead() && values.get(delivery, method::measuring::kRestOfValuesMs) &&
+           take(delivery)) {
+    }
 }
 
 // A queued cell operation's outcome.

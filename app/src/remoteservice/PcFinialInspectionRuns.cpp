@@ -100,6 +100,16 @@ bool measurementRun(Cell& cell, const std::function<core::future<errorhandling::
     bool ended = false;   // by the measurement's own end
     bool stopped = false; // by an opened lid, until it is closed again
     bool result = false;
+    // Takes a delivery; true when it asked for the next one.
+    const auto take = [&](const Delivery& delivery) {
+        const auto& items = itemsOf(delivery);
+        out.insert(out.end(), items.begin(), items.end());
+        if (delivery._last)
+            return false;
+        values = arm();
+        waiter.attach(values);
+        return true;
+    };
     while (!ended) {
         if (!awaitSignal(waiter))
             break;
@@ -145,18 +155,15 @@ bool measurementRun(Cell& cell, const std::function<core::future<errorhandling::
             values.get(delivery, 0);
             if (endsRun(delivery._err))
                 break;
-            const auto& items = itemsOf(delivery);
-            out.insert(out.end(), items.begin(), items.end());
-            if (!delivery._last) {
-                values = arm();
-                waiter.attach(values);
-            }
+            take(delivery);
         }
         if (done.readyAndNotRead()) {
             errorhandling::ErrInfo err;
             done.get(err, 0);
             result = err.isOK();
             ended = true;
+            takeRest(values,
+                     [&](const Delivery& delivery) { return !endsRun(delivery._err) && take(delivery); });
         }
     }
     if (!ended)
@@ -375,6 +382,19 @@ bool PcFinialInspection::runScanBlank(device::component::UsbgadgetProxy& port, c
         m_blankList.clear();
         std::uint16_t index = 0;
         bool ended = false;
+        // Takes a batch; true when it asked for the next one.
+        const auto take = [&](const Cell::SblanksObtained& batch) {
+            for (const SwaveBlank& blank : batch._blank) {
+                m_blankList.push_back(blank);
+                sendFrame(port, "@SBLK", count, index++,
+                          "<" + std::to_string(blank._wavelength) + "," + blank._referBlank + ">");
+            }
+            if (batch._last)
+                return false;
+            blanks = cell.blanksObtained();
+            waiter.attach(blanks);
+            return true;
+        };
         while (!ended && awaitSignal(waiter)) {
             if (parameters.readyAndNotRead()) {
                 if (!parametersTaken(parameters))
@@ -392,15 +412,7 @@ bool PcFinialInspection::runScanBlank(device::component::UsbgadgetProxy& port, c
                     cell.stop();
                     return false;
                 }
-                for (const SwaveBlank& blank : batch._blank) {
-                    m_blankList.push_back(blank);
-                    sendFrame(port, "@SBLK", count, index++,
-                              "<" + std::to_string(blank._wavelength) + "," + blank._referBlank + ">");
-                }
-                if (!batch._last) {
-                    blanks = cell.blanksObtained();
-                    waiter.attach(blanks);
-                }
+                take(batch);
             }
             if (scanEnd.readyAndNotRead()) {
                 errorhandling::ErrInfo err;
@@ -408,6 +420,9 @@ bool PcFinialInspection::runScanBlank(device::component::UsbgadgetProxy& port, c
                 if (endsRun(err))
                     CORE_LOG(ALWAYS, core::log::kLevelAny, "error.getErrorCode() scanBlankFuture error");
                 ended = true;
+                takeRest(blanks, [&](const Cell::SblanksObtained& batch) {
+                    return !endsRun(batch._err) && take(batch);
+                });
             }
         }
         if (!ended)
@@ -436,6 +451,17 @@ int PcFinialInspection::runScanSample(device::component::UsbgadgetProxy& port, c
         std::size_t next = 0;
         std::uint16_t index = 0;
         bool ended = false;
+        // Takes a batch; true when it asked for the next one.
+        const auto take = [&](const Cell::SresultObtained& batch) {
+            for (const SwaveValue& value : batch._values)
+                sendFrame(port, "@SSPL", count, index++,
+                          "<" + std::to_string(value._wavelength) + "," + value._value + ">");
+            if (batch._last)
+                return false;
+            results = cell.resultObtained();
+            waiter.attach(results);
+            return true;
+        };
         auto sendPiece = [&] {
             std::vector<SwaveBlank> chunk;
             const std::size_t copied = copyBlankChunk(next, chunk);
@@ -480,13 +506,7 @@ int PcFinialInspection::runScanSample(device::component::UsbgadgetProxy& port, c
                     cell.stop();
                     return false;
                 }
-                for (const SwaveValue& value : batch._values)
-                    sendFrame(port, "@SSPL", count, index++,
-                              "<" + std::to_string(value._wavelength) + "," + value._value + ">");
-                if (!batch._last) {
-                    results = cell.resultObtained();
-                    waiter.attach(results);
-                }
+                take(batch);
             }
             if (scanEnd.readyAndNotRead()) {
                 CORE_LOG(ALWAYS, core::log::kLevelAny, "scanFuture.readyAndNotRead()");
@@ -495,6 +515,9 @@ int PcFinialInspection::runScanSample(device::component::UsbgadgetProxy& port, c
                 if (err.isError())
                     CORE_LOG(ALWAYS, core::log::kLevelAny, "error.getErrorCode() scanFuture error");
                 ended = true;
+                takeRest(results, [&](const Cell::SresultObtained& batch) {
+                    return !endsRun(batch._err) && take(batch);
+                });
             }
         }
         if (!ended)

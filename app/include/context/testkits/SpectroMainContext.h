@@ -6,7 +6,8 @@
 // measurement screen, whose goHome, restart and new-code signals lead back
 // here.
 //
-// The definition files and the cell are read on a worker (ScreenWorker);
+// The definition files and the cell are read on a worker (ScreenWorker), the
+// reader's scan mode is switched on another;
 // the answers come back to the GUI thread, which alone touches the working
 // copies and the screens. While a cuvette that does not fit sits in the
 // holder, a CuvetteWatch waits for the next change of position; each change
@@ -35,6 +36,7 @@
 #include <QMap>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -116,6 +118,10 @@ private:
     void markExpiry(const testkit::KitCode& code);
     void lookUp(const QString& key, bool byEntityNo, std::function<void(bool)> answer);
     void keyboardAnswer(model::KeyboardInteractionModel::KeyboardResult& result);
+    // The reader scans while the page shows; switching it takes the reader
+    // a while, so its own worker follows the latest wish.
+    void followReaderWish();
+    void switchReader(bool scan);
     // The cuvette position and the lid (off the GUI thread).
     static void readCell(const ResourcesPtr& resources, StartRead& read);
     void continueStart(const StartRead& read);
@@ -145,7 +151,9 @@ private:
     method::MFStepHandle<method::MF_Report> m_reportStep;
     method::MFStepHandle<method::MF_Calculation> m_calculationStep;
     method::MFStepHandle<method::MF_Blank> m_blankStep;
-    bool m_barcodeLeased = false;
+    bool m_readerWanted = false;              // GUI thread
+    bool m_readerSwitched = false;            // the wish last handed to the reader's worker
+    std::atomic<bool> m_barcodeLeased{false}; // the reader scans for this screen
     QString m_testFileName;
     QString m_lotText = QStringLiteral("None");
     std::uint32_t m_testNumber = 0;
@@ -169,6 +177,7 @@ private:
     std::int32_t m_cuvettePopup = -1;
     CuvetteWatch m_cuvetteWatch;
     ScreenWorker m_worker{this};
+    std::unique_ptr<ScreenWorker> m_readerWorker = std::make_unique<ScreenWorker>(this);
 };
 
 } // namespace context

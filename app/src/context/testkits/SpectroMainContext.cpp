@@ -86,8 +86,11 @@ SpectroMainContext::SpectroMainContext(hmi::ContextManager* contextManager)
 SpectroMainContext::~SpectroMainContext()
 {
     m_cuvetteWatch.stop();
-    if (m_barcodeLeased)
+    m_readerWorker.reset(); // a switch under way ends first
+    if (m_barcodeLeased) {
         onScreenPageHide();
+        switchReader(false);
+    }
     if (m_methodSession.isActive() && m_resources)
         m_resources->releaseSession(m_methodSession);
 }
@@ -164,7 +167,34 @@ void SpectroMainContext::onScreenPageShow()
     parametersInit();
     connect(this, &SpectroMainContext::signalStartSpectroMeasurement, this,
             &SpectroMainContext::startSpectroMeasurement, Qt::UniqueConnection);
-    if (m_barcodeLeased || !m_resources)
+    if (!m_resources)
+        return;
+    m_readerWanted = true;
+    followReaderWish();
+}
+
+void SpectroMainContext::followReaderWish()
+{
+    // A switch under way: its answer looks again.
+    if (!m_readerWorker || m_readerWorker->busy() || m_readerWanted == m_readerSwitched)
+        return;
+    const bool scan = m_readerWanted;
+    if (m_readerWorker->start([this, scan] { switchReader(scan); }, [this] { followReaderWish(); }))
+        m_readerSwitched = scan;
+}
+
+void SpectroMainContext::switchReader(bool scan)
+{
+    errorhandling::ErrInfo err;
+    if (!scan) {
+        if (!m_barcodeLeased.exchange(false))
+            return;
+        ReaderLease reader(m_resources.get(), kReader);
+        if (reader.isActive())
+            reader.proxy()->stopAutoScan(err);
+        return;
+    }
+    if (m_barcodeLeased)
         return;
     // Scanning starts only on a granted lease.
     resource::SerialBarcodeRdProxy_ExecuteSession reader(kReader);
@@ -174,7 +204,6 @@ void SpectroMainContext::onScreenPageShow()
                  "onScreenPageShow", __LINE__);
         return;
     }
-    errorhandling::ErrInfo err;
     reader.getProxy()->startAutoScan(err);
     m_resources->releaseSession(reader);
     m_barcodeLeased = true;
@@ -187,14 +216,8 @@ void SpectroMainContext::onScreenPageHide()
     saveStepParameters();
     disconnect(this, &SpectroMainContext::signalStartSpectroMeasurement, this,
                &SpectroMainContext::startSpectroMeasurement);
-    if (!m_barcodeLeased)
-        return;
-    m_barcodeLeased = false;
-    ReaderLease reader(m_resources.get(), kReader);
-    if (reader.isActive()) {
-        errorhandling::ErrInfo err;
-        reader.proxy()->stopAutoScan(err);
-    }
+    m_readerWanted = false;
+    followReaderWish();
 }
 
 void SpectroMainContext::startWaiting()

@@ -6,6 +6,7 @@
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"
 #include "methods/JobMessagePayloads.h"
+#include "methods/MeasuringRun.h"
 #include "methods/helper/MethodHelper.h"
 #include "methods/steps/StepWait.h"
 #include "resource/SessionContainer.h"
@@ -21,6 +22,16 @@ struct MF_Adjustment::Futures
     core::future<Cell::SsysbaselineCalib> baseline;
     core::future<Cell::SresultObtained> values;
     core::future<Cell::SgetlidStatus> lid;
+    // A batch of values is asked for and not yet taken.
+    bool valuesDue = false;
+
+    void askValues(StepWait& wait, core::future<Cell::SresultObtained> next)
+    {
+        wait.unwatch(values);
+        values = std::move(next);
+        wait.watch(values);
+        valuesDue = true;
+    }
 };
 
 MF_Adjustment::MF_Adjustment() = default;
@@ -65,9 +76,7 @@ void MF_Adjustment::startAdjustment(StepWait& wait, Futures& futures)
         futures.baseline = m_cell.cell()->sysbaselineCalib();
         wait.watch(futures.baseline);
     }
-    wait.unwatch(futures.values);
-    futures.values = m_cell.cell()->resultObtained();
-    wait.watch(futures.values);
+    futures.askValues(wait, m_cell.cell()->resultObtained());
 }
 
 void MF_Adjustment::addAdjustValue(std::uint32_t wavelength, const std::string& value)
@@ -151,20 +160,27 @@ bool MF_Adjustment::executeImpl(job::JobExecutionContext& ctx)
             futures.lid = m_cell.cell()->getlidStatus();
             wait.watch(futures.lid);
         }
-        if (futures.values.readyAndNotRead()) {
+        // The values end with the calibration's last delivery, or with an
+        // error once the cell has left it; the calibration's own answer
+        // tells how it ended.
+        const auto takeValues = [&](std::uint32_t timeoutMs) {
             Cell::SresultObtained values;
-            futures.values.get(values, StepWait::kNoLimit);
+            wait.unwatch(futures.values);
+            futures.valuesDue = false;
+            if (!futures.values.get(values, timeoutMs))
+                return;
             for (const auto& value : values._values)
                 addAdjustValue(value._wavelength, value._value);
-            // The values end with the calibration's last delivery, or with an
-            // error once the cell has left it; the calibration's own answer
-            // tells how it ended.
-            wait.unwatch(futures.values);
-            if (isIgnorable(values._err) && !values._last) {
-                futures.values = m_cell.cell()->resultObtained();
-                wait.watch(futures.values);
-            }
-        }
+            if (isIgnorable(values._err) && !values._last)
+                futures.askValues(wait, m_cell.cell()->resultObtained());
+        };
+        // At the calibration's end: the batch asked for before it.
+        const auto takeRest = [&] {
+            while (futures.valuesDue)
+                takeValues(measuring::kRestOfValuesMs);
+        };
+        if (futures.values.readyAndNotRead())
+            takeValues(StepWait::kNoLimit);
         bool done = false;
         if (futures.darkCurrent.readyAndNotRead()) {
             Cell::SdarkcurCalib answer;
@@ -173,6 +189,7 @@ bool MF_Adjustment::executeImpl(job::JobExecutionContext& ctx)
                 report(answer._err);
                 return true;
             }
+            takeRest();
             m_adjustSucceeded = answer._ok;
             m_adjusts.push_back({0, answer._value});
             done = true;
@@ -188,6 +205,7 @@ bool MF_Adjustment::executeImpl(job::JobExecutionContext& ctx)
                 m_adjustSucceeded = false;
                 return true;
             }
+            takeRest();
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Adjustment::executeImpl adjustment result size:%d\n",
                      static_cast<int>(m_adjusts.size()));
             const std::size_t expected = g_InstrumentType == 2 ? kBaselineCountUV : kBaselineCountVIS;

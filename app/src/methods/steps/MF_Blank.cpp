@@ -77,10 +77,18 @@ struct MF_Blank::Futures
     core::future<Cell::SblanksObtained> values;
     core::future<errorhandling::ErrInfo> spectral;
     core::future<errorhandling::ErrInfo> photometric;
+    // A batch of values is asked for and not yet taken.
+    bool valuesDue = false;
 
+    void askValues(StepWait& wait, core::future<Cell::SblanksObtained> next)
+    {
+        measuring::rearm(wait, values, std::move(next));
+        valuesDue = true;
+    }
     // Forgets a running blank: its answers are no longer looked at.
     void abandon(StepWait& wait)
     {
+        valuesDue = false;
         wait.unwatch(singleMode);
         wait.unwatch(values);
         wait.unwatch(spectral);
@@ -463,7 +471,7 @@ void MF_Blank::startBlankMeasurement(job::JobExecutionContext& ctx, errorhandlin
                                                            static_cast<std::uint32_t>(scan.m_unit)));
     } else {
         measuring::rearm(wait, futures.photometric, m_cell.cell()->calibrateBlank(m_wavelengths));
-        measuring::rearm(wait, futures.values, m_cell.cell()->blanksObtained());
+        futures.askValues(wait, m_cell.cell()->blanksObtained());
     }
 }
 
@@ -531,10 +539,11 @@ bool MF_Blank::measureBlank(job::JobExecutionContext& ctx, errorhandling::ErrorH
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Blank::executeImp stop barcode error");
     };
     // Starts the blank anew from its first value; three incomplete blanks in
-    // a row fail it.
+    // a row fail it. Nothing the ended blank still delivers is counted.
     const auto restart = [&](bool wasIncomplete) {
         if (wasIncomplete && ++incomplete >= kIncompleteLimit)
             return false;
+        futures.abandon(wait);
         m_blanks.clear();
         m_context->notifyInitWavelength(mf_blank_detail::asInts(m_wavelengths), m_measurementType, false);
         startBlankMeasurement(ctx, errors, wait, futures, false);
@@ -634,12 +643,15 @@ bool MF_Blank::measureBlank(job::JobExecutionContext& ctx, errorhandling::ErrorH
             measuring::rearm(wait, futures.spectral,
                              m_cell.cell()->scanBlank(m_minWavelength, m_maxWavelength, m_step,
                                                       static_cast<std::uint32_t>(scan.m_scanSpeed)));
-            measuring::rearm(wait, futures.values, m_cell.cell()->blanksObtained());
+            futures.askValues(wait, m_cell.cell()->blanksObtained());
         }
         // Values first: a blank's end is judged on all the values before it.
-        const auto takeValues = [&] {
+        const auto takeValues = [&](std::uint32_t timeoutMs) {
             Cell::SblanksObtained values;
-            futures.values.get(values, StepWait::kNoLimit);
+            wait.unwatch(futures.values);
+            futures.valuesDue = false;
+            if (!futures.values.get(values, timeoutMs))
+                return;
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Blank::executeImpl blankObtainFuture res.size=%d\n",
                      static_cast<int>(values._blank.size()));
             for (const auto& blank : values._blank)
@@ -648,17 +660,21 @@ bool MF_Blank::measureBlank(job::JobExecutionContext& ctx, errorhandling::ErrorH
             // cell has left the blank (it answers with an error then); the
             // blank's own answer tells how it ended.
             if (isIgnorable(values._err) && !values._last)
-                measuring::rearm(wait, futures.values, m_cell.cell()->blanksObtained());
-            else
-                wait.unwatch(futures.values);
+                futures.askValues(wait, m_cell.cell()->blanksObtained());
+        };
+        // At the blank's end: the batch asked for before it.
+        const auto takeRest = [&] {
+            while (futures.valuesDue)
+                takeValues(measuring::kRestOfValuesMs);
         };
         if (futures.values.readyAndNotRead())
-            takeValues();
+            takeValues(StepWait::kNoLimit);
         if (futures.spectral.readyAndNotRead()) {
             errorhandling::ErrInfo err;
             futures.spectral.get(err, StepWait::kNoLimit);
             if (!isIgnorable(err))
                 return fail(err);
+            takeRest();
             decfloat count = m_maxWavelength;
             count -= m_minWavelength;
             count /= m_step;
@@ -685,8 +701,7 @@ bool MF_Blank::measureBlank(job::JobExecutionContext& ctx, errorhandling::ErrorH
                 continue;
             }
             jobSamsaraAdventure(mf_blank_detail::kSiteBlankEnd);
-            while (futures.values.readyAndNotRead())
-                takeValues();
+            takeRest();
             if (!m_blanks.empty() && m_blanks.size() == m_wavelengths.size())
                 return complete();
             if (!restart(true))

@@ -5,7 +5,8 @@
 //
 // A request (on its caller's thread, under m_requestMutex) checks the state,
 // sends the operation's opening command, moves the state and stores a fresh
-// pending future. The cell thread wakes at each 200 ms poll tick, takes
+// pending future. The cell thread wakes when the data monitor has collected
+// a reply (and at each 200 ms poll tick, the watchdog's clock), takes
 // m_requestMutex, reads what the cell sent and delivers it into the pending
 // futures; at the end it returns the cell to eCellStateStopped (telling the
 // lid and job arbitration) or to eCellStateError.
@@ -206,6 +207,10 @@ public:
     int32_t cellState() const { return m_cellState.load(); }
     MeasureCellDelegate* delegate() const { return m_delegate.get(); }
     MeasureCellVDDAdapter* adapter() const { return m_adapter.get(); }
+    // The cell thread's tick while an operation runs (200 ms): the clock of
+    // the watchdog and of the operations' own time-outs; replies wake the
+    // thread at once.
+    void setPollTickForTesting(uint32_t ms) { m_pollTickMs = ms; }
     // Poll ticks without progress before the watchdog fires (100, about 20 s).
     void setWatchdogLimitForTesting(int32_t limit) { m_watchdogLimit = limit; }
 
@@ -231,6 +236,7 @@ private:
     void failOperation(int line);
     void reportTimeout(uint16_t sub);
     void runWatchdog(ThreadData& data);
+    void stepWhileProgress(ThreadData& data, bool tick);
     void step(ThreadData& data);
     void stepReply(ThreadData& data, int32_t state);
     void stepData(ThreadData& data, int32_t state);
@@ -240,7 +246,6 @@ private:
     core::timerscheduler m_timerScheduler;
     core::timer m_pollTimer;
     core::future_waiter m_waiter;
-    core::future<int> m_triggerFuture;
     MeasureCellVDDProxyProvider* m_provider; // not owned
     std::string m_cellText;
     std::atomic<int32_t> m_cellState{eCellStateNotInitialized};
@@ -304,6 +309,7 @@ private:
     // request may start from eCellStateError.
     bool m_watchdogFired = false;
     int32_t m_watchdogLimit = 100;
+    std::atomic<uint32_t> m_pollTickMs{200};
     SerialLineWatch m_lineWatch{"MeasureCellVDD"}; // under m_requestMutex
 };
 

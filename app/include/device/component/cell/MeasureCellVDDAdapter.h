@@ -54,6 +54,9 @@ public:
     }
     int write(const uint8_t* bytes, int length) override;
     int read(uint8_t* buffer, int capacity) override;
+    // None once the line has hung up: its descriptor would poll readable
+    // for ever.
+    int descriptor() const override;
 
 private:
     std::shared_ptr<device::AbstractSerialDriver> m_driver;
@@ -182,6 +185,9 @@ public:
     bool readBlankList(errorhandling::ErrInfo& err, std::vector<SwaveBlank>& values, bool oneValue);
     bool startDataMonitor();
     bool stopDataMonitor();
+    // Called on the data monitor's thread when it has collected a reply
+    // frame (kept for every line opened later).
+    void setCollectedListener(std::function<void()> listener);
 
     // Field parsers; each returns true while the rest still holds a comma.
     static void stripAngleBrackets(std::string& text);
@@ -331,6 +337,7 @@ private:
     std::unique_ptr<CuvetteMonitorCallback> m_cuvetteMonitor;
     uint32_t m_currentCommand = 0;
     std::function<uint32_t()> m_eepromType;
+    std::function<void()> m_collectedListener;
 
     // Firmware update state.
     std::shared_ptr<core::io::file_input_stream> m_fwStream;

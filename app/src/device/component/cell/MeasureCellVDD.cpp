@@ -123,6 +123,8 @@ MeasureCellVDD::MeasureCellVDD(MeasureCellVDDProxyProvider* provider)
       m_adapter(
           std::make_unique<MeasureCellVDDAdapter>(provider ? provider->getDriverRegistryProxy() : nullptr))
 {
+    // A collected reply wakes the cell thread.
+    m_adapter->setCollectedListener([this] { m_waiter.notify(); });
 }
 
 MeasureCellVDD::~MeasureCellVDD()
@@ -239,7 +241,6 @@ void MeasureCellVDD::systemStartInProgressImpl(bool& ok)
     ok = registerResource(session);
 
     m_waiter.attach(m_stopFuture);
-    m_waiter.attach(m_triggerFuture);
     m_waiter.attachTimer(&m_pollTimer);
     m_timerScheduler.start();
     m_cellThread.setPriority(core::kPriorityCellWorker);
@@ -261,7 +262,6 @@ void MeasureCellVDD::systemShutdownImpl(bool& ok)
         m_cellThreadStarted = false;
     }
     m_waiter.detach(m_stopFuture);
-    m_waiter.detach(m_triggerFuture);
     m_waiter.detachTimer(&m_pollTimer);
     {
         // No cell thread serves them any more.
@@ -491,7 +491,7 @@ core::future<IOpticalUnit::SscanEnergySingleWL> MeasureCellVDD::scanEnergySingle
     if (!m_adapter->scanEnergySingleWL(wavelength))
         return cellvdd_detail::refusedRecord<SscanEnergySingleWL>(
             cellvdd_detail::cellError(errorhandling::errEnergyCheck, 199));
-    restartPollTimer(200);
+    restartPollTimer(m_pollTickMs.load());
     m_watchdogFired = false;
     setCellState(eCellStateSSEN, __LINE__, "scanEnergySingleWL");
     m_scanEnergySingleWLFuture = core::future<SscanEnergySingleWL>();
@@ -507,7 +507,7 @@ core::future<IOpticalUnit::SscanSampleSingleWL> MeasureCellVDD::scanSampleSingle
     if (!m_adapter->scanSampleSingleWL(blank))
         return cellvdd_detail::refusedRecord<SscanSampleSingleWL>(
             cellvdd_detail::cellError(errorhandling::errSendScanSingleWL, 201));
-    restartPollTimer(200);
+    restartPollTimer(m_pollTickMs.load());
     m_watchdogFired = false;
     setCellState(eCellStateScanSingleWL, __LINE__, "scanSampleSingleWL");
     m_scanSampleSingleWLFuture = core::future<SscanSampleSingleWL>();
@@ -693,7 +693,7 @@ core::future<R> startOperation(bool accepts, core::future<R>& pending, Refuse re
             },                                                                                               \
             [&] { return m_adapter->SEND; },                                                                 \
             [&] {                                                                                            \
-                restartPollTimer(200);                                                                       \
+                restartPollTimer(m_pollTickMs.load());                                                                       \
                 m_watchdogFired = false;                                                                     \
                 setCellState(STATE, __LINE__, NAME);                                                         \
             });                                                                                              \
@@ -722,7 +722,7 @@ MeasureCellVDD::lightSourceEngeryCheck(const uint8_t& instrumentType)
         },
         [&] { return m_adapter->lightSourceEngeryCheck(instrumentType); },
         [&] {
-            restartPollTimer(200);
+            restartPollTimer(m_pollTickMs.load());
             m_watchdogFired = false;
             setCellState(eCellStateCHKE, __LINE__, "lightSourceEngeryCheck");
         });
@@ -740,7 +740,7 @@ core::future<IOpticalUnit::Sdarkcurrentcalibration> MeasureCellVDD::darkcurrentc
         },
         [&] { return m_adapter->darkcurrentcalibration(); },
         [&] {
-            restartPollTimer(200);
+            restartPollTimer(m_pollTickMs.load());
             m_cellText.clear();
             m_watchdogFired = false;
             setCellState(eCellStateCDKC, __LINE__, "darkcurrentcalibration");
@@ -759,7 +759,7 @@ core::future<IOpticalUnit::Ssysbaselinecalibration> MeasureCellVDD::sysbaselinec
         },
         [&] { return m_adapter->sysbaselinecalibration(); },
         [&] {
-            restartPollTimer(200);
+            restartPollTimer(m_pollTickMs.load());
             m_baselineLastDataSet = false;
             m_baselineValues.clear();
             m_baselineAll.clear();
@@ -834,7 +834,7 @@ core::future<errorhandling::ErrInfo> MeasureCellVDD::errInfoObtained()
 {
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
     if (cellvdd_detail::answeredThroughErrInfo(m_cellState.load())) {
-        restartPollTimer(200);
+        restartPollTimer(m_pollTickMs.load());
         m_errInfoUntaken = false;
         return m_errInfoObtainedFuture;
     }
@@ -849,7 +849,7 @@ core::future<errorhandling::ErrInfo> MeasureCellVDD::errInfoObtained()
 core::future<IOpticalUnit::Sresult> MeasureCellVDD::resultObtained()
 {
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
-    restartPollTimer(200);
+    restartPollTimer(m_pollTickMs.load());
     m_fresult = core::future<Sresult>();
     using cellvdd_detail::handOver;
     const int32_t state = m_cellState.load();
@@ -867,7 +867,7 @@ core::future<IOpticalUnit::Sresult> MeasureCellVDD::resultObtained()
 core::future<IOpticalUnit::Sblank> MeasureCellVDD::blanksObtained()
 {
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
-    restartPollTimer(200);
+    restartPollTimer(m_pollTickMs.load());
     m_blanksObtainedFuture = core::future<Sblank>();
     using cellvdd_detail::handOver;
     const int32_t state = m_cellState.load();
@@ -883,7 +883,7 @@ core::future<IOpticalUnit::Sblank> MeasureCellVDD::blanksObtained()
 core::future<IOpticalUnit::Senergy> MeasureCellVDD::energyObtained()
 {
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
-    restartPollTimer(200);
+    restartPollTimer(m_pollTickMs.load());
     m_energyObtainedFuture = core::future<Senergy>();
     using cellvdd_detail::handOver;
     if (m_cellState.load() == eCellStateMENG)

@@ -97,6 +97,11 @@ bool MeasureCellVDDAdapter::endOfStream()
 // ---------------------------------------------------------------------------
 // Byte device
 
+int MeasureCellProtolcalDevice::descriptor() const
+{
+    return m_driver && !m_driver->hungUp() ? m_driver->descriptor() : -1;
+}
+
 int MeasureCellProtolcalDevice::write(const uint8_t* bytes, int length)
 {
     if (!m_driver || length <= 0)
@@ -182,6 +187,7 @@ bool MeasureCellVDDAdapter::openDriver()
     m_protocol = std::make_unique<MeasureCellProtocol>(g_instrumentDeviceInfo.instrumentType());
     m_device = std::make_unique<MeasureCellProtolcalDevice>(m_serialDriver);
     m_protocol->setDevice(m_device.get());
+    m_protocol->setCollectedListener(m_collectedListener);
     if (m_lidMonitor)
         m_lidMonitor->setProtocol(m_protocol.get());
     if (m_cuvetteMonitor)
@@ -208,6 +214,9 @@ bool MeasureCellVDDAdapter::closeDriver()
         m_lidMonitor->setProtocol(nullptr);
     if (m_cuvetteMonitor)
         m_cuvetteMonitor->setProtocol(nullptr);
+    // The data monitor leaves the descriptor before it closes.
+    if (m_protocol)
+        m_protocol->setDevice(nullptr);
     m_serialDriver->close();
     m_serialDriver.reset();
     m_currentCommand = 0;
@@ -472,6 +481,14 @@ bool MeasureCellVDDAdapter::startDataMonitor()
         m_protocol->setCurrentCommand(remembered);
     }
     return true;
+}
+
+void MeasureCellVDDAdapter::setCollectedListener(std::function<void()> listener)
+{
+    LineGuard line(*this, true);
+    m_collectedListener = std::move(listener);
+    if (m_protocol)
+        m_protocol->setCollectedListener(m_collectedListener);
 }
 
 bool MeasureCellVDDAdapter::stopDataMonitor()

@@ -1,5 +1,6 @@
-// The cell thread of the measuring-cell component: one pass per wake-up,
-// one step of the current cell state per pass, the poll tick and the
+// The cell thread of the measuring-cell component: woken by the data
+// monitor when a reply arrived, by a request and by the poll tick (the
+// watchdog's clock); one step of the current cell state per look, the
 // no-progress watchdog.
 #include "device/component/cell/MeasureCellVDD.h"
 
@@ -42,6 +43,28 @@ constexpr uint16_t kSubNoValue = 245;
 // the reads that find nothing, so counted ticks would outlast the wait of
 // the connect sequence and report one failure twice.
 constexpr auto kConnectReplyTimeout = std::chrono::seconds(10);
+// Looks at the line per wake-up while each finds a new package.
+constexpr int kLooksPerWake = 64;
+
+// The states whose answer comes in packages, its end after the last.
+bool streams(int32_t state)
+{
+    switch (state) {
+    case eCellStatePhoto:
+    case eCellStateScan:
+    case eCellStatePhotoBlank:
+    case eCellStateScanBlank:
+    case eCellStateMENG:
+    case eCellStateSSEN:
+    case eCellStateScanBaselineSingWL:
+    case eCellStateScanSingleWL:
+    case eCellStateCDKC:
+    case eCellStateCSBL:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // One package of a streaming state: undelivered values go first; what the
 // data future does not take stays in the list for the next delivery.
@@ -103,16 +126,38 @@ int32_t MeasureCellVDD::run()
             if (value)
                 return 0;
         }
-        if (m_triggerFuture.readyAndNotRead())
-            step(data);
-        if (m_pollTimer.takeExpired()) {
-            if (data.nCount <= m_watchdogLimit) {
-                restartPollTimer(200);
-                m_triggerFuture.set(1);
-            } else {
-                runWatchdog(data);
-            }
+        const bool tick = m_pollTimer.takeExpired();
+        if (tick && data.nCount > m_watchdogLimit) {
+            runWatchdog(data);
+            continue;
         }
+        if (tick)
+            restartPollTimer(m_pollTickMs.load());
+        // A tick, or the data monitor collected a reply: look at once.
+        stepWhileProgress(data, tick);
+    }
+}
+
+void MeasureCellVDD::stepWhileProgress(ThreadData& data, bool tick)
+{
+    // Only ticks count towards the watchdog and the operations' own
+    // time-outs: a look on an event that finds nothing new is no tick.
+    // After a look that took a package the answer may already hold its
+    // end: look again at once rather than on the next event or tick.
+    for (int look = 0; look < cellthread_detail::kLooksPerWake; ++look) {
+        const int32_t state = m_cellState.load();
+        const uint64_t operation = m_operationCount.load();
+        const int32_t counted = data.nCount;
+        const int32_t waited = data.nWaitCount;
+        step(data);
+        const bool nothing = data.nCount > counted || data.nWaitCount > waited;
+        if (nothing && !(tick && look == 0)) {
+            data.nCount = counted;
+            data.nWaitCount = waited;
+        }
+        if (nothing || m_cellState.load() != state || m_operationCount.load() != operation ||
+            !cellthread_detail::streams(state))
+            return;
     }
 }
 
@@ -188,20 +233,10 @@ void MeasureCellVDD::step(ThreadData& data)
     case eCellStateSendScanBlank:
         stepReply(data, state);
         return;
-    case eCellStatePhoto:
-    case eCellStateScan:
-    case eCellStatePhotoBlank:
-    case eCellStateScanBlank:
-    case eCellStateMENG:
-    case eCellStateSSEN:
-    case eCellStateScanBaselineSingWL:
-    case eCellStateScanSingleWL:
-    case eCellStateCDKC:
-    case eCellStateCSBL:
-        stepData(data, state);
-        return;
     default:
-        return; // no step
+        if (cellthread_detail::streams(state))
+            stepData(data, state);
+        return;
     }
 }
 
