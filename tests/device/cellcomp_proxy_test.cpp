@@ -347,6 +347,43 @@ TEST(CellComponent, UncollectedValuesSurviveARefusedRequest)
         EXPECT_EQ(values[i]._wavelength, wavelengths[i]);
 }
 
+// A caller that took every value before the measurement ended and asks
+// again afterwards learns the end at once (an empty last delivery), not
+// silence or the wrong-state error.
+TEST(CellComponent, AnArmingAfterTheEndOfADeliveredMeasurementLearnsTheEnd)
+{
+    CellSystem sys;
+    ASSERT_TRUE(sys.connected());
+    std::vector<uint32_t> wavelengths;
+    std::vector<SwaveBlank> blanks;
+    for (uint32_t w = 4000; w < 4100; w += 20) {
+        wavelengths.push_back(w);
+        blanks.push_back({w, "3", "0"});
+    }
+    auto* unit = static_cast<device::component::IOpticalUnit*>(sys.cell.get());
+    std::vector<uint32_t>* wlp = &wavelengths;
+    std::vector<SwaveBlank>* blp = &blanks;
+    auto done = unit->photometric(1, wlp, blp);
+    std::size_t taken = 0;
+    device::component::IOpticalUnit::Sresult batch;
+    auto armed = unit->resultObtained();
+    for (;;) {
+        ASSERT_TRUE(armed.get(batch, kWaitMs)) << "after " << taken << " values";
+        ASSERT_TRUE(batch._error.isOK()) << batch._error.getGroup() << "/" << batch._error.getSub();
+        taken += batch._values.size();
+        if (batch._last)
+            break;
+        // Every value in: the next request goes out only after the end.
+        if (taken == wavelengths.size()) {
+            errorhandling::ErrInfo err;
+            ASSERT_TRUE(done.get(err, kWaitMs));
+            EXPECT_TRUE(err.isOK());
+        }
+        armed = unit->resultObtained();
+    }
+    EXPECT_EQ(taken, wavelengths.size());
+}
+
 // Packages the cell thread read while nobody held an arming (a loaded
 // machine, or the moment between two armings) go to the next arming at
 // once, not with the next package: a cell that pauses a minute after its

@@ -297,11 +297,22 @@ private:
     bool m_baselineLastDataSet = false;
     std::vector<SwaveValue> m_baselineValues;
     std::vector<SwaveValue> m_baselineAll; // every baseline point of the calibration
-    // Values still undelivered when their operation ended: handed to the
-    // next arming of the same kind.
-    std::vector<SwaveValue> m_leftoverValues;
-    std::vector<SwaveBlank> m_leftoverBlanks;
-    std::vector<SwaveEnergy> m_leftoverEnergies;
+    // What an ended operation still owes the next arming of the same kind:
+    // the values it did not deliver, or only the mark that they are over
+    // (the end came while no caller was armed).
+    template <typename Elem> struct Leftover
+    {
+        std::vector<Elem> items;
+        bool owed = false;
+        void clear()
+        {
+            items.clear();
+            owed = false;
+        }
+    };
+    Leftover<SwaveValue> m_leftoverValues;
+    Leftover<SwaveBlank> m_leftoverBlanks;
+    Leftover<SwaveEnergy> m_leftoverEnergies;
 
     core::future<errorhandling::ErrInfo> m_errorInfoFuture;
     errorhandling::ErrInfo m_lastError;

@@ -59,23 +59,33 @@ bool answeredThroughErrInfo(int32_t state)
     }
 }
 
-// Hands values not yet delivered to a new arming at once: those of an ended
-// operation (lastSet null), or those the cell thread read for the running
-// one since its last delivery, which would otherwise wait for the next
-// package (a cell pausing between packages held them back).
+// Hands the values the cell thread read for the running operation since its
+// last delivery to a new arming at once; they would otherwise wait for the
+// next package (a cell pausing between packages held them back).
 template <typename Record, typename Elem>
 void handOver(core::future<Record>& data, std::vector<Elem> Record::*field, std::vector<Elem>& pending,
-              bool* lastSet = nullptr)
+              bool& lastSet)
 {
     if (pending.empty())
         return;
     Record record{};
     (record.*field).swap(pending);
-    // Without a streaming state: the rest an ended operation left.
-    record._last = lastSet == nullptr;
     data.set(record);
-    if (lastSet != nullptr)
-        *lastSet = true;
+    lastSet = true;
+}
+
+// Hands what an ended operation owes to a new arming at once, marked as the
+// last delivery.
+template <typename Record, typename Elem, typename Rest>
+void handOverRest(core::future<Record>& data, std::vector<Elem> Record::*field, Rest& leftover)
+{
+    if (!leftover.owed && leftover.items.empty())
+        return;
+    Record record{};
+    (record.*field).swap(leftover.items);
+    record._last = true;
+    data.set(record);
+    leftover.clear();
 }
 
 } // namespace cellvdd_detail
@@ -854,13 +864,13 @@ core::future<IOpticalUnit::Sresult> MeasureCellVDD::resultObtained()
     using cellvdd_detail::handOver;
     const int32_t state = m_cellState.load();
     if (state == eCellStatePhoto)
-        handOver(m_fresult, &Sresult::_values, m_photoValues, &m_photoLastDataSet);
+        handOver(m_fresult, &Sresult::_values, m_photoValues, m_photoLastDataSet);
     else if (state == eCellStateScan)
-        handOver(m_fresult, &Sresult::_values, m_scanValues, &m_scanLastDataSet);
+        handOver(m_fresult, &Sresult::_values, m_scanValues, m_scanLastDataSet);
     else if (state == eCellStateCSBL)
-        handOver(m_fresult, &Sresult::_values, m_baselineValues, &m_baselineLastDataSet);
+        handOver(m_fresult, &Sresult::_values, m_baselineValues, m_baselineLastDataSet);
     else
-        handOver(m_fresult, &Sresult::_values, m_leftoverValues);
+        cellvdd_detail::handOverRest(m_fresult, &Sresult::_values, m_leftoverValues);
     return m_fresult;
 }
 
@@ -872,11 +882,11 @@ core::future<IOpticalUnit::Sblank> MeasureCellVDD::blanksObtained()
     using cellvdd_detail::handOver;
     const int32_t state = m_cellState.load();
     if (state == eCellStatePhotoBlank)
-        handOver(m_blanksObtainedFuture, &Sblank::_blank, m_photoBlankValues, &m_photoBlankLastDataSet);
+        handOver(m_blanksObtainedFuture, &Sblank::_blank, m_photoBlankValues, m_photoBlankLastDataSet);
     else if (state == eCellStateScanBlank)
-        handOver(m_blanksObtainedFuture, &Sblank::_blank, m_scanBlankValues, &m_scanBlankLastDataSet);
+        handOver(m_blanksObtainedFuture, &Sblank::_blank, m_scanBlankValues, m_scanBlankLastDataSet);
     else
-        handOver(m_blanksObtainedFuture, &Sblank::_blank, m_leftoverBlanks);
+        cellvdd_detail::handOverRest(m_blanksObtainedFuture, &Sblank::_blank, m_leftoverBlanks);
     return m_blanksObtainedFuture;
 }
 
@@ -887,9 +897,9 @@ core::future<IOpticalUnit::Senergy> MeasureCellVDD::energyObtained()
     m_energyObtainedFuture = core::future<Senergy>();
     using cellvdd_detail::handOver;
     if (m_cellState.load() == eCellStateMENG)
-        handOver(m_energyObtainedFuture, &Senergy::_energies, m_energyValues, &m_energyLastDataSet);
+        handOver(m_energyObtainedFuture, &Senergy::_energies, m_energyValues, m_energyLastDataSet);
     else
-        handOver(m_energyObtainedFuture, &Senergy::_energies, m_leftoverEnergies);
+        cellvdd_detail::handOverRest(m_energyObtainedFuture, &Senergy::_energies, m_leftoverEnergies);
     return m_energyObtainedFuture;
 }
 

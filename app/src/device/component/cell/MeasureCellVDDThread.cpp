@@ -87,26 +87,24 @@ void deliverPackage(std::vector<Elem>& package, bool& lastSet, std::vector<Elem>
 
 // The end of a streaming state: the undelivered rest goes to the data
 // future, or, when nobody has armed it, is kept for the next arming; either
-// is marked as the last delivery.
-template <typename Record, typename Elem>
+// is marked as the last delivery. With everything delivered, a caller that
+// armed again learns the end, and one that arms later is owed it.
+template <typename Record, typename Elem, typename Rest>
 void deliverRest(bool& lastSet, std::vector<Elem>& list, core::future<Record>& data,
-                 std::vector<Elem> Record::*field, std::vector<Elem>& leftover, const char* logText)
+                 std::vector<Elem> Record::*field, Rest& leftover, const char* logText)
 {
-    if (!lastSet) {
-        Record record{};
+    Record record{};
+    record._last = true;
+    if (!lastSet)
         record.*field = list;
-        record._last = true;
-        const bool set = data.isInUse() && data.set(record);
+    const bool set = data.isInUse() && data.set(record);
+    if (!lastSet)
         CORE_LOG(ALWAYS, core::log::kLevelAny, logText, set ? 1 : 0);
-        if (!set)
-            leftover = list;
-        list.clear();
-    } else {
-        // Everything was delivered: a caller that armed again learns the end.
-        Record end{};
-        end._last = true;
-        data.set(end);
+    if (!set) {
+        leftover.items = lastSet ? std::vector<Elem>() : list;
+        leftover.owed = true;
     }
+    list.clear();
     lastSet = false;
 }
 
