@@ -565,6 +565,9 @@ protected:
     void interruptRunningZ01(bool cable)
     {
         g_InstrumentType = 0;
+        // The cell holds the adjustment's answers until the interruption
+        // has been checked, so the job still runs then on any machine.
+        ASSERT_TRUE(cell.control("hold=1"));
         ASSERT_NO_FATAL_FAILURE(enterServiceMode());
         std::uint32_t handle = startAsPc("VORTLAKAdjDC");
         ASSERT_NE(handle, 0u);
@@ -600,6 +603,7 @@ protected:
             EXPECT_TRUE(serveUntil([&] { return !QFile::exists(QString::fromStdString(results + "old.xml")); }));
         }
         rig->screenshot(cable ? "RemoteService-Z01-cable-restart" : "RemoteService-Z01-leave-restart", "service");
+        EXPECT_TRUE(cell.control("hold=0"));
     }
 };
 

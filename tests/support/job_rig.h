@@ -15,6 +15,7 @@
 #include "job/component/JobService.h"
 #include "job/component/JobServiceProxy.h"
 #include "job/component/JobServiceProxyProvider.h"
+#include "support/event_wait.h"
 #include "support/periph_rig.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,8 @@ using job::component::EJobServiceStatus;
 using job::component::JobServiceProxy;
 using periphtest::eventually;
 
-constexpr std::uint32_t kWait = 30000;
+// Answers and job states the tests wait for: the one bound of every event wait.
+constexpr std::uint32_t kWait = testsupport::kEventWaitMs;
 
 template <typename T> T await(const core::future<T>& future, std::uint32_t ms = kWait)
 {
