@@ -5,28 +5,24 @@
 
 #include "context/shared/ContextHelper.h"
 #include "support/qmlrig.h"
+#include "support/screenshots.h"
 
-#include <QCoreApplication>
 #include <QObject>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <memory>
 #include <optional>
 #include <thread>
 
 namespace contexthelperanswerstest {
 
+// The answers travel through the event loop of the application.
 class ContextHelperAnswers : public ::testing::Test
 {
 protected:
-    int argc = 1;
-    char name[5] = "test";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QCoreApplication> app =
-        QCoreApplication::instance() == nullptr ? std::make_unique<QCoreApplication>(argc, argv) : nullptr;
+    ContextHelperAnswers() { testsupport::guiApplication(); }
 };
 
 } // namespace contexthelperanswerstest

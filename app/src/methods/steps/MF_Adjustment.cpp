@@ -27,9 +27,7 @@ struct MF_Adjustment::Futures
 
     void askValues(StepWait& wait, core::future<Cell::SresultObtained> next)
     {
-        wait.unwatch(values);
-        values = std::move(next);
-        wait.watch(values);
+        measuring::rearm(wait, values, std::move(next));
         valuesDue = true;
     }
 };
