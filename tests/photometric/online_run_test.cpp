@@ -90,6 +90,7 @@ TEST_F(PhotometricOnlineRun, ValuesArrivePerWavelengthAndTheResultFollows)
 
 TEST_F(PhotometricOnlineRun, AStopDuringTheRunShowsTheStoppedResult)
 {
+    holdSample = true;
     context::OnlineScreenPhotometricContext* online = runToOnlineScreen();
     ASSERT_NE(online, nullptr);
     online->stopButtonEvent();
@@ -102,6 +103,7 @@ TEST_F(PhotometricOnlineRun, AStopDuringTheRunShowsTheStoppedResult)
 
 TEST_F(PhotometricOnlineRun, HomeDuringTheRunEndsByGoingHome)
 {
+    holdSample = true;
     context::OnlineScreenPhotometricContext* online = runToOnlineScreen();
     ASSERT_NE(online, nullptr);
     QSignalSpy homes(online, &context::UVContextBase::goHome);

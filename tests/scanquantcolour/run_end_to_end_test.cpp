@@ -315,6 +315,7 @@ TEST_F(ScanRunEndToEnd, AStopShowsTheStopTextOverTheChartAndHomeEndsWithoutResul
 
     navigator()->resetContextStack();
     testsupport::settle();
+    holdSample = true;
     online = runTo<OnlineScreenScanContext>("203", scanRunMethod("203", "300.0", "900.0", "1.0"));
     ASSERT_NE(online, nullptr);
     QSignalSpy homes(online, &context::UVContextBase::goHome);
@@ -436,6 +437,7 @@ TEST_F(QuantificationRunEndToEnd, AStandardHandsItsAbsorbanceBackAndCancelTravel
 
 TEST_F(QuantificationRunEndToEnd, AStoppedFormulaSampleShowsEachResultStopped)
 {
+    holdSample = true;
     auto* online =
         runTo<OnlineScreenQuantificationContext>("303", quantRunMethod("303", eCalculationType_formula));
     ASSERT_NE(online, nullptr);

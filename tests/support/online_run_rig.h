@@ -26,9 +26,11 @@ namespace testsupport {
 // Answers an online blank screen's prompts as its user: the blank prompt's
 // start (once ready says the step waits for it, when given) when the screen
 // asks for a blank, then the sample prompt's start, which brings the blank
-// result and the sample screen. False when a prompt does not come.
+// result and the sample screen. beforeSample runs just before the sample
+// prompt's start. False when a prompt does not come.
 template <typename BlankScreen>
-bool answerBlankAndSamplePrompts(BlankScreen& blank, const std::function<bool()>& ready = {})
+bool answerBlankAndSamplePrompts(BlankScreen& blank, const std::function<bool()>& ready = {},
+                                 const std::function<void()>& beforeSample = {})
 {
     if (!testsupport::waitUntil(
             [&] { return (!ready || ready()) && blank.isShowPrompt() && blank.isShowPromptStartButton(); }, 60000))
@@ -38,6 +40,8 @@ bool answerBlankAndSamplePrompts(BlankScreen& blank, const std::function<bool()>
         if (!testsupport::waitUntil([&] { return blank.isShowSamplePrompt(); }, 60000))
             return false;
     }
+    if (beforeSample)
+        beforeSample();
     blank.promptStartButtonEvent();
     return true;
 }
@@ -59,8 +63,11 @@ protected:
     }
     void TearDown() override
     {
-        if (steps)
+        if (steps) {
+            if (holdSample)
+                steps->cellControl("hold=0");
             steps->run.jobs.proxy->terminateJobs();
+        }
         if (hmi) {
             navigator()->resetContextStack();
             testsupport::settle();
@@ -133,7 +140,12 @@ protected:
     bool answerRunPrompts(context::OnlineScreenBlankContext& blank)
     {
         const bool answered = answerBlankAndSamplePrompts(
-            blank, [&] { return !stepLog || stepLog->text().find(kBlankStepWaits) != std::string::npos; });
+            blank, [&] { return !stepLog || stepLog->text().find(kBlankStepWaits) != std::string::npos; },
+            [&] {
+                if (holdSample) {
+                    EXPECT_TRUE(steps->cellControl("hold=1"));
+                }
+            });
         stepLog.reset();
         return answered;
     }
@@ -145,6 +157,10 @@ protected:
         return screen;
     }
 
+    // A test that stops or leaves the sample's measurement sets this: the
+    // simulated cell then holds the sample's answers until the stop, so the
+    // run cannot end before the test acts on it.
+    bool holdSample = false;
     static constexpr const char* kBlankStepWaits = "MF_Blank before initLidStatus";
 
     testsupport::QtMessages messages;
