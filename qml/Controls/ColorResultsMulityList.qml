@@ -8,6 +8,8 @@ Item {
     readonly property var screen: typeof context !== "undefined" ? context : null
     readonly property string scale: screen && screen.colorScale !== undefined ? screen.colorScale : ""
     readonly property bool avFilter: screen !== null && screen.isResAVFilterVisible === true
+    // Names the list's cells as colour results (their text places).
+    readonly property bool colourResults: true
 
     HeaderedList {
         id: results
@@ -26,11 +28,13 @@ Item {
     Rectangle {
         objectName: "avFilterStrip"
         visible: panel.avFilter
-        y: 111
+        // Two lines at the smallest size for the longest note.
+        y: 103
         width: parent.width
-        height: 26
+        height: 34
         color: "#F0F3FF"
         Text {
+            objectName: "avFilterText"
             textFormat: Text.PlainText
             anchors.fill: parent
             anchors.leftMargin: 10
@@ -38,6 +42,11 @@ Item {
             text: panel.screen && panel.avFilter ? panel.screen.resAVFilterText : ""
             color: "red"
             font.pixelSize: Fonts.colorResFooterTextPixelSize
+            // A note the row does not hold shrinks, then wraps to a second line.
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }

@@ -7,6 +7,7 @@ Item {
     readonly property var screen: typeof context !== "undefined" ? context : null
     readonly property string value: screen ? screen.resultInfo : ""
     Text {
+        objectName: "colourResultName"
         textFormat: Text.PlainText
         x: 12
         y: 10
@@ -28,6 +29,7 @@ Item {
              : panel.screen && panel.screen.resultColor === "Green" ? "#00FF00" : Colors.blueDarkPositive
     }
     Text {
+        objectName: "resFootText"
         textFormat: Text.PlainText
         visible: text !== ""
         anchors.right: parent.right

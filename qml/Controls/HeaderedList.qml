@@ -7,6 +7,7 @@ Item {
     id: panel
     property var model: null
     property var columnWidths: [100]
+    property int firstColumnLines: 1
     property int headerHeight: 35
     // Where the header's top lies (negative: above the panel's top).
     property int headerTop: 0
@@ -38,6 +39,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         columnWidths: panel.columnWidths
+        firstColumnLines: panel.firstColumnLines
         rowSplitLineVisible: panel.splitLines
         listModel: panel.model
         listStyle: panel.listStyle

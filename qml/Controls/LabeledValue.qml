@@ -12,6 +12,7 @@ Column {
     spacing: 2
     Text {
         id: labelText
+        objectName: "valueLabel"
         textFormat: Text.PlainText
         width: parent.width
         horizontalAlignment: valueText.horizontalAlignment

@@ -25,6 +25,9 @@ Item {
     property bool rowSplitLineVisible: false
     property int editMode: List.EditModeState.Disabled
     property var columnWidths: [100]
+    // Lines the first column's texts may take (a result's name): past one, a
+    // text the narrow face does not hold shrinks and wraps before it is cut.
+    property int firstColumnLines: 1
     property int scrollEdgeSize: 6
     property ListStyle listStyle: ListStyle {}
     property bool listInteractive: false
@@ -128,10 +131,13 @@ Item {
                             anchors.rightMargin: list.listStyle.cellTextRightPadding
                                                  + (parent.last && dot.visible ? dot.width : 0)
                             text: row.cells && row.cells[index] !== undefined ? row.cells[index] : ""
-                            // What the narrow face does not hold shrinks before it is cut.
-                            fontSizeMode: Text.HorizontalFit
+                            readonly property int lines: parent.first ? list.firstColumnLines : 1
+                            // What the narrow face does not hold shrinks (and wraps, where
+                            // the column takes more lines) before it is cut.
+                            fontSizeMode: lines > 1 ? Text.Fit : Text.HorizontalFit
                             minimumPixelSize: 12
-                            maximumLineCount: 1
+                            wrapMode: lines > 1 ? Text.WordWrap : Text.NoWrap
+                            maximumLineCount: lines
                             verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: list.listStyle.listTextAlighRight ? Text.AlignRight : Text.AlignLeft
                             font.bold: list.listStyle.contentTextBold

@@ -6,6 +6,8 @@ import "../Style"
 HeaderedList {
     readonly property var screen: typeof context !== "undefined" ? context : null
     model: screen ? screen.resModel : null
-    columnWidths: [36, 32, 32]
+    columnWidths: [40, 30, 30]
+    // A result's name (an analyte's) takes two lines before it is cut.
+    firstColumnLines: 2
     rowsDisabled: screen !== null && screen.isUserStop === true
 }

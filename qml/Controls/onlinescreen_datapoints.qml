@@ -54,6 +54,7 @@ Item {
         width: panel.splitX - 12
         spacing: 4
         Text {
+            objectName: "concentrationLabel"
             textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignRight
@@ -136,6 +137,7 @@ Item {
             width: parent.width - 24
             spacing: 2
             Text {
+                objectName: "meanLabel"
                 textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter

@@ -295,6 +295,23 @@ TEST(Templates, KeyboardsOpenThroughTheController)
     ASSERT_GE(rig.start(std::move(number), true), 0);
     ASSERT_NE(rig.waitFor("keyboardInput"), nullptr);
     rig.screenshot("BrelantisKeyboard-number", "keyboards");
+    // A value above the limit (the first key replaces the shown value): the
+    // message names it and the limits, in the popup's five lines.
+    rig.tap("key_9");
+    rig.tap("keyboardConfirm");
+    QObject* refused = rig.waitFor("okCancelMessage");
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(refused->property("text").toString().startsWith("The entered value '9' is out of range."))
+        << refused->property("text").toString().toStdString();
+    EXPECT_EQ(refused->property("maximumLineCount").toInt(), 5);
+    EXPECT_FALSE(refused->property("truncated").toBool());
+    rig.screenshot("BrelantisKeyboard-outofrange", "keyboards");
+    for (const char* ok : {"okCancelButton1", "okCancelButton2", "okCancelButton3"})
+        if (rig.find(ok) != nullptr) {
+            rig.tap(ok);
+            break;
+        }
+    EXPECT_TRUE(testsupport::waitUntil([&] { return rig.find("okCancelMessage") == nullptr; }));
     rig.tap("keyboardCancel");
     EXPECT_TRUE(testsupport::waitUntil([&] { return rig.find("keyboardInput") == nullptr; }));
 

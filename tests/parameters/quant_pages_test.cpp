@@ -123,6 +123,17 @@ TEST_F(ParametersPages, QuantificationSubPagesOpenAndGoBack)
         EXPECT_NE(rig->waitFor(step.page), nullptr) << step.picture;
         EXPECT_EQ(screen->currentPage(), QString::fromLatin1(step.picture) + ".qml");
         rig->screenshot(step.picture, "parameters");
+        if (QString::fromLatin1(step.picture) == "QuantificationDataPointsList") {
+            // The menu's entries, whole.
+            rig->tap("menuButton");
+            for (const char* entry : {"measureBlankEntry", "showGraphEntry", "deleteAllEntry"})
+                EXPECT_TRUE(testsupport::waitUntil([&] { return rig->find(entry) != nullptr; })) << entry;
+            rig->screenshot("QuantificationDataPointsList-menu", "parameters");
+            QObject* menu = rig->find("dataPointsMenu");
+            ASSERT_NE(menu, nullptr);
+            menu->setProperty("visible", false);
+            EXPECT_TRUE(testsupport::waitUntil([&] { return rig->find("measureBlankEntry") == nullptr; }));
+        }
         for (int i = 0; i < step.backs; ++i) {
             screen->goBackButtonEvent();
             testsupport::settle();
@@ -200,6 +211,8 @@ TEST_F(ParametersPages, TheFormulaKeyboardsGroupsFollowEachChosenToken)
         SCOPED_TRACE(step.text);
         rig->tap(step.group);
         ASSERT_NE(rig->waitFor(step.entry), nullptr);
+        if (std::string(step.group) == "group2")
+            rig->screenshot("formulaKeyboard-operators", "parameters");
         rig->tap(step.entry);
         ASSERT_TRUE(testsupport::waitUntil([&] { return rig->find("selectionClose") == nullptr; }));
         testsupport::settle();

@@ -259,7 +259,7 @@ TEST_F(ScanQuantColourPages, QuantificationResultsTabulateWithRowColoursAndOpenO
 {
     const UVTranslator& tr = UVTranslator::current();
     addMethod(quantMethod("390", 1, {true, "10.0", "20.0"}));
-    const QVector<QString> results = {"Nitrate,12.5,mg/l", "Nitrite,11.0,mg/l", "Ammonium,NaN,mg/l",
+    const QVector<QString> results = {"Nitrate,12.5,mg/l", "Nitrite,11.0,mg/l", "Volatile organic acids,NaN,mg/l",
                                       "Phosphate,2.5,mg/l", "Sulphate,50.0,mg/l"};
     auto* screen = new QuantificationResultContext(navigator(), resource::MethodEditSession("390"),
                                                    {{"546.0", "0.412"}, {"610.0", "---"}}, results, false);
@@ -269,7 +269,7 @@ TEST_F(ScanQuantColourPages, QuantificationResultsTabulateWithRowColoursAndOpenO
     EXPECT_EQ(table.header(), std::vector<QString>({tr.getNameStr(), tr.getValueStr(), tr.getUnitStr()}));
     EXPECT_EQ(cellsOf(table, 4), QList<QStringList>({{"Nitrate", "12.5", "mg/l", "Green"},
                                                      {"Nitrite", QString::fromUtf8("↑ 11.0"), "mg/l", "Red"},
-                                                     {"Ammonium", "NaN", "mg/l", "Red"},
+                                                     {"Volatile organic acids", "NaN", "mg/l", "Red"},
                                                      {"Phosphate", "2.5", "mg/l", "Green"},
                                                      {"Sulphate", "50.0", "mg/l", "Black"}}))
         << "a fifth result is not judged";
@@ -289,6 +289,14 @@ TEST_F(ScanQuantColourPages, QuantificationResultsTabulateWithRowColoursAndOpenO
         << "opens on the results";
     EXPECT_TRUE(shown("homebutton") && shown("restartBtn"));
     EXPECT_FALSE(shown("okButton"));
+    // A long name takes the name cell's second line, whole.
+    QObject* row = find("row2");
+    ASSERT_NE(row, nullptr);
+    const QObject* name = testsupport::findObject<QObject>(row, "cell0");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString(), "Volatile organic acids");
+    EXPECT_EQ(name->property("lineCount").toInt(), 2);
+    EXPECT_FALSE(name->property("truncated").toBool());
     screenshot("ResultScreen-quantification");
 }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 import "../Controls"
 import "../Style"
 
@@ -22,19 +23,23 @@ ParameterListPage {
         backgroundImage_pr: Images.functionButton_Format_Pressed
         onClicked: menu.visible = !menu.visible
     }
-    Rectangle {
+    // Drawn above the page, as the other popups are; the menu button opens and
+    // closes it, an entry closes it.
+    Popup {
         id: menu
         objectName: "dataPointsMenu"
         visible: false
+        closePolicy: Popup.NoAutoClose
         x: 180
         y: 110
         width: 210
         height: 3 * 44 + 4
-        color: Colors.backgroundColor
-        border.color: Colors.pageTitleTextColor
-        Column {
-            x: 2
-            y: 2
+        padding: 2
+        background: Rectangle {
+            color: Colors.backgroundColor
+            border.color: Colors.pageTitleTextColor
+        }
+        contentItem: Column {
             Repeater {
                 model: [["measureBlankEntry", _uvtr.getPopMeasureBlankStr()],
                         ["showGraphEntry", _uvtr.getPopShowGraphStr()],

@@ -38,6 +38,9 @@ void showKeyboardInfo(hmi::InteractionController* controller, const QString& mes
     auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(
         kInfoPopup, translator::UVTranslator::current().getEGUIDEPopupType_InfoStr(), message);
     popup->setPriority(priority);
+    // The out-of-range message breaks into three lines of its own; its first
+    // line wraps in several languages.
+    popup->setSpecialForFiveLineText(true);
     std::unique_ptr<model::AbstractInteractionModel> started = std::move(popup);
     controller->startInteraction(started, false);
 }
