@@ -40,6 +40,7 @@ Item {
             gradient: modelData.gradient
             border.color: "#ACB6E0"
             Text {
+                objectName: modelData.name + "Text"
                 textFormat: Text.PlainText
                 anchors.fill: parent
                 anchors.leftMargin: 9

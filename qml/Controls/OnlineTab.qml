@@ -10,7 +10,12 @@ TabButton {
     id: tab
     property Gradient disabledGradient: Colors.gradientActionButtonBackground_dc
     property real maximumWidth: Number.POSITIVE_INFINITY
-    width: Math.min(Math.ceil(label.regularWidth) + 28, maximumWidth)
+    // A label too wide for its tab in the narrow face takes two lines and
+    // shrinks to fit them (down to 12 px).
+    property bool twoLines: false
+    // The width the tab takes for its whole label on one line.
+    readonly property real naturalWidth: Math.ceil(label.regularWidth) + 28
+    width: Math.min(naturalWidth, maximumWidth)
     height: checked ? 39 : 34
     // Bottom-aligned in the 39-pixel row.
     y: 39 - height
@@ -24,7 +29,15 @@ TabButton {
     implicitHeight: 39
     contentItem: CondensingText {
         id: label
+        objectName: "tabLabel"
+        // The room the label may grow to, read by the page tests.
+        readonly property real placeWidth: isFinite(tab.maximumWidth) ? tab.maximumWidth - tab.leftPadding - tab.rightPadding
+                                                                      : 0
         textFormat: Text.PlainText
+        wrapMode: tab.twoLines ? Text.WordWrap : Text.NoWrap
+        maximumLineCount: 2
+        fontSizeMode: tab.twoLines ? Text.Fit : Text.FixedSize
+        minimumPixelSize: 12
         text: tab.text
         font.bold: true
         font.pixelSize: Fonts.standardSize

@@ -29,6 +29,8 @@ QtObject {
         extendedKeysPixelSize: 20
         actionBarButtonStyle: KitControls.ImageTextButtonStyle {
             fontPixelSize: 18
+            textCondenses: true
+            minimumFontPixelSize: 14
             horizontalTextAlignmentHorizontalMode: Text.AlignHCenter
             textColor_re: Colors.actionButtonTextColor_re
             textColor_pr: Colors.actionButtonTextColor_pr

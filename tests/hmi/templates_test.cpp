@@ -9,8 +9,10 @@
 #include "model/BrelantisKeyboardInteractionModel.h"
 #include "model/ChartModel.h"
 #include "model/KeyboardInteractionModel.h"
+#include "model/KeyboardValueSelectionModel.h"
 #include "qdchart/AutoScale.h"
 #include "support/text_rows.h"
+#include "translator/UVTranslator.h"
 
 #include <QQmlContext>
 #include <cmath>
@@ -331,7 +333,7 @@ TEST(Templates, TheKitsKeyboardTypesChecksAndAnswers)
 {
     hmitest::HmiRig rig;
     rig.controller().registerInteraction(model::KeyboardInteractionModel::kInteractionType, [] {
-        return new context::KeyboardInteractionContext(QStringLiteral("qrc:/Context/Keyboard_App.qml"));
+        return context::KeyboardInteractionContext::translated(QStringLiteral("qrc:/Context/Keyboard_App.qml"));
     });
     std::vector<model::KeyboardInteractionModel::KeyboardResult> answers;
     auto listen = [&answers](model::KeyboardInteractionModel* keyboard) {
@@ -344,10 +346,19 @@ TEST(Templates, TheKitsKeyboardTypesChecksAndAnswers)
     auto text = std::make_unique<model::KeyboardInteractionModel>("Operator", "", true);
     text->setTextKeyboard(1, 12, false, false);
     text->setDisabledKeys({"X"});
+    // Proposals add their button to the action bar.
+    model::KeyboardValueSelectionModel proposals({"Operator"});
+    proposals.setRows({{"Miller"}, {"Tanaka"}});
+    text->setProposalListModel(&proposals);
     listen(text.get());
     ASSERT_GE(rig.start(std::move(text)), 0);
     ASSERT_NE(rig.waitFor("kitKeyboardInput"), nullptr);
     EXPECT_FALSE(rig.find("key_X")->property("enabled").toBool()); // a disabled key
+    // The program's keyboard speaks the catalogue's texts.
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    EXPECT_EQ(rig.find("kitKeyboardExtra")->property("text").toString(), tr.getKeyboardProposalButtonText());
+    EXPECT_EQ(rig.find("kitKeyboardInfo")->property("text").toString(),
+              tr.getKeyboardMinLengthText() + ": 1   " + tr.getKeyboardMaxLengthText() + ": 12 (0)");
     rig.screenshot("KitKeyboard-text", "keyboards");
     rig.tap("shiftKey");
     rig.tap("key_A");

@@ -7,6 +7,7 @@
 
 #include "context/measurement/BlankResultContext.h"
 #include "context/measurement/OnlineScreenBlankContext.h"
+#include "methods/steps/MF_Color.h"
 
 #include <QSignalSpy>
 
@@ -144,6 +145,61 @@ TEST_F(MeasurementPages, BlankResultPageShowsTheBlankOfTheRun)
         navigator()->resetContextStack();
         testsupport::settle();
     }
+}
+
+// The colour blanks name their tab: the anisidine value's blank is the
+// isooctane, and the colour difference measures its reference sample after
+// the blank.
+TEST_F(MeasurementPages, ColourBlankPagesNameTheirTabs)
+{
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    const auto colourMethod = [this](const std::string& id, int scale) {
+        auto colour = std::make_shared<method::MF_Color>();
+        colour->getRecord().m_colorScale = static_cast<EColorScale>(scale);
+        addMethod(blankMethod(id, 4, true, 1, {colour}));
+    };
+    colourMethod("401", 1);
+    colourMethod("405", 5);
+
+    auto* online = new OnlineScreenBlankContext(navigator(), sessionOf("401"));
+    navigator()->pushContext(online);
+    ASSERT_NE(rig->waitFor("onlineBlankScreen"), nullptr);
+    online->setLidCloseStatus(true, true);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return textOf(*rig, "tab0") == tr.getBlankIsooctanceTitleStr(); }));
+    screenshot("OnlineBlankScreen-isooctane");
+    navigator()->resetContextStack();
+    testsupport::settle();
+
+    context::UVContextBase::enableAllClicks();
+    auto* result = new BlankResultContext(navigator(), sessionOf("401"));
+    result->setBlankResults({{"*840.0", "*" + doneText()}, {"350.0", doneText()}});
+    navigator()->pushContext(result);
+    ASSERT_NE(rig->waitFor("resultBlankScreen"), nullptr);
+    EXPECT_EQ(textOf(*rig, "tab0"), tr.getBlankIsooctanceTitleStr());
+    screenshot("ResultBlankScreen-isooctane");
+    navigator()->resetContextStack();
+    testsupport::settle();
+
+    context::UVContextBase::enableAllClicks();
+    const std::uint64_t job = listeningJob();
+    auto* difference = new OnlineScreenBlankContext(navigator(), sessionOf("405"));
+    difference->setJobId(job);
+    navigator()->pushContext(difference);
+    ASSERT_NE(rig->waitFor("onlineBlankScreen"), nullptr);
+    difference->setLidCloseStatus(true, true);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return buttonInPlace(*rig, "promptStartbutton"); }));
+    EXPECT_EQ(textOf(*rig, "tab0"), tr.getBlankTitleStr());
+    rig->tap("promptStartbutton");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown(*rig, "stopbutton"); }));
+    difference->init_WaveLength_Value({8400, 5460});
+    difference->setlamda_Blank_Value("0.5", "3");
+    difference->setWaveLength1_Blank_Value("0.4", "3");
+    difference->blank_analysis_done(false, true);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown(*rig, "promptBlankBackbutton"); }));
+    EXPECT_EQ(textOf(*rig, "tab0"), tr.getColorReferenceSampleStr());
+    EXPECT_EQ(textOf(*rig, "promptTipText"), tr.getInsertReferenceSampleStr().arg(""));
+    screenshot("OnlineBlankScreen-referencesample");
+    endJob(job);
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(ScanQuantColourPages, ScanResultListsEveryPointOnceAndNumbersPeaksAndVall
     const std::vector<Case> cases = {
         {0, {}, QString(), "ResultScreen-scan"},
         {1, {{"1", "P", "305.0"}, {"2", "P", "314.5"}}, tr.getPeaksHeader(), nullptr},
-        {2, {{"1", "V", "309.5"}}, tr.getValleysHeader(), nullptr},
+        {2, {{"1", "V", "309.5"}}, tr.getValleysHeader(), "ResultScreen-scan-valleys"},
         {3,
          {{"1", "P", "305.0"}, {"1", "V", "309.5"}, {"2", "P", "314.5"}},
          tr.getPeaksValleysStr(),
@@ -153,7 +153,7 @@ TEST_F(ScanQuantColourPages, ScanResultListsEveryPointOnceAndNumbersPeaksAndVall
         EXPECT_TRUE(testsupport::waitUntil([&] { return shown("resultScanChart"); })) << "opens on the chart";
         EXPECT_FALSE(shown("scanStopped"));
         EXPECT_TRUE(shown("homebutton") && shown("restartBtn"));
-        if (c.type == 0 && c.shot != nullptr)
+        if (c.type != 3 && c.shot != nullptr)
             screenshot(c.shot);
         if (c.type == 3) {
             rig->tap("tab2");

@@ -45,7 +45,8 @@ const QMultiHash<QString, QString>& keysByEnglish()
 // keys that the page's elements show besides the texts a grab sees, one line
 // per element, "objectName<TAB>key key ...", where a key may hold "*" for any
 // run of characters, and objectName may be "objectName[property=value]"
-// for the element while its property has that value; '#' starts a comment.
+// for the element while its property has that value ("^=": starts with
+// it); '#' starts a comment.
 // Keyed by the page as the program
 // loads it ("Context/<Page>.qml" for the pages of qml/Context/<family>/) and
 // by the element's object name.
@@ -126,13 +127,16 @@ QStringList declaredKeys(const QQuickItem* item)
     // "objectName[property=value]" holds while the property has that value,
     // the element's own or else its nearest container's that has one (a
     // popup's message in its three or five lines, a cell of a kind).
-    static const QRegularExpression selector(QStringLiteral("^([^\\[]+)\\[([A-Za-z]+)=([^\\]]*)\\]$"));
-    const auto holds = [item](const QString& name, const QString& value) {
+    // "objectName[property^=value]" holds while the property starts with
+    // the value (a column header with its unit after it).
+    static const QRegularExpression selector(QStringLiteral("^([^\\[]+)\\[([A-Za-z]+)(\\^?=)([^\\]]*)\\]$"));
+    const auto holds = [item](const QString& name, const QString& comparison, const QString& value) {
         const QByteArray property = name.toLatin1();
         for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
             const QVariant found = at->property(property.constData());
             if (found.isValid())
-                return found.toString() == value;
+                return comparison == QLatin1String("^=") ? found.toString().startsWith(value)
+                                                         : found.toString() == value;
         }
         return false;
     };
@@ -140,19 +144,26 @@ QStringList declaredKeys(const QQuickItem* item)
     for (auto it = found->constBegin(); it != found->constEnd(); ++it) {
         const QRegularExpressionMatch match = selector.match(it.key());
         if (it.key() == item->objectName() ||
-            (match.hasMatch() && match.captured(1) == item->objectName() && holds(match.captured(2), match.captured(3))))
+            (match.hasMatch() && match.captured(1) == item->objectName() &&
+             holds(match.captured(2), match.captured(3), match.captured(4))))
             keys << it.value();
     }
     return keys;
 }
 
-// The width a text may take: its item's where that is set.
+// The width a text may take: its item's where that is set, or the limit it
+// names.
 // A text sized by its content grows with it, and so do the items around it
 // that are sized by theirs (a button, a row of buttons); it may take the room
 // the first item sized otherwise leaves beside that group: on both sides of a
 // group in its middle, else on the side away from the edge it keeps to.
 int roomOf(const QQuickItem* text)
 {
+    // A text whose item grows with it up to a limit (a tab's label) names
+    // the room it may take.
+    const qreal limit = text->property("placeWidth").toReal();
+    if (limit > 0 && std::isfinite(limit))
+        return static_cast<int>(std::floor(limit + 0.5));
     const qreal padding = text->property("leftPadding").toReal() + text->property("rightPadding").toReal();
     const qreal content = text->property("contentWidth").toReal();
     // A text whose item keeps its content's width may grow, even one set to

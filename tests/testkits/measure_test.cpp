@@ -229,6 +229,18 @@ TEST_F(MeasureScreen, BlankSwitchesAndValues)
     ASSERT_TRUE(waitShown("reagentBlankStart"));
     EXPECT_EQ(tabText(1), tr().getBlanksRStr());
     screenshot("SpectroMeasurement-blanks");
+
+    // Both blanks: the longest title takes two lines in its tab, whole.
+    measure->setIsSampleBlank(true);
+    ASSERT_TRUE(waitForPopup(tr().getPopupNosampleblankavailableInfoContentStr()));
+    rig->tap("okCancelButton3");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return measure->lastOperation() == Measure::kSampleBlank; }));
+    expectRefused(measure);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return tabText(1) == tr().getBlanksSRStr(); }));
+    QObject* label = rig->find("tab1")->findChild<QObject*>("tabLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->property("truncated").toBool());
+    screenshot("SpectroMeasurement-blanks-both");
 }
 
 TEST_F(MeasureScreen, TheWatchSeesTheLid)

@@ -197,7 +197,7 @@ void ProjectHmiPlugin::initProjectSpecificHmi(QQmlApplicationEngine* engine, Con
         registerPopup<context::FormulaKeyboard_InteractionContext>(
             controller, model::FormulaKeyboard_InteractionModel::kInteractionType);
         controller->registerInteraction(model::KeyboardInteractionModel::kInteractionType, [] {
-            return new context::KeyboardInteractionContext(QStringLiteral("qrc:/Context/Keyboard_App.qml"));
+            return context::KeyboardInteractionContext::translated(QStringLiteral("qrc:/Context/Keyboard_App.qml"));
         });
         controller->registerInteraction(model::DateTimePickerModel::kInteractionType, [] {
             return new context::DateTimePickerContext(translator::UVTranslator::current());

@@ -86,8 +86,11 @@ BaseButton {
                 x: button.hasText ? button.style.iconLeftMargin : (parent.width - width) / 2
                 source: button.iconSource
             }
-            Text {
+            CondensingText {
                 objectName: "textHorizontal"
+                condenses: button.style.textCondenses
+                fontSizeMode: button.style.minimumFontPixelSize > 0 ? Text.HorizontalFit : Text.FixedSize
+                minimumPixelSize: button.style.minimumFontPixelSize
                 textFormat: Text.PlainText
                 visible: button.hasText
                 x: button.hasIcon ? horizontalIcon.x + horizontalIcon.width + button.style.itemSpacing

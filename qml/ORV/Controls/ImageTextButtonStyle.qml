@@ -23,6 +23,10 @@ QtObject {
     property int borderWidth: 0
     property int fontPixelSize: 20
     property bool fontBold: false
+    // A one-line label too wide for its button takes the semi-condensed face,
+    // then shrinks down to minimumFontPixelSize (0: keeps its size).
+    property bool textCondenses: false
+    property int minimumFontPixelSize: 0
     property int height
     property int width
     property int iconTopMargin: 4

@@ -242,11 +242,11 @@ Popup {
                     if (!c || !m)
                         return ""
                     if (!keyboard.numberType)
-                        return c.minLengthLabel + " " + m.minLength + "   " + c.maxLengthLabel + " " + m.maxLength
+                        return c.minLengthLabel + ": " + m.minLength + "   " + c.maxLengthLabel + ": " + m.maxLength
                                + " (" + input.length + ")"
-                    let info = c.minValueLabel + " " + m.minValue + "   " + c.maxValueLabel + " " + m.maxValue
+                    let info = c.minValueLabel + ": " + m.minValue + "   " + c.maxValueLabel + ": " + m.maxValue
                     if (keyboard.keyboardType === KeyboardInteractionModel.KeyboardType_Number && m.digits > 0)
-                        info += "   " + c.digitsLabel + " " + m.digits
+                        info += "   " + c.digitsLabel + ": " + m.digits
                     return info
                 }
             }

@@ -54,6 +54,9 @@ protected:
     // The message for a number that did not pass.
     virtual QString numberRefused(const QString& value) const;
     void presentError(const QString& message) const;
+    // The catalogue's texts for the buttons, the limit labels and the
+    // invalid-value message, in the current language.
+    void takeCatalogueLabels();
 
     QString m_cancelButtonLabel = QStringLiteral("Cancel");
     QString m_previewButtonLabel = QStringLiteral("Preview");
@@ -62,11 +65,11 @@ protected:
     QString m_proposalButtonLabel = QStringLiteral("Proposal");
     QString m_sampleIdButtonLabel = QStringLiteral("Sample ID");
     QString m_sampleSizeButtonLabel = QStringLiteral("Sample size");
-    QString m_minValueLabel = QStringLiteral("Min. value:");
-    QString m_maxValueLabel = QStringLiteral("Max. value:");
-    QString m_minLengthLabel = QStringLiteral("Min. length:");
-    QString m_maxLengthLabel = QStringLiteral("Max. length:");
-    QString m_digitsLabel = QStringLiteral("Digits:");
+    QString m_minValueLabel = QStringLiteral("Min. value");
+    QString m_maxValueLabel = QStringLiteral("Max. value");
+    QString m_minLengthLabel = QStringLiteral("Min. length");
+    QString m_maxLengthLabel = QStringLiteral("Max. length");
+    QString m_digitsLabel = QStringLiteral("Digits");
     QString m_invalidValueMessage = QStringLiteral("The entered value %1 is invalid.");
 
 private:
@@ -79,6 +82,13 @@ class KeyboardInteractionContext : public AbstractKeyboardInteractionContext
     Q_OBJECT
 public:
     explicit KeyboardInteractionContext(const QString& source) : AbstractKeyboardInteractionContext(source) {}
+    // The program's keyboard: its texts from the catalogue.
+    static KeyboardInteractionContext* translated(const QString& source)
+    {
+        auto* context = new KeyboardInteractionContext(source);
+        context->takeCatalogueLabels();
+        return context;
+    }
 };
 
 } // namespace context

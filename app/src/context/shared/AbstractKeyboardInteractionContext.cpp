@@ -1,6 +1,7 @@
 #include "context/shared/AbstractKeyboardInteractionContext.h"
 
 #include "model/KeyboardInteractionModel.h"
+#include "translator/UVTranslator.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,6 +13,21 @@ using model::KeyboardInteractionModel;
 AbstractKeyboardInteractionContext::AbstractKeyboardInteractionContext(const QString& source)
     : InteractionContext(source)
 {
+}
+
+void AbstractKeyboardInteractionContext::takeCatalogueLabels()
+{
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    m_cancelButtonLabel = tr.getPopupCancelButtonText();
+    m_previewButtonLabel = tr.getKeyboardPreviewButtonText();
+    m_okButtonLabel = tr.getPopupOkButtonText();
+    m_proposalButtonLabel = tr.getKeyboardProposalButtonText();
+    m_minValueLabel = tr.getKeyboardMinValueText();
+    m_maxValueLabel = tr.getKeyboardMaxValueText();
+    m_minLengthLabel = tr.getKeyboardMinLengthText();
+    m_maxLengthLabel = tr.getKeyboardMaxLengthText();
+    m_digitsLabel = tr.getKeyboardDigitsText();
+    m_invalidValueMessage = tr.getKeyboardValidationFailedText();
 }
 
 KeyboardInteractionModel* AbstractKeyboardInteractionContext::keyboard() const

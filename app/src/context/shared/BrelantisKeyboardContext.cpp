@@ -49,21 +49,11 @@ BrelantisKeyboardContext::BrelantisKeyboardContext(hmi::InteractionController* c
     : AbstractKeyboardInteractionContext(QStringLiteral("qrc:/Keyboards/BrelantisKeyboard.qml")),
       m_controller(controller)
 {
-    const translator::UVTranslator& tr = translator::UVTranslator::current();
-    m_cancelButtonLabel = tr.getPopupCancelButtonText();
-    m_previewButtonLabel = tr.getKeyboardPreviewButtonText();
+    takeCatalogueLabels();
     m_editButtonLabel.clear();
-    m_okButtonLabel = tr.getPopupOkButtonText();
-    m_proposalButtonLabel = tr.getKeyboardProposalButtonText();
     m_sampleIdButtonLabel.clear();
     m_sampleSizeButtonLabel.clear();
-    m_minValueLabel = tr.getKeyboardMinValueText();
-    m_maxValueLabel = tr.getKeyboardMaxValueText();
-    m_minLengthLabel = tr.getKeyboardMinLengthText();
-    m_maxLengthLabel = tr.getKeyboardMaxLengthText();
-    m_digitsLabel = tr.getKeyboardDigitsText();
-    m_invalidValueMessage = tr.getKeyboardValidationFailedText();
-    m_outOfRangeMessage = tr.getKeyboardValidationOutOfRangeText();
+    m_outOfRangeMessage = translator::UVTranslator::current().getKeyboardValidationOutOfRangeText();
     setErrorPresenter([controller](const QString& message) {
         showKeyboardInfo(controller, message, model::kAboveLockVisible);
     });
