@@ -144,6 +144,9 @@ Item {
                 text: _uvtr.getAbsorbanceMeanNumber().arg(panel.count)
                 color: Colors.greyMediumPositiveDisabled
                 font.pixelSize: Fonts.labelRegularSize
+                // A long label shrinks rather than runs past the panel.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
             }
             Text {
                 objectName: "dataPointMeanAbsorbance"
