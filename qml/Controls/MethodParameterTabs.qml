@@ -25,6 +25,9 @@ Item {
     property bool startEnabled: true
 
     property int currentTab: 0
+    // The second table is made when its tab is first opened, not with the page.
+    property bool secondOpened: false
+    readonly property var secondTable: secondLoader.item
     // The row whose list is open.
     property string listRow: ""
 
@@ -40,7 +43,8 @@ Item {
         if (!ctx)
             return
         refill(firstTable, firstRows())
-        refill(secondTable, secondRows())
+        if (secondTable)
+            refill(secondTable, secondRows())
     }
     function fixedPathTexts() {
         return [_nonuvtr.geteCuvettePosition_10mmStr(), _nonuvtr.geteCuvettePosition_16mmStr(),
@@ -147,17 +151,25 @@ Item {
         onParamterButtonClick: tabs.cellClicked(firstTable, tablebutton)
         onClickPrintBtnCommand: tabs.printRows(firstTable)
     }
-    Parameters {
-        id: secondTable
-        objectName: tabs.secondTableName
-        visible: tabs.currentTab === 1
-        pagetile: tabs.ctx ? tabs.ctx.pageTitle : ""
-        isExpertMode: tabs.ctx ? tabs.ctx.isExpertMode : true
-        mouseAreaEnable: tabs.ctx ? tabs.ctx.isEditModeEnter : false
-        enablePrintBtn: tabs.ctx ? tabs.ctx.isLinePrinterConnected : false
-        startBtnEnabled: tabs.startEnabled
-        onParamterButtonClick: tabs.cellClicked(secondTable, tablebutton)
-        onClickPrintBtnCommand: tabs.printRows(secondTable)
+    Loader {
+        id: secondLoader
+        active: tabs.secondOpened
+        sourceComponent: Parameters {
+            id: table
+            objectName: tabs.secondTableName
+            visible: tabs.currentTab === 1
+            pagetile: tabs.ctx ? tabs.ctx.pageTitle : ""
+            isExpertMode: tabs.ctx ? tabs.ctx.isExpertMode : true
+            mouseAreaEnable: tabs.ctx ? tabs.ctx.isEditModeEnter : false
+            enablePrintBtn: tabs.ctx ? tabs.ctx.isLinePrinterConnected : false
+            startBtnEnabled: tabs.startEnabled
+            onParamterButtonClick: tabs.cellClicked(table, tablebutton)
+            onClickPrintBtnCommand: tabs.printRows(table)
+        }
+        onLoaded: {
+            if (tabs.ctx)
+                tabs.refill(item, tabs.secondRows())
+        }
     }
     TableBarCustom {
         objectName: "parameterTabs"
@@ -168,6 +180,8 @@ Item {
         currentIndexTab: tabs.currentTab
         onCurrentIndexSelected: {
             // The other table takes over the online-help state.
+            if (index === 1)
+                tabs.secondOpened = true
             const from = tabs.currentTab === 0 ? firstTable : secondTable
             const to = index === 0 ? firstTable : secondTable
             if (to !== from && to.isOnlineHelpButtonClicked !== from.isOnlineHelpButtonClicked)

@@ -375,6 +375,8 @@ TEST_F(PhotometricPages, AScannedBarcodeIsTypedIntoTheOpenIdKeyboardOnly)
 TEST_F(PhotometricPages, ThePrintButtonsFollowThePrinter)
 {
     PhotometricParametersContext* screen = open("101");
+    showTab(1); // the second table is made when its tab first opens
+    showTab(0);
     const QList<QQuickItem*> buttons = page->findChildren<QQuickItem*>(QStringLiteral("printButton"));
     ASSERT_EQ(buttons.size(), 2);
     const auto plug = [&](bool connected) {
