@@ -174,6 +174,44 @@ template <typename T> void rearm(StepWait& wait, core::future<T>& future, core::
     wait.watch(future);
 }
 
+// The value batches of a cell operation, asked for one at a time.
+template <typename Batch> struct AskedBatches
+{
+    core::future<Batch> future;
+    // A batch is asked for and not yet taken.
+    bool due = false;
+
+    void ask(StepWait& wait, core::future<Batch> next)
+    {
+        rearm(wait, future, std::move(next));
+        due = true;
+    }
+    // Forgets the batch asked for: it is no longer looked at.
+    void abandon(StepWait& wait)
+    {
+        due = false;
+        wait.unwatch(future);
+        future = {};
+    }
+    // Hands the batch asked for to take once it came within timeoutMs; take
+    // asks for the next batch when it wants one.
+    template <typename Take> void take(StepWait& wait, std::uint32_t timeoutMs, Take take)
+    {
+        Batch batch;
+        wait.unwatch(future);
+        due = false;
+        if (future.get(batch, timeoutMs))
+            take(batch);
+    }
+    // At the operation's end: the batches still asked for, each within
+    // kRestOfValuesMs.
+    template <typename Take> void takeRest(StepWait& wait, Take take)
+    {
+        while (due)
+            this->take(wait, kRestOfValuesMs, take);
+    }
+};
+
 // Runs that ended without all their values, in a row.
 class IncompleteRuns
 {

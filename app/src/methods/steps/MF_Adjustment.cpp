@@ -20,16 +20,8 @@ struct MF_Adjustment::Futures
 {
     core::future<Cell::SdarkcurCalib> darkCurrent;
     core::future<Cell::SsysbaselineCalib> baseline;
-    core::future<Cell::SresultObtained> values;
+    measuring::AskedBatches<Cell::SresultObtained> values;
     core::future<Cell::SgetlidStatus> lid;
-    // A batch of values is asked for and not yet taken.
-    bool valuesDue = false;
-
-    void askValues(StepWait& wait, core::future<Cell::SresultObtained> next)
-    {
-        measuring::rearm(wait, values, std::move(next));
-        valuesDue = true;
-    }
 };
 
 MF_Adjustment::MF_Adjustment() = default;
@@ -74,7 +66,7 @@ void MF_Adjustment::startAdjustment(StepWait& wait, Futures& futures)
         futures.baseline = m_cell.cell()->sysbaselineCalib();
         wait.watch(futures.baseline);
     }
-    futures.askValues(wait, m_cell.cell()->resultObtained());
+    futures.values.ask(wait, m_cell.cell()->resultObtained());
 }
 
 void MF_Adjustment::addAdjustValue(std::uint32_t wavelength, const std::string& value)
@@ -161,24 +153,16 @@ bool MF_Adjustment::executeImpl(job::JobExecutionContext& ctx)
         // The values end with the calibration's last delivery, or with an
         // error once the cell has left it; the calibration's own answer
         // tells how it ended.
-        const auto takeValues = [&](std::uint32_t timeoutMs) {
-            Cell::SresultObtained values;
-            wait.unwatch(futures.values);
-            futures.valuesDue = false;
-            if (!futures.values.get(values, timeoutMs))
-                return;
+        const auto takeValues = [&](const Cell::SresultObtained& values) {
             for (const auto& value : values._values)
                 addAdjustValue(value._wavelength, value._value);
             if (isIgnorable(values._err) && !values._last)
-                futures.askValues(wait, m_cell.cell()->resultObtained());
+                futures.values.ask(wait, m_cell.cell()->resultObtained());
         };
         // At the calibration's end: the batch asked for before it.
-        const auto takeRest = [&] {
-            while (futures.valuesDue)
-                takeValues(measuring::kRestOfValuesMs);
-        };
-        if (futures.values.readyAndNotRead())
-            takeValues(StepWait::kNoLimit);
+        const auto takeRest = [&] { futures.values.takeRest(wait, takeValues); };
+        if (futures.values.future.readyAndNotRead())
+            futures.values.take(wait, StepWait::kNoLimit, takeValues);
         bool done = false;
         if (futures.darkCurrent.readyAndNotRead()) {
             Cell::SdarkcurCalib answer;

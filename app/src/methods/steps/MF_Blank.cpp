@@ -74,27 +74,18 @@ struct MF_Blank::Futures
     CellEvents events;
     StepCell::ScanCode scan;
     core::future<bool> singleMode;
-    core::future<Cell::SblanksObtained> values;
+    measuring::AskedBatches<Cell::SblanksObtained> values;
     core::future<errorhandling::ErrInfo> spectral;
     core::future<errorhandling::ErrInfo> photometric;
-    // A batch of values is asked for and not yet taken.
-    bool valuesDue = false;
 
-    void askValues(StepWait& wait, core::future<Cell::SblanksObtained> next)
-    {
-        measuring::rearm(wait, values, std::move(next));
-        valuesDue = true;
-    }
     // Forgets a running blank: its answers are no longer looked at.
     void abandon(StepWait& wait)
     {
-        valuesDue = false;
+        values.abandon(wait);
         wait.unwatch(singleMode);
-        wait.unwatch(values);
         wait.unwatch(spectral);
         wait.unwatch(photometric);
         singleMode = {};
-        values = {};
         spectral = {};
         photometric = {};
     }
@@ -471,7 +462,7 @@ void MF_Blank::startBlankMeasurement(job::JobExecutionContext& ctx, errorhandlin
                                                            static_cast<std::uint32_t>(scan.m_unit)));
     } else {
         measuring::rearm(wait, futures.photometric, m_cell.cell()->calibrateBlank(m_wavelengths));
-        futures.askValues(wait, m_cell.cell()->blanksObtained());
+        futures.values.ask(wait, m_cell.cell()->blanksObtained());
     }
 }
 
@@ -612,7 +603,7 @@ bool MF_Blank::measureBlank(job::JobExecutionContext& ctx, errorhandling::ErrorH
             }
             if (!open) {
                 measuring::drain(futures.singleMode);
-                measuring::drain(futures.values);
+                measuring::drain(futures.values.future);
                 measuring::drain(futures.spectral);
                 measuring::drain(futures.photometric);
                 m_context->notifyLidDetected(true, false);
@@ -643,15 +634,10 @@ bool MF_Blank::measureBlank(job::JobExecutionContext& ctx, errorhandling::ErrorH
             measuring::rearm(wait, futures.spectral,
                              m_cell.cell()->scanBlank(m_minWavelength, m_maxWavelength, m_step,
                                                       static_cast<std::uint32_t>(scan.m_scanSpeed)));
-            futures.askValues(wait, m_cell.cell()->blanksObtained());
+            futures.values.ask(wait, m_cell.cell()->blanksObtained());
         }
         // Values first: a blank's end is judged on all the values before it.
-        const auto takeValues = [&](std::uint32_t timeoutMs) {
-            Cell::SblanksObtained values;
-            wait.unwatch(futures.values);
-            futures.valuesDue = false;
-            if (!futures.values.get(values, timeoutMs))
-                return;
+        const auto takeValues = [&](const Cell::SblanksObtained& values) {
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MF_Blank::executeImpl blankObtainFuture res.size=%d\n",
                      static_cast<int>(values._blank.size()));
             for (const auto& blank : values._blank)
@@ -660,15 +646,12 @@ bool MF_Blank::measureBlank(job::JobExecutionContext& ctx, errorhandling::ErrorH
             // cell has left the blank (it answers with an error then); the
             // blank's own answer tells how it ended.
             if (isIgnorable(values._err) && !values._last)
-                futures.askValues(wait, m_cell.cell()->blanksObtained());
+                futures.values.ask(wait, m_cell.cell()->blanksObtained());
         };
         // At the blank's end: the batch asked for before it.
-        const auto takeRest = [&] {
-            while (futures.valuesDue)
-                takeValues(measuring::kRestOfValuesMs);
-        };
-        if (futures.values.readyAndNotRead())
-            takeValues(StepWait::kNoLimit);
+        const auto takeRest = [&] { futures.values.takeRest(wait, takeValues); };
+        if (futures.values.future.readyAndNotRead())
+            futures.values.take(wait, StepWait::kNoLimit, takeValues);
         if (futures.spectral.readyAndNotRead()) {
             errorhandling::ErrInfo err;
             futures.spectral.get(err, StepWait::kNoLimit);
