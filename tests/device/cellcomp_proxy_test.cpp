@@ -44,6 +44,26 @@ std::vector<SwaveValue> measurePhotometric(CellSystem& sys, uint32_t mode,
     return values;
 }
 
+// A photometric measurement started on the cell unit itself (no proxy):
+// wavelengths from `from` up to `to` in steps of 2 nm, gain 3.
+struct UnitPhotometric
+{
+    UnitPhotometric(uint32_t from, uint32_t to)
+    {
+        for (uint32_t w = from; w < to; w += 20) {
+            wavelengths.push_back(w);
+            blanks.push_back({w, "3", "0"});
+        }
+    }
+    core::future<errorhandling::ErrInfo> start(device::component::IOpticalUnit& unit)
+    {
+        return unit.photometric(1, &wavelengths, &blanks);
+    }
+
+    std::vector<uint32_t> wavelengths;
+    std::vector<SwaveBlank> blanks;
+};
+
 } // namespace
 
 TEST(CellComponent, ConnectsAtStartAndMeasuresAbsorbanceAndTransmission)
@@ -308,18 +328,12 @@ TEST(CellComponent, UncollectedValuesSurviveARefusedRequest)
 {
     CellSystem sys;
     ASSERT_TRUE(sys.connected());
-    std::vector<uint32_t> wavelengths;
-    std::vector<SwaveBlank> blanks;
     // A hundred packages, 2 s of streaming: the refusal below comes while
     // the measurement runs, also on a loaded machine.
-    for (uint32_t w = 4000; w < 6000; w += 20) {
-        wavelengths.push_back(w);
-        blanks.push_back({w, "3", "0"});
-    }
+    UnitPhotometric run(4000, 6000);
+    const std::vector<uint32_t>& wavelengths = run.wavelengths;
     auto* unit = static_cast<device::component::IOpticalUnit*>(sys.cell.get());
-    std::vector<uint32_t>* wlp = &wavelengths;
-    std::vector<SwaveBlank>* blp = &blanks;
-    auto done = unit->photometric(1, wlp, blp);
+    auto done = run.start(*unit);
     device::component::IOpticalUnit::Sresult firstPackage;
     {
         auto armed = unit->resultObtained();
@@ -327,7 +341,7 @@ TEST(CellComponent, UncollectedValuesSurviveARefusedRequest)
     }
     // Nobody collects for a while: the packages stay with the component.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    auto refused = unit->photometric(1, wlp, blp);
+    auto refused = run.start(*unit);
     errorhandling::ErrInfo err;
     ASSERT_TRUE(refused.get(err, 0));
     EXPECT_TRUE(err.equals(41, 183));
@@ -354,16 +368,10 @@ TEST(CellComponent, AnArmingAfterTheEndOfADeliveredMeasurementLearnsTheEnd)
 {
     CellSystem sys;
     ASSERT_TRUE(sys.connected());
-    std::vector<uint32_t> wavelengths;
-    std::vector<SwaveBlank> blanks;
-    for (uint32_t w = 4000; w < 4100; w += 20) {
-        wavelengths.push_back(w);
-        blanks.push_back({w, "3", "0"});
-    }
+    UnitPhotometric run(4000, 4100);
+    const std::vector<uint32_t>& wavelengths = run.wavelengths;
     auto* unit = static_cast<device::component::IOpticalUnit*>(sys.cell.get());
-    std::vector<uint32_t>* wlp = &wavelengths;
-    std::vector<SwaveBlank>* blp = &blanks;
-    auto done = unit->photometric(1, wlp, blp);
+    auto done = run.start(*unit);
     std::size_t taken = 0;
     device::component::IOpticalUnit::Sresult batch;
     auto armed = unit->resultObtained();
