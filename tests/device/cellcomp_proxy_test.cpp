@@ -44,22 +44,21 @@ std::vector<SwaveValue> measurePhotometric(CellSystem& sys, uint32_t mode,
     return values;
 }
 
-// A photometric measurement started on the cell unit itself (no proxy):
-// wavelengths from `from` up to `to` in steps of 2 nm, gain 3.
+// A photometric measurement started on the connected cell's unit itself
+// (no proxy): wavelengths from `from` up to `to` in steps of 2 nm, gain 3.
 struct UnitPhotometric
 {
-    UnitPhotometric(uint32_t from, uint32_t to)
+    UnitPhotometric(CellSystem& sys, uint32_t from, uint32_t to)
+        : unit(static_cast<device::component::IOpticalUnit*>(sys.cell.get()))
     {
         for (uint32_t w = from; w < to; w += 20) {
             wavelengths.push_back(w);
             blanks.push_back({w, "3", "0"});
         }
     }
-    core::future<errorhandling::ErrInfo> start(device::component::IOpticalUnit& unit)
-    {
-        return unit.photometric(1, &wavelengths, &blanks);
-    }
+    core::future<errorhandling::ErrInfo> start() { return unit->photometric(1, &wavelengths, &blanks); }
 
+    device::component::IOpticalUnit* unit;
     std::vector<uint32_t> wavelengths;
     std::vector<SwaveBlank> blanks;
 };
@@ -330,10 +329,10 @@ TEST(CellComponent, UncollectedValuesSurviveARefusedRequest)
     ASSERT_TRUE(sys.connected());
     // A hundred packages, 2 s of streaming: the refusal below comes while
     // the measurement runs, also on a loaded machine.
-    UnitPhotometric run(4000, 6000);
+    UnitPhotometric run(sys, 4000, 6000);
     const std::vector<uint32_t>& wavelengths = run.wavelengths;
-    auto* unit = static_cast<device::component::IOpticalUnit*>(sys.cell.get());
-    auto done = run.start(*unit);
+    auto* unit = run.unit;
+    auto done = run.start();
     device::component::IOpticalUnit::Sresult firstPackage;
     {
         auto armed = unit->resultObtained();
@@ -341,7 +340,7 @@ TEST(CellComponent, UncollectedValuesSurviveARefusedRequest)
     }
     // Nobody collects for a while: the packages stay with the component.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    auto refused = run.start(*unit);
+    auto refused = run.start();
     errorhandling::ErrInfo err;
     ASSERT_TRUE(refused.get(err, 0));
     EXPECT_TRUE(err.equals(41, 183));
@@ -368,10 +367,10 @@ TEST(CellComponent, AnArmingAfterTheEndOfADeliveredMeasurementLearnsTheEnd)
 {
     CellSystem sys;
     ASSERT_TRUE(sys.connected());
-    UnitPhotometric run(4000, 4100);
+    UnitPhotometric run(sys, 4000, 4100);
     const std::vector<uint32_t>& wavelengths = run.wavelengths;
-    auto* unit = static_cast<device::component::IOpticalUnit*>(sys.cell.get());
-    auto done = run.start(*unit);
+    auto* unit = run.unit;
+    auto done = run.start();
     std::size_t taken = 0;
     device::component::IOpticalUnit::Sresult batch;
     auto armed = unit->resultObtained();
