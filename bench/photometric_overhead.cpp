@@ -28,6 +28,7 @@
 #include "support/screen_standin.h"
 
 #include "core/mfcall_scheduler.h"
+#include "core/logger_manager.h"
 #include "coreex/CServiceHandler.h"
 #include "device/GpioDriverLevelFiles.h"
 #include "device/MeasureCellProtocol.h"
@@ -484,6 +485,22 @@ private:
     bool m_jobsStarted = false;
 };
 
+// The program's file log as the program keeps it: queued, written by the
+// logging thread into the data root's "logs/" folder, stopped before the
+// roots go.
+class ProgramLog
+{
+public:
+    explicit ProgramLog(const benchsupport::TempRoots& roots)
+    {
+        std::filesystem::create_directories(roots.dataRoot() + "logs");
+        core::log::logger_manager::instance()->start(roots.dataRoot() + "logs/bench");
+    }
+    ~ProgramLog() { core::log::logger_manager::instance()->shutdown(true); }
+    ProgramLog(const ProgramLog&) = delete;
+    ProgramLog& operator=(const ProgramLog&) = delete;
+};
+
 // ---------------------------------------------------------------------------
 // The accounting of one run.
 
@@ -742,6 +759,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     if (report == nullptr || std::freopen(logPath.c_str(), "w", stdout) == nullptr)
         return 1;
+    ProgramLog log(roots);
     benchsupport::Simulators sims(roots, {"measurecell-sim"});
     PhotometricSystem system(roots);
     if (const std::string failed = system.start(); !failed.empty()) {
