@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -347,9 +348,14 @@ public:
     int read(uint8_t* buffer, int capacity) override
     {
         const ssize_t n = ::read(m_fds[0], buffer, static_cast<std::size_t>(capacity));
+        // On a serial line a read that asks for more than has come waits out
+        // the line's read time-out.
+        if (n < capacity)
+            ++waitedReads;
         return n > 0 ? static_cast<int>(n) : 0;
     }
     int descriptor() const override { return m_fds[0]; }
+    std::atomic<int> waitedReads{0};
     bool feed(const std::string& bytes)
     {
         return ::write(m_fds[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
@@ -403,4 +409,41 @@ TEST(CellProtocolMonitor, CollectsInputAsItArrivesAndTellsTheListener)
     EXPECT_STREQ(buffer, "RSCT<2>");
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(collected, 2);
+}
+
+// The monitor reads what has arrived and no more, so no read of its waits out
+// the line's time-out: not when it starts with nothing there, not after a
+// whole frame. A frame that comes in two parts is awaited and filed whole.
+TEST(CellProtocolMonitor, ReadsWhatHasArrivedWithoutWaitingOutTheLine)
+{
+    PipeCellDevice dev;
+    ASSERT_GE(dev.descriptor(), 0);
+    MeasureCellProtocol protocol(2);
+    protocol.setDevice(&dev);
+    std::mutex mutex;
+    std::condition_variable told;
+    int collected = 0;
+    protocol.setCollectedListener([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++collected;
+        told.notify_all();
+    });
+    auto waitTold = [&](int n) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return told.wait_for(lock, std::chrono::seconds(30), [&] { return collected >= n; });
+    };
+    protocol.sendMessage(command(46, {"1", "5460", "3", "1.0", "4000", "3", "1.0"}));
+    protocol.startDataMonitor();
+    ASSERT_TRUE(dev.feed(cellframe::buildReply("MSPL", 2, 1, "<5460,0.85>")));
+    ASSERT_TRUE(waitTold(1));
+    EXPECT_EQ(dev.waitedReads.load(), 0);
+
+    const std::string second = cellframe::buildReply("MSPL", 2, 2, "<4000,0.10>");
+    ASSERT_TRUE(dev.feed(second.substr(0, 7)));
+    ASSERT_TRUE(dev.feed(second.substr(7)));
+    ASSERT_TRUE(waitTold(2));
+    std::string text;
+    EXPECT_EQ(protocol.receiveCollected(46, text), MeasureCellProtocol::eReplyComplete);
+    EXPECT_EQ(text, "5460,0.85,4000,0.10");
+    protocol.stopDataMonitor();
 }

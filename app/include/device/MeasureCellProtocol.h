@@ -149,9 +149,9 @@ private:
     };
 
     uint32_t writeFrame(const MeasureCellCommandInfo& info);
-    // Reads once from the device and files every complete frame; returns the
-    // number of bytes read. Caller holds m_mutex.
-    int readAndFileLocked(bool& overlong, bool& badFrame);
+    // Reads once from the device (at most `wanted` bytes) and files every
+    // complete frame; returns the number of bytes read. Caller holds m_mutex.
+    int readAndFileLocked(bool& overlong, bool& badFrame, std::size_t wanted = kReplyBufferSize);
     void fileFrameLocked(const std::string& code, uint16_t count, uint16_t number, std::string payload);
     // collectOnce() with m_mutex held.
     void collectLocked();

@@ -3,6 +3,9 @@
 #include "core/log.h"
 #include "device/MeasureCellFrame.h"
 
+#include <sys/ioctl.h>
+
+#include <algorithm>
 #include <cstring>
 
 namespace device {
@@ -36,6 +39,16 @@ constexpr uint32_t kIdSssp = 85;
 constexpr std::size_t kMaxPendingBytes = 4 * cellframe::kMaxFrameSize;
 // Reads per collecting pass while bytes keep coming.
 constexpr int kReadsPerPass = 32;
+
+// Bytes that have arrived on the descriptor and wait to be read; -1 when the
+// line cannot tell.
+int bytesWaiting(int descriptor)
+{
+    int waiting = 0;
+    if (descriptor < 0 || ::ioctl(descriptor, FIONREAD, &waiting) != 0)
+        return -1;
+    return waiting;
+}
 
 bool isStatusWord(const std::string& payload)
 {
@@ -146,10 +159,10 @@ void MeasureCellProtocol::fileFrameLocked(const std::string& code, uint16_t coun
     ++m_framesFiled;
 }
 
-int MeasureCellProtocol::readAndFileLocked(bool& overlong, bool& badFrame)
+int MeasureCellProtocol::readAndFileLocked(bool& overlong, bool& badFrame, std::size_t wanted)
 {
     uint8_t chunk[kReplyBufferSize];
-    const int got = m_device->read(chunk, static_cast<int>(sizeof chunk));
+    const int got = m_device->read(chunk, static_cast<int>(std::min(wanted, sizeof chunk)));
     if (got <= 0)
         return 0;
     m_rx.append(reinterpret_cast<const char*>(chunk), static_cast<std::size_t>(got));
@@ -320,10 +333,22 @@ void MeasureCellProtocol::collectLocked()
 {
     if (!m_device)
         return;
+    const int descriptor = m_device->descriptor();
     for (int i = 0; i < cellprotocoldetail::kReadsPerPass; ++i) {
+        // A read asking for more than has arrived waits out the line's read
+        // time-out: on a line that tells what waits, only that is read, and
+        // with nothing waiting and no frame begun the pass ends (the monitor
+        // sleeps on the descriptor until more comes). A frame begun is
+        // awaited as before.
+        std::size_t wanted = kReplyBufferSize;
+        const int waiting = cellprotocoldetail::bytesWaiting(descriptor);
+        if (waiting == 0 && m_rx.empty())
+            break;
+        if (waiting > 0)
+            wanted = static_cast<std::size_t>(waiting);
         bool overlong = false;
         bool badFrame = false;
-        if (readAndFileLocked(overlong, badFrame) == 0)
+        if (readAndFileLocked(overlong, badFrame, wanted) == 0)
             break;
     }
 }
