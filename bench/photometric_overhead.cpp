@@ -16,8 +16,9 @@
 //
 // then where the rest lies: before the first command, between commands,
 // after the last answer. Every other sleep is listed with its call site and
-// counts as overhead. The program's log goes to a file of the
-// temporary root unless --log names one. Goal: at most 50 ms.
+// counts as overhead. The program's log file is queued into the temporary
+// root's "logs/" folder as the program keeps it; its log lines on standard
+// output go to a file of the root unless --log names one. Goal: at most 50 ms.
 //
 //   bench_photometric_overhead [--rounds N] [--trace] [--log FILE]
 //   (5 measured rounds after one warm-up; --trace prints the last round's
@@ -545,17 +546,18 @@ std::vector<Interval> uncovered(std::vector<Interval> spans, Interval within)
     return gaps;
 }
 
-// The program's fixed waits that the bench takes off, by call site.
+// The program's fixed waits that the bench takes off, by call site: each is
+// a wait the cell's command or the step is defined with, not a poll.
 const struct
 {
     const char* site;
     const char* what;
 } kNamedWaits[] = {
-    {"MeasureCellVDDAdapter::ackAfterWait", "a setting command's reply wait"},
-    {"MeasureCellVDDAdapter::getcuvettepos", "the cuvette-position read's pauses"},
-    {"MeasureCellVDDAdapter::readIntegerReply", "a value read's reply wait"},
-    {"method::MF_Blank::executeImpl", "the blank's pause before it measures"},
-    {"method::MF_Report::beforeMethodFunctionExecuteImpl", "the pause before the report"},
+    {"MeasureCellVDDAdapter::ackAfterWait", "200 ms after SSIM (also SBCT, WTUA, RFLS...) before its reply is read"},
+    {"MeasureCellVDDAdapter::getcuvettepos", "RSCT: 100 ms after sending, 200 ms before each reply read"},
+    {"MeasureCellVDDAdapter::readIntegerReply", "200 ms after RGAN, RDWL or RFLW before the reply is read"},
+    {"method::MF_Blank::executeImpl", "the blank step's 300 ms before it waits or finishes"},
+    {"method::MF_Report::beforeMethodFunctionExecuteImpl", "the report step's 500 ms at its start"},
 };
 
 const char* namedWait(const std::string& site)
@@ -852,7 +854,7 @@ int main(int argc, char** argv)
     for (const auto& wait : kNamedWaits) {
         const auto found = named.find(wait.site);
         const std::pair<int, double> sum = found != named.end() ? found->second : std::pair<int, double>{0, 0.0};
-        std::fprintf(report, "  %-52s %-36s %5.1f %8.1f ms\n", wait.site, wait.what, sum.first / n, sum.second / n);
+        std::fprintf(report, "  %-52s %5.1f %8.1f ms  (%s)\n", wait.site, sum.first / n, sum.second / n, wait.what);
     }
     if (!sleeps.empty()) {
         std::fprintf(report, "other sleeps, counted as overhead (per measurement: count, ms outside the cell's waits):\n");

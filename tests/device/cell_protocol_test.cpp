@@ -365,28 +365,48 @@ private:
     int m_fds[2] = {-1, -1};
 };
 
+// The protocol over a pipe line with a listener that counts the collected
+// replies.
+class CellProtocolMonitor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_GE(dev.descriptor(), 0);
+        protocol.setDevice(&dev);
+        protocol.setCollectedListener([this] {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++collected;
+            told.notify_all();
+        });
+    }
+    // True once n replies were collected.
+    bool waitTold(int n)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return told.wait_for(lock, std::chrono::seconds(30), [&] { return collected >= n; });
+    }
+    int collectedCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return collected;
+    }
+
+    PipeCellDevice dev;
+    MeasureCellProtocol protocol{2};
+
+private:
+    std::mutex mutex;
+    std::condition_variable told;
+    int collected = 0;
+};
+
 } // namespace
 
 // The monitor sleeps on the device's descriptor and tells its listener of
 // each collected reply; a stopped monitor leaves the input to the readers.
-TEST(CellProtocolMonitor, CollectsInputAsItArrivesAndTellsTheListener)
+TEST_F(CellProtocolMonitor, CollectsInputAsItArrivesAndTellsTheListener)
 {
-    PipeCellDevice dev;
-    ASSERT_GE(dev.descriptor(), 0);
-    MeasureCellProtocol protocol(2);
-    protocol.setDevice(&dev);
-    std::mutex mutex;
-    std::condition_variable told;
-    int collected = 0;
-    protocol.setCollectedListener([&] {
-        std::lock_guard<std::mutex> lock(mutex);
-        ++collected;
-        told.notify_all();
-    });
-    auto waitTold = [&](int n) {
-        std::unique_lock<std::mutex> lock(mutex);
-        return told.wait_for(lock, std::chrono::seconds(30), [&] { return collected >= n; });
-    };
     protocol.sendMessage(command(46, {"1", "5460", "3", "1.0"}));
     protocol.startDataMonitor();
     ASSERT_TRUE(dev.feed(cellframe::buildReply("MSPL", 2, 1, "<5460,0.85>")));
@@ -407,31 +427,14 @@ TEST(CellProtocolMonitor, CollectsInputAsItArrivesAndTellsTheListener)
     ASSERT_TRUE(dev.feed(cellframe::buildReply("RSCT", 1, 1, "<2>")));
     EXPECT_EQ(protocol.receiveMessage(19, buffer), MeasureCellProtocol::eReplyComplete);
     EXPECT_STREQ(buffer, "RSCT<2>");
-    std::lock_guard<std::mutex> lock(mutex);
-    EXPECT_EQ(collected, 2);
+    EXPECT_EQ(collectedCount(), 2);
 }
 
 // The monitor reads what has arrived and no more, so no read of its waits out
 // the line's time-out: not when it starts with nothing there, not after a
 // whole frame. A frame that comes in two parts is awaited and filed whole.
-TEST(CellProtocolMonitor, ReadsWhatHasArrivedWithoutWaitingOutTheLine)
+TEST_F(CellProtocolMonitor, ReadsWhatHasArrivedWithoutWaitingOutTheLine)
 {
-    PipeCellDevice dev;
-    ASSERT_GE(dev.descriptor(), 0);
-    MeasureCellProtocol protocol(2);
-    protocol.setDevice(&dev);
-    std::mutex mutex;
-    std::condition_variable told;
-    int collected = 0;
-    protocol.setCollectedListener([&] {
-        std::lock_guard<std::mutex> lock(mutex);
-        ++collected;
-        told.notify_all();
-    });
-    auto waitTold = [&](int n) {
-        std::unique_lock<std::mutex> lock(mutex);
-        return told.wait_for(lock, std::chrono::seconds(30), [&] { return collected >= n; });
-    };
     protocol.sendMessage(command(46, {"1", "5460", "3", "1.0", "4000", "3", "1.0"}));
     protocol.startDataMonitor();
     ASSERT_TRUE(dev.feed(cellframe::buildReply("MSPL", 2, 1, "<5460,0.85>")));
