@@ -58,6 +58,7 @@
 #include "result/sample/Sample.h"
 #include "setup/ProjectServiceHandler.h"
 #include "setup/RunMode.h"
+#include "setup/ScreenSaver.h"
 #include "setup/StartupFiles.h"
 #include "setup/StaticRegistration.h"
 #include "setup/SystemInfo.h"
@@ -303,7 +304,13 @@ int runPages(QQuickWindow* window, hmi::ContextManager* screens, const benchsupp
     // reader's codes), then the code read as the internal reader delivers it.
     pages.push_back({"coded-test measurement (kit code read)", [] { g_homeContext->appSpectroBtnClicked(); },
                      [] { g_homeContext->slotInternalBarcodeScan(kitCode(10001)); },
-                     [=] { return qobject_cast<context::SpectroMeasureContext*>(top()) != nullptr; },
+                     // Its zero run's screen follows at once when no zero is kept.
+                     [=] {
+                         const auto stack = screens->getContextStack();
+                         return std::any_of(stack.begin(), stack.end(), [](context::ContextBase* screen) {
+                             return qobject_cast<context::SpectroMeasureContext*>(screen) != nullptr;
+                         });
+                     },
                      {}});
 
     // Back to the home screen as a user leaves: a run the coded test started
@@ -317,8 +324,12 @@ int runPages(QQuickWindow* window, hmi::ContextManager* screens, const benchsupp
             if (online.isNull() || online->jobId() == 0)
                 continue;
             online->sendJobMessage(context::UVContextBase::kUserStop);
-            if (!waitUntil([&] { return online.isNull() || top() != online.data(); }, 30000))
+            // The stopped run ends and leaves its screen before the user goes home.
+            if (!waitUntil([&] { return (online.isNull() || top() != online.data()) &&
+                                        !setup::ScreenSaver::instance()->m_jobRunning; },
+                           30000))
                 std::fprintf(stderr, "the coded test's run did not stop within 30 s\n");
+            settle(200);
             break;
         }
         for (int guard = 0; guard < 16 && top() != nullptr; ++guard) {
