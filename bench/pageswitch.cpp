@@ -434,15 +434,19 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    benchsupport::Simulators sims(roots);
     {
         // The first start makes the databases.
+        benchsupport::Simulators sims(roots);
         benchsupport::ProgramRun first(roots);
         if (first.waitFor("SetupDelegatePlugin::systemIsReady") < 0 || first.terminate() < 0) {
             std::fprintf(stderr, "the first start did not get ready and end\n");
             return 1;
         }
     }
+    // A simulator ends once its line has been left closed for a few seconds,
+    // and the start in this process may take longer than that under load:
+    // fresh simulators for it.
+    benchsupport::Simulators sims(roots);
     const QProcessEnvironment env = roots.environment();
     for (const QString& key : env.keys())
         qputenv(key.toLocal8Bit(), env.value(key).toLocal8Bit());
@@ -482,6 +486,8 @@ int main(int argc, char** argv)
         }
         status = runPages(window, screens, roots, rounds, trips, report);
     });
+    if (!started)
+        std::fprintf(stderr, "the program did not start (its log: %s)\n", logPath.c_str());
     std::fflush(report);
     return started ? status : 1;
 }
