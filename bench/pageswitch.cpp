@@ -13,8 +13,9 @@
 // quantification, scan and colour parameter screens; the scan's online screen
 // with its chart; the scan's result screen with the measured spectrum; a
 // stored scan result as the history opens it; the coded-test measurement
-// screen as a read kit code opens it. Goal: each within 100 ms; the worst is
-// printed.
+// screen as a read kit code opens it (the synthetic kit definitions of the
+// source tree installed on the data root, a 10 mm cuvette in the simulated
+// holder). Goal: each within 100 ms; the worst is printed.
 //
 // Then the memory a page round trip keeps: the pages in turn, each shown and
 // left, 500 round trips; the resident memory (VmRSS) after 50 and after 500.
@@ -34,6 +35,7 @@
 #include "context/setupmenu/SetupContext.h"
 #include "context/lists/SingleResultContext.h"
 #include "context/testkits/SpectroMainContext.h"
+#include "context/testkits/OnlineScreenSpectroBlankContext.h"
 #include "context/testkits/SpectroMeasureContext.h"
 #include "context/shared/UVContextBase.h"
 #include "core/datetime.h"
@@ -56,6 +58,7 @@
 #include "result/sample/Sample.h"
 #include "setup/ProjectServiceHandler.h"
 #include "setup/RunMode.h"
+#include "setup/ScreenSaver.h"
 #include "setup/StartupFiles.h"
 #include "setup/StaticRegistration.h"
 #include "setup/SystemInfo.h"
@@ -63,6 +66,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -74,6 +78,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -299,12 +304,34 @@ int runPages(QQuickWindow* window, hmi::ContextManager* screens, const benchsupp
     // reader's codes), then the code read as the internal reader delivers it.
     pages.push_back({"coded-test measurement (kit code read)", [] { g_homeContext->appSpectroBtnClicked(); },
                      [] { g_homeContext->slotInternalBarcodeScan(kitCode(10001)); },
-                     [=] { return qobject_cast<context::SpectroMeasureContext*>(top()) != nullptr; },
+                     // Its zero run's screen follows at once when no zero is kept.
+                     [=] {
+                         const auto stack = screens->getContextStack();
+                         return std::any_of(stack.begin(), stack.end(), [](context::ContextBase* screen) {
+                             return qobject_cast<context::SpectroMeasureContext*>(screen) != nullptr;
+                         });
+                     },
                      {}});
 
-    // Back to the home screen as a user leaves: each screen gives its
+    // Back to the home screen as a user leaves: a run the coded test started
+    // (its zero) is stopped and its screen left; each screen gives its
     // method back, then goes.
     const auto leave = [&] {
+        for (context::ContextBase* screen : screens->getContextStack()) {
+            auto* measure = qobject_cast<context::SpectroMeasureContext*>(screen);
+            QPointer<context::OnlineScreenSpectroBlankContext> online =
+                measure != nullptr ? measure->onlineScreen() : nullptr;
+            if (online.isNull() || online->jobId() == 0)
+                continue;
+            online->sendJobMessage(context::UVContextBase::kUserStop);
+            // The stopped run ends and leaves its screen before the user goes home.
+            if (!waitUntil([&] { return (online.isNull() || top() != online.data()) &&
+                                        !setup::ScreenSaver::instance()->m_jobRunning; },
+                           30000))
+                std::fprintf(stderr, "the coded test's run did not stop within 30 s\n");
+            settle(200);
+            break;
+        }
         for (int guard = 0; guard < 16 && top() != nullptr; ++guard) {
             if (auto* screen = qobject_cast<context::UVContextBase*>(top()))
                 screen->releaseMethodSession();
@@ -344,7 +371,7 @@ int runPages(QQuickWindow* window, hmi::ContextManager* screens, const benchsupp
     for (const Page& page : pages) {
         const double m = median(page.ms);
         missing = missing || std::count(page.ms.begin(), page.ms.end(), -1.0) != 0;
-        std::fprintf(report, "%-40s %7.1f ms (median of %d)\n", page.name, m, rounds);
+        std::fprintf(report, "%-40s %7.1f ms (median of %d; goal: at most 100 ms)\n", page.name, m, rounds);
         if (m > worst) {
             worst = m;
             worstName = page.name;
@@ -352,6 +379,7 @@ int runPages(QQuickWindow* window, hmi::ContextManager* screens, const benchsupp
     }
     if (missing)
         std::fprintf(report, "some pages did not show within 10 s (counted as -1)\n");
+    std::fflush(report);
 
     // Round trips of every page in turn.
     pages.pop_back();
@@ -362,6 +390,10 @@ int runPages(QQuickWindow* window, hmi::ContextManager* screens, const benchsupp
         if (trip == 50) {
             settle(500);
             after50 = residentMB();
+        }
+        if (trip % 50 == 0) {
+            std::fprintf(report, "  %d of %d page round trips, VmRSS %.2f MB\n", trip, trips, residentMB());
+            std::fflush(report);
         }
     }
     settle(500);
@@ -390,15 +422,31 @@ int main(int argc, char** argv)
             logPath = argv[++i];
     }
     benchsupport::TempRoots roots;
-    benchsupport::Simulators sims(roots);
+    // The kit definitions a read code is looked up in.
+    for (const char* folder : {"uvspec/watertest/", "uvspec/watertest_differetiation/"}) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        fs::create_directories(roots.dataRoot() + folder, ec);
+        for (const auto& file : fs::directory_iterator(std::string(BRELANTIS_SOURCE_DIR) + "/resources/" + folder, ec))
+            fs::copy_file(file.path(), roots.dataRoot() + folder + file.path().filename().string(), ec);
+        if (ec) {
+            std::fprintf(stderr, "the kit definitions were not installed: %s\n", ec.message().c_str());
+            return 1;
+        }
+    }
     {
         // The first start makes the databases.
+        benchsupport::Simulators sims(roots);
         benchsupport::ProgramRun first(roots);
         if (first.waitFor("SetupDelegatePlugin::systemIsReady") < 0 || first.terminate() < 0) {
             std::fprintf(stderr, "the first start did not get ready and end\n");
             return 1;
         }
     }
+    // A simulator ends once its line has been left closed for a few seconds,
+    // and the start in this process may take longer than that under load:
+    // fresh simulators for it.
+    benchsupport::Simulators sims(roots);
     const QProcessEnvironment env = roots.environment();
     for (const QString& key : env.keys())
         qputenv(key.toLocal8Bit(), env.value(key).toLocal8Bit());
@@ -438,6 +486,8 @@ int main(int argc, char** argv)
         }
         status = runPages(window, screens, roots, rounds, trips, report);
     });
+    if (!started)
+        std::fprintf(stderr, "the program did not start (its log: %s)\n", logPath.c_str());
     std::fflush(report);
     return started ? status : 1;
 }

@@ -6,9 +6,15 @@
 
 #include "testkits_rig.h"
 
+#include "device/component/peripherals/ReaderSwitches.h"
 #include "translator/UVTranslator.h"
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
+
+#include <future>
+#include <memory>
 
 using testkitstest::TestKitsRig;
 using Measure = context::SpectroMeasureContext;
@@ -224,4 +230,42 @@ TEST_F(TestKitsPages, StoredZeroBlankDecidesTheFirstAction)
         EXPECT_EQ(measure->lastOperation(), c.expected) << c.content << " " << c.ageSeconds;
         ASSERT_NO_FATAL_FAILURE(leave(measure));
     }
+}
+
+// A change of the reader's scan mode waits in the reader: the screens hand
+// their switches off and come and go while one is under way (held here);
+// the run the code starts takes the reader once the switches are through.
+TEST_F(TestKitsPages, ScreensComeAndGoWhileTheReaderSwitches)
+{
+    ASSERT_NO_FATAL_FAILURE(cellWith(1));
+    // Holds the reader's switches until let go (also when the test ends early).
+    struct Hold
+    {
+        std::promise<void> release;
+        Hold() { device::component::readerswitches::post([until = release.get_future().share()] { until.wait(); }); }
+        ~Hold() { letGo(); }
+        void letGo()
+        {
+            if (!done)
+                release.set_value();
+            done = true;
+        }
+        bool done = false;
+    };
+    auto held = std::make_unique<Hold>();
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+    main->internalBarcodeReaderDataReceivedEvent(code(10001));
+    QPointer<context::SpectroMeasureContext> measure = measurement();
+    ASSERT_FALSE(measure.isNull());
+    held->letGo();
+    endRun(measure);
+    while (top() != measure && top() != nullptr)
+        ASSERT_TRUE(navigator()->popContext(nullptr));
+
+    held = std::make_unique<Hold>();
+    measure->goHomeButtonEvent();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return top() == nullptr; }));
+    held->letGo();
+    device::component::readerswitches::waitIdle();
 }

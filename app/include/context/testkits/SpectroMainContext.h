@@ -7,7 +7,7 @@
 // here.
 //
 // The definition files and the cell are read on a worker (ScreenWorker), the
-// reader's scan mode is switched on another;
+// reader's scan mode is switched by the screens' reader switches (ReaderScan);
 // the answers come back to the GUI thread, which alone touches the working
 // copies and the screens. While a cuvette that does not fit sits in the
 // holder, a CuvetteWatch waits for the next change of position; each change
@@ -118,10 +118,16 @@ private:
     void markExpiry(const testkit::KitCode& code);
     void lookUp(const QString& key, bool byEntityNo, std::function<void(bool)> answer);
     void keyboardAnswer(model::KeyboardInteractionModel::KeyboardResult& result);
-    // The reader scans while the page shows; switching it takes the reader
-    // a while, so its own worker follows the latest wish.
+    // The reader scans while the page shows. Switching it takes the reader a
+    // while, so the switch is handed off and follows the latest wish, also
+    // once the screen is gone.
+    struct ReaderWish
+    {
+        std::atomic<bool> wanted{false};
+        bool scanning = false; // switch thread only
+    };
     void followReaderWish();
-    void switchReader(bool scan);
+    static void switchReader(ReaderWish& reader, const ResourcesPtr& resources);
     // The cuvette position and the lid (off the GUI thread).
     static void readCell(const ResourcesPtr& resources, StartRead& read);
     void continueStart(const StartRead& read);
@@ -151,9 +157,7 @@ private:
     method::MFStepHandle<method::MF_Report> m_reportStep;
     method::MFStepHandle<method::MF_Calculation> m_calculationStep;
     method::MFStepHandle<method::MF_Blank> m_blankStep;
-    bool m_readerWanted = false;              // GUI thread
-    bool m_readerSwitched = false;            // the wish last handed to the reader's worker
-    std::atomic<bool> m_barcodeLeased{false}; // the reader scans for this screen
+    std::shared_ptr<ReaderWish> m_reader = std::make_shared<ReaderWish>();
     QString m_testFileName;
     QString m_lotText = QStringLiteral("None");
     std::uint32_t m_testNumber = 0;
@@ -177,7 +181,6 @@ private:
     std::int32_t m_cuvettePopup = -1;
     CuvetteWatch m_cuvetteWatch;
     ScreenWorker m_worker{this};
-    std::unique_ptr<ScreenWorker> m_readerWorker = std::make_unique<ScreenWorker>(this);
 };
 
 } // namespace context

@@ -9,50 +9,59 @@
 
 namespace context {
 
-ReaderScan::ReaderScan() : m_session("RES_SERIALBARCODERD")
-{
-}
+ReaderScan::ReaderScan() = default;
 
 ReaderScan::~ReaderScan()
 {
     stopListening();
-    release(m_leasedFrom);
+    release({});
 }
 
+// The session is touched only by the switches, one at a time.
 bool ReaderScan::lease(const Resources& resources)
 {
-    if (m_session.isActive())
+    if (m_state->held)
         return true;
-    if (!resources)
-        return false;
-    resources->requestSession(m_session);
-    if (!m_session.isActive()) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "ReaderScan: barcode reader not leased\n");
-        return false;
-    }
-    m_leasedFrom = resources;
-    startScanning();
-    return true;
+    m_state->wanted = true;
+    device::component::readerswitches::post([state = m_state, resources] {
+        if (!state->wanted || state->session.isActive() || !resources)
+            return;
+        resources->requestSession(state->session);
+        if (!state->session.isActive()) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "ReaderScan: barcode reader not leased\n");
+            return;
+        }
+        state->leasedFrom = resources;
+        state->held = true;
+        errorhandling::ErrInfo err;
+        state->session.getProxy()->startAutoScan(err);
+    });
+    return false;
 }
 
 void ReaderScan::startScanning()
 {
-    if (!m_session.isActive())
-        return;
-    errorhandling::ErrInfo err;
-    m_session.getProxy()->startAutoScan(err);
+    device::component::readerswitches::post([state = m_state] {
+        if (!state->session.isActive())
+            return;
+        errorhandling::ErrInfo err;
+        state->session.getProxy()->startAutoScan(err);
+    });
 }
 
 void ReaderScan::release(const Resources& resources)
 {
-    if (!m_session.isActive())
-        return;
-    errorhandling::ErrInfo err;
-    m_session.getProxy()->stopAutoScan(err);
-    const Resources& from = resources ? resources : m_leasedFrom;
-    if (from)
-        from->releaseSession(m_session);
-    m_leasedFrom.reset();
+    m_state->wanted = false;
+    device::component::readerswitches::post([state = m_state, resources] {
+        if (!state->session.isActive())
+            return;
+        errorhandling::ErrInfo err;
+        state->session.getProxy()->stopAutoScan(err);
+        if (const Resources& from = resources ? resources : state->leasedFrom)
+            from->releaseSession(state->session);
+        state->leasedFrom.reset();
+        state->held = false;
+    });
 }
 
 void ReaderScan::listen(QObject* receiver, std::function<void(const QByteArray&)> onCode)

@@ -9,6 +9,7 @@
 #include "core/platform.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/cell/MeasureCellProxy.h"
+#include "device/component/peripherals/ReaderSwitches.h"
 #include "device/component/peripherals/SerialBarcodeRdProxy.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxyProvider.h"
@@ -86,11 +87,11 @@ SpectroMainContext::SpectroMainContext(hmi::ContextManager* contextManager)
 SpectroMainContext::~SpectroMainContext()
 {
     m_cuvetteWatch.stop();
-    m_readerWorker.reset(); // a switch under way ends first
-    if (m_barcodeLeased) {
+    // The reader is switched back without waiting for it.
+    if (m_shown)
         onScreenPageHide();
-        switchReader(false);
-    }
+    m_reader->wanted = false;
+    followReaderWish();
     if (m_methodSession.isActive() && m_resources)
         m_resources->releaseSession(m_methodSession);
 }
@@ -169,44 +170,42 @@ void SpectroMainContext::onScreenPageShow()
             &SpectroMainContext::startSpectroMeasurement, Qt::UniqueConnection);
     if (!m_resources)
         return;
-    m_readerWanted = true;
+    m_reader->wanted = true;
     followReaderWish();
 }
 
 void SpectroMainContext::followReaderWish()
 {
-    // A switch under way: its answer looks again.
-    if (!m_readerWorker || m_readerWorker->busy() || m_readerWanted == m_readerSwitched)
-        return;
-    const bool scan = m_readerWanted;
-    if (m_readerWorker->start([this, scan] { switchReader(scan); }, [this] { followReaderWish(); }))
-        m_readerSwitched = scan;
+    if (m_resources)
+        device::component::readerswitches::post(
+            [reader = m_reader, resources = m_resources] { switchReader(*reader, resources); });
 }
 
-void SpectroMainContext::switchReader(bool scan)
+void SpectroMainContext::switchReader(ReaderWish& reader, const ResourcesPtr& resources)
 {
     errorhandling::ErrInfo err;
-    if (!scan) {
-        if (!m_barcodeLeased.exchange(false))
+    if (!reader.wanted) {
+        if (!reader.scanning)
             return;
-        ReaderLease reader(m_resources.get(), kReader);
-        if (reader.isActive())
-            reader.proxy()->stopAutoScan(err);
+        reader.scanning = false;
+        ReaderLease lease(resources.get(), kReader);
+        if (lease.isActive())
+            lease.proxy()->stopAutoScan(err);
         return;
     }
-    if (m_barcodeLeased)
+    if (reader.scanning)
         return;
     // Scanning starts only on a granted lease.
-    resource::SerialBarcodeRdProxy_ExecuteSession reader(kReader);
-    m_resources->requestSession(reader);
-    if (!reader.isActive()) {
+    resource::SerialBarcodeRdProxy_ExecuteSession session(kReader);
+    resources->requestSession(session);
+    if (!session.isActive()) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "SpectroMainContext::%s(%d) barcode reader not leased",
                  "onScreenPageShow", __LINE__);
         return;
     }
-    reader.getProxy()->startAutoScan(err);
-    m_resources->releaseSession(reader);
-    m_barcodeLeased = true;
+    session.getProxy()->startAutoScan(err);
+    resources->releaseSession(session);
+    reader.scanning = true;
 }
 
 void SpectroMainContext::onScreenPageHide()
@@ -216,7 +215,7 @@ void SpectroMainContext::onScreenPageHide()
     saveStepParameters();
     disconnect(this, &SpectroMainContext::signalStartSpectroMeasurement, this,
                &SpectroMainContext::startSpectroMeasurement);
-    m_readerWanted = false;
+    m_reader->wanted = false;
     followReaderWish();
 }
 

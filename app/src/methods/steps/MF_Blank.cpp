@@ -5,6 +5,7 @@
 #include "core/datetime.h"
 #include "core/log.h"
 #include "core/thread.h"
+#include "device/component/peripherals/ReaderSwitches.h"
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobSamsara.h"
@@ -118,6 +119,8 @@ bool MF_Blank::resolveRuntimeResourcesImpl(job::JobExecutionContext&, resource::
     m_measureCellSession = resource::MeasureCellProxy_ExecuteSession("RES_MEASURECELL");
     sessions.add(m_measureCellSession, true);
     if (MethodHelper::getAnalysisType(*this) == eAnalysisTypeid_AnalysisType_Tervalin) {
+        // The reader's switches the screens handed off come before this job's lease.
+        device::component::readerswitches::waitIdle();
         m_barcodeSession = resource::SerialBarcodeRdProxy_ExecuteSession("RES_SERIALBARCODERD");
         sessions.add(m_barcodeSession, true);
     }

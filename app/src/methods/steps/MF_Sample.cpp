@@ -5,6 +5,7 @@
 #include "context/measurement/ContextInterfaceMeasureSpectro.h"
 #include "context/shared/StepScreen.h"
 #include "core/log.h"
+#include "device/component/peripherals/ReaderSwitches.h"
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"
 #include "methods/JobMessagePayloads.h"
@@ -37,6 +38,8 @@ bool MF_Sample::resolveRuntimeResourcesImpl(job::JobExecutionContext&, resource:
     m_measureCellSession = resource::MeasureCellProxy_ExecuteSession("RES_MEASURECELL");
     sessions.add(m_measureCellSession, true);
     if (MethodHelper::getAnalysisType(*this) == eAnalysisTypeid_AnalysisType_Tervalin) {
+        // The reader's switches the screens handed off come before this job's lease.
+        device::component::readerswitches::waitIdle();
         m_barcodeReaderSession = resource::SerialBarcodeRdProxy_ExecuteSession("RES_SERIALBARCODERD");
         sessions.add(m_barcodeReaderSession, true);
     }

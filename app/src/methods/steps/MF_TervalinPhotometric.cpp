@@ -3,6 +3,7 @@
 #include "context/measurement/ContextInterfaceMeasureSpectro.h"
 #include "context/shared/StepScreen.h"
 #include "core/log.h"
+#include "device/component/peripherals/ReaderSwitches.h"
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobSamsara.h"
@@ -47,6 +48,8 @@ bool MF_TervalinPhotometric::resolveRuntimeResourcesImpl(job::JobExecutionContex
     sessions.add(m_measureCellSession, true);
     m_spectroSettingSession = resource::SpectroSettingRecord_ReadSession("SpectroSetting");
     sessions.add(m_spectroSettingSession, true);
+    // The reader's switches the screens handed off come before this job's lease.
+    device::component::readerswitches::waitIdle();
     m_barcodeReaderSession = resource::SerialBarcodeRdProxy_ExecuteSession("RES_SERIALBARCODERD");
     sessions.add(m_barcodeReaderSession, true);
     return true;
