@@ -163,8 +163,11 @@ int main(int argc, char** argv)
     std::vector<double> shares[kPhaseCount + 1];
     for (int round = 0; round < rounds; ++round) {
         TempRoots roots;
-        Simulators sims(roots);
+        // Fresh simulators for each start: the simulated cell ends a few
+        // seconds after its peer hung up, which a loaded machine can exceed
+        // between one start's end and the next start.
         {
+            Simulators sims(roots);
             const double bare = bareWindow(roots);
             ProgramRun first(roots);
             const Start s = timeStart(first);
@@ -175,6 +178,7 @@ int main(int argc, char** argv)
             firstRatio.push_back(s.shown / bare);
         }
         {
+            Simulators sims(roots);
             const double bare = bareWindow(roots);
             ProgramRun second(roots);
             const Start s = timeStart(second);
@@ -200,6 +204,7 @@ int main(int argc, char** argv)
             second.terminate();
         }
         if (storeChinese(roots)) {
+            Simulators sims(roots);
             ProgramRun third(roots);
             if (third.waitFor(kHomeShown) >= 0 && passWarmUp(third, roots)) {
                 third.readFor(idleSeconds * 1000);

@@ -1,10 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
-import QtQuick.Layouts 1.12
-import ORV.Controls 1.0
-import "../Controls"
-import "../Controls" as AppControls
-import "../Popups"
+import QtQuick.Window 2.12
 import "../Style"
 
 // The root page: the home content, the initialisation view of the warm-up or
@@ -29,161 +25,49 @@ Item {
 
     Component.onCompleted: if (homecxt) homecxt.isFirstStartUp()
 
+    // The VIS lamp's warm-up countdown (20 minutes), shown by the home content.
+    property int countdownRemaining: 1200
+    property bool firstFrameShown: false
+
+    Connections {
+        target: home.Window.window
+        enabled: !home.firstFrameShown
+        function onFrameSwapped() { home.firstFrameShown = true }
+    }
+
+    Timer {
+        id: countdownTimer
+        objectName: "visWarmUpTimer"
+        interval: 1000
+        repeat: true
+        running: home.homecxt !== null && home.homecxt.startVisWarmUpTimer && home.countdownRemaining > 0
+        onTriggered: {
+            home.countdownRemaining -= 1
+            if (home.countdownRemaining <= 0) {
+                home.homecxt.setVisWarmUpTimerVisible(false)
+                home.homecxt.setStartVisWarmUpTimer(false)
+                home.homecxt.setIsVisLampWarmUp(false)
+            }
+        }
+    }
+    Connections {
+        target: home.homecxt
+        function onStartVisWarmUpTimerChanged() {
+            if (home.homecxt.startVisWarmUpTimer)
+                home.countdownRemaining = 1200
+        }
+    }
+
     // Home content ---------------------------------------------------------
-    Rectangle {
-        id: homeContent
-        objectName: "homeContent"
+    // Hidden on the first frame of a start (the warm-up or the language
+    // choice shows): made after that frame, in slices between frames, or at
+    // once when it is to be shown before.
+    Loader {
+        id: homeContentLoader
         anchors.fill: parent
-        color: Colors.backgroundColor
-        visible: home.contentShown
-        onVisibleChanged: if (visible && home.homecxt) home.homecxt.setHomeMainScreenVisible(true)
-
-        // An application button: its picture, the name below, the number of
-        // the list's latest method as an overlay. The names read the
-        // translator's properties, so they follow the language the first
-        // start chooses.
-        component AppButton: BaseButton {
-            id: app
-            property string image
-            property string text
-            property int latestIndex: 0
-            width: Layouts.appbuttonwidth
-            height: Layouts.appbuttonheight
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
-                source: app.pressed ? Images[app.image + "_pr"] : Images[app.image + "_re"]
-            }
-            Image {
-                objectName: app.objectName + "Overlay"
-                visible: app.latestIndex >= 1 && app.latestIndex <= 20
-                source: visible ? home.overlayPrefix + app.latestIndex + Constants.iconSufix : ""
-                x: app.width - width + 8
-                y: 48
-                width: 32
-                height: 32
-            }
-            Text {
-                textFormat: Text.PlainText
-                anchors.bottom: parent.bottom
-                x: -20
-                width: parent.width + 40
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                color: Colors.appButtonTextColor
-                font.pixelSize: Fonts.homeButtonFontPixelSize
-                font.family: Fonts.tahomaFamily
-                text: app.text
-            }
-        }
-
-        AppButton {
-            objectName: "appPhotometricBtn"
-            x: Layouts.appbutton_x1; y: Layouts.appbutton_y1
-            image: "homeApp_photometric"
-            text: _uvtr.photometricAppText
-            latestIndex: home.homecxt ? home.homecxt.photometricLatestIndex : 0
-            onClicked: home.homecxt.appPhotometricBtnClicked()
-            longpressable: true
-            onLongpressOccured: home.homecxt.appPhotometricBtnLongPressed()
-        }
-        AppButton {
-            objectName: "appScanBtn"
-            x: Layouts.appbutton_x2; y: Layouts.appbutton_y1
-            image: "homeApp_scan"
-            text: _uvtr.scanAppText
-            latestIndex: home.homecxt ? home.homecxt.scanLatestIndex : 0
-            onClicked: home.homecxt.appScanBtnClicked()
-            longpressable: true
-            onLongpressOccured: home.homecxt.appScanBtnLongPressed()
-        }
-        AppButton {
-            objectName: "appFavoritesBtn"
-            x: Layouts.appbutton_x3; y: Layouts.appbutton_y1
-            image: "homeApp_favorites"
-            text: _uvtr.favoritesAppText
-            onClicked: home.homecxt.appFavoritesBtnClicked()
-        }
-        AppButton {
-            objectName: "appQuantificationBtn"
-            x: Layouts.appbutton_x1; y: Layouts.appbutton_y2
-            image: "homeApp_quantification"
-            text: _uvtr.quantificationAppText
-            latestIndex: home.homecxt ? home.homecxt.quantificationLatestIndex : 0
-            onClicked: home.homecxt.appQuantificationBtnClicked()
-            longpressable: true
-            onLongpressOccured: home.homecxt.appQuantificationBtnLongPressed()
-        }
-        AppButton {
-            objectName: "appColorBtn"
-            x: Layouts.appbutton_x2; y: Layouts.appbutton_y2
-            image: "homeApp_color"
-            text: _uvtr.colorAppText
-            latestIndex: home.homecxt ? home.homecxt.colorLatestIndex : 0
-            onClicked: home.homecxt.appColorBtnClicked()
-            longpressable: true
-            onLongpressOccured: home.homecxt.appColorBtnLongPressed()
-        }
-        AppButton {
-            objectName: "appSpectroBtn"
-            x: Layouts.appbutton_x3; y: Layouts.appbutton_y2
-            visible: home.homecxt !== null && home.homecxt.innerBarcodeReaderState
-            image: "homeApp_tervalin"
-            text: _uvtr.setupTervalinText
-            onClicked: home.homecxt.appSpectroBtnClicked()
-        }
-
-        FunctionButton {
-            objectName: "historyBtn"
-            x: Layouts.funcbutton_x; y: Layouts.homeFuncbutton_ytop
-            backgroundImage_re: Images.homeFn_results_Normal
-            backgroundImage_pr: Images.homeFn_results_Pressed
-            onClicked: home.homecxt.historyBtnClicked()
-        }
-        FunctionButton {
-            objectName: "settingBtn"
-            x: Layouts.funcbutton_x; y: Layouts.homeFuncbutton_ybottom
-            backgroundImage_re: Images.homeFn_setup_Normal
-            backgroundImage_pr: Images.homeFn_setup_Pressed
-            onClicked: home.homecxt.settingBtnClicked()
-        }
-
-        // The VIS lamp's warm-up countdown (20 minutes).
-        Text {
-            id: countdown
-            objectName: "visWarmUpCountdown"
-            textFormat: Text.PlainText
-            property int remaining: 1200
-            visible: home.homecxt !== null && home.homecxt.visWarmUpTimerVisible
-            x: Layouts.funcbutton_x; y: 8
-            width: Layouts.funcbuttonwidth
-            horizontalAlignment: Text.AlignHCenter
-            color: Colors.pageTitleTextColor
-            font.pixelSize: Fonts.homeButtonFontPixelSize
-            font.family: Fonts.tahomaFamily
-            text: ("0" + Math.floor(remaining / 60)).slice(-2) + ":" + ("0" + remaining % 60).slice(-2)
-        }
-        Timer {
-            id: countdownTimer
-            objectName: "visWarmUpTimer"
-            interval: 1000
-            repeat: true
-            running: home.homecxt !== null && home.homecxt.startVisWarmUpTimer && countdown.remaining > 0
-            onTriggered: {
-                countdown.remaining -= 1
-                if (countdown.remaining <= 0) {
-                    home.homecxt.setVisWarmUpTimerVisible(false)
-                    home.homecxt.setStartVisWarmUpTimer(false)
-                    home.homecxt.setIsVisLampWarmUp(false)
-                }
-            }
-        }
-        Connections {
-            target: home.homecxt
-            function onStartVisWarmUpTimerChanged() {
-                if (home.homecxt.startVisWarmUpTimer)
-                    countdown.remaining = 1200
-            }
-        }
+        active: home.contentShown || home.firstFrameShown
+        asynchronous: !home.contentShown
+        source: "qrc:/Context/HomeContent.qml"
     }
 
     // Initialisation view --------------------------------------------------
@@ -265,79 +149,7 @@ Item {
         id: languageSelectionLoader
         anchors.fill: parent
         active: home.languageShown
-        sourceComponent: Component {
-            PopupFrame {
-                id: languageSelection
-                objectName: "languageSelection"
-                visible: home.languageShown
-                keysAnswer: false
-                titleText: _uvtr.selectLanguageStr
-                titleIconSource: "qrc:///icons/popup_info.png"
-
-                readonly property int chosen: home.homecxt ? home.homecxt.selectLanguageValue : 0
-                property bool choosing: false
-
-                PopUpTextButton {
-                    objectName: "languageValue"
-                    visible: !languageSelection.choosing
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 24
-                    width: Popups.actionBarWidth
-                    height: 47
-                    text: languageSelection.chosen < ListModels.selectLanguageListModel.count
-                          ? ListModels.selectLanguageListModel.get(languageSelection.chosen).value : ""
-                    borderColor: "#ACB6E0"
-                    borderWidth: 1
-                    onClicked: {
-                        languageSelection.choosing = true
-                        languageList.positionViewAtIndex(languageSelection.chosen, ListView.Contain)
-                    }
-                }
-                PopUpTextButton {
-                    objectName: "languageOk"
-                    visible: !languageSelection.choosing
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    width: Popups.actionButtonWidths[0]
-                    height: Popups.genericPopupStyle.footerHeight
-                    text: _uvtr.popupOkButtonText
-                    borderColor: "#ACB6E0"
-                    borderWidth: 1
-                    onClicked: home.homecxt.languageSettingOk()
-                }
-                // Whole rows only: the view is as high as the rows it shows.
-                ListView {
-                    id: languageList
-                    objectName: "languageList"
-                    readonly property int rowHeight: 40
-                    visible: languageSelection.choosing
-                    width: parent.width
-                    height: Math.floor((parent.height + spacing) / (rowHeight + spacing)) * (rowHeight + spacing)
-                            - spacing
-                    clip: true
-                    spacing: 4
-                    snapMode: ListView.SnapToItem
-                    boundsBehavior: Flickable.StopAtBounds
-                    model: ListModels.selectLanguageListModel
-                    ScrollBar.vertical: AppControls.ScrollBarCustom {}
-                    delegate: PopUpTextButton {
-                        objectName: "language" + index
-                        width: languageList.width - 24
-                        height: languageList.rowHeight
-                        text: model.value
-                        borderColor: "#ACB6E0"
-                        borderWidth: 1
-                        backgroundGradient_re: index === languageSelection.chosen
-                                               ? Colors.gradientActionButtonBackground_se
-                                               : Colors.gradientActionButtonBackground_re
-                        onClicked: {
-                            languageSelection.choosing = false
-                            home.homecxt.setSelectLanguageValue(index)
-                        }
-                    }
-                }
-            }
-        }
+        source: "qrc:/Context/LanguageSelection.qml"
     }
 
     // While a page is stacked it takes every tap over its area: what no item
