@@ -3,6 +3,7 @@
 #include "core/future.h"
 #include "core/log.h"
 #include "core/mfcall_scheduler.h"
+#include "core/thread.h"
 #include "coreex/CProxyComp.h"
 #include "coreex/CServiceHandlerImpl.h"
 
@@ -99,9 +100,8 @@ bool CServiceHandler::start(bool continueOnFailure)
         m_impl->connectComponents();
         m_connected = true;
     }
-    // No pause for the threads to come up: a step posted before its
-    // scheduler runs waits in the scheduler's queue and runs first.
     startSchedulers();
+    core::thread::sleep(100);
     if (m_startList.empty())
         return true;
 
