@@ -65,6 +65,9 @@ Item {
     Loader {
         id: homeContentLoader
         anchors.fill: parent
+        // An item being made in slices has its default visibility until its
+        // bindings are set: the loader keeps it hidden until it is shown.
+        visible: home.contentShown
         active: home.contentShown || home.firstFrameShown
         asynchronous: !home.contentShown
         source: "qrc:/Context/HomeContent.qml"
