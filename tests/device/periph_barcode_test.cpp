@@ -3,7 +3,12 @@
 
 #include "support/periph_rig.h"
 
+#include "device/component/peripherals/ReaderSwitches.h"
 #include "device/component/peripherals/SerialBarcodeRdVDD.h"
+
+#include <atomic>
+#include <future>
+#include <thread>
 
 using namespace device::component;
 using periphtest::PeriphRig;
@@ -55,4 +60,48 @@ TEST_F(PeriphRig, SerialReaderCodesArriveThroughTheLatestFuture)
     DeviceLease<resource::SerialBarcodeRdProxy_ExecuteSession> late(serviceProxy.get(),
                                                                     "RES_SERIALBARCODERD");
     EXPECT_FALSE(late.isActive());
+}
+
+// A screen's scan-mode switch runs on the switch thread with the reader
+// leased; the reader's shutdown withdraws it and returns only once that
+// switch is done, so the component can go.
+TEST_F(PeriphRig, SerialReaderShutdownWaitsForAHandedScanSwitch)
+{
+    Simulator reader(roots, "sim-barcode", "ttyBarcode");
+    ASSERT_TRUE(reader.linked());
+    registerDrivers();
+    auto readerProvider = provider<SerialBarcodeRdVDDProxyProvider>();
+    SerialBarcodeRdVDD component(readerProvider.get());
+    SerialBarcodeRdVDDLifeCycleProxy life(scheduler("DriverManagerScheduler"), &component);
+    ASSERT_TRUE(passed(life.systemStartInProgress()));
+
+    std::promise<void> leased;
+    std::promise<void> release;
+    readerswitches::post([&, until = release.get_future().share()] {
+        DeviceLease<resource::SerialBarcodeRdProxy_ExecuteSession> lease(serviceProxy.get(),
+                                                                         "RES_SERIALBARCODERD");
+        leased.set_value();
+        until.wait();
+        errorhandling::ErrInfo err;
+        if (lease.isActive())
+            lease.proxy()->startAutoScan(err);
+    });
+    leased.get_future().wait();
+
+    std::atomic<bool> released{false};
+    std::atomic<bool> releasedBeforeShutdownEnded{false};
+    std::thread shutdown([&] {
+        passed(life.systemShutdown());
+        releasedBeforeShutdownEnded = released.load();
+    });
+    ASSERT_TRUE(periphtest::eventually([&] {
+        DeviceLease<resource::SerialBarcodeRdProxy_ExecuteSession> late(serviceProxy.get(),
+                                                                        "RES_SERIALBARCODERD");
+        return !late.isActive();
+    }));
+    released = true;
+    release.set_value();
+    shutdown.join();
+    EXPECT_TRUE(releasedBeforeShutdownEnded);
+    EXPECT_EQ(2, component.scanMode()) << "the switch ran to its end";
 }

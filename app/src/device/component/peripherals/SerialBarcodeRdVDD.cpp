@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/peripherals/PeripheralDrivers.h"
+#include "device/component/peripherals/ReaderSwitches.h"
 #include "util/SharedConstants.h"
 
 #include <chrono>
@@ -79,6 +80,9 @@ void SerialBarcodeRdVDD::systemShutdownImpl(bool& ok)
     m_reader.stop();
     if (auto service = m_provider ? m_provider->getResourceServiceProxy() : nullptr)
         withdrawDeviceProxy<resource::SerialBarcodeRdProxy_DelSession>(*service, kResourceName);
+    // No lease is granted now; a scan-mode switch already handed may still
+    // be calling this reader.
+    readerswitches::waitIdle();
     ok = true;
 }
 
