@@ -14,6 +14,7 @@
 #include "setup/RunMode.h"
 #include "setup/StartupFiles.h"
 #include "setup/StartupHelpers.h"
+#include "setup/StartupWarmUp.h"
 #include "setup/StaticRegistration.h"
 #include "setup/SystemRun.h"
 #include "setup/TerminationSignals.h"
@@ -120,6 +121,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setApplicationName(QString::fromStdString(applicationName));
     auto app = std::make_unique<QGuiApplication>(argc, argv);
+    auto warmUp = std::make_unique<setup::StartupWarmUp>();
     setup::TerminationSignals terminationWatch;
 
     std::srand(static_cast<unsigned int>(core::datetime().toTimeT()));
@@ -135,6 +137,7 @@ int main(int argc, char* argv[])
     const bool started = setup::runComponentSystem(serviceHandler, new ProjectServiceHandler(&serviceHandler),
                                                    [] { QGuiApplication::exec(); });
 
+    warmUp.reset();
     setup::finishDatabaseRun(databaseFoldersCreated);
 
     const int exitStatus = started ? g_ExitCode : kExitCodeStartFailed;
