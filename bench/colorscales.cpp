@@ -7,9 +7,12 @@
 // numbers, which the pass cannot avoid): goal within 3x.
 //
 // The pass apart from the files (read once before): the texts converted, the
-// tristimulus sums and the nine scales, against the texts converted and the
-// three tristimulus sums written out by hand with decimal operations over the
-// table's rows, the work no colour pass can leave out: goal within 2x.
+// tristimulus sums and the nine scales, against the work no colour pass can
+// leave out, written out by hand with decimal operations: the texts
+// converted, the three tristimulus sums over the table's rows, and the
+// library's transcendental calls the scales are made of (the three cube roots
+// of CIE L*a*b*, the three logarithms of the ASTM colour), which take about
+// half of the pass: goal within 2x.
 #include "util/color/ColorScales.h"
 #include "methods/MFEnums.h"
 #include "methods/calculation/Colour.h"
@@ -91,15 +94,19 @@ void BM_IlluminantCPassOnReadFiles(benchmark::State& state)
 }
 
 // X, Y and Z of the sample under illuminant C, 2° observer, 1 nm steps:
-// k = 100 / Σ S·ȳ, then Σ k·T·S·x̄ and its kin, T the fraction of the text.
-void BM_TristimulusSumsByHand(benchmark::State& state)
+// k = 100 / Σ S·ȳ, then Σ k·T·S·x̄ and its kin, T the fraction of the text;
+// then (X/Xn)^(1/3) and its kin, and log10 of X, Y and Z over the ASTM white.
+void BM_ColourWorkByHand(benchmark::State& state)
 {
     const std::vector<std::string> texts = sampleTexts();
     ColorStandardFiles files;
     std::vector<const TristimulusRow*> rows;
     for (int nm = 360; nm <= 830; ++nm)
         rows.push_back(files.tristimulusTable().find(nm * 10));
-    const decfloat hundred(100), hundredth("0.01");
+    const decfloat hundred(100), hundredth("0.01"), third(1.0 / 3.0);
+    const WhitePoint w = files.whitePoints().whitePoint(kIlluminantC, kObserver2);
+    const decfloat white[] = {w.X, w.Y, w.Z};
+    const decfloat astmWhite[] = {decfloat(98.072), decfloat(100.0), decfloat(118.225)};
     for (auto _ : state) {
         std::vector<decfloat> spectrum;
         spectrum.reserve(texts.size());
@@ -118,9 +125,12 @@ void BM_TristimulusSumsByHand(benchmark::State& state)
         x *= k;
         y *= k;
         z *= k;
-        benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(y);
-        benchmark::DoNotOptimize(z);
+        benchmark::DoNotOptimize(pow(x / white[0], third));
+        benchmark::DoNotOptimize(pow(y / white[1], third));
+        benchmark::DoNotOptimize(pow(z / white[2], third));
+        benchmark::DoNotOptimize(log10(x / astmWhite[0]));
+        benchmark::DoNotOptimize(log10(y / astmWhite[1]));
+        benchmark::DoNotOptimize(log10(z / astmWhite[2]));
     }
 }
 
@@ -146,7 +156,7 @@ void BM_CalculationStepIlluminantCPass(benchmark::State& state)
 BENCHMARK(BM_ReadTristimulusTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadColourFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IlluminantCPassOnReadFiles)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TristimulusSumsByHand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColourWorkByHand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CalculationStepIlluminantCPass)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
@@ -155,6 +165,6 @@ int main(int argc, char** argv)
         argc, argv,
         {{"BM_CalculationStepIlluminantCPass", "BM_ReadTristimulusTable",
           "C/2° pass of the calculation step, files read / table read", 3.0},
-         {"BM_IlluminantCPassOnReadFiles", "BM_TristimulusSumsByHand",
-          "C/2° pass apart from the files / tristimulus sums by hand", 2.0}});
+         {"BM_IlluminantCPassOnReadFiles", "BM_ColourWorkByHand",
+          "C/2° pass apart from the files / tristimulus sums, cube roots and logarithms by hand", 2.0}});
 }
