@@ -20,7 +20,8 @@
 // that command imposes (listed with the page).
 //
 // Then the memory a page round trip keeps: the pages in turn, each shown and
-// left, 500 round trips; the resident memory (VmRSS) after 50 and after 500.
+// left, 500 round trips; the resident memory (VmRSS) after 50 and after 500,
+// each the median over the trips of one cycle of the pages.
 // Goal: within 1 MB.
 //
 //   bench_pageswitch [--rounds N] [--trips N] [--log FILE]
@@ -397,24 +398,35 @@ int runPages(QQuickWindow* window, hmi::ContextManager* screens, const benchsupp
         std::fprintf(report, "some pages did not show within 10 s (counted as -1)\n");
     std::fflush(report);
 
-    // Round trips of every page in turn.
+    // Round trips of every page in turn. The resident memory is read after
+    // each trip of one whole cycle of the pages ending at trip 50, and of the
+    // cycle ending at the last trip, and the medians compared: one reading
+    // moves by about a megabyte with where in the cycle the heap stands.
     pages.pop_back();
-    double after50 = -1;
+    const int cycle = static_cast<int>(pages.size());
+    std::vector<double> early, late;
     for (int trip = 1; trip <= trips; ++trip) {
         showAndLeave(pages[static_cast<std::size_t>(trip) % pages.size()], false);
         settle(10);
-        if (trip == 50) {
-            settle(500);
-            after50 = residentMB();
+        if (trip > 50 - cycle && trip <= 50) {
+            settle(200);
+            early.push_back(residentMB());
+        }
+        if (trip > trips - cycle) {
+            settle(200);
+            late.push_back(residentMB());
         }
         if (trip % 50 == 0) {
             std::fprintf(report, "  %d of %d page round trips, VmRSS %.2f MB\n", trip, trips, residentMB());
             std::fflush(report);
         }
     }
-    settle(500);
-    const double after = residentMB();
-    std::fprintf(report, "VmRSS after 50 page round trips %.2f MB, after %d %.2f MB\n", after50, trips, after);
+    const double after50 = median(early);
+    const double after = median(late);
+    std::fprintf(report,
+                 "VmRSS after 50 page round trips %.2f MB, after %d %.2f MB (medians over the %d trips of one cycle "
+                 "of the pages)\n",
+                 after50, trips, after, cycle);
     std::fprintf(report, "page switch, worst (%s) = %.1f ms, %.2f of 100 ms (goal: at most 1)\n", worstName, worst,
                  worst / 100);
     std::fprintf(report, "memory kept by %d page round trips after the first 50 = %.2f MB (goal: at most 1)\n",
