@@ -57,6 +57,8 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const auto& [name, value] : environment)
             env.insert(name, value);
+        if (!env.contains("DBUS_SESSION_BUS_ADDRESS"))
+            env.insert("DBUS_SESSION_BUS_ADDRESS", testsupport::kNoSessionBus);
         if (display.empty()) {
             env.insert("QT_QPA_PLATFORM", "offscreen");
         } else {
@@ -117,8 +119,10 @@ public:
         const pid_t pid = static_cast<pid_t>(m_gui.processId());
         if (m_gui.state() != QProcess::NotRunning && pid > 0) {
             ::kill(pid, signal);
-            if (!m_gui.waitForFinished(60000))
+            if (!m_gui.waitForFinished(60000)) {
+                m_output += m_gui.readAll().toStdString(); // what it did after the signal
                 return -1;
+            }
         }
         m_output += m_gui.readAll().toStdString();
         if (m_gui.exitStatus() != QProcess::NormalExit)

@@ -1,4 +1,5 @@
 #include "support/screenshots.h"
+#include "support/testsupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,6 +60,8 @@ QGuiApplication& guiApplication()
     // user's cache folder.
     if (!qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH"))
         qputenv("QML_DISK_CACHE_PATH", QByteArrayLiteral(BRELANTIS_SCREENSHOT_DIR "/../qmlcache"));
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus);
     if (QCoreApplication::instance() == nullptr)
         new QApplication(argc, argv); // lives until the process ends
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());

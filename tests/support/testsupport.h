@@ -59,6 +59,13 @@ private:
     void (*m_savedHandler)(int) = nullptr;
 };
 
+// The session bus tests name when none is set. Qt's accessibility bridge on X
+// connects to the session bus at the first window; with no address, D-Bus
+// forks a helper to start a bus, and a fork of a busy sanitized process can
+// leave the child stuck before its exec, so the window's thread waits on the
+// helper for ever. An address that names no socket fails at once instead.
+inline constexpr char kNoSessionBus[] = "unix:path=/nonexistent/session-bus";
+
 // Path of a built program ("brelantis-gui", a tool) in the build's bin folder.
 std::string programPath(const std::string& name);
 // Path of a file in the source tree.
