@@ -154,6 +154,10 @@ protected:
         ASSERT_TRUE(cell->connected());
         cell->service->releaseSession(cell->session);
         g_InstrumentType = 0;
+        // The saver is one per process: every test starts with the display
+        // lit and the lamp on, so its first tap is not taken as a wake-up.
+        setup::ScreenSaver::instance()->m_bright = true;
+        setup::ScreenSaver::instance()->m_lampOff = false;
 
         jobs.factory->registerCreator(0, [this](std::uint64_t id) {
             return std::make_shared<jobtest::ScriptedJob>(id, 0,
