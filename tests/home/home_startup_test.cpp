@@ -51,6 +51,7 @@
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"
 
+#include <QScopeGuard>
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
@@ -154,10 +155,13 @@ protected:
         ASSERT_TRUE(cell->connected());
         cell->service->releaseSession(cell->session);
         g_InstrumentType = 0;
-        // The saver is one per process: every test starts with the display
-        // lit and the lamp on, so its first tap is not taken as a wake-up.
+        // The saver and the system information are one per process: every
+        // test starts with the display lit, the lamp on and no lamp warm-up
+        // (the VIS lamp's, switched on again), so its first tap is not taken
+        // as a wake-up and a scan is not ignored.
         setup::ScreenSaver::instance()->m_bright = true;
         setup::ScreenSaver::instance()->m_lampOff = false;
+        setup::SystemInfo::instance()->m_isWarmup = 0;
 
         jobs.factory->registerCreator(0, [this](std::uint64_t id) {
             return std::make_shared<jobtest::ScriptedJob>(id, 0,
@@ -597,6 +601,9 @@ TEST_F(HomeStartUp, TheBuiltInReadersScanReachesTheCodedTestStart)
     device::component::SerialBarcodeRdVDDLifeCycleProxy readerLife(scheduler("DriverManagerScheduler"),
                                                                    &reader);
     ASSERT_TRUE(passed(readerLife.systemStartInProgress()));
+    // Shut down on every way out of the test: the screen's last scan-mode
+    // switch comes when the screen goes, after the test.
+    const auto shutdownReader = qScopeGuard([&] { EXPECT_TRUE(passed(readerLife.systemShutdown())); });
 
     ASSERT_NO_FATAL_FAILURE(reachHome());
     home()->appSpectroBtnClicked();
@@ -607,10 +614,13 @@ TEST_F(HomeStartUp, TheBuiltInReadersScanReachesTheCodedTestStart)
     ASSERT_NE(spectro, nullptr);
 
     ASSERT_TRUE(testsupport::controlSimulator(devices.devRoot() + "ttyBarcode.scan", "T-0815-2026-42"));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !spectro->lastCode().isEmpty(); }, kWaitMs));
+    const setup::ScreenSaver* saver = setup::ScreenSaver::instance();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !spectro->lastCode().isEmpty(); }, kWaitMs))
+        << "display lit " << saver->m_bright << ", lamp off " << saver->m_lampOff << ", warm-up "
+        << int(setup::SystemInfo::instance()->m_isWarmup) << ", screens " << screens->getContextStack().size()
+        << ", on top " << screens->currentPageName().toStdString();
     EXPECT_EQ(spectro->lastCode().size(), 35);
     EXPECT_TRUE(spectro->lastCode().startsWith("T-0815-2026-42"));
-    ASSERT_TRUE(passed(readerLife.systemShutdown()));
 }
 
 // Pulling the PC cable (the USB device port's controller leaves
