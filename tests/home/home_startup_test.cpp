@@ -162,6 +162,16 @@ protected:
         setup::ScreenSaver::instance()->m_bright = true;
         setup::ScreenSaver::instance()->m_lampOff = false;
         setup::SystemInfo::instance()->m_isWarmup = 0;
+        // So are the start-up's marks (a failed initialisation, a command
+        // under way, the mode, the clicks switched off): as a new process
+        // has them. ctest gives each test a process; a whole program run
+        // does not.
+        static const std::int32_t startMode = g_ApplicationMode;
+        g_ApplicationMode = startMode;
+        g_isInitFailed = false;
+        g_AllClicksDisabled = 0;
+        for (std::atomic<bool>& flag : setup::SystemInfo::instance()->m_screenFlags)
+            flag = false;
 
         jobs.factory->registerCreator(0, [this](std::uint64_t id) {
             return std::make_shared<jobtest::ScriptedJob>(id, 0,
