@@ -51,12 +51,12 @@
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"
 
-#include <QScopeGuard>
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 
 #include <condition_variable>
 #include <functional>
