@@ -245,99 +245,77 @@ decfloat::decfloat(double value)
 
 namespace decfloat_detail {
 
-// The three digits of every unit value, "000" to "999".
-struct UnitDigits
+// The two digits of every value 0 to 99, "00" to "99".
+struct PairDigits
 {
-    char text[1000][3];
-    constexpr UnitDigits() : text()
+    char text[100][2];
+    constexpr PairDigits() : text()
     {
-        for (int i = 0; i < 1000; ++i) {
-            text[i][0] = static_cast<char>('0' + i / 100);
-            text[i][1] = static_cast<char>('0' + i / 10 % 10);
-            text[i][2] = static_cast<char>('0' + i % 10);
+        for (int i = 0; i < 100; ++i) {
+            text[i][0] = static_cast<char>('0' + i / 10);
+            text[i][1] = static_cast<char>('0' + i % 10);
         }
     }
 };
-constexpr UnitDigits kUnitDigits;
+constexpr PairDigits kPairDigits;
 
-// The length of the library's text of a finite value in plain notation
-// (exponent at most 0, at most five zeros after the point before the first
-// digit); 0 for anything else (specials, exponent notation, a unit out of
-// range), whose text the library writes.
-inline std::size_t plainLength(const decNumber& n)
+[[gnu::noinline, gnu::cold]] std::size_t libraryText(const decNumber& n, char* out)
+{
+    decNumberToString(&n, out);
+    return std::strlen(out);
+}
+
+// The text into a buffer of at least DECNUMDIGITS + 14 characters, with its
+// end; answers its length. A finite value in plain notation (exponent at
+// most 0, at most five zeros after the point before the first digit) is
+// written here, as the library would: the coefficient as one integer (a
+// 64-bit integer holds every coefficient), backwards from the text's end two
+// digits at a time. The zeros between the point and the first digit, and the
+// integer part's single 0, come out of the integer running out. The library
+// writes anything else (specials, exponent notation, a unit out of range).
+static_assert(DECNUMDIGITS <= 19, "a coefficient fits 64 bits");
+[[gnu::always_inline]] inline std::size_t plainText(const decNumber& n, char* out)
 {
     const int digits = n.digits;
     const int exponent = n.exponent;
     const int before = digits + exponent; // digits before the point
-    const int units = (digits + DECDPUN - 1) / DECDPUN;
-    bool plain = (n.bits & DECSPECIAL) == 0 && exponent <= 0 && before >= -5 && digits >= 1 &&
-                 digits <= DECNUMDIGITS;
-    for (int i = 0; plain && i < units; ++i)
-        plain = n.lsu[i] < 1000;
-    if (!plain)
-        return 0;
-    const int sign = (n.bits & DECNEG) != 0 ? 1 : 0;
-    if (exponent == 0)
-        return static_cast<std::size_t>(sign + digits);
-    return static_cast<std::size_t>(sign + (before > 0 ? digits + 1 : digits + 2 - before));
-}
-
-// Writes that text (without an end) of a value whose plainLength is not 0,
-// byte by byte from the units.
-inline void writePlain(const decNumber& n, char* c)
-{
-    const int digits = n.digits;
-    const int exponent = n.exponent;
-    const int before = digits + exponent;
-    const int units = (digits + DECDPUN - 1) / DECDPUN;
-    if ((n.bits & DECNEG) != 0)
-        *c++ = '-';
-    if (before <= 0) {
-        *c++ = '0';
-        *c++ = '.';
-        for (int i = before; i < 0; ++i)
-            *c++ = '0';
+    if ((n.bits & DECSPECIAL) != 0 || exponent > 0 || before < -5 || digits < 1 || digits > DECNUMDIGITS)
+        return libraryText(n, out);
+    std::uint64_t c = 0;
+    for (int i = (digits + DECDPUN - 1) / DECDPUN - 1; i >= 0; --i) {
+        if (n.lsu[i] >= 1000)
+            return libraryText(n, out);
+        c = c * 1000 + n.lsu[i];
     }
-    // The coefficient, most significant digit first, the point after the
-    // integer digits when a fraction follows them.
-    int untilPoint = exponent < 0 && before > 0 ? before : -1;
-    const char* top = kUnitDigits.text[n.lsu[units - 1]];
-    for (int k = units * DECDPUN - digits; k < DECDPUN; ++k) {
-        if (untilPoint-- == 0)
-            *c++ = '.';
-        *c++ = top[k];
+    const int negative = (n.bits & DECNEG) != 0 ? 1 : 0;
+    const int length = negative + (exponent == 0 ? digits : before > 0 ? digits + 1 : digits + 2 - before);
+    char* p = out + length;
+    *p = '\0';
+    int fraction = -exponent;
+    for (; fraction >= 2; fraction -= 2) {
+        p -= 2;
+        std::memcpy(p, kPairDigits.text[c % 100], 2);
+        c /= 100;
     }
-    for (int i = units - 2; i >= 0; --i) {
-        const char* unit = kUnitDigits.text[n.lsu[i]];
-        if (untilPoint > DECDPUN || untilPoint < 0) {
-            // No point within this unit.
-            c[0] = unit[0];
-            c[1] = unit[1];
-            c[2] = unit[2];
-            c += DECDPUN;
-            untilPoint -= DECDPUN;
-            continue;
-        }
-        for (int k = 0; k < DECDPUN; ++k) {
-            if (untilPoint-- == 0)
-                *c++ = '.';
-            *c++ = unit[k];
-        }
+    if (fraction == 1) {
+        *--p = static_cast<char>('0' + c % 10);
+        c /= 10;
     }
-}
-
-// The text into a buffer of at least DECNUMDIGITS + 14 characters, with its
-// end; answers its length.
-std::size_t plainText(const decNumber& n, char* out)
-{
-    const std::size_t length = plainLength(n);
-    if (length == 0) {
-        decNumberToString(&n, out);
-        return std::strlen(out);
+    if (exponent < 0)
+        *--p = '.';
+    for (; c >= 100; c /= 100) {
+        p -= 2;
+        std::memcpy(p, kPairDigits.text[c % 100], 2);
     }
-    writePlain(n, out);
-    out[length] = '\0';
-    return length;
+    if (c >= 10) {
+        p -= 2;
+        std::memcpy(p, kPairDigits.text[c], 2);
+    } else {
+        *--p = static_cast<char>('0' + c);
+    }
+    if (negative != 0)
+        *--p = '-';
+    return static_cast<std::size_t>(length);
 }
 
 } // namespace decfloat_detail
@@ -345,7 +323,8 @@ std::size_t plainText(const decNumber& n, char* out)
 std::string decfloat::toString() const
 {
     chars buffer;
-    return std::string(buffer.data(), decfloat_detail::plainText(m_num, buffer.data()));
+    const std::size_t length = decfloat_detail::plainText(m_num, buffer.data());
+    return std::string(buffer.data(), length);
 }
 
 const char* decfloat::toChars(chars& out) const
