@@ -2,9 +2,9 @@
 // adds a thread-context lookup and a context copy per operation; the goal is
 // to stay within 1.5x of the raw library. The text of a value (toChars into
 // the caller's buffer, toString as a std::string) is written by decfloat
-// itself from the value's units, not by the library, and is compared with the
-// library's decNumberToString into a stack buffer: within 1.2x, toString
-// included, though a text longer than the string's inline buffer
+// itself from the value's coefficient, not by the library, and is compared
+// with the library's decNumberToString into a stack buffer: within 1.2x,
+// toString included, though a text longer than the string's inline buffer
 // (15 characters) costs it one heap allocation that the raw call does not pay.
 #include "core/decfloat.h"
 #include "ratio_reporter.h"
