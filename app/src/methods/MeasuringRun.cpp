@@ -392,8 +392,7 @@ std::string rounded(decfloat& value, int decimals, int unit)
     MethodHelper::limitToUnitRange(value, unit);
     value.rescale(-decimals);
     MethodHelper::clearNegativeZero(value);
-    decfloat::chars text;
-    return value.toChars(text);
+    return value.toString();
 }
 
 std::string absorbance(const ValueRules& rules, const std::string& text, decfloat& value)

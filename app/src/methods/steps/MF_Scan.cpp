@@ -238,16 +238,16 @@ std::size_t MF_Scan::nextBlankChunk(std::size_t first,
 void MF_Scan::addScanPoint(std::uint32_t wavelength, const std::string& value)
 {
     m_wavelengths.push_back(wavelength);
-    std::string text;
-    double number = std::numeric_limits<double>::quiet_NaN();
-    if (m_record.m_unit == eUnitid_Unit_absorbance || m_record.m_unit == eUnitid_Unit_transmittance) {
+    const bool convert = m_record.m_unit == eUnitid_Unit_absorbance || m_record.m_unit == eUnitid_Unit_transmittance;
+    if (convert) {
         m_pointRules.unit = m_record.m_unit;
         m_pointRules.decimalsA = m_analysisType == eAnalysisTypeid_AnalysisType_WavelengthAccuracy ? 6 : 3;
         m_pointRules.decimalsT = 2;
-        decfloat converted;
-        text = measuring::convertResult(m_pointRules, value, converted);
-        number = converted.toDouble();
     }
+    decfloat converted;
+    // Made in place, not assigned: a short text is copied on every move.
+    std::string text = convert ? measuring::convertResult(m_pointRules, value, converted) : std::string();
+    const double number = convert ? converted.toDouble() : std::numeric_limits<double>::quiet_NaN();
     m_spectrum.emplace_back(wavelength / 10.0, number);
     if (!mf_scan_detail::isServed(m_analysisType))
         return;
