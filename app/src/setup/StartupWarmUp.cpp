@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QLibrary>
 #include <QLibraryInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QString>
 
 namespace setup {
@@ -27,6 +29,17 @@ void warmUp()
         QLibrary library(folder + QLatin1String(plugin));
         library.load();
     }
+    // The modules' types are registered once per process, by the first
+    // engine that imports them; an engine of this thread's own does it here.
+    QQmlEngine engine;
+    QQmlComponent imports(&engine);
+    imports.setData("import QtQuick 2.12\n"
+                    "import QtQuick.Window 2.12\n"
+                    "import QtQuick.Templates 2.12\n"
+                    "import QtQuick.Controls 2.12\n"
+                    "import QtQuick.Layouts 1.12\n"
+                    "QtObject {}\n",
+                    QUrl());
 }
 
 } // namespace
