@@ -309,7 +309,8 @@ TEST_F(RemoteServicePty, ThePcRunsTheBaselineFlatnessTestFetchesItsResultsAndCan
     ASSERT_NE(handle, 0u);
     auto* blank = registeredOnTop<context::OnlineScreenPerformanceTestBlankContext>("B01");
     ASSERT_NE(blank, nullptr);
-    EXPECT_NE(blank->jobId(), 0u) << "handed over by the plug-in";
+    // The blank learns its job from the job's step, once the job runs.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return blank->jobId() != 0; })) << "the job's id reaches the blank";
     // The blank's start, once its step waits for it; the rest goes on by
     // itself in service mode.
     ASSERT_TRUE(testsupport::waitUntil(
