@@ -323,8 +323,7 @@ static_assert(DECNUMDIGITS <= 19, "a coefficient fits 64 bits");
 std::string decfloat::toString() const
 {
     chars buffer;
-    const std::size_t length = decfloat_detail::plainText(m_num, buffer.data());
-    return std::string(buffer.data(), length);
+    return std::string(buffer.data(), decfloat_detail::plainText(m_num, buffer.data()));
 }
 
 const char* decfloat::toChars(chars& out) const
