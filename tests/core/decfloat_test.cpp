@@ -231,6 +231,74 @@ TEST_F(Decimal, RescaleHalfEvenAndNegativeZeroRule)
     EXPECT_TRUE(tooWide.isNaN());
 }
 
+// Reading a text and rescaling give the library's own number and conditions,
+// digit for digit: plain texts of every length and point position (leading
+// and trailing points, leading zeros, signs, too many digits) and others,
+// then each finite one rescaled to exponents either side, at the full
+// precision, at a smaller one and under another rounding.
+TEST_F(Decimal, ReadingAndRescalingAreTheLibrarys)
+{
+    const auto same = [](const decNumber& a, const decNumber& b) {
+        if (a.digits != b.digits || a.exponent != b.exponent || a.bits != b.bits)
+            return false;
+        for (int i = 0; i < (a.digits + DECDPUN - 1) / DECDPUN; ++i)
+            if (a.lsu[i] != b.lsu[i])
+                return false;
+        return true;
+    };
+    const auto shown = [](const decNumber& n) {
+        char text[64];
+        decNumberToString(&n, text);
+        return std::string(text) + " digits " + std::to_string(n.digits);
+    };
+    std::vector<std::string> texts;
+    for (const char* digits :
+         {"0", "5", "05", "0000", "1000", "9995", "12345", "00012300", "9999999999999999",
+          "99999999999999995", "1234567890123456789", "1000000000000000000000"})
+        for (const char* sign : {"", "-", "+"}) {
+            const std::string d(digits);
+            for (std::size_t point = 0; point <= d.size(); ++point)
+                texts.push_back(sign + d.substr(0, point) + "." + d.substr(point));
+            texts.push_back(sign + d);
+        }
+    for (const char* other : {"", ".", "-", "+.", "1.2.3", " 1", "1 ", "1e3", "2E-5", "Inf", "NaN", "-sNaN",
+                              "0x10", "1,5", "--1", "0.00000000000000000000000000000000000000000001"})
+        texts.push_back(other);
+
+    for (const int precision : {16, 7})
+        for (const int round : {DEC_ROUND_HALF_EVEN, DEC_ROUND_HALF_UP}) {
+            decfloat_context& thread = decfloat_context::threadContext();
+            thread.digits = precision;
+            thread.round = static_cast<rounding>(round);
+            thread.traps = 0;
+            decContext library = thread;
+            for (const std::string& text : texts) {
+                thread.status = library.status = 0;
+                decNumber expected;
+                decNumberFromString(&expected, text.c_str(), &library);
+                const decfloat value(text);
+                const std::string where = "'" + text + "' precision " + std::to_string(precision);
+                ASSERT_TRUE(same(*value.number(), expected))
+                    << where << ": " << shown(*value.number()) << " against " << shown(expected);
+                EXPECT_EQ(thread.status, library.status) << where;
+                if (value.isSpecial())
+                    continue; // left as they are (RescaleHalfEvenAndNegativeZeroRule)
+                for (int exponent = -12; exponent <= 3; ++exponent) {
+                    decNumber by, rescaledByLibrary;
+                    decNumberFromInt32(&by, exponent);
+                    thread.status = library.status = 0;
+                    decNumberRescale(&rescaledByLibrary, &expected, &by, &library);
+                    decfloat result(value);
+                    result.rescale(exponent);
+                    ASSERT_TRUE(same(*result.number(), rescaledByLibrary))
+                        << where << " to " << exponent << ": " << shown(*result.number()) << " against "
+                        << shown(rescaledByLibrary);
+                    EXPECT_EQ(thread.status, library.status) << where << " to " << exponent;
+                }
+            }
+        }
+}
+
 TEST_F(Decimal, ComparisonsAndNaN)
 {
     const decfloat one("1.0"), oneOO("1.00"), two("2"), nan("NaN");

@@ -57,7 +57,7 @@ class decfloat
 {
 public:
     decfloat();
-    decfloat(const decfloat& other);
+    decfloat(const decfloat& other) = default;
     decfloat(const char* text);
     decfloat(const std::string& text);
     decfloat(const std::wstring& text);
@@ -72,7 +72,7 @@ public:
     decfloat(unsigned long long value);
     decfloat(double value);
 
-    decfloat& operator=(const decfloat& other);
+    decfloat& operator=(const decfloat& other) = default;
 
     double toDouble() const;
     // Rounded half even to an integer; NaN and infinity give 0, values
@@ -113,7 +113,7 @@ public:
     void setZero();
     void setNaN();
     void setInfinite();
-    bool isZero() const;
+    bool isZero() const { return decNumberIsZero(&m_num); }
     bool isInfinite() const { return (m_num.bits & DECINF) != 0; }
     bool isNaN() const { return (m_num.bits & (DECNAN | DECSNAN)) != 0; }
     bool isSpecial() const { return (m_num.bits & DECSPECIAL) != 0; }

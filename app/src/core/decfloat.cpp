@@ -20,15 +20,21 @@ constexpr std::size_t kCompactBuffer = 129;
 // with traps cleared (a trapped condition would raise SIGFPE there) and its
 // precision held to what a decfloat can store; the conditions it raised are
 // reported to the thread's context when the call is done.
+// The precision a call works with: the context's, within what a decfloat stores.
+inline int workDigits(const decContext& context)
+{
+    return context.digits > DECNUMDIGITS || context.digits < 1 ? DECNUMDIGITS : context.digits;
+}
+
 class Call
 {
 public:
-    Call() : m_thread(decfloat_context::threadContext()), m_work(m_thread)
+    Call() : Call(decfloat_context::threadContext()) {}
+    explicit Call(decfloat_context& thread) : m_thread(thread), m_work(m_thread)
     {
         m_work.traps = 0;
         m_work.status = 0;
-        if (m_work.digits > DECNUMDIGITS || m_work.digits < 1)
-            m_work.digits = DECNUMDIGITS;
+        m_work.digits = workDigits(m_work);
     }
     ~Call()
     {
@@ -45,6 +51,150 @@ private:
     decfloat_context& m_thread;
     decContext m_work;
 };
+
+// Every power of ten a 64-bit integer holds, 10^0 to 10^19.
+struct IntegerPowers
+{
+    std::uint64_t of[20];
+    constexpr IntegerPowers() : of()
+    {
+        std::uint64_t power = 1;
+        for (auto& entry : of) {
+            entry = power;
+            power *= 10;
+        }
+    }
+};
+constexpr IntegerPowers kIntegerPowers;
+static_assert(DECNUMDIGITS < 20, "a coefficient fits 64 bits");
+
+// The integer paths below keep to exponents this near 0, far from the
+// context's limits, where the library neither clamps nor goes subnormal.
+constexpr int kNearExponent = 40;
+
+// A finite number's coefficient from an integer below 10^DECNUMDIGITS.
+inline void setCoefficient(decNumber& n, std::uint64_t c)
+{
+    int digits = 1;
+    while (digits < DECNUMDIGITS && c >= kIntegerPowers.of[digits])
+        ++digits;
+    n.digits = digits;
+    for (int i = 0; i < (digits + DECDPUN - 1) / DECDPUN; ++i, c /= 1000)
+        n.lsu[i] = static_cast<decNumberUnit>(c % 1000);
+}
+
+// A finite number's coefficient as one integer; false for a unit out of range.
+inline bool coefficientOf(const decNumber& n, std::uint64_t& c)
+{
+    c = 0;
+    for (int i = (n.digits + DECDPUN - 1) / DECDPUN - 1; i >= 0; --i) {
+        if (n.lsu[i] >= 1000)
+            return false;
+        c = c * 1000 + n.lsu[i];
+    }
+    return true;
+}
+
+// Reads a plain decimal text as the library does: an optional sign, digits
+// with at most one point, no more significant digits than the precision
+// and a short fraction. False, with n untouched, for anything else, which
+// the library reads (exponents, specials, blanks, syntax errors, rounding).
+inline bool readPlain(const char* text, int precision, decNumber& n)
+{
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    std::uint64_t c = 0;
+    int significant = 0, fraction = 0;
+    bool point = false, digit = false;
+    for (;; ++p) {
+        const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - unsigned('0');
+        if (d <= 9) {
+            digit = true;
+            fraction += point ? 1 : 0;
+            if (significant > 0 || d != 0) {
+                if (++significant > precision)
+                    return false;
+                c = c * 10 + d;
+            }
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (*p != '\0' || !digit || fraction > kNearExponent)
+        return false;
+    setCoefficient(n, c);
+    n.exponent = -fraction;
+    n.bits = negative ? DECNEG : 0;
+    return true;
+}
+
+// c / 10^k and its rest; the usual few places divide by constants.
+template <std::uint64_t Unit> inline std::uint64_t quotient(std::uint64_t c, std::uint64_t& rest)
+{
+    rest = c % Unit;
+    return c / Unit;
+}
+
+inline std::uint64_t quotientByPower(std::uint64_t c, int k, std::uint64_t& rest)
+{
+    switch (k) {
+    case 1:
+        return quotient<10>(c, rest);
+    case 2:
+        return quotient<100>(c, rest);
+    case 3:
+        return quotient<1000>(c, rest);
+    case 4:
+        return quotient<10000>(c, rest);
+    default:
+        rest = c % kIntegerPowers.of[k];
+        return c / kIntegerPowers.of[k];
+    }
+}
+
+// Rescales a finite number in integers, rounding half even as the library
+// does, and answers the conditions raised. False, with n untouched, where
+// the library decides: another rounding, far exponents, every digit
+// discarded, a result wider than the precision (an invalid operation).
+inline bool rescalePlain(decNumber& n, int exponent, const decContext& context, std::uint32_t& raised)
+{
+    if (context.round != DEC_ROUND_HALF_EVEN || n.exponent < -kNearExponent || n.exponent > kNearExponent ||
+        exponent < -kNearExponent || exponent > kNearExponent)
+        return false;
+    std::uint64_t c = 0;
+    if (!coefficientOf(n, c))
+        return false;
+    raised = 0;
+    if (c == 0) {
+        n.exponent = exponent;
+        return true;
+    }
+    const int precision = workDigits(context);
+    const int adjust = exponent - n.exponent;
+    if (n.digits - adjust > precision)
+        return false;
+    if (adjust < 0) {
+        c *= kIntegerPowers.of[-adjust];
+    } else if (adjust > 0) {
+        if (adjust > n.digits)
+            return false;
+        const std::uint64_t half = kIntegerPowers.of[adjust] / 2;
+        std::uint64_t rest = 0;
+        c = quotientByPower(c, adjust, rest);
+        if (rest > half || (rest == half && (c & 1) != 0))
+            ++c;
+        if (c >= kIntegerPowers.of[precision])
+            return false;
+        raised = rest != 0 ? DEC_Inexact | DEC_Rounded : DEC_Rounded;
+    }
+    setCoefficient(n, c);
+    n.exponent = exponent;
+    return true;
+}
 
 } // namespace decfloat_detail
 
@@ -127,21 +277,12 @@ decfloat::decfloat()
     decNumberZero(&m_num);
 }
 
-decfloat::decfloat(const decfloat& other)
-{
-    decNumberCopy(&m_num, &other.m_num);
-}
-
-decfloat& decfloat::operator=(const decfloat& other)
-{
-    if (this != &other)
-        decNumberCopy(&m_num, &other.m_num);
-    return *this;
-}
-
 void decfloat::fromText(const char* text)
 {
-    decfloat_detail::Call call;
+    decfloat_context& thread = decfloat_context::threadContext();
+    if (text != nullptr && decfloat_detail::readPlain(text, decfloat_detail::workDigits(thread), m_num))
+        return;
+    decfloat_detail::Call call(thread);
     decNumberFromString(&m_num, text != nullptr ? text : "", call.ctx());
 }
 
@@ -573,15 +714,22 @@ decfloat& decfloat::rescale(int exponent)
                 decNumberFromInt32(&n[i], i - kNear);
         }
     } kExponents;
-    decNumber e;
-    const decNumber* by = &e;
-    if (exponent >= -kNear && exponent <= kNear)
-        by = &kExponents.n[exponent + kNear];
-    else
-        decNumberFromInt32(&e, exponent);
-    decfloat_detail::Call call;
-    decNumberRescale(&m_num, &m_num, by, call.ctx());
-    if (call.thread().noNegativeZero && decNumberIsZero(&m_num) && !isSpecial())
+    decfloat_context& thread = decfloat_context::threadContext();
+    std::uint32_t raised = 0;
+    if (decfloat_detail::rescalePlain(m_num, exponent, thread, raised)) {
+        if (raised != 0)
+            thread.report(raised);
+    } else {
+        decNumber e;
+        const decNumber* by = &e;
+        if (exponent >= -kNear && exponent <= kNear)
+            by = &kExponents.n[exponent + kNear];
+        else
+            decNumberFromInt32(&e, exponent);
+        decfloat_detail::Call call(thread);
+        decNumberRescale(&m_num, &m_num, by, call.ctx());
+    }
+    if (thread.noNegativeZero && decNumberIsZero(&m_num) && !isSpecial())
         m_num.bits &= static_cast<std::uint8_t>(~DECNEG); // -0 * -1: a positive zero, same exponent
     return *this;
 }
@@ -655,11 +803,6 @@ void decfloat::setInfinite()
 {
     decNumberZero(&m_num);
     m_num.bits = DECINF;
-}
-
-bool decfloat::isZero() const
-{
-    return !isSpecial() && decNumberIsZero(&m_num);
 }
 
 // ---------------------------------------------------------------- stored form
