@@ -271,14 +271,14 @@ void BM_PhaseLoad(benchmark::State& state)
 void BM_PhaseTextDigest(benchmark::State& state)
 {
     World& w = world();
-    std::string text;
+    importexport::FileBytes text;
     pugi::xml_parse_status status = pugi::status_ok;
     if (!importexport::readBoundedFile(w.document(), text, status)) {
         state.SkipWithError("the document could not be read");
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(coreex::xml_checksum::textDigest(text));
+        benchmark::DoNotOptimize(coreex::xml_checksum::textDigest(text.view()));
 }
 
 void BM_PhaseTreeDigest(benchmark::State& state)

@@ -13,8 +13,10 @@
 
 #include <pugixml.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace importexport {
 
@@ -29,10 +31,43 @@ bool exceedsInputBound(const std::string& path);
 pugi::xml_parse_result loadBoundedXml(pugi::xml_document& document, const std::string& path,
                                       unsigned int options);
 
+// Bytes held in a private anonymous mapping whose pages are all made by the
+// call that maps them: a large file read or copied into it costs no fault
+// per page.
+class FileBytes
+{
+public:
+    FileBytes() = default;
+    ~FileBytes();
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    FileBytes(FileBytes&& other) noexcept;
+    FileBytes& operator=(FileBytes&& other) noexcept;
+
+    // Room for size bytes, their content unset; false, and empty, when the
+    // memory cannot be had.
+    bool allocate(std::size_t size);
+    // A copy of other's bytes; false, and empty, when the memory cannot be had.
+    bool assign(const FileBytes& other);
+    // Keeps the first size bytes (no more than there are).
+    void truncate(std::size_t size);
+    void clear();
+
+    char* data() { return m_data; }
+    const char* data() const { return m_data; }
+    std::size_t size() const { return m_size; }
+    std::string_view view() const { return std::string_view(m_data, m_size); }
+
+private:
+    char* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_mapped = 0;
+};
+
 // The bytes of a file, unless it exceeds the bound or cannot be read: then
 // false, and status says why as pugixml's load_file would
-// (status_file_not_found, status_io_error).
-bool readBoundedFile(const std::string& path, std::string& bytes, pugi::xml_parse_status& status);
+// (status_file_not_found, status_io_error, status_out_of_memory).
+bool readBoundedFile(const std::string& path, FileBytes& bytes, pugi::xml_parse_status& status);
 
 // The name an export of path is written under: path + ".part".
 std::string temporaryNameFor(const std::string& path);

@@ -11,6 +11,7 @@
 // stands (coreex::xml_checksum::textDigest), so that a file this program
 // wrote verifies without printing the tree again.
 
+#include "importexport/FileSafety.h"
 #include "importexport/OrvDb.h"
 #include "importexport/ResourceDesc.h"
 
@@ -53,6 +54,9 @@ public:
     std::string getResourceElementName(int index) const;
 
 private:
+    // The text the document is parsed in: it holds the document's strings,
+    // so it outlives the document.
+    FileBytes m_parsedText;
     pugi::xml_document m_document;
     std::shared_future<std::string> m_textDigest;
     pugi::xml_node m_root;

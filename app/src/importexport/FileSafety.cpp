@@ -4,9 +4,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace importexport {
 
@@ -44,7 +47,68 @@ pugi::xml_parse_result loadBoundedXml(pugi::xml_document& document, const std::s
     return document.load_file(path.c_str(), options, pugi::encoding_auto);
 }
 
-bool readBoundedFile(const std::string& path, std::string& bytes, pugi::xml_parse_status& status)
+FileBytes::~FileBytes()
+{
+    clear();
+}
+
+FileBytes::FileBytes(FileBytes&& other) noexcept
+    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
+      m_mapped(std::exchange(other.m_mapped, 0))
+{
+}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept
+{
+    if (this != &other) {
+        clear();
+        m_data = std::exchange(other.m_data, nullptr);
+        m_size = std::exchange(other.m_size, 0);
+        m_mapped = std::exchange(other.m_mapped, 0);
+    }
+    return *this;
+}
+
+bool FileBytes::allocate(std::size_t size)
+{
+    clear();
+    // One byte more, so an empty file maps too.
+    void* mapped =
+        ::mmap(nullptr, size + 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (mapped == MAP_FAILED)
+        return false;
+    m_data = static_cast<char*>(mapped);
+    m_size = size;
+    m_mapped = size + 1;
+    return true;
+}
+
+bool FileBytes::assign(const FileBytes& other)
+{
+    if (this == &other)
+        return true;
+    if (!allocate(other.size()))
+        return false;
+    std::memcpy(m_data, other.data(), other.size());
+    return true;
+}
+
+void FileBytes::truncate(std::size_t size)
+{
+    if (size < m_size)
+        m_size = size;
+}
+
+void FileBytes::clear()
+{
+    if (m_data != nullptr)
+        ::munmap(m_data, m_mapped);
+    m_data = nullptr;
+    m_size = 0;
+    m_mapped = 0;
+}
+
+bool readBoundedFile(const std::string& path, FileBytes& bytes, pugi::xml_parse_status& status)
 {
     bytes.clear();
     int fd;
@@ -59,24 +123,24 @@ bool readBoundedFile(const std::string& path, std::string& bytes, pugi::xml_pars
     {
     };
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && !filesafety_detail::exceeds(path, info);
-    if (ok) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t done = 0;
-        while (ok && done < bytes.size()) {
-            const ssize_t n = ::read(fd, &bytes[done], bytes.size() - done);
-            if (n > 0)
-                done += static_cast<std::size_t>(n);
-            else if (n == 0)
-                bytes.resize(done); // shorter than it was
-            else
-                ok = errno == EINTR;
-        }
+    status = pugi::status_io_error;
+    if (ok && !bytes.allocate(static_cast<std::size_t>(info.st_size))) {
+        ok = false;
+        status = pugi::status_out_of_memory;
+    }
+    std::size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n == 0)
+            bytes.truncate(done); // shorter than it was
+        else
+            ok = errno == EINTR;
     }
     ::close(fd);
-    if (!ok) {
+    if (!ok)
         bytes.clear();
-        status = pugi::status_io_error;
-    }
     return ok;
 }
 

@@ -29,19 +29,26 @@ bool XmlOrvDb::load(const std::string& path)
     m_root = pugi::xml_node();
     m_resources.clear();
     m_textDigest = std::shared_future<std::string>();
-    auto text = std::make_shared<std::string>();
+    m_document.reset();
+    m_parsedText.clear();
+    auto text = std::make_shared<FileBytes>();
     pugi::xml_parse_status readStatus = pugi::status_ok;
     if (readBoundedFile(path, *text, readStatus)) {
         try {
-            m_textDigest =
-                std::async(std::launch::async, [text] { return coreex::xml_checksum::textDigest(*text); }).share();
+            m_textDigest = std::async(std::launch::async, [text] {
+                               return coreex::xml_checksum::textDigest(text->view());
+                           }).share();
         } catch (const std::system_error&) {
             // No thread to spare: the tree answers for the checksum.
         }
-        m_parseResult = m_document.load_buffer(text->data(), text->size(),
-                                               pugi::parse_default | pugi::parse_ws_pcdata_single);
+        // The digest reads the text as read while the parser writes into its copy.
+        if (!m_parsedText.assign(*text))
+            readStatus = pugi::status_out_of_memory;
+    }
+    if (m_parsedText.data() != nullptr) {
+        m_parseResult = m_document.load_buffer_inplace(m_parsedText.data(), m_parsedText.size(),
+                                                       pugi::parse_default | pugi::parse_ws_pcdata_single);
     } else {
-        m_document.reset();
         m_parseResult = pugi::xml_parse_result();
         m_parseResult.status = readStatus;
     }
