@@ -221,6 +221,8 @@ TEST_F(XmldbDocument, ReaderRefusesWhatIsNoDocument)
 
     ASSERT_TRUE(testsupport::writeFile(path, "<?xml version=\"1.0\"?>"));
     EXPECT_FALSE(importexport::XmlOrvDb().load(path));
+    ASSERT_TRUE(testsupport::writeFile(path, ""));
+    EXPECT_FALSE(importexport::XmlOrvDb().load(path));
 
     ASSERT_TRUE(testsupport::writeFile(path, "<other><resources><record type=\"X\"/></resources></other>"));
     importexport::XmlOrvDb wrongRoot;
@@ -229,6 +231,15 @@ TEST_F(XmldbDocument, ReaderRefusesWhatIsNoDocument)
     EXPECT_EQ(wrongRoot.getResourceCount(), 0);
     EXPECT_FALSE(wrongRoot.verifyChecksum(false));
     EXPECT_FALSE(wrongRoot.checkAppVersion(0, 0));
+
+    // Loading again replaces the document and the text it was parsed in.
+    ASSERT_TRUE(testsupport::writeFile(path, "<orv-db app-version=\"7\"><resources><record "
+                                             "type=\"LanguageSettingsRecord\"/></resources></orv-db>"));
+    EXPECT_TRUE(wrongRoot.load(path));
+    EXPECT_EQ(wrongRoot.getAppVersion(), 7);
+    EXPECT_EQ(wrongRoot.getResourceElementName(0), "record");
+    EXPECT_FALSE(wrongRoot.load(dir.file("none.xml")));
+    EXPECT_EQ(wrongRoot.getResourceCount(), 0);
 }
 
 TEST_F(XmldbDocument, OnlyRecordsAndMethodsAreResources)
