@@ -5,7 +5,8 @@
 // absorbance texts through MF_Scan::addScanPoint (the display text limited
 // and rounded to three places, the point for the chart and the peak search)
 // against parsing, rounding and printing the same texts with raw decNumber
-// calls. Goal: within 2x.
+// calls. Goal: within 2x. The repetitions run in random order among the
+// program's benchmarks, so a busy spell of the machine meets both sides alike.
 //
 // The peak and valley search over the same spectrum is reported beside.
 #include "methods/steps/MF_Scan.h"
@@ -111,6 +112,7 @@ BENCHMARK(BM_PeakAndValleySearch)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RatioReporter::runAndPrint(argc, argv, "BM_ScanStepPoints", "BM_RawDecNumberPoints",
-                                                    "scan step points / raw decNumber", 2.0);
+    return benchsupport::RatioReporter::runInterleavedAndPrint(
+        argc, argv,
+        {{"BM_ScanStepPoints", "BM_RawDecNumberPoints", "scan step points / raw decNumber", 2.0}});
 }

@@ -3,7 +3,9 @@
 // document with pugixml and inserting the same rows (value and metadata
 // blobs, as the importer stored them) with raw prepared statements in one
 // transaction. Both stores use the program's file access ("unix-none") and
-// journal (rollback, synchronous=FULL). Goal: within 2x.
+// journal (rollback, synchronous=FULL). Goal: within 2x. The repetitions
+// run in random order among the program's benchmarks, so a busy spell of the
+// machine meets both sides alike.
 //
 // The document is written by the program's exporter from the set-up
 // database's user method slots, repeated and renamed ("1000" to "1999").
@@ -316,6 +318,8 @@ BENCHMARK(BM_RawParseAndInsert)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RatioReporter::runAndPrint(argc, argv, "BM_ImportMethods", "BM_RawParseAndInsert",
-                                                    "XML import of 1000 methods / pugixml + raw SQLite", 2.0);
+    return benchsupport::RatioReporter::runInterleavedAndPrint(
+        argc, argv,
+        {{"BM_ImportMethods", "BM_RawParseAndInsert", "XML import of 1000 methods / pugixml + raw SQLite",
+          2.0}});
 }
