@@ -13,6 +13,9 @@
 // library's transcendental calls the scales are made of (the three cube roots
 // of CIE L*a*b*, the three logarithms of the ASTM colour), which take about
 // half of the pass: goal within 2x.
+//
+// The repetitions run in random order among the program's benchmarks, so a
+// busy spell of the machine meets both sides of a ratio alike.
 #include "util/color/ColorScales.h"
 #include "methods/MFEnums.h"
 #include "methods/calculation/Colour.h"
@@ -161,7 +164,7 @@ BENCHMARK(BM_CalculationStepIlluminantCPass)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RatioReporter::runAndPrint(
+    return benchsupport::RatioReporter::runInterleavedAndPrint(
         argc, argv,
         {{"BM_CalculationStepIlluminantCPass", "BM_ReadTristimulusTable",
           "C/2° pass of the calculation step, files read / table read", 3.0},

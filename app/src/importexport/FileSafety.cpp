@@ -123,10 +123,10 @@ bool readBoundedFile(const std::string& path, FileBytes& bytes, pugi::xml_parse_
     {
     };
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && !filesafety_detail::exceeds(path, info);
-    status = pugi::status_io_error;
+    pugi::xml_parse_status failure = pugi::status_io_error;
     if (ok && !bytes.allocate(static_cast<std::size_t>(info.st_size))) {
         ok = false;
-        status = pugi::status_out_of_memory;
+        failure = pugi::status_out_of_memory;
     }
     std::size_t done = 0;
     while (ok && done < bytes.size()) {
@@ -139,8 +139,10 @@ bool readBoundedFile(const std::string& path, FileBytes& bytes, pugi::xml_parse_
             ok = errno == EINTR;
     }
     ::close(fd);
-    if (!ok)
+    if (!ok) {
         bytes.clear();
+        status = failure;
+    }
     return ok;
 }
 
