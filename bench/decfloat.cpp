@@ -6,6 +6,8 @@
 // with the library's decNumberToString into a stack buffer: within 1.2x,
 // toString included, though a text longer than the string's inline buffer
 // (15 characters) costs it one heap allocation that the raw call does not pay.
+// The repetitions run in random order among the program's benchmarks, so a
+// busy spell of the machine meets both sides of a ratio alike.
 #include "core/decfloat.h"
 #include "ratio_reporter.h"
 
@@ -145,7 +147,7 @@ BENCHMARK(BM_DecfloatFromString);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RatioReporter::runAndPrint(
+    return benchsupport::RatioReporter::runInterleavedAndPrint(
         argc, argv,
         {{"BM_DecfloatAdd", "BM_RawAdd", "add / raw decNumber", 1.5},
          {"BM_DecfloatToChars/long", "BM_RawToString", "toChars, 16 digits / decNumberToString", 1.2},
