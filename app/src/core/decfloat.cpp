@@ -374,9 +374,7 @@ decfloat::decfloat(double value)
     }
     // Printing with 16 decimals and reading back with 16 significant digits
     // drops the binary representation error beyond the 16th digit.
-    int digits = decfloat_context::threadContext().digits;
-    if (digits > DECNUMDIGITS || digits < 1)
-        digits = DECNUMDIGITS;
+    const int digits = decfloat_detail::workDigits(decfloat_context::threadContext());
     char buffer[decfloat_detail::kDoubleBuffer];
     std::snprintf(buffer, sizeof buffer, "%.*lf", digits, value);
     fromText(buffer);
@@ -423,11 +421,8 @@ static_assert(DECNUMDIGITS <= 19, "a coefficient fits 64 bits");
     if ((n.bits & DECSPECIAL) != 0 || exponent > 0 || before < -5 || digits < 1 || digits > DECNUMDIGITS)
         return libraryText(n, out);
     std::uint64_t c = 0;
-    for (int i = (digits + DECDPUN - 1) / DECDPUN - 1; i >= 0; --i) {
-        if (n.lsu[i] >= 1000)
-            return libraryText(n, out);
-        c = c * 1000 + n.lsu[i];
-    }
+    if (!coefficientOf(n, c))
+        return libraryText(n, out);
     const int negative = (n.bits & DECNEG) != 0 ? 1 : 0;
     const int length = negative + (exponent == 0 ? digits : before > 0 ? digits + 1 : digits + 2 - before);
     char* p = out + length;
@@ -776,8 +771,7 @@ decfloat& decfloat::toIntegral()
     decContext work = thread;
     work.traps = 0;
     work.status = 0;
-    if (work.digits > DECNUMDIGITS || work.digits < 1)
-        work.digits = DECNUMDIGITS;
+    work.digits = decfloat_detail::workDigits(work);
     decNumberToIntegralValue(&m_num, &m_num, &work);
     thread.status |= work.status;
     return *this;
