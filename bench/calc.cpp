@@ -100,7 +100,7 @@ BENCHMARK(BM_CubicPowerSums);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::RatioReporter::runAndPrint(
+    return benchsupport::RatioReporter::runInterleavedAndPrint(
         argc, argv,
         {{"BM_FormulaEvaluator", "BM_FormulaByHand", "formula evaluator / the operations by hand", 4},
          {"BM_FitCubic", "BM_CubicPowerSums", "cubic fit / its power sums by hand", 3}});

@@ -5,7 +5,9 @@
 // transaction. Both stores use the program's file access ("unix-none") and
 // journal (rollback, synchronous=FULL). Goal: within 2x. The repetitions
 // run in random order among the program's benchmarks, so a busy spell of the
-// machine meets both sides alike.
+// machine meets both sides alike, and the heap gives its free pages back
+// before every timed pass, so that neither side reuses the pages the
+// benchmark before it left (as a first import after start does).
 //
 // The document is written by the program's exporter from the set-up
 // database's user method slots, repeated and renamed ("1000" to "1999").
@@ -34,6 +36,7 @@
 #include <pugixml.hpp>
 #include <sqlite3.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -184,6 +187,7 @@ void BM_ImportMethods(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         w.openStore();
+        ::malloc_trim(0);
         state.ResumeTiming();
         const importexport::ImportResult result = w.import();
         state.PauseTiming();
@@ -228,6 +232,7 @@ void BM_RawParseAndInsert(benchmark::State& state)
         sqlite3* db = nullptr;
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, "unix-none");
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+        ::malloc_trim(0);
         state.ResumeTiming();
 
         pugi::xml_document document;

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #define XMLDB_SCALAR_TEST_RECORD_FIELDS(F)                                                                   \
     F(m_flag, Bool, true)                                                                                    \
@@ -318,7 +319,7 @@ TEST_F(XmldbDocument, ParameterFormsTheReaderAccepts)
 // wherever it stands and whatever its type, nested names stay inside their
 // record, names alike in length and ends are told apart, attributes count in
 // any order, and asking again gives the same answer. The borrowed texts of a
-// plain parameter are the ones getParam gives.
+// plain parameter are the ones getParam gives, asked one by one or all at once.
 TEST_F(XmldbDocument, LastParameterOfANameWinsWhereverItStands)
 {
     ASSERT_TRUE(testsupport::writeFile(
@@ -373,6 +374,30 @@ TEST_F(XmldbDocument, LastParameterOfANameWinsWhereverItStands)
     importexport::ResourceDesc::ScalarTexts texts;
     EXPECT_FALSE(desc->getScalarTexts("s", texts));
     EXPECT_EQ(desc->getParam("s").getItems().size(), 1u);
+
+    // Asked all at once, in an order unlike the document's, the names get the
+    // same answers; only names without any parameter are absent.
+    const char* const names[] = {
+        "m_prefix_six_suffix_x", "c", "a", nullptr, "s", "b", "deep", "m_prefix_two_suffix_x", "ab", "aa",
+        "m_prefix_one_suffix_x"};
+    std::vector<importexport::ResourceDesc::ScalarLookup> lookups;
+    for (const char* name : names) {
+        lookups.emplace_back();
+        lookups.back().name = name;
+        lookups.back().found = lookups.back().absent = true;
+    }
+    desc->getScalarTexts(lookups.data(), lookups.size());
+    for (const auto& lookup : lookups) {
+        const std::string name = lookup.name ? lookup.name : "(none)";
+        importexport::ResourceDesc::ScalarTexts single;
+        const bool found = lookup.name != nullptr && desc->getScalarTexts(lookup.name, single);
+        EXPECT_EQ(lookup.found, found) << name;
+        EXPECT_EQ(lookup.absent, lookup.name != nullptr && !desc->getParam(lookup.name).isValid()) << name;
+        if (found) {
+            EXPECT_EQ(lookup.texts.type, single.type) << name;
+            EXPECT_EQ(lookup.texts.value, single.value) << name;
+        }
+    }
 }
 
 TEST_F(XmldbDocument, MethodIdComesFromTheMainOrTitleStep)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <list>
 #include <memory>
 #include <string>
@@ -48,6 +49,24 @@ public:
         (void)name;
         (void)texts;
         return false;
+    }
+    // The same for distinct names at once (the fields of a record): each
+    // lookup's found and texts as getScalarTexts(name, texts) answers; a null
+    // name is not looked up. Descriptions that can match every name in one
+    // pass over their parameters do so, and also tell the names they hold no
+    // parameter of at all (absent), for which getParam need not be asked.
+    struct ScalarLookup
+    {
+        const char* name = nullptr;
+        ScalarTexts texts;
+        bool found = false;
+        bool absent = false;
+    };
+    virtual void getScalarTexts(ScalarLookup lookups[], std::size_t count) const
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            lookups[i].found =
+                lookups[i].name != nullptr && getScalarTexts(lookups[i].name, lookups[i].texts);
     }
 
     // Why the last session could not be made (descriptions read from XML).

@@ -30,6 +30,8 @@ public:
     ResourceParam getParam(const std::string& name) const override;
     std::list<std::string> getParamNames() const override;
     bool getScalarTexts(const char* name, ScalarTexts& texts) const override;
+    // One walk over the parameters in document order, without the index.
+    void getScalarTexts(ScalarLookup lookups[], std::size_t count) const override;
 
     const pugi::xml_node& element() const { return m_element; }
 

@@ -252,15 +252,26 @@ std::shared_ptr<ResourceDescExport> exportRecordTree(const coreex::abstractrecor
 void importRecordTree(coreex::abstractrecord& record, const ResourceDesc& desc)
 {
     const coreex::RecordTypeRef ref = record.getType();
-    for (uint32_t i = 0; i < ref.fieldCount(); ++i) {
+    const uint32_t count = ref.fieldCount();
+    // Plain values are read from the description's own texts where it lends
+    // them, looked up for all fields at once.
+    std::vector<ResourceDesc::ScalarLookup> lookups(count);
+    for (uint32_t i = 0; i < count; ++i) {
         const coreex::FieldDescriptor& field = ref.fieldDescriptor(i);
-        // A plain value is read from the description's own texts where it lends them.
-        ResourceDesc::ScalarTexts texts;
-        if (recordtree_detail::isScalar(field) && desc.getScalarTexts(field.name, texts)) {
+        lookups[i].name = recordtree_detail::isScalar(field) ? field.name : nullptr;
+    }
+    desc.getScalarTexts(lookups.data(), count);
+
+    for (uint32_t i = 0; i < count; ++i) {
+        const coreex::FieldDescriptor& field = ref.fieldDescriptor(i);
+        if (lookups[i].found) {
+            const ResourceDesc::ScalarTexts& texts = lookups[i].texts;
             if (paramtext::scalarValid(texts.type, texts.value))
                 recordtree_detail::importScalar(field, ref.field(i), texts.value);
             continue;
         }
+        if (lookups[i].absent)
+            continue;
         const ResourceParam param = desc.getParam(field.name);
         if (param.isValid())
             recordtree_detail::importField(field, ref.field(i), param);

@@ -57,6 +57,28 @@ template <std::size_t N> bool is(const char* text, const char (&word)[N])
     return true;
 }
 
+struct NameAndType
+{
+    const char* name;
+    const char* type;
+};
+
+// The first "name" and "type" attributes of a "param" element, as
+// attribute() finds them; "" where one is missing.
+NameAndType nameAndType(const pugi::xml_node& param)
+{
+    const char* name = nullptr;
+    const char* type = nullptr;
+    for (pugi::xml_attribute a = param.first_attribute(); a && (!name || !type); a = a.next_attribute()) {
+        const char* attributeName = a.name();
+        if (!name && is(attributeName, "name"))
+            name = a.value();
+        else if (!type && is(attributeName, "type"))
+            type = a.value();
+    }
+    return {name ? name : "", type ? type : ""};
+}
+
 } // namespace resourcedescxml_detail
 
 const AbstractXMLResourceDesc::ParamIndex& AbstractXMLResourceDesc::paramIndex() const
@@ -69,20 +91,9 @@ const AbstractXMLResourceDesc::ParamIndex& AbstractXMLResourceDesc::paramIndex()
     for (pugi::xml_node param = paramContainer().first_child(); param; param = param.next_sibling()) {
         if (!is(param.name(), "param"))
             continue;
-        // The first "name" and "type" attributes, as attribute() finds them.
-        const char* name = nullptr;
-        const char* type = nullptr;
-        for (pugi::xml_attribute a = param.first_attribute(); a && (!name || !type); a = a.next_attribute()) {
-            const char* attributeName = a.name();
-            if (!name && is(attributeName, "name"))
-                name = a.value();
-            else if (!type && is(attributeName, "type"))
-                type = a.value();
-        }
-        name = name ? name : "";
+        const auto [name, type] = resourcedescxml_detail::nameAndType(param);
         const std::size_t length = std::strlen(name);
-        m_paramIndex.push_back(
-            {resourcedescxml_detail::nameHash(name, length), order++, name, type ? type : "", param});
+        m_paramIndex.push_back({resourcedescxml_detail::nameHash(name, length), order++, name, type, param});
     }
     std::sort(m_paramIndex.begin(), m_paramIndex.end(), [](const IndexedParam& a, const IndexedParam& b) {
         return a.hash != b.hash ? a.hash < b.hash : a.order < b.order;
@@ -118,6 +129,42 @@ bool AbstractXMLResourceDesc::getScalarTexts(const char* name, ScalarTexts& text
     texts.type = found->type;
     texts.value = found->param.text().get();
     return true;
+}
+
+void AbstractXMLResourceDesc::getScalarTexts(ScalarLookup lookups[], std::size_t count) const
+{
+    using resourcedescxml_detail::is;
+    for (std::size_t i = 0; i < count; ++i) {
+        lookups[i].found = false;
+        lookups[i].absent = lookups[i].name != nullptr;
+    }
+    // A record's parameters mostly stand in the order of its fields, so the
+    // name after the last one matched is tried first. A later parameter of a
+    // name takes the place of an earlier one.
+    std::size_t next = 0;
+    const auto matches = [&](std::size_t k, const char* name) {
+        return lookups[k].name != nullptr && std::strcmp(lookups[k].name, name) == 0;
+    };
+    for (pugi::xml_node param = paramContainer().first_child(); param; param = param.next_sibling()) {
+        if (!is(param.name(), "param"))
+            continue;
+        const auto [name, type] = resourcedescxml_detail::nameAndType(param);
+        if (name[0] == '\0')
+            continue;
+        std::size_t k = next;
+        if (k >= count || !matches(k, name)) {
+            for (k = 0; k < count && !matches(k, name); ++k) {
+            }
+            if (k == count)
+                continue;
+        }
+        next = k + 1;
+        ScalarLookup& lookup = lookups[k];
+        lookup.absent = false;
+        lookup.found = !is(type, "record") && !is(type, "sequence");
+        if (lookup.found)
+            lookup.texts = {type, param.text().get()};
+    }
 }
 
 ResourceParam AbstractXMLResourceDesc::getParam(const std::string& name) const
