@@ -94,11 +94,19 @@ public:
     // alike.
     static int runInterleavedAndPrint(int argc, char** argv, std::initializer_list<Comparison> comparisons)
     {
+        std::vector<char*> args = interleavedArguments(argc, argv);
+        return runAndPrint(static_cast<int>(args.size()) - 1, args.data(), comparisons);
+    }
+
+    // The program's arguments (null-terminated) with random interleaving
+    // asked for first, so that the command line can still turn it off.
+    static std::vector<char*> interleavedArguments(int argc, char** argv)
+    {
         static char interleave[] = "--benchmark_enable_random_interleaving=true";
         std::vector<char*> args(argv, argv + argc);
         args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave);
         args.push_back(nullptr);
-        return runAndPrint(static_cast<int>(args.size()) - 1, args.data(), comparisons);
+        return args;
     }
 
 private:

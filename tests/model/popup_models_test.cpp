@@ -7,6 +7,7 @@
 #include "model/InfoPopupInteractionModel.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "model/WaitingPopupInteractionModel.h"
+#include "setup/SystemInfo.h"
 #include "support/qmlrig.h"
 #include "support/testsupport.h"
 #include "translator/UVTranslator.h"
@@ -289,6 +290,8 @@ TEST(FwVerificationPopup, GoingAwayNeverWaitsForTheWorker)
     ASSERT_TRUE(silentService.listen(QString::fromStdString(dir.file("bus"))));
     ::setenv("BRELANTIS_SYSTEM_BUS_ADDRESS", ("unix:path=" + dir.file("bus")).c_str(), 1);
 
+    // The update page holds the power key off while the bundle is checked.
+    setup::SystemInfo::instance()->setPowerOffIgnored(1);
     auto popup = std::make_unique<model::FwVerificationPopupInteractionModel>(std::make_shared<NoEeprom>(),
                                                                               true, "Update", "m");
     popup->start();
@@ -299,7 +302,11 @@ TEST(FwVerificationPopup, GoingAwayNeverWaitsForTheWorker)
     popup.reset(); // returns while the worker still waits for the service
     EXPECT_EQ(worker->state(), QLocalSocket::ConnectedState);
     ::unsetenv("BRELANTIS_SYSTEM_BUS_ADDRESS");
-    // The service goes; the worker ends by itself, nothing armed.
+    // The service goes; the worker ends by itself, nothing armed, and gives
+    // the power key back. Waiting for that keeps the worker from outliving
+    // the program's singletons.
     worker->disconnectFromServer();
     silentService.close();
+    EXPECT_TRUE(
+        testsupport::waitUntil([] { return setup::SystemInfo::instance()->getPowerOffIgnored() == 0; }));
 }
