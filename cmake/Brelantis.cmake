@@ -158,13 +158,13 @@ endfunction()
 # compiled into <target> as the Qt resource <resource>, each at ":/<alias>".
 # Code in a static library registers it once with Q_INIT_RESOURCE(<resource>).
 # BIG writes the data uncompressed straight into an object file instead of a
-# C++ array (for files of megabytes, such as fonts).
+# C++ array, so that a reader takes it where it lies in the program instead of
+# a heap copy (fonts, the translation catalogues).
 function(brelantis_embed target resource)
   cmake_parse_arguments(PARSE_ARGV 2 arg "BIG" "" "")
   set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${resource}.qrc)
   brelantis_write_qrc(${qrc} ${arg_UNPARSED_ARGUMENTS})
   if(arg_BIG)
-    # Uncompressed, so that a font is read in place rather than copied.
     qt5_add_big_resources(rcc_obj ${qrc} OPTIONS -no-compress)
     target_sources(${target} PRIVATE ${rcc_obj})
     return()
@@ -279,7 +279,7 @@ function(brelantis_translations target)
     get_filename_component(name ${qm} NAME)
     list(APPEND entries "${name}=${qm}")
   endforeach()
-  brelantis_embed(${target} brelantis_translations ${entries})
+  brelantis_embed(${target} brelantis_translations BIG ${entries})
 endfunction()
 
 # brelantis_icons(<target>): the images of the user interface, drawn at build

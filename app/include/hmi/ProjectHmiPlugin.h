@@ -7,6 +7,8 @@
 #include "hmi/IProjectHmiPlugin.h"
 #include "translator/TranslatorBase.h"
 
+#include <QFont>
+
 #include <memory>
 
 namespace context {
@@ -34,6 +36,10 @@ public:
     // Thai. The CJK face is added later, when Chinese, Japanese or Korean is
     // loaded or the language choice is shown.
     void loadApplicationFont() override;
+    // The Noto fonts of the resources, each added once per process (the
+    // start-up's warm-up adds them first), and the application font.
+    static void addApplicationFonts();
+    static QFont applicationFont();
     void initProjectSpecificHmi(QQmlApplicationEngine* engine, ContextManager* contextManager,
                                 HamburgerMenuManager* hamburgerMenuManager,
                                 CompoundControllerBase* compoundController) override;

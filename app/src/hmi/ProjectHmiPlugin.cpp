@@ -83,12 +83,22 @@ int addLoggedFont(int (*add)(const char*), const char* name)
 
 } // namespace
 
-void ProjectHmiPlugin::loadApplicationFont()
+void ProjectHmiPlugin::addApplicationFonts()
 {
     for (const char* font : {"NotoSans-Regular.ttf", "NotoSans-SemiCondensed.ttf", "NotoSans-SemiCondensedBold.ttf",
                              "NotoSansThai-Regular.ttf"})
         addLoggedFont(&addResourceFont, font);
-    QGuiApplication::setFont(QFont(QStringLiteral("Noto Sans, Noto Sans CJK SC, Noto Sans Thai")));
+}
+
+QFont ProjectHmiPlugin::applicationFont()
+{
+    return QFont(QStringLiteral("Noto Sans, Noto Sans CJK SC, Noto Sans Thai"));
+}
+
+void ProjectHmiPlugin::loadApplicationFont()
+{
+    addApplicationFonts();
+    QGuiApplication::setFont(applicationFont());
 }
 
 void ProjectHmiPlugin::loadCjkFont()

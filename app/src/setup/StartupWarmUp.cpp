@@ -1,6 +1,10 @@
 #include "setup/StartupWarmUp.h"
 
+#include "hmi/ProjectHmiPlugin.h"
+
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QUrl>
@@ -12,6 +16,18 @@ namespace {
 void warmUp()
 {
     QFontDatabase().families();
+    // The application's fonts, and the fallback lists of the faces the first
+    // frame draws in: the font database keeps them for every thread.
+    hmi::component::ProjectHmiPlugin::addApplicationFonts();
+    QFont bold(QStringLiteral("Noto Sans"));
+    bold.setBold(true);
+    for (const QFont& font :
+         {hmi::component::ProjectHmiPlugin::applicationFont(), QFont(QStringLiteral("Noto Sans")), bold}) {
+        const QFontMetrics metrics(font);
+        metrics.horizontalAdvance(QStringLiteral("Brelantis"));
+    }
+    // The image format plugins, which the first image's load looks up.
+    QImageReader::supportedImageFormats();
     // The modules the screens import: the first engine to import a module
     // loads its plugin and registers its types for the whole process, so an
     // engine of this thread's own does it here.

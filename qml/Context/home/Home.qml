@@ -123,11 +123,13 @@ Item {
                                                                    : "qrc:///icons/busy_indicator_re.png"
                             opacity: state === home.stateNotInProgress ? 0.35 : 1
                         }
+                        // Read only while a step runs: none does on the
+                        // first frame.
                         AnimatedImage {
                             anchors.centerIn: parent
                             visible: modelData.state === home.stateOngoing
                             playing: visible
-                            source: "qrc:///animatedImages/taskRunning_32.gif"
+                            source: visible ? "qrc:///animatedImages/taskRunning_32.gif" : ""
                         }
                     }
                     Text {
