@@ -128,8 +128,10 @@ Item {
                             anchors.fill: parent
                             anchors.leftMargin: list.listStyle.cellTextLeftPadding
                                                 + (parent.first && typeImage.visible ? typeImage.x + typeImage.width : 0)
+                            // The last column's text stays clear of a scroll bar's strip.
                             anchors.rightMargin: list.listStyle.cellTextRightPadding
                                                  + (parent.last && dot.visible ? dot.width : 0)
+                                                 + (parent.last ? Math.max(0, (list.parent ? list.parent.width : list.width) - row.width) : 0)
                             text: row.cells && row.cells[index] !== undefined ? row.cells[index] : ""
                             readonly property int lines: parent.first ? list.firstColumnLines : 1
                             // What the narrow face does not hold shrinks (and wraps, where

@@ -3,13 +3,14 @@ import "../Style"
 
 // What the multi-result panels of the performance tests share: the results
 // in an upper table (rows drawn disabled after a stop) and, in a strip 27
-// high below a line, the overall status.
+// high below a line, the overall status. Results beyond the rows shown (ten
+// reference peaks, five reference wavelengths) keep the scroll bar shown
+// and scroll.
 Item {
     id: panel
     readonly property var screen: typeof context !== "undefined" ? context : null
     property var resultModel: null
     property var resultColumns: [100]
-    property bool resultsTouchable: false
     property var statusColumns: [77, 23]
     readonly property bool stopped: screen !== null && screen.isMeasurementStop === true
 
@@ -23,7 +24,8 @@ Item {
         columnWidths: panel.resultColumns
         headerHeight: 27
         splitLines: true
-        touchable: panel.resultsTouchable
+        scrollBarShown: true
+        interactiveScrollBar: true
         rowsDisabled: panel.stopped
         headerStyle: ListTableHeaders.performanceTestListTableHeaderStyle
         listStyle: Lists.performanceTestListStyle

@@ -8,8 +8,8 @@
 #include "importexport/XMLMethodFactory.h"
 #include "importexport/component/ImportExportProxy.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
-#include "methods/steps/MF_Title.h"
 #include "methods/helper/MethodHelper.h"
+#include "methods/steps/MF_Title.h"
 #include "resource/MethodSessions.h"
 #include "setup/SystemInfo.h"
 #include "xmldb_fixture.h"
@@ -109,10 +109,12 @@ TEST_F(XmldbComponent, FactoryDatabasesBringTheBuiltInMethods)
     bool ok = false;
     importExport.setupDB(2, ok);
     ASSERT_TRUE(ok);
-    // Performance tests: test record, service record, wave path, blank, the
-    // measurement, calculation, report.
-    const std::vector<int> fixed{17, 23, 15, 8, 6, 4, 5};
-    const std::vector<int> scanned{17, 23, 15, 8, 9, 4, 5};
+    // Performance tests: sample, optical path, wave path, blank, test
+    // record, service record, the measurement (the wavelength-accuracy scan
+    // with its peak search), calculation, report, end of method.
+    const std::vector<int> fixed{2, 16, 15, 8, 17, 23, 6, 4, 5, 3};
+    const std::vector<int> scanned{2, 16, 15, 8, 17, 23, 9, 4, 5, 3};
+    const std::vector<int> peaks{2, 16, 15, 8, 17, 23, 9, 14, 4, 5, 3};
     const std::vector<std::pair<std::string, std::pair<int, std::vector<int>>>> expected = {
         {"O01", {20, {24}}},
         {"O02", {21, {25}}},
@@ -124,7 +126,7 @@ TEST_F(XmldbComponent, FactoryDatabasesBringTheBuiltInMethods)
         {"Q01", {27, {31}}},
         {"Y01", {18, {30, 5}}},
         {"Z01", {19, {30, 5}}},
-        {"601", {6, scanned}},
+        {"601", {6, peaks}},
         {"701", {7, fixed}},
         {"704", {7, fixed}},
         {"801", {8, fixed}},

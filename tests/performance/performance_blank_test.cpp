@@ -6,12 +6,14 @@
 
 #include "performance/performance_job_rig.h"
 
-#include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
-#include "context/performanceresults/BlankPerformanceTestResultContext.h"
 #include "context/home/HomeContext.h"
-#include "context/performanceresults/PerformanceTestOnlineResultContext.h"
 #include "context/measurement/ReceivingScreens.h"
+#include "context/performanceresults/BlankPerformanceTestResultContext.h"
+#include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
+#include "context/performanceresults/PerformanceTestOnlineResultContext.h"
 #include "hmi/hmi_rig.h"
+#include "methods/SavedBlanks.h"
+#include "methods/step_play.h"
 #include "methods/steps/MF_Blank.h"
 #include "methods/steps/MF_Calculation.h"
 #include "methods/steps/MF_EndOfMethod.h"
@@ -20,8 +22,6 @@
 #include "methods/steps/MF_Photometric.h"
 #include "methods/steps/MF_Report.h"
 #include "methods/steps/MF_WavePath.h"
-#include "methods/SavedBlanks.h"
-#include "methods/step_play.h"
 #include "support/job_rig.h"
 #include "support/online_run_rig.h"
 #include "support/qtmessages.h"
@@ -147,21 +147,21 @@ TEST_F(PerformanceBlankPages, ButtonsDriveTheJob)
     screen->setJobId(job);
     navigator()->pushContext(screen);
     screen->setIsShowPrompt(true);
-    screen->promptStartButtonEvent();                    // 8113: measure the blank
+    screen->promptStartButtonEvent(); // 8113: measure the blank
     screen->init_WaveLength_Value({5460});
     screen->setlamda_Blank_Value("0.5", "3");
     screen->setWaveLength1_Blank_Value("0.4", "3");
-    screen->blank_analysis_done(false, true);            // 8119: the sample prompt
+    screen->blank_analysis_done(false, true); // 8119: the sample prompt
     EXPECT_TRUE(screen->isShowSamplePrompt());
     EXPECT_TRUE(screen->property("isBackBtnVisible").toBool());
-    screen->promptStartButtonEvent();                    // 8116
-    screen->blankBackButtonEvent();                      // 8118
+    screen->promptStartButtonEvent(); // 8116
+    screen->blankBackButtonEvent();   // 8118
     EXPECT_FALSE(screen->blankAnalysisDone());
-    screen->blankBackButtonEvent();                      // 8119
+    screen->blankBackButtonEvent(); // 8119
     EXPECT_TRUE(screen->blankAnalysisDone());
-    screen->blankBackButtonEvent();                      // 8118
-    screen->promptStartButtonEvent();                    // 8117: back to the blank
-    screen->stopButtonEvent();                           // 8080
+    screen->blankBackButtonEvent();   // 8118
+    screen->promptStartButtonEvent(); // 8117: back to the blank
+    screen->stopButtonEvent();        // 8080
     screen->stopButtonEvent();
     EXPECT_TRUE(tookExactly({8113, 8119, 8116, 8118, 8119, 8118, 8117, 8080}));
     EXPECT_TRUE(screen->getIsBlankMeasurementStopped());
@@ -201,6 +201,8 @@ TEST_F(PerformanceBlankPages, BlankIsStoredForItsPosition)
     for (const Case& c : cases) {
         edit("801", [&](method::Method& m) {
             recordOf<method::MF_OpticalPath>(m).m_cuvettePosition = static_cast<ECuvettePosition>(c.position);
+            // A blank with its background correction at 840 nm.
+            recordOf<method::MF_WavePath>(m).m_backgroundCorrect = true;
             MFBlankRecord& blank = recordOf<method::MF_Blank>(m);
             blank.m_remeasureBlank = true;
             for (int slot = 0; slot <= 8; ++slot) {
@@ -324,8 +326,8 @@ protected:
     // Noise at 546 nm in the 10 mm holder (position 1), no correction.
     static method::Method noiseTest()
     {
-        method::Method m = steptest::photometricMethod("801", eAnalysisTypeid_AnalysisType_PhotometricNoise,
-                                                       {"546.0"});
+        method::Method m =
+            steptest::photometricMethod("801", eAnalysisTypeid_AnalysisType_PhotometricNoise, {"546.0"});
         steptest::stepOf<method::MF_Blank>(m)->getRecord().m_remeasureBlank = true;
         MFPerformanceTestRecord& test = steptest::add<method::MF_PerformanceTest>(m)->getRecord();
         test.m_wavelength1 = decfloat("546.0");
@@ -342,12 +344,12 @@ protected:
         steps->run.resources->requestSession(read);
         MFBlankRecord record;
         std::shared_ptr<method::MFNode> step;
-        if (read.isActive() && MethodHelper::findMFByType(read.getMethod(), method::MF_Blank::kTypeId, step) >= 0)
+        if (read.isActive() &&
+            MethodHelper::findMFByType(read.getMethod(), method::MF_Blank::kTypeId, step) >= 0)
             record = std::static_pointer_cast<method::MF_Blank>(step)->getRecord();
         steps->run.resources->releaseSession(read);
         return record;
     }
-
 };
 
 // The blank values arrive per wavelength, the blank is stored for the
@@ -395,7 +397,8 @@ TEST_F(PerformanceBlankRun, BlankValuesArriveAndTheBlankIsStored)
     screen->promptStartButtonEvent();
     ASSERT_TRUE(testsupport::waitUntil(
         [&] {
-            return top() == online || qobject_cast<context::PerformanceTestOnlineResultContext*>(top()) != nullptr;
+            return top() == online ||
+                   qobject_cast<context::PerformanceTestOnlineResultContext*>(top()) != nullptr;
         },
         60000));
     const auto stack = navigator()->getContextStack();

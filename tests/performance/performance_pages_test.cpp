@@ -4,18 +4,19 @@
 // roundings, the place in the list, the reference values of photometric
 // accuracy, and the pages' pictures.
 
-#include "performance/performance_rig.h"
 #include "../protocolservice/print_capture.h"
+#include "performance/performance_rig.h"
 
+#include "context/measurement/ReceivingScreens.h"
 #include "context/performance/PerformanceParameterScreens.h"
 #include "context/performance/PhotometricAccuracyParametersContext.h"
 #include "context/performance/TervalinNivoraParametersContext.h"
+#include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
+#include "job/OmsJobUserContext.h"
+#include "methods/calculation/WavelengthWindows.h"
 #include "methods/steps/MF_Blank.h"
 #include "methods/steps/MF_PerformanceTest.h"
 #include "methods/steps/MF_WavePath.h"
-#include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
-#include "context/measurement/ReceivingScreens.h"
-#include "job/OmsJobUserContext.h"
 #include "support/cell_parts.h"
 #include "support/job_rig.h"
 #include "support/parameter_tables.h"
@@ -42,8 +43,9 @@ protected:
     void tapPrint(const char* table)
     {
         QObject* grid = testsupport::parameterTable(page, table);
-        auto* button =
-            grid != nullptr ? testsupport::findObject<QQuickItem>(grid, QStringLiteral("printButton")) : nullptr;
+        auto* button = grid != nullptr
+                           ? testsupport::findObject<QQuickItem>(grid, QStringLiteral("printButton"))
+                           : nullptr;
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->isEnabled());
         EXPECT_TRUE(testsupport::tapWhenReady(rig->window(), button));
@@ -56,7 +58,8 @@ protected:
     }
 };
 
-const char* const kDefaultIds[] = {"B01", "C01", "601", "701", "702", "703", "704", "A01", "801", "D01", "D02", "D03"};
+const char* const kDefaultIds[] = {"B01", "C01", "601", "701", "702", "703",
+                                   "704", "A01", "801", "D01", "D02", "D03"};
 
 } // namespace
 
@@ -88,17 +91,16 @@ TEST_F(PerformancePages, TheListShowsTheFileInOrderAndOpensEachTestForEditing)
         const char* className;
         const char* page;
     };
-    const Opened opened[] = {
-        {0, "BaselineFlatnessParametersContext", "baselineFlatnessPage"},
-        {1, "StrayLightParametersContext", "strayLightPage"},
-        {2, "WavelengthAccuracyParametersContext", "wavelengthAccuracyPage"},
-        {3, "PhotometricAccuracyParametersContext", "photometricAccuracyPage"},
-        {6, "PhotometricAccuracyParametersContext", "photometricAccuracyPage"},
-        {7, "PhotometricDriftParametersContext", "photometricDriftPage"},
-        {8, "PhotometricNoiseParametersContext", "photometricNoisePage"},
-        {9, "TervalinNivoraParametersContext", "tervalinNivoraPage"},
-        {10, "TervalinNivoraParametersContext", "tervalinNivoraPage"},
-        {11, "TervalinNivoraParametersContext", "tervalinNivoraPage"}};
+    const Opened opened[] = {{0, "BaselineFlatnessParametersContext", "baselineFlatnessPage"},
+                             {1, "StrayLightParametersContext", "strayLightPage"},
+                             {2, "WavelengthAccuracyParametersContext", "wavelengthAccuracyPage"},
+                             {3, "PhotometricAccuracyParametersContext", "photometricAccuracyPage"},
+                             {6, "PhotometricAccuracyParametersContext", "photometricAccuracyPage"},
+                             {7, "PhotometricDriftParametersContext", "photometricDriftPage"},
+                             {8, "PhotometricNoiseParametersContext", "photometricNoisePage"},
+                             {9, "TervalinNivoraParametersContext", "tervalinNivoraPage"},
+                             {10, "TervalinNivoraParametersContext", "tervalinNivoraPage"},
+                             {11, "TervalinNivoraParametersContext", "tervalinNivoraPage"}};
     for (const Opened& o : opened) {
         list->rowClicked(o.index);
         page = rig->waitFor(o.page);
@@ -209,12 +211,14 @@ TEST_F(PerformancePages, OwnRowsRoundCompareBeforeRoundingAndStampAsTheirTestSay
     auto* flatness = open<BaselineFlatnessParametersContext>("B01", "baselineFlatnessPage");
     QSignalSpy limit(flatness, &BaselineFlatnessParametersContext::limitValueChanged);
     const std::vector<Case> flatnessCases = {
-        {"0.0030", [&] { flatness->setLimitValue("0.0030"); }, [&] { return flatness->limitValue(); }, "0.0030", 1},
-        {"0.0030 again", [&] { flatness->setLimitValue("0.0030"); }, [&] { return flatness->limitValue(); },
-         "0.0030", 1},
-        {"0.00304", [&] { flatness->setLimitValue("0.00304"); }, [&] { return flatness->limitValue(); }, "0.0030",
-         2},
-        {"no number", [&] { flatness->setLimitValue("abc"); }, [&] { return flatness->limitValue(); }, "0.0000", 3},
+        {"0.0050", [&] { flatness->setLimitValue("0.0050"); }, [&] { return flatness->limitValue(); },
+         "0.0050", 1},
+        {"0.0050 again", [&] { flatness->setLimitValue("0.0050"); }, [&] { return flatness->limitValue(); },
+         "0.0050", 1},
+        {"0.00504", [&] { flatness->setLimitValue("0.00504"); }, [&] { return flatness->limitValue(); },
+         "0.0050", 2},
+        {"no number", [&] { flatness->setLimitValue("abc"); }, [&] { return flatness->limitValue(); },
+         "0.0000", 3},
     };
     for (const Case& c : flatnessCases) {
         c.write();
@@ -312,6 +316,9 @@ TEST_F(PerformancePages, ReferenceValuesSortIntoBothRecordsAndReloadWithoutDoubl
     EXPECT_EQ(screen->methodNameValue(), tr.getPTMethodNamePA() + " 3");
 
     MFPerformanceTestRecord* test = screen->testRecord();
+    // A record whose values 2 and 4 alone are active.
+    method::calculation::setActiveWavelengths(*test, {});
+    test->m_refAbsorbance2 = test->m_refAbsorbance4 = decfloat("1.0000");
     test->m_wavelength2 = decfloat("546.1");
     test->m_wavelength2Active = true;
     test->m_wavelength4 = decfloat("440.0");
@@ -415,14 +422,15 @@ TEST_F(PerformancePages, CheckStandardsShowTheirSolutionsAndRefuseADayTheMonthLa
         const char* year;
         bool accepted;
     };
-    for (const Case& c : {Case{"29", "2", "2023", false}, Case{"31", "4", "2025", false}, Case{"0", "3", "2025", false},
-                          Case{"29", "2", "2024", true}}) {
+    for (const Case& c : {Case{"29", "2", "2023", false}, Case{"31", "4", "2025", false},
+                          Case{"0", "3", "2025", false}, Case{"29", "2", "2024", true}}) {
         screen->setDayValue(c.day);
         screen->setMonthValue(c.month);
         screen->setYearValue(c.year);
         screen->goBackButtonEvent();
         testsupport::settle();
-        EXPECT_EQ(screen->currentPage() == TervalinNivoraParametersContext::kExpiryPage, !c.accepted) << c.day << "." << c.month << "." << c.year;
+        EXPECT_EQ(screen->currentPage() == TervalinNivoraParametersContext::kExpiryPage, !c.accepted)
+            << c.day << "." << c.month << "." << c.year;
         rig->controller().cancelAllInteractions();
     }
     EXPECT_EQ(screen->testRecord()->m_expiryDate, "2024-02-29 00:00:00");
@@ -444,13 +452,14 @@ TEST_F(PerformancePages, TheNoiseTabPrintsItsRowsOnTheUsbPrinter)
     for (const QStringList& row : shown)
         for (const QString& word : (row[0] + QLatin1Char(' ') + row[1]).split(' ', Qt::SkipEmptyParts)) {
             at = printed.find(word.toStdString(), at);
-            ASSERT_NE(at, std::string::npos) << word.toStdString() << " of " << row.join('|').toStdString()
-                                             << " in " << printed;
+            ASSERT_NE(at, std::string::npos)
+                << word.toStdString() << " of " << row.join('|').toStdString() << " in " << printed;
             at += word.size();
         }
     const std::string blankLine = std::string(24, ' ') + "\r\n";
     ASSERT_GE(printed.size(), 4 * blankLine.size());
-    EXPECT_EQ(printed.substr(printed.size() - 4 * blankLine.size()), blankLine + blankLine + blankLine + blankLine)
+    EXPECT_EQ(printed.substr(printed.size() - 4 * blankLine.size()),
+              blankLine + blankLine + blankLine + blankLine)
         << printed;
 }
 
@@ -503,8 +512,8 @@ protected:
     void TearDown() override
     {
         jobs.proxy->terminateJobs();
-        EXPECT_TRUE(jobtest::eventually(
-            [&] { return jobtest::await(jobs.proxy->getJobs(0)).jobIds.empty(); }, 60000));
+        EXPECT_TRUE(jobtest::eventually([&] { return jobtest::await(jobs.proxy->getJobs(0)).jobIds.empty(); },
+                                        60000));
         PerformanceRig::TearDown();
         cell.stop();
     }
@@ -539,8 +548,10 @@ TEST_F(PerformanceStart, OneStartOneJobOfTheTestsAnalysisType)
         const char* type;
     };
     const Case cases[] = {
-        {"B01", [this] { return open<BaselineFlatnessParametersContext>("B01", "baselineFlatnessPage"); }, "11"},
-        {"801", [this] { return open<PhotometricNoiseParametersContext>("801", "photometricNoisePage"); }, "8"},
+        {"B01", [this] { return open<BaselineFlatnessParametersContext>("B01", "baselineFlatnessPage"); },
+         "11"},
+        {"801", [this] { return open<PhotometricNoiseParametersContext>("801", "photometricNoisePage"); },
+         "8"},
     };
     int expected = 0;
     for (const Case& c : cases) {
@@ -553,7 +564,8 @@ TEST_F(PerformanceStart, OneStartOneJobOfTheTestsAnalysisType)
         EXPECT_EQ(created.load(), expected) << c.id;
         EXPECT_EQ(onlineScreen()->jobId(), screen->runningJobId()) << c.id;
         EXPECT_TRUE(onlineScreen()->isServiceMode()) << c.id;
-        ASSERT_TRUE(testsupport::waitUntil([&] { return static_cast<int>(types().size()) == expected; }, 60000));
+        ASSERT_TRUE(
+            testsupport::waitUntil([&] { return static_cast<int>(types().size()) == expected; }, 60000));
         EXPECT_EQ(types().back(), c.type) << c.id;
         screen->startButtonEvent();
         testsupport::settle();

@@ -4,6 +4,7 @@
 // cuvettes, the chart read from the report step's thread, the result screen
 // it pushes, and the pages' pictures.
 
+#include "methods/calculation/WavelengthWindows.h"
 #include "performanceresults/results_rig.h"
 
 #include "context/performanceresults/BlankPerformanceTestResultContext.h"
@@ -113,12 +114,10 @@ TEST_F(PerformanceResultsPages, WavelengthAccuracyMarksEachPeak)
 {
     editTest("601", [](MFPerformanceTestRecord& r) {
         r.m_calibrationUncertainty1 = decfloat("0.14");
-        bool* active[] = {&r.m_wavelength1Active, &r.m_wavelength2Active, &r.m_wavelength3Active,
-                          &r.m_wavelength4Active};
-        for (bool* a : active)
-            *a = false;
+        method::calculation::setActiveWavelengths(r, {});
         r.m_wavelength1Active = r.m_wavelength2Active = r.m_wavelength4Active = true;
         r.m_wavelength1 = decfloat("656.1");
+        r.m_wavelength2 = r.m_wavelength4 = decfloat("400.00");
     });
     struct Case
     {
@@ -346,9 +345,12 @@ TEST_F(PerformanceResultsPages, TheChartsXAxisFitsTheTestInWholeNumbers)
         int decimals;
     };
     const Case cases[] = {
-        {"801", 60, 0, 60, 0}, {"A01", 600, 60, 10, 0}, {"A01", 90, 60, 1, 0},
+        {"801", 60, 0, 60, 0},
+        {"A01", 600, 60, 10, 0},
+        {"A01", 90, 60, 1, 0},
         // A drift without interval counts one reading a second.
-        {"A01", 120, 0, 120, 0}, {"B01", 0, 0, 0, 0},
+        {"A01", 120, 0, 120, 0},
+        {"B01", 0, 0, 0, 0},
         {"601", 0, 0, 0, 1},
     };
     for (const Case& c : cases) {
@@ -410,7 +412,8 @@ TEST_F(PerformanceResultsPages, AStopLeavesTheTablesAsTheyStood)
     EXPECT_EQ(taken(), (std::vector<std::uint16_t>{8080}));
 
     screen->setPerformanceTestResults({"0.0500", "0.0001", "0.0002", "Failed"});
-    EXPECT_EQ(screen->tableRows()[0], (std::vector<QString>{"400.0", screen->tableRows()[0][1], "0.9990", "0.0500"}));
+    EXPECT_EQ(screen->tableRows()[0],
+              (std::vector<QString>{"400.0", screen->tableRows()[0][1], "0.9990", "0.0500"}));
     EXPECT_EQ(screen->overallStatusRows()[0][1], failText());
     EXPECT_EQ(screen->statusValue(), "---");
 
@@ -546,7 +549,8 @@ TEST_F(PerformanceResultsPages, ThePagesShowEachTest)
             r.m_refMaterial_ID = "R2";
         },
         4);
-    auto* blank = new context::BlankPerformanceTestResultContext(navigator(), resource::MethodEditSession("701"));
+    auto* blank =
+        new context::BlankPerformanceTestResultContext(navigator(), resource::MethodEditSession("701"));
     EXPECT_EQ(blank->pageTitle(), UVTranslator::current().getPTMethodNamePA() + " 1 - R2");
     blank->setJobId(listeningJob());
     blank->setBlankResults({{"---", "---"}, {"440.0", "0.0012"}, {"465.0", "0.0009"}, {"590.0", "-0.0004"}});
@@ -576,12 +580,14 @@ TEST_F(PerformanceResultsPages, ThePagesShowEachTest)
         r.m_wavelength2 = decfloat("656.10");
         r.m_wavelength3 = decfloat("546.10");
     });
-    auto* wavelength = new OnlineScreenPerformanceTestContext(navigator(), resource::MethodEditSession("601"));
+    auto* wavelength =
+        new OnlineScreenPerformanceTestContext(navigator(), resource::MethodEditSession("601"));
     wavelength->initTable({});
     navigator()->pushContext(wavelength);
     page = rig->waitFor("onlinePerformanceScreen");
     for (int nm = 400; nm <= 700; nm += 2) {
-        const double peak = std::exp(-std::pow((nm - 486) / 6.0, 2)) + std::exp(-std::pow((nm - 656) / 6.0, 2));
+        const double peak =
+            std::exp(-std::pow((nm - 486) / 6.0, 2)) + std::exp(-std::pow((nm - 656) / 6.0, 2));
         wavelength->updateData(QString::number(nm), QString::number(0.1 + 0.5 * peak));
     }
     wavelength->setPeaks({QPointF(486.2, 0.6), QPointF(0, 0), QPointF(546.0, 0.1)});

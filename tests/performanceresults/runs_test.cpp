@@ -3,10 +3,10 @@
 // screen, the test's online screen and its result screen, with the job's
 // verdict marked against the record's limits.
 
+#include "context/performance/PerformanceParameterScreens.h"
 #include "context/performanceresults/BlankPerformanceTestResultContext.h"
 #include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
 #include "context/performanceresults/OnlineScreenPerformanceTestContext.h"
-#include "context/performance/PerformanceParameterScreens.h"
 #include "context/performanceresults/PerformanceTestOnlineResultContext.h"
 #include "context/service/ServiceHomeContext.h"
 #include "importexport/FactoryMethods.h"
@@ -215,7 +215,8 @@ TEST_F(PerformanceRuns, NoisePassesAGoodBenchAndFailsAboveItsLimit)
         SCOPED_TRACE(run.fault);
         ASSERT_TRUE(steps->cellControl(bench("air") + "\n" + run.fault));
         OnlineScreenPerformanceTestContext* online =
-            runFromParameters<context::PhotometricNoiseParametersContext>(noiseTest(), "photometricNoisePage");
+            runFromParameters<context::PhotometricNoiseParametersContext>(noiseTest(),
+                                                                          "photometricNoisePage");
         ASSERT_NE(online, nullptr);
         auto* shown = waitForTop<PerformanceTestOnlineResultContext>();
         ASSERT_NE(shown, nullptr);
@@ -292,7 +293,8 @@ TEST_F(PerformanceRuns, AUserStopInServiceModeReturnsToTheServiceHome)
     blank->setJobId(job);
     navigator()->pushContext(blank);
     ASSERT_TRUE(testsupport::answerBlankAndSamplePrompts(*blank, [this] { return blankPrompts > 0; }));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return top() == online && online->measurementCount() > 0; }, 60000));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return top() == online && online->measurementCount() > 0; }, 60000));
 
     // The user's stop (the page shows no stop button in service mode: the
     // remote service's user stops the test through the screen).
@@ -343,7 +345,7 @@ TEST_F(PerformanceRuns, BaselineFlatnessScansItsOwnRangeAndAnEmptyHolderPassesIt
     MethodHelper::getWavePathRecord(read.getMethod(), wavePath);
     steps->run.resources->releaseSession(read);
     EXPECT_EQ(wavePath.m_minWavelength.toString(), "190.0");
-    EXPECT_EQ(wavePath.m_maxWavelength.toString(), "900.0");
+    EXPECT_EQ(wavePath.m_maxWavelength.toString(), "1000.0");
     EXPECT_EQ(test.m_minWavelength.toString(), "190.0");
     ASSERT_NE(hmi->waitFor("resultPerformanceScreen"), nullptr);
     testsupport::settle();

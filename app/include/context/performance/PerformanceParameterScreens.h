@@ -100,7 +100,8 @@ protected:
 class PhotometricNoiseParametersContext : public PerformanceParametersContext
 {
     Q_OBJECT
-    Q_PROPERTY(QString testMediaValue READ testMediaValue WRITE setTestMediaValue NOTIFY testMediaValueChanged)
+    Q_PROPERTY(
+        QString testMediaValue READ testMediaValue WRITE setTestMediaValue NOTIFY testMediaValueChanged)
     Q_PROPERTY(QString unitValue READ unitValue WRITE setUnitValue NOTIFY unitValueChanged)
     Q_PROPERTY(QString durationValue READ durationValue WRITE setDurationValue NOTIFY durationValueChanged)
     Q_PROPERTY(QString limitValue READ limitValue WRITE setLimitValue NOTIFY limitValueChanged)
@@ -191,6 +192,12 @@ Q_SIGNALS:
 
 protected:
     std::vector<KeyboardRow> keyboardRows() override;
+
+private:
+    // The edition's reference wavelengths become the test's, with the scan
+    // range (test, wave path, peak search) that covers them; an instrument
+    // of undefined edition keeps the stored ones.
+    void takeEditionReferences();
 };
 
 } // namespace context

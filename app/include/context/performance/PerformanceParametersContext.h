@@ -18,6 +18,7 @@
 #include "importexport/PerformanceTestXml.h"
 #include "methods/steps/MF_Blank.h"
 #include "methods/steps/MF_OpticalPath.h"
+#include "methods/steps/MF_PeakValley.h"
 #include "methods/steps/MF_PerformanceTest.h"
 #include "methods/steps/MF_Photometric.h"
 #include "methods/steps/MF_Report.h"
@@ -32,8 +33,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace context {
@@ -49,7 +50,8 @@ class PerformanceParametersContext : public ParameterContext
     Q_PROPERTY(QString methodNameValue READ methodNameValue CONSTANT)
     Q_PROPERTY(QString positionValue READ positionValue WRITE setPositionValue NOTIFY positionValueChanged)
     Q_PROPERTY(QString printOutValue READ printOutValue WRITE setPrintOutValue NOTIFY printOutValueChanged)
-    Q_PROPERTY(QString exportToUsbValue READ exportToUsbValue WRITE setExportToUsbValue NOTIFY exportToUsbValueChanged)
+    Q_PROPERTY(QString exportToUsbValue READ exportToUsbValue WRITE setExportToUsbValue NOTIFY
+                   exportToUsbValueChanged)
     Q_PROPERTY(QString exportKovaDirectValue READ exportKovaDirectValue WRITE setExportKovaDirectValue NOTIFY
                    exportKovaDirectValueChanged)
     Q_PROPERTY(QString lastPerformedValue READ lastPerformedValue CONSTANT)
@@ -73,7 +75,8 @@ public:
     };
     static constexpr int kPositionSlots = PerformanceTestXml::kSlotCount;
 
-    PerformanceParametersContext(const Kind& kind, hmi::ContextManager* contextManager, const QString& methodId);
+    PerformanceParametersContext(const Kind& kind, hmi::ContextManager* contextManager,
+                                 const QString& methodId);
     ~PerformanceParametersContext() override;
 
     const Kind& kind() const { return m_kind; }
@@ -207,6 +210,8 @@ protected:
     method::MFStepHandle<method::MF_Scan> m_scan;
     method::MFStepHandle<method::MF_Report> m_report;
     method::MFStepHandle<method::MF_Blank> m_blank;
+    // The wavelength-accuracy scan's peak search, when the method has one.
+    method::MFStepHandle<method::MF_PeakValley> m_peakValley;
 
 private:
     void runStart(bool checkCell, std::uint16_t cellSub, bool checkStoredBlank);

@@ -7,6 +7,7 @@
 #include "core/decfloat.h"
 #include "methods/records/MFPerformanceTestRecord.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,18 @@ std::vector<decfloat> activeWavelengths(const MFPerformanceTestRecord& record);
 void buildWavelengthWindows(const MFPerformanceTestRecord& record, int instrumentType,
                             WavelengthWindows& windows);
 void addWavelengthWindow(const decfloat& nominal, int instrumentType, WavelengthWindows& windows);
+
+// The record's slots 1 to 10 hold the nominal wavelengths in order, each
+// active, the others inactive; m_wavelengthNum counts them. At most ten are
+// taken.
+void setActiveWavelengths(MFPerformanceTestRecord& record, const std::vector<decfloat>& nominal);
+
+// The scan that covers the nominal wavelengths with 10 nm to spare: from the
+// smallest less 10 nm, not below the instrument's lower limit (330 nm VIS,
+// 190 nm UV, 0 otherwise), to the largest plus 10 nm, at most 1000 nm; each
+// end on the 0.5 nm grid with one decimal. An empty list gives no range.
+std::optional<std::pair<decfloat, decfloat>> wavelengthAccuracyScanRange(const std::vector<decfloat>& nominal,
+                                                                         int instrumentType);
 
 } // namespace calculation
 } // namespace method

@@ -1,5 +1,6 @@
 #include "context/performance/PerformanceParameterScreens.h"
 
+#include "methods/calculation/WavelengthWindows.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 #include "util/PerformanceTestWavelengths.h"
@@ -9,15 +10,50 @@ namespace context {
 using translator::UVTranslator;
 
 const PerformanceParametersContext::Kind BaselineFlatnessParametersContext::kKind = {
-    "BaselineFlatnessParameter.qml", "BaselineFlatnessParametersContext", 11, false, method::MF_Scan::kTypeId, 397, 397, 397};
+    "BaselineFlatnessParameter.qml",
+    "BaselineFlatnessParametersContext",
+    11,
+    false,
+    method::MF_Scan::kTypeId,
+    397,
+    397,
+    397};
 const PerformanceParametersContext::Kind PhotometricDriftParametersContext::kKind = {
-    "PhotometricDriftParameters.qml", "PhotometricDriftParametersContext", 10, false, method::MF_Photometric::kTypeId, 504, 504, 504};
+    "PhotometricDriftParameters.qml",
+    "PhotometricDriftParametersContext",
+    10,
+    false,
+    method::MF_Photometric::kTypeId,
+    504,
+    504,
+    504};
 const PerformanceParametersContext::Kind PhotometricNoiseParametersContext::kKind = {
-    "PhotometricNoiseParameters.qml", "PhotometricNoiseParametersContext", 8, true, method::MF_Photometric::kTypeId, 1119, 595, 595};
+    "PhotometricNoiseParameters.qml",
+    "PhotometricNoiseParametersContext",
+    8,
+    true,
+    method::MF_Photometric::kTypeId,
+    1119,
+    595,
+    595};
 const PerformanceParametersContext::Kind StrayLightParametersContext::kKind = {
-    "StrayLightParameters.qml", "StrayLightParametersContext", 12, true, method::MF_Photometric::kTypeId, 1119, 578, 578};
+    "StrayLightParameters.qml",
+    "StrayLightParametersContext",
+    12,
+    true,
+    method::MF_Photometric::kTypeId,
+    1119,
+    578,
+    578};
 const PerformanceParametersContext::Kind WavelengthAccuracyParametersContext::kKind = {
-    "WavelengthAccuracyParameters.qml", "WavelengthAccuracyParametersContext", 6, true, method::MF_Scan::kTypeId, 1119, 1119, 1119};
+    "WavelengthAccuracyParameters.qml",
+    "WavelengthAccuracyParametersContext",
+    6,
+    true,
+    method::MF_Scan::kTypeId,
+    1119,
+    1119,
+    1119};
 
 // Reference material -------------------------------------------------------------
 
@@ -158,11 +194,10 @@ void PhotometricDriftParametersContext::setIntervalValue(const QString& value)
 std::vector<PerformanceParametersContext::KeyboardRow> PhotometricDriftParametersContext::keyboardRows()
 {
     const UVTranslator& tr = UVTranslator::current();
-    std::vector<KeyboardRow> rows = {
-        numberRow(tr.getDurationStr(), "300", "3600", 0, QStringLiteral("s"),
-                  [this](const QString& text) { setDurationValue(text); }),
-        numberRow(tr.getIntervalStr(), "1", "60", 0, QStringLiteral("s"),
-                  [this](const QString& text) { setIntervalValue(text); })};
+    std::vector<KeyboardRow> rows = {numberRow(tr.getDurationStr(), "300", "3600", 0, QStringLiteral("s"),
+                                               [this](const QString& text) { setDurationValue(text); }),
+                                     numberRow(tr.getIntervalStr(), "1", "60", 0, QStringLiteral("s"),
+                                               [this](const QString& text) { setIntervalValue(text); })};
     const MFPerformanceTestRecord* test = testRecord();
     auto setLimit = [this](const QString& text) { setLimitValue(text); };
     if (test != nullptr && test->m_unit == ePerformanceTestUnit_Absorbance)
@@ -181,7 +216,8 @@ bool PhotometricDriftParametersContext::beforeStart()
     if (rest <= 0)
         return true;
     const UVTranslator& tr = UVTranslator::current();
-    showPopup(1, 5, tr.getPopupInvalidDurationandintervalTitleStr(), tr.getPopupInvalidDurationandintervalContentStr());
+    showPopup(1, 5, tr.getPopupInvalidDurationandintervalTitleStr(),
+              tr.getPopupInvalidDurationandintervalContentStr());
     return false;
 }
 
@@ -190,7 +226,9 @@ bool PhotometricDriftParametersContext::beforeStart()
 PhotometricNoiseParametersContext::PhotometricNoiseParametersContext(hmi::ContextManager* contextManager,
                                                                      const QString& methodId)
     : PerformanceParametersContext(kKind, contextManager, methodId),
-      m_minWavelength(g_InstrumentType == 2 ? "190" : g_InstrumentType == 1 ? "330" : "0")
+      m_minWavelength(g_InstrumentType == 2   ? "190"
+                      : g_InstrumentType == 1 ? "330"
+                                              : "0")
 {
 }
 
@@ -335,12 +373,41 @@ WavelengthAccuracyParametersContext::WavelengthAccuracyParametersContext(hmi::Co
                                                                          const QString& methodId)
     : ReferenceMaterialParametersContext(kKind, contextManager, methodId)
 {
+    takeEditionReferences();
+}
+
+void WavelengthAccuracyParametersContext::takeEditionReferences()
+{
+    const QStringList* references = util::wavelengthAccuracyReferencesFor(g_InstrumentType);
+    MFPerformanceTestRecord* test = testRecord();
+    MFWavePathRecord* wavePath = wavePathRecord();
+    if (references == nullptr || test == nullptr || wavePath == nullptr)
+        return;
+    std::vector<decfloat> nominal;
+    for (const QString& nm : *references)
+        nominal.emplace_back(nm.toStdString());
+    const auto range = method::calculation::wavelengthAccuracyScanRange(nominal, g_InstrumentType);
+    MFPerformanceTestRecord taken = *test;
+    method::calculation::setActiveWavelengths(taken, nominal);
+    taken.m_minWavelength = range->first;
+    taken.m_maxWavelength = range->second;
+    if (!(taken == *test)) {
+        *test = taken;
+        stamp();
+    }
+    wavePath->m_minWavelength = range->first;
+    wavePath->m_maxWavelength = range->second;
+    if (method::MF_PeakValley* peaks = m_peakValley.getCopy().get()) {
+        peaks->getRecord().m_minDetect = range->first;
+        peaks->getRecord().m_maxDetect = range->second;
+    }
 }
 
 QString WavelengthAccuracyParametersContext::calibUncertaintyValue() const
 {
     const MFPerformanceTestRecord* test = testRecord();
-    return test != nullptr ? fixedText(test->m_calibrationUncertainty1, 2) + QStringLiteral(" nm") : QString();
+    return test != nullptr ? fixedText(test->m_calibrationUncertainty1, 2) + QStringLiteral(" nm")
+                           : QString();
 }
 
 void WavelengthAccuracyParametersContext::setCalibUncertaintyValue(const QString& value)

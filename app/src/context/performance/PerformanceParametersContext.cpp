@@ -1,9 +1,9 @@
 #include "context/performance/PerformanceParametersContext.h"
 
-#include "context/shared/ContextHelper.h"
-#include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
-#include "context/parameters/ParameterFields.h"
 #include "context/measurement/ReceivingScreens.h"
+#include "context/parameters/ParameterFields.h"
+#include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
+#include "context/shared/ContextHelper.h"
 #include "context/shared/ScreenPopups.h"
 #include "core/datetime.h"
 #include "core/log.h"
@@ -90,11 +90,12 @@ QString performanceTestName(const QString& id)
     return QString();
 }
 
-PerformanceParametersContext::PerformanceParametersContext(const Kind& kind, hmi::ContextManager* contextManager,
+PerformanceParametersContext::PerformanceParametersContext(const Kind& kind,
+                                                           hmi::ContextManager* contextManager,
                                                            const QString& methodId)
     : ParameterContext(QString::fromLatin1(kind.page), contextManager), m_kind(kind),
-      m_contextName(kind.className), m_methodId(methodId.toStdString()), m_methodSession(m_methodId), m_listFile(pp::listPath()),
-      m_currentPage(QString::fromLatin1(kind.page)), m_previousPage(m_currentPage)
+      m_contextName(kind.className), m_methodId(methodId.toStdString()), m_methodSession(m_methodId),
+      m_listFile(pp::listPath()), m_currentPage(QString::fromLatin1(kind.page)), m_previousPage(m_currentPage)
 {
     loadParameters();
     forceNewBlank();
@@ -104,12 +105,13 @@ PerformanceParametersContext::~PerformanceParametersContext() = default;
 
 bool PerformanceParametersContext::hasMethod() const
 {
-    const bool measurement = m_kind.measurementType == method::MF_Scan::kTypeId ? bool(m_scan.getCopy())
-                                                                                : bool(m_photometric.getCopy());
+    const bool measurement = m_kind.measurementType == method::MF_Scan::kTypeId
+                                 ? bool(m_scan.getCopy())
+                                 : bool(m_photometric.getCopy());
     // The sample and optical-path steps are kept when the method has them;
     // the stored performance tests measure without them.
-    return m_methodSession.isActive() && m_title.getCopy() && m_wavePath.getCopy() && m_performanceTest.getCopy() &&
-           measurement && m_report.getCopy() && m_blank.getCopy();
+    return m_methodSession.isActive() && m_title.getCopy() && m_wavePath.getCopy() &&
+           m_performanceTest.getCopy() && measurement && m_report.getCopy() && m_blank.getCopy();
 }
 
 MFTitleRecord* PerformanceParametersContext::titleRecord() const
@@ -163,6 +165,7 @@ void PerformanceParametersContext::loadParameters()
             fill(m_photometric, method::MF_Photometric::kTypeId);
         fill(m_report, method::MF_Report::kTypeId);
         fill(m_blank, method::MF_Blank::kTypeId);
+        fill(m_peakValley, method::MF_PeakValley::kTypeId);
     }
     m_listChanged = false;
     m_listFile.load();
@@ -182,6 +185,7 @@ bool PerformanceParametersContext::saveParameters()
         m_sample.commit();
         m_report.commit();
         m_blank.commit();
+        m_peakValley.commit();
         stored = m_methodSession.commit();
         if (!stored)
             CORE_LOG(ALWAYS, core::log::kLevelAny, "%s::%s(%d) method %s not stored", m_kind.className,
@@ -273,7 +277,8 @@ void PerformanceParametersContext::setPositionValue(const QString& value)
     // A text naming no place, or a test missing from the list, moves nothing.
     if (!ok || index < 0 || position < 1 || position > getPositionCount() || position == index + 1)
         return;
-    if (!m_listFile.removeTest(index) || !m_listFile.insertTest(position - 1, title->method_id, title->m_method_title))
+    if (!m_listFile.removeTest(index) ||
+        !m_listFile.insertTest(position - 1, title->method_id, title->m_method_title))
         return;
     m_position = position;
     m_listChanged = true;
@@ -319,7 +324,7 @@ void PerformanceParametersContext::setPrintOutValue(const QString& value)
 {
     MFReportRecord* report = reportRecord();
     const auto code = value == UVTranslator::current().getBoolNoStr() ? ePrintoutTypeid_PrintoutType_No
-                                                                        : ePrintoutTypeid_PrintoutType_Long;
+                                                                      : ePrintoutTypeid_PrintoutType_Long;
     if (report != nullptr && pp::store(report->m_printoutType, code))
         reportChanged(&PerformanceParametersContext::printOutValueChanged);
 }
@@ -336,8 +341,9 @@ QString PerformanceParametersContext::exportToUsbValue() const
 void PerformanceParametersContext::setExportToUsbValue(const QString& value)
 {
     MFReportRecord* report = reportRecord();
-    const auto code = value == UVTranslator::current().getBoolNoStr() ? eExportToUSBTypeid_ExportToUSBType_No
-                                                                        : eExportToUSBTypeid_ExportToUSBType_Long;
+    const auto code = value == UVTranslator::current().getBoolNoStr()
+                          ? eExportToUSBTypeid_ExportToUSBType_No
+                          : eExportToUSBTypeid_ExportToUSBType_Long;
     if (report != nullptr && pp::store(report->m_exportToUSB, code))
         reportChanged(&PerformanceParametersContext::exportToUsbValueChanged);
 }
@@ -366,7 +372,8 @@ QString PerformanceParametersContext::lastPerformedValue() const
         return QString();
     hmi::component::ProjectHmiPluginProxyProvider* provider = proxyProvider();
     return ContextHelper::formatDateTimeText(QString::fromStdString(test->m_lastPerformedTime),
-                                             provider != nullptr ? provider->getResourceServiceProxy() : nullptr);
+                                             provider != nullptr ? provider->getResourceServiceProxy()
+                                                                 : nullptr);
 }
 
 // Shared rows ------------------------------------------------------------------------
@@ -492,7 +499,8 @@ QString PerformanceParametersContext::wavelength1Text() const
     return test != nullptr ? pp::fixed(test->m_wavelength1, 0) + QStringLiteral(" nm") : QString();
 }
 
-void PerformanceParametersContext::appendPrintExpansion(const QString& label, protocolservice::Section& section)
+void PerformanceParametersContext::appendPrintExpansion(const QString& label,
+                                                        protocolservice::Section& section)
 {
     if (label != UVTranslator::current().getRefValuesStr())
         return;
@@ -515,7 +523,8 @@ PerformanceParametersContext::textRow(const QString& label, std::function<void(c
 
 PerformanceParametersContext::KeyboardRow
 PerformanceParametersContext::numberRow(const QString& label, const char* minimum, const char* maximum,
-                                        int decimals, const QString& unit, std::function<void(const QString&)> set)
+                                        int decimals, const QString& unit,
+                                        std::function<void(const QString&)> set)
 {
     KeyboardRow row;
     row.label = label;
@@ -554,8 +563,8 @@ void PerformanceParametersContext::showStringKeyboardInteraction(const QString& 
         keyboard = createTextKeyboard(buttonName, &m_keyboardText, row->minLength, row->maxLength);
     } else {
         m_keyboardNumber = rescaled(decfloat(pp::leadingNumber(buttonValue)), -row->decimals);
-        keyboard = createNumericKeyboard(buttonName, &m_keyboardNumber, row->minimum, row->maximum, row->decimals,
-                                         row->infinite, row->unit);
+        keyboard = createNumericKeyboard(buttonName, &m_keyboardNumber, row->minimum, row->maximum,
+                                         row->decimals, row->infinite, row->unit);
     }
     connect(keyboard, &model::BrelantisKeyboardModel::keyboardResponse, this,
             &PerformanceParametersContext::keyboardResponse);
@@ -615,7 +624,8 @@ void PerformanceParametersContext::runStart(bool checkCell, std::uint16_t cellSu
     start.forceBlank = !m_kind.blankCheck;
     start.prepare = [this, checkCell, checkStoredBlank] {
         if ((checkCell || !m_kind.blankCheck) && m_opticalPath.getCopy())
-            MethodHelper::setCuvettePosUsedForBlankCheck(m_opticalPath.getCopy()->getRecord().m_cuvettePosition);
+            MethodHelper::setCuvettePosUsedForBlankCheck(
+                m_opticalPath.getCopy()->getRecord().m_cuvettePosition);
         if (checkStoredBlank)
             checkPerformanceBlankVaild(proxyProvider(), m_blank, m_opticalPath);
         return beforeStart();

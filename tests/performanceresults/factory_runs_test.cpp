@@ -1,0 +1,218 @@
+// Every performance test as the instrument ships it: the store made from
+// the factory databases (UV edition), the test started from the
+// performance-test list as its user starts it, the simulated cell holding
+// the test's sample (or a wrong one). Each run ends on the result screen with
+// a value and a verdict, and its row heads the test history.
+
+#include "context/performance/PerformanceListContext.h"
+#include "context/performanceresults/BlankPerformanceTestResultContext.h"
+#include "context/performanceresults/MultiTestResultsContext.h"
+#include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
+#include "context/performanceresults/OnlineScreenPerformanceTestContext.h"
+#include "context/performanceresults/PerformanceTestOnlineResultContext.h"
+#include "core/platform.h"
+#include "importexport/DBImporter.h"
+#include "importexport/FactoryDatabases.h"
+#include "importexport/PerformanceTestXml.h"
+#include "performance/performance_rig.h"
+#include "resource/settings/AdjustmentRecord.h"
+#include "support/online_run_rig.h"
+#include "support/settingshandlers.h"
+#include "support/testsupport.h"
+#include "translator/UVTranslator.h"
+
+#include <QSignalSpy>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace factoryruns {
+
+using context::OnlineScreenPerformanceTestBlankContext;
+using context::OnlineScreenPerformanceTestContext;
+using context::PerformanceTestOnlineResultContext;
+
+struct FactoryRun
+{
+    const char* id;
+    // What the user puts in the holder: one sample, or one per cuvette of a
+    // check standard.
+    std::vector<const char*> samples;
+    bool passes;
+};
+
+void PrintTo(const FactoryRun& run, std::ostream* os)
+{
+    *os << run.id << " with " << run.samples.front() << (run.passes ? "" : " (wrong)");
+}
+
+// The cell as a good bench: no fault.
+std::string bench(const char* sample)
+{
+    return std::string("sample=") + sample +
+           "\nwavelength-offset=0\nphotometric-error=0\nnoise=0\ndrift=0\nbaseline-tilt=0\nstray-light=0";
+}
+
+template <typename Handler> void registerMissing()
+{
+    Handler* handler = new Handler;
+    if (resource::ResourceHandlerManager::findHandler(handler->getResourceType()) == nullptr)
+        resource::ResourceHandlerManager::registerHandler(handler);
+    else
+        delete handler;
+}
+
+class FactoryPerformanceTests : public testsupport::OnlineRunRig,
+                                public ::testing::WithParamInterface<FactoryRun>
+{
+protected:
+    void SetUp() override
+    {
+        OnlineRunRig::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The store as a new UV instrument makes it at its first start.
+        testsupport::registerSettingsHandlers();
+        registerMissing<resource::AdjustmentRecord_ResourceHandler>();
+        importexport::DBImporter importer(steps->run.resources);
+        for (const char* database : {importexport::kSetupDatabase, importexport::kUvSetupDatabase})
+            ASSERT_EQ(importer.import(testsupport::sourcePath(database), false, false).state,
+                      importexport::ImportResult::kOk)
+                << database;
+        ASSERT_TRUE(performancetest::createDefaultListFile());
+    }
+
+    // The test's row of the performance-test list.
+    static int listRow(const std::string& id)
+    {
+        PerformanceTestXml file(core::platform::dataPath("performancetest/performancetest.xml"));
+        return file.load() ? file.findTest(id) : -1;
+    }
+
+    // Starts the test from the list and plays its user: the blank prompt,
+    // the sample prompt, each further cuvette of a check standard with its
+    // solution put in; the result screen once it is on top, or null.
+    PerformanceTestOnlineResultContext* runFromList(const FactoryRun& run)
+    {
+        auto* list = new context::PerformanceListContext(navigator(), false);
+        navigator()->pushContext(list);
+        EXPECT_NE(hmi->waitFor("performanceListPage"), nullptr);
+        watchSteps();
+        list->rowClicked(listRow(run.id));
+        auto* blank = waitForTop<OnlineScreenPerformanceTestBlankContext>();
+        if (blank == nullptr || blank->afterBlankScreen() == nullptr)
+            return nullptr;
+        context::BlankPerformanceTestResultContext* blankResult = blank->afterBlankScreen();
+        OnlineScreenPerformanceTestContext* online = blankResult->followUp();
+        if (online == nullptr)
+            return nullptr;
+        // The series of noise and drift run on a fast clock: each reading
+        // is due at once.
+        online->setTickSource([] { return core::tick_count_ms() * 1000u; });
+
+        std::size_t cuvette = 0;
+        bool blankStarted = false;
+        // A prompt is answered once: again only after it went away.
+        bool blankArmed = true;
+        bool onlineArmed = true;
+        PerformanceTestOnlineResultContext* shown = nullptr;
+        const bool ended = testsupport::waitUntil(
+            [&] {
+                if ((shown = qobject_cast<PerformanceTestOnlineResultContext*>(top())) != nullptr)
+                    return true;
+                blankArmed = blankArmed || !blank->isShowPrompt();
+                onlineArmed = onlineArmed || !online->isShowPrompt();
+                if (top() == blank && blankArmed && blank->isShowPrompt() &&
+                    blank->isShowPromptStartButton() && blank->jobId() != 0 &&
+                    (blankStarted || stepLog->text().find(kBlankStepWaits) != std::string::npos)) {
+                    blankStarted = true;
+                    if (blank->isShowSamplePrompt())
+                        ++cuvette;
+                    blankArmed = false;
+                    blank->promptStartButtonEvent();
+                } else if (top() == online && onlineArmed && online->isShowPrompt() &&
+                           cuvette < run.samples.size()) {
+                    EXPECT_TRUE(steps->cellControl(std::string("sample=") + run.samples[cuvette++]));
+                    onlineArmed = false;
+                    online->startButtonEvent();
+                }
+                return false;
+            },
+            240000);
+        if (!ended)
+            ADD_FAILURE() << "stuck on " << (top() != nullptr ? top()->metaObject()->className() : "nothing")
+                          << ": blank prompt " << blank->isShowPrompt() << " start " << blank->isShowPromptStartButton()
+                          << " sample " << blank->isShowSamplePrompt() << " job " << blank->jobId()
+                          << " blank step waiting "
+                          << (stepLog->text().find(kBlankStepWaits) != std::string::npos) << ", online prompt "
+                          << online->isShowPrompt() << ", cuvette " << cuvette;
+        stepLog.reset();
+        return ended ? shown : nullptr;
+    }
+
+    // The test history, as its page shows it once read.
+    std::vector<context::HistoryEntry> history()
+    {
+        auto* results = new context::MultiTestResultsContext(navigator());
+        QSignalSpy read(results, &context::MultiTestResultsContext::resultsRead);
+        navigator()->pushContext(results);
+        EXPECT_TRUE(read.count() > 0 || read.wait(60000));
+        return results->entries();
+    }
+};
+
+TEST_P(FactoryPerformanceTests, EndsWithAValueAVerdictAndAHistoryRow)
+{
+    const FactoryRun& run = GetParam();
+    ASSERT_TRUE(steps->cellControl(bench(run.samples.front())));
+    PerformanceTestOnlineResultContext* shown = runFromList(run);
+    ASSERT_NE(shown, nullptr) << "no result screen";
+    ASSERT_NE(hmi->waitFor("resultPerformanceScreen"), nullptr);
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    const QString verdict =
+        run.passes ? tr.getColorresultAsbcPassFreeturbidityStr() : tr.getEResultType_FailStr();
+    if (shown->resultRows().empty()) {
+        // A single value.
+        EXPECT_FALSE(shown->resultValue().isEmpty());
+        EXPECT_FALSE(shown->resultValue().contains(QStringLiteral("---")))
+            << shown->resultValue().toStdString();
+        EXPECT_EQ(shown->statusValue(), verdict) << shown->resultValue().toStdString();
+    } else {
+        // A row per reference wavelength or solution, each with its value.
+        for (const auto& row : shown->resultRows())
+            for (const QString& cell : row)
+                EXPECT_FALSE(cell.contains(QStringLiteral("---"))) << cell.toStdString();
+        bool verdictShown = false;
+        for (const auto& row : shown->getOverallStatusModel()->rows())
+            for (const QString& cell : row)
+                verdictShown = verdictShown || cell.contains(verdict);
+        EXPECT_TRUE(verdictShown);
+    }
+    testsupport::settle();
+    hmi->screenshot(std::string("ResultPerformanceScreen-factory-") + run.id + (run.passes ? "" : "-wrong"),
+                    "performanceresults");
+
+    const std::vector<context::HistoryEntry> rows = history();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().historyStatus.toStdString(), run.passes ? "PASS" : "FAIL");
+    EXPECT_EQ(rows.front().name, context::performanceTestName(QString::fromLatin1(run.id)));
+}
+
+// The holder's content as the README's table names it.
+INSTANTIATE_TEST_SUITE_P(
+    Factory, FactoryPerformanceTests,
+    ::testing::Values(FactoryRun{"B01", {"air"}, true}, FactoryRun{"C01", {"cutoff"}, true},
+                      FactoryRun{"C01", {"air"}, false}, FactoryRun{"601", {"holmium"}, true},
+                      FactoryRun{"601", {"air"}, false}, FactoryRun{"701", {"neutral:0.5"}, true},
+                      FactoryRun{"701", {"neutral:1.0"}, false}, FactoryRun{"702", {"neutral:1.0"}, true},
+                      FactoryRun{"703", {"neutral:1.5"}, true}, FactoryRun{"704", {"neutral:2.0"}, true},
+                      FactoryRun{"A01", {"air"}, true}, FactoryRun{"801", {"air"}, true},
+                      FactoryRun{"D01", {"neutral:0.2", "neutral:0.5", "neutral:1.0", "neutral:1.5"}, true},
+                      FactoryRun{"D02", {"neutral:0.2", "neutral:0.5", "neutral:1.0", "neutral:1.5"}, true},
+                      FactoryRun{"D03", {"neutral:0.2", "neutral:0.5", "neutral:1.0", "neutral:1.5"}, true}),
+    [](const ::testing::TestParamInfo<FactoryRun>& info) {
+        return std::string(info.param.id) + (info.param.passes ? "" : "_wrong");
+    });
+
+} // namespace factoryruns
