@@ -202,3 +202,41 @@ TEST_F(FullRootStart, AMethodThatCannotBeStoredBeforeItsStartSaysTheStoreIsFull)
         [&] { return qobject_cast<context::OnlineScreenBlankContext*>(top()) != nullptr; }, 60000));
     EXPECT_EQ(stored<method::MF_Title>("101").m_method_title, "Iron");
 }
+
+// Whichever step of the method's store the room runs out in (its value, its
+// metadata, the commit), the start says each time that the store is full:
+// never an error to restart for. With room enough the start goes on.
+TEST_F(FullRootStart, AMethodRefusedInAnyOfItsStepsSaysEachTimeThatTheStoreIsFull)
+{
+    context::PhotometricParametersContext* screen = open("101", false);
+    const std::string folder = storeFolder();
+    const QString full = storeFullText(&translator::UVTranslator::getMethodNotStoredStr);
+    testsupport::ChannelLogCapture store(core::log::log_channel_APP(), "fullstore");
+    int refused = 0;
+    for (long long room = 0;; room += 1024) {
+        ASSERT_LT(room, 1 << 20);
+        // Each refusal on its own: a kept write clears the store's flag.
+        ASSERT_TRUE(objectstorage::objectstoragemanager::getStorage(objectstorage::kMainStoreId)
+                        ->insert(objectstorage::objectkey(99, std::to_string(room)), {}, {}));
+        FullRoot::leaveRoom(folder, room);
+        screen->setMethodNameValue(QStringLiteral("Iron %1").arg(room));
+        screen->startButtonEvent();
+        bool started = false;
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] {
+                started = qobject_cast<context::OnlineScreenBlankContext*>(top()) != nullptr;
+                return started || waitForPopup(full, 0);
+            },
+            60000))
+            << "with " << room << " bytes of room";
+        FullRoot::lift();
+        if (started)
+            break;
+        ++refused;
+        tapPopupButton();
+    }
+    EXPECT_GT(refused, 1);
+    core::log::logger_manager::instance()->shutdown(false);
+    for (const char* step : {"update a value failed", "insert metadata failed"})
+        EXPECT_NE(store.text().find(step), std::string::npos) << step;
+}

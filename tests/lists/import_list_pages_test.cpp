@@ -23,6 +23,7 @@ namespace {
 
 using context::ImportAndExportMethodListContext;
 using context::MethodListContext;
+using liststest::ImportPages;
 using liststest::ListsPages;
 using translator::UVTranslator;
 
@@ -34,48 +35,6 @@ std::string storedTitle(const std::shared_ptr<resource::component::ResourceServi
     MethodListContext::readMethodTitle(proxy, id, title, type);
     return title;
 }
-
-
-// The import sub-screen of the photometric list, opened on its third slot.
-class ImportPages : public ListsPages
-{
-protected:
-    // The sub-screen once its page shows, or null; list gets the list.
-    ImportAndExportMethodListContext* openImport(MethodListContext*& list)
-    {
-        list = openList(1);
-        if (list == nullptr)
-            return nullptr;
-        list->importExportClick();
-        list->rowClicked(2);
-        if (rig->waitFor("importAndExportPopup") == nullptr)
-            return nullptr;
-        rig->tap("importButton");
-        ImportAndExportMethodListContext* screen = nullptr;
-        testsupport::waitUntil([&] {
-            screen = qobject_cast<ImportAndExportMethodListContext*>(top());
-            return screen != nullptr;
-        });
-        return screen != nullptr && rig->waitFor("importAndExportSubPage") != nullptr ? screen : nullptr;
-    }
-    // The same over a stick that holds the method "120" ("My method").
-    ImportAndExportMethodListContext* openImportOfMyMethod(MethodListContext*& list)
-    {
-        addMethod(testsupport::makeMethod("120", "My method", 1));
-        importexport::component::ImportExportProxy exporter(&importExport);
-        if (!exporter.exportMethodToUsbStick("120"))
-            return nullptr;
-        usb->setUsbMemoryStickStatus(true);
-        return openImport(list);
-    }
-    static QString firstRow(ImportAndExportMethodListContext& screen)
-    {
-        return screen.getModel()
-            ->data(screen.getModel()->index(0, 0), model::ListModel::ObjectRole)
-            .toStringList()
-            .value(0);
-    }
-};
 
 } // namespace
 

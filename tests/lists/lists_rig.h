@@ -13,6 +13,7 @@
 
 #include "context/shared/ContextHelper.h"
 #include "context/home/HomeContext.h"
+#include "context/lists/ImportAndExportMethodListContext.h"
 #include "context/lists/MethodListContext.h"
 #include "context/lists/MultiHistoryResultsContext.h"
 #include "context/parameters/ParameterContext.h"
@@ -387,6 +388,47 @@ protected:
     {
         g_isInitFailed = false;
         ListsPages::TearDown();
+    }
+};
+
+// The import sub-screen of the photometric list, opened on its third slot.
+class ImportPages : public ListsPages
+{
+protected:
+    // The sub-screen once its page shows, or null; list gets the list.
+    context::ImportAndExportMethodListContext* openImport(context::MethodListContext*& list)
+    {
+        list = openList(1);
+        if (list == nullptr)
+            return nullptr;
+        list->importExportClick();
+        list->rowClicked(2);
+        if (rig->waitFor("importAndExportPopup") == nullptr)
+            return nullptr;
+        rig->tap("importButton");
+        context::ImportAndExportMethodListContext* screen = nullptr;
+        testsupport::waitUntil([&] {
+            screen = qobject_cast<context::ImportAndExportMethodListContext*>(top());
+            return screen != nullptr;
+        });
+        return screen != nullptr && rig->waitFor("importAndExportSubPage") != nullptr ? screen : nullptr;
+    }
+    // The same over a stick that holds the method "120" ("My method").
+    context::ImportAndExportMethodListContext* openImportOfMyMethod(context::MethodListContext*& list)
+    {
+        addMethod(testsupport::makeMethod("120", "My method", 1));
+        importexport::component::ImportExportProxy exporter(&importExport);
+        if (!exporter.exportMethodToUsbStick("120"))
+            return nullptr;
+        usb->setUsbMemoryStickStatus(true);
+        return openImport(list);
+    }
+    static QString firstRow(context::ImportAndExportMethodListContext& screen)
+    {
+        return screen.getModel()
+            ->data(screen.getModel()->index(0, 0), model::ListModel::ObjectRole)
+            .toStringList()
+            .value(0);
     }
 };
 

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <dlfcn.h>
 #include <filesystem>
 #include <string>
@@ -65,6 +67,23 @@ private:
     static Configure configure()
     {
         return reinterpret_cast<Configure>(::dlsym(RTLD_DEFAULT, "brelantis_fullroot_configure"));
+    }
+};
+
+// A test rig in a program that preloads the shim: it must be there, and
+// every write goes through again before the rig ends.
+template <typename Rig> class FullRootRig : public Rig
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FullRoot::preloaded()) << "run with the shim preloaded (ctest -L fullroot)";
+        Rig::SetUp();
+    }
+    void TearDown() override
+    {
+        FullRoot::lift();
+        Rig::TearDown();
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -95,11 +96,16 @@ TEST(Spreadsheet, WithoutStreamOrWithEmptyTable)
     EXPECT_FALSE(table.open(dir.file("missing/folder/t.csv")));
     EXPECT_FALSE(table.write(true));
     ASSERT_TRUE(table.open(dir.file("t.csv")));
-    EXPECT_TRUE(table.write(true));
     EXPECT_TRUE(table.write(false));
+    // The one write made the file whole: the next has none to write to.
+    EXPECT_FALSE(table.write(true));
     table.close();
     EXPECT_EQ(hex(testsupport::readFile(dir.file("t.csv"))), "FF FE");
-    EXPECT_FALSE(table.write(true));
+    EXPECT_EQ(testsupport::namesIn(dir.path()), (std::set<std::string>{"t.csv"}));
+    // Opened and dropped unwritten: no file is made.
+    ASSERT_TRUE(table.open(dir.file("u.csv")));
+    table.close();
+    EXPECT_EQ(testsupport::namesIn(dir.path()), (std::set<std::string>{"t.csv"}));
 }
 
 TEST(Spreadsheet, HeaderNamesColumnsAndPadsEarlierRows)

@@ -7,7 +7,7 @@
 // above kMaxInputFileBytes is refused before parsing, as an unreadable file
 // is.
 //
-// Writing: an export is written under a temporary name beside its target
+// Writing: a document is written under a temporary name beside its target
 // and renamed over it once complete, so a failed write leaves the older file
 // untouched and no partial file behind.
 
@@ -69,11 +69,10 @@ private:
 // (status_file_not_found, status_io_error, status_out_of_memory).
 bool readBoundedFile(const std::string& path, FileBytes& bytes, pugi::xml_parse_status& status);
 
-// The name an export of path is written under: path + ".part".
-std::string temporaryNameFor(const std::string& path);
-
-// Flushes the complete temporary file to its medium and renames it over path.
-// On failure the temporary file is removed and path left as it was.
-bool replaceWithTemporary(const std::string& temporary, const std::string& path);
+// Saves the document whole (core::io::whole_file) with pugixml's indent and
+// format flags; false, path as it was, when it could not be written whole,
+// with noRoom, when given, telling whether the medium or quota was full.
+bool saveWholeXml(const pugi::xml_document& document, const std::string& path, const char* indent,
+                  unsigned int flags, bool* noRoom = nullptr);
 
 } // namespace importexport

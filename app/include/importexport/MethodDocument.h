@@ -13,8 +13,9 @@ namespace importexport {
 // computes the checksum of the rest.
 void takeChecksum(pugi::xml_document& document, std::string& stored, std::string& computed);
 // Writes the adapted document indented with tabs, reads it back and seals it
-// with a new checksum in the same file; false when a step failed.
-bool writeSealed(const pugi::xml_document& document, const std::string& path);
+// with a new checksum in the same file, each time whole; false when a step
+// failed, with noRoom, when given, telling whether for want of room.
+bool writeSealed(const pugi::xml_document& document, const std::string& path, bool* noRoom = nullptr);
 // The "param" of that name in the step's parameter list, or null.
 pugi::xml_node stepParam(const pugi::xml_node& step, const char* name);
 // Sets a parameter's text, also when it had none.

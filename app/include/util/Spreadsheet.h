@@ -21,6 +21,7 @@
 
 namespace core::io {
 class file_output_stream;
+class whole_file;
 }
 
 namespace util {
@@ -39,13 +40,16 @@ public:
     Spreadsheet(const Spreadsheet&) = delete;
     Spreadsheet& operator=(const Spreadsheet&) = delete;
 
-    // Opens the file for writing from its start, created when missing and cut
-    // to nothing when present; replaces a stream already held.
+    // Opens the file to be written whole by the next write(): the table goes
+    // to a temporary file beside it, which then replaces the file; a write
+    // that fails leaves no file (an older one as it was). Replaces a stream
+    // already held.
     bool open(const std::string& path);
     // Opens the file for appending, created when missing; isNew tells whether
     // it did not exist before.
     bool openForAppend(const std::string& path, bool& isNew);
-    // Drops the stream; always true.
+    // Drops the stream (a file opened by open() and not written is not
+    // made); always true.
     bool close();
 
     void setSeparator(const std::string& separator) { m_separator = separator; }
@@ -74,7 +78,8 @@ public:
     bool setCellByName(const std::string& value, const std::string& name, std::uint32_t row);
 
     // Writes the table to the open stream, preceded by the bytes FF FE unless
-    // noByteOrderMark. False without a stream and when a write fails.
+    // noByteOrderMark. False without a stream and when a write fails; a file
+    // opened by open() is then complete under its name, or not there.
     bool write(bool noByteOrderMark);
     // The table as write() sends it, without the byte-order mark.
     std::string toText() const;
@@ -87,6 +92,7 @@ private:
     const std::string m_lineEnd = "\r\n";
     std::uint32_t m_columnCount = 0;
     std::shared_ptr<core::io::file_output_stream> m_stream;
+    std::unique_ptr<core::io::whole_file> m_whole;
     Row m_columnNames;
     std::vector<Row> m_rows;
     std::map<std::string, std::int32_t> m_columnIndex;

@@ -112,12 +112,7 @@ bool Exporter::finish(bool withChecksum)
     ExporterToXML::finish(withChecksum);
     // Without a declaration node pugixml writes the default one, version
     // "1.0" and nothing else.
-    const std::string temporary = temporaryNameFor(m_path);
-    if (!m_document.save_file(temporary.c_str(), " ", pugi::format_raw, pugi::encoding_auto)) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return replaceWithTemporary(temporary, m_path);
+    return saveWholeXml(m_document, m_path, " ", pugi::format_raw);
 }
 
 bool recordToXmlString(const std::string& defaultNamespace, const std::string& schemaNamespace,

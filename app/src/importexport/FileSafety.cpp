@@ -1,5 +1,6 @@
 #include "importexport/FileSafety.h"
 
+#include "core/io/whole_file.h"
 #include "core/log.h"
 
 #include <cerrno>
@@ -146,30 +147,32 @@ bool readBoundedFile(const std::string& path, FileBytes& bytes, pugi::xml_parse_
     return ok;
 }
 
-std::string temporaryNameFor(const std::string& path)
-{
-    return path + ".part";
-}
+namespace filesafety_detail {
 
-bool replaceWithTemporary(const std::string& temporary, const std::string& path)
+// pugixml's output into a whole file.
+class WholeFileWriter : public pugi::xml_writer
 {
-    bool ok = false;
-    int fd;
-    do
-        fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    if (fd >= 0) {
-        ok = ::fsync(fd) == 0;
-        ::close(fd);
-    }
-    if (ok)
-        ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "replaceWithTemporary: '%s' not written (error %d)",
-                       path.c_str(), errno);
-        ::unlink(temporary.c_str());
-    }
-    return ok;
+public:
+    explicit WholeFileWriter(core::io::whole_file& file) : m_file(file) {}
+    void write(const void* data, std::size_t size) override { m_file.write(data, size); }
+
+private:
+    core::io::whole_file& m_file;
+};
+
+} // namespace filesafety_detail
+
+bool saveWholeXml(const pugi::xml_document& document, const std::string& path, const char* indent,
+                  unsigned int flags, bool* noRoom)
+{
+    core::io::whole_file file(path);
+    filesafety_detail::WholeFileWriter writer(file);
+    if (file.is_open())
+        document.save(writer, indent, flags, pugi::encoding_auto);
+    const bool saved = file.commit();
+    if (noRoom != nullptr)
+        *noRoom = file.no_room();
+    return saved;
 }
 
 } // namespace importexport

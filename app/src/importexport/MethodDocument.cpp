@@ -16,14 +16,14 @@ void takeChecksum(pugi::xml_document& document, std::string& stored, std::string
     computed = checksum.hexdigest();
 }
 
-bool writeSealed(const pugi::xml_document& document, const std::string& path)
+bool writeSealed(const pugi::xml_document& document, const std::string& path, bool* noRoom)
 {
-    if (!document.save_file(path.c_str(), "\t", pugi::format_indent, pugi::encoding_auto))
+    if (!saveWholeXml(document, path, "\t", pugi::format_indent, noRoom))
         return false;
     pugi::xml_document again;
     if (!loadBoundedXml(again, path, pugi::parse_default) || !coreex::xml_checksum::seal(again))
         return false;
-    return again.save_file(path.c_str(), "\t", pugi::format_indent, pugi::encoding_auto);
+    return saveWholeXml(again, path, "\t", pugi::format_indent, noRoom);
 }
 
 pugi::xml_node stepParam(const pugi::xml_node& step, const char* name)

@@ -112,7 +112,9 @@ void SlotListXml::shiftUp(int position, int last)
 
 bool SlotListXml::saveDocument()
 {
-    return m_doc.save_file(m_path.c_str(), "\t", pugi::format_indent, pugi::encoding_auto);
+    // Whole or not at all: a list cut short on a full data root would read
+    // as damaged.
+    return importexport::saveWholeXml(m_doc, m_path, "\t", pugi::format_indent);
 }
 
 bool SlotListXml::writeDefaultFile(const char* rootName, const char* slotName, const DefaultSlot* defaults,

@@ -191,14 +191,9 @@ void finishDatabaseRun(bool foldersCreated)
     // none: a creation run that failed leaves no empty store behind as the
     // backup.
     if (foldersCreated && holdsCompleteMainStore(database) && !holdsCompleteMainStore(backup)) {
-        // Copied under a temporary name, so that a backup file is always
-        // whole; a copy that does not fit goes at once.
-        const std::string temporary = backup + ".tmp";
-        if (!core::io::path_spec(database).copy_file(core::io::path_spec(temporary)) ||
-            std::rename(temporary.c_str(), backup.c_str()) != 0) {
+        // Copied whole: a copy that does not fit leaves nothing.
+        if (!core::io::path_spec(database).copy_file(core::io::path_spec(backup)))
             CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny, "StartupFiles: backup %s not written", backup);
-            ::unlink(temporary.c_str());
-        }
     }
     g_ExitCode = kExitCodeCreatedDatabase;
 }

@@ -2,6 +2,7 @@
 
 #include "core/io/file_output_stream.h"
 #include "core/io/path_spec.h"
+#include "core/io/whole_file.h"
 
 namespace util {
 
@@ -20,14 +21,16 @@ Spreadsheet::~Spreadsheet()
 
 bool Spreadsheet::open(const std::string& path)
 {
-    m_stream = core::io::path_spec(path).create_output_stream(core::io::CreateAlways);
-    return m_stream->is_open();
+    m_stream.reset();
+    m_whole = std::make_unique<core::io::whole_file>(path);
+    return m_whole->is_open();
 }
 
 bool Spreadsheet::openForAppend(const std::string& path, bool& isNew)
 {
     const core::io::path_spec file(path);
     isNew = !file.exists();
+    m_whole.reset();
     m_stream = file.create_output_stream(core::io::AppendAlways);
     return m_stream->is_open();
 }
@@ -35,6 +38,7 @@ bool Spreadsheet::openForAppend(const std::string& path, bool& isNew)
 bool Spreadsheet::close()
 {
     m_stream.reset();
+    m_whole.reset();
     return true;
 }
 
@@ -139,14 +143,18 @@ std::string Spreadsheet::toText() const
 
 bool Spreadsheet::write(bool noByteOrderMark)
 {
+    static const unsigned char kByteOrderMark[2] = {0xFF, 0xFE};
+    const std::string text = toText();
+    if (m_whole) {
+        const bool whole = (noByteOrderMark || m_whole->write(kByteOrderMark, 2)) && m_whole->write(text) &&
+                           m_whole->commit();
+        m_whole.reset();
+        return whole;
+    }
     if (!m_stream || !m_stream->is_open())
         return false;
-    if (!noByteOrderMark) {
-        static const unsigned char kByteOrderMark[2] = {0xFF, 0xFE};
-        if (!m_stream->write(kByteOrderMark, 2))
-            return false;
-    }
-    const std::string text = toText();
+    if (!noByteOrderMark && !m_stream->write(kByteOrderMark, 2))
+        return false;
     return text.empty() || m_stream->write(text);
 }
 

@@ -42,12 +42,14 @@ public:
     static constexpr std::int64_t kMaxFileBytes = 1049599;
 
     // Outcomes of an import: 0 stored, 1 not a method of the type or a
-    // checksum that does not match, 3 too large; others from the importer.
+    // checksum that does not match, 3 too large, 100 no room on the data root
+    // (for the adapted file or in the store); others from the importer.
     enum Status : int
     {
         kStored = 0,
         kRefused = 1,
         kTooLarge = 3,
+        kNoRoom = 100,
     };
 
     ImportAndExportMethodListContext(hmi::ContextManager* contextManager, int analysisType,

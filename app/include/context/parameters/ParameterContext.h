@@ -195,8 +195,8 @@ protected:
     void showPopup(std::int32_t beep, std::uint32_t kind, const QString& title, const QString& message,
                    std::function<void(int)> handler = nullptr);
     void showError(std::uint32_t group, std::uint16_t sub);
-    // The method was not stored before its start: the store is full, or a
-    // system error.
+    // The method was not stored: a popup with OK says so, and that the store
+    // is full when it is; one at a time.
     void showStoreRefused();
 
     // False, nothing done, while a run of this screen is started or starting.
@@ -259,6 +259,8 @@ private:
     // Starts of jobs so far, and whether the last one's job has ended.
     std::uint32_t m_run = 0;
     bool m_runEnded = false;
+    // A popup says that a save was refused; no other shows meanwhile.
+    bool m_storeRefusedShown = false;
 };
 
 } // namespace context

@@ -74,7 +74,7 @@ public:
     bool move(const path_spec& destination) const;
     // Copies a regular file; a destination ending in '/' is a folder that
     // receives the file under its own name. The folder is created first and an
-    // existing destination file is replaced.
+    // existing destination file is replaced, only by a whole copy.
     bool copy_file(const path_spec& destination) const;
 
     // Opens the file as a stream (never null; check is_open()).
@@ -105,10 +105,11 @@ private:
     std::string m_path;
 };
 
-// Copies the bytes of one file into another (created or truncated, mode 0644)
-// and gives the copy the source's modification time; with sync the copy is
-// flushed to the storage device before it is closed. Copying a file onto
-// itself leaves it untouched and succeeds.
-bool copy_file_contents(const char* source, const char* destination, bool sync);
+// Copies the bytes of one file into another (mode 0644) with the source's
+// modification time, written whole (whole_file): the destination is replaced
+// only by a complete copy, flushed to its storage device, and a failed copy
+// leaves it as it was. Copying a file onto itself leaves it untouched and
+// succeeds.
+bool copy_file_contents(const char* source, const char* destination);
 
 } // namespace core::io

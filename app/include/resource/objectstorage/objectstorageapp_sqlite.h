@@ -140,8 +140,8 @@ private:
     // Whether the connection is inside a transaction (SQLite ends one itself
     // on some errors, a full disk among them).
     bool transactionOpen() const;
-    // Notes how a write ended (a failure for want of room sets the full
-    // flag, a kept write clears it); answers kept.
+    // Notes how a write ended: the full flag tells whether it failed for want
+    // of room anywhere in its steps (a kept write clears it); answers kept.
     bool writeEnded(bool kept);
     bool step(Statement statement); // runs to SQLITE_DONE and resets
     // The store's mutex, once no other thread's batch is open.
@@ -162,6 +162,8 @@ private:
     sqlite3_stmt* m_statements[kStatementCount] = {};
     std::uint16_t m_id = 0;
     std::atomic<bool> m_full{false};
+    // Whether a step of the write under way failed for want of room.
+    bool m_noRoomSeen = false;
 };
 
 } // namespace objectstorage

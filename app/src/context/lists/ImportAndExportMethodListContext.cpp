@@ -17,6 +17,7 @@
 #include "importexport/component/ImportExportProxy.h"
 #include "methods/helper/MethodHelper.h"
 #include "model/OkCancelPopupInteractionModel.h"
+#include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
@@ -192,9 +193,11 @@ void ImportAndExportMethodListContext::showOutcome(int status, int row, const st
     dropStickConnection();
     const UVTranslator& tr = UVTranslator::current();
     if (status != kStored) {
-        m_popups.push_back(popups::show(*this, 3, kImportErrorClose, tr.getPopupImportFailedTitleStr(),
-                                        status == kTooLarge ? tr.getPopupImportTooLargeContentStr()
-                                                            : tr.getPopupImportFailedContentStr(),
+        const QString message = status == kTooLarge ? tr.getPopupImportTooLargeContentStr()
+                                : status == kNoRoom
+                                    ? tr.getMethodNotStoredStr() + QLatin1Char('\n') + tr.getStoreFullStr()
+                                    : tr.getPopupImportFailedContentStr();
+        m_popups.push_back(popups::show(*this, 3, kImportErrorClose, tr.getPopupImportFailedTitleStr(), message,
                                         this, [this](int result) { leaveAfterAnswer(result); }));
         return;
     }
@@ -261,13 +264,16 @@ int ImportAndExportMethodListContext::importFile(
         repairInactiveWavelengths(importexport::XmlMethodReader::findStepElement(root, "MFWavePathRecord"));
 
     int status = kRefused;
-    if (importexport::writeSealed(document, request.temporaryPath) && importer) {
+    bool noRoom = false;
+    if (importexport::writeSealed(document, request.temporaryPath, &noRoom) && importer) {
         importexport::ImportResult result;
         importer->importMethodFile(result, request.temporaryPath);
         status = result.state;
+        // The file passed its checks: a store without room refused it.
+        noRoom = status != kStored && objectstorage::objectstoragemanager::isFull();
     }
     QFile::remove(QString::fromStdString(request.temporaryPath));
-    return status;
+    return noRoom ? kNoRoom : status;
 }
 
 void ImportAndExportMethodListContext::repairInactiveWavelengths(const pugi::xml_node& step)

@@ -80,7 +80,9 @@ void MethodParameterContext::onContextPop()
 {
     if (!m_methodSession.isActive())
         return;
-    saveParameters();
+    // The edits would be lost without a word.
+    if (!saveParameters())
+        showStoreRefused();
     hmi::component::ProjectHmiPluginProxyProvider* provider = proxyProvider();
     if (provider != nullptr)
         provider->getResourceServiceProxy()->releaseSession(m_methodSession);

@@ -263,14 +263,22 @@ void ParameterContext::showError(std::uint32_t group, std::uint16_t sub)
 
 void ParameterContext::showStoreRefused()
 {
-    // A store without room says so; any other refusal is a system error.
-    if (!objectstorage::objectstoragemanager::isFull()) {
-        showError(kSystemErrorGroup, kStoreRefusedSub);
+    // A refused save stops nothing: the user learns that the method was not
+    // saved and, when the store has no room, why.
+    // One popup at a time: a save refused again while it shows (the screen
+    // leaving after the user's cancel) adds nothing.
+    if (m_storeRefusedShown)
         return;
-    }
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    showPopup(3, model::OkCancelPopupInteractionModel::kKindErrorOk, tr.getPopupErrorTitleStr(),
-              tr.getMethodNotStoredStr() + QLatin1Char('\n') + tr.getStoreFullStr());
+    QString message = tr.getMethodNotStoredStr();
+    if (objectstorage::objectstoragemanager::isFull())
+        message += QLatin1Char('\n') + tr.getStoreFullStr();
+    m_storeRefusedShown = true;
+    const std::int32_t id =
+        popups::show(*this, 3, model::OkCancelPopupInteractionModel::kKindErrorOk, tr.getPopupErrorTitleStr(),
+                     message, this, [this](int) { m_storeRefusedShown = false; });
+    if (id < 0)
+        m_storeRefusedShown = false;
 }
 
 model::BrelantisKeyboardModel* ParameterContext::createTextKeyboard(const QString& title, std::string* value,

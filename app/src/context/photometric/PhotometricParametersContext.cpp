@@ -383,7 +383,7 @@ void PhotometricParametersContext::promptAnswered(int remaining, int result, con
     } else if (result == model::KeyboardInteractionModel::KeyboardResult_Cancel) {
         m_promptRemaining = 0;
         if (!saveParameters())
-            showError(kSystemErrorGroup, kStoreRefusedSub);
+            showStoreRefused();
         if (g_ApplicationMode == 0 && g_JobActivity == 1)
             setup::ScreenSaver::instance()->start();
         Q_EMIT goHome();

@@ -1146,7 +1146,7 @@ void ColorParametersContext::askStartValue(int scaleValue)
                     startMeasurement();
                 } else if (result.result == model::KeyboardInteractionModel::KeyboardResult_Cancel) {
                     if (!saveParameters())
-                        showError(kSystemErrorGroup, kStoreRefusedSub);
+                        showStoreRefused();
                     if (g_ApplicationMode == 0 && g_JobActivity == 1)
                         setup::ScreenSaver::instance()->start();
                     Q_EMIT goHome();

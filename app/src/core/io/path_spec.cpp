@@ -3,6 +3,7 @@
 #include "core/io/file_input_stream.h"
 #include "core/io/file_output_stream.h"
 #include "core/io/fio_dir_iter.h"
+#include "core/io/whole_file.h"
 #include "iolog.h"
 
 #include <cerrno>
@@ -420,10 +421,10 @@ bool path_spec::copy_file(const path_spec& destination) const
     }
     if (!directory.create_directory())
         return false;
-    return copy_file_contents(m_path.c_str(), target.c_str(), false);
+    return copy_file_contents(m_path.c_str(), target.c_str());
 }
 
-bool copy_file_contents(const char* source, const char* destination, bool sync)
+bool copy_file_contents(const char* source, const char* destination)
 {
     if (source == nullptr || destination == nullptr)
         return false;
@@ -432,56 +433,30 @@ bool copy_file_contents(const char* source, const char* destination, bool sync)
         return false;
     struct stat to;
     if (::stat(destination, &to) == 0 && to.st_dev == from.st_dev && to.st_ino == from.st_ino)
-        return true; // truncating the destination would destroy the source
+        return true; // replacing the destination would drop the source
 
     const int in = path_spec_detail::openRetrying(source, O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return false;
-    const int out =
-        path_spec_detail::openRetrying(destination, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (out < 0) {
-        ::close(in);
-        return false;
-    }
-    bool ok = true;
+    whole_file out(destination);
+    bool ok = out.is_open();
     char buffer[16384];
-    for (;;) {
+    while (ok) {
         ssize_t n;
         do
             n = ::read(in, buffer, sizeof(buffer));
         while (n < 0 && errno == EINTR);
         if (n == 0)
             break;
-        if (n < 0) {
-            ok = false;
-            break;
-        }
-        ssize_t written;
-        do
-            written = ::write(out, buffer, static_cast<std::size_t>(n));
-        while (written < 0 && errno == EINTR);
-        if (written != n) {
-            ok = false;
-            break;
-        }
+        ok = n > 0 && out.write(buffer, static_cast<std::size_t>(n));
     }
-    if (ok) {
-        struct stat st;
-        ok = ::fstat(in, &st) == 0;
-        if (ok) {
-            struct timespec times[2];
-            times[0].tv_sec = st.st_mtim.tv_sec;
-            times[0].tv_nsec = 0;
-            times[1] = times[0];
-            ok = ::futimens(out, times) == 0;
-        }
-    }
+    struct stat st;
+    ok = ok && ::fstat(in, &st) == 0;
     ::close(in);
-    if (sync && ::fsync(out) != 0)
-        ok = false;
-    if (::close(out) != 0)
-        ok = false;
-    return ok;
+    if (!ok)
+        return false;
+    out.set_modified(st.st_mtim.tv_sec);
+    return out.commit();
 }
 
 } // namespace core::io

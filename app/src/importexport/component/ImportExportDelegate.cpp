@@ -159,19 +159,14 @@ bool ImportExportDelegate::stickRoot(std::string& root)
 ImportExportDelegate::TableWrite ImportExportDelegate::writeTable(util::Spreadsheet& table,
                                                                   const std::string& path)
 {
-    const std::string temporary = temporaryNameFor(path);
-    if (!table.open(temporary)) {
+    if (!table.open(path)) {
         table.close();
         return TableWrite::kNotOpened;
     }
     table.setSeparator(",");
     const bool written = table.write(true);
     table.close();
-    if (!written) {
-        ::unlink(temporary.c_str());
-        return TableWrite::kWriteFailed;
-    }
-    return replaceWithTemporary(temporary, path) ? TableWrite::kWritten : TableWrite::kWriteFailed;
+    return written ? TableWrite::kWritten : TableWrite::kWriteFailed;
 }
 
 void ImportExportDelegate::exportInstrumentHistoryImpl(const std::shared_ptr<util::Spreadsheet>& table,

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 
@@ -77,15 +78,32 @@ bool logFailure(sqlite3* db, const std::string& path, const char* purpose, int r
     return false;
 }
 
+// Whether a failed call was refused for want of room: SQLite's own "full",
+// or an I/O error whose system error is a full medium or quota (a sync or a
+// journal that could not be made).
+bool noRoom(sqlite3* db, int rc)
+{
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_FULL)
+        return true;
+    if (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN)
+        return false;
+    const int error = db != nullptr ? sqlite3_system_errno(db) : 0;
+    return error == ENOSPC || error == EDQUOT;
+}
+
 // One use of a prepared statement: resets it and drops its bindings (they
 // point into the caller's buffers) whichever way the operation ends, and
 // logs a failed bind or step with the statement's purpose. A step that ends
 // in a row or done is no failure (a key that is not stored reads as done).
+// A failure for want of room is noted in noRoomSeen where it happens: the
+// connection's error code is set anew by every statement reset after it.
 class StatementUse
 {
 public:
-    StatementUse(sqlite3* db, const std::string& path, sqlite3_stmt* statement, const char* purpose)
-        : m_db(db), m_path(path), m_statement(statement), m_purpose(purpose)
+    StatementUse(sqlite3* db, const std::string& path, sqlite3_stmt* statement, const char* purpose,
+                 bool& noRoomSeen)
+        : m_db(db), m_path(path), m_statement(statement), m_purpose(purpose), m_noRoomSeen(noRoomSeen)
     {
     }
     ~StatementUse()
@@ -130,18 +148,25 @@ public:
         const int rc = sqlite3_step(m_statement);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE &&
             !(expected != SQLITE_DONE && sqlite3_extended_errcode(m_db) == expected))
-            logFailure(m_db, m_path, m_purpose, rc);
+            failed(rc);
         return rc;
     }
     sqlite3_stmt* get() const { return m_statement; }
 
 private:
-    bool bound(int rc) { return rc == SQLITE_OK || logFailure(m_db, m_path, m_purpose, rc); }
+    bool bound(int rc) { return rc == SQLITE_OK || failed(rc); }
+    bool failed(int rc)
+    {
+        if (noRoom(m_db, rc))
+            m_noRoomSeen = true;
+        return logFailure(m_db, m_path, m_purpose, rc);
+    }
 
     sqlite3* m_db;
     const std::string& m_path;
     sqlite3_stmt* m_statement;
     const char* m_purpose;
+    bool& m_noRoomSeen;
 };
 
 // Loads the version and bytes columns of the current row into a blob.
@@ -212,7 +237,7 @@ using namespace sqlite_store_detail;
 
 StatementUse objectstorageapp_sqlite::statement(Statement which)
 {
-    return StatementUse(m_db, m_path, m_statements[which], kStatementPurposes[which]);
+    return StatementUse(m_db, m_path, m_statements[which], kStatementPurposes[which], m_noRoomSeen);
 }
 
 objectstorageapp_sqlite::objectstorageapp_sqlite(const std::string& path, std::uint16_t id)
@@ -345,8 +370,10 @@ template <typename Body> bool objectstorageapp_sqlite::transaction(Body body)
 {
     if (m_batchOwner == std::this_thread::get_id()) {
         // Inside this thread's batch: a savepoint, so that a failed write
-        // takes back its own steps only.
-        if (!step(kSavepoint))
+        // takes back its own steps only. SQLite may have rolled the whole
+        // batch back already (a full disk): a write after that would stand
+        // on its own.
+        if (!transactionOpen() || !step(kSavepoint))
             return writeEnded(false);
         if (body())
             return writeEnded(step(kRelease));
@@ -359,6 +386,7 @@ template <typename Body> bool objectstorageapp_sqlite::transaction(Body body)
         }
         return false;
     }
+    m_noRoomSeen = false;
     if (!step(kBegin))
         return writeEnded(false);
     const bool kept = body() && step(kCommit);
@@ -377,11 +405,8 @@ bool objectstorageapp_sqlite::transactionOpen() const
 
 bool objectstorageapp_sqlite::writeEnded(bool kept)
 {
-    // Read before a rollback runs: it sets the connection's error anew.
-    if (kept)
-        m_full = false;
-    else if (m_db != nullptr && (sqlite3_extended_errcode(m_db) & 0xff) == SQLITE_FULL)
-        m_full = true;
+    // Called before a rollback runs, whose own failure says nothing of room.
+    m_full = !kept && m_noRoomSeen;
     return kept;
 }
 
@@ -407,8 +432,9 @@ bool objectstorageapp_sqlite::batch(const std::function<bool()>& body)
             lock.unlock(); // part of the open batch
             return body();
         }
+        m_noRoomSeen = false;
         if (!step(kBegin))
-            return false;
+            return writeEnded(false);
         m_batchOwner = std::this_thread::get_id();
     }
     bool kept = false;
@@ -563,9 +589,11 @@ bool objectstorageapp_sqlite::getDbVersion(std::string& version)
 bool objectstorageapp_sqlite::setDbVersion(const std::string& version)
 {
     std::unique_lock<std::mutex> lock = writeLock();
+    m_noRoomSeen = false;
     StatementUse use = statement(kSetVersion);
     // A database without the version row changes nothing: that is a failure.
-    return use.valid() && use.bindText(1, version) && use.step() == SQLITE_DONE && sqlite3_changes(m_db) >= 1;
+    return writeEnded(use.valid() && use.bindText(1, version) && use.step() == SQLITE_DONE &&
+                      sqlite3_changes(m_db) >= 1);
 }
 
 bool objectstorageapp_sqlite::relocate(const std::string& newPath)
@@ -626,7 +654,9 @@ bool objectstorageapp_sqlite::remove(const objectkey& key)
     std::unique_lock<std::mutex> lock = writeLock();
     return transaction([&] {
         const bool value = removeValue(key);
-        const bool meta = removeMetaData(key);
+        // SQLite may have rolled the transaction back itself (a full disk):
+        // the metadata must not then go on its own.
+        const bool meta = transactionOpen() && removeMetaData(key);
         return value && meta;
     });
 }

@@ -327,14 +327,11 @@ bool SetupDelegatePlugin::restoreMainDatabase(const std::string& path)
     // rename once complete. The damaged file's journal goes with it.
     using setupdelegate_detail::journalOf;
     const std::string keptAs = asideName(path, kDamagedMark, setupdelegate_detail::fileExists);
-    const std::string temporary = importexport::temporaryNameFor(path);
     const bool restored = core::io::path_spec(path).copy_file(core::io::path_spec(keptAs)) &&
                           (!core::io::path_spec(journalOf(path)).is_file() ||
                            std::rename(journalOf(path).c_str(), journalOf(keptAs).c_str()) == 0) &&
-                          core::io::path_spec(backup).copy_file(core::io::path_spec(temporary)) &&
-                          importexport::replaceWithTemporary(temporary, path);
+                          core::io::path_spec(backup).copy_file(core::io::path_spec(path));
     if (!restored) {
-        std::remove(temporary.c_str());
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin: %s could not be restored from %s",
                        path, backup);
         return false;

@@ -1,0 +1,243 @@
+// Exports to a USB stick that runs out of room and method imports onto a
+// full data root (tools/fullroot-shim, which this program preloads, on the
+// stick's or the data root's folder). At every amount of room: a file that
+// could not be written whole is not on the stick, under its name or another,
+// and what the export reports stays true; an import that finds no room says
+// that the memory is full and leaves the store as it was.
+
+#include "context/lists/ImportAndExportMethodListContext.h"
+#include "context/lists/MultiHistoryResultsContext.h"
+#include "core/io/whole_file.h"
+#include "core/platform.h"
+#include "importexport/FileSafety.h"
+#include "importexport/component/ImportExportDelegate.h"
+#include "importexport/component/ImportExportProxy.h"
+#include "importexport/component/ImportExportProxyProxyProvider.h"
+#include "lists/lists_rig.h"
+#include "methods/helper/MethodHelper.h"
+#include "resource/MethodSessions.h"
+#include "resource/objectstorage/objectstoragemanager.h"
+#include "setup/SystemInfo.h"
+#include "support/full_root.h"
+#include "support/store_rig.h"
+#include "translator/UVTranslator.h"
+#include "util/Spreadsheet.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using context::ImportAndExportMethodListContext;
+using testsupport::FullRoot;
+
+// The regular files below the folder by file name (the log copy's folder
+// carries the time of the copy), with their bytes.
+std::map<std::string, std::string> filesByName(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file(error))
+            files[it->path().filename().string()] = testsupport::readFile(it->path().string());
+    return files;
+}
+
+// Every file on the stick is one of the whole export's, byte for byte.
+void expectOnlyWholeFiles(const std::string& stick, const std::map<std::string, std::string>& whole,
+                          long long room)
+{
+    for (const auto& [name, bytes] : filesByName(stick)) {
+        const auto found = whole.find(name);
+        EXPECT_TRUE(found != whole.end() && found->second == bytes)
+            << name << " (" << bytes.size() << " bytes) with " << room << " bytes of room";
+    }
+}
+
+// The results history's export of ten results.
+class FullStickHistory : public testsupport::FullRootRig<liststest::HistoryRig>
+{
+protected:
+    bool exportAll(const std::vector<std::string>& racks, std::size_t& written)
+    {
+        const context::ProtocolServiceProxyPtr reports(proxy.get(), [](auto*) {});
+        return context::MultiHistoryResultsContext::exportResults(serviceProxy, reports, racks, &written);
+    }
+};
+
+// The store with methods, the import/export component over it and the stick
+// as a folder of the data root.
+class FullRootExchange : public testsupport::FullRootRig<periphtest::StoreRig>
+{
+protected:
+    void SetUp() override
+    {
+        FullRootRig::SetUp();
+        importExportProvider.setResourceServiceProxy(serviceProxy);
+        fs::create_directories(stick);
+        fs::create_directories(logs);
+        setup::SystemInfo::instance()->setRootPath(stick);
+    }
+    void TearDown() override
+    {
+        setup::SystemInfo::instance()->setRootPath(std::string());
+        FullRootRig::TearDown();
+    }
+    std::string storedTitle(const std::string& id)
+    {
+        resource::MethodReadSession session(id);
+        serviceProxy->requestSession(session);
+        std::string title;
+        if (session.isActive())
+            MethodHelper::getMethodTitle(session.getMethod(), title);
+        serviceProxy->releaseSession(session);
+        return title;
+    }
+
+    const std::string stick = roots.dataRoot() + "stick/";
+    const std::string logs = roots.dataRoot() + "logs/";
+    importexport::component::ImportExportProxyProxyProvider importExportProvider{&handler};
+    importexport::component::ImportExportDelegate importExport{&importExportProvider};
+    std::shared_ptr<importexport::component::ImportExportProxy> proxy =
+        std::make_shared<importexport::component::ImportExportProxy>(&importExport);
+};
+
+} // namespace
+
+// The stick fills during the export: each result is on the stick whole or
+// not at all, and the count of exported results is the count of files.
+TEST_F(FullStickHistory, AResultThatDoesNotFitIsNotLeftCutAndTheCountStaysTrue)
+{
+    std::vector<std::string> racks;
+    for (int i = 0; i < 10; ++i)
+        racks.push_back(store({minutesBefore(i), 1, "S" + std::to_string(i)}));
+    std::size_t written = 0;
+    ASSERT_TRUE(exportAll(racks, written));
+    ASSERT_EQ(written, 10u);
+    const std::map<std::string, std::string> whole = filesByName(stickRoot());
+    ASSERT_EQ(whole.size(), 10u);
+    const long long size = FullRoot::usedBytes(stickRoot());
+    for (long long room = 0; room < size; room += 301) {
+        fs::remove_all(exportFolder());
+        FullRoot::leaveRoom(stickRoot(), room);
+        const bool done = exportAll(racks, written);
+        FullRoot::lift();
+        EXPECT_FALSE(done) << room;
+        EXPECT_EQ(exported().size(), written) << room;
+        expectOnlyWholeFiles(stickRoot(), whole, room);
+    }
+}
+
+// The status file and the log files: each on the stick whole or not at all;
+// the export says whether all of them are there.
+TEST_F(FullRootExchange, StatusAndLogFilesOntoAFullStickAreWholeOrNotThere)
+{
+    for (const char* name : {"system.log", "system.log.1", "jobs.log"})
+        ASSERT_TRUE(testsupport::writeFile(logs + name, std::string(700, name[0]) + name));
+    auto table = std::make_shared<util::Spreadsheet>("", "\t");
+    for (int i = 0; i < 40; ++i)
+        table->addRow({"Setting " + std::to_string(i), "Value " + std::to_string(i)});
+    bool ok = false;
+    proxy->exportSettings(table, ok);
+    ASSERT_TRUE(ok);
+    const std::map<std::string, std::string> whole = filesByName(stick);
+    ASSERT_EQ(whole.size(), 4u);
+    const long long size = FullRoot::usedBytes(stick);
+    for (long long room = 0; room < size; room += 173) {
+        fs::remove_all(stick);
+        fs::create_directories(stick);
+        FullRoot::leaveRoom(stick, room);
+        ok = true;
+        proxy->exportSettings(table, ok);
+        FullRoot::lift();
+        EXPECT_FALSE(ok) << room;
+        EXPECT_LT(filesByName(stick).size(), whole.size()) << room;
+        expectOnlyWholeFiles(stick, whole, room);
+    }
+}
+
+// A method export that does not fit leaves no file; one that fits is whole.
+TEST_F(FullRootExchange, AMethodExportOntoAFullStickIsWholeOrNotThere)
+{
+    addMethod(testsupport::makeMethod("101", "My method", 1));
+    for (long long room = 0;; room += 199) {
+        fs::remove_all(stick);
+        fs::create_directories(stick);
+        FullRoot::leaveRoom(stick, room);
+        const bool exported = proxy->exportMethodToUsbStick("101");
+        FullRoot::lift();
+        const std::map<std::string, std::string> files = filesByName(stick);
+        if (!exported) {
+            EXPECT_TRUE(files.empty()) << room;
+            ASSERT_LT(room, 1 << 20);
+            continue;
+        }
+        ASSERT_EQ(files.size(), 1u);
+        pugi::xml_document document;
+        EXPECT_TRUE(importexport::loadBoundedXml(document, stick + "Photometric/" + files.begin()->first,
+                                                 pugi::parse_default));
+        EXPECT_GT(room, 0);
+        break;
+    }
+}
+
+// The import finds no room, for the adapted file it writes first or in the
+// store: it says so, the slot keeps its method and no file is left.
+TEST_F(FullRootExchange, AnImportOntoAFullDataRootSaysSoAndTheStoreStaysAsItWas)
+{
+    addMethod(testsupport::makeMethod("101", "My method", 1));
+    addMethod(testsupport::makeMethod("103", "Old", 1));
+    ASSERT_TRUE(proxy->exportMethodToUsbStick("101"));
+    const std::string file = stick + "Photometric/" + filesByName(stick).begin()->first;
+    const std::string temporary = core::platform::dataPath("temp.xml");
+    bool fileRefused = false;
+    bool storeRefused = false;
+    for (long long room = 0;; room += 256) {
+        ASSERT_LT(room, 1 << 20);
+        FullRoot::leaveRoom(roots.dataRoot(), room);
+        ImportAndExportMethodListContext::ImportRequest request{file, 1, "103", false, temporary};
+        std::string title;
+        const int status = ImportAndExportMethodListContext::importFile(request, serviceProxy, proxy, title);
+        FullRoot::lift();
+        if (status == ImportAndExportMethodListContext::kStored)
+            break;
+        EXPECT_EQ(status, ImportAndExportMethodListContext::kNoRoom) << room;
+        (objectstorage::objectstoragemanager::isFull() ? storeRefused : fileRefused) = true;
+        EXPECT_EQ(storedTitle("103"), "Old") << room;
+        EXPECT_FALSE(fs::exists(temporary)) << room;
+        EXPECT_FALSE(fs::exists(core::io::whole_file::temporary_name(temporary))) << room;
+    }
+    EXPECT_TRUE(fileRefused);
+    EXPECT_TRUE(storeRefused);
+    EXPECT_EQ(storedTitle("103"), "My method");
+}
+
+// The import sub-screen in the running user interface.
+using FullRootImportPages = testsupport::FullRootRig<liststest::ImportPages>;
+
+// On screen: the memory is full, not the stick's file to blame.
+TEST_F(FullRootImportPages, AnImportOntoAFullDataRootSaysTheMemoryIsFull)
+{
+    storeSlots(1, 5);
+    context::MethodListContext* list = nullptr;
+    ImportAndExportMethodListContext* screen = openImportOfMyMethod(list);
+    ASSERT_NE(screen, nullptr);
+    screen->rowClicked(0);
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    ASSERT_TRUE(
+        waitForPopup(tr.get1106OverwritingMethodContentStr().arg("Method 103").arg(3).arg("My method")));
+    FullRoot::leaveRoom(roots.dataRoot(), 0);
+    tapPopupButton(tr.getBoolYesStr());
+    ASSERT_TRUE(waitForPopup(tr.getMethodNotStoredStr() + QLatin1Char('\n') + tr.getStoreFullStr()));
+    testsupport::settle();
+    rig->screenshot("ImportAndExportSubPage-MemoryFull", "fullroot");
+    FullRoot::lift();
+    std::string title;
+    int type = 0;
+    context::MethodListContext::readMethodTitle(serviceProxy, "103", title, type);
+    EXPECT_EQ(title, "Method 103");
+}

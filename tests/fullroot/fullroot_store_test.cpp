@@ -1,0 +1,186 @@
+// The object store on a folder that fills up (tools/fullroot-shim): for every
+// amount of room left, a write the store refuses says that the store is full,
+// whichever of its steps ran out of room (the value, its metadata, the
+// commit), and the store keeps what it held. A refusal for another reason
+// does not say full.
+
+#include "resource/objectstorage/objectstorageapp_sqlite.h"
+#include "support/full_root.h"
+#include "support/logcapture.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+using objectstorage::objectblob;
+using objectstorage::objectkey;
+using objectstorage::objectstorageapp_sqlite;
+using testsupport::FullRoot;
+
+namespace {
+
+objectblob blobOf(char fill, std::size_t size)
+{
+    const std::string bytes(size, fill);
+    objectblob blob;
+    blob.buffer.write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    blob.version = 1;
+    return blob;
+}
+
+coreex::MetaData metaOf(const std::string& pk)
+{
+    coreex::MetaData metadata;
+    metadata.setValue("PK", pk);
+    // Long enough to take room of its own in the metadata table.
+    metadata.setValue("Title", std::string(600, 'm'));
+    return metadata;
+}
+
+// What the store holds: each value's name, first byte, size and metadata
+// title length, and the version.
+std::string contents(objectstorageapp_sqlite& store)
+{
+    std::vector<objectstorage::objectinfo> entries;
+    std::string version;
+    if (!store.list(3, entries) || !store.getDbVersion(version))
+        return "unreadable";
+    std::string text = "version " + version.substr(0, 8) + "/" + std::to_string(version.size());
+    for (const objectstorage::objectinfo& entry : entries) {
+        coreex::MetaData metadata;
+        objectblob blob;
+        std::string title;
+        if (!store.read(objectkey(3, entry.name), metadata, blob) || !metadata.getValue("Title", title))
+            return "unreadable " + entry.name;
+        text += " " + entry.name + ":" + std::to_string(blob.buffer.size()) + ":" +
+                static_cast<char>(blob.buffer.data()[0]) + ":" + std::to_string(title.size());
+    }
+    return text;
+}
+
+// The first byte of the value stored under the key, 0 for none.
+char storedFill(objectstorageapp_sqlite& store, const objectkey& key)
+{
+    coreex::MetaData metadata;
+    objectblob blob;
+    if (!store.read(key, metadata, blob) || blob.buffer.size() == 0)
+        return 0;
+    return static_cast<char>(blob.buffer.data()[0]);
+}
+
+class FullRootStore : public testsupport::FullRootRig<::testing::Test>
+{
+protected:
+    void SetUp() override
+    {
+        FullRootRig::SetUp();
+        store.emplace(dir.file("store.sqlite"), 7);
+        ASSERT_TRUE(store->isOpen());
+        // A store with a few values, some of them spanning several pages.
+        for (int i = 0; i < 6; ++i) {
+            const std::string name = "V" + std::to_string(i);
+            ASSERT_TRUE(store->insert(objectkey(3, name), metaOf(name), blobOf('a', 3000 + 2000 * i)));
+        }
+    }
+    void TearDown() override
+    {
+        store.reset();
+        FullRootRig::TearDown();
+    }
+
+    testsupport::TempDir dir;
+    std::optional<objectstorageapp_sqlite> store;
+};
+
+} // namespace
+
+TEST_F(FullRootStore, EveryRefusedWriteForWantOfRoomSaysFullAndChangesNothing)
+{
+    const objectkey v1(3, "V1");
+    const objectkey v2(3, "V2");
+    struct Write
+    {
+        const char* name;
+        // The write; then whether the store shows it.
+        std::function<bool(objectstorageapp_sqlite&)> write;
+        std::function<bool(objectstorageapp_sqlite&)> shown;
+    };
+    const objectkey added(3, "N");
+    const objectkey moved(3, "R");
+    const Write writes[] = {
+        {"insert", [&](auto& s) { return s.insert(added, metaOf("N"), blobOf('n', 9000)); },
+         [&](auto& s) { return storedFill(s, added) == 'n'; }},
+        {"update", [&](auto& s) { return s.update(v1, metaOf("V1"), blobOf('u', 12000)); },
+         [&](auto& s) { return storedFill(s, v1) == 'u'; }},
+        {"rename", [&](auto& s) { return s.rename(v2, moved, metaOf("R"), blobOf('r', 9000)); },
+         [&](auto& s) { return storedFill(s, moved) == 'r' && storedFill(s, v2) == 0; }},
+        // A body that goes on after a refused write: nothing of it stays.
+        {"batch",
+         [&](auto& s) {
+             return s.batch([&] {
+                 const bool updated = s.update(objectkey(3, "V3"), metaOf("V3"), blobOf('b', 9000));
+                 const bool inserted = s.insert(objectkey(3, "B"), metaOf("B"), blobOf('b', 10));
+                 return updated && inserted;
+             });
+         },
+         [&](auto& s) { return storedFill(s, objectkey(3, "B")) == 'b' && storedFill(s, objectkey(3, "V3")) == 'b'; }},
+        {"version", [&](auto& s) { return s.setDbVersion(std::string(3000, '9')); },
+         [&](auto& s) {
+             std::string version;
+             return s.getDbVersion(version) && version == std::string(3000, '9');
+         }},
+        {"remove", [&](auto& s) { return s.remove(objectkey(3, "V5")); },
+         [&](auto& s) { return storedFill(s, objectkey(3, "V5")) == 0; }},
+    };
+    testsupport::ChannelLogCapture log(core::log::log_channel_APP(), "store");
+    for (const Write& write : writes) {
+        int refused = 0;
+        bool kept = false;
+        // Room from none up, until the write goes through.
+        const std::string before = contents(*store);
+        for (long long room = 0; room <= 256 * 1024 && !kept; room += 256) {
+            // Each refusal on its own: a kept write clears the flag.
+            ASSERT_TRUE(store->update(objectkey(3, "V0"), metaOf("V0"), blobOf('a', 3000)));
+            ASSERT_FALSE(store->isFull());
+            FullRoot::leaveRoom(dir.path(), room);
+            kept = write.write(*store);
+            FullRoot::lift();
+            if (kept)
+                break;
+            ++refused;
+            EXPECT_TRUE(store->isFull()) << write.name << " refused with " << room << " bytes of room";
+            ASSERT_EQ(contents(*store), before) << write.name << " refused with " << room << " bytes of room";
+            std::string problems;
+            ASSERT_TRUE(store->quickCheck(problems)) << problems;
+        }
+        EXPECT_TRUE(kept) << write.name;
+        EXPECT_GT(refused, 0) << write.name;
+        EXPECT_TRUE(write.shown(*store)) << write.name;
+        EXPECT_FALSE(store->isFull()) << "a kept " << write.name << " clears it";
+    }
+    core::log::logger_manager::instance()->shutdown(false);
+    // The room ran out in each step of a write along the way.
+    for (const char* step : {"update a value failed", "insert metadata failed", "insert a value failed"})
+        EXPECT_NE(log.text().find(step), std::string::npos) << step;
+    EXPECT_EQ(storedFill(*store, v1), 'u');
+}
+
+// A refusal that is not for room (a key already taken, a key not stored)
+// does not say full, also right after a refusal that did.
+TEST_F(FullRootStore, OtherRefusalsDoNotSayFull)
+{
+    FullRoot::leaveRoom(dir.path(), 0);
+    ASSERT_FALSE(store->update(objectkey(3, "V0"), metaOf("V0"), blobOf('x', 9000)));
+    ASSERT_TRUE(store->isFull());
+    FullRoot::lift();
+    EXPECT_FALSE(store->update(objectkey(3, "none"), metaOf("none"), blobOf('x', 10)));
+    EXPECT_FALSE(store->isFull());
+    EXPECT_FALSE(store->rename(objectkey(3, "V0"), objectkey(3, "V1"), metaOf("V1"), blobOf('x', 10)));
+    EXPECT_FALSE(store->isFull());
+    EXPECT_FALSE(store->remove(objectkey(3, "none")));
+    EXPECT_FALSE(store->isFull());
+}
