@@ -2,8 +2,8 @@ import QtQuick 2.12
 import ORV.Controls 1.0
 import "../Style"
 
-// A list page of a parameter screen: its title over the rows of a list
-// model under their header, the add button (addVisible, addEnabled) and the
+// A list page of a parameter screen: the rows of a list model under their
+// header, its title below them, the add button (addVisible, addEnabled) and the
 // back button, which asks the page's context to go back. Further buttons
 // are the page's children.
 Item {
@@ -23,28 +23,15 @@ Item {
         anchors.fill: parent
         color: Colors.backgroundColor
     }
-    CondensingText {
-        objectName: "pageTitle"
-        textFormat: Text.PlainText
-        x: 8
-        y: 2
-        width: 380
-        height: 38
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 10
-        font.pixelSize: Fonts.onlineScreenBlankLamdaFontPixelSize
-        color: Colors.pageTitleTextColor
-        text: listPage.title
-    }
+    // The rows above, the title at the bottom left: the place every page of a
+    // parameter screen gives its title.
     HeaderedList {
         id: rows
         objectName: "parameterList"
         x: 5
-        y: 42
+        y: 6
         width: 385
-        height: Layouts.viewHeight - 47
+        height: Layouts.pagetiley - 6
         model: listPage.model
         columnWidths: listPage.columnWidths
         listStyle: Lists.otherStyle
@@ -53,6 +40,20 @@ Item {
             target: rows.list
             function onShortClick(index) { listPage.rowTapped(index) }
         }
+    }
+    CondensingText {
+        objectName: "pageTitle"
+        textFormat: Text.PlainText
+        x: Layouts.pagetilex
+        y: Layouts.pagetiley
+        width: Layouts.pagetileWidthLongFormat
+        height: Layouts.pagetileHeight
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
+        font.pixelSize: Fonts.pageTitleFontPixelSize
+        color: Colors.pageTitleTextColor
+        text: listPage.title
     }
     PictureButton {
         objectName: "addButton"

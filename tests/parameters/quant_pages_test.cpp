@@ -8,7 +8,10 @@
 
 #include "model/BrelantisKeyboardModel.h"
 
+#include <QFont>
 #include <QQuickItem>
+
+#include <ostream>
 
 namespace {
 
@@ -25,6 +28,35 @@ QStringList quantRowLabels(QObject* page, const char* table)
         for (const QVariant& row : grid->property("tableContents").toList())
             labels << row.toList().value(0).toString();
     return labels;
+}
+
+// Where a page shows its title: its top left corner on the window, its
+// height and font size (its width is what the page's bottom row leaves);
+// empty when the page shows none.
+struct TitlePlace
+{
+    QPointF topLeft;
+    qreal height = 0;
+    int pixelSize = 0;
+    bool operator==(const TitlePlace& other) const
+    {
+        return topLeft == other.topLeft && height == other.height && pixelSize == other.pixelSize;
+    }
+};
+
+TitlePlace titlePlace(QObject* page)
+{
+    auto* title = testsupport::findObject<QQuickItem>(page, QStringLiteral("pageTitle"));
+    if (title == nullptr)
+        return {};
+    return {title->mapToScene(QPointF(0, 0)), title->height(),
+            title->property("font").value<QFont>().pixelSize()};
+}
+
+std::ostream& operator<<(std::ostream& out, const TitlePlace& place)
+{
+    return out << place.topLeft.x() << "," << place.topLeft.y() << " height " << place.height << ", "
+               << place.pixelSize << " px";
 }
 
 } // namespace
@@ -62,7 +94,11 @@ TEST_F(ParametersPages, QuantificationMainPageRowsFollowTheCalculationType)
 TEST_F(ParametersPages, QuantificationSubPagesOpenAndGoBack)
 {
     QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), "309");
-    ASSERT_NE(rig->waitFor("quantificationParametersPage"), nullptr);
+    QObject* mainPage = rig->waitFor("quantificationParametersPage");
+    ASSERT_NE(mainPage, nullptr);
+    // Every page of the screen has its title in the main page's place.
+    const TitlePlace mainTitle = titlePlace(mainPage);
+    ASSERT_GT(mainTitle.pixelSize, 0);
     screen->setFormulaResAuxXActive(true);
     struct Step
     {
@@ -70,6 +106,7 @@ TEST_F(ParametersPages, QuantificationSubPagesOpenAndGoBack)
         const char* page;
         std::function<void()> open;
         int backs; // back taps that return to the main page
+        bool titled = true; // the graph has its formula in place of a title
     };
     const Step steps[] = {
         {"QuantificationLamadaList", "quantificationLamadaListPage", [&] { screen->goListLamadaParam(); }, 1},
@@ -80,16 +117,16 @@ TEST_F(ParametersPages, QuantificationSubPagesOpenAndGoBack)
          },
          2},
         {"QuantificationConstants", "quantificationConstantsPage", [&] { screen->goSetConstantsParam(); }, 1},
-        {"QuantificationAuxValueList", "quantificationAuxValueListPage", [&] { screen->goListLAuxValuesParam(); },
-         1},
+        {"QuantificationAuxValueList", "quantificationAuxValueListPage",
+         [&] { screen->goListLAuxValuesParam(); }, 1},
         {"QuantificationAuxValueParam", "quantificationAuxValueParamPage",
          [&] {
              screen->goListLAuxValuesParam();
              screen->rowClicked(0);
          },
          2},
-        {"QuantificationResSettingList", "quantificationResSettingListPage", [&] { screen->goListResultsParam(); },
-         1},
+        {"QuantificationResSettingList", "quantificationResSettingListPage",
+         [&] { screen->goListResultsParam(); }, 1},
         {"QuantificationResSettingParam", "quantificationResSettingParamPage",
          [&] {
              screen->goListResultsParam();
@@ -115,13 +152,17 @@ TEST_F(ParametersPages, QuantificationSubPagesOpenAndGoBack)
              screen->goListDataPointsParam();
              screen->checkDataPointsWhenShowGraph();
          },
-         2},
+         2, false},
     };
     const QString main = QString::fromLatin1(QuantificationParametersContext::kPage);
     for (const Step& step : steps) {
         step.open();
-        EXPECT_NE(rig->waitFor(step.page), nullptr) << step.picture;
+        QObject* shown = rig->waitFor(step.page);
+        EXPECT_NE(shown, nullptr) << step.picture;
         EXPECT_EQ(screen->currentPage(), QString::fromLatin1(step.picture) + ".qml");
+        if (step.titled) {
+            EXPECT_EQ(titlePlace(shown), mainTitle) << step.picture;
+        }
         rig->screenshot(step.picture, "parameters");
         if (QString::fromLatin1(step.picture) == "QuantificationDataPointsList") {
             // The menu's entries, whole.
