@@ -45,7 +45,13 @@ Popup {
     readonly property bool numberType: keyboardType === KeyboardInteractionModel.KeyboardType_Number
                                        || keyboardType === KeyboardInteractionModel.KeyboardType_NumberFormula_Number
     readonly property bool textType: keyboardType === KeyboardInteractionModel.KeyboardType_Text
-    property string letterSwitchIcon: "qrc:///icons/Keyboard_SwitchToNumbers"
+    // The letter switch key names what its next tap shows: lower case ("abc")
+    // from upper case, numbers ("123") from lower case, upper case ("ABC")
+    // from the special characters; one label for each state, the first too.
+    readonly property string letterSwitchIcon: activeKeyboard === Keyboard.Keyboards.AlphaSpecialChars
+                                               ? "qrc:///icons/Keyboard_SwitchToCapitalCharacters"
+                                               : shiftActive ? "qrc:///icons/Keyboard_SwitchToNumbers"
+                                                             : "qrc:///icons/Keyboard_SwitchToCharacters"
     readonly property alias input: input
 
     readonly property KeyboardDataModels keys: KeyboardDataModels {}
@@ -156,10 +162,8 @@ Popup {
     function switchLetters() {
         if (activeKeyboard === Keyboard.Keyboards.AlphaSpecialChars) {
             activeKeyboard = Keyboard.Keyboards.AlphaLetters
-            letterSwitchIcon = "qrc:///icons/Keyboard_SwitchToCharacters"
         } else if (!shiftActive) {
             shiftActive = true
-            letterSwitchIcon = "qrc:///icons/Keyboard_SwitchToNumbers"
         } else {
             shiftActive = false
             capslock = false
@@ -167,13 +171,7 @@ Popup {
         }
     }
     function switchFromNumbers() {
-        if (showChemkeyboard) {
-            activeKeyboard = Keyboard.Keyboards.AlphaSpecialChars
-            letterSwitchIcon = "qrc:///icons/Keyboard_SwitchToCapitalCharacters"
-        } else {
-            activeKeyboard = Keyboard.Keyboards.AlphaLetters
-            letterSwitchIcon = "qrc:///icons/Keyboard_SwitchToCharacters"
-        }
+        activeKeyboard = showChemkeyboard ? Keyboard.Keyboards.AlphaSpecialChars : Keyboard.Keyboards.AlphaLetters
     }
 
     background: Rectangle { color: keyboard.keyboardStyle.backgroundColor }

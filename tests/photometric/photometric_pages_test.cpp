@@ -267,6 +267,44 @@ TEST_F(PhotometricPages, LeavingStoresTheEdits)
     EXPECT_EQ(stored<method::MF_Title>("101").m_method_title, "Iron");
 }
 
+// The letter switch key names the layout its next tap shows, so one layout
+// has one label: the first opening's upper case as the upper case the cycle
+// comes back to.
+TEST_F(PhotometricPages, TheLetterSwitchKeyHasOneLabelForEachLayout)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    PhotometricParametersContext* screen = open("101");
+    screen->showStringKeyboardInteraction(tr.getMethodNameStr(), screen->methodNameValue());
+    ASSERT_NE(rig->waitFor("keyboardInput"), nullptr);
+    const auto label = [&] {
+        QObject* key = rig->find("letterSwitch");
+        return key != nullptr ? key->property("contentIcon").toString().toStdString() : std::string();
+    };
+    const auto shows = [&](const char* key) {
+        return testsupport::waitUntil([&] { return rig->find(key) != nullptr; });
+    };
+    const std::string upperCase = label();
+    EXPECT_EQ(upperCase, "qrc:///icons/Keyboard_SwitchToCharacters");
+    screenshot("PhotometricParameters-keyboard-letters");
+    rig->tap("letterSwitch");
+    ASSERT_TRUE(shows("key_q"));
+    EXPECT_EQ(label(), "qrc:///icons/Keyboard_SwitchToNumbers");
+    rig->tap("letterSwitch");
+    ASSERT_TRUE(shows("numberSwitch"));
+    rig->tap("numberSwitch");
+    // The special characters come next where the keyboard has them, else upper case.
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return rig->find("key_x²") != nullptr || rig->find("key_Q") != nullptr; }));
+    if (rig->find("key_x²") != nullptr) {
+        EXPECT_EQ(label(), "qrc:///icons/Keyboard_SwitchToCapitalCharacters");
+        rig->tap("letterSwitch");
+    }
+    ASSERT_TRUE(shows("key_Q"));
+    EXPECT_EQ(label(), upperCase) << "upper case again after one cycle";
+    rig->tap("keyboardCancel");
+    EXPECT_TRUE(keyboardClosed());
+}
+
 TEST_F(PhotometricPages, WithoutItsMethodTheScreenShowsNothingAndTakesNoEdit)
 {
     resource::MethodEditSession leased("104");
