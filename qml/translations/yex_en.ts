@@ -2409,7 +2409,7 @@ Service contact: see the contact page on the maker's website.</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
-      <translation>24 h</translation>
+      <translation>24h</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_am_pm_text</source>
@@ -2541,7 +2541,7 @@ Service contact: see the contact page on the maker's website.</translation>
     </message>
     <message>
       <source>vuviz_setup_selectlanguage_PopText_282</source>
-      <translation>Select language.</translation>
+      <translation>Select language</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustment_text</source>
@@ -4210,6 +4210,10 @@ Service contact: see the contact page on the maker's website.</translation>
     <message>
       <source>vuviz_1095_serviceHistory_pageTitle</source>
       <translation>Service history</translation>
+    </message>
+    <message>
+      <source>vuviz_serviceHistory_empty_text</source>
+      <translation>No service has been recorded yet.</translation>
     </message>
     <message>
       <source>vuviz_1128_empty_the_holder_text</source>

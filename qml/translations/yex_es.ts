@@ -2409,7 +2409,7 @@ Contacto del servicio técnico: consulte la página de contacto en el sitio web 
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
-      <translation>24 h</translation>
+      <translation>24h</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_am_pm_text</source>
@@ -2541,7 +2541,7 @@ Contacto del servicio técnico: consulte la página de contacto en el sitio web 
     </message>
     <message>
       <source>vuviz_setup_selectlanguage_PopText_282</source>
-      <translation>Seleccione el idioma.</translation>
+      <translation>Seleccione el idioma</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustment_text</source>
@@ -4210,6 +4210,10 @@ Contacto del servicio técnico: consulte la página de contacto en el sitio web 
     <message>
       <source>vuviz_1095_serviceHistory_pageTitle</source>
       <translation>Hist. servicio</translation>
+    </message>
+    <message>
+      <source>vuviz_serviceHistory_empty_text</source>
+      <translation>No hay servicios registrados.</translation>
     </message>
     <message>
       <source>vuviz_1128_empty_the_holder_text</source>

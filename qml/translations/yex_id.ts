@@ -2409,7 +2409,7 @@ Kontak servis: lihat halaman kontak di situs web pembuat.</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
-      <translation>24 h</translation>
+      <translation>24h</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_am_pm_text</source>
@@ -2541,7 +2541,7 @@ Kontak servis: lihat halaman kontak di situs web pembuat.</translation>
     </message>
     <message>
       <source>vuviz_setup_selectlanguage_PopText_282</source>
-      <translation>Pilih bahasa.</translation>
+      <translation>Pilih bahasa</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustment_text</source>
@@ -4210,6 +4210,10 @@ Kontak servis: lihat halaman kontak di situs web pembuat.</translation>
     <message>
       <source>vuviz_1095_serviceHistory_pageTitle</source>
       <translation>Riwayat servis</translation>
+    </message>
+    <message>
+      <source>vuviz_serviceHistory_empty_text</source>
+      <translation>Belum ada servis yang tercatat.</translation>
     </message>
     <message>
       <source>vuviz_1128_empty_the_holder_text</source>

@@ -2409,7 +2409,7 @@ Contatto assistenza: vedere la pagina dei contatti sul sito web del produttore.<
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
-      <translation>24 h</translation>
+      <translation>24h</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_am_pm_text</source>
@@ -2541,7 +2541,7 @@ Contatto assistenza: vedere la pagina dei contatti sul sito web del produttore.<
     </message>
     <message>
       <source>vuviz_setup_selectlanguage_PopText_282</source>
-      <translation>Selezionare la lingua.</translation>
+      <translation>Selezionare la lingua</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustment_text</source>
@@ -4210,6 +4210,10 @@ Contatto assistenza: vedere la pagina dei contatti sul sito web del produttore.<
     <message>
       <source>vuviz_1095_serviceHistory_pageTitle</source>
       <translation>Storico assist.</translation>
+    </message>
+    <message>
+      <source>vuviz_serviceHistory_empty_text</source>
+      <translation>Nessuna assistenza registrata.</translation>
     </message>
     <message>
       <source>vuviz_1128_empty_the_holder_text</source>

@@ -2409,7 +2409,7 @@
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
-      <translation>24시간</translation>
+      <translation>24h</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_am_pm_text</source>
@@ -2541,7 +2541,7 @@
     </message>
     <message>
       <source>vuviz_setup_selectlanguage_PopText_282</source>
-      <translation>언어를 선택하십시오.</translation>
+      <translation>언어를 선택하십시오</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustment_text</source>
@@ -4210,6 +4210,10 @@
     <message>
       <source>vuviz_1095_serviceHistory_pageTitle</source>
       <translation>서비스 이력</translation>
+    </message>
+    <message>
+      <source>vuviz_serviceHistory_empty_text</source>
+      <translation>기록된 서비스가 없습니다.</translation>
     </message>
     <message>
       <source>vuviz_1128_empty_the_holder_text</source>

@@ -2409,7 +2409,7 @@ Kontakt z serwisem: zobacz stronę kontaktową w witrynie producenta.</translati
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
-      <translation>24 h</translation>
+      <translation>24h</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_am_pm_text</source>
@@ -2541,7 +2541,7 @@ Kontakt z serwisem: zobacz stronę kontaktową w witrynie producenta.</translati
     </message>
     <message>
       <source>vuviz_setup_selectlanguage_PopText_282</source>
-      <translation>Wybierz język.</translation>
+      <translation>Wybierz język</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustment_text</source>
@@ -4210,6 +4210,10 @@ Kontakt z serwisem: zobacz stronę kontaktową w witrynie producenta.</translati
     <message>
       <source>vuviz_1095_serviceHistory_pageTitle</source>
       <translation>Historia serwisu</translation>
+    </message>
+    <message>
+      <source>vuviz_serviceHistory_empty_text</source>
+      <translation>Brak zarejestrowanych serwisów.</translation>
     </message>
     <message>
       <source>vuviz_1128_empty_the_holder_text</source>

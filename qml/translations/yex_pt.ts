@@ -2409,7 +2409,7 @@ Contacto da assistência: consulte a página de contacto no site do fabricante.<
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
-      <translation>24 h</translation>
+      <translation>24h</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_am_pm_text</source>
@@ -2541,7 +2541,7 @@ Contacto da assistência: consulte a página de contacto no site do fabricante.<
     </message>
     <message>
       <source>vuviz_setup_selectlanguage_PopText_282</source>
-      <translation>Selecione o idioma.</translation>
+      <translation>Selecione o idioma</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustment_text</source>
@@ -4210,6 +4210,10 @@ Contacto da assistência: consulte a página de contacto no site do fabricante.<
     <message>
       <source>vuviz_1095_serviceHistory_pageTitle</source>
       <translation>Hist. serviço</translation>
+    </message>
+    <message>
+      <source>vuviz_serviceHistory_empty_text</source>
+      <translation>Nenhum serviço registrado.</translation>
     </message>
     <message>
       <source>vuviz_1128_empty_the_holder_text</source>

@@ -2409,7 +2409,7 @@ Servis iletişimi: üreticinin web sitesindeki iletişim sayfası.</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
-      <translation>24 h</translation>
+      <translation>24h</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_am_pm_text</source>
@@ -2541,7 +2541,7 @@ Servis iletişimi: üreticinin web sitesindeki iletişim sayfası.</translation>
     </message>
     <message>
       <source>vuviz_setup_selectlanguage_PopText_282</source>
-      <translation>Dili seçin.</translation>
+      <translation>Dili seçin</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustment_text</source>
@@ -4210,6 +4210,10 @@ Servis iletişimi: üreticinin web sitesindeki iletişim sayfası.</translation>
     <message>
       <source>vuviz_1095_serviceHistory_pageTitle</source>
       <translation>Servis geçmişi</translation>
+    </message>
+    <message>
+      <source>vuviz_serviceHistory_empty_text</source>
+      <translation>Kayıtlı servis yok.</translation>
     </message>
     <message>
       <source>vuviz_1128_empty_the_holder_text</source>

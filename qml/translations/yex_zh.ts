@@ -2409,7 +2409,7 @@
     </message>
     <message>
       <source>vuviz_etimeformat_24h_text</source>
-      <translation>24 小时</translation>
+      <translation>24h</translation>
     </message>
     <message>
       <source>vuviz_etimeformat_am_pm_text</source>
@@ -2541,7 +2541,7 @@
     </message>
     <message>
       <source>vuviz_setup_selectlanguage_PopText_282</source>
-      <translation>请选择语言。</translation>
+      <translation>请选择语言</translation>
     </message>
     <message>
       <source>vuviz_setup_adjustment_text</source>
@@ -4210,6 +4210,10 @@
     <message>
       <source>vuviz_1095_serviceHistory_pageTitle</source>
       <translation>服务历史</translation>
+    </message>
+    <message>
+      <source>vuviz_serviceHistory_empty_text</source>
+      <translation>暂无服务记录。</translation>
     </message>
     <message>
       <source>vuviz_1128_empty_the_holder_text</source>

@@ -6,11 +6,11 @@
 // whose jobs play the initialisation steps' reports instead of measuring.
 //
 
+#include "context/home/HomeContext.h"
 #include "context/shared/CContext.h"
 #include "context/shared/ContextHelper.h"
-#include "context/home/HomeContext.h"
-#include "context/testkits/SpectroMainContext.h"
 #include "context/shared/StepScreen.h"
+#include "context/testkits/SpectroMainContext.h"
 #include "core/platform.h"
 #include "device/cellcomp_rig.h"
 #include "device/component/peripherals/SerialBarcodeRdVDD.h"
@@ -26,12 +26,12 @@
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "job/OmsJobUserContext.h"
 #include "methods/MFStepClasses.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/steps/MF_FilterInitialization.h"
 #include "methods/steps/MF_GratingInitialization.h"
 #include "methods/steps/MF_LightSourceInitialization.h"
 #include "methods/steps/MF_Title.h"
 #include "methods/steps/MF_WavelengthCalibration.h"
-#include "methods/helper/MethodHelper.h"
 #include "resource/MethodResourceHandler.h"
 #include "resource/MethodSessions.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
@@ -48,6 +48,7 @@
 #include "support/settingshandlers.h"
 #include "support/shown_window.h"
 #include "support/titled_method.h"
+#include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"
 
@@ -531,6 +532,27 @@ TEST_F(HomeStartUp, FirstStartAsksForTheLanguageAndClearsTheFlagAfterTheWarmUp)
     EXPECT_FALSE(shown("initialisationView"));
     screenshot("LanguageSelection");
     EXPECT_TRUE(startedTypes().empty());
+    // Its title is a title, not a sentence: no closing period in any language.
+    {
+        using translator::TranslatorBase;
+        translator::TranslatorManager* translators = translator::TranslatorManager::instance();
+        ASSERT_NE(translators, nullptr);
+        const auto english =
+            qScopeGuard([&] { translators->loadLanguage(TranslatorBase::ELanguage::kEnglish, false); });
+        int languages = 0;
+        for (int l = int(TranslatorBase::ELanguage::kMIN); l <= int(TranslatorBase::ELanguage::kMAX); ++l) {
+            if (!translators->loadLanguage(static_cast<TranslatorBase::ELanguage>(l), false))
+                continue;
+            ++languages;
+            const QString expected = translator::UVTranslator::current().getSelectLanguageStr();
+            EXPECT_TRUE(testsupport::waitUntil([&] {
+                return find("popupTitle")->property("text").toString() == expected;
+            })) << l;
+            EXPECT_FALSE(expected.endsWith('.') || expected.endsWith(QChar(0x3002)))
+                << expected.toStdString();
+        }
+        EXPECT_EQ(languages, 14);
+    }
     // The list in place of the choice; Thai chosen, the popup speaks Thai.
     tap("languageValue");
     ASSERT_TRUE(waitShown("languageList"));

@@ -186,6 +186,9 @@ TEST_F(SetupMenuPages, ServiceHistoryListsTheServicesNewestFirstInTheUsersFormat
     EXPECT_EQ(shown->rows(), (model::TextRows{{"2024/06/04 16:45", "Lamp change"},
                                               {"2023/05/03 14:05", "Yearly service"},
                                               {"2022/05/02 09:30", "Installation"}}));
+    // Under its title, and with entries no word of an empty history.
+    EXPECT_EQ(shownText("pageTitle"), translator::UVTranslator::current().getServiceHistoryPageTitle());
+    EXPECT_EQ(testsupport::findObject(page, QStringLiteral("emptyHistoryText")), nullptr);
     screenshot("Service_History");
     // An unknown time format shows the seconds; each read is a new model.
     changeSettings([](GeneralSettingsRecord& record) { record.m_timeFormat = static_cast<ETimeFormat>(7); });
@@ -193,10 +196,20 @@ TEST_F(SetupMenuPages, ServiceHistoryListsTheServicesNewestFirstInTheUsersFormat
     EXPECT_NE(again, shown);
     EXPECT_EQ(again->rows().front().front(), "2024/06/04 16:45:30");
 
-    // Without a history read: the header alone.
+    // Without a history read: the header alone, and the page says the
+    // history is empty.
     state.info->setServiceHistory({}, false);
     context::ServiceHistoryContext empty(navigator());
     EXPECT_TRUE(empty.getModel()->rows().empty());
+    screen->backBtnClicked();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig->find("serviceHistoryPage") == nullptr; }));
+    navigator()->pushContext(new context::ServiceHistoryContext(navigator()));
+    page = rig->waitFor("serviceHistoryPage");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(shownText("emptyHistoryText"),
+              translator::UVTranslator::current().getServiceHistoryEmptyText());
+    EXPECT_EQ(shownText("pageTitle"), translator::UVTranslator::current().getServiceHistoryPageTitle());
+    screenshot("Service_History-empty");
 }
 
 } // namespace setupmenutest

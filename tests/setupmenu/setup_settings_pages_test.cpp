@@ -5,14 +5,16 @@
 
 #include "context/lists/ImportAndExportMethodListContext.h"
 #include "context/setupmenu/SetupSettingsContext.h"
-#include "model/HomeModel.h"
-#include "methods/steps/MF_Blank.h"
 #include "methods/helper/MethodHelper.h"
+#include "methods/steps/MF_Blank.h"
+#include "model/HomeModel.h"
 #include "resource/MethodSessions.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "support/foreign_lease.h"
 #include "support/stored_history.h"
+#include "translator/TranslatorManager.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace setupmenutest {
@@ -119,6 +121,54 @@ TEST_F(SetupMenuPages, SettingsShowTheStoredValuesAndTheSystemInformation)
     testsupport::settle();
     EXPECT_EQ(gridValue("settingsTable", tr.getRapidMeasureStr()), tr.getBoolYesStr())
         << gridLabels("settingsTable").join('|').toStdString();
+}
+
+// The time format's choices read as its cell does, in every language: the
+// cell's 24-hour text is the list's first entry, marked.
+TEST_F(SetupMenuPages, TheTimeFormatListOffersTheCellsTexts)
+{
+    using translator::TranslatorBase;
+    changeSettings([](GeneralSettingsRecord& r) { r.m_timeFormat = eTimeFormatid_TimeFormat_24h; });
+    openSetup();
+    tapOnPage("setupSettingsButton");
+    auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    ASSERT_NE(screen, nullptr);
+    translator::TranslatorManager* translators = translator::TranslatorManager::instance();
+    ASSERT_NE(translators, nullptr);
+    const auto english =
+        qScopeGuard([&] { translators->loadLanguage(TranslatorBase::ELanguage::kEnglish, false); });
+    const auto choiceText = [&](const char* name) {
+        QObject* choice = rig->find(name);
+        for (QObject* child : choice != nullptr ? choice->children() : QObjectList())
+            if (child->property("text").isValid())
+                return child->property("text").toString();
+        return QString();
+    };
+    int languages = 0;
+    for (int l = int(TranslatorBase::ELanguage::kMIN); l <= int(TranslatorBase::ELanguage::kMAX); ++l) {
+        if (!translators->loadLanguage(static_cast<TranslatorBase::ELanguage>(l), false))
+            continue;
+        ++languages;
+        testsupport::settle();
+        const UVTranslator& tr = UVTranslator::current();
+        const QString cell = screen->timeFormatValue();
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return gridValue("settingsTable", tr.getTimeFormatStr()) == cell;
+        })) << l;
+        tapIn("settingsTable", "tableCell2");
+        QObject* list = rig->waitFor("choiceList");
+        ASSERT_NE(list, nullptr) << l;
+        EXPECT_EQ(choiceText("choice0"), cell) << l;
+        EXPECT_TRUE(rig->find("choice0")->property("current").toBool()) << l;
+        EXPECT_EQ(choiceText("choice1"), tr.getETimeFormat_am_pm_Str()) << l;
+        if (l == int(TranslatorBase::ELanguage::kEnglish))
+            screenshot("Setup_Settings-timeformat");
+        // The same choice again closes the list and changes nothing.
+        rig->tap("choice0");
+        EXPECT_TRUE(testsupport::waitUntil([&] { return rig->find("choiceList") == nullptr; })) << l;
+        EXPECT_EQ(storedSettings().m_timeFormat, eTimeFormatid_TimeFormat_24h) << l;
+    }
+    EXPECT_EQ(languages, 14);
 }
 
 TEST_F(SetupMenuPages, SettingsOnUvShowFlashesWithoutLampSleepOrResetOrTestKitVersion)
