@@ -1,6 +1,7 @@
 // scripts/run as a developer starts it from a terminal ("make run"): the
-// simulators, the built-in reader on the bus, the program, and SIGTERM to the
-// script ending the program in order before the simulators stop.
+// simulators, the built-in reader on the bus, a USB stick plugged in and
+// pulled, the program, and SIGTERM to the script ending the program in order
+// before the simulators stop.
 #include "gui_run.h"
 #include "support/testsupport.h"
 
@@ -153,6 +154,20 @@ TEST(RunScript, SigtermFromATerminalEndsTheProgramInOrderThenTheSimulators)
     const std::string logFile = run + "data/logs/KovaUV_VIS.log";
     EXPECT_TRUE(within(
         30000, [&] { return testsupport::readFile(logFile).find(") valuessize(35)") != std::string::npos; }));
+
+    // A USB stick plugged in and pulled as the README says: the folder
+    // "sda1" on the bus, moved away.
+    const std::string stick = run + "dev/usb/sda1";
+    ASSERT_TRUE(std::filesystem::create_directory(stick));
+    EXPECT_TRUE(within(60000, [&] {
+        const std::string log = testsupport::readFile(logFile);
+        return log.find("USBMemoryStick recognized on mount point '") != std::string::npos &&
+               log.find("/dev/usb/sda1'") != std::string::npos;
+    })) << testsupport::readFile(logFile);
+    std::filesystem::rename(stick, run + "usb-stick");
+    EXPECT_TRUE(within(60000, [&] {
+        return testsupport::readFile(logFile).find("unregister USBMemoryStick") != std::string::npos;
+    })) << testsupport::readFile(logFile);
 
     ASSERT_EQ(::kill(script.pid(), SIGTERM), 0);
     EXPECT_EQ(script.waitForEnd(120000), 0) << script.shown();
