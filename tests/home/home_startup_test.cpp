@@ -645,14 +645,16 @@ TEST_F(HomeStartUp, TheBuiltInReadersScanReachesTheCodedTestStart)
     auto* spectro = dynamic_cast<context::SpectroMainContext*>(screens->getContextStack().back());
     ASSERT_NE(spectro, nullptr);
 
-    ASSERT_TRUE(testsupport::controlSimulator(devices.devRoot() + "ttyBarcode.scan", "T-0815-2026-42"));
+    // A kit's code: test "90" (12345), lot, expiry month 12 ("\f") of 2040 ("(").
+    const std::string kitCode = "T90LOT00001\f(";
+    ASSERT_TRUE(testsupport::controlSimulator(devices.devRoot() + "ttyBarcode.scan", kitCode));
     const setup::ScreenSaver* saver = setup::ScreenSaver::instance();
     ASSERT_TRUE(testsupport::waitUntil([&] { return !spectro->lastCode().isEmpty(); }, kWaitMs))
         << "display lit " << saver->m_bright << ", lamp off " << saver->m_lampOff << ", warm-up "
         << int(setup::SystemInfo::instance()->m_isWarmup) << ", screens " << screens->getContextStack().size()
         << ", on top " << screens->currentPageName().toStdString();
     EXPECT_EQ(spectro->lastCode().size(), 35);
-    EXPECT_TRUE(spectro->lastCode().startsWith("T-0815-2026-42"));
+    EXPECT_TRUE(spectro->lastCode().startsWith(QByteArray::fromStdString(kitCode)));
 }
 
 // Pulling the PC cable (the USB device port's controller leaves

@@ -215,8 +215,10 @@ TEST_F(WatertestLookup, FirstStartCopiesTheSyntheticKits)
 {
     copyWatertestMethods();
     setInstrumentType(1);
-    const Ranges nitrate = find("10002");
-    EXPECT_EQ(nitrate.size(), 3);
+    // The nitrate test is one entry over three path lengths: named by its
+    // first range.
+    EXPECT_EQ(find("10002").keys(), QStringList{"0.5 - 25.0 mg/l NO_3-N"});
+    EXPECT_EQ(find("910002", false).values(), QStringList{"10002"});
     EXPECT_TRUE(QString(file).endsWith("uvspec/watertest/TK20240115_norm.xml"));
     EXPECT_FALSE(listed);
     EXPECT_EQ(find("910005", false).values(), (QStringList{"10005", "10006"}));

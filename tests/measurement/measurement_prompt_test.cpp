@@ -233,13 +233,15 @@ TEST_F(MeasurementPages, MeasurementPromptBarcodeOfRunningOrUnknownTestChangesNo
     BaseScreen* screen = pushScreen("501", job);
     QSignalSpy waitingClosed(screen, &context::UVContextBase::closeBarcodeWaitingPopUp);
     QSignalSpy restart(screen, &context::UVContextBase::signal_newBarcodeStart);
-    // Too short, then the test that runs (number 0x1234, same lot).
+    // Too short, without an expiry month (unreadable), then the test that
+    // runs (number 0x1234, same lot).
     screen->setScanBarcodeInfo(QByteArray("\x01\x34", 2));
-    screen->setScanBarcodeInfo(QByteArray("\x01\x34\x12LOT00001", 11));
+    screen->setScanBarcodeInfo(QByteArray("\x01\x99\x00LOT00002\x00\x28", 13));
+    screen->setScanBarcodeInfo(QByteArray("\x01\x34\x12LOT00001\x0c\x28", 13));
     testsupport::settle();
     EXPECT_EQ(waitingClosed.count(), 0);
     // A test without a definition: the waiting popup comes and goes.
-    screen->setScanBarcodeInfo(QByteArray("\x01\x99\x00LOT00002", 11));
+    screen->setScanBarcodeInfo(QByteArray("\x01\x99\x00LOT00002\x0c\x28", 13));
     EXPECT_TRUE(testsupport::waitUntil([&] { return waitingClosed.count() == 1; }));
     EXPECT_EQ(restart.count(), 0);
     EXPECT_FALSE(screen->barcodeRestartPending());
@@ -285,7 +287,7 @@ TEST_F(MeasurementPages, MeasurementPromptNewBarcodeStopsTheJobOrLeaves)
 {
     writeKitDefinition(roots.dataRoot(), "4660");
     addMethod(methodWith("501", "", 5, {codedTestStep("$pH", 123456, 77, "LOT00001")}));
-    const QByteArray barcode("\x01\x34\x12LOT00009", 11); // test 0x1234 = 4660
+    const QByteArray barcode("\x01\x34\x12LOT00009\x0c\x28", 13); // test 0x1234 = 4660, 2040-12
 
     // While a job runs: it is stopped, the new test waits for its end.
     const std::uint64_t job = listeningJob();

@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -98,7 +99,7 @@ protected:
     }
     // Opening and closing the lid on the sample tab runs the sample through
     // to the result screen; null when it does not come.
-    context::TervalinResultContext* runSample(Measure* measure)
+    context::TervalinResultContext* runSample(Measure* measure, const std::function<void()>& meanwhile = {})
     {
         if (!testsupport::waitUntil([&] { return measure->watching(); }, 30000) ||
             !run.cell.control("lid=0") ||
@@ -108,15 +109,19 @@ protected:
         if (!run.cell.control("lid=1") ||
             !testsupport::waitUntil([&] { return measure->lastOperation() == Measure::kSample; }, 30000))
             return nullptr;
-        return answerPromptsUntil<context::TervalinResultContext>();
+        return answerPromptsUntil<context::TervalinResultContext>(120000, meanwhile);
     }
     // Presses the start of the prompt the top screen shows, until a screen of
-    // the type is on top; null when none comes.
-    template <typename Screen> Screen* answerPromptsUntil(int timeoutMs = 120000)
+    // the type is on top; null when none comes. Meanwhile runs between the
+    // looks.
+    template <typename Screen>
+    Screen* answerPromptsUntil(int timeoutMs = 120000, const std::function<void()>& meanwhile = {})
     {
         Screen* reached = nullptr;
         testsupport::waitUntil(
             [&] {
+                if (meanwhile)
+                    meanwhile();
                 context::ContextBase* shown = top();
                 if ((reached = qobject_cast<Screen*>(shown)) != nullptr)
                     return true;
@@ -276,6 +281,35 @@ TEST_F(CodedTestEndToEnd, TheStoredResultOpensFromTheHistoryUnderTheKitsName)
     EXPECT_TRUE(unitRow.contains(QRegularExpression(QStringLiteral("^\\S+ \\[.+\\]$"))))
         << unitRow.toStdString();
     ASSERT_TRUE(waitGone("longFormatButton"));
+}
+
+// The result of a coded test prints (the short printout every new test
+// starts with) behind "Printing... Please wait." on the online screen, as a
+// stored result does; the popup goes with the printout.
+TEST_F(CodedTestEndToEnd, AResultPrintsBehindAWaitingPopup)
+{
+    ASSERT_NO_FATAL_FAILURE(connectPrinter("USB-L17"));
+    run.methodJobs->proxies.setProtocolServiceProxy(
+        std::shared_ptr<protocolservice::component::ProtocolServiceProxy>(proxy.get(), [](auto*) {}));
+    Measure* measure = zeroed();
+    ASSERT_NE(measure, nullptr);
+    const std::size_t before = record().size();
+
+    const QString printing = tr().getPrinterWaitStrStr();
+    bool seen = false;
+    auto* result = runSample(measure, [&] {
+        if (seen || popupMessage() != printing || qobject_cast<context::OnlineScreenSpectroContext*>(top()) == nullptr)
+            return;
+        seen = true;
+        screenshot("OnlineTervalinScreen-printing");
+    });
+    ASSERT_NE(result, nullptr) << "no result screen";
+    EXPECT_TRUE(seen) << "printed without a word";
+    EXPECT_GT(record().size(), before) << "nothing printed";
+    EXPECT_TRUE(waitGone("okCancelMessage"));
+    // The printout's rows went to the log as debug lines; no page warned.
+    testsupport::expectNoQmlWarnings(messages);
+    messages.clear();
 }
 
 // Reagent blanks measured on the cell reach the measurement screen, and a

@@ -1,18 +1,23 @@
 // The coded test-kit main screen in the running user interface over a store
 // with "501", the installed synthetic kits and the simulated cell: a read
 // code fills the method and opens the measurement screen with its first
-// action; repeats, unknown codes, expired kits, wrong cuvettes and keyed
-// article numbers.
+// action; repeats, unknown and unreadable codes, expired kits, wrong
+// cuvettes, keyed article numbers, the ranges of a test over several path
+// lengths, and screens left for home.
 
 #include "testkits_rig.h"
 
 #include "device/component/peripherals/ReaderSwitches.h"
+#include "context/testkits/TestKitResults.h"
+#include "methods/steps/TextList.h"
+#include "support/logcapture.h"
 #include "translator/UVTranslator.h"
 
 #include <QPointer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -130,14 +135,16 @@ TEST_F(TestKitsPages, AWrongCuvetteListsTheSizesAndAFittingOneStartsWithoutATouc
     context::SpectroMainContext* main = openMain();
     ASSERT_NE(main, nullptr);
 
-    // The nitrate kit's first entry wants 50 mm.
+    // The nitrate test is measured in 50, 20 or 10 mm; the holder has 16 mm.
+    ASSERT_TRUE(cell.control("position=2"));
     main->internalBarcodeReaderDataReceivedEvent(code(10002));
-    ASSERT_TRUE(waitForPopup(tr().getPopupwrongcuvettesizecontentStr().arg(QStringLiteral("50.0 mm"))));
+    ASSERT_TRUE(waitForPopup(
+        tr().getPopupwrongcuvettesizecontentStr().arg(QStringLiteral("50.0 mm, 20.0 mm, 10.0 mm"))));
     screenshot("SpectroMainScreen-wrongcuvette");
     EXPECT_TRUE(main->waitsForCuvette());
 
     // Another cuvette that does not fit leaves the popup up.
-    ASSERT_TRUE(cell.control("position=4\ncuvette=1"));
+    ASSERT_TRUE(cell.control("position=3\ncuvette=1"));
     testsupport::settle();
     ASSERT_TRUE(testsupport::waitUntil([&] { return main->waitsForCuvette() && !main->busy(); }));
     EXPECT_EQ(top(), main);
@@ -159,11 +166,12 @@ TEST_F(TestKitsPages, AWrongCuvetteListsTheSizesAndAFittingOneStartsWithoutATouc
 
 TEST_F(TestKitsPages, CancellingTheWrongCuvetteForgetsTheKit)
 {
-    ASSERT_NO_FATAL_FAILURE(cellWith(1));
+    ASSERT_NO_FATAL_FAILURE(cellWith(2));
     context::SpectroMainContext* main = openMain();
     ASSERT_NE(main, nullptr);
     main->internalBarcodeReaderDataReceivedEvent(code(10002));
-    ASSERT_TRUE(waitForPopup(tr().getPopupwrongcuvettesizecontentStr().arg(QStringLiteral("50.0 mm"))));
+    ASSERT_TRUE(waitForPopup(
+        tr().getPopupwrongcuvettesizecontentStr().arg(QStringLiteral("50.0 mm, 20.0 mm, 10.0 mm"))));
     tapPopupButton();
     ASSERT_TRUE(testsupport::waitUntil([&] { return !main->waitsForCuvette(); }));
     EXPECT_EQ(main->testNumber(), 0u);
@@ -201,6 +209,128 @@ TEST_F(TestKitsPages, KeyedArticleNumbers)
     EXPECT_EQ(main->testNumber(), main->rangeMatches().value(keys[1]).toUInt());
     EXPECT_EQ(main->keyedArticleNumber(), 910005u);
     EXPECT_FALSE(main->tervalinStep().getCopy()->getRecord().m_isExpired);
+}
+
+// After "Cancel measurement" the screen takes the next kit: a code read or
+// an article number keyed starts it.
+TEST_F(TestKitsPages, AfterACancelledWrongCuvetteTheNextKitStarts)
+{
+    const auto read = [&](context::SpectroMainContext* main) { main->internalBarcodeReaderDataReceivedEvent(code(10005)); };
+    const auto keyed = [&](context::SpectroMainContext* main) {
+        main->keyboardInputButtonEvent();
+        typeIntoKeyboard(QStringLiteral("910001"));
+    };
+    const struct
+    {
+        const char* how;
+        std::function<void(context::SpectroMainContext*)> start;
+        int fitting; // the carousel position the next kit fits
+    } cases[] = {{"read", read, 4}, {"keyed", keyed, 1}};
+    ASSERT_NO_FATAL_FAILURE(cellWith(1));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(cell.control("position=1"));
+        context::SpectroMainContext* main = openMain();
+        ASSERT_NE(main, nullptr);
+        // The low ammonium test wants 20 mm; the holder has 10 mm.
+        main->internalBarcodeReaderDataReceivedEvent(code(10005));
+        ASSERT_TRUE(waitForPopup(tr().getPopupwrongcuvettesizecontentStr().arg(QStringLiteral("20.0 mm"))))
+            << c.how;
+        tapPopupButton();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !main->waitsForCuvette(); })) << c.how;
+
+        ASSERT_TRUE(cell.control("position=" + std::to_string(c.fitting)));
+        c.start(main);
+        context::SpectroMeasureContext* measure = measurement();
+        ASSERT_NE(measure, nullptr) << c.how << ": the screen ignored the start";
+        EXPECT_EQ(main->opticalPathStep().getCopy()->getRecord().m_cuvettePosition, c.fitting) << c.how;
+        ASSERT_NO_FATAL_FAILURE(leave(measure));
+    }
+}
+
+// The nitrate test holds a range for each of 50, 20 and 10 mm: the cuvette
+// in the holder chooses it, whether the test comes by its code or by its
+// article number (which names this one test, so nothing is asked).
+TEST_F(TestKitsPages, EveryRangeOfATestIsReachedThroughItsCuvette)
+{
+    const struct
+    {
+        int position;
+        ECuvettePosition cuvette;
+        const char* rangeLow;
+    } ranges[] = {{8, eCuvettePosition_50mm, "0.5"}, {4, eCuvettePosition_20mm, "1.0"}, {1, eCuvettePosition_10mm, "5"}};
+    ASSERT_NO_FATAL_FAILURE(cellWith(1));
+    for (const bool keyed : {false, true}) {
+        for (const auto& r : ranges) {
+            ASSERT_TRUE(cell.control("position=" + std::to_string(r.position)));
+            context::SpectroMainContext* main = openMain();
+            ASSERT_NE(main, nullptr);
+            if (keyed) {
+                main->keyboardInputButtonEvent();
+                typeIntoKeyboard(QStringLiteral("910002"));
+            } else {
+                main->internalBarcodeReaderDataReceivedEvent(code(10002));
+            }
+            context::SpectroMeasureContext* measure = measurement();
+            ASSERT_NE(measure, nullptr) << r.position << (keyed ? " keyed" : " read");
+            EXPECT_FALSE(shown("range2Button"));
+            EXPECT_EQ(main->testNumber(), 10002u);
+            const MFTervalinRecord& kit = main->tervalinStep().getCopy()->getRecord();
+            EXPECT_EQ(kit.m_pathLengths, "50,20,10,");
+            EXPECT_EQ(kit.m_rangeLows, "0.5,1.0,5,");
+            const auto& path = main->opticalPathStep().getCopy()->getRecord();
+            EXPECT_EQ(path.m_cuvettePosition, r.cuvette) << r.position;
+            EXPECT_EQ(method::textlist::split(kit.m_rangeLows)
+                          .at(static_cast<std::size_t>(context::testkit::pathLengthIndex(kit, path.m_cuvettePosition))),
+                      r.rangeLow)
+                << r.position;
+            ASSERT_NO_FATAL_FAILURE(leave(measure));
+        }
+    }
+}
+
+// A code whose expiry month is 0 or above 12 names no expiry: refused as
+// unreadable, the screen waits for a readable one.
+TEST_F(TestKitsPages, ACodeWithoutAMonthIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(cellWith(1));
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+    for (const int month : {0, 13, 255}) {
+        Q_EMIT g_homeContext->internalBarcodeDataReceivedForSpectroMain(code(10001, "LOT00001", month));
+        EXPECT_FALSE(main->busy()) << month;
+        testsupport::settle();
+        EXPECT_EQ(top(), main) << month;
+        EXPECT_EQ(main->testNumber(), 0u) << month;
+        EXPECT_TRUE(main->lastCode().isEmpty()) << month;
+    }
+    Q_EMIT g_homeContext->internalBarcodeDataReceivedForSpectroMain(code(10001, "LOT00001", 1, 41));
+    ASSERT_NE(measurement(), nullptr);
+    EXPECT_EQ(main->tervalinStep().getCopy()->getRecord().m_expiredDate, "2041/1/31");
+}
+
+// A test-kit screen left for home goes: it is deleted, and a code read on
+// the next one is looked up once.
+TEST_F(TestKitsPages, ScreensLeftForHomeGoAndTakeNoCode)
+{
+    ASSERT_NO_FATAL_FAILURE(cellWith(1));
+    for (int visit = 0; visit < 3; ++visit) {
+        QPointer<context::SpectroMainContext> left = openMain();
+        ASSERT_FALSE(left.isNull());
+        rig->tap("homebutton");
+        ASSERT_TRUE(testsupport::waitUntil([&] { return top() == nullptr; })) << visit;
+        EXPECT_TRUE(testsupport::waitUntil([&] { return left.isNull(); })) << visit << ": still alive";
+    }
+    testsupport::ChannelLogCapture log(core::log::log_channel_ALWAYS(), "kits");
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+    Q_EMIT g_homeContext->internalBarcodeDataReceivedForSpectroMain(code(10001));
+    ASSERT_NE(measurement(), nullptr);
+    const std::string text = log.text();
+    std::size_t lookups = 0;
+    for (std::size_t at = text.find("find barcodeInfo"); at != std::string::npos;
+         at = text.find("find barcodeInfo", at + 1))
+        ++lookups;
+    EXPECT_EQ(lookups, 1u) << text;
 }
 
 // A stored zero blank of the position decides the first action: a valid

@@ -110,6 +110,11 @@ TEST(TestKitCode, PayloadFieldsAndShortPayloads)
     EXPECT_EQ(code->expiryYear, 24u);
     EXPECT_FALSE(context::testkit::parseKitCode(payload.left(12)));
     EXPECT_FALSE(context::testkit::parseKitCode(QByteArray()));
+    // A month outside 1 to 12 names no expiry: the code is unreadable.
+    for (const int month : {0, 1, 12, 13, 255}) {
+        payload[11] = char(month);
+        EXPECT_EQ(context::testkit::parseKitCode(payload).has_value(), month >= 1 && month <= 12) << month;
+    }
 }
 
 TEST(TestKitCode, ExpiryRuleAndDateText)

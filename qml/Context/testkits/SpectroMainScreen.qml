@@ -43,8 +43,15 @@ TabPageBackground {
     }
     Component.onCompleted: {
         loadTab()
-        if (page.context)
+        if (page.context) {
+            page.context.pageMade()
             page.context.onScreenPageShow()
+        }
     }
-    Component.onDestruction: if (page.context) page.context.onScreenPageHide()
+    Component.onDestruction: {
+        if (page.context) {
+            page.context.onScreenPageHide()
+            page.context.pageGone()
+        }
+    }
 }

@@ -50,6 +50,8 @@ public:
     virtual void notifyUpdateMeasureCount(int result_size);
     virtual void notifyShowWaitingPopup();
     virtual void notifyHideWaitingPopup();
+    // The report step prints the analysis (true), or has ended printing.
+    virtual void notifyPrinting(bool printing);
 
 Q_SIGNALS:
     void signal_init_wavelength_value(QVector<int> vecWavelength, bool init = false);
@@ -73,6 +75,7 @@ Q_SIGNALS:
     void signal_set_sampleId_value();
     void signal_show_waitingpopup();
     void signal_hide_waitingpopup();
+    void signal_printing(bool printing);
     void signal_update_measure_count(int result_size);
 };
 

@@ -91,6 +91,8 @@ public Q_SLOTS:
     void setAbsorbanceValue(QString value);
     void setLotIdValue(QString value);
     void setSampeIdValue(QString value);
+    // "Printing... Please wait." while the report step prints the result.
+    void showPrinting(bool printing);
 
     QString dilutionValue() const { return m_kit.dilutionValue(); }
     QString differentiationValue() const { return m_kit.differentiationValue(); }
@@ -148,6 +150,7 @@ private:
     bool m_bBackToBlankRequested = false;
     bool m_bStopRequested = false;
     bool m_analysisPending = false;
+    std::int32_t m_printingPopup = -1;
 };
 
 } // namespace context

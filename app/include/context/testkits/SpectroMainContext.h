@@ -92,6 +92,10 @@ public Q_SLOTS:
     void internalBarcodeReaderDataReceivedEvent(const QByteArray& values);
     Q_INVOKABLE void onScreenPageShow();
     Q_INVOKABLE void onScreenPageHide();
+    // The page host's pages of this screen: made and destroyed. Once it has
+    // left the stack and its last page is gone, the screen deletes itself.
+    Q_INVOKABLE void pageMade();
+    Q_INVOKABLE void pageGone();
 
 Q_SIGNALS:
     void barCodeInfoChanged();
@@ -114,6 +118,9 @@ private:
 
     void parametersInit();
     void saveStepParameters();
+    // signalStartSpectroMeasurement starts the measurement.
+    void armStart();
+    void releaseOnceGone();
     void commitKitStep();
     void markExpiry(const testkit::KitCode& code);
     void lookUp(const QString& key, bool byEntityNo, std::function<void(bool)> answer);
@@ -171,6 +178,9 @@ private:
     QMap<QString, QString> m_rangeMatches;
     bool m_isRestart = false;
     bool m_shown = false;
+    bool m_onStack = false;
+    int m_pages = 0;
+    bool m_released = false;
     // A cuvette change came while the cell was being read.
     bool m_cuvetteRecheck = false;
     // The code whose lookup runs, so that a repeat is not looked up twice.
@@ -180,7 +190,8 @@ private:
     std::int32_t m_waitingPopup = -1;
     std::int32_t m_cuvettePopup = -1;
     CuvetteWatch m_cuvetteWatch;
-    ScreenWorker m_worker{this};
+    // A screen left while work ran goes once the answer has run.
+    ScreenWorker m_worker{this, [this] { releaseOnceGone(); }};
 };
 
 } // namespace context

@@ -53,7 +53,7 @@ struct KitCode
     std::uint32_t expiryMonth = 0;
     std::uint32_t expiryYear = 0; // minus 2000
 };
-// Nothing for a payload under 13 bytes.
+// Nothing for a payload under 13 bytes or an expiry month outside 1 to 12.
 std::optional<KitCode> parseKitCode(const QByteArray& payload);
 
 // Expired when the year (minus 2000) and month lie before today's month; a

@@ -111,4 +111,9 @@ void CContext::notifyHideWaitingPopup()
     Q_EMIT signal_hide_waitingpopup();
 }
 
+void CContext::notifyPrinting(bool printing)
+{
+    Q_EMIT signal_printing(printing);
+}
+
 } // namespace context

@@ -6,6 +6,7 @@
 #include "context/shared/BarcodeEvent.h"
 #include "context/shared/ContextHelper.h"
 #include "context/shared/ScreenPopups.h"
+#include "context/testkits/TestKitDefinition.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxyProvider.h"
@@ -227,12 +228,13 @@ void UVContextBase::slotProcessEvent(std::shared_ptr<context::AbstractEvent> eve
 
 void UVContextBase::setScanBarcodeInfo(QByteArray barcodeInfo)
 {
-    if (barcodeInfo.isNull() || barcodeInfo.size() < 3)
+    // A code the main screen would refuse is not taken here either.
+    const std::optional<testkit::KitCode> code = testkit::parseKitCode(barcodeInfo);
+    if (!code)
         return;
     CORE_LOG(ALWAYS, core::log::kLevelEvent, "UVContextBase::%s(%d)", __func__, __LINE__);
-    const int number =
-        static_cast<std::uint8_t>(barcodeInfo[1]) | (static_cast<std::uint8_t>(barcodeInfo[2]) << 8);
-    const QString lot = QString::fromLatin1(barcodeInfo.mid(3, 8));
+    const int number = static_cast<int>(code->testNumber);
+    const QString& lot = code->lot;
     if (number == m_testNumber && lot == m_testLotNo)
         return;
     hmi::component::HmiProxyProvider* provider = getHmiProxyProvider();

@@ -24,6 +24,8 @@ namespace context {
 namespace onlinespectro_detail {
 
 constexpr auto kQueued = Qt::QueuedConnection;
+constexpr std::int32_t kBeepInfo = 1;
+constexpr std::uint32_t kKindInfoNoButton = 0;
 // The step's last reports, queued before its end, reach the page first.
 constexpr int kAnalysisEndDelayMs = 100;
 const QString kWaiting = QStringLiteral("---");
@@ -71,7 +73,10 @@ OnlineScreenSpectroContext::OnlineScreenSpectroContext(hmi::ContextManager* mana
     computeIndexes();
 }
 
-OnlineScreenSpectroContext::~OnlineScreenSpectroContext() = default;
+OnlineScreenSpectroContext::~OnlineScreenSpectroContext()
+{
+    showPrinting(false);
+}
 
 void OnlineScreenSpectroContext::adaptorCreated(CContext& adaptor, std::uint64_t jobId)
 {
@@ -81,6 +86,7 @@ void OnlineScreenSpectroContext::adaptorCreated(CContext& adaptor, std::uint64_t
     connect(&adaptor, &CContext::signal_analysis_finished, this, &S::analysis_done, kitonline::kQueued);
     connect(&adaptor, &CContext::signal_results, this, &S::setSpectroResults, kitonline::kQueued);
     connect(&adaptor, &CContext::signal_sampleid_done, this, &S::sampleidInput_done, kitonline::kQueued);
+    connect(&adaptor, &CContext::signal_printing, this, &S::showPrinting, kitonline::kQueued);
     connectValueSlots<S>(adaptor);
     if (auto* spectro = qobject_cast<ContextInterfaceMeasureSpectro*>(&adaptor))
         connect(spectro, &ContextInterfaceMeasureSpectro::singal_SpectroBMeasure, this, &S::setSpectroBMeasure,
@@ -424,6 +430,17 @@ void OnlineScreenSpectroContext::setSpectroResults(QVector<QString> results)
 
 // End of the analysis ------------------------------------------------------------------
 
+void OnlineScreenSpectroContext::showPrinting(bool printing)
+{
+    popups::cancel(*this, m_printingPopup);
+    m_printingPopup = -1;
+    if (!printing)
+        return;
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    m_printingPopup = popups::show(*this, kitonline::kBeepInfo, kitonline::kKindInfoNoButton,
+                                   tr.getEGUIDEPopupType_InfoStr(), tr.getPrinterWaitStrStr());
+}
+
 void OnlineScreenSpectroContext::analysis_done(bool bUserStop)
 {
     if (m_analysisPending)
@@ -496,6 +513,7 @@ void OnlineScreenSpectroContext::showStoppedResults()
 void OnlineScreenSpectroContext::finishAnalysis(bool bUserStop)
 {
     m_analysisPending = false;
+    showPrinting(false);
     setIsWaittingShow(false);
     if (m_bGoHome || m_userStopped) {
         Q_EMIT goHome();

@@ -98,14 +98,42 @@ SpectroMainContext::~SpectroMainContext()
 
 void SpectroMainContext::onContextPush()
 {
+    m_onStack = true;
     if (!m_methodSession.isActive() && m_resources)
         m_resources->requestSession(m_methodSession);
 }
 
 void SpectroMainContext::onContextPop()
 {
+    m_onStack = false;
+    // A screen that has gone takes no more codes.
+    if (g_homeContext != nullptr)
+        disconnect(g_homeContext, &HomeContext::internalBarcodeDataReceivedForSpectroMain, this, nullptr);
     if (m_methodSession.isActive() && m_resources)
         m_resources->releaseSession(m_methodSession);
+    releaseOnceGone();
+}
+
+void SpectroMainContext::pageMade()
+{
+    ++m_pages;
+}
+
+void SpectroMainContext::pageGone()
+{
+    if (m_pages > 0)
+        --m_pages;
+    releaseOnceGone();
+}
+
+void SpectroMainContext::releaseOnceGone()
+{
+    // Off the stack, no page shows it and no work answers it: nothing uses it
+    // any more, so it goes now rather than at the QML engine's next collection.
+    if (m_onStack || m_pages > 0 || m_released || m_worker.busy())
+        return;
+    m_released = true;
+    deleteLater();
 }
 
 void SpectroMainContext::parametersInit()
@@ -166,12 +194,17 @@ void SpectroMainContext::onScreenPageShow()
 {
     m_shown = true;
     parametersInit();
-    connect(this, &SpectroMainContext::signalStartSpectroMeasurement, this,
-            &SpectroMainContext::startSpectroMeasurement, Qt::UniqueConnection);
+    armStart();
     if (!m_resources)
         return;
     m_reader->wanted = true;
     followReaderWish();
+}
+
+void SpectroMainContext::armStart()
+{
+    connect(this, &SpectroMainContext::signalStartSpectroMeasurement, this,
+            &SpectroMainContext::startSpectroMeasurement, Qt::UniqueConnection);
 }
 
 void SpectroMainContext::followReaderWish()
@@ -471,10 +504,10 @@ void SpectroMainContext::readCell(const ResourcesPtr& resources, StartRead& read
 void SpectroMainContext::startSpectroMeasurement()
 {
     m_cuvetteWatch.stop();
-    disconnect(this, &SpectroMainContext::signalStartSpectroMeasurement, this,
-               &SpectroMainContext::startSpectroMeasurement);
     if (m_worker.busy())
         return;
+    disconnect(this, &SpectroMainContext::signalStartSpectroMeasurement, this,
+               &SpectroMainContext::startSpectroMeasurement);
     if (!m_tervalinStep.getCopy())
         parametersInit();
     auto read = std::make_shared<StartRead>();
@@ -519,6 +552,7 @@ void SpectroMainContext::continueStart(const StartRead& read)
                        m_testFileName.toStdString().c_str());
         forgetKit();
         showUnknownTestPopup();
+        armStart();
         return;
     }
     const auto apply = [](auto& handle, const auto& record) {
@@ -546,6 +580,8 @@ void SpectroMainContext::continueStart(const StartRead& read)
                  "startSpectroMeasurement", __LINE__);
         g_AllClicksDisabled = 0;
         watchCuvette();
+        // The next code or keyed number starts again, also after a cancel.
+        armStart();
         return;
     }
     MFOpticalPathRecord& path = m_opticalPathStep.getCopy()->getRecord();

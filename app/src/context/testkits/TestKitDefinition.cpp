@@ -153,6 +153,9 @@ std::optional<KitCode> parseKitCode(const QByteArray& payload)
     code.lot = QString::fromLatin1(payload.mid(3, 8));
     code.expiryMonth = byte(11);
     code.expiryYear = byte(12);
+    // A month outside 1 to 12 names no expiry: the code was not read right.
+    if (code.expiryMonth < 1 || code.expiryMonth > 12)
+        return std::nullopt;
     return code;
 }
 

@@ -296,12 +296,17 @@ void MF_Report::print(job::JobExecutionContext& ctx)
         errorhandling::ErrInfo error;
         if (!print) {
             printError(ctx, "print service missing");
-        } else if (!awaitValue(print->printAnalysis(ctx.getResultRack(std::string()), sample, skipBuilding,
-                                                    printer.session()),
-                               kPrintMs, error)) {
-            printError(ctx, "print timed out");
-        } else if (error.isError()) {
-            printError(ctx, "print failed");
+        } else {
+            if (m_screenInterface)
+                m_screenInterface->notifyPrinting(true);
+            if (!awaitValue(print->printAnalysis(ctx.getResultRack(std::string()), sample, skipBuilding,
+                                                 printer.session()),
+                            kPrintMs, error))
+                printError(ctx, "print timed out");
+            else if (error.isError())
+                printError(ctx, "print failed");
+            if (m_screenInterface)
+                m_screenInterface->notifyPrinting(false);
         }
     }
     printer.proxy()->close();
