@@ -11,7 +11,8 @@
 //                   [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]
 //
 // While it runs it takes commands from the control file "<dev-root>/<name>.ctl",
-// one "key=value" per line, and deletes the file once applied:
+// one "key=value" per line, and deletes the file once applied (a file still
+// being written, empty or without its last line's end, waits a second):
 //   mode=<failure mode>   lid=0|1   cuvette=0|1   position=<holder position>
 //   pace=<ms between the packages of a streamed answer, 20 at start>
 //   lamp=ok|low|faulty    the energy check finds the light sufficient, low or faulty
@@ -35,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
@@ -222,9 +224,22 @@ bool setFault(const std::string& key, const std::string& value, cellsim::Bench& 
 void applyControl(const Options& o, cellsim::CellSimulator& cell)
 {
     const std::string path = o.devRoot + o.name + ".ctl";
-    std::ifstream in(path);
-    if (!in)
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
         return;
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string lines = text.str();
+    // "echo key=value > file" creates the file before it writes the line.
+    struct stat written {};
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const bool fresh = ::stat(path.c_str(), &written) == 0 &&
+                       (now.tv_sec - written.st_mtim.tv_sec) * 1000 + (now.tv_nsec - written.st_mtim.tv_nsec) / 1000000 <
+                           1000;
+    if ((lines.empty() || lines.back() != '\n') && fresh)
+        return;
+    std::istringstream in(lines);
     std::string line;
     while (std::getline(in, line)) {
         const std::string::size_type eq = line.find('=');
@@ -256,7 +271,6 @@ void applyControl(const Options& o, cellsim::CellSimulator& cell)
         else
             setFault(key, value, cell.bench());
     }
-    in.close();
     ::unlink(path.c_str());
 }
 
