@@ -98,7 +98,8 @@ TEST_F(MeasurementPages, BlankOnlinePromptsDriveTheJob)
     screen->setIsShowPrompt(true);
 
     // First start measures the blank; once done the sample prompt asks for
-    // the sample, back returns to the blank prompt, whose start goes back.
+    // the sample, back returns to the blank prompt, whose start goes back to
+    // the blank.
     screen->promptStartButtonEvent();
     screen->init_WaveLength_Value({8400, 5460});
     screen->setlamda_Blank_Value("0.5", "3");
@@ -106,14 +107,25 @@ TEST_F(MeasurementPages, BlankOnlinePromptsDriveTheJob)
     screen->blank_analysis_done(false, true);
     EXPECT_TRUE(screen->isShowSamplePrompt());
     EXPECT_TRUE(screen->property("isBackBtnVisible").toBool());
-    screen->promptStartButtonEvent();
     screen->blankBackButtonEvent();
     EXPECT_FALSE(screen->blankAnalysisDone());
     screen->promptStartButtonEvent();
-    // Stop counts once.
-    screen->stopButtonEvent();
-    screen->stopButtonEvent();
-    EXPECT_TRUE(tookExactly(job, {8113, 8119, 8116, 8118, 8117, 8080}));
+    screen->blank_analysis_done(false, true);
+    EXPECT_TRUE(screen->isShowSamplePrompt());
+    // The sample prompt's start sends the job on and shows the sample's
+    // screen at once, over the blank result; its start continues the method.
+    screen->promptStartButtonEvent();
+    context::BlankResultContext* result = screen->blankResultContext();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(top(), result->sampleScreen());
+    EXPECT_EQ(navigator()->getContextStack().end()[-2], result);
+    EXPECT_TRUE(tookExactly(job, {8113, 8119, 8118, 8117, 8119, 8116, 8113}));
+    // The blank step's end, once handled, changes nothing more.
+    QSignalSpy ended(screen, &context::UVContextBase::isWaittingShowChanged);
+    screen->analysis_done(false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ended.count() > 0; }));
+    EXPECT_EQ(top(), result->sampleScreen());
+    EXPECT_EQ(navigator()->getContextStack().size(), 3u);
     endJob(job);
 }
 
@@ -228,6 +240,8 @@ TEST_F(MeasurementPages, BlankOnlineStoppedBlankShowsTheStopOnItsResult)
     screen->init_WaveLength_Value({8400, 4000, 5000, 6000});
     screen->setlamda_Blank_Value("0.5", "3");
     screen->setWaveLength1_Blank_Value("0.4", "3");
+    // Stop counts once.
+    screen->stopButtonEvent();
     screen->stopButtonEvent();
     screen->analysis_done(false);
     context::BlankResultContext* result = screen->blankResultContext();

@@ -23,6 +23,7 @@
 #include "methods/steps/MF_Report.h"
 #include "methods/steps/MF_Sample.h"
 #include "methods/steps/MF_Scan.h"
+#include "model/HomeModel.h"
 #include "setup/SystemInfo.h"
 #include "support/logcapture.h"
 #include "support/online_run_rig.h"
@@ -30,6 +31,8 @@
 #include "support/shown_window.h"
 #include "translator/UVTranslator.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <array>
@@ -154,6 +157,58 @@ method::Method spectralColourMethod(const std::string& id, const std::string& ti
     return m;
 }
 
+// A photometric method at 546.0 nm.
+method::Method photometricRunMethod(const std::string& id)
+{
+    method::Method m = steptest::photometricMethod(id, eAnalysisTypeid_AnalysisType_Photometric, {"546.0"});
+    steptest::add<method::MF_Sample>(m);
+    steptest::add<method::MF_Photometric>(m)->getRecord().m_unit = eUnitid_Unit_both;
+    steptest::add<method::MF_Calculation>(m);
+    steptest::add<method::MF_Report>(m);
+    steptest::add<method::MF_EndOfMethod>(m);
+    return m;
+}
+
+// What the window lays out, frame by frame: the page on top of the page
+// stack (its object name) and, for the online blank screen, which of its
+// views it shows. A state is noted once, when it is first laid out.
+class ShownPages
+{
+public:
+    explicit ShownPages(QQuickWindow* window) : m_window(window)
+    {
+        m_frames = QObject::connect(window, &QQuickWindow::afterAnimating, [this] { note(); });
+        window->update();
+    }
+    ~ShownPages() { QObject::disconnect(m_frames); }
+    const QStringList& states() const { return m_states; }
+    bool shows(const QString& state) const { return !m_states.isEmpty() && m_states.back() == state; }
+
+private:
+    void note()
+    {
+        // Found once shown: the stack hides while it holds no page.
+        if (m_pages == nullptr)
+            m_pages = testsupport::findObject(m_window, "pageStack");
+        const auto* page = m_pages != nullptr ? m_pages->property("currentItem").value<QQuickItem*>() : nullptr;
+        QString state = page != nullptr ? page->objectName() : QStringLiteral("home");
+        if (state == QLatin1String("onlineBlankScreen")) {
+            const QObject* blank = page->property("context").value<QObject*>();
+            const bool prompt = blank != nullptr && blank->property("isShowPrompt").toBool();
+            state += !prompt                                             ? QStringLiteral(" measuring")
+                     : blank->property("isShowSamplePrompt").toBool() ? QStringLiteral(" sample prompt")
+                                                                          : QStringLiteral(" blank prompt");
+        }
+        if (m_states.isEmpty() || m_states.back() != state)
+            m_states << state;
+    }
+
+    QQuickWindow* m_window;
+    QObject* m_pages = nullptr;
+    QMetaObject::Connection m_frames;
+    QStringList m_states;
+};
+
 // Runs on the factory's user methods, started from their parameter screens.
 class RunEndToEnd : public testsupport::OnlineRunRig, public testsupport::ShownWindow
 {
@@ -219,6 +274,10 @@ class ScanRunEndToEnd : public RunEndToEnd
 {
 };
 
+class BlankToSampleRun : public RunEndToEnd
+{
+};
+
 class QuantificationRunEndToEnd : public RunEndToEnd
 {
 };
@@ -228,6 +287,75 @@ class ColourRunEndToEnd : public RunEndToEnd
 };
 
 } // namespace
+
+// The start on the sample prompt shows the sample's online page next, in
+// every family: the blank's page is not shown again while its step ends
+// and the sample's steps begin.
+TEST_F(BlankToSampleRun, TheSamplePromptsStartShowsTheSamplesPageNext)
+{
+    struct Family
+    {
+        const char* name;
+        std::string id;
+        method::Method method;
+    };
+    const Family families[] = {
+        {"photometric", "101", photometricRunMethod("101")},
+        {"quantification", "301", quantRunMethod("301", eCalculationType_formula)},
+        {"scan", "201", scanRunMethod("201", "500.0", "560.0", "2.0")},
+        {"colour", "401",
+         spectralColourMethod<method::MF_Scan>("401", "Lab", eColorScale_cielab, {"380.0", "780.0", "5.0"})},
+    };
+    for (const Family& family : families) {
+        SCOPED_TRACE(family.name);
+        ShownPages shown(window());
+        context::OnlineScreenBlankContext* blank = startRun(family.id, family.method);
+        ASSERT_NE(blank, nullptr);
+        // The sample prompt is laid out before its start is pressed.
+        ASSERT_TRUE(testsupport::answerBlankAndSamplePrompts(
+            *blank, [&] { return stepLog->text().find(kBlankStepWaits) != std::string::npos; },
+            [&] {
+                EXPECT_TRUE(testsupport::waitUntil([&] { return shown.shows("onlineBlankScreen sample prompt"); }))
+                    << shown.states().join(" | ").toStdString();
+            }));
+        stepLog.reset();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shown.shows("resultScreen"); }, 120000))
+            << shown.states().join(" | ").toStdString();
+        const QStringList& states = shown.states();
+        const int prompt = states.lastIndexOf("onlineBlankScreen sample prompt");
+        ASSERT_GE(prompt, 0) << states.join(" | ").toStdString();
+        ASSERT_LT(prompt + 1, states.size());
+        EXPECT_EQ(states[prompt + 1].toStdString(), "onlineScreen") << states.join(" | ").toStdString();
+        for (int i = prompt + 1; i < states.size(); ++i)
+            EXPECT_FALSE(states[i].startsWith("onlineBlankScreen")) << states.join(" | ").toStdString();
+        // Home, as the result's home button goes.
+        g_homeContext->getModel()->goHomeOccur();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shown.shows("home"); }));
+    }
+
+    // The photometric method again, its stored blank still good and the
+    // prompt for the blank off: the blank screen is left off the stack, as
+    // its creators leave it, and the job goes on to the sample by itself.
+    // The sample's page is the first one shown.
+    ShownPages shown(window());
+    resource::MethodReadSession read("101");
+    steps->run.resources->requestSession(read);
+    ASSERT_TRUE(read.isActive());
+    method::Method stored = read.getMethod();
+    steps->run.resources->releaseSession(read);
+    const auto* storedBlank = steptest::stepOf<method::MF_Blank>(stored);
+    ASSERT_NE(storedBlank, nullptr);
+    EXPECT_FALSE(storedBlank->getRecord().m_remeasureBlank);
+    auto* again = new context::OnlineScreenBlankContext(navigator(), resource::MethodEditSession("101"));
+    ASSERT_FALSE(again->promptForBlank());
+    job = steps->run.start(stored, job::JobUserContext::kRackModeSaved, again);
+    ASSERT_NE(job, 0u);
+    again->setJobId(job);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown.shows("resultScreen"); }, 120000))
+        << shown.states().join(" | ").toStdString();
+    EXPECT_FALSE(shown.states().join(" | ").contains("onlineBlankScreen")) << shown.states().join(" | ").toStdString();
+    EXPECT_TRUE(shown.states().contains("onlineScreen")) << shown.states().join(" | ").toStdString();
+}
 
 TEST_F(ScanRunEndToEnd, AScanSetOnItsParameterScreenEndsOnItsResultWithEveryPointAndTheBand)
 {

@@ -8,7 +8,9 @@
 // blank step, drives the job with job messages from its prompt, stop, back
 // and home buttons, and when the analysis ends shows the blank result
 // screen it made in advance, goes home, or returns to the calibration pages
-// of its creator.
+// of its creator. When a complete blank sends the job on to the sample,
+// the blank result screen and its sample screen come at once: the sample's
+// page is the next one shown, not this page while the blank step ends.
 //
 // Calling order of a creator: construct, start the job and setJobId, set the
 // run's flags (setisBlankRestart, the calibration values), then push the
@@ -108,6 +110,12 @@ private:
     bool blankComplete() const;
     void markInterruptedBlank();
     void connectResultScreen(bool onlyBlankRun);
+    // Hands the blank rows and the run's values to the blank result screen.
+    void fillResultScreen(bool stopped);
+    // The blank is complete and the job goes on with the sample: the blank
+    // result screen and the sample screen above it are pushed now. Not for
+    // an only-blank run nor a sample id entered per sample.
+    void showSampleScreen();
     void finishAnalysis(bool stopped);
     void send(std::uint16_t messageId, const char* name);
     int sampleIdType() const;
@@ -133,6 +141,8 @@ private:
     // undelivered message).
     bool m_analysisEnded = false;
     bool m_analysisPending = false;
+    // The sample screen was pushed before the analysis end.
+    bool m_sampleShown = false;
 };
 
 } // namespace context

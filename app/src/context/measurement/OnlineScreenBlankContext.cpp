@@ -293,6 +293,7 @@ void OnlineScreenBlankContext::blank_analysis_done(bool bUserStop, bool bReMeasu
         return;
 
     const char* repeatLine = "blank_analysis_done2 =%d";
+    bool goesOn = false;
     if (m_bCurveParamMeasure) {
         repeatLine = "blank_analysis_done1 =%d";
         if (!stopped) {
@@ -304,6 +305,7 @@ void OnlineScreenBlankContext::blank_analysis_done(bool bUserStop, bool bReMeasu
     } else if (!m_promptForBlank && m_lidClosed && !bReMeasureBlank) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::blank_analysis_done JOB_MESSAGE_MEASUREMENT_GOON\n");
         send(method::JobMessageMeasurementGo::kMessageId, nullptr);
+        goesOn = !stopped;
     } else if (!stopped) {
         m_bFirstPrompt = false;
         m_bBackBtnVisible = m_bBlankAnalysisDone = m_bSampleStage = true;
@@ -312,14 +314,16 @@ void OnlineScreenBlankContext::blank_analysis_done(bool bUserStop, bool bReMeasu
         send(method::JobMessageContextBackSample::kMessageId, nullptr);
         setIsShowPrompt(true);
     }
-    if (m_blankRequired)
-        return;
-    Q_EMIT signal_closeMeasureWaiting();
-    ++m_nBlankDoneCount;
-    if (m_nBlankDoneCount <= 1)
-        bringOnScreen();
-    else
-        CORE_LOG(ALWAYS, core::log::kLevelAny, repeatLine, m_nBlankDoneCount);
+    if (!m_blankRequired) {
+        Q_EMIT signal_closeMeasureWaiting();
+        ++m_nBlankDoneCount;
+        if (m_nBlankDoneCount <= 1)
+            bringOnScreen();
+        else
+            CORE_LOG(ALWAYS, core::log::kLevelAny, repeatLine, m_nBlankDoneCount);
+    }
+    if (goesOn)
+        showSampleScreen();
 }
 
 void OnlineScreenBlankContext::analysis_done(bool bUserStop)
@@ -407,8 +411,25 @@ void OnlineScreenBlankContext::finishAnalysis(bool stopped)
         }
     }
     BlankResultContext* result = m_blankResultContext;
-    if (result == nullptr)
+    if (result == nullptr || m_sampleShown)
         return;
+    fillResultScreen(stopped);
+    if (!stopped && !m_bOnlyBlankMeasure) {
+        if (sampleIdType() == kSampleIdVariable)
+            return; // the sample id input goes on (sampleidInput_ok)
+        if (contextManager() != nullptr)
+            contextManager()->pushContext(result);
+        result->startMeasurementOperation();
+        return;
+    }
+    if (contextManager() != nullptr)
+        contextManager()->pushContext(result);
+    setJobId(0);
+}
+
+void OnlineScreenBlankContext::fillResultScreen(bool stopped)
+{
+    BlankResultContext* result = m_blankResultContext;
     const bool markStop = stopped && (m_bOnlyBlankMeasure || m_measurementType == 1);
     connectResultScreen(m_bOnlyBlankMeasure);
     result->setUserStop(stopped);
@@ -422,17 +443,23 @@ void OnlineScreenBlankContext::finishAnalysis(bool stopped)
     result->setDataPointAbsorbances(m_strPointAbsorbances);
     if (!m_bOnlyBlankMeasure)
         result->setCurveParamMeasureOverwrite(m_bCurveParamMeasureOverwrite);
-    if (!stopped && !m_bOnlyBlankMeasure) {
-        if (sampleIdType() == kSampleIdVariable)
-            return; // the sample id input goes on (sampleidInput_ok)
-        if (contextManager() != nullptr)
-            contextManager()->pushContext(result);
-        result->startMeasurementOperation();
+}
+
+void OnlineScreenBlankContext::showSampleScreen()
+{
+    BlankResultContext* result = m_blankResultContext;
+    if (m_sampleShown || m_bOnlyBlankMeasure || m_bGoHome || result == nullptr ||
+        sampleIdType() == kSampleIdVariable || contextManager() == nullptr)
         return;
-    }
-    if (contextManager() != nullptr)
-        contextManager()->pushContext(result);
-    setJobId(0);
+    m_sampleShown = true;
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenBlankContext::showSampleScreen m_jobId=%llu\n",
+             static_cast<unsigned long long>(jobId()));
+    // The result screen reads it when pushed: this run's blank was not stopped.
+    setup::SystemInfo::instance()->m_isLastAnalysisUserStopped = false;
+    fillResultScreen(false);
+    bringOnScreen();
+    contextManager()->pushContext(result);
+    result->startMeasurementOperation();
 }
 
 int OnlineScreenBlankContext::sampleIdType() const
@@ -477,6 +504,8 @@ void OnlineScreenBlankContext::promptStartButtonEvent()
     if (jobId() == 0)
         return;
     setIsShowPrompt(false);
+    // The blank step has its blank and waits for this start alone.
+    const bool toSample = m_bSampleStage && m_bBlankAnalysisDone;
     if ((m_bFirstPrompt && m_blankRequired) || (!m_bFirstPrompt && !m_bSampleStage))
         send(method::JobMessageBlankDone::kMessageId, "promptStartButtonEvent JOB_MESSAGE_CONTINUE_METHOD");
     else if (m_bBlankAnalysisDone)
@@ -484,6 +513,8 @@ void OnlineScreenBlankContext::promptStartButtonEvent()
     else
         send(method::JobMessageMeasurementBack::kMessageId, "promptStartButtonEvent JOB_MESSAGE_MEASUREMENT_BACK");
     m_bFirstPrompt = false;
+    if (toSample)
+        showSampleScreen();
 }
 
 void OnlineScreenBlankContext::goHomeButtonEvent()
