@@ -156,10 +156,10 @@ TEST_F(SetupMenuPages, AdjustmentOnlineBaselineRunStoresItsResultsAndShowsTheOut
         }
         run.gates.wait(1);
         adaptor.notifyCuvettePos(1, false);
-        adaptor.notifyValue(2, 0, 3400, "0.0012", QString());
-        adaptor.notifyValue(2, 0, 4000, "0.0015", QString());
+        adaptor.notifyValue(2, 0, 3400, "1.0512", QString());
+        adaptor.notifyValue(2, 0, 4000, "1.0526", QString());
         run.gates.wait(2);
-        finish(adaptor, true, {"340,0.0012", "400,0.0015"}, false);
+        finish(adaptor, true, {"340,1.0512", "400,1.0526"}, false);
     });
     online->setJobId(job);
     QSignalSpy initialised(online, &context::UVContextBase::initOpticalPathSuccessful);
@@ -184,8 +184,17 @@ TEST_F(SetupMenuPages, AdjustmentOnlineBaselineRunStoresItsResultsAndShowsTheOut
     ASSERT_TRUE(testsupport::waitUntil([&] { return chart->shownPoints().size() == 2; }));
     EXPECT_EQ(chart->shownPoints().front().x, 340.0);
     EXPECT_EQ(chart->shownPoints().back().x, 400.0);
-    EXPECT_DOUBLE_EQ(chart->shownPoints().back().y, 0.0015);
+    EXPECT_DOUBLE_EQ(chart->shownPoints().back().y, 1.0526);
     testsupport::renderChart(*chart);
+    // The baseline (about 1) is drawn below the chart's top frame, with room
+    // above it.
+    {
+        const qdchart::PixelPoint highest = testsupport::drawnPixel(*chart, chart->shownPoints().back());
+        qdchart::ViewPort plot;
+        chart->lockChart()->getViewPort(plot);
+        EXPECT_GE(highest.y - plot.top, (plot.bottom - plot.top) / 10)
+            << "top " << plot.top << ", bottom " << plot.bottom << ", baseline at " << highest.y;
+    }
     bool leftLabels = false;
     for (const auto& scale : chart->lockChart()->scales())
         if (auto* automatic = dynamic_cast<const qdchart::AutoScale*>(scale.get()))
@@ -204,15 +213,15 @@ TEST_F(SetupMenuPages, AdjustmentOnlineBaselineRunStoresItsResultsAndShowsTheOut
         [&] { return qobject_cast<context::AdjustmentResultContext*>(top()) != nullptr; }, 60000));
     auto* result = qobject_cast<context::AdjustmentResultContext*>(top());
     EXPECT_EQ(navigator()->getContextStack().end()[-2], online);
-    EXPECT_EQ(online->adjustResults(), (Online::Rows{{"340", "0.0012"}, {"400", "0.0015"}}));
+    EXPECT_EQ(online->adjustResults(), (Online::Rows{{"340", "1.0512"}, {"400", "1.0526"}}));
     const MFAdjustmentRecord stored = storedAdjustment(*serviceProxy, "Y01");
-    EXPECT_EQ(stored.m_str_results, "340,0.0012;400,0.0015;");
+    EXPECT_EQ(stored.m_str_results, "340,1.0512;400,1.0526;");
     EXPECT_EQ(stored.m_result, eRESULT_OK);
     EXPECT_EQ(stored.m_measurementDoneTime.size(), 19u);
     const auto history = testsupport::storedHistory(*serviceProxy);
     ASSERT_EQ(history.size(), 1u);
     EXPECT_EQ(history[0].m_operation_type, eInstrumentHistoryOperationType_BaselineAdjustment);
-    EXPECT_EQ(history[0].m_baseline_adjust_value, "0.0012,0.0015");
+    EXPECT_EQ(history[0].m_baseline_adjust_value, "1.0512,1.0526");
     EXPECT_EQ(result->adjustResult(), tr.getEResultType_OKStr());
     EXPECT_EQ(result->adjustInfo(), tr.getAdjustSystembaselineOkStr());
     EXPECT_EQ(result->adjustResults(), online->adjustResults());

@@ -60,6 +60,9 @@ public:
     // rewinds the replay and repaints.
     void resetChart();
     void setDefaultYBounds(double minimum, double maximum);
+    // Appends (wavelength, value) as updateData does, the y range growing to
+    // the value plus the margin given.
+    void appendPoint(const QString& waveLength, const QString& value, double margin);
     // The decimals of the x axis labels (1 unless set).
     void setXDecimals(int decimals);
     int xDecimals();

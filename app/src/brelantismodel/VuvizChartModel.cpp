@@ -168,8 +168,12 @@ qdchart::WorldPort VuvizChartModel::worldPort()
 
 void VuvizChartModel::updateData(const QString& waveLength, const QString& value, int unitValue)
 {
+    appendPoint(waveLength, value, unitValue == 1 ? 0.2 : unitValue == 2 ? 20.0 : 0.0);
+}
+
+void VuvizChartModel::appendPoint(const QString& waveLength, const QString& value, double margin)
+{
     const qdchart::WorldPoint point{numberOf(waveLength), numberOf(value)};
-    const double margin = unitValue == 1 ? 0.2 : unitValue == 2 ? 20.0 : 0.0;
     if (!(m_yMaximum > point.y))
         m_yMaximum = point.y + margin;
     if (!(m_yMinimum < point.y))

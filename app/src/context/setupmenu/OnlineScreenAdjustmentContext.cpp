@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace context {
 
@@ -39,6 +40,8 @@ constexpr std::int32_t kBeepOnce = 1;
 // The pause before the end of the run is handled: the step's last reports,
 // queued before it, reach the screen first.
 constexpr int kAnalysisEndDelayMs = 100;
+// The part of a baseline value left free above it on the chart.
+constexpr double kYHeadroom = 0.2;
 
 std::shared_ptr<method::MFNode> stepOf(resource::MethodEditSession& session, int type)
 {
@@ -200,8 +203,11 @@ void OnlineScreenAdjustmentContext::hideWaitingPopUp()
 void OnlineScreenAdjustmentContext::updateAdjustValueOnGraph(QString wavelength, QString value)
 {
     setUpdateApplicationChart(true);
+    // The y range grows to a fifth beyond the value: the baseline (about 1)
+    // is drawn below the chart's top frame, not on it.
+    const double y = value.toDouble();
     if (m_chartModel != nullptr)
-        m_chartModel->updateData(wavelength, value, 0);
+        m_chartModel->appendPoint(wavelength, value, std::isfinite(y) ? std::abs(y) * oadj::kYHeadroom : 0.0);
 }
 
 void OnlineScreenAdjustmentContext::setAdjustmentResults(QVector<QString> results)
