@@ -220,6 +220,13 @@ Item {
                     if (list.editMode === List.EditModeState.Disabled && list.longPressable)
                         longPress = true
                 }
+                // A drag hands the touch to the list, which scrolls: the
+                // pressed row is let go unmarked.
+                onCanceled: {
+                    longPress = false
+                    if (row.props && row.rowStateValue === RowPropertiesModel.Pressed)
+                        row.props.state = RowPropertiesModel.Regular
+                }
                 onReleased: {
                     if (longPress) {
                         longPress = false

@@ -14,6 +14,7 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,52 @@ TEST_F(ListsPages, HistoryListsOpensExportsAndDeletes)
     QSignalSpy home(history, &context::MultiHistoryResultsContext::goHome);
     tap("homeButton");
     ASSERT_TRUE(testsupport::waitUntil([&] { return home.count() == 1; }, kWaitMs));
+}
+
+// A drag scrolls the list and leaves no row marked: the row it started on
+// is let go when the list takes the touch over, drag after drag.
+TEST_F(ListsPages, AHistoryDragLeavesNoRowMarked)
+{
+    for (int minutes = 6; minutes >= 1; --minutes)
+        store({minutesBefore(minutes), 1, "Lake " + std::to_string(minutes)});
+    auto* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    model::NormalListModel* rows = history->getModel();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->rowCount(), 6);
+    auto* view = testsupport::findObject<QQuickItem>(find("historyList"), QStringLiteral("listView"));
+    ASSERT_NE(view, nullptr);
+    const auto marked = [&] {
+        QStringList pressed;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (rows->rowState(row) == model::RowPropertiesModel::Pressed)
+                pressed << QString::number(row);
+        return pressed;
+    };
+    // Pressed on a row, moved by the finger, let go: the list scrolls.
+    const auto drag = [&](const char* rowName, int by) {
+        auto* row = testsupport::findObject<QQuickItem>(view, QString::fromLatin1(rowName));
+        ASSERT_NE(row, nullptr) << rowName;
+        const QPoint from = row->mapToScene(QPointF(row->width() / 3, row->height() / 2)).toPoint();
+        // Nothing over the list takes the touch (the loading's popup has gone).
+        ASSERT_TRUE(popupsGone());
+        testsupport::settle();
+        const qreal before = view->property("contentY").toReal();
+        QTest::mousePress(window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window(), from + QPoint(0, by * step / 10));
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, from + QPoint(0, by));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !view->property("moving").toBool(); }, kWaitMs));
+        EXPECT_NE(view->property("contentY").toReal(), before) << rowName << " the list did not scroll";
+    };
+    drag("row1", -60);
+    EXPECT_EQ(marked().join(",").toStdString(), "") << "rows marked after the first drag";
+    drag("row3", 60);
+    EXPECT_EQ(marked().join(",").toStdString(), "") << "rows marked after the second drag";
+    screenshot("MultiResultsHistory-dragged");
+    // A tap still opens its row.
+    tap("row2");
+    ASSERT_TRUE(waitShown("singleResultHistory"));
 }
 
 TEST_F(ListsPages, TheHistorysButtonsAreDisabledWhileItsWorkerRuns)
