@@ -6,7 +6,9 @@
 #include "parameters/parameters_rig.h"
 #include "parameters/quant_helpers.h"
 
+#include "methods/steps/MF_OpticalPath.h"
 #include "model/BrelantisKeyboardModel.h"
+#include "util/NonTranslationStr.h"
 
 #include <QFont>
 #include <QQuickItem>
@@ -89,6 +91,57 @@ TEST_F(ParametersPages, QuantificationMainPageRowsFollowTheCalculationType)
     EXPECT_FALSE(curve.contains(tr.getConstantsStr()));
     EXPECT_FALSE(curve.contains(screen->normPathName()));
     rig->screenshot("QuantificationParameters-curve", "parameters");
+}
+
+// A curve picked on a fresh method is measured in the cuvette of the path
+// length the method holds (10.00 mm): the fixed path-length row reads it,
+// its list opens on it, and the stored method fixes it for the run's check.
+TEST_F(ParametersPages, ACurvesFixedPathLengthReadsTheCuvetteItIsMeasuredIn)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    const std::string tenMillimetres = util::NonTranslationStr::geteCuvettePosition_10mmStr().toStdString();
+    QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), "302");
+    QObject* main = rig->waitFor("quantificationParametersPage");
+    ASSERT_NE(main, nullptr);
+    rig->tap("tab1");
+    testsupport::settle();
+    QObject* table = testsupport::parameterTable(main, "quantificationTable");
+    const auto tapRow = [&](const QString& label) {
+        const int index = quantRowLabels(main, "quantificationTable").indexOf(label);
+        ASSERT_TRUE(index >= 0 && index < 6) << label.toStdString();
+        tapBelow(table, ("tableCell" + QByteArray::number(index + 1)).constData());
+        ASSERT_NE(rig->waitFor("parameterChoices"), nullptr) << label.toStdString();
+    };
+    tapRow(screen->quantificationCalibName());
+    const QString curve = tr.getECalculationType_curveStr();
+    bool chosen = false;
+    for (const char* name : {"choice0", "choice1", "choice2"})
+        if (QObject* choice = rig->find(name); !chosen && choice != nullptr)
+            for (QObject* child : choice->findChildren<QObject*>())
+                if (!chosen && child->property("text").toString() == curve) {
+                    rig->tap(name);
+                    chosen = true;
+                }
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->quantificationCalibValue() == curve; }));
+    testsupport::settle();
+    EXPECT_EQ(screen->pathLengthValue(), tr.getEPathLengthType_FixedStr());
+    EXPECT_EQ(testsupport::tableRowValue(main, "quantificationTable", screen->pathLengthFixedName()).toStdString(),
+              tenMillimetres);
+    rig->screenshot("QuantificationParameters-curve-fixedpath", "parameters");
+
+    tapRow(screen->pathLengthFixedName());
+    QObject* choices = rig->find("parameterChoices");
+    EXPECT_EQ(choices->property("currentSelectedContent").toString().toStdString(), tenMillimetres);
+    rig->screenshot("QuantificationParameters-curve-fixedpath-list", "parameters");
+    rig->tap("choice0");
+    testsupport::settle();
+    EXPECT_EQ(screen->pathLengthFixedValue().toStdString(), tenMillimetres);
+    screen->saveMethodChanges();
+    const MFOpticalPathRecord stored = testsupport::storedStep<method::MF_OpticalPath>(*serviceProxy, "302");
+    EXPECT_EQ(stored.m_pathLengthType, ePathLengthType_Fixed);
+    EXPECT_EQ(stored.m_cuvettePosition, eCuvettePosition_10mm);
+    EXPECT_EQ(stored.m_currentPathLength, decfloat("10.0"));
 }
 
 TEST_F(ParametersPages, QuantificationSubPagesOpenAndGoBack)

@@ -150,6 +150,25 @@ inline bool setCuvetteByText(MFOpticalPathRecord& path, const QString& text)
     return true;
 }
 
+// A fixed path length without its cuvette takes the cuvette of the path
+// length the record holds ("10.00" mm: the 10.0 mm cuvette); true when it
+// did. The run checks the cell's cuvette against that cuvette.
+inline bool fixCuvetteOfPathLength(MFOpticalPathRecord& path)
+{
+    if (path.m_pathLengthType != ePathLengthType_Fixed || path.m_cuvettePosition != eCuvettePosition_none)
+        return false;
+    for (int position = eCuvettePosition_10mm; position <= eCuvettePosition_5mm; ++position) {
+        decfloat length;
+        int unit = -1;
+        ContextHelper::getPathLengthByCuvetteType(position, length, unit);
+        if (unit == static_cast<int>(path.m_opticalPathUnit) && length == path.m_currentPathLength) {
+            setCode(path.m_cuvettePosition, position);
+            return true;
+        }
+    }
+    return false;
+}
+
 inline std::string favoritesPath()
 {
     return core::platform::dataPath("favorites/favorites.xml");

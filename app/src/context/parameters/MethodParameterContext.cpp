@@ -259,6 +259,10 @@ void MethodParameterContext::setPathLengthValue(const QString& value)
 {
     storeCode(fieldOf(m_opticalPathHandle, &MFOpticalPathRecord::m_pathLengthType), codeOf(kPathLength, value),
               &MethodParameterContext::pathLengthValueChanged);
+    if (m_opticalPathHandle.getCopy() && fixCuvetteOfPathLength(m_opticalPathHandle.getCopy()->getRecord())) {
+        stamp();
+        Q_EMIT pathLengthFixedValueChanged();
+    }
 }
 
 QString MethodParameterContext::pathLengthFixedValue() const
