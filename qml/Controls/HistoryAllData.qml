@@ -1,7 +1,8 @@
 import QtQuick 2.12
 import "../Style"
 
-// A stored result's printout lines as a two-column list.
+// A stored result's printout lines as a two-column list; its scroll bar stays
+// shown while lines lie beyond the rows shown.
 List {
     id: allData
     objectName: "historyAllData"
@@ -11,4 +12,5 @@ List {
     listModel: context ? context.allDataModel : null
     listStyle: Lists.historyAllDataListStyle
     listInteractive: true
+    scrollBarShown: true
 }

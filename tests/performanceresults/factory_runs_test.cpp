@@ -14,6 +14,8 @@
 #include "importexport/DBImporter.h"
 #include "importexport/FactoryDatabases.h"
 #include "importexport/PerformanceTestXml.h"
+#include "methods/steps/MF_OpticalPath.h"
+#include "methods/steps/MF_Sample.h"
 #include "performance/performance_rig.h"
 #include "resource/settings/AdjustmentRecord.h"
 #include "support/online_run_rig.h"
@@ -113,28 +115,31 @@ protected:
 
         std::size_t cuvette = 0;
         bool blankStarted = false;
-        // A prompt is answered once: again only after it went away.
-        bool blankArmed = true;
-        bool onlineArmed = true;
+        // A prompt is answered once: again only after it changed (it may
+        // change from the blank's to the sample's between two looks).
+        int blankChanges = 0;
+        int onlineChanges = 0;
+        int blankAnswered = -1;
+        int onlineAnswered = -1;
+        QObject::connect(blank, &context::UVContextBase::isShowPromptChanged, [&] { ++blankChanges; });
+        QObject::connect(online, &context::UVContextBase::isShowPromptChanged, [&] { ++onlineChanges; });
         PerformanceTestOnlineResultContext* shown = nullptr;
         const bool ended = testsupport::waitUntil(
             [&] {
                 if ((shown = qobject_cast<PerformanceTestOnlineResultContext*>(top())) != nullptr)
                     return true;
-                blankArmed = blankArmed || !blank->isShowPrompt();
-                onlineArmed = onlineArmed || !online->isShowPrompt();
-                if (top() == blank && blankArmed && blank->isShowPrompt() &&
+                if (top() == blank && blankAnswered < blankChanges && blank->isShowPrompt() &&
                     blank->isShowPromptStartButton() && blank->jobId() != 0 &&
                     (blankStarted || stepLog->text().find(kBlankStepWaits) != std::string::npos)) {
                     blankStarted = true;
                     if (blank->isShowSamplePrompt())
                         ++cuvette;
-                    blankArmed = false;
+                    blankAnswered = blankChanges;
                     blank->promptStartButtonEvent();
-                } else if (top() == online && onlineArmed && online->isShowPrompt() &&
+                } else if (top() == online && onlineAnswered < onlineChanges && online->isShowPrompt() &&
                            cuvette < run.samples.size()) {
                     EXPECT_TRUE(steps->cellControl(std::string("sample=") + run.samples[cuvette++]));
-                    onlineArmed = false;
+                    onlineAnswered = onlineChanges;
                     online->startButtonEvent();
                 }
                 return false;
@@ -142,11 +147,11 @@ protected:
             240000);
         if (!ended)
             ADD_FAILURE() << "stuck on " << (top() != nullptr ? top()->metaObject()->className() : "nothing")
-                          << ": blank prompt " << blank->isShowPrompt() << " start " << blank->isShowPromptStartButton()
-                          << " sample " << blank->isShowSamplePrompt() << " job " << blank->jobId()
-                          << " blank step waiting "
-                          << (stepLog->text().find(kBlankStepWaits) != std::string::npos) << ", online prompt "
-                          << online->isShowPrompt() << ", cuvette " << cuvette;
+                          << ": blank prompt " << blank->isShowPrompt() << " start "
+                          << blank->isShowPromptStartButton() << " sample " << blank->isShowSamplePrompt()
+                          << " job " << blank->jobId() << " blank step waiting "
+                          << (stepLog->text().find(kBlankStepWaits) != std::string::npos)
+                          << ", online prompt " << online->isShowPrompt() << ", cuvette " << cuvette;
         stepLog.reset();
         return ended ? shown : nullptr;
     }
@@ -197,6 +202,25 @@ TEST_P(FactoryPerformanceTests, EndsWithAValueAVerdictAndAHistoryRow)
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().historyStatus.toStdString(), run.passes ? "PASS" : "FAIL");
     EXPECT_EQ(rows.front().name, context::performanceTestName(QString::fromLatin1(run.id)));
+}
+
+// A test stored by an earlier version, without its sample and optical-path
+// steps, measures with the holder in the beam: its blank is stored where
+// the measuring step looks for it, and the run ends with its value.
+TEST_F(FactoryPerformanceTests, ATestWithoutItsOpticalPathFindsItsBlank)
+{
+    ASSERT_TRUE(steps->editStored("C01", [](method::Method& m) {
+        for (std::uint32_t i = m.getChildCount(); i-- > 0;)
+            if (m.getChild(i)->getType() == method::MF_Sample::kTypeId ||
+                m.getChild(i)->getType() == method::MF_OpticalPath::kTypeId)
+                m.removeChild(i);
+    }));
+    ASSERT_TRUE(steps->cellControl(bench("cutoff")));
+    PerformanceTestOnlineResultContext* shown = runFromList(FactoryRun{"C01", {"cutoff"}, true});
+    ASSERT_NE(shown, nullptr) << "no result screen";
+    EXPECT_EQ(shown->resultValue(), QStringLiteral("0.00"));
+    EXPECT_EQ(shown->statusValue(),
+              translator::UVTranslator::current().getColorresultAsbcPassFreeturbidityStr());
 }
 
 // The holder's content as the README's table names it.

@@ -285,10 +285,11 @@ std::vector<std::uint32_t> quantificationWavelengths(const MFWavePathRecord& wav
 // Puts the correction wavelength in front of the plan.
 void putCorrectionFirst(std::vector<std::uint32_t>& plan, const MFWavePathRecord& wavePath);
 
-// The blank saved for the step's optical path, one per wavelength of the
-// plan, found by its wavelength. A wavelength without one ends the
-// preparation: the screen told the analysis ended, the job's end, false.
-bool loadSavedBlanks(job::JobExecutionContext& ctx, const MFNode& step,
+// The blank saved for the step's optical path (savedblanks::blankSlot, the
+// cell telling the holder in the beam), one per wavelength of the plan,
+// found by its wavelength. A wavelength without one ends the preparation:
+// the screen told the analysis ended, the job's end, false.
+bool loadSavedBlanks(job::JobExecutionContext& ctx, const MFNode& step, StepCell& cell,
                      const std::vector<std::uint32_t>& plan,
                      std::vector<device::component::IOpticalUnit::SwaveBlank>& blanks,
                      context::CContext& screen, const char* stepName);

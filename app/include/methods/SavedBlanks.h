@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/datetime.h"
 #include "methods/records/MFBlankRecord.h"
+#include "methods/records/MFOpticalPathRecord.h"
 #include "methods/records/MFWavePathRecord.h"
 
 namespace method {
@@ -24,6 +26,12 @@ int slotOfCuvettePosition(int32_t cuvettePosition);
 // The slot the blank step fills and reuses: the fixed-path slot for a fixed path
 // length outside coded test kits, else the slot of the cuvette position.
 int stepSlot(int32_t pathLengthType, int32_t cuvettePosition, bool codedTestKit);
+// The slot of a step's optical path: stepSlot of its record. A method without a
+// holder position of its own (no optical-path step) measuring with the
+// automatic path length uses the holder in the beam, carouselPosition(), so
+// that the blank step and the measuring steps find one slot.
+int blankSlot(const MFOpticalPathRecord& path, bool codedTestKit,
+              const std::function<int()>& carouselPosition);
 // The slot the blank screen stores a new blank into: that of the position, or the
 // fixed-path slot for a position above 14.
 int screenSlot(int32_t cuvettePosition);

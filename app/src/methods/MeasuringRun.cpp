@@ -5,15 +5,15 @@
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobMessage.h"
-#include "methods/steps/BlankDataText.h"
 #include "methods/JobMessagePayloads.h"
-#include "methods/records/MFBlankRecord.h"
 #include "methods/MFEnums.h"
+#include "methods/SavedBlanks.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/records/MFBlankRecord.h"
 #include "methods/records/MFOpticalPathRecord.h"
 #include "methods/records/MFSampleRecord.h"
 #include "methods/records/MFWavePathRecord.h"
-#include "methods/helper/MethodHelper.h"
-#include "methods/SavedBlanks.h"
+#include "methods/steps/BlankDataText.h"
 #include "methods/steps/StepCell.h"
 #include "methods/steps/TextList.h"
 
@@ -226,7 +226,7 @@ void putCorrectionFirst(std::vector<std::uint32_t>& plan, const MFWavePathRecord
     plan.insert(plan.begin(), tenthsOf(wavePath.m_lamdaCorrect));
 }
 
-bool loadSavedBlanks(job::JobExecutionContext& ctx, const MFNode& step,
+bool loadSavedBlanks(job::JobExecutionContext& ctx, const MFNode& step, StepCell& cell,
                      const std::vector<std::uint32_t>& plan,
                      std::vector<device::component::IOpticalUnit::SwaveBlank>& blanks,
                      context::CContext& screen, const char* stepName)
@@ -235,7 +235,10 @@ bool loadSavedBlanks(job::JobExecutionContext& ctx, const MFNode& step,
     MFOpticalPathRecord path;
     MethodHelper::getBlankRecord(step, blank);
     MethodHelper::getOpticalPathRecord(step, path);
-    const int slot = savedblanks::stepSlot(path.m_pathLengthType, path.m_cuvettePosition, false);
+    const int slot = savedblanks::blankSlot(path, false, [&cell] {
+        std::uint8_t position = 0;
+        return cell.cell() != nullptr && MethodHelper::getCuvette(*cell.cell(), position) ? int(position) : 0;
+    });
     const std::vector<blankdatatext::Blank> saved =
         slot == savedblanks::kNoSlot ? std::vector<blankdatatext::Blank>()
                                      : blankdatatext::toBlanks(savedblanks::content(blank, slot));

@@ -99,6 +99,15 @@ int stepSlot(int32_t pathLengthType, int32_t cuvettePosition, bool codedTestKit)
     return slotOfCuvettePosition(cuvettePosition);
 }
 
+int blankSlot(const MFOpticalPathRecord& path, bool codedTestKit,
+              const std::function<int()>& carouselPosition)
+{
+    const int slot = stepSlot(path.m_pathLengthType, path.m_cuvettePosition, codedTestKit);
+    if (slot != kNoSlot || path.m_pathLengthType != ePathLengthType_Auto || !carouselPosition)
+        return slot;
+    return slotOfCuvettePosition(carouselPosition());
+}
+
 int screenSlot(int32_t cuvettePosition)
 {
     if (cuvettePosition > 14)

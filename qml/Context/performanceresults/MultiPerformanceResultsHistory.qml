@@ -36,6 +36,8 @@ Rectangle {
         headerStyle: ListTableHeaders.listTablePerformanceHistoryHeaderStyle
         listStyle: Lists.performanceTestHistoryListStyle
         interactiveScrollBar: true
+        // More runs than rows shown say so.
+        scrollBarShown: true
     }
     Connections {
         target: history.list

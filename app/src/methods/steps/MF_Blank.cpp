@@ -1,7 +1,7 @@
 #include "methods/steps/MF_Blank.h"
 
-#include "context/shared/ContextHelper.h"
 #include "context/measurement/ContextInterfaceMeasureBlank.h"
+#include "context/shared/ContextHelper.h"
 #include "core/datetime.h"
 #include "core/log.h"
 #include "core/thread.h"
@@ -9,17 +9,17 @@
 #include "errorhandling/ErrorHandler.h"
 #include "job/JobExecutionContext.h"
 #include "job/JobSamsara.h"
-#include "methods/steps/BlankDataText.h"
 #include "methods/JobMessagePayloads.h"
+#include "methods/MeasuringRun.h"
+#include "methods/Method.h"
+#include "methods/SavedBlanks.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/records/MFColorRecord.h"
 #include "methods/records/MFOpticalPathRecord.h"
 #include "methods/records/MFSampleRecord.h"
 #include "methods/records/MFScanRecord.h"
 #include "methods/records/MFWavePathRecord.h"
-#include "methods/MeasuringRun.h"
-#include "methods/Method.h"
-#include "methods/helper/MethodHelper.h"
-#include "methods/SavedBlanks.h"
+#include "methods/steps/BlankDataText.h"
 #include "methods/steps/StepWait.h"
 #include "methods/steps/TextList.h"
 #include "resource/SessionContainer.h"
@@ -893,7 +893,11 @@ bool MF_Blank::afterMethodFunctionExecuteImpl(job::JobExecutionContext& ctx)
     MFOpticalPathRecord path;
     MethodHelper::getOpticalPathRecord(*this, path);
     const bool codedTest = m_analysisType == eAnalysisTypeid_AnalysisType_Tervalin;
-    const int slot = savedblanks::stepSlot(path.m_pathLengthType, path.m_cuvettePosition, codedTest);
+    const int slot = savedblanks::blankSlot(path, codedTest, [this] {
+        std::uint8_t position = 0;
+        return m_cell.cell() != nullptr && MethodHelper::getCuvette(*m_cell.cell(), position) ? int(position)
+                                                                                              : 0;
+    });
     m_record.m_remeasureBlank = false;
     setSavedBlank(slot, text);
     if (!m_isServiceMode && !codedTest) {

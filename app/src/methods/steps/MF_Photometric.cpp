@@ -151,7 +151,7 @@ bool MF_Photometric::beforeMethodFunctionExecuteImpl(job::JobExecutionContext& c
 
     m_absorbanceCorr = decfloat();
     m_transmittanceCorr = decfloat();
-    if (!measuring::loadSavedBlanks(ctx, *this, m_wavelengths, m_blanks, *m_contextInterface,
+    if (!measuring::loadSavedBlanks(ctx, *this, m_cell, m_wavelengths, m_blanks, *m_contextInterface,
                                     "MF_Photometric"))
         return false;
 

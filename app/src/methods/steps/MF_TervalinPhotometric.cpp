@@ -102,7 +102,7 @@ bool MF_TervalinPhotometric::beforeMethodFunctionExecuteImpl(job::JobExecutionCo
                                  MethodHelper::getAnalysisType(*this));
     m_sampleTurbidityCorr = decfloat(0);
     m_transmittanceCorr = decfloat(0);
-    if (!measuring::loadSavedBlanks(ctx, *this, m_wavelengths, m_blanks, *m_contextInterface, kName))
+    if (!measuring::loadSavedBlanks(ctx, *this, m_cell, m_wavelengths, m_blanks, *m_contextInterface, kName))
         return false;
 
     m_lidOpen = m_cell.detectLid(true);
