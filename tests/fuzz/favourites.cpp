@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fuzzsupport::MemoryFile file(data, size);
+    const fuzzsupport::SavedFile file(data, size);
     FavoriteXml favorites(file.path());
     if (!favorites.load())
         return 0;

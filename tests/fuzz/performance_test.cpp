@@ -23,7 +23,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fuzzsupport::MemoryFile file(data, size);
+    const fuzzsupport::SavedFile file(data, size);
     SavedTests tests(file.path());
     if (!tests.load())
         return 0;

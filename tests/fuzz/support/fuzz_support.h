@@ -105,6 +105,46 @@ inline void writeInputFile(const std::string& path, const std::uint8_t* data, st
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+// The input as a named file in a folder of the process's own, for readers
+// that save back in place (written whole to "<name>.part", then renamed over
+// the file, which a /proc/self/fd name cannot take).
+class SavedFile
+{
+public:
+    SavedFile(const std::uint8_t* data, std::size_t size) : m_path(folder() + "input")
+    {
+        writeInputFile(m_path, data, size);
+    }
+
+    const std::string& path() const { return m_path; }
+
+private:
+    struct Folder
+    {
+        Folder()
+        {
+            std::string pattern = "/tmp/fuzz-saved-XXXXXX";
+            if (::mkdtemp(pattern.data()) == nullptr)
+                std::abort();
+            path = pattern + "/";
+        }
+        ~Folder()
+        {
+            std::error_code error;
+            std::filesystem::remove_all(path, error);
+        }
+        std::string path;
+    };
+
+    static const std::string& folder()
+    {
+        static const Folder folder;
+        return folder.path;
+    }
+
+    std::string m_path;
+};
+
 // Takes values from the front of the input, for targets that choose what to
 // parse from the first bytes; past the end every value is 0.
 class InputReader
