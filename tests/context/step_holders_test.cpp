@@ -72,3 +72,21 @@ TEST(ServiceScreenRegistry, FirstRunningFollowsTheServiceOrder)
     registry.removeContext("ServiceHome");
     EXPECT_EQ(registry.firstRunning(name), nullptr);
 }
+
+TEST(ServiceScreenRegistry, AScreenDestroyedWithoutClosingLeavesNoEntry)
+{
+    context::HeskContextManager& registry = context::HeskContextManager::instance();
+    context::ContextBase kept;
+    {
+        context::ContextBase gone;
+        registry.addContext("701", &gone);
+        registry.addContext("ServiceHome", &gone);
+        registry.addContext("O03", &kept);
+    }
+    EXPECT_EQ(registry.findContext("701"), nullptr);
+    EXPECT_EQ(registry.findContext("ServiceHome"), nullptr);
+    std::string name;
+    EXPECT_EQ(registry.firstRunning(name), &kept);
+    EXPECT_EQ(name, "O03");
+    registry.removeContext("O03");
+}

@@ -21,6 +21,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,15 +29,20 @@
 namespace testsupport {
 
 // Processes events until the condition holds; generous, the machine may be
-// busy. Answers the condition.
+// busy. Answers the condition. Between looks it sleeps until the next event,
+// or for a few milliseconds where another thread changes the condition
+// without posting one, so that a waiting test leaves the cores to the rest.
 template <typename Condition> bool waitUntil(Condition condition, int timeoutMs = kEventWaitMs)
 {
     QElapsedTimer timer;
     timer.start();
+    QTimer wake;
+    wake.setSingleShot(true);
     while (!condition()) {
         if (timer.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        wake.start(5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

@@ -3,7 +3,8 @@
 // for the service home screen, and a service code ("601", "Z01", "O03", ...)
 // for the screen that runs that method. The home screen registers screens
 // from the GUI thread and the screens remove their entries when they close;
-// the remote service looks them up from its request thread. Every operation
+// the remote service looks them up from its request thread; a screen
+// destroyed without closing takes its entries with it. Every operation
 // holds the registry's mutex; the screens are not owned.
 
 #include <cstddef>
@@ -31,6 +32,9 @@ public:
     ContextBase* findContext(const std::string& name) const;
     // Erases the name's entry when present.
     void removeContext(const std::string& name);
+    // Erases every entry of the screen: a screen that goes leaves no name
+    // behind, however it went.
+    void removeScreen(const ContextBase* screen);
     std::size_t size() const;
     // The screen of the first service method registered, in the order of
     // the performance tests, operation tests, diagnosis, adjustments and

@@ -1,5 +1,6 @@
 #include "context/shared/ContextBase.h"
 
+#include "context/shared/HeskContextManager.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 
@@ -14,6 +15,7 @@ ContextBase::ContextBase(const QString& qmlPage, hmi::ContextManager* contextMan
 ContextBase::~ContextBase()
 {
     CORE_LOG(HMI, core::log::kLevelLifecycle, "Destroy context %s", qPrintable(m_qmlPage));
+    HeskContextManager::instance().removeScreen(this);
 }
 
 hmi::component::HmiProxyProvider* ContextBase::getHmiProxyProvider() const

@@ -27,6 +27,13 @@ void HeskContextManager::removeContext(const std::string& name)
     m_contexts.erase(name);
 }
 
+void HeskContextManager::removeScreen(const ContextBase* screen)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_contexts.begin(); it != m_contexts.end();)
+        it = it->second == screen ? m_contexts.erase(it) : std::next(it);
+}
+
 ContextBase* HeskContextManager::firstRunning(std::string& name) const
 {
     static const char* const kOrder[] = {"601", "701", "801", "A01", "B01", "C01", "O01", "O06",
