@@ -490,20 +490,28 @@ TEST_F(ScanQuantColourPages, ColourResultAtFixedWavelengthsShowsItsDataAndOneVal
     screenshot("ResultScreen-colour-av");
 }
 
+// A spectral scale's scan measures transmittance whatever its step holds
+// (a method turned to a spectral scale keeps absorbance there): the axis
+// says %T.
 TEST_F(ScanQuantColourPages, SpectralColourResultDrawsItsSpectrumAndSaysStopAfterAStop)
 {
     const UVTranslator& tr = UVTranslator::current();
+    const model::TextRows rows = {{"380", "52"}, {"385", "50"}, {"390", "x"}, {"395", "48"}, {"400", "47"}};
+    addMethod(colourMethod("471", 4, 1));
+    ColorResultContext chromaticity(navigator(), resource::MethodEditSession("471"), rows,
+                                    {"x,0.3101,Black", "y,0.3162,Black"}, 1, {380.0, 0.0, 400.0, 100.0}, false);
+    EXPECT_EQ(chromaticity.getYUnit(), tr.getEUnit_transmittanceStr());
+
     addMethod(colourMethod("470", 11, 1));
-    const model::TextRows rows = {{"380", "0.52"}, {"385", "0.5"}, {"390", "x"}, {"395", "0.48"}, {"400", "0.47"}};
     auto* screen = new ColorResultContext(navigator(), resource::MethodEditSession("470"), rows,
-                                          {"Gardner color,3.4,Black"}, 1, {380.0, 0.0, 400.0, 1.0}, true);
+                                          {"Gardner color,3.4,Black"}, 1, {380.0, 0.0, 400.0, 100.0}, true);
     EXPECT_EQ(screen->measurementType(), 2);
     ASSERT_NE(screen->chartModel(), nullptr);
     EXPECT_EQ(screen->chartModel()->curve().size(), 4u) << "a point that is no number is not drawn";
     EXPECT_EQ(cellsOf(*screen->getListAllDataChart_model(), 4).value(1),
-              QStringList({"", "", "385.0", "0.500"}));
+              QStringList({"", "", "385.0", "50.00"}));
     EXPECT_EQ(screen->resultInfo(), stopText());
-    EXPECT_EQ(screen->getYUnit(), tr.getEUnit_absorbanceStr());
+    EXPECT_EQ(screen->getYUnit(), tr.getEUnit_transmittanceStr());
     EXPECT_EQ(screen->nameInfo(), tr.getEColorScale_gardnerStr() + " []");
 
     navigator()->pushContext(screen);
@@ -514,5 +522,7 @@ TEST_F(ScanQuantColourPages, SpectralColourResultDrawsItsSpectrumAndSaysStopAfte
     EXPECT_EQ(find("resultValue")->property("text").toString(), stopText());
     rig->tap("tab0");
     EXPECT_TRUE(testsupport::waitUntil([&] { return shown("scanStopped"); })) << "the chart says stop too";
+    ASSERT_NE(find("scanYUnit"), nullptr);
+    EXPECT_EQ(find("scanYUnit")->property("text").toString(), tr.getEUnit_transmittanceStr());
     screenshot("ResultScreen-colour-spectrum-stopped");
 }

@@ -80,8 +80,10 @@ void ColorResultContext::showPhotometricData(const model::TextRows& rows)
 
 void ColorResultContext::showSpectrum(const model::TextRows& rows, const qdchart::WorldPort& worldPort)
 {
+    // A colour scan measures in its scale's unit whatever its step holds
+    // (transmittance for every spectral scale): the axis names that.
     const auto scan = resultStepCopy<method::MF_Scan>(m_methodSession);
-    m_unit = scan ? static_cast<int>(scan->getRecord().m_unit) : 0;
+    m_unit = scan ? ContextHelper::getColorScaleUnit(colorScale()) : 0;
     Points points;
     points.reserve(rows.size());
     for (const model::TextRow& row : rows) {
