@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import ORV.Core 1.0
 import ORV.Controls 1.0 as Kit
+import "../Style"
 
 // The application's list over a model::ListModel (or its sorted proxy):
 // columns in percent of the parent's width, row looks by the row's state and
@@ -28,6 +29,11 @@ Item {
     // Lines the first column's texts may take (a result's name): past one, a
     // text the narrow face does not hold shrinks and wraps before it is cut.
     property int firstColumnLines: 1
+    // Rows grow to the first column's lines where its text needs them;
+    // otherwise every row is one row high and a text shrinks to fit it.
+    property bool rowsGrow: false
+    // The smallest size a cell's text shrinks to.
+    readonly property int cellMinimumPixelSize: 12
     property int scrollEdgeSize: 6
     property ListStyle listStyle: ListStyle {}
     property bool listInteractive: false
@@ -85,6 +91,23 @@ Item {
             readonly property bool startIcon: !list.usbIconVisible && list.ask("isRowRightIconShowStart", index, false)
             readonly property int statusDot: list.ask("isRowRightIconShowByStatus", index, -1)
 
+            // The first cell's text on one line of the narrow face at the
+            // smallest size, against the room its cell gives it.
+            TextMetrics {
+                id: firstCellLine
+                font.family: Fonts.narrowFamily
+                font.pixelSize: list.cellMinimumPixelSize
+                font.bold: list.listStyle.contentTextBold
+                text: list.rowsGrow && row.cells && row.cells[0] !== undefined ? row.cells[0] : ""
+            }
+            readonly property real firstCellRoom: (list.parent ? list.parent.width : list.width)
+                                                  * list.columnWidths[0] / 100
+                                                  - list.listStyle.cellTextLeftPadding
+                                                  - list.listStyle.cellTextRightPadding
+                                                  - (typeImage.visible ? typeImage.x + typeImage.width : 0)
+            readonly property bool firstCellWraps: list.rowsGrow && list.firstColumnLines > 1
+                                                   && firstCellLine.advanceWidth > firstCellRoom
+
             colours: list.listStyle
             rowState: rowStateValue
             rowStyle: props ? props.style : RowPropertiesModel.Normal
@@ -93,7 +116,7 @@ Item {
             lineWeight: dragged ? 3 : 1
             // A scroll bar that stays shown keeps a strip of its own.
             width: view.width - (list.scrollBarShown && view.contentHeight > view.height ? 12 : 0)
-            height: list.rowHeight
+            height: list.rowHeight * (firstCellWraps ? list.firstColumnLines : 1)
             radius: 2
             opacity: dragged ? 0.75 : 1
 
@@ -137,7 +160,7 @@ Item {
                             // What the narrow face does not hold shrinks (and wraps, where
                             // the column takes more lines) before it is cut.
                             fontSizeMode: lines > 1 ? Text.Fit : Text.HorizontalFit
-                            minimumPixelSize: 12
+                            minimumPixelSize: list.cellMinimumPixelSize
                             wrapMode: lines > 1 ? Text.WordWrap : Text.NoWrap
                             maximumLineCount: lines
                             verticalAlignment: Text.AlignVCenter

@@ -6,7 +6,12 @@
 
 #include "model/NormalListModel.h"
 #include "resource/Session.h"
+#include "setup/SystemInfo.h"
 #include "support/foreign_lease.h"
+#include "translator/TranslatorManager.h"
+
+#include <QFontMetricsF>
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
@@ -193,4 +198,83 @@ TEST_F(PerformanceResultsPages, APrinterOfAnotherTypePrintsNothingAndIsFreed)
     EXPECT_LT(sent.size(), 26u) << "shorter than one printed line";
     testsupport::ForeignLease<resource::LinePrinterProxy_ExecuteSession> job(serviceProxy, "Line_Printer");
     EXPECT_TRUE(job.isActive());
+}
+
+namespace {
+
+// The first-column cells of the shown list whose text is the label.
+std::vector<QQuickItem*> labelCells(QQuickItem* item, const QString& label)
+{
+    std::vector<QQuickItem*> found;
+    if (item == nullptr)
+        return found;
+    if (item->objectName() == QLatin1String("cell0") && item->property("text").toString() == label)
+        found.push_back(item);
+    for (QQuickItem* child : item->childItems()) {
+        const std::vector<QQuickItem*> below = labelCells(child, label);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
+} // namespace
+
+// A label too long for one line of its column at the smallest size (the
+// baseline flatness's deviation from zero on the UV edition) takes two lines
+// at a readable size, its row two rows, in English, Russian and Chinese.
+TEST_F(PerformanceResultsPages, AStoredResultsLongLabelTakesTwoLinesAtAReadableSize)
+{
+    using translator::TranslatorBase;
+    const std::int32_t edition = g_InstrumentType;
+    g_InstrumentType = 2;
+    liststest::StoredResult flatness{minutesBefore(0), 11, "", "Method 1101", "", 0, "PASS"};
+    flatness.more = [](result::ResultRack& rack) {
+        printouttest::SlotWriter(rack, "S1")
+            .text("MethodID", "1101")
+            .text("LimitA", "± 0.0050")
+            .text("OverAllStatus", "Passed");
+        result::ResultHelper(&rack).setResultStrings("S1", "PerformanceResultValue", {"0.0021 [OK]"}, 0);
+    };
+    const std::string rack = store(flatness);
+    translator::TranslatorManager* translators = translator::TranslatorManager::instance();
+    ASSERT_NE(translators, nullptr);
+    const std::pair<TranslatorBase::ELanguage, std::string> languages[] = {
+        {TranslatorBase::ELanguage::kEnglish, ""},
+        {TranslatorBase::ELanguage::kRussian, "-ru"},
+        {TranslatorBase::ELanguage::kChinese, "-zh"}};
+    for (const auto& [language, suffix] : languages) {
+        ASSERT_TRUE(translators->loadLanguage(language, false));
+        const QString label = translator::UVTranslator::current().getMaximumDeviationFromZeroStr().arg(
+            QStringLiteral("190 nm"));
+        auto* single = openResult(rack);
+        ASSERT_NE(single, nullptr);
+        testsupport::settle();
+        // The label's row into view, as a person scrolls to it.
+        int labelRow = -1;
+        for (std::size_t i = 0; i < single->rows().size(); ++i)
+            if (!single->rows()[i].empty() && single->rows()[i][0] == label)
+                labelRow = static_cast<int>(i);
+        ASSERT_GE(labelRow, 0) << suffix;
+        QObject* view = testsupport::findObject(find("historyAllData"), QStringLiteral("listView"));
+        ASSERT_NE(view, nullptr);
+        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, labelRow), Q_ARG(int, 4));
+        testsupport::settle();
+        const std::vector<QQuickItem*> cells = labelCells(window()->contentItem(), label);
+        ASSERT_EQ(cells.size(), 1u) << suffix;
+        QQuickItem* cell = cells.front();
+        EXPECT_FALSE(cell->property("truncated").toBool()) << suffix;
+        EXPECT_EQ(cell->property("lineCount").toInt(), 2) << suffix;
+        // Each line at the smallest size at least.
+        QFont smallest = cell->property("font").value<QFont>();
+        smallest.setPixelSize(cell->property("minimumPixelSize").toInt());
+        EXPECT_GE(cell->property("contentHeight").toReal() / 2, QFontMetricsF(smallest).height() - 1)
+            << suffix;
+        EXPECT_LE(cell->property("contentHeight").toReal(), cell->height()) << suffix;
+        screenshot("SinglePerformanceResultHistory-flatness" + suffix);
+        tapOn("singlePerformanceResultHistory", "backButton");
+        ASSERT_TRUE(testsupport::waitUntil([&] { return top() != single; }, kWaitMs));
+        testsupport::settle();
+    }
+    EXPECT_TRUE(translators->loadLanguage(TranslatorBase::ELanguage::kEnglish, false));
+    g_InstrumentType = edition;
 }
