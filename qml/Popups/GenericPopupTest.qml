@@ -4,8 +4,9 @@ import "../Controls"
 import ORV.Controls 1.0
 
 // The OK/Cancel popup: its kind chose the icon, the buttons and the layout.
-// The message in three wrapped lines (five for long messages and the
-// warm-up countdown, one above a button stack); the stacks of the measure, concentration-range and
+// The message wrapped in as many lines as its room above the buttons holds
+// (at least three, five for long messages and the warm-up countdown; one
+// above a button stack); the stacks of the measure, concentration-range and
 // sample-factor questions; "Continue anyway" above the action bar; the
 // action bar with the kind's buttons side by side.
 //
@@ -95,7 +96,23 @@ PopupFrame {
     }
     Component.onCompleted: if (homeContext && homeContext.isKVISMachineSpecialTipVisible) startWarmUp()
 
+    FontMetrics {
+        id: messageMetrics
+        font: message.font
+    }
+    // The lines of the message's room: what the help icon, the stack and the
+    // buttons below leave of the popup's body.
+    readonly property int roomLines: {
+        let free = messageColumn.height - buttons.height - messageColumn.spacing
+        if (help.visible)
+            free -= help.height + messageColumn.spacing
+        if (stack.visible)
+            free -= stack.height + messageColumn.spacing
+        return Math.floor(free / messageMetrics.lineSpacing)
+    }
+
     Column {
+        id: messageColumn
         anchors.fill: parent
         anchors.leftMargin: 4
         anchors.rightMargin: 4
@@ -104,6 +121,8 @@ PopupFrame {
         MarkedWrapText {
             id: message
             objectName: "okCancelMessage"
+            // Which messages the room takes, for the text places.
+            readonly property string room: page.fiveLines ? "long" : page.oneLineMessage ? "oneLine" : "ordinary"
             textFormat: Text.PlainText
             width: parent.width
             plainText: page.messageText
@@ -111,16 +130,19 @@ PopupFrame {
             font.pixelSize: Fonts.standardSize
             horizontalAlignment: Text.AlignHCenter
             wrapMode: page.oneLineMessage && !page.fiveLines ? Text.NoWrap : Text.WordWrap
-            maximumLineCount: page.fiveLines ? 5 : page.oneLineMessage ? 1 : 3
+            maximumLineCount: page.oneLineMessage && !page.fiveLines ? 1
+                                                                   : Math.max(page.fiveLines ? 5 : 3, page.roomLines)
             elide: Text.ElideRight
         }
         Image {
+            id: help
             objectName: "okCancelOnlineHelp"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: page.m ? page.m.onlineHelpIconVisible : false
             source: Images.onlineHelp_Button_normal
         }
         ChoiceButtons {
+            id: stack
             objectName: "okCancelStack"
             width: parent.width
             visible: page.stackChoices.length > 0
@@ -132,6 +154,7 @@ PopupFrame {
     }
 
     Column {
+        id: buttons
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: Popups.actionBarWidth

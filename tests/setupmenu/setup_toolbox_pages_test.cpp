@@ -13,6 +13,7 @@
 #include "methods/helper/MethodHelper.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
+#include "translator/TranslatorManager.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -171,6 +172,39 @@ TEST_F(SetupMenuPages, ToolboxOpensTheTutorialOnlyWhenConfirmedAndTheOtherScreen
 
     screen->serviceButtonEvent();
     EXPECT_NE(qobject_cast<context::SetupServiceContext*>(top()), nullptr);
+}
+
+} // namespace setupmenutest
+
+namespace setupmenutest {
+
+// Toolbox → Update → start in Russian, the longest of the languages: the
+// update warning and below it the question whether to keep the user data,
+// both whole in the lines the popup holds (the places check measures every
+// language against the English grab of the same question).
+TEST_F(SetupMenuPages, FirmwareUpdateQuestionShowsBothItsTextsWhole)
+{
+    translator::TranslatorManager* translators = translator::TranslatorManager::instance();
+    ASSERT_NE(translators, nullptr);
+    ASSERT_TRUE(translators->loadLanguage(translator::TranslatorBase::ELanguage::kRussian, false));
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    auto* toolbox = new context::SetupToolboxContext(navigator());
+    navigator()->pushContext(toolbox);
+    page = rig->waitFor("setupToolboxPage");
+    tapOnPage("fwUpdateButton");
+    page = rig->waitFor("setupFWUpdatePage");
+    ASSERT_NE(page, nullptr);
+    tapOnPage("startButton");
+    ASSERT_TRUE(
+        waitForPopup(tr.getPopupUpdateinstrumentContentStr() + '\n' + tr.getFwUpdateKeepUserDataStr()));
+    QObject* message = find("okCancelMessage");
+    EXPECT_FALSE(message->property("truncated").toBool());
+    EXPECT_EQ(message->property("lineCount").toInt(), 4);
+    EXPECT_GE(message->property("maximumLineCount").toInt(), 4);
+    screenshot("Setup_FWUpdate-question-ru");
+    tapPopupButton(tr.getPopupCancelButtonText());
+    ASSERT_TRUE(popupsGone());
+    EXPECT_TRUE(translators->loadLanguage(translator::TranslatorBase::ELanguage::kEnglish, false));
 }
 
 } // namespace setupmenutest
