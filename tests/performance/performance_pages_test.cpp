@@ -412,6 +412,8 @@ TEST_F(PerformancePages, CheckStandardsShowTheirSolutionsAndRefuseADayTheMonthLa
     screen->setLotNumberValue("L-1");
     EXPECT_FALSE(screen->titleRecord()->m_methodModifiedTime == old);
 
+    // The last run as a stored one reads, shown once the table refreshes.
+    screen->testRecord()->m_lastPerformedTime = "2026-12-17 04:43:33";
     screen->goSetDateParam();
     page = rig->waitFor("expiryDatePage");
     screenshot("PerformanceTest_Set_ExpiryData");
@@ -435,6 +437,12 @@ TEST_F(PerformancePages, CheckStandardsShowTheirSolutionsAndRefuseADayTheMonthLa
     }
     EXPECT_EQ(screen->testRecord()->m_expiryDate, "2024-02-29 00:00:00");
     EXPECT_FALSE(screen->expiryDateValue().isEmpty());
+    // Both dates in their cells: the places check measures every form.
+    page = rig->waitFor("tervalinNivoraPage");
+    const QList<QStringList> shown = rows("tervalinNivora");
+    EXPECT_TRUE(shown.contains({tr.getExpiryDateStr(), "29/02/2024"}));
+    EXPECT_TRUE(shown.contains({tr.getLastPerformedStr(), "17/12/2026 04:43:33"}));
+    screenshot("TervalinNivoraParameters-dates");
 }
 
 // The noise tab's print button prints its six rows, as the table shows

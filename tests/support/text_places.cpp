@@ -44,7 +44,7 @@ const QMultiHash<QString, QString>& keysByEnglish()
 // Places declared beside the pages: qml/<folder>/<Page>.places holds the
 // keys that the page's elements show besides the texts a grab sees, one line
 // per element, "objectName<TAB>key key ...", where a key may hold "*" for any
-// run of characters, and objectName may be "objectName[property=value]"
+// run of characters or be a kind of value ("{time}"), and objectName may be "objectName[property=value]"
 // for the element while its property has that value ("^=": starts with
 // it); '#' starts a comment.
 // Keyed by the page as the program
@@ -54,6 +54,9 @@ using Declared = QHash<QString, QHash<QString, QStringList>>;
 
 QStringList keysMatching(const QString& pattern)
 {
+    // A value's kind ("{time}") stands for itself.
+    if (translator::isValueKind(pattern))
+        return {pattern};
     QStringList keys;
     const QRegularExpression whole(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(pattern).replace(QLatin1String("\\*"), QLatin1String(".*"))));
@@ -186,6 +189,20 @@ int roomOf(const QQuickItem* text)
     return static_cast<int>(std::floor(content + slack + 0.5));
 }
 
+// The room a clipping container leaves a text: what it cuts off is no
+// room, the text may reach its right edge at most. INT_MAX when nothing
+// clips it.
+int clipRoomOf(const QQuickItem* text)
+{
+    for (const QQuickItem* outer = text->parentItem(); outer != nullptr; outer = outer->parentItem()) {
+        if (!outer->clip())
+            continue;
+        const qreal start = text->mapToItem(outer, QPointF(text->property("leftPadding").toReal(), 0)).x();
+        return static_cast<int>(std::floor(outer->width() - start + 0.5));
+    }
+    return INT_MAX;
+}
+
 // Lines of a text that scrolls: as many as it takes.
 constexpr int kScrolledLines = 9999;
 
@@ -217,6 +234,41 @@ int linesOf(const QQuickItem* text, const QFont& font)
 
 using Shown = std::vector<std::pair<QString, translator::TextPlace>>;
 
+// The place keys of a shown text: the keys whose English it is; keys shown
+// one per line ("key1+key2", each English text of a line standing for any
+// of its keys); or the kind of value it is (a date, a time).
+QStringList placeKeysOf(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    const auto& keys = keysByEnglish();
+    QStringList found = keys.values(text);
+    if (!found.isEmpty())
+        return found;
+    const QString kind = translator::valueKindOf(text);
+    if (!kind.isEmpty())
+        return {kind};
+    if (!text.contains(QLatin1Char('\n')))
+        return {};
+    // A few keys share an English text: every choice of them is a place.
+    constexpr int kMostChoices = 16;
+    QList<QStringList> composed{{}};
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QStringList lineKeys = keys.values(line);
+        if (lineKeys.isEmpty())
+            return {};
+        QList<QStringList> longer;
+        for (const QStringList& before : composed)
+            for (const QString& key : lineKeys)
+                if (longer.size() < kMostChoices)
+                    longer << before + QStringList{key};
+        composed = longer;
+    }
+    for (const QStringList& parts : composed)
+        found << translator::composedPlaceKey(parts);
+    return found;
+}
+
 void collect(const QQuickItem* item, Shown& shown)
 {
     if (!item->isVisible() || item->opacity() <= 0)
@@ -224,31 +276,40 @@ void collect(const QQuickItem* item, Shown& shown)
     // An edit area (a text that scrolls) records the keys declared for it.
     const bool edit = item->inherits("QQuickTextEdit");
     if (item->inherits("QQuickText") || edit) {
-        const auto& keys = keysByEnglish();
-        const auto first = edit ? keys.constEnd() : keys.constFind(item->property("text").toString());
+        // A text that breaks its own lines keeps the text as given in
+        // "plainText".
+        const QVariant given = item->property("plainText");
+        const QStringList placed =
+            edit ? QStringList() : placeKeysOf((given.isValid() ? given : item->property("text")).toString());
         const QStringList declared = declaredKeys(item);
         const QFont font = item->property("font").value<QFont>();
         const QFontInfo info(font);
         // The instrument draws in its Noto faces only: a text in another is a
         // test scene's own, not a place of the program's pages.
-        if ((first != keys.constEnd() || !declared.isEmpty()) && info.family().startsWith(QLatin1String("Noto"))) {
+        if ((!placed.isEmpty() || !declared.isEmpty()) && info.family().startsWith(QLatin1String("Noto"))) {
+            // A text that reaches past what clips it fits itself to its own
+            // width, not to what shows: it is measured as it is drawn.
+            const int room = roomOf(item);
+            const int shownRoom = clipRoomOf(item);
+            const bool cut = shownRoom < room;
             // A text that shrinks to fit (fontSizeMode other than FixedSize)
             // holds what fits at its smallest size.
             const int fit = item->property("fontSizeMode").toInt();
             const int smallest = item->property("minimumPixelSize").toInt();
-            const int pixelSize = fit != 0 && smallest > 0 ? std::min(smallest, info.pixelSize()) : info.pixelSize();
+            const int pixelSize =
+                fit != 0 && smallest > 0 && !cut ? std::min(smallest, info.pixelSize()) : info.pixelSize();
             // The semi-condensed face is Noto Sans at its stretch; its place
             // names it apart.
             // A text that condenses to fit (CondensingText) holds what fits it.
             QString family = info.family();
             const bool condensed = info.styleName().contains(QLatin1String("SemiCondensed")) ||
-                                   item->property("condensesToFit").toBool();
+                                   (item->property("condensesToFit").toBool() && !cut);
             if (condensed && !family.contains(QLatin1String("Condensed")))
                 family += QLatin1String(" SemiCondensed");
-            const translator::TextPlace place{family, pixelSize, font.weight() >= QFont::DemiBold, roomOf(item),
-                                              linesOf(item, font)};
-            for (auto it = first; it != keys.constEnd() && it.key() == first.key(); ++it)
-                shown.emplace_back(it.value(), place);
+            const translator::TextPlace place{family, pixelSize, font.weight() >= QFont::DemiBold,
+                                              std::min(room, shownRoom), linesOf(item, font)};
+            for (const QString& key : placed)
+                shown.emplace_back(key, place);
             for (const QString& key : declared)
                 shown.emplace_back(key, place);
         }
@@ -287,22 +348,46 @@ const QHash<QString, QString>& englishTexts()
     return texts;
 }
 
+// The text of a place's keys in a catalogue, one key per line; a key the
+// catalogue lacks or has not finished shows in English. Null when the
+// catalogue holds none of them.
+QString placedText(const QStringList& keys, const translator::Catalogue* catalogue)
+{
+    QStringList lines;
+    bool translated = catalogue == nullptr;
+    for (const QString& key : keys) {
+        const auto entry =
+            catalogue != nullptr ? catalogue->constFind(key) : translator::Catalogue::const_iterator();
+        const bool own = catalogue != nullptr && entry != catalogue->constEnd() && !entry->unfinished;
+        translated = translated || own;
+        lines << (own ? entry->text : englishTexts().value(key));
+    }
+    return translated ? lines.join(QLatin1Char('\n')) : QString();
+}
+
 QStringList overflowsOf(const Shown& shown)
 {
     QSet<QString> found;
     for (const auto& [key, place] : shown) {
+        if (translator::isValueKind(key)) {
+            const QString overflow = translator::valueOverflowIn(key, place);
+            if (!overflow.isEmpty())
+                found.insert(QStringLiteral("value %1 %2").arg(key, overflow));
+            continue;
+        }
+        const QStringList keys = translator::placedKeys(key);
         // English too: a declared key is not the text the grab shows.
-        const QString english = englishTexts().value(key);
+        const QString english = placedText(keys, nullptr);
         const QString overflow = translator::overflowIn(english, place);
         if (!overflow.isEmpty())
             found.insert(QStringLiteral("en %1 \"%2\": %3").arg(key, english, overflow));
         for (const auto& [code, catalogue] : translations()) {
-            const auto entry = catalogue.constFind(key);
-            if (entry == catalogue.constEnd() || entry->unfinished)
+            const QString text = placedText(keys, &catalogue);
+            if (text.isNull())
                 continue;
-            const QString overflow = translator::overflowIn(entry->text, place);
+            const QString overflow = translator::overflowIn(text, place);
             if (!overflow.isEmpty())
-                found.insert(QStringLiteral("%1 %2 \"%3\": %4").arg(code, key, entry->text, overflow));
+                found.insert(QStringLiteral("%1 %2 \"%3\": %4").arg(code, key, text, overflow));
         }
     }
     QStringList sorted(found.begin(), found.end());

@@ -236,6 +236,42 @@ TEST_F(CatalogueCheck, EveryKeyHasAPlaceOrIsListedAsShownNowhere)
     EXPECT_EQ(check({"--places", folder() + "/places.tsv", "--kinds", "unplaced"}).exitCode, 0);
 }
 
+// A place of two keys shown one per line measures their texts joined, and
+// its keys need no place of their own; a place of a date or time value
+// measures every form of it (each date order, either clock), once for all
+// languages.
+TEST_F(CatalogueCheck, ComposedKeysAndValuesAreMeasuredInTheirPlaces)
+{
+    writeGlossaryOfEveryText();
+    const QString first = "twf-6-popup-ok-button-text";
+    const QString second = "twf-7-popup-close-button-text";
+    writeGerman([&](const QString& key, translator::CatalogueEntry& e) {
+        if (key == second)
+            e.text = QString("Schließen ").repeated(6).trimmed();
+        return true;
+    });
+    const QString places = first + "+" + second + "\tNoto Sans\t16\t0\t200\t2\n" +
+                           "{datetime}\tNoto Sans\t16\t0\t165\t1\n{date}\tNoto Sans\t16\t0\t150\t1\n";
+    ASSERT_TRUE(testsupport::writeFile(dir.file("places.tsv"), places.toStdString()));
+    // Every other key shown nowhere.
+    QString lines;
+    for (auto it = english.constBegin(); it != english.constEnd(); ++it)
+        if (it.key() != first && it.key() != second)
+            lines += it.key() + "\tsomewhere\n";
+    ASSERT_TRUE(testsupport::writeFile(dir.file("unshown.tsv"), lines.toStdString()));
+
+    const CheckRun run = check({"--places", folder() + "/places.tsv", "--unshown", folder() + "/unshown.tsv",
+                                "--kinds", "width,unplaced"});
+    EXPECT_EQ(run.exitCode, 1) << qPrintable(run.out + run.err);
+    EXPECT_TRUE(run.out.contains("de " + first + "+" + second + ": width: 4 lines")) << qPrintable(run.out);
+    EXPECT_TRUE(
+        run.out.contains(QRegularExpression("values \\{datetime\\}: width: \"[0-9/]+ [0-9:]+ [ap]m\"")))
+        << qPrintable(run.out);
+    EXPECT_TRUE(run.out.contains("values: 1 width\n")) << qPrintable(run.out);
+    EXPECT_FALSE(run.out.contains("{date}:")) << qPrintable(run.out);
+    EXPECT_FALSE(run.out.contains("unplaced")) << qPrintable(run.out);
+}
+
 TEST_F(CatalogueCheck, KindsLimitWhatIsReportedAndTheExitStatus)
 {
     writeGlossaryOfEveryText();

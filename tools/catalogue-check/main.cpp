@@ -29,7 +29,11 @@
 // The places file, or every .tsv file below a places folder (the page tests
 // write one per grab, under <build>/screenshots/places/), holds where keys are
 // shown: lines "key<TAB>font family<TAB>pixel size<TAB>bold 0/1<TAB>width<TAB>lines".
-// A key shown in several places is checked against each.
+// A key shown in several places is checked against each. A place's key may
+// also be keys shown one per line in one element ("key1+key2", measured
+// joined) or a value whose longest forms are known ("{datetime}": every
+// date order and clock, measured once for all languages, reported as
+// "values").
 //
 // The unshown file lists the keys no screen shows (printouts, exported files,
 // answers to the PC): lines "key<TAB>where it goes", where the key may hold
@@ -258,6 +262,9 @@ public:
     Checker(QHash<QString, QVector<Place>> places, std::optional<QVector<QRegularExpression>> unshown)
         : m_places(std::move(places)), m_unshown(std::move(unshown))
     {
+        for (auto it = m_places.cbegin(); it != m_places.cend(); ++it)
+            for (const QString& key : translator::placedKeys(it.key()))
+                m_placedKeys.insert(key);
         for (const char* file : kFontFiles) {
             QRawFont raw(QString::fromLatin1(file), 12);
             if (raw.isValid())
@@ -312,7 +319,7 @@ public:
                 add(key, "english", text);
             checkGlyphs(key, text, add);
             checkWidth(key, text, add);
-            if (m_unshown && !m_places.contains(key) && !isUnshown(key))
+            if (m_unshown && !m_placedKeys.contains(key) && !isUnshown(key))
                 add(key, "unplaced", QString());
             const auto seen = memory.constFind(source);
             if (seen == memory.constEnd())
@@ -323,6 +330,25 @@ public:
         for (auto it = catalogue.constBegin(); it != catalogue.constEnd(); ++it)
             if (!keys.contains(it.key()))
                 add(it.key(), "stale", QString());
+        checkComposed(catalogue, english, add);
+        return findings;
+    }
+
+    // The values' forms in their places; the same for every language.
+    std::vector<Finding> checkValues() const
+    {
+        std::vector<Finding> findings;
+        for (auto it = m_places.cbegin(); it != m_places.cend(); ++it) {
+            if (!translator::isValueKind(it.key()))
+                continue;
+            for (const Place& place : it.value()) {
+                const QString overflow = translator::valueOverflowIn(it.key(), place);
+                if (!overflow.isEmpty()) {
+                    findings.push_back({it.key(), QStringLiteral("width"), overflow});
+                    break;
+                }
+            }
+        }
         return findings;
     }
 
@@ -357,6 +383,26 @@ private:
         }
     }
 
+    // Keys shown one per line in one element, joined as the element shows
+    // them; a key the catalogue lacks shows in English.
+    template <typename Add>
+    void checkComposed(const translator::Catalogue& catalogue, const translator::Catalogue& english,
+                       Add& add) const
+    {
+        for (auto it = m_places.cbegin(); it != m_places.cend(); ++it) {
+            const QStringList keys = translator::placedKeys(it.key());
+            if (keys.size() < 2)
+                continue;
+            QStringList lines;
+            for (const QString& key : keys) {
+                const auto own = catalogue.constFind(key);
+                lines << (own != catalogue.constEnd() && !own->unfinished ? own->text
+                                                                          : english.value(key).text);
+            }
+            checkWidth(it.key(), lines.join(QLatin1Char('\n')), add);
+        }
+    }
+
     bool isUnshown(const QString& key) const
     {
         return std::any_of(m_unshown->cbegin(), m_unshown->cend(),
@@ -364,9 +410,35 @@ private:
     }
 
     QHash<QString, QVector<Place>> m_places;
+    // The catalogue keys that have a place, alone or with others.
+    QSet<QString> m_placedKeys;
     std::optional<QVector<QRegularExpression>> m_unshown;
     std::vector<QRawFont> m_fonts;
 };
+
+// Prints the findings of the kinds asked for under the code and their
+// count; true when there were none.
+bool report(const QString& code, std::vector<Finding> findings, const QSet<QString>& kinds, bool summary)
+{
+    if (!kinds.isEmpty())
+        findings.erase(std::remove_if(findings.begin(), findings.end(),
+                                      [&kinds](const Finding& f) { return !kinds.contains(f.kind); }),
+                       findings.end());
+    QMap<QString, int> counts;
+    for (const Finding& finding : findings) {
+        ++counts[finding.kind];
+        if (!summary)
+            std::printf("%s %s: %s%s%s\n", qPrintable(code), qPrintable(finding.key),
+                        qPrintable(finding.kind), finding.detail.isEmpty() ? "" : ": ",
+                        qPrintable(finding.detail));
+    }
+    QStringList parts;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        parts << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+    std::printf("%s: %s\n", qPrintable(code),
+                parts.isEmpty() ? "clean" : qPrintable(parts.join(QStringLiteral(", "))));
+    return findings.empty();
+}
 
 int usage()
 {
@@ -437,6 +509,7 @@ int main(int argc, char* argv[])
     // Fonts load once the first catalogue has been read: bad input is told at once.
     std::optional<Checker> checker;
     bool clean = true;
+    bool valuesChecked = false;
     bool known = only.isEmpty();
     for (const translator::CatalogueLanguage& language : translator::catalogueLanguages()) {
         const QString code = QString::fromLatin1(language.code);
@@ -457,23 +530,14 @@ int main(int argc, char* argv[])
                 return 2;
             }
         }
-        std::vector<Finding> findings = checker->check(catalogue, english, glossary);
-        if (!kinds.isEmpty())
-            findings.erase(std::remove_if(findings.begin(), findings.end(),
-                                          [&kinds](const Finding& f) { return !kinds.contains(f.kind); }),
-                           findings.end());
-        QMap<QString, int> counts;
-        for (const Finding& finding : findings) {
-            ++counts[finding.kind];
-            if (!summary)
-                std::printf("%s %s: %s%s%s\n", qPrintable(code), qPrintable(finding.key), qPrintable(finding.kind),
-                            finding.detail.isEmpty() ? "" : ": ", qPrintable(finding.detail));
+        if (!valuesChecked) {
+            valuesChecked = true;
+            if (!report(QStringLiteral("values"), checker->checkValues(), kinds, summary))
+                clean = false;
         }
-        QStringList parts;
-        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
-            parts << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
-        std::printf("%s: %s\n", qPrintable(code), parts.isEmpty() ? "clean" : qPrintable(parts.join(QStringLiteral(", "))));
-        clean = clean && findings.empty();
+        std::vector<Finding> findings = checker->check(catalogue, english, glossary);
+        if (!report(code, std::move(findings), kinds, summary))
+            clean = false;
     }
     if (!known) {
         std::fprintf(stderr, "catalogue-check: no catalogue \"%s\"\n", qPrintable(only));

@@ -27,19 +27,18 @@ Rectangle {
         width: 380
         tabListModel: page.tabs
     }
-    List {
-        objectName: "allDataList"
+    // The list's columns share its panel's width, not the page's.
+    Item {
         visible: !page.chartShown && page.tabs.length > 0
         x: 4
         y: 44
         width: 384
         height: 182
-        columnWidths: [45, 55]
-        rowSplitLineVisible: true
-        listModel: page.context ? page.context.allDataModel : null
-        listStyle: Lists.historyAllDataListStyle
-        listInteractive: true
-        enabled: true
+        HistoryAllData {
+            objectName: "allDataList"
+            anchors.fill: parent
+            context: page.context
+        }
     }
     Item {
         objectName: "spectrumPanel"
