@@ -97,6 +97,11 @@ TEST_F(PeriphRig, BarcodeReadersArePublishedPerNodeAndDeliverTheirCodes)
         hand.send(keyReports("Ab10"));
         ASSERT_TRUE(eventually([&] { return value(proxy->readBarcode()).success; }));
         EXPECT_EQ("Ab10", value(proxy->readBarcode()).barcode);
+        // The reader keeps the code before it hands it to the plugin.
+        ASSERT_TRUE(eventually([&] {
+            std::lock_guard<std::mutex> lock(scannedMutex);
+            return !scanned.empty();
+        }));
         {
             std::lock_guard<std::mutex> lock(scannedMutex);
             ASSERT_EQ(1u, scanned.size());
