@@ -210,8 +210,10 @@ TEST_F(Link, NotificationsQueuedWhileThePcIsSilentGoOutInOrder)
 TEST_F(Link, ASilentPcIsPingedAfter5sAndLeftAfter10s)
 {
     ASSERT_TRUE(pc.openSession());
-    ASSERT_TRUE(pc.enterService());
+    // The instrument counts the silence from the last request it got: taken
+    // before that request goes, so a slow answer cannot shorten the wait.
     const auto silentSince = Clock::now();
+    ASSERT_TRUE(pc.enterService());
     const auto* ping =
         pc.await([](const qdhesk3::MTelegram& t) { return t.request().has_pingrequest(); }, 8000);
     ASSERT_NE(nullptr, ping);

@@ -429,9 +429,12 @@ TEST_F(ScanRunEndToEnd, AStopShowsTheStopTextOverTheChartAndHomeEndsWithoutResul
     auto* online = startFrom<OnlineScreenScanContext>(*params);
     ASSERT_NE(online, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([&] { return online->pointCount() >= 5; }, 60000));
+    // The cell holds its next answers: the scan cannot end before the stop.
+    ASSERT_TRUE(steps->cellControl("hold=1"));
     online->stopButtonEvent();
     ScanOnlineResultContext* result = waitForTop<ScanOnlineResultContext>();
     ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(steps->cellControl("hold=0"));
     EXPECT_LT(online->pointCount(), 601u);
     EXPECT_EQ(result->scanPoints().size(), online->pointCount()) << "what arrived is handed on";
     EXPECT_TRUE(result->getIsBlankMeasurementStopped());
