@@ -40,6 +40,9 @@ Item {
     // The scroll bar stays shown while the rows do not all fit, so that a
     // list holding more than it shows says so.
     property bool scrollBarShown: false
+    // Shown for good while rows lie beyond the view; not before the view
+    // has its height, or the bar would show for a moment on every list.
+    readonly property bool scrollBarKept: scrollBarShown && view.height > 0 && view.contentHeight > view.height
     readonly property alias view: view
 
     signal longClick(int index)
@@ -72,8 +75,7 @@ Item {
             width: 20
             scrollBarStyle: list.listStyle.scrollBarStyle
             qdInteractive: list.listInteractive
-            policy: list.scrollBarShown && view.contentHeight > view.height ? ScrollBar.AlwaysOn
-                                                                            : ScrollBar.AsNeeded
+            policy: list.scrollBarKept ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             // Shown for good, the handle stays clear of the page frame that
             // covers the list's last pixels.
             rightPadding: list.scrollBarShown ? 6 : 0
@@ -115,7 +117,7 @@ Item {
             backgroundFollowsStyle: false
             lineWeight: dragged ? 3 : 1
             // A scroll bar that stays shown keeps a strip of its own.
-            width: view.width - (list.scrollBarShown && view.contentHeight > view.height ? 12 : 0)
+            width: view.width - (list.scrollBarKept ? 12 : 0)
             height: list.rowHeight * (firstCellWraps ? list.firstColumnLines : 1)
             radius: 2
             opacity: dragged ? 0.75 : 1

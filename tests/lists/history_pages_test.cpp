@@ -279,6 +279,10 @@ TEST_F(ListsPages, StoredResultTableFormatsAndSpectrum)
     ASSERT_NE(single, nullptr);
     ASSERT_FALSE(single->rows().empty());
     const std::size_t shortRows = single->rows().size();
+    // Rows that fit show no scroll bar, not even for a moment on opening.
+    auto* bar = qobject_cast<QQuickItem*>(find("listScrollBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->property("contentItem").value<QQuickItem*>()->opacity(), 0.0);
     screenshot("SingleResultHistory");
 
     // The long format through the format popup.
