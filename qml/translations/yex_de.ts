@@ -1887,6 +1887,18 @@ Export</translation>
       <translation>Der Speicher des Geräts ist voll. Löschen Sie nicht mehr benötigte Ergebnisse oder Methoden.</translation>
     </message>
     <message>
+      <source>vuviz_results_not_deleted_PopText</source>
+      <translation>%1 von %2 Ergebnissen konnten nicht gelöscht werden.</translation>
+    </message>
+    <message>
+      <source>vuviz_results_in_use_PopText</source>
+      <translation>Ein Ergebnis, das gerade verwendet wird, kann nicht gelöscht werden. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_not_written_PopText</source>
+      <translation>Der Speicher des Geräts konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>Die Konzentration ist ungültig. Geben Sie einen anderen Wert ein.</translation>
     </message>

@@ -1887,6 +1887,18 @@ Export</translation>
       <translation>The memory of the instrument is full. Delete results or methods that are no longer needed.</translation>
     </message>
     <message>
+      <source>vuviz_results_not_deleted_PopText</source>
+      <translation>%1 of %2 results could not be deleted.</translation>
+    </message>
+    <message>
+      <source>vuviz_results_in_use_PopText</source>
+      <translation>A result that is in use cannot be deleted. Try again later.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_not_written_PopText</source>
+      <translation>The memory of the instrument could not be written.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>The concentration is not valid. Enter a different value.</translation>
     </message>

@@ -1887,6 +1887,18 @@ Exportar</translation>
       <translation>La memoria del instrumento está llena. Borre los resultados o métodos que ya no necesite.</translation>
     </message>
     <message>
+      <source>vuviz_results_not_deleted_PopText</source>
+      <translation>No se pudieron eliminar %1 de %2 resultados.</translation>
+    </message>
+    <message>
+      <source>vuviz_results_in_use_PopText</source>
+      <translation>No se puede eliminar un resultado que está en uso. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_not_written_PopText</source>
+      <translation>No se pudo escribir en la memoria del instrumento.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>La concentración no es válida. Introduzca otro valor.</translation>
     </message>

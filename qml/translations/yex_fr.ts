@@ -1887,6 +1887,18 @@ Exporter</translation>
       <translation>La mémoire de l'appareil est pleine. Supprimez les résultats ou méthodes dont vous n'avez plus besoin.</translation>
     </message>
     <message>
+      <source>vuviz_results_not_deleted_PopText</source>
+      <translation>%1 résultats sur %2 n'ont pas pu être supprimés.</translation>
+    </message>
+    <message>
+      <source>vuviz_results_in_use_PopText</source>
+      <translation>Un résultat en cours d'utilisation ne peut pas être supprimé. Réessayez plus tard.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_not_written_PopText</source>
+      <translation>La mémoire de l'instrument n'a pas pu être écrite.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>La concentration n'est pas valide. Saisissez une autre valeur.</translation>
     </message>

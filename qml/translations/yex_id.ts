@@ -1887,6 +1887,18 @@ Ekspor</translation>
       <translation>Memori instrumen penuh. Hapus hasil atau metode yang tidak diperlukan lagi.</translation>
     </message>
     <message>
+      <source>vuviz_results_not_deleted_PopText</source>
+      <translation>%1 dari %2 hasil tidak dapat dihapus.</translation>
+    </message>
+    <message>
+      <source>vuviz_results_in_use_PopText</source>
+      <translation>Hasil yang sedang digunakan tidak dapat dihapus. Coba lagi nanti.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_not_written_PopText</source>
+      <translation>Memori instrumen tidak dapat ditulis.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>Konsentrasi tidak valid. Masukkan nilai lain.</translation>
     </message>

@@ -1887,6 +1887,18 @@ Esporta</translation>
       <translation>La memoria dello strumento è piena. Eliminare i risultati o i metodi non più necessari.</translation>
     </message>
     <message>
+      <source>vuviz_results_not_deleted_PopText</source>
+      <translation>Impossibile eliminare %1 di %2 risultati.</translation>
+    </message>
+    <message>
+      <source>vuviz_results_in_use_PopText</source>
+      <translation>Un risultato in uso non può essere eliminato. Riprovare più tardi.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_not_written_PopText</source>
+      <translation>Impossibile scrivere nella memoria dello strumento.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>La concentrazione non è valida. Inserire un altro valore.</translation>
     </message>

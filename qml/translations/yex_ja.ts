@@ -1887,6 +1887,18 @@
       <translation>装置のメモリがいっぱいです。不要な結果またはメソッドを削除してください。</translation>
     </message>
     <message>
+      <source>vuviz_results_not_deleted_PopText</source>
+      <translation>%2 件中 %1 件の結果を削除できませんでした。</translation>
+    </message>
+    <message>
+      <source>vuviz_results_in_use_PopText</source>
+      <translation>使用中の結果は削除できません。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+      <source>vuviz_store_not_written_PopText</source>
+      <translation>装置のメモリに書き込めませんでした。</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>濃度が無効です。別の値を入力してください。</translation>
     </message>

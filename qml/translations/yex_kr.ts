@@ -1887,6 +1887,18 @@
       <translation>기기의 메모리가 가득 찼습니다. 더 이상 필요 없는 결과나 메소드를 삭제하십시오.</translation>
     </message>
     <message>
+      <source>vuviz_results_not_deleted_PopText</source>
+      <translation>결과 %2개 중 %1개를 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+      <source>vuviz_results_in_use_PopText</source>
+      <translation>사용 중인 결과는 삭제할 수 없습니다. 나중에 다시 시도하십시오.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_not_written_PopText</source>
+      <translation>기기의 메모리에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>농도가 유효하지 않습니다. 다른 값을 입력하십시오.</translation>
     </message>

@@ -1887,6 +1887,18 @@ Eksport</translation>
       <translation>Pamięć urządzenia jest pełna. Usuń niepotrzebne wyniki lub metody.</translation>
     </message>
     <message>
+      <source>vuviz_results_not_deleted_PopText</source>
+      <translation>Nie można usunąć %1 z %2 wyników.</translation>
+    </message>
+    <message>
+      <source>vuviz_results_in_use_PopText</source>
+      <translation>Nie można usunąć wyniku, który jest w użyciu. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_not_written_PopText</source>
+      <translation>Nie można zapisać pamięci urządzenia.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>Stężenie jest nieprawidłowe. Wprowadź inną wartość.</translation>
     </message>

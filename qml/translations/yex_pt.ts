@@ -1887,6 +1887,18 @@ Exportar</translation>
       <translation>A memória do instrumento está cheia. Exclua os resultados ou métodos que não são mais necessários.</translation>
     </message>
     <message>
+      <source>vuviz_results_not_deleted_PopText</source>
+      <translation>Não foi possível excluir %1 de %2 resultados.</translation>
+    </message>
+    <message>
+      <source>vuviz_results_in_use_PopText</source>
+      <translation>Um resultado em uso não pode ser excluído. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_not_written_PopText</source>
+      <translation>Não foi possível gravar na memória do instrumento.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>A concentração não é válida. Insira outro valor.</translation>
     </message>

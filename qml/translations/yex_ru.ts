@@ -1887,6 +1887,18 @@
       <translation>Память прибора заполнена. Удалите ненужные результаты или методы.</translation>
     </message>
     <message>
+      <source>vuviz_results_not_deleted_PopText</source>
+      <translation>Не удалось удалить результаты: %1 из %2.</translation>
+    </message>
+    <message>
+      <source>vuviz_results_in_use_PopText</source>
+      <translation>Используемый результат нельзя удалить. Повторите попытку позже.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_not_written_PopText</source>
+      <translation>Не удалось выполнить запись в память прибора.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>Недопустимая концентрация. Введите другое значение.</translation>
     </message>

@@ -1887,6 +1887,18 @@
       <translation>หน่วยความจำของเครื่องเต็ม โปรดลบผลหรือวิธีที่ไม่ต้องการแล้ว</translation>
     </message>
     <message>
+      <source>vuviz_results_not_deleted_PopText</source>
+      <translation>ไม่สามารถลบผลลัพธ์ %1 จาก %2 รายการได้</translation>
+    </message>
+    <message>
+      <source>vuviz_results_in_use_PopText</source>
+      <translation>ไม่สามารถลบผลลัพธ์ที่กำลังใช้งานอยู่ได้ โปรดลองอีกครั้งในภายหลัง</translation>
+    </message>
+    <message>
+      <source>vuviz_store_not_written_PopText</source>
+      <translation>ไม่สามารถเขียนหน่วยความจำของเครื่องมือได้</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>ความเข้มข้นไม่ถูกต้อง โปรดป้อนค่าอื่น</translation>
     </message>

@@ -1887,6 +1887,18 @@ aktar</translation>
       <translation>Cihazın belleği dolu. Artık gerekmeyen sonuçları veya yöntemleri silin.</translation>
     </message>
     <message>
+      <source>vuviz_results_not_deleted_PopText</source>
+      <translation>%2 sonuçtan %1 tanesi silinemedi.</translation>
+    </message>
+    <message>
+      <source>vuviz_results_in_use_PopText</source>
+      <translation>Kullanımdaki bir sonuç silinemez. Daha sonra tekrar deneyin.</translation>
+    </message>
+    <message>
+      <source>vuviz_store_not_written_PopText</source>
+      <translation>Cihazın belleğine yazılamadı.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>Konsantrasyon geçerli değil. Farklı bir değer girin.</translation>
     </message>

@@ -1887,6 +1887,18 @@
       <translation>仪器存储空间已满。请删除不再需要的结果或方法。</translation>
     </message>
     <message>
+      <source>vuviz_results_not_deleted_PopText</source>
+      <translation>%2 个结果中有 %1 个无法删除。</translation>
+    </message>
+    <message>
+      <source>vuviz_results_in_use_PopText</source>
+      <translation>无法删除正在使用的结果。请稍后重试。</translation>
+    </message>
+    <message>
+      <source>vuviz_store_not_written_PopText</source>
+      <translation>无法写入仪器的存储器。</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>浓度无效。请输入其他值。</translation>
     </message>

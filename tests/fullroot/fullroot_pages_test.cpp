@@ -179,7 +179,7 @@ TEST_F(FullRootStart, AMethodThatCannotBeStoredBeforeItsStartSaysTheStoreIsFull)
 {
     context::PhotometricParametersContext* screen = open("101", false);
     const auto storedBefore = stored<method::MF_Title>("101");
-    FullRoot::leaveRoom(storeFolder(), 0);
+    FullRoot::leaveRoomWithoutReserve(storeFolder(), 0);
     {
         // SQLite has taken the failed write back itself: no roll back of a
         // transaction that is gone.
@@ -218,7 +218,7 @@ TEST_F(FullRootStart, AMethodRefusedInAnyOfItsStepsSaysEachTimeThatTheStoreIsFul
         // Each refusal on its own: a kept write clears the store's flag.
         ASSERT_TRUE(objectstorage::objectstoragemanager::getStorage(objectstorage::kMainStoreId)
                         ->insert(objectstorage::objectkey(99, std::to_string(room)), {}, {}));
-        FullRoot::leaveRoom(folder, room);
+        FullRoot::leaveRoomWithoutReserve(folder, room);
         screen->setMethodNameValue(QStringLiteral("Iron %1").arg(room));
         screen->startButtonEvent();
         bool started = false;

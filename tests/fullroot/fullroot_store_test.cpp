@@ -2,7 +2,9 @@
 // amount of room left, a write the store refuses says that the store is full,
 // whichever of its steps ran out of room (the value, its metadata, the
 // commit), and the store keeps what it held. A refusal for another reason
-// does not say full.
+// does not say full. On a folder full to the last block the store's reserve
+// lets deletes through, and saves into the room they freed; a kill in the
+// middle leaves each value whole or gone.
 
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "support/full_root.h"
@@ -10,10 +12,22 @@
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using objectstorage::objectblob;
@@ -70,6 +84,29 @@ char storedFill(objectstorageapp_sqlite& store, const objectkey& key)
     if (!store.read(key, metadata, blob) || blob.buffer.size() == 0)
         return 0;
     return static_cast<char>(blob.buffer.data()[0]);
+}
+
+std::string integrityCheck(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    std::string result;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        sqlite3_exec(
+            db, "PRAGMA integrity_check",
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) += values[0] != nullptr ? values[0] : "NULL";
+                return 0;
+            },
+            &result, nullptr);
+    sqlite3_close(db);
+    return result;
+}
+
+long long sizeOf(const std::string& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? 0 : static_cast<long long>(size);
 }
 
 class FullRootStore : public testsupport::FullRootRig<::testing::Test>
@@ -146,7 +183,7 @@ TEST_F(FullRootStore, EveryRefusedWriteForWantOfRoomSaysFullAndChangesNothing)
             // Each refusal on its own: a kept write clears the flag.
             ASSERT_TRUE(store->update(objectkey(3, "V0"), metaOf("V0"), blobOf('a', 3000)));
             ASSERT_FALSE(store->isFull());
-            FullRoot::leaveRoom(dir.path(), room);
+            FullRoot::leaveRoomWithoutReserve(dir.path(), room);
             kept = write.write(*store);
             FullRoot::lift();
             if (kept)
@@ -173,7 +210,7 @@ TEST_F(FullRootStore, EveryRefusedWriteForWantOfRoomSaysFullAndChangesNothing)
 // does not say full, also right after a refusal that did.
 TEST_F(FullRootStore, OtherRefusalsDoNotSayFull)
 {
-    FullRoot::leaveRoom(dir.path(), 0);
+    FullRoot::leaveRoomWithoutReserve(dir.path(), 0);
     ASSERT_FALSE(store->update(objectkey(3, "V0"), metaOf("V0"), blobOf('x', 9000)));
     ASSERT_TRUE(store->isFull());
     FullRoot::lift();
@@ -183,4 +220,167 @@ TEST_F(FullRootStore, OtherRefusalsDoNotSayFull)
     EXPECT_FALSE(store->isFull());
     EXPECT_FALSE(store->remove(objectkey(3, "none")));
     EXPECT_FALSE(store->isFull());
+}
+
+// Full to the last block, the reserve in place: a save that needs a larger
+// file is refused as full, but deleting one value and then all the others
+// goes through; the store stays whole, the reserve comes back whole, the
+// root is never more than full, and the room freed takes the next save.
+TEST_F(FullRootStore, DeletesOnARootFullToTheLastBlockGoThroughAndTheirRoomTakesTheNextSave)
+{
+    const std::string reserve = store->reservePath();
+    ASSERT_EQ(sizeOf(reserve), objectstorageapp_sqlite::kReserveBytes);
+    FullRoot::leaveRoom(dir.path(), 0);
+    const long long capacity = FullRoot::usedBytes(dir.path());
+    EXPECT_FALSE(store->insert(objectkey(3, "N"), metaOf("N"), blobOf('n', 30000)));
+    EXPECT_TRUE(store->isFull());
+
+    EXPECT_TRUE(store->remove(objectkey(3, "V5"))) << "one value";
+    EXPECT_FALSE(store->isFull());
+    EXPECT_EQ(integrityCheck(store->path()), "ok");
+    EXPECT_EQ(sizeOf(reserve), objectstorageapp_sqlite::kReserveBytes);
+    EXPECT_EQ(storedFill(*store, objectkey(3, "V5")), 0);
+    // V5 held 13000 bytes.
+    EXPECT_TRUE(store->insert(objectkey(3, "N"), metaOf("N"), blobOf('n', 9000)));
+    EXPECT_EQ(storedFill(*store, objectkey(3, "N")), 'n');
+
+    for (const char* name : {"V0", "V1", "V2", "V3", "V4", "N"})
+        EXPECT_TRUE(store->remove(objectkey(3, name))) << name;
+    std::vector<objectstorage::objectinfo> left;
+    ASSERT_TRUE(store->list(3, left));
+    EXPECT_TRUE(left.empty());
+    EXPECT_EQ(integrityCheck(store->path()), "ok");
+    EXPECT_EQ(sizeOf(reserve), objectstorageapp_sqlite::kReserveBytes);
+    EXPECT_LE(FullRoot::usedBytes(dir.path()), capacity);
+    EXPECT_TRUE(store->insert(objectkey(3, "M"), metaOf("M"), blobOf('m', 20000)));
+}
+
+namespace {
+
+// Values "R<n>" of the crash writer's store (class 1), n's fill, some pages each.
+objectblob killBlob(int n)
+{
+    return blobOf(static_cast<char>('A' + n % 26), 8000 + 1500 * static_cast<std::size_t>(n));
+}
+
+// Starts the crash writer deleting every value of the store, on the root
+// with that capacity, its stdout on a pipe.
+pid_t startDeleting(const std::string& database, const std::string& root, long long capacity, int& readEnd)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return -1;
+    const std::string program = testsupport::programPath("storage-writer");
+    const std::string bytes = std::to_string(capacity);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        ::setenv("BRELANTIS_FULLROOT_DIR", root.c_str(), 1);
+        ::setenv("BRELANTIS_FULLROOT_BYTES", bytes.c_str(), 1);
+        ::execl(program.c_str(), program.c_str(), "--delete", database.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    readEnd = fds[0];
+    return pid;
+}
+
+// Reads "D <n>" lines into deleted: up to wanted of them (0: to the end).
+void readDeleted(int fd, std::string& pending, std::set<int>& deleted, std::size_t wanted)
+{
+    std::size_t seen = 0;
+    char chunk[256];
+    while (wanted == 0 || seen < wanted) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 60000) <= 0)
+            break;
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        pending.append(chunk, static_cast<std::size_t>(n));
+        std::size_t end;
+        while ((end = pending.find('\n')) != std::string::npos) {
+            if (pending.size() > 2 && pending[0] == 'D') {
+                deleted.insert(std::atoi(pending.c_str() + 2));
+                ++seen;
+            }
+            pending.erase(0, end + 1);
+        }
+    }
+}
+
+} // namespace
+
+// The writer deletes on a root full to the last block and is killed at an
+// arbitrary moment, round after round: the store passes the integrity
+// check, each value is whole or gone (gone when its delete was reported,
+// at most one more), and once open again the reserve is whole.
+TEST_F(FullRootStore, AKillDuringADeleteOnAFullRootLeavesEachValueWholeOrGone)
+{
+    constexpr int kValues = 40;
+    for (int n = 1; n <= kValues; ++n) {
+        const std::string name = "R" + std::to_string(n);
+        ASSERT_TRUE(store->insert(objectkey(1, name), metaOf(name), killBlob(n)));
+    }
+    const std::string database = store->path();
+    const std::string reserve = store->reservePath();
+    store.reset();
+    std::set<int> present;
+    for (int n = 1; n <= kValues; ++n)
+        present.insert(n);
+    std::size_t deleted = 0;
+    std::mt19937 random(4711);
+    for (int round = 0; round < 8 && present.size() > 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const long long capacity = FullRoot::usedBytes(dir.path());
+        int fd = -1;
+        const pid_t pid = startDeleting(database, dir.path(), capacity, fd);
+        ASSERT_GT(pid, 0);
+        std::string pending;
+        std::set<int> reported;
+        readDeleted(fd, pending, reported, 1 + random() % 3);
+        // Into the middle of a following delete, most likely.
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        readDeleted(fd, pending, reported, 0);
+        ::close(fd);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself: " << status;
+
+        // Opened on the same full root: the interrupted delete is rolled back
+        // or was done, and its room is free again.
+        FullRoot::leaveRoom(dir.path(), capacity - FullRoot::usedBytes(dir.path()));
+        store.emplace(database, 7);
+        ASSERT_TRUE(store->isOpen());
+        ASSERT_EQ(integrityCheck(database), "ok");
+        std::set<int> gone;
+        for (const int n : present) {
+            coreex::MetaData metadata;
+            objectblob blob;
+            if (!store->read(objectkey(1, "R" + std::to_string(n)), metadata, blob)) {
+                gone.insert(n);
+                continue;
+            }
+            EXPECT_EQ(reported.count(n), 0u) << n << " was deleted";
+            const objectblob expected = killBlob(n);
+            EXPECT_TRUE(blob.buffer.size() == expected.buffer.size() &&
+                        std::equal(blob.buffer.data(), blob.buffer.data() + blob.buffer.size(),
+                                   expected.buffer.data()))
+                << n;
+        }
+        // Gone: the deletes reported, and the one killed after its commit.
+        EXPECT_GE(gone.size(), reported.size());
+        EXPECT_LE(gone.size(), reported.size() + 1);
+        for (const int n : gone)
+            present.erase(n);
+        deleted += gone.size();
+        EXPECT_EQ(sizeOf(reserve), objectstorageapp_sqlite::kReserveBytes);
+        EXPECT_EQ(sizeOf(database + "-journal"), 0);
+        store.reset();
+        FullRoot::lift();
+    }
+    EXPECT_GE(deleted, 8u);
 }

@@ -132,9 +132,10 @@ TEST_F(HistoryResults, DeleteAllKeepsWhatIsNotANormalResult)
     held.setOwner("someone else");
     serviceProxy->requestSession(held);
     ASSERT_TRUE(held.isActive());
-    const std::vector<std::string> deleted = context::deleteResults(serviceProxy, all);
+    const context::DeletedResults outcome = context::deleteResults(serviceProxy, all);
     serviceProxy->releaseSession(held);
-    EXPECT_EQ(deleted, (std::vector<std::string>{a, b}));
+    EXPECT_EQ(outcome.deleted, (std::vector<std::string>{a, b}));
+    EXPECT_EQ(outcome.kept(), 0u) << "a rack that does not read is no result of the kind";
     std::vector<std::string> kept{performance, typeless, leased};
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(storedNames(), kept);

@@ -55,6 +55,18 @@ public:
         if (auto* set = configure())
             set(root.c_str(), usedBytes(root) + room);
     }
+    // Leaves the root that much room with no store's reserve below it, as a
+    // root that filled before its stores made their reserves: a write the
+    // store cannot do in place is refused.
+    static void leaveRoomWithoutReserve(const std::string& root, long long room)
+    {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
+            if (it->path().extension() == ".reserve")
+                fs::remove(it->path(), error);
+        leaveRoom(root, room);
+    }
     // Every write goes through again.
     static void lift()
     {

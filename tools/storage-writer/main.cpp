@@ -1,18 +1,24 @@
 // storage-writer: writes to an object store without end, for crash tests.
 //
 //   storage-writer <database> <first number> [count]
+//   storage-writer --delete <database>
 //
 // For n = first, first + 1, ... it inserts the value "R<n>" (n's bytes
 // pattern, 64 to 1087 bytes, version n) and rewrites the value "counter"
 // with n, each write one transaction. After each committed step it prints
 // "C <n>" on its own line and flushes, so a parent that kills it knows what
 // was committed. Without a count it runs until it is killed.
+//
+// With --delete it removes every value "R<n>" of the store, in the order the
+// store lists them, each one transaction, and prints "D <n>" after each;
+// it ends when none is left or a delete is refused.
 
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,10 +34,31 @@ objectstorage::objectblob patternBlob(unsigned long n)
     return blob;
 }
 
+int deleteAll(const char* database)
+{
+    objectstorage::objectstorageapp_sqlite store(database, 1);
+    std::vector<objectstorage::objectinfo> entries;
+    if (!store.isOpen() || !store.list(1, entries)) {
+        std::fprintf(stderr, "storage-writer: cannot open %s\n", database);
+        return 1;
+    }
+    for (const objectstorage::objectinfo& entry : entries) {
+        if (entry.name.empty() || entry.name[0] != 'R')
+            continue;
+        if (!store.remove(objectstorage::objectkey(1, entry.name)))
+            return 1;
+        std::printf("D %s\n", entry.name.c_str() + 1);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--delete")
+        return deleteAll(argv[2]);
     if (argc < 3) {
         std::fprintf(stderr, "usage: storage-writer <database> <first number> [count]\n");
         return 2;

@@ -32,6 +32,8 @@ public:
 
     const std::string& path() const { return m_path; }
     const pugi::xml_document& document() const { return m_doc; }
+    // Whether the last save was refused for want of room (a full medium).
+    bool lastSaveNoRoom() const { return m_lastSaveNoRoom; }
 
 protected:
     // Description of a new file: root and slot element names and the slots'
@@ -77,4 +79,5 @@ protected:
 
     pugi::xml_document m_doc;
     std::string m_path;
+    bool m_lastSaveNoRoom = false;
 };

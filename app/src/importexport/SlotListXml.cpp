@@ -114,7 +114,7 @@ bool SlotListXml::saveDocument()
 {
     // Whole or not at all: a list cut short on a full data root would read
     // as damaged.
-    return importexport::saveWholeXml(m_doc, m_path, "\t", pugi::format_indent);
+    return importexport::saveWholeXml(m_doc, m_path, "\t", pugi::format_indent, &m_lastSaveNoRoom);
 }
 
 bool SlotListXml::writeDefaultFile(const char* rootName, const char* slotName, const DefaultSlot* defaults,

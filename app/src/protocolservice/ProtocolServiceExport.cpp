@@ -2,6 +2,7 @@
 
 #include "protocolservice/ProtocolService.h"
 
+#include "core/io/whole_file.h"
 #include "core/log.h"
 #include "job/interaction/InteractionServiceProxy.h"
 #include "methods/MFNode.h"
@@ -103,6 +104,10 @@ void ProtocolService::doReportDataExport(result::ResultRack* rack, errorhandling
         // After "try again" the name is empty: the next round makes a new one.
         if (name.empty())
             continue;
+        // What earlier exports of results left cut in the folder.
+        const std::string folder = name.substr(0, name.rfind('/') + 1);
+        for (const char* ours : {"*_####-##-##_##_##_##.csv", "#*_History_*.csv"})
+            core::io::whole_file::remove_stale_parts(folder, ours);
         if (!table.open(name + ".csv")) {
             error.SetErrInfo(kErrorFileGroup, kErrorFileNotCreated);
             continue;

@@ -67,16 +67,38 @@ HistoryList readResultHistory(const ResourceServiceProxyPtr& resources, const st
 // screen shows it ("31/12/2022 09:15:00"); empty when it is no date-time.
 QString historyDateText(const QString& stored, const GeneralSettingsRecord& settings);
 
+// The list as a history shows it: the entries, their date texts in the
+// user's formats and the user's clock (the time format, -1 when the settings
+// do not read).
+struct HistoryRows
+{
+    HistoryList list;
+    std::vector<QString> dates;
+    int timeFormat = -1;
+};
+HistoryRows readHistoryRows(const ResourceServiceProxyPtr& resources, const std::atomic<bool>& stop,
+                            const HistoryKind& kind = kNormalHistory);
+
+// How a deletion of stored results ended.
+struct DeletedResults
+{
+    std::vector<std::string> deleted;
+    // Results of the kind kept: in use elsewhere, refused by a full store,
+    // refused otherwise.
+    std::size_t inUse = 0;
+    std::size_t full = 0;
+    std::size_t failed = 0;
+
+    std::size_t kept() const { return inUse + full + failed; }
+};
 // Deletes the racks that read as results of the kind; those that cannot be
-// read (leased, missing type) or not deleted are kept and logged. Answers
-// the names deleted.
-std::vector<std::string> deleteResults(const ResourceServiceProxyPtr& resources,
-                                       const std::vector<std::string>& rackNames,
-                                       const HistoryKind& kind = kNormalHistory);
-// Takes the deleted racks off the list (their entries, the shown dates of
-// the same index, and their names).
-void dropDeleted(const std::vector<std::string>& deleted, std::vector<HistoryEntry>& entries,
-                 std::vector<QString>& dates, std::vector<std::string>& rackNames);
+// read (leased, missing type) or not deleted are kept and logged.
+DeletedResults deleteResults(const ResourceServiceProxyPtr& resources,
+                             const std::vector<std::string>& rackNames,
+                             const HistoryKind& kind = kNormalHistory);
+// The message for the results a deletion kept, with each reason; empty when
+// it kept none.
+QString keptResultsMessage(const DeletedResults& outcome);
 
 // Waits for a printout or an export at most this long.
 constexpr std::uint32_t kReportWaitMs = 120000;

@@ -86,7 +86,9 @@ public Q_SLOTS:
     void setIsUsbMemoryStickConnected(bool status);
 
 private:
-    void waitForAsyncWork(HistoryList list, QVariantList widths, std::vector<QString> dates);
+    void waitForAsyncWork(HistoryRows rows);
+    // Takes the list read and the column widths for the user's clock.
+    void takeRows(HistoryRows rows);
     void deleteAnswered(int answer);
     void showRows();
     int startPopup(std::unique_ptr<model::OkCancelPopupInteractionModel> popup);

@@ -195,9 +195,11 @@ protected:
     void showPopup(std::int32_t beep, std::uint32_t kind, const QString& title, const QString& message,
                    std::function<void(int)> handler = nullptr);
     void showError(std::uint32_t group, std::uint16_t sub);
-    // The method was not stored: a popup with OK says so, and that the store
-    // is full when it is; one at a time.
+    // The method was not stored: a popup with OK says so, and that the memory
+    // is full when the store or a file of the screen (m_savedFileFull) was
+    // refused for want of room; one at a time.
     void showStoreRefused();
+    void setSavedFileFull(bool full) { m_savedFileFull = full; }
 
     // False, nothing done, while a run of this screen is started or starting.
     bool startRun(const RunStart& start);
@@ -261,6 +263,9 @@ private:
     bool m_runEnded = false;
     // A popup says that a save was refused; no other shows meanwhile.
     bool m_storeRefusedShown = false;
+    // The last save of a file the screen keeps beside the store (the
+    // favourites) was refused for want of room.
+    bool m_savedFileFull = false;
 };
 
 } // namespace context

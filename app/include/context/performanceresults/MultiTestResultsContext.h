@@ -60,6 +60,8 @@ public Q_SLOTS:
 private:
     void showRows();
     void deleteAnswered(int answer);
+    // Takes the list read and the column widths for the user's clock.
+    void takeRows(HistoryRows rows);
 
     model::NormalListModel* m_model = nullptr; // child
     QVariantList m_columnWidths;

@@ -41,6 +41,12 @@ public:
 
     const std::string& path() const { return m_path; }
     static std::string temporary_name(const std::string& path) { return path + ".part"; }
+    // Removes the temporary files that writes killed or cut off (a pulled
+    // stick) left in the folder: the regular files whose name, less ".part",
+    // matches the pattern of the names a writer gives ('*' any run of
+    // characters, '#' one digit). Nothing else is touched. Answers how many
+    // went.
+    static int remove_stale_parts(const std::string& folder, const std::string& pattern);
 
 private:
     bool fail();

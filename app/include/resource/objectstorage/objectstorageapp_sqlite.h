@@ -12,6 +12,16 @@
 // is rolled back as a whole when any step fails. The file is opened with the
 // "unix-none" VFS (no file locks): only this process opens it.
 //
+// Room for writes on a full file system: beside the file the store keeps a
+// reserve ("<file>.reserve", kReserveBytes), made when it opens and grown
+// back after each kept write when room has come back. A write refused for
+// want of room (outside a batch) runs once more after the reserve is deleted,
+// with the file held to its page count: a delete, or a save that fits the
+// pages earlier deletes freed, finds room for its rollback journal, and the
+// reserve is made again once the journal is gone. The journal and the full
+// sync stay as they are, so such a write is as safe against a power cut as
+// any other.
+//
 // One mutex per store serialises every operation, including open and close;
 // two stores on different files are independent. While one thread runs a
 // batch, the writes of other threads wait for its end; their reads see the
@@ -39,6 +49,9 @@ class objectstorageapp_sqlite : public iobjectstorageapp
 {
 public:
     static constexpr std::uint32_t kStorageKind = 2;
+    // The reserve's size: many times the journal of a delete or of a save
+    // into freed pages (a few pages of 4 KiB each).
+    static constexpr long long kReserveBytes = 256 * 1024;
 
     // Stores path and id and opens the database (see open()). A store whose
     // opening failed answers false to every operation; isOpen() tells.
@@ -61,6 +74,8 @@ public:
     bool close();
 
     const std::string& path() const { return m_path; }
+    // The reserve file beside the store's file.
+    std::string reservePath() const;
     // Runs "PRAGMA quick_check": true when the store is sound; otherwise false
     // with the first problems SQLite names (one per line) in problems.
     bool quickCheck(std::string& problems);
@@ -137,6 +152,10 @@ private:
     // Runs body inside one transaction: commit when it answers true, rollback
     // otherwise.
     template <typename Body> bool transaction(Body body);
+    // One try of a write in a transaction of its own.
+    template <typename Body> bool ownTransaction(Body body);
+    // Runs the write again on the reserve's room (see above).
+    template <typename Write> bool onReserve(Write write);
     // Whether the connection is inside a transaction (SQLite ends one itself
     // on some errors, a full disk among them).
     bool transactionOpen() const;
@@ -159,6 +178,8 @@ private:
     std::thread::id m_batchOwner;
     std::string m_path;
     std::string m_schemaScript;
+    // The connection's page limit and secure-delete mode, as SQL.
+    std::string m_usualSettings;
     sqlite3_stmt* m_statements[kStatementCount] = {};
     std::uint16_t m_id = 0;
     std::atomic<bool> m_full{false};

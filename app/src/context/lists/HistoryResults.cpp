@@ -12,11 +12,13 @@
 #include "protocolservice/ProtocolServiceProxy.h"
 #include "resource/ResultSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
+#include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "result/ResultHelper.h"
 #include "result/ResultRack.h"
 #include "result/sample/SampleList.h"
 #include "setup/SystemInfo.h"
+#include "translator/UVTranslator.h"
 #include "util/EnumStringConverter.h"
 
 #include <QStringList>
@@ -166,12 +168,26 @@ QString historyDateText(const QString& stored, const GeneralSettingsRecord& sett
     return ContextHelper::formatDateTimeText(stored, settings);
 }
 
-std::vector<std::string> deleteResults(const ResourceServiceProxyPtr& resources,
-                                       const std::vector<std::string>& rackNames, const HistoryKind& kind)
+HistoryRows readHistoryRows(const ResourceServiceProxyPtr& resources, const std::atomic<bool>& stop,
+                            const HistoryKind& kind)
 {
-    std::vector<std::string> deleted;
+    HistoryRows rows;
+    rows.list = readResultHistory(resources, stop, kind);
+    // The settings once, for every row.
+    GeneralSettingsRecord settings;
+    if (ContextHelper::readGeneralSettings(resources, settings))
+        rows.timeFormat = settings.m_timeFormat;
+    for (const HistoryEntry& entry : rows.list.entries)
+        rows.dates.push_back(historyDateText(entry.date, settings));
+    return rows;
+}
+
+DeletedResults deleteResults(const ResourceServiceProxyPtr& resources,
+                             const std::vector<std::string>& rackNames, const HistoryKind& kind)
+{
+    DeletedResults outcome;
     if (!resources)
-        return deleted;
+        return outcome;
     for (const std::string& name : rackNames) {
         bool listed = false;
         {
@@ -190,30 +206,41 @@ std::vector<std::string> deleteResults(const ResourceServiceProxyPtr& resources,
             continue;
         resource::ResultDelSession del(name, true);
         resources->requestSession(del);
-        if (del.isActive() && del.commit())
-            deleted.push_back(name);
-        else
+        const bool leased = del.isActive();
+        if (leased && del.commit()) {
+            outcome.deleted.push_back(name);
+        } else {
+            // Read right after the refusal: the store's flag tells of its last write.
+            if (!leased)
+                ++outcome.inUse;
+            else if (objectstorage::objectstoragemanager::isFull())
+                ++outcome.full;
+            else
+                ++outcome.failed;
             CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                           "MultiHistoryResultsContext::%s (LINE: %d) %s not deleted", "deleteData", __LINE__,
-                           name.c_str());
+                           "MultiHistoryResultsContext::%s (LINE: %d) %s not deleted%s", "deleteData",
+                           __LINE__, name.c_str(), !leased ? ": in use" : "");
+        }
         resources->releaseSession(del);
     }
-    return deleted;
+    return outcome;
 }
 
-void dropDeleted(const std::vector<std::string>& deleted, std::vector<HistoryEntry>& entries,
-                 std::vector<QString>& dates, std::vector<std::string>& rackNames)
+QString keptResultsMessage(const DeletedResults& outcome)
 {
-    for (const std::string& name : deleted) {
-        rackNames.erase(std::remove(rackNames.begin(), rackNames.end(), name), rackNames.end());
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].rackName == name) {
-                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
-                if (i < dates.size())
-                    dates.erase(dates.begin() + static_cast<std::ptrdiff_t>(i));
-                break;
-            }
-    }
+    if (outcome.kept() == 0)
+        return QString();
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    QString message = tr.getResultsNotDeletedStr()
+                          .arg(static_cast<qulonglong>(outcome.kept()))
+                          .arg(static_cast<qulonglong>(outcome.kept() + outcome.deleted.size()));
+    if (outcome.full != 0)
+        message += QLatin1Char('\n') + tr.getStoreFullStr();
+    if (outcome.inUse != 0)
+        message += QLatin1Char('\n') + tr.getResultsInUseStr();
+    if (outcome.failed != 0)
+        message += QLatin1Char('\n') + tr.getStoreNotWrittenStr();
+    return message;
 }
 
 namespace historyresults_detail {

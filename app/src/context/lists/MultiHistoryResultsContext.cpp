@@ -83,40 +83,18 @@ void MultiHistoryResultsContext::startThread()
              __LINE__);
     if (m_model != nullptr)
         return;
-    auto read = std::make_shared<HistoryList>();
-    auto widths = std::make_shared<QVariantList>();
-    auto dates = std::make_shared<std::vector<QString>>();
+    auto read = std::make_shared<HistoryRows>();
     const ResourceServiceProxyPtr store = resources();
     const std::atomic<bool>& stop = m_worker.stopRequested();
-    m_worker.start(
-        [store, read, widths, dates, &stop] {
-            *read = readResultHistory(store, stop);
-            // The settings once, for every row.
-            GeneralSettingsRecord settings;
-            if (ContextHelper::readGeneralSettings(store, settings)) {
-                if (settings.m_timeFormat == eTimeFormatid_TimeFormat_AmPm)
-                    *widths = {8, 47, 37, 8};
-                else
-                    *widths = {8, 40, 44, 8};
-            }
-            for (const HistoryEntry& entry : read->entries)
-                dates->push_back(historyDateText(entry.date, settings));
-        },
-        [this, read, widths, dates] { waitForAsyncWork(std::move(*read), *widths, std::move(*dates)); });
+    m_worker.start([store, read, &stop] { *read = readHistoryRows(store, stop); },
+                   [this, read] { waitForAsyncWork(std::move(*read)); });
 }
 
-void MultiHistoryResultsContext::waitForAsyncWork(HistoryList list, QVariantList widths,
-                                                  std::vector<QString> dates)
+void MultiHistoryResultsContext::waitForAsyncWork(HistoryRows rows)
 {
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiHistoryResultsContext::waitForAsyncWork close pop");
     closePopup(m_waitingPopup);
-    m_entries = std::move(list.entries);
-    m_rackNames = std::move(list.rackNames);
-    m_dates = std::move(dates);
-    if (!widths.isEmpty()) {
-        m_columnWidths = widths;
-        Q_EMIT columnWidthsChanged();
-    }
+    takeRows(std::move(rows));
     const translator::UVTranslator& tr = translator::UVTranslator::current();
     m_model = new model::NormalListModel(
         this, {QString(), tr.getDateTimeStr(), tr.getNameStr(), QStringLiteral(" ")}, {}, false, true, true);
@@ -125,6 +103,20 @@ void MultiHistoryResultsContext::waitForAsyncWork(HistoryList list, QVariantList
     if (contextManager() != nullptr)
         contextManager()->pushContext(this);
     Q_EMIT historyShown();
+}
+
+void MultiHistoryResultsContext::takeRows(HistoryRows rows)
+{
+    m_entries = std::move(rows.list.entries);
+    m_rackNames = std::move(rows.list.rackNames);
+    m_dates = std::move(rows.dates);
+    if (rows.timeFormat >= 0) {
+        if (rows.timeFormat == eTimeFormatid_TimeFormat_AmPm)
+            m_columnWidths = {8, 47, 37, 8};
+        else
+            m_columnWidths = {8, 40, 44, 8};
+        Q_EMIT columnWidthsChanged();
+    }
 }
 
 void MultiHistoryResultsContext::showRows()
@@ -219,16 +211,28 @@ void MultiHistoryResultsContext::deleteAnswered(int answer)
         std::make_unique<model::WaitingPopupInteractionModel>();
     hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController() : nullptr;
     m_waitingPopup = controller != nullptr ? controller->startInteraction(waiting, false) : -1;
-    auto deleted = std::make_shared<std::vector<std::string>>();
+    auto outcome = std::make_shared<DeletedResults>();
+    auto left = std::make_shared<HistoryRows>();
     const ResourceServiceProxyPtr store = resources();
     const std::vector<std::string> names = m_rackNames;
-    m_worker.start([store, names, deleted] { *deleted = deleteResults(store, names); },
-                   [this, deleted] {
-                       closePopup(m_waitingPopup);
-                       dropDeleted(*deleted, m_entries, m_dates, m_rackNames);
-                       showRows();
-                       Q_EMIT isDeleteBtnEnabledChanged();
-                   });
+    const std::atomic<bool>& stop = m_worker.stopRequested();
+    m_worker.start(
+        [store, names, outcome, left, &stop] {
+            *outcome = deleteResults(store, names);
+            // The list as the store holds it now.
+            *left = readHistoryRows(store, stop);
+        },
+        [this, outcome, left] {
+            using namespace multihistory_detail;
+            closePopup(m_waitingPopup);
+            takeRows(std::move(*left));
+            showRows();
+            Q_EMIT isDeleteBtnEnabledChanged();
+            const QString kept = keptResultsMessage(*outcome);
+            if (!kept.isEmpty())
+                popup(kBeepError, kKindErrorOk, translator::UVTranslator::current().getPopupErrorTitleStr(),
+                      kept);
+        });
 }
 
 // Export --------------------------------------------------------------------------

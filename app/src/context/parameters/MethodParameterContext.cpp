@@ -64,10 +64,12 @@ bool MethodParameterContext::saveParameters()
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MethodParameterContext::%s(%d) method %s not stored",
                      "saveParameters", __LINE__, m_methodId.c_str());
     }
+    setSavedFileFull(false);
     if (m_favoritesChanged) {
         if (m_favoriteXml.save(true)) {
             m_favoritesChanged = false;
         } else {
+            setSavedFileFull(m_favoriteXml.lastSaveNoRoom());
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MethodParameterContext::%s(%d) favourites not written",
                      "saveParameters", __LINE__);
             stored = false;

@@ -271,7 +271,7 @@ void ParameterContext::showStoreRefused()
         return;
     const translator::UVTranslator& tr = translator::UVTranslator::current();
     QString message = tr.getMethodNotStoredStr();
-    if (objectstorage::objectstoragemanager::isFull())
+    if (objectstorage::objectstoragemanager::isFull() || m_savedFileFull)
         message += QLatin1Char('\n') + tr.getStoreFullStr();
     m_storeRefusedShown = true;
     const std::int32_t id =

@@ -17,6 +17,8 @@ namespace context {
 namespace multitestresults_detail {
 
 constexpr int kBeepWarning = 2;
+constexpr int kBeepError = 3;
+constexpr std::uint32_t kKindErrorOk = 17;
 constexpr std::uint32_t kKindWarningNoYes = 19;
 
 } // namespace multitestresults_detail
@@ -29,41 +31,31 @@ MultiTestResultsContext::MultiTestResultsContext(hmi::ContextManager* contextMan
     m_model = new model::NormalListModel(
         this, {tr.get1024DateStr(), tr.getDiagnosticsPerformanceTest(), QStringLiteral(" ")}, {}, false, false,
         true);
-    struct Read
-    {
-        HistoryList list;
-        QVariantList widths;
-        std::vector<QString> dates;
-    };
-    auto read = std::make_shared<Read>();
+    auto read = std::make_shared<HistoryRows>();
     const ResourceServiceProxyPtr store = projectResources(contextManager);
     const std::atomic<bool>& stop = m_worker.stopRequested();
-    m_worker.start(
-        [store, read, &stop] {
-            read->list = readResultHistory(store, stop, kPerformanceHistory);
-            GeneralSettingsRecord settings;
-            const bool readable = ContextHelper::readGeneralSettings(store, settings);
-            if (readable && !read->list.entries.empty())
-                read->widths = settings.m_timeFormat == eTimeFormatid_TimeFormat_AmPm ? QVariantList{47, 45, 8}
-                                                                                       : QVariantList{40, 52, 8};
-            for (const HistoryEntry& entry : read->list.entries)
-                read->dates.push_back(historyDateText(entry.date, settings));
-        },
-        [this, read] {
-            m_entries = std::move(read->list.entries);
-            m_rackNames = std::move(read->list.rackNames);
-            m_dates = std::move(read->dates);
-            if (!read->widths.isEmpty()) {
-                m_columnWidths = read->widths;
-                Q_EMIT columnWidthsChanged();
-            }
-            showRows();
-            Q_EMIT isDeleteBtnEnabledChanged();
-            Q_EMIT resultsRead();
-        });
+    m_worker.start([store, read, &stop] { *read = readHistoryRows(store, stop, kPerformanceHistory); },
+                   [this, read] {
+                       takeRows(std::move(*read));
+                       showRows();
+                       Q_EMIT isDeleteBtnEnabledChanged();
+                       Q_EMIT resultsRead();
+                   });
 }
 
 MultiTestResultsContext::~MultiTestResultsContext() = default;
+
+void MultiTestResultsContext::takeRows(HistoryRows rows)
+{
+    m_entries = std::move(rows.list.entries);
+    m_rackNames = std::move(rows.list.rackNames);
+    m_dates = std::move(rows.dates);
+    if (rows.timeFormat >= 0 && !m_entries.empty()) {
+        m_columnWidths = rows.timeFormat == eTimeFormatid_TimeFormat_AmPm ? QVariantList{47, 45, 8}
+                                                                          : QVariantList{40, 52, 8};
+        Q_EMIT columnWidthsChanged();
+    }
+}
 
 void MultiTestResultsContext::showRows()
 {
@@ -118,20 +110,31 @@ void MultiTestResultsContext::deleteAnswered(int answer)
 {
     if (answer != model::OkCancelPopupInteractionModel::Yes || m_entries.empty() || m_worker.busy())
         return;
-    auto deleted = std::make_shared<std::vector<std::string>>();
+    auto outcome = std::make_shared<DeletedResults>();
+    auto left = std::make_shared<HistoryRows>();
     const ResourceServiceProxyPtr store = projectResources(contextManager());
     const std::vector<std::string> names = m_rackNames;
+    const std::atomic<bool>& stop = m_worker.stopRequested();
     const bool started = m_worker.start(
-        [store, names, deleted] { *deleted = deleteResults(store, names, kPerformanceHistory); },
-        [this, deleted] {
+        [store, names, outcome, left, &stop] {
+            *outcome = deleteResults(store, names, kPerformanceHistory);
+            // The list as the store holds it now.
+            *left = readHistoryRows(store, stop, kPerformanceHistory);
+        },
+        [this, outcome, left] {
+            using namespace multitestresults_detail;
             popups::cancel(*this, m_waitingPopup);
             m_waitingPopup = -1;
-            if (deleted->size() != 0)
+            if (!outcome->deleted.empty())
                 CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiTestResultsContext::%s (LINE: %d) %d deleted",
-                         "deleteAllResults", __LINE__, static_cast<int>(deleted->size()));
-            dropDeleted(*deleted, m_entries, m_dates, m_rackNames);
+                         "deleteAllResults", __LINE__, static_cast<int>(outcome->deleted.size()));
+            takeRows(std::move(*left));
             showRows();
             Q_EMIT isDeleteBtnEnabledChanged();
+            const QString kept = keptResultsMessage(*outcome);
+            if (!kept.isEmpty())
+                popups::show(*this, kBeepError, kKindErrorOk,
+                             translator::UVTranslator::current().getPopupErrorTitleStr(), kept);
         });
     if (!started)
         return;

@@ -2,14 +2,77 @@
 
 #include "iolog.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace core::io {
+
+namespace whole_file_detail {
+
+// Whether the name matches the pattern ('*' any run, '#' one digit).
+bool matches(const char* pattern, const char* name)
+{
+    const char* star = nullptr; // the last '*' and where its run ends
+    const char* resume = nullptr;
+    while (*name != '\0') {
+        if (*pattern == '*') {
+            star = pattern++;
+            resume = name;
+        } else if (*pattern == '#' ? std::isdigit(static_cast<unsigned char>(*name)) != 0
+                                   : *pattern == *name) {
+            ++pattern;
+            ++name;
+        } else if (star != nullptr) {
+            pattern = star + 1;
+            name = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*pattern == '*')
+        ++pattern;
+    return *pattern == '\0';
+}
+
+} // namespace whole_file_detail
+
+int whole_file::remove_stale_parts(const std::string& folder, const std::string& pattern)
+{
+    static const std::string kSuffix = temporary_name("");
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return 0;
+    const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::size_t length = std::strlen(entry->d_name);
+        if (length <= kSuffix.size() ||
+            std::strcmp(entry->d_name + length - kSuffix.size(), kSuffix.c_str()) != 0)
+            continue;
+        const std::string name(entry->d_name, length - kSuffix.size());
+        const std::string path = base + entry->d_name;
+        struct stat st
+        {
+        };
+        if (!whole_file_detail::matches(pattern.c_str(), name.c_str()) || ::lstat(path.c_str(), &st) != 0 ||
+            !S_ISREG(st.st_mode))
+            continue;
+        if (::unlink(path.c_str()) == 0) {
+            ++removed;
+            iolog::write(iolog::Channel::PathSpec, iolog::kEvent, "whole_file: stale '%s' removed",
+                         path.c_str());
+        }
+    }
+    ::closedir(dir);
+    return removed;
+}
 
 whole_file::whole_file(std::string path) : m_path(std::move(path)), m_temporary(temporary_name(m_path))
 {

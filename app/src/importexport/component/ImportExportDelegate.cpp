@@ -3,6 +3,7 @@
 #include "core/datetime.h"
 #include "core/io/fio_dir_iter.h"
 #include "core/io/path_spec.h"
+#include "core/io/whole_file.h"
 #include "core/log.h"
 #include "core/logger_manager.h"
 #include "core/platform.h"
@@ -172,9 +173,10 @@ ImportExportDelegate::TableWrite ImportExportDelegate::writeTable(util::Spreadsh
 void ImportExportDelegate::exportInstrumentHistoryImpl(const std::shared_ptr<util::Spreadsheet>& table,
                                                        bool& ok)
 {
-    const std::string path = core::platform::mapInstrumentPath(util::service::kResultsFolder) +
-                             "Instrument_history_" +
-                             importexportdelegate_detail::datePart(core::datetime(true)) + ".csv";
+    const std::string folder = core::platform::mapInstrumentPath(util::service::kResultsFolder);
+    const std::string path =
+        folder + "Instrument_history_" + importexportdelegate_detail::datePart(core::datetime(true)) + ".csv";
+    core::io::whole_file::remove_stale_parts(folder, "Instrument_history_####_##_##.csv");
     const TableWrite written = table ? writeTable(*table, path) : TableWrite::kNotOpened;
     if (written == TableWrite::kWriteFailed)
         CORE_LOG(ALWAYS, core::log::kLevelAny, "%s(%d): Export CSV Failed", "exportInstrumentHistoryImpl",
@@ -192,6 +194,7 @@ void ImportExportDelegate::exportSettingsImpl(const std::shared_ptr<util::Spread
     }
     const std::string path =
         root + "KovaUV_VIS_status_" + importexportdelegate_detail::datePart(core::datetime(true)) + ".csv";
+    core::io::whole_file::remove_stale_parts(root, "KovaUV_VIS_status_####_##_##.csv");
     const TableWrite written = table ? writeTable(*table, path) : TableWrite::kNotOpened;
     if (written == TableWrite::kWriteFailed) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "%s(%d): Export CSV to USB flash drive Failed",
@@ -516,6 +519,7 @@ void ImportExportDelegate::exportMethodDocumentImpl(std::string& document, const
     resource::MethodReadSession session(methodName);
     service->requestSession(session);
     if (session.isActive()) {
+        core::io::whole_file::remove_stale_parts(root, "export_method_*.xml");
         importexport::Exporter exporter(expandTemplate(root + "export_method_{0}.xml", methodName), 3);
         if (addMethodElement(exporter, session.getMethod())) {
             addExportInfo(exporter);
@@ -549,6 +553,7 @@ bool ImportExportDelegate::exportMethodToUsbStickImpl(const std::string& methodN
         std::error_code error;
         std::filesystem::create_directories(root + folder, error);
         if (std::filesystem::is_directory(root + folder, error)) {
+            core::io::whole_file::remove_stale_parts(root + folder, word + "_*_##-##-#### ##-##-##.xml");
             importexport::Exporter exporter(root + folder + name, 3);
             result = addMethodElement(exporter, session.getMethod());
             addExportInfo(exporter);

@@ -5,9 +5,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace objectstorage {
 
@@ -66,6 +70,60 @@ const char* const kStatementPurposes[] = {
 };
 
 const char kSchemaScript[] = "resources/sql/objectstorageapp.sql";
+
+// A write on the reserve's room (see reserve()): the file cannot grow (its
+// page count is the most it may have), so the room goes back whole when the
+// journal is deleted at the end of the write; and freed pages go to the free
+// list without being overwritten, so a delete journals a few pages only,
+// however large the value it removes.
+const char kReserveSettings[] = "PRAGMA secure_delete=FAST; PRAGMA max_page_count=";
+
+// The size of a file, 0 when it does not exist.
+long long fileSize(const std::string& path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : 0;
+}
+
+// Grows the file to the size with bytes that a compressing file system
+// cannot shrink; stops at the first refusal (a full medium), keeping what it
+// got, and syncs what it wrote.
+void growTo(const std::string& path, long long size)
+{
+    long long length = fileSize(path);
+    if (length >= size)
+        return;
+    int fd = -1;
+    do
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return;
+    char chunk[16384];
+    std::uint32_t state = 0x9e3779b9u ^ static_cast<std::uint32_t>(length);
+    for (char& byte : chunk) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = static_cast<char>(state);
+    }
+    bool wrote = false;
+    while (length < size) {
+        const std::size_t want = static_cast<std::size_t>(std::min<long long>(sizeof chunk, size - length));
+        const ssize_t n = ::write(fd, chunk, want);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        wrote = true;
+        length += n;
+    }
+    if (wrote)
+        ::fsync(fd);
+    ::close(fd);
+}
 
 // Logs a failed SQLite call with SQLite's own code and message and what it
 // was for; answers false.
@@ -322,13 +380,29 @@ bool objectstorageapp_sqlite::openLocked()
             return false;
         }
     }
+    // Preparing read the schema, so SQLite has rolled back a hot journal a
+    // killed write left. A journal still there was never hot (the write was
+    // killed before its journal was whole): SQLite would only overwrite it
+    // at the next write, and until then it holds room the reserve needs.
+    const std::string journal = m_path + "-journal";
+    if (!transactionOpen() && ::unlink(journal.c_str()) == 0)
+        CORE_LOG(APP, core::log::kLevelEvent, "objectstorage_sqlite: stale journal of '%s' removed", m_path);
+    growTo(reservePath(), kReserveBytes);
     return true;
 }
 
 bool objectstorageapp_sqlite::configureConnection()
 {
     const int rc = sqlite3_exec(m_db, kConnectionSettings, nullptr, nullptr, nullptr);
-    return rc == SQLITE_OK || logFailure(m_db, m_path, "set the journal and sync mode", rc);
+    if (rc != SQLITE_OK)
+        return logFailure(m_db, m_path, "set the journal and sync mode", rc);
+    // What the writes on the reserve's room set back.
+    std::string pages;
+    std::string secure;
+    if (!versionOf(m_db, "PRAGMA max_page_count", pages) || !versionOf(m_db, "PRAGMA secure_delete", secure))
+        return logFailure(m_db, m_path, "read the page limit", sqlite3_errcode(m_db));
+    m_usualSettings = "PRAGMA max_page_count=" + pages + "; PRAGMA secure_delete=" + secure + ";";
+    return true;
 }
 
 bool objectstorageapp_sqlite::closeLocked()
@@ -386,6 +460,18 @@ template <typename Body> bool objectstorageapp_sqlite::transaction(Body body)
         }
         return false;
     }
+    if (ownTransaction(body)) {
+        // Room may have come back since the reserve last lost some.
+        growTo(reservePath(), kReserveBytes);
+        return true;
+    }
+    if (!m_full || transactionOpen() || fileSize(reservePath()) == 0)
+        return false;
+    return onReserve([&] { return ownTransaction(body); });
+}
+
+template <typename Body> bool objectstorageapp_sqlite::ownTransaction(Body body)
+{
     m_noRoomSeen = false;
     if (!step(kBegin))
         return writeEnded(false);
@@ -396,6 +482,40 @@ template <typename Body> bool objectstorageapp_sqlite::transaction(Body body)
     if (!kept && transactionOpen())
         step(kRollback);
     return kept;
+}
+
+template <typename Write> bool objectstorageapp_sqlite::onReserve(Write write)
+{
+    // Refused for want of room and rolled back, its journal gone: the write
+    // runs once more with the reserve's room, without growing the file.
+    CORE_LOG(APP, core::log::kLevelEvent,
+             "objectstorage_sqlite: no room for a write on '%s', using its reserve", m_path);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_int64 pageCount = 0;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA page_count", -1, &count, nullptr) == SQLITE_OK &&
+        sqlite3_step(count) == SQLITE_ROW)
+        pageCount = sqlite3_column_int64(count, 0);
+    sqlite3_finalize(count);
+    const std::string limit = kReserveSettings + std::to_string(pageCount) + ";";
+    int rc = pageCount > 0 ? sqlite3_exec(m_db, limit.c_str(), nullptr, nullptr, nullptr) : SQLITE_ERROR;
+    bool kept = false;
+    if (rc != SQLITE_OK) {
+        logFailure(m_db, m_path, "limit the file to its pages", rc);
+    } else {
+        ::unlink(reservePath().c_str());
+        kept = write();
+    }
+    rc = sqlite3_exec(m_db, m_usualSettings.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        logFailure(m_db, m_path, "set the page limit back", rc);
+    // The file has not grown: the room is free again once the journal is gone.
+    growTo(reservePath(), kReserveBytes);
+    return kept;
+}
+
+std::string objectstorageapp_sqlite::reservePath() const
+{
+    return m_path + ".reserve";
 }
 
 bool objectstorageapp_sqlite::transactionOpen() const
@@ -448,6 +568,8 @@ bool objectstorageapp_sqlite::batch(const std::function<bool()>& body)
     writeEnded(kept);
     if (!kept && transactionOpen())
         step(kRollback);
+    if (kept)
+        growTo(reservePath(), kReserveBytes);
     m_batchOwner = std::thread::id();
     m_batchEnded.notify_all();
     return kept;
@@ -610,9 +732,11 @@ bool objectstorageapp_sqlite::relocate(const std::string& newPath)
         openLocked();
         return false;
     }
+    const std::string oldReserve = reservePath();
     m_path = newPath;
     const bool opened = openLocked();
     oldPath.remove(true);
+    ::unlink(oldReserve.c_str());
     return opened;
 }
 
@@ -626,6 +750,7 @@ bool objectstorageapp_sqlite::destroy()
     const core::io::path_spec journal(m_path + "-journal");
     if (journal.is_file())
         journal.remove();
+    ::unlink(reservePath().c_str());
     return core::io::path_spec(m_path).remove();
 }
 
