@@ -241,3 +241,30 @@ TEST_F(FullRootImportPages, AnImportOntoAFullDataRootSaysTheMemoryIsFull)
     context::MethodListContext::readMethodTitle(serviceProxy, "103", title, type);
     EXPECT_EQ(title, "Method 103");
 }
+
+// Parts that killed or pulled exports left on the stick under names of their
+// own (method exports carry the time, results the time or their number) go
+// with the next export into that folder; other files stay, ".part" or not.
+TEST_F(FullRootExchange, TheNextExportRemovesThePartsEarlierExportsLeft)
+{
+    addMethod(testsupport::makeMethod("101", "My method", 1));
+    const std::string methods = stick + "Photometric/";
+    fs::create_directories(methods);
+    const std::map<std::string, std::string> stale{
+        {methods, "Photometric_Old_102_01-02-2024 10-11-12.xml.part"},
+        {stick, "KovaUV_VIS_status_2024_02_01.csv.part"},
+    };
+    const std::vector<std::string> others{methods + "notes.xml.part", methods + "Photometric_mine.xml.part",
+                                          methods + "kept.xml", stick + "KovaUV_VIS_status_copy.csv.part"};
+    for (const auto& [folder, name] : stale)
+        testsupport::writeFile(folder + name, "cut");
+    for (const std::string& path : others)
+        testsupport::writeFile(path, "mine");
+    ASSERT_TRUE(proxy->exportMethodToUsbStick("101"));
+    bool ok = false;
+    importExport.exportSettingsImpl(std::make_shared<util::Spreadsheet>("", "\t"), ok);
+    for (const auto& [folder, name] : stale)
+        EXPECT_FALSE(fs::exists(folder + name)) << name;
+    for (const std::string& path : others)
+        EXPECT_EQ(testsupport::readFile(path), "mine") << path;
+}

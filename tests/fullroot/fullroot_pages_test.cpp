@@ -4,15 +4,19 @@
 // that the store is full, and once there is room again both work. Nothing
 // stored before is lost. Grabs under screenshots/fullroot/.
 
+#include "context/lists/MultiHistoryResultsContext.h"
 #include "context/measurement/OnlineScreenBlankContext.h"
 #include "context/photometric/PhotometricParametersContext.h"
 #include "context/photometric/PhotometricResultContext.h"
+#include "core/platform.h"
+#include "importexport/FavoriteXml.h"
+#include "lists/lists_rig.h"
+#include "methods/step_play.h"
 #include "methods/steps/MF_Calculation.h"
 #include "methods/steps/MF_Photometric.h"
 #include "methods/steps/MF_Report.h"
 #include "methods/steps/MF_Sample.h"
 #include "methods/steps/MF_Title.h"
-#include "methods/step_play.h"
 #include "photometric/photometric_rig.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
@@ -23,6 +27,8 @@
 #include "translator/UVTranslator.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
 
 #include <filesystem>
 #include <string>
@@ -79,7 +85,8 @@ protected:
 
     static method::Method photometric(const std::string& id)
     {
-        method::Method m = steptest::photometricMethod(id, eAnalysisTypeid_AnalysisType_Photometric, {"546.0"});
+        method::Method m =
+            steptest::photometricMethod(id, eAnalysisTypeid_AnalysisType_Photometric, {"546.0"});
         steptest::add<method::MF_Sample>(m);
         steptest::add<method::MF_Photometric>(m);
         steptest::add<method::MF_Calculation>(m);
@@ -105,7 +112,8 @@ protected:
         navigator()->pushContext(blank);
         const auto prompt = [&] { return blank->isShowPrompt() && blank->isShowPromptStartButton(); };
         if (!testsupport::waitUntil(
-                [&] { return prompt() && stepLog->text().find(kBlankStepWaits) != std::string::npos; }, 60000))
+                [&] { return prompt() && stepLog->text().find(kBlankStepWaits) != std::string::npos; },
+                60000))
             return nullptr;
         stepLog.reset();
         blank->promptStartButtonEvent();
@@ -239,4 +247,81 @@ TEST_F(FullRootStart, AMethodRefusedInAnyOfItsStepsSaysEachTimeThatTheStoreIsFul
     core::log::logger_manager::instance()->shutdown(false);
     for (const char* step : {"update a value failed", "insert metadata failed"})
         EXPECT_NE(store.text().find(step), std::string::npos) << step;
+}
+
+// The favourites change of a method screen cannot be saved for want of
+// room: the popup says that the memory is full, as for the method itself.
+TEST_F(FullRootStart, AFavouriteThatCannotBeSavedSaysTheMemoryIsFull)
+{
+    const std::string folder = core::platform::dataPath("favorites/");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    ASSERT_TRUE(FavoriteXml(folder + "favorites.xml").createDefaultFile());
+    context::PhotometricParametersContext* screen = open("101", false);
+    screen->setFavoritePositionValue("1");
+    FullRoot::leaveRoom(folder, 0);
+    screen->startButtonEvent();
+    ASSERT_TRUE(waitForPopup(storeFullText(&translator::UVTranslator::getMethodNotStoredStr)));
+    rig->screenshot("PhotometricParameters-FavouritesFull", "fullroot");
+    EXPECT_EQ(qobject_cast<context::PhotometricParametersContext*>(top()), screen) << "no run started";
+    tapPopupButton();
+    FullRoot::lift();
+}
+
+namespace {
+
+using FullRootHistoryPages = testsupport::FullRootRig<liststest::ListsPages>;
+
+QString keptText(int kept, int total)
+{
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    return tr.getResultsNotDeletedStr().arg(kept).arg(total) + QLatin1Char('\n') + tr.getStoreFullStr();
+}
+
+} // namespace
+
+// Full to the last block: the delete the full-memory message sends the user
+// to empties the history. Where it is still refused (no reserve: the root
+// filled before it was made), a popup says how many results were kept and
+// that the memory is full, and the list shows what the store holds.
+TEST_F(FullRootHistoryPages, DeletingOnAFullMemoryEmptiesTheHistoryAndARefusalSaysWhy)
+{
+    for (int i = 0; i < 4; ++i)
+        store({minutesBefore(10 * i), 1, "Lake " + std::to_string(i)});
+    const std::string folder = storeFolder();
+    ASSERT_FALSE(folder.empty());
+    auto* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->entries().size(), 4u);
+    const QString question = translator::UVTranslator::current().getDeleteAllHistoryResultsContentStr();
+
+    FullRoot::leaveRoom(folder, 0);
+    tap("deleteButton");
+    ASSERT_TRUE(waitForPopup(question));
+    tap("okCancelButton3"); // Yes
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return history->entries().empty() && !history->isBusy(); }, 60000));
+    EXPECT_TRUE(storedNames().empty());
+    EXPECT_TRUE(waitGone("waitingPopup"));
+    EXPECT_FALSE(shown("okCancelMessage"));
+    testsupport::settle();
+    rig->screenshot("MultiResultsHistory-FullMemoryEmptied", "fullroot");
+    FullRoot::lift();
+
+    const std::string kept1 = store({minutesBefore(1), 1, "Well 1"});
+    const std::string kept2 = store({minutesBefore(2), 1, "Well 2"});
+    tap("homeButton");
+    history = openHistory();
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->entries().size(), 2u);
+    FullRoot::leaveRoomWithoutReserve(folder, 0);
+    tap("deleteButton");
+    ASSERT_TRUE(waitForPopup(question));
+    tap("okCancelButton3"); // Yes
+    ASSERT_TRUE(waitForPopup(keptText(2, 2), 60000));
+    EXPECT_EQ(history->entries().size(), 2u);
+    EXPECT_EQ(storedNames(), (std::vector<std::string>{kept1, kept2}));
+    testsupport::settle();
+    rig->screenshot("MultiResultsHistory-NotDeleted", "fullroot");
+    tapPopupButton();
+    FullRoot::lift();
 }
