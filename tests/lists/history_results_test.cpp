@@ -135,7 +135,8 @@ TEST_F(HistoryResults, DeleteAllKeepsWhatIsNotANormalResult)
     const context::DeletedResults outcome = context::deleteResults(serviceProxy, all);
     serviceProxy->releaseSession(held);
     EXPECT_EQ(outcome.deleted, (std::vector<std::string>{a, b}));
-    EXPECT_EQ(outcome.kept(), 0u) << "a rack that does not read is no result of the kind";
+    EXPECT_EQ(outcome.inUse, 1u) << "the leased result";
+    EXPECT_EQ(outcome.kept(), 1u);
     std::vector<std::string> kept{performance, typeless, leased};
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(storedNames(), kept);
