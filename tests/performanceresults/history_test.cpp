@@ -91,6 +91,10 @@ TEST_F(PerformanceResultsPages, ListsTheNewest21AndDeletesEveryPerformanceTest)
     EXPECT_EQ(history->entries()[0].rackName, tests[10]);
     EXPECT_EQ(history->getModel()->rows().size(), 1u);
     EXPECT_TRUE(history->isDeleteBtnEnabled());
+    // The kept one is named, with why.
+    ASSERT_TRUE(waitForPopup(tr.getResultsNotDeletedStr().arg(1).arg(25) + QLatin1Char('\n') +
+                             tr.getResultsInUseStr()));
+    tap("okCancelButton1");
     ASSERT_TRUE(popupsGone());
 
     QSignalSpy back(history, &context::MultiTestResultsContext::goBack);
