@@ -233,6 +233,42 @@ TEST_F(CodedTestEndToEnd, AReadCodeRunsZeroAndSampleToTheResult)
     EXPECT_TRUE(testsupport::waitUntil([&] { return main->lotText() == QStringLiteral("LOT00002"); }, 60000));
 }
 
+// The next sample of the same kit: its code read on the result screen starts
+// the test again, as a code does on the main screen (the run is over, so the
+// code is no repeat of a running test). A code of the test already chosen
+// opens its measurement screen on the blanks tab; the zero measured before
+// holds.
+TEST_F(CodedTestEndToEnd, TheSameKitsCodeOnTheResultScreenStartsTheTestAgain)
+{
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(scan(10001));
+    QPointer<Measure> first(measurement());
+    ASSERT_FALSE(first.isNull());
+    ASSERT_EQ(answerPromptsUntil<Measure>(), first.data()) << "the zero did not come back";
+    QPointer<context::TervalinResultContext> result(runSample(first));
+    ASSERT_FALSE(result.isNull()) << "no result screen";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return result->readerLeased(); }));
+
+    ASSERT_TRUE(scan(10001));
+    Measure* next = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            next = qobject_cast<Measure*>(top());
+            return next != nullptr && first.isNull();
+        },
+        60000))
+        << "the code started nothing";
+    EXPECT_TRUE(result.isNull());
+    EXPECT_EQ(main->testNumber(), 10001u);
+    EXPECT_EQ(main->lotText(), QStringLiteral("LOT00001"));
+    EXPECT_EQ(next->lastOperation(), Measure::kNone) << "the zero was measured again";
+    EXPECT_TRUE(testsupport::waitUntil([&] { return next->spectroTab() == 1; }));
+    page = rig->waitFor("spectroMeasurement");
+    ASSERT_NE(page, nullptr);
+    screenshot("SpectroMeasurement-rescanned");
+}
+
 // After a coded test the results history lists its stored result, read
 // with the one enumeration converter the run's screens used as well, and
 // opens it under the kit's name and article number. The cell's measured data

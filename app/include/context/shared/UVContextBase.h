@@ -214,7 +214,12 @@ public Q_SLOTS:
     void setCuvettePos(QString cuvettePos) { m_cuvettePos = std::move(cuvettePos); }
     void setIsShowPrompt(bool showPrompt);
     void setUpdateApplicationChart(bool updateBlankChart);
+    // A kit code read while this screen's test runs: the code of that test
+    // (number and lot) is no new test and is ignored.
     void setScanBarcodeInfo(QByteArray barcodeInfo);
+    // A kit code read on a screen of a test whose run is over: it starts its
+    // test, also the one just measured; a job still running is stopped first.
+    void internalBarcodeReaderDataReceivedEvent(const QByteArray& values);
     void setPromptWavelength();
     void promptEnterWaveLength(int count);
     void setPromptSampleID();
@@ -316,6 +321,8 @@ private:
     std::string m_promptSampleId;
 
     void loadMethod();
+    // Looks the kit code up away from the GUI thread and starts its test.
+    void takeKitCode(const QByteArray& barcodeInfo, bool ignoreRunningTest);
     // Result of the invalid-holder and wrong-cuvette popups.
     void userStopHandler(int result, const char* caller);
     void showLidPopup();

@@ -228,14 +228,24 @@ void UVContextBase::slotProcessEvent(std::shared_ptr<context::AbstractEvent> eve
 
 void UVContextBase::setScanBarcodeInfo(QByteArray barcodeInfo)
 {
+    takeKitCode(barcodeInfo, true);
+}
+
+void UVContextBase::internalBarcodeReaderDataReceivedEvent(const QByteArray& values)
+{
+    takeKitCode(values, false);
+}
+
+void UVContextBase::takeKitCode(const QByteArray& barcodeInfo, bool ignoreRunningTest)
+{
     // A code the main screen would refuse is not taken here either.
     const std::optional<testkit::KitCode> code = testkit::parseKitCode(barcodeInfo);
     if (!code)
         return;
-    CORE_LOG(ALWAYS, core::log::kLevelEvent, "UVContextBase::%s(%d)", __func__, __LINE__);
+    CORE_LOG(ALWAYS, core::log::kLevelEvent, "UVContextBase::%s(%d)",
+             ignoreRunningTest ? "setScanBarcodeInfo" : "internalBarcodeReaderDataReceivedEvent", __LINE__);
     const int number = static_cast<int>(code->testNumber);
-    const QString& lot = code->lot;
-    if (number == m_testNumber && lot == m_testLotNo)
+    if (ignoreRunningTest && number == m_testNumber && code->lot == m_testLotNo)
         return;
     hmi::component::HmiProxyProvider* provider = getHmiProxyProvider();
     ContextHelper::cancelAllInteractions(provider != nullptr ? provider->getHmiProxy() : nullptr);

@@ -71,9 +71,10 @@ void TervalinResultContext::onContextPush()
 
 void TervalinResultContext::internalBarcodeReaderDataReceivedEvent(const QByteArray& values)
 {
-    // The run is over: the code starts the test without a job to stop.
+    // The run is over: the code starts its test, the one just measured too,
+    // without a job to stop.
     setJobId(0);
-    setScanBarcodeInfo(values);
+    UVContextBase::internalBarcodeReaderDataReceivedEvent(values);
 }
 
 void TervalinResultContext::onContextPop()
