@@ -1160,6 +1160,10 @@
       <translation>λ [nm]</translation>
     </message>
     <message>
+      <source>vuviz_time_axis_text</source>
+      <translation>t [s]</translation>
+    </message>
+    <message>
       <source>vuviz_setup_firmware_text</source>
       <translation>ファームウェア</translation>
     </message>

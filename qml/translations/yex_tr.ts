@@ -1160,6 +1160,10 @@ Maks. değer: %3</translation>
       <translation>λ [nm]</translation>
     </message>
     <message>
+      <source>vuviz_time_axis_text</source>
+      <translation>t [s]</translation>
+    </message>
+    <message>
       <source>vuviz_setup_firmware_text</source>
       <translation>Donanım yazılımı</translation>
     </message>

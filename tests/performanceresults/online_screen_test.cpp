@@ -383,6 +383,65 @@ TEST_F(PerformanceResultsPages, TheChartsXAxisFitsTheTestInWholeNumbers)
     }
 }
 
+// The time charts name their x axis at its lower right, as the spectra name
+// theirs, on the run and on its result: noise reads once a second over its
+// duration ("t [s]"); drift counts its readings, one per interval.
+TEST_F(PerformanceResultsPages, TheTimeChartsNameTheirXAxis)
+{
+    const translator::UVTranslator& tr = UVTranslator::current();
+    struct Case
+    {
+        const char* id;
+        const char* name;
+        int duration;
+        int interval;
+        double xMax;
+        QString axis;
+    };
+    const Case cases[] = {
+        {"801", "noise", 60, 0, 60, tr.getTimeAxisStr()},
+        {"A01", "drift", 300, 10, 30, tr.getMeasurementsStr()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        editTest(c.id, [&](MFPerformanceTestRecord& r) {
+            r.m_unit = ePerformanceTestUnit_Absorbance;
+            r.m_duration = c.duration;
+            r.m_interval = c.interval;
+        });
+        auto* online = new OnlineScreenPerformanceTestContext(navigator(), resource::MethodEditSession(c.id));
+        online->setIsShowPrompt(true);
+        navigator()->pushContext(online);
+        page = rig->waitFor("onlinePerformanceScreen");
+        ASSERT_NE(page, nullptr);
+        online->setIsShowPrompt(false);
+        for (int i = 0; i < static_cast<int>(c.xMax); ++i)
+            online->setWaveLength1_A_Value(QString::number(0.0002 * ((i * 7) % 5) - 0.0004));
+        ASSERT_NE(rig->waitFor("performanceChart"), nullptr);
+        auto* chart = qobject_cast<brelantismodel::VuvizChartModel*>(online->getChartModel());
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->worldPort().xMin, 0.0);
+        EXPECT_EQ(chart->worldPort().xMax, c.xMax);
+        ASSERT_TRUE(waitShown("xAxisName"));
+        EXPECT_EQ(find("xAxisName")->property("text").toString(), c.axis);
+        screenshot(std::string("OnlinePerformanceScreen-") + c.name + "-chart");
+
+        online->setPerformanceTestResults({"0.0004", "Passed"});
+        online->analysis_done(false);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return qobject_cast<PerformanceTestOnlineResultContext*>(top()) != nullptr; }));
+        page = rig->waitFor("resultPerformanceScreen");
+        ASSERT_NE(page, nullptr);
+        rig->tap("tab0");
+        ASSERT_NE(rig->waitFor("performanceChart"), nullptr);
+        ASSERT_TRUE(waitShown("xAxisName"));
+        EXPECT_EQ(find("xAxisName")->property("text").toString(), c.axis);
+        screenshot(std::string("ResultPerformanceScreen-") + c.name + "-chart");
+        navigator()->resetContextStack();
+        testsupport::settle();
+    }
+}
+
 // A stop marks the first value still waiting and clears the verdict; the
 // results that arrive after it fill the cells but are not judged and the
 // result screen shows them without deviations, colours or a verdict.
