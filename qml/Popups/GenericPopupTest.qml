@@ -8,7 +8,8 @@ import ORV.Controls 1.0
 // (at least three, five for long messages and the warm-up countdown; one
 // above a button stack); the stacks of the measure, concentration-range and
 // sample-factor questions; "Continue anyway" above the action bar; the
-// action bar with the kind's buttons side by side.
+// action bar with the kind's buttons side by side. A notice shows its icon
+// and its message on one line, in the strip the frame makes of it.
 //
 // The warm-up tip counts down 20 minutes once the home screen shows it and
 // then answers with its third button.
@@ -17,6 +18,7 @@ PopupFrame {
     objectName: "okCancelPopup"
 
     readonly property var m: interactionModel
+    notice: m ? m.notice === true : false
     readonly property bool compactTitle: m ? (m.spectroSelectConcentrationRange || m.specialPopUpForMeasure) : false
     readonly property bool oneLineMessage: m ? (m.colorSampleFactorListVisible || compactTitle) : false
     // Five lines for the long messages: the failed initialisation, the
@@ -56,7 +58,7 @@ PopupFrame {
     property string messageText: m ? m.message : ""
 
     titleIconSource: m ? m.titleIconSource : ""
-    titleHeight: compactTitle ? 36 : 72
+    titleHeight: notice ? 0 : compactTitle ? 36 : 72
 
     // Warm-up countdown, in seconds left.
     readonly property int warmUpSeconds: 20 * 60
@@ -111,27 +113,41 @@ PopupFrame {
         return Math.floor(free / messageMetrics.lineSpacing)
     }
 
+    Image {
+        objectName: "okCancelNoticeIcon"
+        visible: page.notice
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        width: 28
+        height: 28
+        sourceSize.width: 48
+        sourceSize.height: 48
+        source: page.titleIconSource
+    }
     Column {
         id: messageColumn
         anchors.fill: parent
-        anchors.leftMargin: 4
+        anchors.leftMargin: page.notice ? 36 : 4
         anchors.rightMargin: 4
         spacing: 6
 
         MarkedWrapText {
             id: message
             objectName: "okCancelMessage"
+            readonly property bool oneLine: page.notice || (page.oneLineMessage && !page.fiveLines)
             // Which messages the room takes, for the text places.
-            readonly property string room: page.fiveLines ? "long" : page.oneLineMessage ? "oneLine" : "ordinary"
+            readonly property string room: page.notice ? "notice" : page.fiveLines ? "long"
+                                         : page.oneLineMessage ? "oneLine" : "ordinary"
             textFormat: Text.PlainText
             width: parent.width
+            height: page.notice ? parent.height : implicitHeight
             plainText: page.messageText
             color: Colors.blueMediumPositive
             font.pixelSize: Fonts.standardSize
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: page.oneLineMessage && !page.fiveLines ? Text.NoWrap : Text.WordWrap
-            maximumLineCount: page.oneLineMessage && !page.fiveLines ? 1
-                                                                   : Math.max(page.fiveLines ? 5 : 3, page.roomLines)
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: oneLine ? Text.NoWrap : Text.WordWrap
+            maximumLineCount: oneLine ? 1 : Math.max(page.fiveLines ? 5 : 3, page.roomLines)
             elide: Text.ElideRight
         }
         Image {

@@ -9,6 +9,8 @@ import ORV.Controls 1.0
 // stacked by its model's z; a title bar with the icon at the left, the title
 // centred and the error code at the right (none at title height 0); the
 // page's own items below it.
+// A notice is a strip over the top of the screen instead: no title bar, the
+// screen below it undimmed (taps on it are still taken by the popup).
 // When made it tells its context it is shown. Enter and Return send Return,
 // Escape sends Escape, and a close request of the model (bclosePopUp) sends
 // Return.
@@ -20,6 +22,7 @@ Item {
     readonly property var interactionModel: context ? context.interactionModel : null
     property var style: Popups.genericPopupStyle
     property bool framed: true
+    property bool notice: false
     property bool keysAnswer: true
     property string titleText: interactionModel && interactionModel.titleText !== undefined
                                ? interactionModel.titleText : ""
@@ -47,14 +50,15 @@ Item {
         objectName: "popupFrame"
         parent: Overlay.overlay
         modal: true
-        dim: frame.framed
+        dim: frame.framed && !frame.notice
         closePolicy: Popup.NoAutoClose
         focus: true
         z: frame.interactionModel ? frame.interactionModel.z : 0
         width: Math.min(frame.style.width, parent ? parent.width : frame.style.width)
-        height: Math.min(frame.style.height, parent ? parent.height : frame.style.height)
+        height: frame.notice ? Popups.noticeHeight
+                             : Math.min(frame.style.height, parent ? parent.height : frame.style.height)
         x: parent ? Math.round((parent.width - width) / 2) : 0
-        y: parent ? Math.round((parent.height - height) / 2) : 0
+        y: parent && !frame.notice ? Math.round((parent.height - height) / 2) : 0
         padding: 0
         Overlay.modal: Rectangle { color: frame.style.overlayColor }
         background: Item {}
@@ -69,9 +73,10 @@ Item {
             // that the dimmed screen shows around it.
             Rectangle {
                 id: card
+                objectName: "popupCard"
                 visible: frame.framed
                 anchors.fill: parent
-                anchors.margins: 6
+                anchors.margins: frame.notice ? 2 : 6
                 color: "#F7F9FF"
                 radius: 4
                 border.color: Colors.itemBorderLineColor
@@ -147,7 +152,7 @@ Item {
                 id: body
                 anchors.fill: parent
                 anchors.topMargin: frame.framed ? card.anchors.margins + frame.titleHeight : 0
-                anchors.bottomMargin: frame.framed ? card.anchors.margins + 8 : 0
+                anchors.bottomMargin: frame.framed ? card.anchors.margins + (frame.notice ? 0 : 8) : 0
                 anchors.leftMargin: frame.framed ? card.anchors.margins + 8 : 0
                 anchors.rightMargin: frame.framed ? card.anchors.margins + 8 : 0
             }

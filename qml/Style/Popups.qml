@@ -2,14 +2,16 @@ pragma Singleton
 import QtQuick 2.12
 import ORV.Popups 1.0
 
-// The two popup styles of the pages, and the measures of the generic popup's
-// action bar: its width and the widths of one, two or three buttons.
+// The two popup styles of the pages, the measures of the generic popup's
+// action bar (its width and the widths of one, two or three buttons), and
+// the height of a notice, the strip over the top of the screen.
 QtObject {
     readonly property int actionBarWidth: 408
     readonly property var actionButtonWidths: [408, 203, 135]
     readonly property int buttonSpacing: 1
     readonly property int messageTopMargin: 5
     readonly property int titleIconTopMargin: 16
+    readonly property int noticeHeight: 44
 
     readonly property PopupStyle genericPopupStyle: PopupStyle {
         width: 480

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QQuickItem>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -320,9 +321,12 @@ TEST_F(CodedTestEndToEnd, TheStoredResultOpensFromTheHistoryUnderTheKitsName)
 }
 
 // The result of a coded test prints (the short printout every new test
-// starts with) behind "Printing... Please wait." on the online screen, as a
-// stored result does; the popup goes with the printout.
-TEST_F(CodedTestEndToEnd, AResultPrintsBehindAWaitingPopup)
+// starts with) under the notice "Printing... Please wait." on the online
+// screen: it comes once the printer is addressed, lies on the tab row and
+// leaves the result, its absorbance, lot and sample ID readable and undimmed
+// while the printer works; it goes with the printout, and the result screen
+// follows.
+TEST_F(CodedTestEndToEnd, AResultStaysReadableWhileItPrints)
 {
     ASSERT_NO_FATAL_FAILURE(connectPrinter("USB-L17"));
     run.methodJobs->proxies.setProtocolServiceProxy(
@@ -332,16 +336,34 @@ TEST_F(CodedTestEndToEnd, AResultPrintsBehindAWaitingPopup)
     const std::size_t before = record().size();
 
     const QString printing = tr().getPrinterWaitStrStr();
+    const auto sceneRect = [](QObject* object) {
+        auto* item = qobject_cast<QQuickItem*>(object);
+        return item != nullptr ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
     bool seen = false;
-    auto* result = runSample(measure, [&] {
+    std::size_t addressed = 0;
+    QRectF card;
+    QRectF result;
+    bool dimmed = true;
+    auto* shownResult = runSample(measure, [&] {
         if (seen || popupMessage() != printing || qobject_cast<context::OnlineScreenSpectroContext*>(top()) == nullptr)
             return;
         seen = true;
+        addressed = record().size();
+        card = sceneRect(find("popupCard"));
+        result = sceneRect(find("tervalinContent"));
+        QObject* frame = find("popupFrame");
+        dimmed = frame == nullptr || frame->property("dim").toBool();
         screenshot("OnlineTervalinScreen-printing");
     });
-    ASSERT_NE(result, nullptr) << "no result screen";
-    EXPECT_TRUE(seen) << "printed without a word";
+    ASSERT_NE(shownResult, nullptr) << "no result screen";
+    ASSERT_TRUE(seen) << "printed without a word";
+    EXPECT_GT(addressed, before) << "the notice came before the printer was addressed";
     EXPECT_GT(record().size(), before) << "nothing printed";
+    EXPECT_FALSE(card.isEmpty());
+    EXPECT_FALSE(result.isEmpty());
+    EXPECT_FALSE(card.intersects(result)) << "the notice covers the result";
+    EXPECT_FALSE(dimmed) << "the result is dimmed under the notice";
     EXPECT_TRUE(waitGone("okCancelMessage"));
     // The printout's rows went to the log as debug lines; no page warned.
     testsupport::expectNoQmlWarnings(messages);

@@ -45,6 +45,7 @@ class OkCancelPopupInteractionModel : public ClosablePopupInteractionModel
                    specialForFiveLineTextChanged)
     Q_PROPERTY(bool specialForVISWarmUp READ specialForVISWarmUp WRITE setSpecialForVISWarmUp NOTIFY
                    specialForVISWarmUpChanged)
+    Q_PROPERTY(bool notice READ notice CONSTANT)
 public:
     enum EOkCancelPopupResult
     {
@@ -98,6 +99,11 @@ public:
     bool bContinueAnywayBtnVisible() const { return m_switches & kContinueAnyway; }
     bool specialForFiveLineText() const { return m_fiveLineText; }
     bool specialForVISWarmUp() const { return m_visWarmUp; }
+    // A notice: the icon and the message on one line, a strip over the top
+    // of the screen that leaves the screen below it readable (undimmed). Set
+    // before the popup starts.
+    bool notice() const { return m_notice; }
+    void setNotice(bool on) { m_notice = on; }
 
     void setSpectroCRange1Text(const QString& text);
     void setSpectroCRange2Text(const QString& text);
@@ -144,6 +150,7 @@ private:
     ResultMap m_results;
     bool m_fiveLineText = false;
     bool m_visWarmUp = false;
+    bool m_notice = false;
     core::future<EOkCancelPopupResult> m_result;
 };
 

@@ -1,8 +1,8 @@
 #include "context/testkits/OnlineScreenSpectroContext.h"
 
+#include "context/measurement/ContextInterfaceMeasureSpectro.h"
 #include "context/shared/CContext.h"
 #include "context/shared/ContextHelper.h"
-#include "context/measurement/ContextInterfaceMeasureSpectro.h"
 #include "context/shared/ScreenPopups.h"
 #include "context/testkits/TervalinResultContext.h"
 #include "context/testkits/TestKitResults.h"
@@ -12,6 +12,7 @@
 #include "methods/JobMessagePayloads.h"
 #include "methods/helper/MethodHelper.h"
 #include "methods/steps/TextList.h"
+#include "model/OkCancelPopupInteractionModel.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "resource/settings/SpectroSettingRecord.h"
 #include "setup/SystemInfo.h"
@@ -436,9 +437,13 @@ void OnlineScreenSpectroContext::showPrinting(bool printing)
     m_printingPopup = -1;
     if (!printing)
         return;
+    // A notice over the tab row: the result stays readable while it prints.
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    m_printingPopup = popups::show(*this, kitonline::kBeepInfo, kitonline::kKindInfoNoButton,
-                                   tr.getEGUIDEPopupType_InfoStr(), tr.getPrinterWaitStrStr());
+    auto notice = std::make_unique<model::OkCancelPopupInteractionModel>(
+        kitonline::kKindInfoNoButton, tr.getEGUIDEPopupType_InfoStr(), tr.getPrinterWaitStrStr());
+    notice->setNotice(true);
+    popups::beep(*this, kitonline::kBeepInfo);
+    m_printingPopup = popups::start(*this, std::move(notice));
 }
 
 void OnlineScreenSpectroContext::analysis_done(bool bUserStop)
