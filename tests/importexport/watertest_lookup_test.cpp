@@ -202,6 +202,26 @@ TEST_F(WatertestLookup, Base64FieldsAreDecodedLeniently)
     EXPECT_EQ(WatertestMethodLookup::decodeBase64Text("*"), "");
 }
 
+// A file that is not well-formed lists nothing, even when the parser built
+// its records (an end tag crossed, the last byte cut off): the next file
+// decides, and the differentiation probe finds nothing.
+TEST_F(WatertestLookup, AFileThatIsNotWellFormedListsNothing)
+{
+    const std::string good = document({{"C", "1", "", "5", "6"}});
+    std::string crossed = good;
+    crossed.replace(crossed.rfind("</TestKits>"), 11, "</TestKitz>");
+    const std::string cut = good.substr(0, good.find_last_not_of('\n'));
+    mainFile("TK_b.xml", {{"C", "1", "", "1", "2"}});
+    for (const std::string& damaged : {crossed, cut}) {
+        write(main, "TK_a.xml", damaged);
+        write(diff, "TK_diff.xml", damaged);
+        EXPECT_EQ(find("1").keys(), QStringList{"1 - 2 mg/l Fe"}) << damaged.substr(damaged.size() - 20);
+        EXPECT_FALSE(listed) << damaged.substr(damaged.size() - 20);
+    }
+    write(main, "TK_a.xml", good);
+    EXPECT_EQ(find("1").keys(), QStringList{"5 - 6 mg/l Fe"});
+}
+
 // A file above the size bound is skipped without being parsed.
 TEST_F(WatertestLookup, OversizedFileIsSkipped)
 {

@@ -15,8 +15,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPointer>
 #include <QFile>
+#include <QFileInfo>
+#include <QPointer>
 #include <QQuickItem>
 
 namespace {
@@ -129,13 +130,9 @@ TEST_F(ListsPages, AnEmptyFolderSaysSoAndLeaves)
 TEST_F(ImportPages, MarkupInAStickFileShowsAsItIs)
 {
     storeSlots(1, 5);
-    addMethod(testsupport::makeMethod("120", "My method", 1));
-    importexport::component::ImportExportProxy exporter(&importExport);
-    ASSERT_TRUE(exporter.exportMethodToUsbStick("120"));
-    const QString folder = QString::fromStdString(setup::SystemInfo::instance()->getPhotometricExportPath());
-    const QStringList files = QDir(folder).entryList({"*.xml"}, QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    ASSERT_TRUE(QFile::rename(folder + files[0], folder + "Photometric_<font color=red>x_1_2.xml"));
+    const QString file = exportMyMethod();
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_TRUE(QFile::rename(file, QFileInfo(file).path() + "/Photometric_<font color=red>x_1_2.xml"));
     usb->setUsbMemoryStickStatus(true);
 
     MethodListContext* list = nullptr;
@@ -179,4 +176,43 @@ TEST_F(ImportPages, AFileTooLargeIsRefusedSayingSoAndItsPageGoes)
         return screen.isNull();
     }));
     EXPECT_EQ(storedTitle(serviceProxy, "103"), "Method 103");
+}
+
+// A stick file that is not well-formed (an end tag crossed, the last byte
+// cut off) is refused as damaged, although the parser built its whole tree:
+// the user is told to check the file and the slot keeps its method.
+TEST_F(ImportPages, AFileThatIsNotWellFormedIsRefusedAsDamaged)
+{
+    storeSlots(1, 5);
+    const std::string path = exportMyMethod().toStdString();
+    ASSERT_FALSE(path.empty());
+    const std::string text = testsupport::readFile(path);
+    std::string crossed = text;
+    ASSERT_NE(crossed.rfind("</resources>"), std::string::npos);
+    crossed.replace(crossed.rfind("</resources>"), 12, "</resourcez>");
+    usb->setUsbMemoryStickStatus(true);
+
+    const UVTranslator& tr = UVTranslator::current();
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } cases[] = {{"Crossed", crossed}, {"Cut", text.substr(0, text.find_last_not_of("\r\n"))}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(testsupport::writeFile(path, c.bytes));
+        MethodListContext* list = nullptr;
+        ImportAndExportMethodListContext* screen = openImport(list);
+        ASSERT_NE(screen, nullptr) << c.name;
+        screen->rowClicked(0);
+        ASSERT_TRUE(
+            waitForPopup(tr.get1106OverwritingMethodContentStr().arg("Method 103").arg(3).arg("My method")));
+        tapPopupButton(tr.getBoolYesStr());
+        ASSERT_TRUE(waitForPopup(tr.getPopupImportFailedContentStr())) << c.name;
+        screenshot(std::string("ImportAndExportSubPage-NotWellFormed") + c.name);
+        tapPopupButton(tr.getPopupCloseButtonText());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return navigator()->getContextStack().back() == list; }));
+        EXPECT_EQ(storedTitle(serviceProxy, "103"), "Method 103") << c.name;
+        navigator()->popContext(list);
+        testsupport::settle();
+    }
 }

@@ -154,6 +154,32 @@ TEST_F(ImportList, RefusedFilesLeaveNoTemporaryFile)
     EXPECT_TRUE(stored("102").getChildCount() == 0) << "nothing stored";
 }
 
+// A file that is not well-formed is damaged although the parser built the
+// whole tree and its checksum still matches.
+TEST_F(ImportList, AFileThatIsNotWellFormedIsRefused)
+{
+    addMethod(testsupport::makeMethod("103", "Old", 1));
+    const std::string file = exported("101", "My method");
+    const std::string text = testsupport::readFile(file);
+    std::string crossed = text;
+    const std::string::size_type end = crossed.rfind("</resources>");
+    ASSERT_NE(end, std::string::npos);
+    crossed.replace(end, 12, "</resourcez>");
+    const std::string cut = text.substr(0, text.find_last_not_of("\r\n"));
+    for (const std::string& damaged : {crossed, cut}) {
+        ASSERT_TRUE(testsupport::writeFile(file, damaged));
+        std::string title;
+        EXPECT_EQ(import(file, "103", false, title), ImportAndExportMethodListContext::kRefused)
+            << damaged.substr(damaged.size() - 30);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(core::platform::dataPath("temp.xml"))));
+    }
+    std::string title;
+    MethodHelper::getMethodTitle(stored("103"), title);
+    EXPECT_EQ(title, "Old") << "the slot keeps its method";
+    ASSERT_TRUE(testsupport::writeFile(file, text));
+    EXPECT_EQ(import(file, "103", false, title), ImportAndExportMethodListContext::kStored);
+}
+
 TEST_F(ImportList, TheVisEditionRepairsOnlyInactiveShortWavelengths)
 {
     const std::string file = exported("101", "My method");

@@ -413,6 +413,19 @@ protected:
         });
         return screen != nullptr && rig->waitFor("importAndExportSubPage") != nullptr ? screen : nullptr;
     }
+    // The method "120" ("My method") stored and exported to a stick without
+    // other method files: the file's path there, or empty.
+    QString exportMyMethod()
+    {
+        addMethod(testsupport::makeMethod("120", "My method", 1));
+        importexport::component::ImportExportProxy exporter(&importExport);
+        if (!exporter.exportMethodToUsbStick("120"))
+            return QString();
+        const QString folder =
+            QString::fromStdString(setup::SystemInfo::instance()->getPhotometricExportPath());
+        const QStringList files = QDir(folder).entryList({"*.xml"}, QDir::Files);
+        return files.size() == 1 ? folder + files[0] : QString();
+    }
     // The same over a stick that holds the method "120" ("My method").
     context::ImportAndExportMethodListContext* openImportOfMyMethod(context::MethodListContext*& list)
     {

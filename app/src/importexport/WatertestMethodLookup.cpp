@@ -129,10 +129,10 @@ bool WatertestMethodLookup::readRanges(const QString& key, const QString& filePa
         return false;
     }
     pugi::xml_document document;
-    // A file that cannot be read, exceeds the bound or does not parse gives
-    // no records (a partly parsed document gives those read before the
-    // error).
-    importexport::loadBoundedXml(document, filePath.toStdString(), pugi::parse_default);
+    // A file that cannot be read, exceeds the bound or is not well-formed
+    // gives no records, not even those read before the error.
+    if (!importexport::loadBoundedXml(document, filePath.toStdString(), pugi::parse_default))
+        return false;
     const std::string wanted = key.toStdString();
     const char* keyField = byEntityNo ? "EntityNo" : "ArticleNo";
 

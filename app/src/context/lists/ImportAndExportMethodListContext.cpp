@@ -234,9 +234,17 @@ int ImportAndExportMethodListContext::importFile(
                  static_cast<int>(info.size() / 1024));
         return kTooLarge;
     }
-    // The stick file is only read.
+    // The stick file is only read; one that is not well-formed is damaged,
+    // even when the parser built its whole tree.
     pugi::xml_document document;
-    importexport::loadBoundedXml(document, request.path, pugi::parse_default);
+    const pugi::xml_parse_result parsed =
+        importexport::loadBoundedXml(document, request.path, pugi::parse_default);
+    if (!parsed) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "ImportAndExportMethodListContext::%s(%d) import file refused: %s", "importFile", __LINE__,
+                 parsed.description());
+        return kRefused;
+    }
     const pugi::xml_node root = document.child("orv-db");
     const pugi::xml_node title = importexport::XmlMethodReader::findStepElement(root, "MFTitleRecord");
     std::string text;
