@@ -6,13 +6,16 @@
 #include "context/setupmenu/InstrumentStatus.h"
 #include "context/setupmenu/SetupSettingsContext.h"
 #include "importexport/FactoryMethods.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/steps/MF_Adjustment.h"
 #include "methods/steps/MF_LightSourceInitialization.h"
-#include "methods/helper/MethodHelper.h"
+#include "model/WaitingPopupInteractionModel.h"
 #include "resource/MethodSessions.h"
 #include "util/Spreadsheet.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFile>
 
 namespace setupmenutest {
 
@@ -180,10 +183,65 @@ TEST_F(SetupMenuPages, SettingsScreenExportsTheStatusBehindTheWaitingPopupAndTel
     tapPopupButton();
     EXPECT_TRUE(testsupport::waitUntil([] { return setup::SystemInfo::instance()->m_isUsbExportRunning == 0; }));
 
-    // The stick gone before the export: the failure.
-    setup::SystemInfo::instance()->setRootPath(roots.dataRoot() + "missing");
+    // A write that fails on the stick (a folder where the file goes): the
+    // failure asks to check the stick's room.
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd"));
+    for (const QString& name :
+         QDir(QString::fromStdString(stickRoot())).entryList({"KovaUV_VIS_status_*.csv"}))
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(stickRoot() + "/") + name));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(stickRoot() + "/KovaUV_VIS_status_") + day + ".csv"));
     screen->exportSystemInfoToUsb();
     EXPECT_TRUE(waitForPopup(tr.getPopupExportFailedContentStr()));
+    tapPopupButton();
+
+    // The stick gone before the export: the failure names the stick.
+    setup::SystemInfo::instance()->setRootPath(roots.dataRoot() + "missing");
+    screen->exportSystemInfoToUsb();
+    EXPECT_TRUE(waitForPopup(tr.getPopupImportFailedContent1Str()));
+}
+
+// The stick pulled while the waiting popup shows, after the export row found
+// it: the failure names the missing stick, as the export without a stick
+// does, not the stick's room.
+TEST_F(SetupMenuPages, TheStatusExportWithTheStickPulledNamesTheMissingStick)
+{
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    openSetup();
+    tapOnPage("setupSettingsButton");
+    auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    ASSERT_NE(screen, nullptr);
+    rig->tap("tab1");
+    testsupport::settle();
+    const int row = gridLabels("systemInfoTable").indexOf(tr.getExportStr());
+    ASSERT_GE(row, 0);
+    for (int shown = 0; shown < row / 6; ++shown)
+        tapIn("systemInfoTable", "pageRight");
+    // Pulled as the waiting popup is asked for, after the row's check and
+    // before the export starts, as the stick's component reports it: the
+    // folder gone, then the observer told.
+    bool pulled = false;
+    const QMetaObject::Connection pull = QObject::connect(
+        &rig->controller(), &hmi::InteractionController::startInteractionAsync, &rig->controller(),
+        [&](model::AbstractInteractionModel* started, int) {
+            if (pulled || qobject_cast<model::WaitingPopupInteractionModel*>(started) == nullptr)
+                return;
+            pulled = QDir().rename(QString::fromStdString(stickRoot()),
+                                   QString::fromStdString(roots.dataRoot() + "pulled"));
+            setup::SystemInfo::instance()->setRootPath(std::string());
+            usb->setUsbMemoryStickStatus(false);
+        },
+        Qt::DirectConnection);
+    tapIn("systemInfoTable", QStringLiteral("tableCell%1").arg(row % 6 + 1).toLatin1().constData());
+    ASSERT_TRUE(waitForPopup(tr.getPopupImportFailedContent1Str()));
+    QObject::disconnect(pull);
+    EXPECT_TRUE(pulled);
+    screenshot("Setup_Settings-export-stickpulled");
+    EXPECT_TRUE(QDir(QString::fromStdString(roots.dataRoot() + "pulled"))
+                    .entryList({"KovaUV_VIS_status_*.csv"})
+                    .isEmpty());
+    tapPopupButton();
+    EXPECT_TRUE(
+        testsupport::waitUntil([] { return setup::SystemInfo::instance()->m_isUsbExportRunning == 0; }));
 }
 
 } // namespace setupmenutest

@@ -192,6 +192,9 @@ private:
     using Setter = void (SetupSettingsContext::*)(const QString&);
     using Signal = void (SetupSettingsContext::*)();
 
+    // The error beep and the popup that names the missing stick.
+    void showStickMissing();
+
     // Runs body on the record while "GeneralSettings" is leased; false when
     // the lease was refused. With commit the record is stored afterwards
     // when body answers true.

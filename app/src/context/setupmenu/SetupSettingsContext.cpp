@@ -439,10 +439,15 @@ bool SetupSettingsContext::checkUSBAvailable()
     if (usb != nullptr && usb->getUsbMemoryStickStatus())
         return true;
     CORE_LOG(ALWAYS, core::log::kLevelAny, "%s(%d): no USB flash drive connecting!", "checkUSBAvailable", __LINE__);
+    showStickMissing();
+    return false;
+}
+
+void SetupSettingsContext::showStickMissing()
+{
     const UVTranslator& tr = UVTranslator::current();
     popups::beep(*this, 3);
     showPopupExportStatus(tr.getPopupExportFailedTitleStr(), tr.getPopupImportFailedContent1Str(), 17);
-    return false;
 }
 
 void SetupSettingsContext::showPopupExportStatus(const QString& title, const QString& message, int kind)
@@ -464,7 +469,13 @@ void SetupSettingsContext::exportSystemInfoToUsb()
         [this](bool exported) {
             closePopup();
             const UVTranslator& tr = UVTranslator::current();
-            if (!exported) {
+            // A stick pulled after the check: it is named, not its room.
+            const auto* usb = device::component::g_usbObserverPlugin;
+            std::string root;
+            if (!exported && (usb == nullptr || !usb->getUsbMemoryStickStatus() ||
+                              !setup::SystemInfo::instance()->stickRoot(root))) {
+                showStickMissing();
+            } else if (!exported) {
                 popups::beep(*this, 3);
                 showPopupExportStatus(tr.getPopupExportFailedTitleStr(), tr.getPopupExportFailedContentStr(), 16);
             } else {
