@@ -1,7 +1,8 @@
 // scripts/run as a developer starts it from a terminal ("make run"): the
 // simulators, the built-in reader on the bus, a USB stick plugged in and
-// pulled, the program, and SIGTERM to the script ending the program in order
-// before the simulators stop.
+// pulled, the program and its window with the tools the terminal names,
+// SIGTERM to the script ending the program in order before the simulators
+// stop, and Ctrl-C typed on make's terminal reaching the program alone.
 #include "gui_run.h"
 #include "support/testsupport.h"
 
@@ -9,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <csignal>
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <poll.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -24,23 +27,33 @@ namespace {
 using programtest::within;
 
 // The script on a terminal of its own (a pseudo-terminal whose master this
-// object reads), in the given run folder.
+// object reads), in the given run folder: started itself, or by make as
+// "make run" starts it (the build taken as done), the terminal's foreground
+// process group as a shell gives it to the command it runs.
 class ScriptOnTerminal
 {
 public:
-    explicit ScriptOnTerminal(const std::string& runDir)
+    enum class Start
+    {
+        kScript,
+        kMakeRun,
+    };
+
+    explicit ScriptOnTerminal(const std::string& runDir, Start start = Start::kScript)
     {
         m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
             return;
         const std::string slave = ::ptsname(m_master);
         const std::string script = testsupport::sourcePath("scripts/run");
+        const std::string source = script.substr(0, script.rfind("/scripts/run"));
         const std::string bin = testsupport::programPath("brelantis-gui")
                                     .substr(0, testsupport::programPath("brelantis-gui").rfind('/'));
         m_pid = ::fork();
         if (m_pid != 0)
             return;
-        // A session of its own, the terminal its controlling terminal.
+        // A session of its own, the terminal its controlling terminal, the
+        // interrupt and quit keys' signals as a terminal's shell leaves them.
         ::setsid();
         const int fd = ::open(slave.c_str(), O_RDWR);
         if (fd < 0)
@@ -48,12 +61,21 @@ public:
         ::dup2(fd, 0);
         ::dup2(fd, 1);
         ::dup2(fd, 2);
+        ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGQUIT, SIG_DFL);
         ::setenv("BRELANTIS_RUN_DIR", runDir.c_str(), 1);
         ::setenv("BRELANTIS_BIN_DIR", bin.c_str(), 1);
         ::unsetenv("DISPLAY");
         ::unsetenv("BRELANTIS_SIMULATORS");
         ::unsetenv("BRELANTIS_EEPROM");
-        ::execl("/bin/bash", "bash", script.c_str(), static_cast<char*>(nullptr));
+        ::unsetenv("MAKEFLAGS");
+        ::unsetenv("MFLAGS");
+        ::unsetenv("MAKELEVEL");
+        if (start == Start::kMakeRun)
+            ::execlp("make", "make", "--no-print-directory", "-C", source.c_str(), "-o", "build", "run",
+                     static_cast<char*>(nullptr));
+        else
+            ::execl("/bin/bash", "bash", script.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ~ScriptOnTerminal()
@@ -92,8 +114,29 @@ public:
         }
         return m_shown;
     }
-    // The script's exit status once it has ended (-1 when it did not end in
-    // time or not normally); the terminal is read meanwhile.
+    // True once the program's output says it is ready; the terminal is read
+    // meanwhile.
+    bool waitForReady(const std::string& output)
+    {
+        return within(120000, [&] {
+            shown();
+            return testsupport::readFile(output).find(programtest::kReady) != std::string::npos;
+        });
+    }
+    // The terminal's foreground process group.
+    pid_t foregroundGroup() const { return ::tcgetpgrp(m_master); }
+    // Types the terminal's interrupt character (Ctrl-C).
+    bool typeInterrupt() const
+    {
+        termios settings{};
+        if (::tcgetattr(m_master, &settings) != 0)
+            return false;
+        const char key = static_cast<char>(settings.c_cc[VINTR]);
+        return ::write(m_master, &key, 1) == 1;
+    }
+    // The exit status of the script (or make) once it has ended (-1 when it
+    // did not end in time, 128 + the signal when a signal ended it); the
+    // terminal is read meanwhile.
     int waitForEnd(int timeoutMs)
     {
         int status = 0;
@@ -105,7 +148,7 @@ public:
             return -1;
         m_ended = true;
         shown();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
     }
 
 private:
@@ -121,6 +164,33 @@ bool exists(const std::string& path)
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
+// What a tool run on the display prints (empty when it failed).
+QByteArray toolOutput(const std::string& display, const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(display));
+    process.setProcessEnvironment(environment);
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return QByteArray();
+    return process.readAllStandardOutput();
+}
+
+// The Debian packages scripts/setup installs.
+QStringList setupPackages()
+{
+    const QString text =
+        QString::fromStdString(testsupport::readFile(testsupport::sourcePath("scripts/setup")));
+    const int start = text.indexOf(QStringLiteral("packages=("));
+    const int end = text.indexOf(QLatin1Char(')'), start);
+    if (start < 0 || end < 0)
+        return {};
+    return text.mid(start + 10, end - start - 10)
+        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 TEST(RunScript, SigtermFromATerminalEndsTheProgramInOrderThenTheSimulators)
@@ -130,13 +200,7 @@ TEST(RunScript, SigtermFromATerminalEndsTheProgramInOrderThenTheSimulators)
     ScriptOnTerminal script(run);
     ASSERT_TRUE(script.started());
     const std::string output = run + "brelantis-gui.log";
-    ASSERT_TRUE(within(120000,
-                       [&] {
-                           script.shown();
-                           return testsupport::readFile(output).find(programtest::kReady) !=
-                                  std::string::npos;
-                       }))
-        << script.shown() << testsupport::readFile(output);
+    ASSERT_TRUE(script.waitForReady(output)) << script.shown() << testsupport::readFile(output);
 
     // The simulated built-in reader is on the bus, and a kit's code scanned
     // with the tool reaches the home screen as the reader's 35 bytes.
@@ -169,6 +233,43 @@ TEST(RunScript, SigtermFromATerminalEndsTheProgramInOrderThenTheSimulators)
         return testsupport::readFile(logFile).find("unregister USBMemoryStick") != std::string::npos;
     })) << testsupport::readFile(logFile);
 
+    // The window on the script's own display, found, placed and pictured
+    // with the tools the terminal names, each with the Debian package that
+    // scripts/setup installs.
+    const std::string text = script.shown();
+    const std::string::size_type at = text.find("the virtual display :");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string display = text.substr(at + 20, text.find('.', at + 20) - at - 20);
+    const QStringList packages = setupPackages();
+    for (const auto& [tool, package] :
+         {std::pair{"x11vnc ", "x11vnc"}, {"xdotool ", "xdotool"}, {"xwd ", "x11-apps"}}) {
+        const std::string::size_type line = text.find(tool);
+        ASSERT_NE(line, std::string::npos) << tool << text;
+        EXPECT_NE(
+            text.substr(line, text.find('\n', line) - line).find(std::string("(Debian package ") + package),
+            std::string::npos)
+            << tool << text;
+        EXPECT_TRUE(packages.contains(QString::fromLatin1(package)))
+            << package << " not installed by scripts/setup";
+    }
+    QList<QByteArray> windows;
+    ASSERT_TRUE(within(60000,
+                       [&] {
+                           windows = toolOutput(display, QStringLiteral("xdotool"),
+                                                {"search", "--name", "KovaPlus"})
+                                         .trimmed()
+                                         .split('\n');
+                           return !windows.value(0).isEmpty();
+                       }))
+        << "xdotool finds no window on " << display;
+    EXPECT_TRUE(toolOutput(display, QStringLiteral("xdotool"),
+                           {"getwindowgeometry", QString::fromLatin1(windows.last())})
+                    .contains("Geometry: 480x272"));
+    EXPECT_GT(toolOutput(display, QStringLiteral("xwd"),
+                         {"-display", QString::fromStdString(display), "-root", "-silent"})
+                  .size(),
+              480 * 272);
+
     ASSERT_EQ(::kill(script.pid(), SIGTERM), 0);
     EXPECT_EQ(script.waitForEnd(120000), 0) << script.shown();
     const std::string shown = script.shown();
@@ -182,4 +283,33 @@ TEST(RunScript, SigtermFromATerminalEndsTheProgramInOrderThenTheSimulators)
         EXPECT_NE(shown.find(std::string("run: ") + sim + " started"), std::string::npos) << sim << shown;
     EXPECT_EQ(shown.find(programtest::kReady), std::string::npos) << shown;
     EXPECT_FALSE(exists(run + "dev/usb/ttyBuiltInBCR"));
+}
+
+// Ctrl-C typed on the terminal of "make run" reaches the program alone: while
+// it runs, its process group is the terminal's foreground group, so neither
+// make nor the script is interrupted; the program ends in order, the script
+// hands the terminal back and make reports success.
+TEST(RunScript, CtrlCOnMakeRunsTerminalEndsTheProgramInOrderAndMakeSucceeds)
+{
+    testsupport::TempDir folder;
+    const std::string run = folder.file("run/");
+    ScriptOnTerminal make(run, ScriptOnTerminal::Start::kMakeRun);
+    ASSERT_TRUE(make.started());
+    const std::string output = run + "brelantis-gui.log";
+    ASSERT_TRUE(make.waitForReady(output)) << make.shown() << testsupport::readFile(output);
+    const pid_t program = make.programPid();
+    ASSERT_GT(program, 0) << make.shown();
+    EXPECT_TRUE(within(30000, [&] { return make.foregroundGroup() == program; }))
+        << "foreground group " << make.foregroundGroup() << ", make " << make.pid() << ", program "
+        << program;
+
+    ASSERT_TRUE(make.typeInterrupt());
+    EXPECT_EQ(make.waitForEnd(120000), 0) << make.shown();
+    const std::string shown = make.shown();
+    EXPECT_NE(shown.find("run: brelantis-gui ended (exit code 10"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Error"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Interrupt"), std::string::npos) << shown;
+    const std::string log = testsupport::readFile(run + "data/logs/KovaUV_VIS.log");
+    EXPECT_NE(log.find("Exiting with ExitCode"), std::string::npos) << log;
+    EXPECT_FALSE(exists(run + "dev/usb/ttyBuiltInBCR")) << "the simulators' entries cleared";
 }
