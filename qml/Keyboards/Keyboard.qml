@@ -94,6 +94,17 @@ Popup {
         input.forceActiveFocus()
     }
 
+    // The text a key would leave, typed at the cursor or over the selection.
+    function textWith(key) {
+        const from = input.selectedText.length > 0 ? input.selectionStart : input.cursorPosition
+        const to = input.selectedText.length > 0 ? input.selectionEnd : input.cursorPosition
+        return input.text.substring(0, from) + key + input.text.substring(to)
+    }
+    // A number keyboard offers only the keys that keep the value on its step.
+    function keepsStep(key) {
+        return !numberType || !context || typeof context.onStep !== "function" || context.onStep(textWith(key))
+    }
+
     function readsAsZero(text) {
         const number = Number(text)
         return text !== "" && !isNaN(number) && number === 0
@@ -129,6 +140,8 @@ Popup {
                 }
             }
             if (articleNumber && text.length >= 6)
+                return
+            if (!keepsStep(key))
                 return
         } else if (textType) {
             // A maximum length of -1 sets no limit.
@@ -360,6 +373,7 @@ Popup {
                             key: modelData
                             icon: "qrc:///icons/Key_Bright_Double"
                             enabled: !(keyboard.context && keyboard.context.keyDisabled(modelData))
+                                     && keyboard.keepsStep(modelData)
                             onKeyPressed: keyboard.insert(selectedKey)
                         }
                     }
@@ -372,6 +386,7 @@ Popup {
                         height: keyboard.keyHeight
                         key: "0"
                         icon: "qrc:///icons/Key_Bright_Double"
+                        enabled: keyboard.keepsStep(key)
                         onKeyPressed: keyboard.insert(selectedKey)
                     }
                     KeyboardKey {
@@ -380,9 +395,11 @@ Popup {
                         height: keyboard.keyHeight
                         key: keyboard.textType || keyboard.digits !== 0 ? "." : ""
                         icon: key !== "" ? "qrc:///icons/Key_Bright_Double" : ""
+                        enabled: key === "" || keyboard.keepsStep(key)
                         onKeyPressed: keyboard.insert(selectedKey)
                     }
                     KeyboardKey {
+                        objectName: "key_backspace"
                         width: 92
                         height: keyboard.keyHeight
                         icon: "qrc:///icons/Key_Bright_Double"

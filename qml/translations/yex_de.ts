@@ -120,6 +120,10 @@ Min.-Wert:%2
 Max.-Wert:%3</translation>
     </message>
     <message>
+      <source>vuviz_keyboard_validation_no_value_text</source>
+      <translation>Geben Sie einen Wert ein.</translation>
+    </message>
+    <message>
       <source>twf-14-keyboard-min-length-label</source>
       <translation>Min. Länge</translation>
     </message>

@@ -120,6 +120,10 @@ Min.value:%2
 Max.value:%3</translation>
     </message>
     <message>
+      <source>vuviz_keyboard_validation_no_value_text</source>
+      <translation>Enter a value.</translation>
+    </message>
+    <message>
       <source>twf-14-keyboard-min-length-label</source>
       <translation>Min. length</translation>
     </message>

@@ -120,6 +120,10 @@ Valeur min. :%2
 Valeur max. :%3</translation>
     </message>
     <message>
+      <source>vuviz_keyboard_validation_no_value_text</source>
+      <translation>Saisissez une valeur.</translation>
+    </message>
+    <message>
       <source>twf-14-keyboard-min-length-label</source>
       <translation>Longueur min.</translation>
     </message>

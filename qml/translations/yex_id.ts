@@ -120,6 +120,10 @@ Nilai min.: %2
 Nilai maks.: %3</translation>
     </message>
     <message>
+      <source>vuviz_keyboard_validation_no_value_text</source>
+      <translation>Masukkan nilai.</translation>
+    </message>
+    <message>
       <source>twf-14-keyboard-min-length-label</source>
       <translation>Panjang min.</translation>
     </message>

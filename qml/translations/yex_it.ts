@@ -120,6 +120,10 @@ Valore min.:%2
 Valore max.:%3</translation>
     </message>
     <message>
+      <source>vuviz_keyboard_validation_no_value_text</source>
+      <translation>Inserire un valore.</translation>
+    </message>
+    <message>
       <source>twf-14-keyboard-min-length-label</source>
       <translation>Lunghezza min.</translation>
     </message>

@@ -120,6 +120,10 @@
 最大値: %3</translation>
     </message>
     <message>
+      <source>vuviz_keyboard_validation_no_value_text</source>
+      <translation>値を入力してください。</translation>
+    </message>
+    <message>
       <source>twf-14-keyboard-min-length-label</source>
       <translation>最小文字数</translation>
     </message>

@@ -120,6 +120,10 @@
 최대값: %3</translation>
     </message>
     <message>
+      <source>vuviz_keyboard_validation_no_value_text</source>
+      <translation>값을 입력하십시오.</translation>
+    </message>
+    <message>
       <source>twf-14-keyboard-min-length-label</source>
       <translation>최소 길이</translation>
     </message>

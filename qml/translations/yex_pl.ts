@@ -120,6 +120,10 @@ Wart. min.:%2
 Wart. maks.:%3</translation>
     </message>
     <message>
+      <source>vuviz_keyboard_validation_no_value_text</source>
+      <translation>Wprowadź wartość.</translation>
+    </message>
+    <message>
       <source>twf-14-keyboard-min-length-label</source>
       <translation>Długość min.</translation>
     </message>

@@ -120,6 +120,10 @@ Valor mín.:%2
 Valor máx.:%3</translation>
     </message>
     <message>
+      <source>vuviz_keyboard_validation_no_value_text</source>
+      <translation>Insira um valor.</translation>
+    </message>
+    <message>
       <source>twf-14-keyboard-min-length-label</source>
       <translation>Compr. mín.</translation>
     </message>

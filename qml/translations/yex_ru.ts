@@ -120,6 +120,10 @@
 Макс. значение: %3</translation>
     </message>
     <message>
+      <source>vuviz_keyboard_validation_no_value_text</source>
+      <translation>Введите значение.</translation>
+    </message>
+    <message>
       <source>twf-14-keyboard-min-length-label</source>
       <translation>Мин. длина</translation>
     </message>

@@ -120,6 +120,10 @@
 ค่าสูงสุด: %3</translation>
     </message>
     <message>
+      <source>vuviz_keyboard_validation_no_value_text</source>
+      <translation>โปรดป้อนค่า</translation>
+    </message>
+    <message>
       <source>twf-14-keyboard-min-length-label</source>
       <translation>ความยาวต่ำสุด</translation>
     </message>

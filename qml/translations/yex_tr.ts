@@ -120,6 +120,10 @@ Min. değer: %2
 Maks. değer: %3</translation>
     </message>
     <message>
+      <source>vuviz_keyboard_validation_no_value_text</source>
+      <translation>Bir değer girin.</translation>
+    </message>
+    <message>
       <source>twf-14-keyboard-min-length-label</source>
       <translation>Min. uzunluk</translation>
     </message>

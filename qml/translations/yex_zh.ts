@@ -120,6 +120,10 @@
 最大值：%3</translation>
     </message>
     <message>
+      <source>vuviz_keyboard_validation_no_value_text</source>
+      <translation>请输入数值。</translation>
+    </message>
+    <message>
       <source>twf-14-keyboard-min-length-label</source>
       <translation>最小长度</translation>
     </message>

@@ -210,7 +210,6 @@ TEST(BrelantisKeyboardContext, RangeTestAndMessages)
         {"0", "100", 1, true, false, "-1", false, "-1"},
         {"0", "1000000000", 0, false, false, "123456789", true, "123456789"},
         {"0", "100", 0, false, false, "123456789", false, "12345..."},
-        {"0", "100", 0, false, false, "", false, ""},
         {"-5", "-10", 0, false, true, "-7", true, "-7"},
         {"-5", "10", 0, false, true, "11", false, "11"},
     };
@@ -233,6 +232,39 @@ TEST(BrelantisKeyboardContext, RangeTestAndMessages)
         EXPECT_NE(keyboard.messages[0].indexOf(c.signedLimits ? "+10" : c.max), -1)
             << keyboard.messages[0].toStdString();
     }
+    // Nothing entered, or no number: a value is asked for, no range named.
+    for (const char* value : {"", " ", "-", "."}) {
+        auto* model = new BrelantisKeyboardInteractionModel(
+            "n", value, BrelantisKeyboardInteractionModel::BrelantisKeyboardType_Other, true);
+        model->setNumberKeyboard("330.0", "1100.0", 1, false);
+        Keyboard<context::BrelantisKeyboardContext> keyboard(model, nullptr);
+        EXPECT_FALSE(keyboard.context.validate()) << value;
+        ASSERT_EQ(keyboard.messages.size(), 1) << value;
+        EXPECT_EQ(keyboard.messages[0],
+                  translator::UVTranslator::current().getKeyboardValidationNoValueText());
+    }
+}
+
+// A keyboard with a step offers only the texts that keep the value on it;
+// texts that are no number yet pass, and without a step everything does.
+TEST(BrelantisKeyboardContext, TheStepDecidesWhichTextsAKeyMayLeave)
+{
+    Controller rig;
+    const std::pair<const char*, bool> cases[] = {{"500.5", true},  {"500.0", true},  {"500", true},
+                                                  {"500.", true},   {"", true},       {"-", true},
+                                                  {"500.1", false}, {"499.9", false}, {"-0.5", true}};
+    auto* model = new BrelantisKeyboardInteractionModel(
+        "n", "840.0", BrelantisKeyboardInteractionModel::BrelantisKeyboardType_Other, true);
+    model->setNumberKeyboard("190.0", "1100.0", 1, false);
+    model->setStep(decfloat("0.5"));
+    Keyboard<context::BrelantisKeyboardContext> stepped(model, nullptr);
+    for (const auto& [text, on] : cases)
+        EXPECT_EQ(stepped.context.onStep(text), on) << text;
+    auto* free = new BrelantisKeyboardInteractionModel(
+        "n", "840.0", BrelantisKeyboardInteractionModel::BrelantisKeyboardType_Other, true);
+    free->setNumberKeyboard("190.0", "1100.0", 1, false);
+    Keyboard<context::BrelantisKeyboardContext> unstepped(free, nullptr);
+    EXPECT_TRUE(unstepped.context.onStep("500.1"));
 }
 
 TEST(BrelantisKeyboardContext, CancelConfirmationAnswersOnlyOnYesAndGoesWithTheContext)

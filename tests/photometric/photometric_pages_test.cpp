@@ -1,8 +1,9 @@
 // The photometric parameter screen and its page over the user method slots
 // of a real store: the two tables and their dependent rows, the setters'
 // refusals and stamps, the favourites slot, the keyboards (wavelengths
-// rounded to half nanometres, a barcode another method carries refused, a
-// scan typed into the open keyboard), the print buttons following the
+// rounded to half nanometres, the λ corr. keyboard offering only half
+// nanometres and asking for a value, a barcode another method carries
+// refused, a scan typed into the open keyboard), the print buttons following the
 // printer, storing on leaving, the start's refusals before any job, the
 // start and restarts against the simulated cell, and the stored blank's age.
 
@@ -215,6 +216,47 @@ TEST_F(PhotometricPages, WavelengthKeyboardsRoundToHalfNanometres)
     EXPECT_TRUE(keyboardClosed());
     EXPECT_EQ(screen->waveLength1Value(), "546.0 nm");
     EXPECT_TRUE(stampOf(*screen) == before);
+}
+
+// The λ corr. row's keyboard offers the field's half nanometres: after the
+// point only 0 and 5 take a tap, so what is keyed is what the row shows; and
+// confirming nothing asks for a value instead of naming a range.
+TEST_F(PhotometricPages, TheLambdaCorrKeyboardOffersHalfNanometresAndAsksForAValue)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    PhotometricParametersContext* screen = open("101");
+    showTab(1);
+    const int row = rowLabels("photometricTable").indexOf(tr.getLambdaCorrStr());
+    ASSERT_GE(row, 0);
+    for (int shown = 0; shown < row / 6; ++shown)
+        tapIn("photometricTable", "pageRight");
+    tapIn("photometricTable", QStringLiteral("tableCell%1").arg(row % 6 + 1).toLatin1().constData());
+    QObject* input = rig->waitFor("keyboardInput");
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->property("text").toString(), "840.0");
+
+    rig->tap("key_backspace");
+    EXPECT_EQ(input->property("text").toString(), "");
+    rig->tap("keyboardConfirm");
+    ASSERT_TRUE(waitForPopup(tr.getKeyboardValidationNoValueText()));
+    screenshot("PhotometricParameters-keyboard-novalue");
+    tapPopupButton();
+
+    for (const char* key : {"key_5", "key_0", "key_0", "key_dot"})
+        rig->tap(key);
+    EXPECT_EQ(input->property("text").toString(), "500.");
+    for (const char* key : {"key_1", "key_2", "key_3", "key_4", "key_6", "key_7", "key_8", "key_9"})
+        EXPECT_FALSE(rig->find(key)->property("enabled").toBool()) << key;
+    for (const char* key : {"key_0", "key_5"})
+        EXPECT_TRUE(rig->find(key)->property("enabled").toBool()) << key;
+    testsupport::settle();
+    screenshot("PhotometricParameters-keyboard-halfstep");
+    rig->tap("key_5");
+    EXPECT_EQ(input->property("text").toString(), "500.5");
+    rig->tap("keyboardConfirm");
+    EXPECT_TRUE(keyboardClosed());
+    EXPECT_EQ(screen->corrValue(), "500.5 nm");
+    EXPECT_EQ(rowValue("photometricTable", tr.getLambdaCorrStr()), "500.5 nm");
 }
 
 TEST_F(PhotometricPages, ABarcodeAnotherMethodCarriesIsRefusedNamingIt)

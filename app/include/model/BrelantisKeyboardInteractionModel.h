@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace model {
@@ -54,6 +55,10 @@ public:
     void setSpecialForInputArticleNumber(bool on) { m_specialForInputArticleNumber = on; }
     bool signedLimits() const { return m_signedLimits; }
     void setSignedLimits(bool on) { m_signedLimits = on; }
+    // The step a number keyboard's value keeps to (a wavelength's half
+    // nanometre); none by default.
+    const std::optional<decfloat>& step() const { return m_step; }
+    void setStep(const std::optional<decfloat>& step) { m_step = step; }
     EBrelantis_KeyboardType kind() const { return m_kind; }
 
     // Hands the selection data over (null once taken).
@@ -70,6 +75,7 @@ private:
     bool m_cancelShowPop = false;
     bool m_showNP = false;
     bool m_signedLimits = false;
+    std::optional<decfloat> m_step;
     bool m_showChemkeyboard = true;
     bool m_specialForInputArticleNumber = false;
 };

@@ -78,6 +78,9 @@ public:
     void setUnit(const QString& unit);
     void setRange(const decfloat& minimum, const decfloat& maximum);
     void setSignedLimits(bool on) { m_signedLimits = on; }
+    // A decimal field whose value keeps to the step: its keyboards offer
+    // only the keys that keep the typed value on it.
+    void setStep(const decfloat& step) { m_step = step; }
     void setDateTime(const QDateTime& value);
     void setDateTime(const core::datetime& value);
     // Tests the bound variable, correcting it first when asked.
@@ -118,6 +121,7 @@ private:
     ListHandler m_listHandler;
     ValueHook m_valueHook;
     bool m_signedLimits = false;
+    std::optional<decfloat> m_step;
     int32_t m_interactionId = -1;
 };
 

@@ -153,8 +153,10 @@ void BrelantisKeyboardModel::showNumericKeyboard()
         auto keyboard = std::make_unique<BrelantisKeyboardInteractionModel>(
             title, m_value, BrelantisKeyboardInteractionModel::BrelantisKeyboardType_Other, true);
         configure(*keyboard, false);
-        if (m_field.kind == Kind::DecFloatEntry)
+        if (m_field.kind == Kind::DecFloatEntry) {
             keyboard->setSpecialForInputArticleNumber(m_articleNumber);
+            keyboard->setStep(m_step);
+        }
         start(std::move(keyboard));
         break;
     }
@@ -196,6 +198,8 @@ void BrelantisKeyboardModel::showTextKeyboard(bool cancelShowPop, bool showNP, b
         keyboard->setShowChemkeyboard(showChemkeyboard);
         if (m_field.kind == Kind::DecFloatEntry && m_signedLimits)
             keyboard->setSignedLimits(true);
+        if (m_field.kind == Kind::DecFloatEntry)
+            keyboard->setStep(m_step);
         if (m_field.kind == Kind::TextEntry)
             setBarcodInputFunction(keyboard.get());
         start(std::move(keyboard));

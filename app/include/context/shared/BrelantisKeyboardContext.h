@@ -1,9 +1,10 @@
 #pragma once
 // The context of the application keyboard page
 // ("qrc:/Keyboards/BrelantisKeyboard.qml", interaction type 2050): labels in
-// the current language, the range test of number keyboards, refusals shown
-// in an information popup with a beep, and the confirmation before a
-// keyboard that asks for it is cancelled.
+// the current language, the range test of number keyboards (an entry that
+// is no number asks for a value), the keys that keep a value on its step,
+// refusals shown in an information popup with a beep, and the confirmation
+// before a keyboard that asks for it is cancelled.
 
 #include "context/shared/AbstractKeyboardInteractionContext.h"
 
@@ -28,6 +29,9 @@ public:
     // False when no confirmation is asked (the page cancels at once); true
     // once the confirmation popup is started.
     Q_INVOKABLE bool cancelShowPop(bool showpop);
+    // False when the text, a number, leaves the step the keyboard keeps to;
+    // true without a step and for texts that are no number yet.
+    Q_INVOKABLE bool onStep(const QString& text) const;
 
 protected:
     // Within the limits (either order with signed limits, no exception for
@@ -37,6 +41,7 @@ protected:
 
 private:
     QString m_outOfRangeMessage;
+    QString m_noValueMessage;
     hmi::InteractionController* m_controller;
 };
 

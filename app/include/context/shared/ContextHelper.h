@@ -65,6 +65,9 @@ public:
     // other step below 50 round down, 50 and above up. Negative values are
     // rounded like their magnitude; NaN and infinities pass unchanged.
     static decfloat roundToWavelengthStep(const decfloat& wavelength, const decfloat& step);
+    // The instrument's wavelength step, half a nanometre: what the wavelength
+    // fields round to and their keyboards keep to.
+    static decfloat wavelengthStep();
     // Levels 1 (dimmed) and 8 (normal) only: writes the backlight brightness
     // through the process runner (withheld and logged on a host build); an
     // error record for any other level or a failed command.

@@ -284,6 +284,7 @@ void PhotometricParametersContext::showStringKeyboardInteraction(const QString& 
                                          wavelengthLimit(g_instrumentIdentity.wavelengthLowerLimit),
                                          wavelengthLimit(g_instrumentIdentity.wavelengthUpperLimit), 1, true,
                                          QStringLiteral("nm"));
+        keyboard->setStep(ContextHelper::wavelengthStep());
         numeric = true;
     }
     connect(keyboard, &model::BrelantisKeyboardModel::keyboardResponse, this,
@@ -311,7 +312,7 @@ void PhotometricParametersContext::acceptKeyboardText(const QString& label, cons
     QString value = text;
     for (int number = 0; number <= 5; ++number)
         if (label == wavelengthLabel(number))
-            value = ContextHelper::roundToWavelengthStepText(text, decfloat("0.5"));
+            value = ContextHelper::roundToWavelengthStepText(text, ContextHelper::wavelengthStep());
     const auto setter = m_keyboardSetters.constFind(label);
     if (setter != m_keyboardSetters.constEnd() && *setter != nullptr)
         (this->*(*setter))(value);
@@ -363,6 +364,7 @@ void PhotometricParametersContext::promptNextWavelength(int remaining)
     model::BrelantisKeyboardModel* keyboard = createNumericKeyboard(
         wavelengthLabel(number), &m_keyboardNumber, wavelengthLimit(g_instrumentIdentity.wavelengthLowerLimit),
         wavelengthLimit(g_instrumentIdentity.wavelengthUpperLimit), 1, true, QStringLiteral("nm"));
+    keyboard->setStep(ContextHelper::wavelengthStep());
     connect(keyboard, &model::BrelantisKeyboardModel::keyboardResponse, this,
             [this, remaining](model::KeyboardInteractionModel::KeyboardResult& result) {
                 promptAnswered(remaining, result.result, result.value);
@@ -374,7 +376,8 @@ void PhotometricParametersContext::promptAnswered(int remaining, int result, con
 {
     if (result == model::KeyboardInteractionModel::KeyboardResult_Ok) {
         const int count = m_wavePathHandle.getCopy() ? m_wavePathHandle.getCopy()->getRecord().m_wavelengthNum : 0;
-        setWavelength(count - remaining + 1, ContextHelper::roundToWavelengthStepText(text, decfloat("0.5")));
+        setWavelength(count - remaining + 1,
+                      ContextHelper::roundToWavelengthStepText(text, ContextHelper::wavelengthStep()));
         m_promptRemaining = remaining - 1;
         if (m_promptRemaining >= 1)
             promptNextWavelength(m_promptRemaining);

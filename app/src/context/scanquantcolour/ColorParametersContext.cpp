@@ -299,6 +299,13 @@ QString shortNumber(const decfloat& value)
     return QString::number(value.toDouble(), 'g', 6);
 }
 
+// The wavelength rows: their values keep to the instrument's step.
+bool colourWavelengthRow(const QString& label)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    return label == tr.getMinWavelengthStr() || label == tr.getMaxWavelengthStr();
+}
+
 } // namespace colorparameters_detail
 
 using namespace colorparameters_detail;
@@ -1013,6 +1020,8 @@ void ColorParametersContext::showStringKeyboardInteraction(const QString& button
         previous->deleteLater();
     keyboard = createNumericKeyboard(buttonName, &m_keyboardNumber, chosen->minimum, chosen->maximum,
                                      chosen->decimals, true, chosen->unit);
+    if (colourWavelengthRow(buttonName))
+        keyboard->setStep(ContextHelper::wavelengthStep());
     connect(keyboard, &model::BrelantisKeyboardModel::keyboardResponse, this,
             &ColorParametersContext::keyboardResponse);
     if (reversed) {
@@ -1042,10 +1051,9 @@ void ColorParametersContext::keyboardResponse(model::KeyboardInteractionModel::K
 
 void ColorParametersContext::acceptKeyboardText(const QString& label, const QString& text)
 {
-    const UVTranslator& tr = UVTranslator::current();
     QString value = text;
-    if (label == tr.getMinWavelengthStr() || label == tr.getMaxWavelengthStr())
-        value = ContextHelper::roundToWavelengthStepText(text, decfloat("0.5"));
+    if (colourWavelengthRow(label))
+        value = ContextHelper::roundToWavelengthStepText(text, ContextHelper::wavelengthStep());
     const auto setter = m_keyboardSetters.constFind(label);
     if (setter != m_keyboardSetters.constEnd() && *setter != nullptr)
         (this->*(*setter))(value);

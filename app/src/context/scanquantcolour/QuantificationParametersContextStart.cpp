@@ -142,6 +142,7 @@ void QuantificationParametersContext::showStringKeyboardInteraction(const QStrin
                       wavelengthLabel(4), wavelengthLabel(5)})) {
         numeric(wavelengthLimit(g_instrumentIdentity.wavelengthLowerLimit / 10 * 10),
                 wavelengthLimit(g_instrumentIdentity.wavelengthUpperLimit / 10 * 10), 1, QStringLiteral("nm"));
+        keyboard->setStep(ContextHelper::wavelengthStep());
     } else if (constantLabels.contains(buttonName) ||
                among({formulaResAuxXValueName(), formulaResAuxYValueName(), formulaResAuxZValueName()})) {
         numeric(decfloat(-100000), decfloat(100000), 4, QString());
@@ -216,10 +217,10 @@ void QuantificationParametersContext::acceptKeyboardText(const QString& label, c
 {
     QString value = text;
     if (label == corrName() || label == lamadaMeasName())
-        value = ContextHelper::roundToWavelengthStepText(text, decfloat("0.5"));
+        value = ContextHelper::roundToWavelengthStepText(text, ContextHelper::wavelengthStep());
     for (int number = 1; number <= 5; ++number)
         if (label == wavelengthLabel(number))
-            value = ContextHelper::roundToWavelengthStepText(text, decfloat("0.5"));
+            value = ContextHelper::roundToWavelengthStepText(text, ContextHelper::wavelengthStep());
     const auto setter = m_mapKeyboardSetters.constFind(label);
     if (setter != m_mapKeyboardSetters.constEnd() && *setter != nullptr)
         (this->*(*setter))(value);

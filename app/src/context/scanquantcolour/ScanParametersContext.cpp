@@ -51,6 +51,14 @@ decfloat startValue(const QString& shown, const decfloat& stored)
     return number ? decfloat(*number) : stored;
 }
 
+// The wavelength rows: their values keep to the instrument's step.
+bool scanWavelengthRow(const QString& label)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    return label == tr.getMinWavelengthStr() || label == tr.getMaxWavelengthStr() ||
+           label == tr.getDectMinStr() || label == tr.getDectMaxStr();
+}
+
 } // namespace scanparameters_detail
 
 using namespace scanparameters_detail;
@@ -347,6 +355,8 @@ void ScanParametersContext::showStringKeyboardInteraction(const QString& buttonN
     model::BrelantisKeyboardModel* keyboard =
         createNumericKeyboard(buttonName, &m_keyboardNumber, rescaled(limits.minimum, -limits.decimals),
                               rescaled(limits.maximum, -limits.decimals), limits.decimals, true, limits.unit);
+    if (scanWavelengthRow(buttonName))
+        keyboard->setStep(ContextHelper::wavelengthStep());
     connect(keyboard, &model::BrelantisKeyboardModel::keyboardResponse, this,
             &ScanParametersContext::keyboardResponse);
     keyboard->showNumericKeyboard();
@@ -370,11 +380,9 @@ void ScanParametersContext::keyboardResponse(model::KeyboardInteractionModel::Ke
 
 void ScanParametersContext::acceptKeyboardText(const QString& label, const QString& text)
 {
-    const UVTranslator& tr = UVTranslator::current();
     QString value = text;
-    if (label == tr.getMinWavelengthStr() || label == tr.getMaxWavelengthStr() || label == tr.getDectMinStr() ||
-        label == tr.getDectMaxStr())
-        value = ContextHelper::roundToWavelengthStepText(text, decfloat("0.5"));
+    if (scanWavelengthRow(label))
+        value = ContextHelper::roundToWavelengthStepText(text, ContextHelper::wavelengthStep());
     const auto setter = m_keyboardSetters.constFind(label);
     if (setter != m_keyboardSetters.constEnd() && *setter != nullptr)
         (this->*(*setter))(value);

@@ -54,6 +54,7 @@ BrelantisKeyboardContext::BrelantisKeyboardContext(hmi::InteractionController* c
     m_sampleIdButtonLabel.clear();
     m_sampleSizeButtonLabel.clear();
     m_outOfRangeMessage = translator::UVTranslator::current().getKeyboardValidationOutOfRangeText();
+    m_noValueMessage = translator::UVTranslator::current().getKeyboardValidationNoValueText();
     setErrorPresenter([controller](const QString& message) {
         showKeyboardInfo(controller, message, model::kAboveLockVisible);
     });
@@ -77,12 +78,28 @@ bool BrelantisKeyboardContext::numberPasses(const std::optional<decfloat>& value
 
 QString BrelantisKeyboardContext::numberRefused(const QString& value) const
 {
+    // Nothing entered (or no number): no range to name.
+    if (!KeyboardInteractionModel::parseNumber(value))
+        return m_noValueMessage;
     const KeyboardInteractionModel* model = keyboard();
     const QString shown = value.length() > 8 ? value.left(5) + QStringLiteral("...") : value;
     const auto* brelantis = qobject_cast<const BrelantisKeyboardInteractionModel*>(model);
     const bool signedLimits = brelantis != nullptr && brelantis->signedLimits();
     return m_outOfRangeMessage.arg(shown, signedLimits ? signedText(model->minValue()) : model->minValue(),
                                    signedLimits ? signedText(model->maxValue()) : model->maxValue());
+}
+
+bool BrelantisKeyboardContext::onStep(const QString& text) const
+{
+    const auto* model = qobject_cast<const BrelantisKeyboardInteractionModel*>(keyboard());
+    if (model == nullptr || !model->step() || model->step()->isZero())
+        return true;
+    const std::optional<decfloat> value = KeyboardInteractionModel::parseNumber(text);
+    if (!value)
+        return true;
+    decfloat rest = *value;
+    rest %= *model->step();
+    return rest.isZero();
 }
 
 bool BrelantisKeyboardContext::cancelShowPop(bool showpop)

@@ -229,6 +229,11 @@ decfloat ContextHelper::roundToWavelengthStep(const decfloat& wavelength, const 
     return result;
 }
 
+decfloat ContextHelper::wavelengthStep()
+{
+    return decfloat("0.5");
+}
+
 bool ContextHelper::isNormalAnalysisType(std::int32_t type)
 {
     return type >= 1 && type <= 5;

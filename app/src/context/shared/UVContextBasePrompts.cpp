@@ -25,8 +25,6 @@ namespace context {
 
 namespace uvcontextbase_prompts_detail {
 
-// The instrument's wavelength step.
-const decfloat kWavelengthStep("0.5");
 // The sample identifier's longest text.
 constexpr int kSampleIdLength = 20;
 constexpr std::int32_t kBarcodePopupPriority = 300;
@@ -102,6 +100,7 @@ void UVContextBase::promptEnterWaveLength(int count)
     auto* keyboard = new model::BrelantisKeyboardModel(this, nullptr, label, &m_promptWavelength, minimum,
                                                        maximum, 1, false, QStringLiteral("nm"));
     keyboard->m_interactionController = m_interactionController;
+    keyboard->setStep(ContextHelper::wavelengthStep());
     connect(keyboard, &model::BrelantisKeyboardModel::keyboardEnded, this,
             [this, count, keyboard](model::KeyboardInteractionModel::KeyboardResult& result) {
                 keyboard->deleteLater();
@@ -122,7 +121,8 @@ void UVContextBase::wavelengthKeyboardAnswered(int count, int result, const QStr
     const int index = m_wavePathStep.getCopy()->getRecord().m_wavelengthNum - count;
     const auto prompt = m_wavelengthPrompts.constFind(index);
     if (prompt != m_wavelengthPrompts.cend() && prompt.value().setter)
-        prompt.value().setter(ContextHelper::roundToWavelengthStepText(text, kWavelengthStep));
+        prompt.value().setter(
+            ContextHelper::roundToWavelengthStepText(text, ContextHelper::wavelengthStep()));
     m_wavelengthsLeft -= 1;
     if (m_wavelengthsLeft > 0) {
         promptEnterWaveLength(m_wavelengthsLeft);
