@@ -11,6 +11,8 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -112,4 +114,34 @@ TEST_F(CuvetteWatchCell, ARefusedLeaseEndsTheWatchWithoutAChange)
     cell.service->releaseSession(held);
 
     EXPECT_FALSE(watch.arm(nullptr, [] {})) << "no service";
+}
+
+TEST_F(CuvetteWatchCell, AFollowingWatchReportsTheHolderAndEveryMoveUntilStopped)
+{
+    std::mutex guard;
+    std::vector<int> reported;
+    const auto last = [&] {
+        std::lock_guard<std::mutex> lock(guard);
+        return reported.empty() ? -1 : reported.back();
+    };
+    ASSERT_TRUE(cell.rig.control("position=1"));
+    context::CuvetteWatch watch;
+    ASSERT_TRUE(watch.follow(proxy, [&](std::uint8_t position) {
+        std::lock_guard<std::mutex> lock(guard);
+        reported.push_back(position);
+    }));
+    EXPECT_FALSE(watch.follow(proxy, [](std::uint8_t) {})) << "armed twice";
+    // The holder once the monitor is on, then each turn of the carousel.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return last() == 1; }));
+    for (const int position : {4, 8, 2, 4}) {
+        ASSERT_TRUE(cell.rig.control("position=" + std::to_string(position)));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return last() == position; })) << position;
+        EXPECT_TRUE(watch.armed()) << position;
+        EXPECT_TRUE(cellLeased()) << position;
+    }
+    watch.stop();
+    EXPECT_FALSE(watch.armed());
+    EXPECT_FALSE(cellLeased());
+    std::lock_guard<std::mutex> lock(guard);
+    EXPECT_EQ(reported, (std::vector<int>{1, 4, 8, 2, 4}));
 }

@@ -114,7 +114,7 @@ TEST_F(MeasurementSteps, EmptyHolderIsRefusedUntilACuvetteComes)
               translator::UVTranslator::current().getPopupInvalidholderposContentStr());
 
     // A 20 mm cuvette: the method takes its path length and goes on.
-    ASSERT_TRUE(steps.cellControl("position=4\ncuvette=1"));
+    ASSERT_TRUE(steps.cellControl("position=4"));
     EXPECT_TRUE(ended(job));
     EXPECT_TRUE(testsupport::waitUntil([&] {
         QObject* popup = rig->find("okCancelPopup");

@@ -5,6 +5,7 @@
 // and the result texts; a stop or home during the run; a start refused.
 
 #include "brelantismodel/VuvizChartModel.h"
+#include "context/photometric/PhotometricParametersContext.h"
 #include "context/scanquantcolour/ColorParametersContext.h"
 #include "context/scanquantcolour/ColorResultContext.h"
 #include "context/scanquantcolour/OnlineScreenColorContext.h"
@@ -15,8 +16,11 @@
 #include "context/scanquantcolour/ScanOnlineResultContext.h"
 #include "context/scanquantcolour/ScanParametersContext.h"
 #include "importexport/FactoryMethods.h"
+#include "methods/SavedBlanks.h"
+#include "methods/steps/MF_Blank.h"
 #include "methods/steps/MF_Calculation.h"
 #include "methods/steps/MF_Color.h"
+#include "methods/steps/MF_OpticalPath.h"
 #include "methods/steps/MF_PeakValley.h"
 #include "methods/steps/MF_Photometric.h"
 #include "methods/steps/MF_Quantification.h"
@@ -276,6 +280,8 @@ class ScanRunEndToEnd : public RunEndToEnd
 
 class BlankToSampleRun : public RunEndToEnd
 {
+protected:
+    std::size_t sent(const char* command) const { return steps->cellCommands(command).size(); }
 };
 
 class QuantificationRunEndToEnd : public RunEndToEnd
@@ -355,6 +361,82 @@ TEST_F(BlankToSampleRun, TheSamplePromptsStartShowsTheSamplesPageNext)
         << shown.states().join(" | ").toStdString();
     EXPECT_FALSE(shown.states().join(" | ").contains("onlineBlankScreen")) << shown.states().join(" | ").toStdString();
     EXPECT_TRUE(shown.states().contains("onlineScreen")) << shown.states().join(" | ").toStdString();
+}
+
+// The carousel turned after the blank, in a way the cuvette line did not
+// show (the simulated line is set back where it was): the sample is not
+// measured against the blank of the holder it left. The run starts again
+// for the holder in the beam, whose blank is asked for (a new blank leaves
+// only its own holder's stored), measured and stored, then the sample.
+TEST_F(BlankToSampleRun, ASampleInAnotherHolderThanItsBlankIsMeasuredAgainstThatHoldersBlank)
+{
+    struct Family
+    {
+        const char* name;
+        std::string id;
+        std::function<context::ParameterContext*()> open;
+        const char* blankCommand;
+        const char* sampleCommand;
+    };
+    const Family families[] = {
+        {"photometric", "101",
+         [&] {
+             return open(new context::PhotometricParametersContext(navigator(), std::string("101")),
+                         "photometricParametersPage");
+         },
+         "MBLK", "MSPL"},
+        {"scan", "201",
+         [&] {
+             return open(new context::ScanParametersContext(navigator(), std::string("201")),
+                         "scanParametersPage");
+         },
+         "SBLK", "SSPL"},
+    };
+    // The blank step waits for the prompt's start (once more per blank).
+    const auto blankWaits = [&] { return testsupport::countOf(stepLog->text(), kBlankStepWaits); };
+    for (const Family& family : families) {
+        SCOPED_TRACE(family.name);
+        ASSERT_TRUE(steps->cellControl("position=1\ncuvette=0"));
+        storeUserMethod(std::stoi(family.id));
+        context::ParameterContext* params = family.open();
+        ASSERT_NE(params, nullptr);
+        watchSteps();
+        params->startMethod();
+        QPointer<context::OnlineScreenBlankContext> first(waitForTop<context::OnlineScreenBlankContext>());
+        ASSERT_FALSE(first.isNull());
+        const std::size_t blanks = sent(family.blankCommand);
+        ASSERT_TRUE(testsupport::answerBlankAndSamplePrompts(
+            *first, [&] { return blankWaits() >= 1; },
+            [&] { EXPECT_TRUE(steps->cellControl("position=4\ncuvette=0")); }));
+        EXPECT_EQ(sent(family.blankCommand), blanks + 1);
+
+        // The blank screen again, asking for the blank of the 20 mm holder.
+        context::OnlineScreenBlankContext* again = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] {
+                again = qobject_cast<context::OnlineScreenBlankContext*>(top());
+                return again != nullptr && (first.isNull() || again != first.data()) && blankWaits() >= 2 &&
+                       again->isShowPrompt() && again->isShowPromptStartButton();
+            },
+            60000));
+        EXPECT_FALSE(again->isShowSamplePrompt());
+        EXPECT_EQ(sent(family.sampleCommand), 0u) << "measured against the 10 mm holder's blank";
+        EXPECT_EQ(testsupport::storedStep<method::MF_OpticalPath>(*steps->run.resources, family.id)
+                      .m_cuvettePosition,
+                  eCuvettePosition_20mm);
+        hmi->screenshot(std::string("OnlineBlankScreen-newholder-") + family.name, "scanquantcolour");
+
+        ASSERT_TRUE(testsupport::answerBlankAndSamplePrompts(*again));
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return sent(family.sampleCommand) == 1 && runningJobs() == 0; }, 60000));
+        EXPECT_EQ(sent(family.blankCommand), blanks + 2);
+        EXPECT_FALSE(method::savedblanks::content(
+                         testsupport::storedStep<method::MF_Blank>(*steps->run.resources, family.id), 4)
+                         .empty());
+        stepLog.reset();
+        navigator()->resetContextStack();
+        testsupport::settle();
+    }
 }
 
 TEST_F(ScanRunEndToEnd, AScanSetOnItsParameterScreenEndsOnItsResultWithEveryPointAndTheBand)

@@ -129,7 +129,7 @@ TEST_F(TestKitsPages, AnExpiredKitAsks)
     EXPECT_NE(measurement(), nullptr);
 }
 
-TEST_F(TestKitsPages, AWrongCuvetteListsTheSizesAndAFittingOneStartsWithoutATouch)
+TEST_F(TestKitsPages, AWrongCuvetteListsTheSizesAndEveryTurnOfTheCarouselIsCheckedUntilOneFits)
 {
     ASSERT_NO_FATAL_FAILURE(cellWith(1));
     context::SpectroMainContext* main = openMain();
@@ -142,25 +142,22 @@ TEST_F(TestKitsPages, AWrongCuvetteListsTheSizesAndAFittingOneStartsWithoutATouc
         tr().getPopupwrongcuvettesizecontentStr().arg(QStringLiteral("50.0 mm, 20.0 mm, 10.0 mm"))));
     screenshot("SpectroMainScreen-wrongcuvette");
     EXPECT_TRUE(main->waitsForCuvette());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return main->watchedPosition() == 2; }));
 
-    // Another cuvette that does not fit leaves the popup up.
-    ASSERT_TRUE(cell.control("position=3\ncuvette=1"));
-    testsupport::settle();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return main->waitsForCuvette() && !main->busy(); }));
-    EXPECT_EQ(top(), main);
-
-    // The carousel turned to 50 mm (turned again should the watch still
-    // have been starting up when it first moved).
-    context::SpectroMeasureContext* measure = nullptr;
-    for (int turn = 0; turn < 10 && measure == nullptr; ++turn) {
-        ASSERT_TRUE(cell.control(std::string("position=8\ncuvette=") + (turn % 2 == 0 ? "0" : "1")));
-        testsupport::waitUntil([&] { return qobject_cast<context::SpectroMeasureContext*>(top()) != nullptr; },
-                               3000);
-        measure = qobject_cast<context::SpectroMeasureContext*>(top());
+    // Each cuvette that does not fit leaves the popup up and the holder
+    // watched; the turn to 20 mm starts the test without a touch.
+    for (const int position : {3, 5, 7, 4}) {
+        ASSERT_TRUE(cell.control("position=" + std::to_string(position)));
+        if (position == 4)
+            break;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return main->watchedPosition() == position; })) << position;
+        EXPECT_TRUE(main->waitsForCuvette()) << position;
+        EXPECT_EQ(top(), main) << position;
     }
-    ASSERT_NE(measure, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return qobject_cast<context::SpectroMeasureContext*>(top()) != nullptr; }));
     EXPECT_FALSE(main->waitsForCuvette());
-    EXPECT_EQ(main->opticalPathStep().getCopy()->getRecord().m_cuvettePosition, eCuvettePosition_50mm);
+    EXPECT_EQ(main->opticalPathStep().getCopy()->getRecord().m_cuvettePosition, eCuvettePosition_20mm);
     EXPECT_TRUE(waitGone("okCancelMessage"));
 }
 
@@ -176,7 +173,7 @@ TEST_F(TestKitsPages, CancellingTheWrongCuvetteForgetsTheKit)
     ASSERT_TRUE(testsupport::waitUntil([&] { return !main->waitsForCuvette(); }));
     EXPECT_EQ(main->testNumber(), 0u);
     // A fitting cuvette no longer starts anything.
-    ASSERT_TRUE(cell.control("position=8\ncuvette=1"));
+    ASSERT_TRUE(cell.control("position=8"));
     EXPECT_FALSE(testsupport::waitUntil([&] { return top() != main; }, 3000));
 }
 

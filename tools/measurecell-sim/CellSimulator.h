@@ -65,6 +65,7 @@ public:
     void setFailureMode(FailureMode mode) { m_mode = mode; }
     FailureMode failureMode() const { return m_mode; }
     void setHolderPosition(int position) { m_holderPosition = position; }
+    int holderPosition() const { return m_holderPosition; }
     // Time between the packages of a streamed answer (a slow cell).
     void setPackageSpacing(int ms) { m_packageSpacingMs = ms > 0 ? ms : 1; }
     // The lamp as the energy check finds it: 3 sufficient, 2 low, 1 faulty.

@@ -14,6 +14,9 @@
 // one "key=value" per line, and deletes the file once applied (a file still
 // being written, empty or without its last line's end, waits a second):
 //   mode=<failure mode>   lid=0|1   cuvette=0|1   position=<holder position>
+//                         a move of the carousel to another position flips
+//                         the cuvette line, as the holder sensor does, unless
+//                         the same file sets the line with cuvette=
 //   pace=<ms between the packages of a streamed answer, 20 at start>
 //   lamp=ok|low|faulty    the energy check finds the light sufficient, low or faulty
 //   lamp-usage=<count>    the total usage both lamps report
@@ -221,7 +224,7 @@ bool setFault(const std::string& key, const std::string& value, cellsim::Bench& 
     return false;
 }
 
-void applyControl(const Options& o, cellsim::CellSimulator& cell)
+void applyControl(const Options& o, cellsim::CellSimulator& cell, int& cuvetteLevel)
 {
     const std::string path = o.devRoot + o.name + ".ctl";
     std::ifstream file(path, std::ios::binary);
@@ -239,6 +242,7 @@ void applyControl(const Options& o, cellsim::CellSimulator& cell)
                            1000;
     if ((lines.empty() || lines.back() != '\n') && fresh)
         return;
+    const bool lineGiven = ("\n" + lines).find("\ncuvette=") != std::string::npos;
     std::istringstream in(lines);
     std::string line;
     while (std::getline(in, line)) {
@@ -252,11 +256,18 @@ void applyControl(const Options& o, cellsim::CellSimulator& cell)
             cell.setFailureMode(mode);
         else if (key == "lid")
             writeLevel(o.sysfsRoot, o.lidChip, kLidLine, value == "1");
-        else if (key == "cuvette")
-            writeLevel(o.sysfsRoot, o.cuvetteChip, kCuvetteLine, value == "1");
-        else if (key == "position")
-            cell.setHolderPosition(std::atoi(value.c_str()));
-        else if (key == "pace")
+        else if (key == "cuvette") {
+            cuvetteLevel = value == "1" ? 1 : 0;
+            writeLevel(o.sysfsRoot, o.cuvetteChip, kCuvetteLine, cuvetteLevel);
+        } else if (key == "position") {
+            const int position = std::atoi(value.c_str());
+            const bool moved = position != cell.holderPosition();
+            cell.setHolderPosition(position);
+            if (moved && !lineGiven) {
+                cuvetteLevel = 1 - cuvetteLevel;
+                writeLevel(o.sysfsRoot, o.cuvetteChip, kCuvetteLine, cuvetteLevel);
+            }
+        } else if (key == "pace")
             cell.setPackageSpacing(std::atoi(value.c_str()));
         else if (key == "lamp" && (value == "ok" || value == "low" || value == "faulty"))
             cell.setLampLevel(value == "ok" ? 3 : value == "low" ? 2 : 1);
@@ -328,7 +339,8 @@ int main(int argc, char** argv)
     makeDirs(options.devRoot);
     // The lid starts closed (level 1), the cuvette line low.
     writeLevel(options.sysfsRoot, options.lidChip, kLidLine, 1);
-    writeLevel(options.sysfsRoot, options.cuvetteChip, kCuvetteLine, 0);
+    int cuvetteLevel = 0;
+    writeLevel(options.sysfsRoot, options.cuvetteChip, kCuvetteLine, cuvetteLevel);
 
     cellsim::CellSimulator cell(options.uv, options.seed);
     cell.setFailureMode(options.mode);
@@ -356,7 +368,7 @@ int main(int argc, char** argv)
     bool peerSeen = false;
     int64_t hangupSince = -1;
     while (!g_stop && ::getppid() == parent) {
-        applyControl(options, cell);
+        applyControl(options, cell, cuvetteLevel);
         int timeout = 20;
         const int64_t due = cell.nextDue();
         if (due >= 0)

@@ -294,6 +294,14 @@ bool loadSavedBlanks(job::JobExecutionContext& ctx, const MFNode& step, StepCell
                      std::vector<device::component::IOpticalUnit::SwaveBlank>& blanks,
                      context::CContext& screen, const char* stepName);
 
+// The cuvette in the beam is not the one whose blank the step measures
+// against: the step's optical path names a holder (where its blank was
+// measured, or the fixed path's cuvette) and the cell reports another. An
+// optical path without a holder (its blank follows the holder in the beam)
+// and a cell that gives no position are not judged here. Asked once the
+// cuvette monitor is on, so that a move before it is not lost.
+bool holderMovedFromBlank(const MFNode& step, StepCell& cell);
+
 // The wait of a preparation for the lid to close (the sample's identifier is
 // entered with the lid open): true once it is closed; false, the cell
 // stopped and the job's end asked for, on a stop, a user stop or an error of

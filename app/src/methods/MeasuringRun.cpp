@@ -261,6 +261,24 @@ bool loadSavedBlanks(job::JobExecutionContext& ctx, const MFNode& step, StepCell
     return true;
 }
 
+bool holderMovedFromBlank(const MFNode& step, StepCell& cell)
+{
+    MFOpticalPathRecord path;
+    if (cell.cell() == nullptr || !MethodHelper::getOpticalPathRecord(step, path))
+        return false;
+    const int blankHolder = savedblanks::slotOfCuvettePosition(path.m_cuvettePosition);
+    std::uint8_t position = 0;
+    if (blankHolder == savedblanks::kNoSlot || !MethodHelper::getCuvette(*cell.cell(), position))
+        return false;
+    const int inBeam = savedblanks::slotOfCuvettePosition(position);
+    if (inBeam == savedblanks::kNoSlot || inBeam == blankHolder)
+        return false;
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "measuring run: holder %d in the beam, the blank is of holder %d\n", int(position),
+             int(path.m_cuvettePosition));
+    return true;
+}
+
 bool waitForClosedLid(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors, StepCell& cell,
                       context::CContext* screen, const char* step)
 {

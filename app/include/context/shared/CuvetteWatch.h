@@ -4,10 +4,15 @@
 // the next change of the cuvette position or for stop().
 //
 // Contract:
-// - arm() starts the thread (joining a finished earlier run first); it is
-//   refused while the watch is armed.
-// - A cuvette change calls changed() once, on the watch thread, and ends
-//   the watch. stop() ends it without a call.
+// - arm() and follow() start the thread (joining a finished earlier run
+//   first); both are refused while the watch is armed.
+// - Armed with arm(), a cuvette change calls changed() once, on the watch
+//   thread, and ends the watch. stop() ends it without a call.
+// - Armed with follow(), the watch runs until stop(): once the monitor is on
+//   it calls position() with the position the cell reports, then again with
+//   each change, on the watch thread, keeping its lease throughout (no other
+//   lease of the cell competes with it between two changes). A position the
+//   cell does not give is reported as 0.
 // - A refused lease, or a cuvette request the cell answers with an error,
 //   ends the watch at once without a call (logged).
 // - Before run() returns the monitor is switched off and the lease given
@@ -41,12 +46,15 @@ class CuvetteWatch : public core::runnable
 public:
     using ServicePtr = std::shared_ptr<resource::component::ResourceServiceProxy>;
     using LidReport = std::function<bool(bool open, bool first)>;
+    using PositionReport = std::function<void(std::uint8_t position)>;
 
     CuvetteWatch();
     ~CuvetteWatch() override;
 
     // False, nothing started, while armed or without a service.
     bool arm(ServicePtr service, std::function<void()> changed, LidReport lid = nullptr);
+    // False, nothing started, while armed or without a service.
+    bool follow(ServicePtr service, PositionReport position);
     // Asks a running watch to end and waits for its thread.
     void stop();
     bool armed() const { return m_armed.load(); }
@@ -54,6 +62,7 @@ public:
     int32_t run() override;
 
 private:
+    bool start(ServicePtr service);
     void join();
 
     std::atomic<bool> m_armed{false};
@@ -63,6 +72,7 @@ private:
     ServicePtr m_service;
     std::function<void()> m_changed;
     LidReport m_lid;
+    PositionReport m_position;
     core::thread m_thread;
 };
 

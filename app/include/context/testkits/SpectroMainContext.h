@@ -10,8 +10,9 @@
 // reader's scan mode is switched by the screens' reader switches (ReaderScan);
 // the answers come back to the GUI thread, which alone touches the working
 // copies and the screens. While a cuvette that does not fit sits in the
-// holder, a CuvetteWatch waits for the next change of position; each change
-// checks the new position and starts the measurement when it fits.
+// holder, a CuvetteWatch follows the holder for as long as the popup is up;
+// each position it reports is checked, and a fitting one starts the
+// measurement.
 
 #include "context/shared/CuvetteWatch.h"
 #include "context/parameters/ParameterContext.h"
@@ -70,6 +71,8 @@ public:
     const QMap<QString, QString>& rangeMatches() const { return m_rangeMatches; }
     // A cuvette that does not fit is being waited for.
     bool waitsForCuvette() const { return m_cuvetteWatch.armed() || m_cuvettePopup >= 0; }
+    // The holder position the cuvette watch last reported; -1 before any.
+    int watchedPosition() const { return m_watchedPosition; }
     // A lookup or a start runs off the GUI thread.
     bool busy() const { return m_worker.busy(); }
     const method::MFStepHandle<method::MF_Tervalin>& tervalinStep() const { return m_tervalinStep; }
@@ -142,7 +145,7 @@ private:
     bool cuvetteFits(int position);
     bool checkCuvetteFits(int position);
     void watchCuvette();
-    void cuvetteChanged();
+    void cuvetteChanged(std::uint32_t round, int position);
     void forgetKit();
     void showReagentExpiredPopup();
     void showNoMatchingNumberPopup();
@@ -181,8 +184,9 @@ private:
     bool m_onStack = false;
     int m_pages = 0;
     bool m_released = false;
-    // A cuvette change came while the cell was being read.
-    bool m_cuvetteRecheck = false;
+    // Counts the watches started, so that a report of an ended one is not taken.
+    std::uint32_t m_cuvetteWatchRound = 0;
+    int m_watchedPosition = -1;
     // The code whose lookup runs, so that a repeat is not looked up twice.
     QByteArray m_pendingCode;
     QByteArray m_lastCode;

@@ -29,9 +29,23 @@ bool CuvetteWatch::arm(ServicePtr service, std::function<void()> changed, LidRep
     // A finished earlier run still has to be joined before the thread starts
     // again.
     join();
-    m_service = std::move(service);
     m_changed = std::move(changed);
     m_lid = std::move(lid);
+    return start(std::move(service));
+}
+
+bool CuvetteWatch::follow(ServicePtr service, PositionReport position)
+{
+    if (m_armed || service == nullptr)
+        return false;
+    join();
+    m_position = std::move(position);
+    return start(std::move(service));
+}
+
+bool CuvetteWatch::start(ServicePtr service)
+{
+    m_service = std::move(service);
     m_stopRequest = core::future<bool>();
     m_armed = true;
     m_running = true;
@@ -39,6 +53,9 @@ bool CuvetteWatch::arm(ServicePtr service, std::function<void()> changed, LidRep
         CORE_LOG(ALWAYS, core::log::kLevelAny, "CuvetteWatch::arm thread not started\n");
         m_armed = false;
         m_running = false;
+        m_changed = nullptr;
+        m_lid = nullptr;
+        m_position = nullptr;
         return false;
     }
     return true;
@@ -60,6 +77,7 @@ void CuvetteWatch::join()
     m_service.reset();
     m_changed = nullptr;
     m_lid = nullptr;
+    m_position = nullptr;
 }
 
 int32_t CuvetteWatch::run()
@@ -87,17 +105,30 @@ int32_t CuvetteWatch::run()
                 m_lid(open, true);
             }
             cell.enableCuvetteMonitor(true);
+            if (m_position) {
+                // The holder as it is once the monitor is on: a change before
+                // it is not lost.
+                bool ok = false;
+                std::uint8_t position = 0;
+                cell.getCuvettePos(ok, position);
+                m_position(ok ? position : 0);
+            }
             while (m_armed) {
                 if (!waiter.wait(kWaitSliceMs))
                     continue;
                 if (cuvette.readyAndNotRead()) {
                     device::component::ScuvettePosChanged moved;
                     cuvette.get(moved, 0);
-                    m_armed = false;
-                    if (moved._error.isOK()) {
+                    if (m_position && moved._error.isOK()) {
+                        m_position(moved._pos);
+                        cuvette = cell.cuvettePosChanged();
+                        waiter.attach(cuvette);
+                    } else if (moved._error.isOK()) {
+                        m_armed = false;
                         if (m_changed)
                             m_changed();
                     } else {
+                        m_armed = false;
                         CORE_LOG(ALWAYS, core::log::kLevelAny,
                                  "UVContextResultBase::run cuvette request refused, error %u\n",
                                  moved._error.getGroup());

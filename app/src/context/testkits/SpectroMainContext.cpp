@@ -694,41 +694,28 @@ bool SpectroMainContext::checkCuvetteFits(int position)
 
 void SpectroMainContext::watchCuvette()
 {
-    // A watch that reported a change ends by itself: made anew each time.
     m_cuvetteWatch.stop();
+    const std::uint32_t round = ++m_cuvetteWatchRound;
     QPointer<SpectroMainContext> self(this);
-    m_cuvetteWatch.arm(m_resources,
-                       [self] { ContextHelper::queueWhileAlive(self, [self] { self->cuvetteChanged(); }); });
+    m_cuvetteWatch.follow(m_resources, [self, round](std::uint8_t position) {
+        ContextHelper::queueWhileAlive(self,
+                                       [self, round, position] { self->cuvetteChanged(round, position); });
+    });
 }
 
-void SpectroMainContext::cuvetteChanged()
+void SpectroMainContext::cuvetteChanged(std::uint32_t round, int position)
 {
-    if (m_cuvettePopup < 0)
+    if (round != m_cuvetteWatchRound || m_cuvettePopup < 0 || !m_cuvetteWatch.armed() || m_worker.busy())
         return;
-    // Watching again before the position is read, so no change goes unseen.
-    watchCuvette();
-    if (m_worker.busy()) {
-        m_cuvetteRecheck = true;
-        return;
-    }
+    m_watchedPosition = position;
     reportUserActivity();
-    auto read = std::make_shared<StartRead>();
-    m_worker.start([read, resources = m_resources] { readCell(resources, *read); },
-                   [this, read] {
-                       if (m_cuvettePopup < 0)
-                           return;
-                       if (!cuvetteFits(read->position)) {
-                           if (std::exchange(m_cuvetteRecheck, false))
-                               cuvetteChanged();
-                           return;
-                       }
-                       m_cuvetteWatch.stop();
-                       popups::cancel(*this, m_cuvettePopup);
-                       m_cuvettePopup = -1;
-                       Q_EMIT closeOpticalPathPopUp(true);
-                       reportUserActivity();
-                       startSpectroMeasurement();
-                   });
+    if (!cuvetteFits(position))
+        return;
+    m_cuvetteWatch.stop();
+    popups::cancel(*this, m_cuvettePopup);
+    m_cuvettePopup = -1;
+    Q_EMIT closeOpticalPathPopUp(true);
+    startSpectroMeasurement();
 }
 
 bool SpectroMainContext::hasValidZeroBlank(const QString& wavelength)

@@ -223,6 +223,8 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
     errorhandling::ErrorHandler* errors = MethodHelper::getErrorHandler(*this);
     Cell& cell = *m_cell.cell();
     measuring::HookWait hook(ctx, m_cell);
+    if (measuring::holderMovedFromBlank(*this, m_cell))
+        return measuring::endOnCuvetteChange(ctx, m_cell, *m_contextInterface, "MF_Photometric::executeImpl");
     if (measuring::startsAtEntry(*this, m_lidOpenAtStart)) {
         m_contextInterface->notifyInitWavelength(asInts(m_wavelengths), 1, false);
         startMeasurement(ctx, errors, hook.wait, hook.run, false);

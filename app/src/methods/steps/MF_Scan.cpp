@@ -335,6 +335,8 @@ bool MF_Scan::executeImpl(job::JobExecutionContext& ctx)
     StepWait wait(ctx);
     Futures futures;
     m_cell.watchLidAndCuvette(wait, futures.events);
+    if (measuring::holderMovedFromBlank(*this, m_cell))
+        return measuring::endOnCuvetteChange(ctx, m_cell, *m_contextInterface, "MF_Scan::executeImpl");
     measuring::IncompleteRuns incomplete;
     const std::size_t points = pointsPerMeasurement();
 

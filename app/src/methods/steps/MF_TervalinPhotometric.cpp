@@ -173,6 +173,9 @@ bool MF_TervalinPhotometric::executeImpl(job::JobExecutionContext& ctx)
     errorhandling::ErrorHandler* errors = MethodHelper::getErrorHandler(*this);
     Cell& cell = *m_cell.cell();
     measuring::HookWait hook(ctx, m_cell);
+    if (measuring::holderMovedFromBlank(*this, m_cell))
+        return measuring::endOnCuvetteChange(ctx, m_cell, *m_contextInterface,
+                                             "MF_TervalinPhotometric::executeImp");
     StepCell::ScanCode scan;
     // A blank run that began with the lid open reads codes from the start.
     if (m_cell.autoScanOn())
