@@ -243,6 +243,32 @@ template <typename... Measuring> MethodPtr userMethod(const std::string& id, EAn
     return m;
 }
 
+// A quantification slot calculates by formula: one result, "c" in mg/l,
+// the absorbance at its wavelength with three decimals, and no sample
+// factors (the start would ask for each one it uses).
+MethodPtr quantificationMethod(const std::string& id, EAnalysisType type)
+{
+    MethodPtr m = userMethod<method::MF_Quantification, method::MF_Photometric>(id, type);
+    MFQuantificationRecord& result = stepOf<method::MF_Quantification>(m).getRecord();
+    result.m_resultNum = eResultNum_1;
+    result.m_result_1_name = "c";
+    result.m_result_1_unit = "mg/l";
+    result.m_result_1_formula = "A1";
+    result.m_result_1_decimal = eDecimals_3;
+    result.m_aux_x_active = result.m_aux_y_active = result.m_aux_z_active = false;
+    result.m_auxValue = eAuxValue_0;
+    return m;
+}
+
+// A colour slot measures its scale's wavelengths alone: its screen offers
+// no background correction.
+MethodPtr colourMethod(const std::string& id, EAnalysisType type)
+{
+    MethodPtr m = userMethod<method::MF_Color, method::MF_Photometric>(id, type);
+    stepOf<method::MF_WavePath>(m).getRecord().m_backgroundCorrect = false;
+    return m;
+}
+
 } // namespace factorymethods_detail
 
 std::vector<std::shared_ptr<method::Method>> warmUpMethods()
@@ -335,9 +361,8 @@ std::vector<std::shared_ptr<method::Method>> userMethods()
     } kTypes[] = {
         {eAnalysisTypeid_AnalysisType_Photometric, &userMethod<method::MF_Photometric>},
         {eAnalysisTypeid_AnalysisType_Scan, &userMethod<method::MF_Scan, method::MF_PeakValley>},
-        {eAnalysisTypeid_AnalysisType_Quantification,
-         &userMethod<method::MF_Quantification, method::MF_Photometric>},
-        {eAnalysisTypeid_AnalysisType_Color, &userMethod<method::MF_Color, method::MF_Photometric>},
+        {eAnalysisTypeid_AnalysisType_Quantification, &quantificationMethod},
+        {eAnalysisTypeid_AnalysisType_Color, &colourMethod},
     };
     std::vector<MethodPtr> methods;
     for (int type = 1; type <= 4; ++type)

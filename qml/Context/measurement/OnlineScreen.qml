@@ -175,6 +175,8 @@ TabPageBackground {
         id: tabBar
         objectName: "onlineTabs"
         width: 380
+        // The colour tabs name the anisidine value's solutions.
+        twoLines: true
         onCurrentIndexSelected: {
             // During a photometric measurement a tab shows after a short
             // pause, so that quick switches keep off the cell's readings.

@@ -151,6 +151,8 @@ TabPageBackground {
         id: tabBar
         objectName: "resultTabs"
         width: 380
+        // The colour tabs name the anisidine value's solutions.
+        twoLines: true
         onCurrentIndexSelected: page.selectTab(index)
     }
     Loader {
