@@ -10,17 +10,19 @@
 #include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
 #include "context/performanceresults/OnlineScreenPerformanceTestContext.h"
 #include "context/performanceresults/PerformanceTestOnlineResultContext.h"
+#include "context/performanceresults/SingleTestResultContext.h"
 #include "core/platform.h"
-#include "importexport/DBImporter.h"
-#include "importexport/FactoryDatabases.h"
 #include "importexport/PerformanceTestXml.h"
 #include "methods/steps/MF_OpticalPath.h"
 #include "methods/steps/MF_Sample.h"
 #include "performance/performance_rig.h"
-#include "resource/settings/AdjustmentRecord.h"
+#include "performanceresults/results_rig.h"
+#include "protocolservice/ProtocolServiceProxy.h"
+#include "protocolservice/ProtocolServiceProxyProvider.h"
+#include "support/factory_store.h"
 #include "support/online_run_rig.h"
-#include "support/settingshandlers.h"
 #include "support/testsupport.h"
+#include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
 
 #include <QSignalSpy>
@@ -56,15 +58,6 @@ std::string bench(const char* sample)
            "\nwavelength-offset=0\nphotometric-error=0\nnoise=0\ndrift=0\nbaseline-tilt=0\nstray-light=0";
 }
 
-template <typename Handler> void registerMissing()
-{
-    Handler* handler = new Handler;
-    if (resource::ResourceHandlerManager::findHandler(handler->getResourceType()) == nullptr)
-        resource::ResourceHandlerManager::registerHandler(handler);
-    else
-        delete handler;
-}
-
 class FactoryPerformanceTests : public testsupport::OnlineRunRig,
                                 public ::testing::WithParamInterface<FactoryRun>
 {
@@ -75,14 +68,18 @@ protected:
         if (HasFatalFailure())
             return;
         // The store as a new UV instrument makes it at its first start.
-        testsupport::registerSettingsHandlers();
-        registerMissing<resource::AdjustmentRecord_ResourceHandler>();
-        importexport::DBImporter importer(steps->run.resources);
-        for (const char* database : {importexport::kSetupDatabase, importexport::kUvSetupDatabase})
-            ASSERT_EQ(importer.import(testsupport::sourcePath(database), false, false).state,
-                      importexport::ImportResult::kOk)
-                << database;
+        ASSERT_NO_FATAL_FAILURE(testsupport::importFactoryStore(steps->run.resources));
         ASSERT_TRUE(performancetest::createDefaultListFile());
+        // The report service, which makes a stored result's rows.
+        reportProvider.setResourceServiceProxy(steps->run.resources);
+        ASSERT_TRUE(reportScheduler.start());
+        project.setProtocolServiceProxy(
+            std::make_shared<protocolservice::component::ProtocolServiceProxy>(&reportScheduler, &reports));
+    }
+    void TearDown() override
+    {
+        OnlineRunRig::TearDown();
+        reportScheduler.stop();
     }
 
     // The test's row of the performance-test list.
@@ -156,16 +153,43 @@ protected:
         return ended ? shown : nullptr;
     }
 
-    // The test history, as its page shows it once read.
-    std::vector<context::HistoryEntry> history()
+    // The test history pushed, once its page has read the rows.
+    context::MultiTestResultsContext* openHistory()
     {
         auto* results = new context::MultiTestResultsContext(navigator());
         QSignalSpy read(results, &context::MultiTestResultsContext::resultsRead);
         navigator()->pushContext(results);
         EXPECT_TRUE(read.count() > 0 || read.wait(60000));
-        return results->entries();
+        return results;
     }
+    // The test history, as its page shows it once read.
+    std::vector<context::HistoryEntry> history() { return openHistory()->entries(); }
+    // The newest stored result of the history, as its row opens it.
+    context::SingleTestResultContext* openNewestResult()
+    {
+        context::MultiTestResultsContext* results = openHistory();
+        results->rowClicked(0);
+        auto* single = waitForTop<context::SingleTestResultContext>();
+        EXPECT_NE(hmi->waitFor("historyAllData"), nullptr);
+        return single;
+    }
+
+    protocolservice::component::ProtocolServiceProxyProvider reportProvider{&handler};
+    protocolservice::component::ProtocolService reports{&reportProvider};
+    core::mfcall_scheduler reportScheduler{"ProtocolServiceScheduler"};
 };
+
+// The rows of a stored result that head a spectrum table: "Spectrum", and
+// the wavelength column's head over the unit's.
+std::vector<std::vector<QString>> spectrumHeads(const std::vector<context::SingleResultContext::Row>& rows)
+{
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    std::vector<std::vector<QString>> heads;
+    for (const auto& row : rows)
+        if (!row.empty() && (row[0] == tr.getSpectrumStr() || row[0] == tr.getWavelengthStr() + " [nm]"))
+            heads.push_back(row);
+    return heads;
+}
 
 TEST_P(FactoryPerformanceTests, EndsWithAValueAVerdictAndAHistoryRow)
 {
@@ -221,6 +245,66 @@ TEST_F(FactoryPerformanceTests, ATestWithoutItsOpticalPathFindsItsBlank)
     EXPECT_EQ(shown->resultValue(), QStringLiteral("0.00"));
     EXPECT_EQ(shown->statusValue(),
               translator::UVTranslator::current().getColorresultAsbcPassFreeturbidityStr());
+}
+
+// A stored baseline-flatness result keeps every scanned point, which only
+// the CSV export lists: its stored rows, in English, Russian and Chinese,
+// end with the verdict and head no spectrum table they do not show. Nor does
+// the wavelength accuracy's, measured from a spectrum too.
+TEST_F(FactoryPerformanceTests, AStoredSpectralTestHeadsNoSpectrumTableItDoesNotShow)
+{
+    using translator::TranslatorBase;
+    ASSERT_TRUE(steps->cellControl(bench("air")));
+    ASSERT_NE(runFromList(FactoryRun{"B01", {"air"}, true}), nullptr);
+    std::vector<std::string> wavelengths;
+    std::vector<std::string> absorbances;
+    ASSERT_TRUE(steps->run.withSavedRack([&](result::ResultRack& rack) {
+        const std::string slot = rack.getSamples().getSample(0)->getName();
+        for (auto [group, texts] :
+             {std::pair{"Wavelengths", &wavelengths}, {"AbsorbanceResults", &absorbances}}) {
+            std::vector<result::AbstractResult*> results;
+            if (result::ResultSlot* found = rack.getSlot(slot))
+                if (result::ResultGroup* stored = found->getGroup(group))
+                    stored->getResults(results);
+            for (const result::AbstractResult* entry : results)
+                texts->push_back(entry->getString());
+        }
+    }));
+    ASSERT_EQ(wavelengths.size(), 811u) << "190 to 1000 nm";
+    EXPECT_EQ(wavelengths.front(), "190.0");
+    EXPECT_EQ(absorbances.size(), wavelengths.size());
+
+    translator::TranslatorManager* translators = translator::TranslatorManager::instance();
+    ASSERT_NE(translators, nullptr);
+    for (const auto& [language, suffix] : performanceresults::kResultLanguages) {
+        SCOPED_TRACE(suffix);
+        ASSERT_TRUE(translators->loadLanguage(language, false));
+        context::SingleTestResultContext* single = openNewestResult();
+        ASSERT_NE(single, nullptr);
+        EXPECT_EQ(single->analysisType(), 11);
+        EXPECT_TRUE(spectrumHeads(single->rows()).empty());
+        const translator::UVTranslator& tr = translator::UVTranslator::current();
+        QString lastLabel;
+        for (const auto& row : single->rows())
+            if (!row.empty() && !row[0].isEmpty())
+                lastLabel = row[0];
+        EXPECT_EQ(lastLabel.toStdString(), tr.getStatusStr().toStdString());
+        // The end of the list into view, as a person scrolls to it.
+        QObject* view = testsupport::findObject(hmi->find("historyAllData"), QStringLiteral("listView"));
+        ASSERT_NE(view, nullptr);
+        QMetaObject::invokeMethod(view, "positionViewAtEnd");
+        testsupport::settle();
+        hmi->screenshot("SinglePerformanceResultHistory-flatness" + suffix, "performanceresults");
+        navigator()->resetContextStack();
+    }
+    ASSERT_TRUE(translators->loadLanguage(TranslatorBase::ELanguage::kEnglish, false));
+
+    ASSERT_TRUE(steps->cellControl(bench("holmium")));
+    ASSERT_NE(runFromList(FactoryRun{"601", {"holmium"}, true}), nullptr);
+    context::SingleTestResultContext* single = openNewestResult();
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->analysisType(), 6);
+    EXPECT_TRUE(spectrumHeads(single->rows()).empty());
 }
 
 // The holder's content as the README's table names it.

@@ -30,7 +30,8 @@ TEST_F(PerformanceResultsPages, ListsTheNewest21AndDeletesEveryPerformanceTest)
         else if (i == 22)
             tests.push_back(storeTest(minutesBefore(100 - i), 13, "", "D03", marks[i % 4]));
         else
-            tests.push_back(storeTest(minutesBefore(100 - i), 8, "P" + std::to_string(i), "801", marks[i % 4]));
+            tests.push_back(
+                storeTest(minutesBefore(100 - i), 8, "P" + std::to_string(i), "801", marks[i % 4]));
         if (i % 6 == 0)
             normal.push_back(store({minutesBefore(0), 1, "Lake"}));
     }
@@ -144,7 +145,8 @@ TEST_F(PerformanceResultsPages, StoredResultShowsItsPrintoutLinesAndPrintsThem)
     const std::vector<context::SingleResultContext::Row> longRows = single->rows();
     bool secondFilter = false;
     for (const auto& row : longRows)
-        secondFilter = secondFilter || (row.size() == 2 && row[0] == "Wavelength 2 [nm]" && row[1] == "546.1");
+        secondFilter =
+            secondFilter || (row.size() == 2 && row[0] == "Wavelength 2 [nm]" && row[1] == "546.1");
     EXPECT_TRUE(secondFilter);
     EXPECT_EQ(single->getAllDataModel()->rows(), longRows);
     auto* results = qobject_cast<model::NormalListModel*>(single->getResultsModel());
@@ -242,11 +244,7 @@ TEST_F(PerformanceResultsPages, AStoredResultsLongLabelTakesTwoLinesAtAReadableS
     const std::string rack = store(flatness);
     translator::TranslatorManager* translators = translator::TranslatorManager::instance();
     ASSERT_NE(translators, nullptr);
-    const std::pair<TranslatorBase::ELanguage, std::string> languages[] = {
-        {TranslatorBase::ELanguage::kEnglish, ""},
-        {TranslatorBase::ELanguage::kRussian, "-ru"},
-        {TranslatorBase::ELanguage::kChinese, "-zh"}};
-    for (const auto& [language, suffix] : languages) {
+    for (const auto& [language, suffix] : performanceresults::kResultLanguages) {
         ASSERT_TRUE(translators->loadLanguage(language, false));
         const QString label = translator::UVTranslator::current().getMaximumDeviationFromZeroStr().arg(
             QStringLiteral("190 nm"));

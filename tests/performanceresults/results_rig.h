@@ -8,17 +8,20 @@
 
 #include "performance/performance_job_rig.h"
 
-#include "context/shared/ContextHelper.h"
 #include "context/performanceresults/MultiTestResultsContext.h"
 #include "context/performanceresults/OnlineScreenPerformanceTestContext.h"
 #include "context/performanceresults/SingleTestResultContext.h"
+#include "context/shared/ContextHelper.h"
 #include "result/ResultHelper.h"
+#include "translator/TranslatorBase.h"
 #include "translator/UVTranslator.h"
 
 #include <QPointer>
 #include <QSignalSpy>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace performanceresults {
 
@@ -36,6 +39,12 @@ inline QString failText()
 {
     return translator::UVTranslator::current().getEResultType_FailStr();
 }
+// The languages a stored result is looked at in (the widest and a CJK one
+// beside English), each with the suffix of its grabs.
+inline const std::pair<translator::TranslatorBase::ELanguage, std::string> kResultLanguages[] = {
+    {translator::TranslatorBase::ELanguage::kEnglish, ""},
+    {translator::TranslatorBase::ELanguage::kRussian, "-ru"},
+    {translator::TranslatorBase::ELanguage::kChinese, "-zh"}};
 
 class PerformanceResultsPages : public performancetest::PerformanceJobRig
 {

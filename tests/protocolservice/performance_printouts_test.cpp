@@ -66,8 +66,11 @@ TEST_F(PerformancePrintouts, BaselineFlatnessPrintsItsResultAndExportsItsWavelen
         const QStringList spectrumHead =
             c.unit == 2 ? QStringList{"{", "Spectrum|", "Wavelength [nm]|Transmittance [%]", "}"}
                         : QStringList{"{", "Spectrum|", "Wavelength [nm]|Absorbance", "}"};
-        EXPECT_EQ(display(build),
-                  QStringList({"{", c.label, "Limit|0.0050", "Status|Failed", "}"}) +
+        const QStringList result{"{", c.label, "Limit|0.0050", "Status|Failed", "}"};
+        // The screen lists no heads without their rows; paper keeps them.
+        EXPECT_EQ(display(build), result);
+        EXPECT_EQ(printed(build),
+                  result +
                       (c.unit == 0 ? QStringList{"{", "Spectrum|", "Wavelength [nm]|", "}"} : spectrumHead));
         const std::string csv = exported(build);
         EXPECT_NE(csv.find("Limit,0.0050,\r\nStatus,Failed,\r\nSpectrum,,\r\n"), std::string::npos) << csv;

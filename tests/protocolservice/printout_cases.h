@@ -1,7 +1,7 @@
 #pragma once
-// One sample's printout built by one builder, in display mode (the items as
-// "label|value" lines between "{" and "}" per section) or export mode (the
-// CSV table's text with "," as separator); English texts.
+// One sample's printout built by one builder, in display or print mode (the
+// items as "label|value" lines between "{" and "}" per section) or export
+// mode (the CSV table's text with "," as separator); English texts.
 
 #include "printout_rig.h"
 
@@ -44,12 +44,13 @@ struct PrintoutCases : ::testing::Test
     }
 
     using Build = std::function<void(ProtocolService&)>;
-    QStringList display(const Build& build)
+    QStringList display(const Build& build, std::int32_t mode = ProtocolService::kModeDisplay)
     {
-        EXPECT_TRUE(service.prepareData(rack.get(), 0, ProtocolService::kModeDisplay));
+        EXPECT_TRUE(service.prepareData(rack.get(), 0, mode));
         build(service);
         return flatten(service.items());
     }
+    QStringList printed(const Build& build) { return display(build, ProtocolService::kModePrint); }
     // The CSV lines; the sections stay empty.
     std::string exported(const Build& build)
     {

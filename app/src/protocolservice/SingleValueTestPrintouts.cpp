@@ -3,7 +3,8 @@
 // Short and long forms are the same. A result unit other than
 // transmittance counts as absorbance, so every row has its own label and
 // value. Readings per wavelength or per measurement reach only the CSV
-// export, as lines after the section's rows.
+// export, as lines after the section's rows; the baseline flatness's
+// spectrum heads go with them, and on paper, never on the screen.
 
 #include "PrintoutSection.h"
 
@@ -57,7 +58,10 @@ void ProtocolService::addBaselineFlatnessPrintout(bool /*longForm*/)
     section.add(texts::tr(&UVTranslator::getStatusStr), statusText(results.text("OverAllStatus")));
     section.close();
 
-    addSpectrumSection(true);
+    // The readings follow their heads in the CSV export alone: a stored
+    // result on the screen shows neither head without its rows.
+    if (m_mode != kModeDisplay)
+        addSpectrumSection(true);
 
     // One CSV line per scanned wavelength; a shorter value list gives "--".
     if (m_mode == kModeExport) {
