@@ -65,7 +65,11 @@ public:
         ::signal(SIGQUIT, SIG_DFL);
         ::setenv("BRELANTIS_RUN_DIR", runDir.c_str(), 1);
         ::setenv("BRELANTIS_BIN_DIR", bin.c_str(), 1);
+        // A user's terminal: no display, and neither the platform nor the
+        // sanitizer options the test run chooses (the script sets its own).
         ::unsetenv("DISPLAY");
+        ::unsetenv("QT_QPA_PLATFORM");
+        ::unsetenv("ASAN_OPTIONS");
         ::unsetenv("BRELANTIS_SIMULATORS");
         ::unsetenv("BRELANTIS_EEPROM");
         ::unsetenv("MAKEFLAGS");
