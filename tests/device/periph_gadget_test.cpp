@@ -10,6 +10,7 @@
 #include "coreex/CPassiveProxy.h"
 #include "coreex/CServiceHandlerImpl.h"
 #include "device/component/peripherals/UsbgadgetVDD.h"
+#include "remoteservice/CommandSet.h"
 #include "setup/RunMode.h"
 #include "support/PtyFixture.h"
 #include "support/logcapture.h"
@@ -65,6 +66,23 @@ private:
     core::mfcall_scheduler* m_scheduler;
     coreex::CProxyComp* m_port;
     coreex::CProxyComp* m_registrar;
+};
+
+// The port on the drivers registered before, through its start walk; the
+// test ends it with its shutdown step.
+struct StartedGadget
+{
+    explicit StartedGadget(PeriphRig& rig)
+        : provider(rig.provider<UsbgadgetVDDProxyProvider>()), gadget(provider.get()),
+          life(rig.scheduler("USBgadgetDriverManagerScheduler"), &gadget),
+          started(PeriphRig::passed(life.systemStartInProgress()) && PeriphRig::passed(life.systemStarted()))
+    {
+    }
+
+    std::unique_ptr<UsbgadgetVDDProxyProvider> provider;
+    UsbgadgetVDD gadget;
+    UsbgadgetVDDLifeCycleProxy life;
+    bool started;
 };
 
 } // namespace
@@ -147,6 +165,61 @@ TEST_F(PeriphRig, GadgetRetriesAFailingLineOnlyWhenSomethingChanged)
     EXPECT_TRUE(gadget.serialDriver()->isOpen());
     EXPECT_EQ(testsupport::countOf(capture.text(), waiting), 1u) << capture.text();
     ASSERT_TRUE(passed(life.systemShutdown()));
+}
+
+// A line whose host goes (the cable pulled: the line hangs up) and one whose
+// node is replaced by another host's terminal are each reported lost once,
+// closed (the PC link counts the loss) and opened again for the next host,
+// whose input arrives.
+TEST_F(PeriphRig, GadgetReopensALineThatHangsUpOrWhoseNodeIsReplaced)
+{
+    testsupport::ChannelLogCapture capture(core::log::log_channel_DEVICE(), "gadget");
+    testsupport::ChannelToLogFile driverLog(core::log::log_channel_DEVICES());
+    const std::string lost = "UsbgadgetVDD: serial line ttyGadget lost";
+    const std::string again = "UsbgadgetVDD: serial line ttyGadget open again";
+    devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget");
+    registerDrivers();
+    StartedGadget port(*this);
+    ASSERT_TRUE(port.started);
+    UsbgadgetVDD& gadget = port.gadget;
+    ASSERT_TRUE(eventually([&] { return gadget.linkOpen(); }));
+    // The inputs stay with the port while the test holds its lease.
+    DeviceLease<resource::UsbgadgetProxy_ExecuteSession> lease(serviceProxy.get(), "DeviceUsbGadget");
+    ASSERT_TRUE(lease.isActive());
+    const auto received = [&](const std::string& line) {
+        PcInputKind kind = PcInputKind::None;
+        std::string field;
+        return eventually([&] {
+                   lease.proxy()->nextInput(kind);
+                   if (kind == PcInputKind::Line)
+                       lease.proxy()->getUSBCommandStr(field);
+                   return kind == PcInputKind::Line;
+               }) &&
+               field == line;
+    };
+
+    pc.pull();
+    ASSERT_TRUE(eventually([&] { return testsupport::countOf(capture.text(), lost) == 1; }))
+        << capture.text();
+    EXPECT_TRUE(eventually([&] { return gadget.commandSet()->linkLosses() == 1; }));
+    EXPECT_FALSE(gadget.linkOpen());
+    pc.plug();
+    ASSERT_TRUE(eventually([&] { return testsupport::countOf(capture.text(), again) == 1; }))
+        << capture.text();
+    pc.send("I3\r\n");
+    EXPECT_TRUE(received("I3"));
+
+    // Another host's terminal under the name while the first is still there.
+    devicetest::PtyDevice other(roots.devRoot(), "ttyGadget.other");
+    ASSERT_EQ(0, std::rename((roots.devRoot() + "ttyGadget.other").c_str(),
+                             (roots.devRoot() + "ttyGadget").c_str()));
+    ASSERT_TRUE(eventually([&] { return testsupport::countOf(capture.text(), again) == 2; }))
+        << capture.text();
+    EXPECT_EQ(testsupport::countOf(capture.text(), lost), 2u);
+    EXPECT_EQ(gadget.commandSet()->linkLosses(), 2u);
+    other.send("I4\r\n");
+    EXPECT_TRUE(received("I4"));
+    ASSERT_TRUE(passed(port.life.systemShutdown()));
 }
 
 // The inputs a port without a command set behind it keeps, oldest first.
@@ -334,11 +407,8 @@ TEST_F(PeriphRig, GadgetCarriesCommandsAndRepliesOverItsLine)
 {
     devicetest::PtyDevice pc(roots.devRoot(), "ttyGadget");
     registerDrivers();
-    auto gadgetProvider = provider<UsbgadgetVDDProxyProvider>();
-    UsbgadgetVDD gadget(gadgetProvider.get());
-    UsbgadgetVDDLifeCycleProxy life(scheduler("USBgadgetDriverManagerScheduler"), &gadget);
-    ASSERT_TRUE(passed(life.systemStartInProgress()));
-    ASSERT_TRUE(passed(life.systemStarted()));
+    StartedGadget port(*this);
+    ASSERT_TRUE(port.started);
     DeviceLease<resource::UsbgadgetProxy_ExecuteSession> lease(serviceProxy.get(), "DeviceUsbGadget");
     ASSERT_TRUE(lease.isActive());
     auto proxy = lease.proxy();
@@ -375,7 +445,7 @@ TEST_F(PeriphRig, GadgetCarriesCommandsAndRepliesOverItsLine)
     EXPECT_TRUE(proxy->reset().get(flag, 10000));
     EXPECT_TRUE(flag);
 
-    ASSERT_TRUE(passed(life.systemShutdown()));
+    ASSERT_TRUE(passed(port.life.systemShutdown()));
     DeviceLease<resource::UsbgadgetProxy_ExecuteSession> late(serviceProxy.get(), "DeviceUsbGadget");
     EXPECT_FALSE(late.isActive());
     // Without a line, a reply is reported lost.

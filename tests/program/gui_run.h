@@ -100,13 +100,30 @@ public:
         return false;
     }
 
+    // Reads the program's output until the condition (which may look at
+    // it) holds; false when it does not in time or the program ends first.
+    bool readUntil(const std::function<bool()>& condition, int timeoutMs = 60000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            m_output += m_gui.readAll().toStdString();
+            if (condition())
+                return true;
+            if (timer.elapsed() >= timeoutMs || m_gui.state() == QProcess::NotRunning)
+                return false;
+            m_gui.waitForReadyRead(200);
+        }
+    }
+
     // Reads the program's output for that long (or until it ends), so that
     // it never waits on a full pipe meanwhile.
     void readFor(int ms)
     {
         QElapsedTimer timer;
         timer.start();
-        for (qint64 left = ms; left > 0 && m_gui.state() != QProcess::NotRunning; left = ms - timer.elapsed()) {
+        for (qint64 left = ms; left > 0 && m_gui.state() != QProcess::NotRunning;
+             left = ms - timer.elapsed()) {
             m_gui.waitForReadyRead(static_cast<int>(std::min<qint64>(left, 200)));
             m_output += m_gui.readAll().toStdString();
         }

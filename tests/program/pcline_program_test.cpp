@@ -55,18 +55,13 @@ bool answered(const devicetest::PtyDevice& pc, const std::string& text, int time
     return true;
 }
 
-// Asks the service state until the home screen's refusal has closed the
-// session; false when it stays open.
-bool sessionRefused(RunWithPc& run, int timeoutMs = 30000)
+// The home screen has refused service mode (a first start's welcome popup
+// stays open, so its start-up is not complete), and the PC's session goes
+// on: the remote service its first telegram opened keeps running.
+bool refusedWithTheSessionKept(RunWithPc& run)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (run.remote.serviceState() != qdhesk3::MGetServiceStateResponse::kNull) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(100);
-    }
-    return true;
+    return run.gui.waitForOutput("machine startup not complete.") &&
+           run.remote.serviceState() == qdhesk3::MGetServiceStateResponse::kSessionContext;
 }
 
 } // namespace
@@ -139,10 +134,8 @@ TEST(PcLineProgram, RemoteSessionOverTheUsbLine)
     RunWithPc run;
     ASSERT_TRUE(run.up()) << run.gui.output();
     EXPECT_TRUE(run.remote.openSession()) << run.gui.output();
-    // Further requests are answered too. A first start's welcome popup stays
-    // open, so the home screen's start-up is not complete and it refuses
-    // remote service: the session goes again.
-    EXPECT_TRUE(sessionRefused(run)) << run.gui.output();
+    // Further requests are answered too.
+    EXPECT_TRUE(refusedWithTheSessionKept(run)) << run.gui.output();
     EXPECT_NE(run.gui.terminate(), -1) << run.gui.output();
 }
 
@@ -157,7 +150,7 @@ TEST(PcLineProgram, RemoteSessionAndCommandLinesAnswerAfterBrokenBytes)
     run.line.send(std::string(2, '\0'));
     run.line.send(std::string(1, '\0'));
     EXPECT_TRUE(run.remote.openSession()) << run.gui.output();
-    EXPECT_TRUE(sessionRefused(run)) << run.gui.output();
+    EXPECT_TRUE(refusedWithTheSessionKept(run)) << run.gui.output();
 
     run.line.send(std::string(1, '\0'));
     run.line.send("CN\r\n");

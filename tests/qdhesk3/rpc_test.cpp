@@ -438,6 +438,94 @@ TEST_F(Rpc, LibraryPropertiesNeedNoSession)
     EXPECT_FALSE(response.success()) << "a session and no names from the handler";
 }
 
+// A PC that closes its session without leaving service mode leaves it
+// first, as at the time-out: its method does not run on alone. In session
+// context a close calls nothing more.
+TEST_F(Rpc, AClosedSessionLeavesServiceModeFirstWhenThePcDidNot)
+{
+    const struct
+    {
+        const char* name;
+        bool enter;
+        bool execute;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"session", false, false, {"onStateChanged 2 1"}},
+        {"service", true, false, {"leaveService", "onStateChanged 3 1"}},
+        {"method", true, true, {"leaveService", "onStateChanged 4 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openSession();
+        if (c.enter)
+            enterService();
+        if (c.execute) {
+            MRequest execute;
+            execute.mutable_executemethodrequest()->set_session(proof());
+            ask(execute);
+        }
+        handler.clearCalls();
+        MRequest close;
+        close.mutable_closesessionrequest();
+        EXPECT_TRUE(ask(close).closesessionresponse().success());
+        EXPECT_EQ(c.calls, handler.calls());
+        EXPECT_EQ(MGetServiceStateResponse::kEnabled, rpc.serviceState());
+    }
+}
+
+// The transport's peer went (its line was lost): the session it held ends
+// as at the time-out, without the notice nobody reads; without a session the
+// state still tells of the end (kEnabled). The loop serves the next PC.
+TEST(Service, APeerThatIsLostEndsItsSessionAndTheNextOneIsServed)
+{
+    testsupport::MemoryTransport transport;
+    testsupport::RecordingHandler handler;
+    HeskService service(handler, transport, kProof);
+    service.rpcForTesting().setSendPauseMsForTesting(0);
+    ASSERT_TRUE(service.start());
+    auto request = [&](std::int32_t id, const std::function<void(MRequest&)>& build) {
+        MTelegram telegram;
+        telegram.mutable_request()->set_id(id);
+        build(*telegram.mutable_request());
+        const std::size_t written = transport.written().size();
+        transport.push(telegram.SerializeAsString());
+        EXPECT_TRUE(transport.waitForWritten(written + 1));
+        EXPECT_TRUE(telegram.ParseFromString(transport.written().back()));
+        return telegram.response();
+    };
+    const std::string token =
+        request(1, [](MRequest& r) { r.mutable_opensessionrequest(); }).opensessionresponse().session();
+    request(2, [&](MRequest& r) {
+        r.mutable_enterservicerequest()->set_session(HeskSession::proofOf(token, kProof));
+    });
+    ASSERT_EQ(MGetServiceStateResponse::kServiceContext, service.getServiceState());
+    handler.clearCalls();
+    const std::size_t written = transport.written().size();
+    // The loop looks at its transport between reads.
+    auto stateChanged = [&] {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kEventWaitMs);
+        while (handler.callsOf("onStateChanged").empty() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return !handler.callsOf("onStateChanged").empty();
+    };
+
+    transport.losePeer();
+    EXPECT_TRUE(stateChanged());
+    EXPECT_EQ((std::vector<std::string>{"leaveService", "onStateChanged 3 1"}), handler.calls());
+    EXPECT_EQ(written, transport.written().size()) << "no notice";
+    EXPECT_TRUE(
+        request(3, [](MRequest& r) { r.mutable_opensessionrequest(); }).opensessionresponse().success())
+        << "the next PC opens its session";
+
+    request(4, [](MRequest& r) { r.mutable_closesessionrequest(); });
+    handler.clearCalls();
+    transport.losePeer();
+    EXPECT_TRUE(stateChanged());
+    EXPECT_EQ((std::vector<std::string>{"onStateChanged 1 1"}), handler.calls()) << "without a session";
+    service.stop();
+}
+
 TEST(Service, RunsBetweenStartAndStopWithStateNullOutside)
 {
     testsupport::MemoryTransport transport;

@@ -78,16 +78,15 @@ bool isError(const qdhesk3::MTelegram& t, const std::string& text)
 
 TEST_F(Link, SessionsPropertiesAndClosing)
 {
-    bool ok = false;
-    proxy->open("ttyHesk3", ok);
-    ASSERT_TRUE(ok) << "a second open replaces the first service";
-
     const auto version =
         ask([](qdhesk3::MRequest& r) { r.mutable_getpropertyrequest()->set_path("OrvHesk3.Version"); });
     EXPECT_EQ("property { value_string: \"1.2.1\" } success: true",
               version.getpropertyresponse().ShortDebugString());
 
     ASSERT_TRUE(pc.openSession());
+    bool ok = false;
+    proxy->open("ttyHesk3", ok);
+    ASSERT_TRUE(ok) << "a second open keeps the service that runs, and its session";
     EXPECT_FALSE(pc.openSession()) << "one session at a time";
     EXPECT_EQ(4, properties(pc.token()).properties_size()) << "the token itself is no proof";
     const auto listed = properties(pc.proof());
@@ -271,6 +270,7 @@ TEST_F(Link, WithoutAProofConstantNoSessionOpensAndTheLackIsLoggedOnce)
         if (*value != '\0')
             writeProofConstant(value);
         bool ok = false;
+        proxy->close(); // each open reads the setting
         proxy->open("ttyHesk3", ok);
         ASSERT_TRUE(ok);
         EXPECT_FALSE(pc.openSession()) << value;

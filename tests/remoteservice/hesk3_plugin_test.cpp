@@ -134,7 +134,10 @@ TEST_F(Plugin, HooksWithoutProxiesNeitherCrashNorSucceedFalsely)
     EXPECT_EQ("kept", names.front());
 }
 
-TEST_F(Plugin, OnlyASessionClosedOutsideServiceModeAsksTheHomeScreenToStopServiceMode)
+// Every end of a session (closed after a leave or without one, timed out,
+// lost with its line, or under the loop's end) asks once; a leave, the other
+// changes and the loop's end without a session do not.
+TEST_F(Plugin, EverySessionEndAsksTheHomeScreenOnceToStopServiceMode)
 {
     testsupport::guiApplication();
     hmi::component::HmiProxyProvider hmiProvider(nullptr);
@@ -157,12 +160,23 @@ TEST_F(Plugin, OnlyASessionClosedOutsideServiceModeAsksTheHomeScreenToStopServic
                                           service->getEventText() + "'");
                      });
 
-    const std::pair<int, int> quiet[] = {{3, 1}, {4, 1}, {0, 1}, {1, 2}, {2, 3}, {2, 0}, {2, 2}};
-    for (const auto& change : quiet)
-        plugin.onStateChanged(change.first, change.second);
-    EXPECT_TRUE(events.empty());
-    plugin.onStateChanged(2, 1);
-    EXPECT_EQ(std::vector<std::string>{"2''"}, events);
+    struct Change
+    {
+        int from;
+        int to;
+        bool asks;
+    };
+    const Change changes[] = {
+        {2, 1, true},  {3, 1, true},  {4, 1, true},  {0, 1, true},  {1, 1, true},  {2, 0, true},
+        {3, 0, true},  {4, 0, true},  {1, 2, false}, {2, 3, false}, {3, 4, false}, {4, 3, false},
+        {3, 2, false}, {2, 2, false}, {1, 0, false}, {0, 0, false},
+    };
+    for (const Change& change : changes) {
+        events.clear();
+        plugin.onStateChanged(change.from, change.to);
+        EXPECT_EQ(change.asks ? std::vector<std::string>{"2''"} : std::vector<std::string>{}, events)
+            << change.from << " -> " << change.to;
+    }
 
     hmiProxy->systemShutdown();
 }

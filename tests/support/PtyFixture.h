@@ -6,6 +6,7 @@
 #include "support/event_wait.h"
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
@@ -27,16 +28,9 @@ class PtyDevice
 public:
     // A raw line unless the test watches the program set the line up.
     PtyDevice(const std::string& devRoot, const std::string& name, bool raw = true)
+        : m_link(devRoot + name), m_raw(raw)
     {
-        m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
-            throw std::runtime_error("no pseudo-terminal");
-        // Raw from the start, as a device line: bytes the test sends before
-        // the program has set the line up are not echoed back nor cooked.
-        if (raw)
-            testsupport::makeLineRaw(m_master);
-        m_slave = ::ptsname(m_master);
-        m_link = devRoot + name;
+        openTerminal();
         if (::symlink(m_slave.c_str(), m_link.c_str()) != 0)
             throw std::runtime_error("symlink failed");
     }
@@ -45,6 +39,28 @@ public:
         ::unlink(m_link.c_str());
         if (m_master >= 0)
             ::close(m_master);
+    }
+
+    // The cable is pulled: the test's side closes, so the program's side of
+    // the line hangs up (its reads and writes fail, poll reports POLLHUP).
+    // The name stays, as a device node stays when its host goes; it leads
+    // nowhere once the program lets go of the dead line.
+    void pull()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+        m_master = -1;
+    }
+    // A host is plugged in (again): a fresh terminal under the same name,
+    // the name switched over in one step. The program opens it anew.
+    void plug()
+    {
+        pull();
+        openTerminal();
+        const std::string next = m_link + ".next";
+        ::unlink(next.c_str());
+        if (::symlink(m_slave.c_str(), next.c_str()) != 0 || ::rename(next.c_str(), m_link.c_str()) != 0)
+            throw std::runtime_error("relink failed");
     }
 
     int master() const { return m_master; }
@@ -88,9 +104,22 @@ public:
     }
 
 private:
+    void openTerminal()
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
+            throw std::runtime_error("no pseudo-terminal");
+        // Raw from the start, as a device line: bytes the test sends before
+        // the program has set the line up are not echoed back nor cooked.
+        if (m_raw)
+            testsupport::makeLineRaw(m_master);
+        m_slave = ::ptsname(m_master);
+    }
+
     int m_master = -1;
     std::string m_slave;
     std::string m_link;
+    bool m_raw;
 };
 
 } // namespace devicetest

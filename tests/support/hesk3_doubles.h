@@ -7,6 +7,7 @@
 #include "qdhesk3/HeskServiceProxy.h"
 #include "qdhesk3/transport/AbstractTransport.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -75,6 +76,9 @@ public:
         m_written.clear();
         m_times.clear();
     }
+    // The peer goes: the next look of the loop learns it, once.
+    void losePeer() { m_peerLost = true; }
+    bool peerLost() override { return m_peerLost.exchange(false); }
     // How long a read waits on an empty queue (0: it fails at once, like a
     // hung-up line).
     void setSilenceMs(int ms) { m_silenceMs = ms; }
@@ -92,6 +96,7 @@ private:
     std::vector<Clock::time_point> m_times;
     int m_silenceMs = 20;
     int m_reads = 0;
+    std::atomic<bool> m_peerLost{false};
 };
 
 // Records calls as lines such as "executeMethod M01 note" or

@@ -35,6 +35,11 @@ public:
     // traffic then fails at once, without waiting for a time-out, until the
     // line is opened again. Drivers that cannot tell answer false.
     virtual bool hungUp() { return false; }
+    // True once for each time the peer behind the line went away since the
+    // line was opened or last asked, while the line itself stays open for
+    // the next peer (a PC link under the line was lost): its owner ends what
+    // it held for that peer. Drivers that cannot tell answer false.
+    virtual bool takePeerLoss() { return false; }
     // Whether the line takes data now, without waiting (its peer reads what
     // was sent before). Drivers that cannot tell answer true.
     virtual bool writable() { return true; }

@@ -3,8 +3,10 @@
 // device: the protocol's bytes travel over the USB device port, through the
 // remote service proxy of the setup plug-in's provider, which takes received
 // bytes from the PC link's receive buffer and sends written ones to the PC.
-// Opening, closing, line parameters and flushing succeed without doing
-// anything; the time-outs are kept for read and write.
+// Closing, line parameters and flushing succeed without doing anything; the
+// time-outs are kept for read and write. Opening starts counting the PC
+// link's losses: the port tells its owner once of each (takePeerLoss), as
+// the PC that held the remote session is gone.
 
 #include "device/AbstractSerialDriver.h"
 
@@ -23,7 +25,8 @@ public:
 
     SerialDriverHesk3(std::string nodeName, setup::component::SetupDelegatePluginProxyProvider* provider);
 
-    bool open() override { return true; }
+    // Counts the PC link's losses from now on.
+    bool open() override;
     bool close() override { return true; }
     bool isOpen() override { return true; }
     bool setCommParameters(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) override
@@ -44,6 +47,8 @@ public:
     bool flushOutputBuffer() override { return true; }
     bool flushIOBuffers() override { return true; }
     bool setLocalLoopback(bool) override { return true; }
+    // The PC link under the port was lost since open() or the last call.
+    bool takePeerLoss() override;
 
 private:
     setup::component::SetupDelegatePluginProxyProvider* m_provider; // not owned
@@ -51,6 +56,7 @@ private:
     std::uint32_t m_readTimeoutPerByte = 10;
     std::uint32_t m_writeTimeoutConstant = 100;
     std::uint32_t m_writeTimeoutPerByte = 10;
+    std::uint64_t m_seenLinkLosses = 0;
 };
 
 } // namespace device

@@ -94,6 +94,8 @@ protected Q_SLOTS:
     void processEventInternal(std::shared_ptr<context::AbstractEvent> event);
 
 private:
+    // Logs the page on top after a change of the stack.
+    void logPage(const char* operation) const;
     // The top context leaves the stack: pop hook, parent released, deleted at
     // once without a page, else its page announced gone when asked. Answers
     // whether it had a page.

@@ -97,8 +97,12 @@ public:
     // a refused lease on the port or a failed send.
     bool writeHeskData(const std::uint8_t* data, const std::int32_t* length);
 
-    // The PC is gone: what it sent is not served to the next one.
-    void dropTelegrams();
+    // The PC is gone (the link is down): what it sent is not served to the
+    // next one, and the loss is counted.
+    void linkLost();
+    // How often the link was lost so far; the remote-protocol port ends the
+    // session of a PC whose link went.
+    std::uint64_t linkLosses() const { return m_linkLosses; }
 
     void setFirstHeskCommandFlag(int value) { m_isFirstHeskCommand = value; }
     int getFirstHeskCommandFlag() const { return m_isFirstHeskCommand; }
@@ -164,6 +168,7 @@ private:
     // A request was refused for a full queue; logged once until one fits.
     bool m_refusing = false;
     std::atomic<int> m_isFirstHeskCommand{1};
+    std::atomic<std::uint64_t> m_linkLosses{0};
     FinalInspectionFactory m_finalInspectionFactory;
     // The port was found leased; logged once until an input is served.
     bool m_waitingForPort = false;

@@ -20,6 +20,8 @@ public:
     // Exactly *count bytes or nothing.
     bool write(const std::uint8_t* data, const std::int32_t* count);
     bool read(std::uint8_t* buffer, const std::int32_t* count);
+    // How often the PC link was lost so far (0 without an interpreter).
+    std::uint64_t linkLosses() const;
 
     // Remote-service mode starts and stops; nothing to do on this path.
     bool start() { return true; }

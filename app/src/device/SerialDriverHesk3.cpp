@@ -21,12 +21,35 @@ bool timeUp(Clock::time_point start, std::uint64_t limitMs)
     return static_cast<std::uint64_t>(elapsed) >= limitMs;
 }
 
+std::uint64_t linkLossesOf(setup::component::SetupDelegatePluginProxyProvider* provider)
+{
+    std::uint64_t losses = 0;
+    if (const auto remote = provider != nullptr ? provider->getRemoteServiceProxy() : nullptr)
+        remote->getLinkLosses(losses);
+    return losses;
+}
+
 } // namespace hesk3port_detail
 
 SerialDriverHesk3::SerialDriverHesk3(std::string nodeName,
                                      setup::component::SetupDelegatePluginProxyProvider* provider)
     : AbstractSerialDriver(std::move(nodeName)), m_provider(provider)
 {
+}
+
+bool SerialDriverHesk3::open()
+{
+    m_seenLinkLosses = hesk3port_detail::linkLossesOf(m_provider);
+    return true;
+}
+
+bool SerialDriverHesk3::takePeerLoss()
+{
+    const std::uint64_t losses = hesk3port_detail::linkLossesOf(m_provider);
+    if (losses == m_seenLinkLosses)
+        return false;
+    m_seenLinkLosses = losses;
+    return true;
 }
 
 bool SerialDriverHesk3::setCommTimeouts(std::uint32_t readConstant, std::uint32_t readPerByte,

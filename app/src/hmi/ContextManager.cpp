@@ -2,6 +2,7 @@
 
 #include "context/shared/ContextBase.h"
 #include "context/shared/FlyinContextBase.h"
+#include "core/log.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/HmiProxyProvider.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
@@ -53,6 +54,7 @@ void ContextManager::pushContext(context::ContextBase* context)
         return;
     enter(context);
     Q_EMIT pushPage(context->qmlPage(), context);
+    logPage(__func__);
 }
 
 bool ContextManager::popContext(context::ContextBase* expectedTop)
@@ -62,6 +64,7 @@ bool ContextManager::popContext(context::ContextBase* expectedTop)
     if (expectedTop != nullptr && expectedTop != m_stack.back())
         return true;
     leaveTop(true);
+    logPage(__func__);
     return !m_stack.empty();
 }
 
@@ -75,12 +78,20 @@ void ContextManager::replaceContext(context::ContextBase* context)
         Q_EMIT replacePage(context->qmlPage(), context);
     else
         Q_EMIT pushPage(context->qmlPage(), context);
+    logPage(__func__);
 }
 
 void ContextManager::resetContextStack()
 {
     while (!m_stack.empty())
         leaveTop(false);
+    logPage(__func__);
+}
+
+void ContextManager::logPage(const char* operation) const
+{
+    CORE_LOG(HMI, core::log::kLevelLifecycle, "ContextManager::%s page %s", operation,
+             qPrintable(currentPageName()));
 }
 
 component::ProjectHmiPluginProxyProvider* ContextManager::getProxyProvider() const

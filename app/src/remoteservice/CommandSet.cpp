@@ -299,12 +299,15 @@ void CommandSet::refuseTelegram(const std::string& bytes)
     writeHeskData(reinterpret_cast<const std::uint8_t*>(refusal.data()), &length);
 }
 
-void CommandSet::dropTelegrams()
+void CommandSet::linkLost()
 {
-    std::lock_guard<std::mutex> lock(m_heskMutex);
-    m_heskRxBuffer.clear();
-    m_heskRxSize = 0;
-    m_heskRxPos = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_heskMutex);
+        m_heskRxBuffer.clear();
+        m_heskRxSize = 0;
+        m_heskRxPos = 0;
+    }
+    ++m_linkLosses;
 }
 
 bool CommandSet::readHeskData(std::uint8_t* buffer, const std::int32_t* length)

@@ -23,4 +23,10 @@ bool RemoteServiceAdapter::read(std::uint8_t* buffer, const std::int32_t* count)
     return interpreter != nullptr && interpreter->readHeskData(buffer, count);
 }
 
+std::uint64_t RemoteServiceAdapter::linkLosses() const
+{
+    CommandSet* const interpreter = g_CommandSet;
+    return interpreter != nullptr ? interpreter->linkLosses() : 0;
+}
+
 } // namespace remoteservice

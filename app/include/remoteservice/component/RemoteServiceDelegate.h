@@ -38,6 +38,9 @@ public:
     // or nothing. Virtual so that a stand-in for the PC link can carry them.
     virtual void writeDataImpl(const std::uint8_t* data, std::uint32_t length, bool& ok);
     virtual void readDataImpl(std::uint8_t* buffer, std::uint32_t length, bool& ok);
+    // How often the PC link under the port was lost so far (0 before the
+    // system has started).
+    void linkLossesImpl(std::uint64_t& losses);
 
     bool isStarted() const { return m_started; }
 

@@ -18,6 +18,7 @@ public:
     void startService(bool& ok);
     void writeData(const std::uint8_t* const& data, const std::uint32_t& length, bool& ok);
     void readData(std::uint8_t* const& buffer, const std::uint32_t& length, bool& ok);
+    void getLinkLosses(std::uint64_t& losses);
 
 private:
     RemoteServiceDelegate* m_delegate; // not owned

@@ -68,8 +68,9 @@ public:
     void systemShutdownImpl(bool& ok) override;
 
     // Opens remote service on the serial driver registered under the module
-    // node name (115200 baud, 8N1, 100 ms time-outs); a service already open
-    // is closed first. ok once the driver is open and the service started.
+    // node name (115200 baud, 8N1, 100 ms time-outs). A service that runs
+    // on that node is kept (ok); one on another node is closed first. ok once
+    // the driver is open and the service started.
     void openImpl(const std::string& nodeName, bool& ok);
     // Stops and deletes the service and its transport, closes the driver and
     // drops it; nothing when closed.
@@ -132,6 +133,7 @@ private:
     std::shared_ptr<device::AbstractSerialDriver> m_driver;
     std::unique_ptr<qdhesk3::transport::SerialTransport> m_transport;
     std::unique_ptr<qdhesk3::HeskService> m_service;
+    std::string m_openNode; // the module node name the service was opened on
 
     // The request thread's.
     std::unique_ptr<job::JobStateObserver> m_observer;

@@ -68,4 +68,9 @@ void RemoteServiceDelegate::readDataImpl(std::uint8_t* buffer, std::uint32_t len
          m_adapter->read(buffer, &count);
 }
 
+void RemoteServiceDelegate::linkLossesImpl(std::uint64_t& losses)
+{
+    losses = m_adapter ? m_adapter->linkLosses() : 0;
+}
+
 } // namespace remoteservice::component

@@ -24,4 +24,9 @@ void RemoteServiceProxy::readData(std::uint8_t* const& buffer, const std::uint32
     m_delegate->readDataImpl(buffer, length, ok);
 }
 
+void RemoteServiceProxy::getLinkLosses(std::uint64_t& losses)
+{
+    m_delegate->linkLossesImpl(losses);
+}
+
 } // namespace remoteservice::component

@@ -88,6 +88,16 @@ std::uint32_t HeskServiceDelegate::readProofConstant()
 void HeskServiceDelegate::openImpl(const std::string& nodeName, bool& ok)
 {
     ok = false;
+    {
+        // A service that runs on that port goes on: its PC keeps its session
+        // (the PC's first telegram opens remote service before the home
+        // screen enters service mode, which opens it again).
+        std::lock_guard<std::mutex> lock(m_serviceMutex);
+        if (m_service && m_driver && m_openNode == nodeName && m_driver->isOpen()) {
+            ok = true;
+            return;
+        }
+    }
     closeImpl();
     if (m_provider == nullptr)
         return;
@@ -123,6 +133,7 @@ void HeskServiceDelegate::openImpl(const std::string& nodeName, bool& ok)
         std::lock_guard<std::mutex> lock(m_serviceMutex);
         m_transport = std::move(transport);
         m_service = std::move(service);
+        m_openNode = nodeName;
     }
     started->start();
     ok = true;
@@ -149,6 +160,7 @@ void HeskServiceDelegate::closeImpl()
         driver = std::move(m_driver);
         transport = std::move(m_transport);
         service = std::move(m_service);
+        m_openNode.clear();
     }
     // Joined outside the lock: the request thread reads the state under it.
     if (service)

@@ -42,9 +42,14 @@ void HeskServicePlugin::onStateChanged(std::int32_t oldState, std::int32_t newSt
              oldState);
     CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d) new_state:%d", __func__, __LINE__,
              newState);
-    // A session closed outside service mode: the home screen leaves it.
-    if (oldState == qdhesk3::MGetServiceStateResponse::kSessionContext &&
-        newState == qdhesk3::MGetServiceStateResponse::kEnabled)
+    // The PC's use of the instrument ended: its session closed (after a
+    // leave or without one), timed out or went with its line, or the loop
+    // ended under an open session. The home screen leaves service mode once
+    // (a leave moves to kSessionContext only, which posts nothing).
+    const bool sessionEnded = newState == qdhesk3::MGetServiceStateResponse::kEnabled ||
+                              (newState == qdhesk3::MGetServiceStateResponse::kNull &&
+                               oldState >= qdhesk3::MGetServiceStateResponse::kSessionContext);
+    if (sessionEnded)
         postServiceEvent(context::ServiceEvent::kStopService, std::string());
 }
 

@@ -33,13 +33,21 @@
 //
 // While the USB device controller is not configured the gadget is closed
 // and the input dropped (updateUsbGadgetState(false)); when it is configured
-// again the gadget opens (updateUsbGadgetState(true)). A host without a
-// controller state file counts as configured.
+// again the gadget opens again, unannounced (the PC software announces
+// itself with its connect command, which sets PC-software mode; announcing
+// the line would put a remote-protocol PC's telegrams into that mode's
+// text). A host without a controller state file counts as configured.
 //
 // The line drivers are taken when the system has started. A line that does
 // not open (no PC-side terminal on a host) is logged once and tried again
 // only when its device node changes or the PC is plugged anew; the recovery
-// is logged too.
+// is logged too. A line that hangs up (its host went, as when the cable is
+// pulled: reads or writes fail with EIO, poll reports POLLHUP) or whose
+// device node is replaced (another host's terminal) is lost: logged once
+// ("UsbgadgetVDD: serial line <node> lost"), closed as when the controller
+// leaves "configured" (updateUsbGadgetState(false), which ends the remote
+// session of the PC that went), and opened again, once a second, for the
+// next PC (logged "... open again").
 //
 // A send that the line does not take within its time-out means that the PC
 // has stopped reading: that is logged once, and what is sent after it is
@@ -53,6 +61,7 @@
 #include "device/component/DeviceVDDProxyProvider.h"
 #include "device/component/EventWorker.h"
 #include "device/component/PathWatch.h"
+#include "device/component/SerialLineWatch.h"
 #include "device/component/peripherals/UsbgadgetHidDriverLinux.h"
 #include "device/component/peripherals/UsbgadgetProxy.h"
 
@@ -148,6 +157,8 @@ private:
     };
 
     bool openLink();
+    // The line's node is no longer the one that was opened.
+    bool nodeReplaced() const;
     const std::string& lineName() const;
     static LineNode lineNode(const std::string& name);
     void closeLink();
@@ -204,6 +215,9 @@ private:
     // Receiving thread only: the line failed to open, and its node then.
     bool m_lineFailed = false;
     std::optional<LineNode> m_failedNode;
+    // Receiving thread only: the node of the open line, and the line's loss.
+    std::optional<LineNode> m_openNode;
+    SerialLineWatch m_line{"UsbgadgetVDD"};
     // Last member: built when the rest is, gone before it.
     std::unique_ptr<remoteservice::CommandSet> m_commandSet;
 };

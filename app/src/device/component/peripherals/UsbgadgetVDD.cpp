@@ -180,7 +180,7 @@ UsbgadgetVDD::UsbgadgetVDD(UsbgadgetVDDProxyProvider* provider)
         this, &UsbgadgetVDD::updateUsbGadgetState, m_commandSet.get(),
         [set = m_commandSet.get()](bool connected) {
             if (!connected)
-                set->dropTelegrams();
+                set->linkLost();
             set->updateUsbGadgetState(connected ? 1 : 0);
         },
         Qt::DirectConnection);
@@ -302,8 +302,10 @@ bool UsbgadgetVDD::openLink()
         CORE_LOG(DEVICE, core::log::kLevelAny, "UsbgadgetVDD::%s() %s open", __func__, lineName().c_str());
     m_lineFailed = false;
     m_failedNode.reset();
+    m_openNode = node;
+    // Not announced as a connection: the PC software connects by its
+    // command, and a host on the line may speak the remote protocol.
     m_linkOpen = true;
-    Q_EMIT updateUsbGadgetState(true);
     return true;
 }
 
@@ -330,13 +332,16 @@ void UsbgadgetVDD::closeLink()
     Q_EMIT updateUsbGadgetState(false);
 }
 
+bool UsbgadgetVDD::nodeReplaced() const
+{
+    return m_openNode && !(lineNode(lineName()) == *m_openNode);
+}
+
 WaitFor UsbgadgetVDD::receiveStep()
 {
-    // What changed from here on wakes the next pass.
-    if (m_linkOpen)
-        m_watch.setPaths({controllerStatePath()});
-    else
-        m_watch.setPaths({controllerStatePath(), core::platform::devPath(lineName())});
+    // What changed from here on wakes the next pass: the controller's state
+    // and the line's node (it appears, goes or is replaced).
+    m_watch.setPaths({controllerStatePath(), core::platform::devPath(lineName())});
     m_watch.rearm();
     WaitFor wait;
     m_watch.addTo(wait);
@@ -345,8 +350,15 @@ WaitFor UsbgadgetVDD::receiveStep()
         m_failedNode.reset();
         return wait;
     }
-    if (!m_linkOpen && !openLink())
-        return wait;
+    if (!m_linkOpen) {
+        // A lost line is tried again once per period (and opens only once
+        // its node has changed, when it failed to open before).
+        if (m_line.lost() && !m_line.retryDue())
+            return wait.within(m_line.untilRetryMs());
+        if (!openLink())
+            return m_line.lost() ? wait.within(m_line.untilRetryMs()) : wait;
+        m_line.reopened(lineName());
+    }
     // What waits first: inputs not taken yet, input not split for want of
     // room. Not a sign of a quiet PC: its bytes may wait unread meanwhile.
     {
@@ -365,13 +377,19 @@ WaitFor UsbgadgetVDD::receiveStep()
         if (got == 0)
             break;
     }
+    // A line that hung up (the host went: a cable pulled) or whose node was
+    // replaced (another host) is closed, which ends what its PC held, and
+    // opened again for the next PC.
+    if (m_line.noticeLoss((m_serial && m_serial->hungUp()) || nodeReplaced(), lineName())) {
+        closeLink();
+        return wait.within(m_line.untilRetryMs());
+    }
     // An input that was not taken is announced again after a while; a full
     // queue leaves the PC's bytes waiting on the line.
     const std::size_t pending = pendingInputs();
     if (pending > 0)
         wait.within(kLookAgainMs);
-    const bool hungUp = m_serial && m_serial->hungUp();
-    if (pending < kMaxPendingInputs && !hungUp) {
+    if (pending < kMaxPendingInputs) {
         const int line = m_serial ? m_serial->descriptor() : m_hid->descriptor();
         if (line >= 0)
             wait.input(line);
@@ -380,8 +398,8 @@ WaitFor UsbgadgetVDD::receiveStep()
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_telegramOpen) {
-        const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(
-            m_lastInputAt + kQuietTime - Clock::now());
+        const auto quiet =
+            std::chrono::duration_cast<std::chrono::milliseconds>(m_lastInputAt + kQuietTime - Clock::now());
         wait.within(static_cast<int>(std::max<std::int64_t>(0, quiet.count()) + 1));
     }
     return wait;

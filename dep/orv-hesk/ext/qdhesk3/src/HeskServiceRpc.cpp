@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "qdhesk3/Version.h"
+#include "qdhesk3/transport/AbstractTransport.h"
 
 #include <google/protobuf/util/time_util.h>
 
@@ -129,6 +130,8 @@ int32_t HeskServiceRpc::run()
     restartIdleTimer();
     while (m_running.load()) {
         const auto passStart = Clock::now();
+        if (transport().peerLost())
+            endLostPeer();
         MTelegram telegram;
         if (receiveTelegram(telegram)) {
             dispatchTelegram(telegram);
@@ -231,6 +234,21 @@ void HeskServiceRpc::superviseIdle()
         m_session.close();
         setServiceState(MGetServiceStateResponse::kEnabled);
     }
+}
+
+void HeskServiceRpc::endLostPeer()
+{
+    // What the gone PC held ends as after its time-out, without the notice
+    // it can no longer read; without a session a PC that put the
+    // instrument into service mode is gone too.
+    if (serviceState() >= MGetServiceStateResponse::kSessionContext) {
+        CORE_LOG(QDHESK3LIB, core::log::kLevelWarning, "peer lost: leave service");
+        m_handler.leaveService();
+        CORE_LOG(QDHESK3LIB, core::log::kLevelWarning, "peer lost: close session");
+    }
+    m_session.close();
+    setServiceState(MGetServiceStateResponse::kEnabled);
+    restartIdleTimer();
 }
 
 void HeskServiceRpc::sendError(const char* text)
@@ -348,6 +366,12 @@ void HeskServiceRpc::openSession(MResponse& response)
 
 void HeskServiceRpc::closeSession(MResponse& response)
 {
+    // A PC that closes without leaving service mode leaves it first, as a
+    // silent one does at its time-out: its method does not run on alone.
+    if (serviceState() >= MGetServiceStateResponse::kServiceContext) {
+        CORE_LOG(QDHESK3LIB, core::log::kLevelWarning, "close session: leave service");
+        m_handler.leaveService();
+    }
     m_session.close();
     response.mutable_closesessionresponse()->set_success(true);
     setServiceState(MGetServiceStateResponse::kEnabled);

@@ -9,7 +9,12 @@
 //   runs the idle supervision: with a session open, a silent PC is pinged
 //   after 5 s and its session closed after 10 s ("service timeout");
 // - when stopped, a session in service context or higher is told
-//   "service shutdown" and the state becomes kNull.
+//   "service shutdown" and the state becomes kNull;
+// - a close of the session in service or method context leaves service
+//   first (the handler's leaveService), as the time-out does;
+// - when the transport reports its peer lost (its link went), the session
+//   ends as at the time-out, without the notice; the state becomes kEnabled
+//   also without a session.
 //
 // Session-bound requests carry the session proof (HeskSession.h). Requests
 // that name a method or file handle without a session field (read, write
@@ -69,6 +74,8 @@ private:
     void restartIdleTimer();
     void sendQueuedNotifications();
     void superviseIdle();
+    // The transport lost its peer: its session ends as at the time-out.
+    void endLostPeer();
     void sendError(const char* text);
     void shutdownStep();
 

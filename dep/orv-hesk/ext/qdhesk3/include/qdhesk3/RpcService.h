@@ -49,6 +49,9 @@ public:
     // The pause after each telegram; tests and the fuzz target set 0.
     void setSendPauseMsForTesting(std::uint32_t ms) { m_sendPauseMs = ms; }
 
+protected:
+    transport::AbstractTransport& transport() { return m_transport; }
+
 private:
     transport::AbstractTransport& m_transport; // not owned
     std::uint32_t m_sendPauseMs = kSendPauseMs;

@@ -1,5 +1,6 @@
 #include "qdhesk3/transport/SerialTransport.h"
 
+#include "device/AbstractSerialDriver.h"
 #include "qdhesk3/transport/CobsFrameDecoder.h"
 #include "qdhesk3/transport/CobsFrameEncoder.h"
 
@@ -15,6 +16,11 @@ bool SerialTransport::readTelegram(std::string& payload)
 bool SerialTransport::writeTelegram(const std::string& payload)
 {
     return writeTelegramTo(m_writer, payload);
+}
+
+bool SerialTransport::peerLost()
+{
+    return m_driver.takePeerLoss();
 }
 
 bool SerialTransport::readTelegramFrom(Reader& reader, std::string& payload)

@@ -16,6 +16,10 @@ public:
     // Frames the payload and writes the whole frame. False when the frame
     // would exceed the size limit (nothing is written) or the write failed.
     virtual bool writeTelegram(const std::string& payload) = 0;
+    // True once after the peer went away (its link was lost) while the
+    // transport stays usable for the next one. Transports that cannot tell
+    // answer false.
+    virtual bool peerLost() { return false; }
 
 protected:
     // The owner deletes the concrete transport.

@@ -29,17 +29,23 @@ public:
     static constexpr std::chrono::milliseconds kMaxReadTime{3000};
 
     // The driver is not owned and must outlive the transport.
-    explicit SerialTransport(device::AbstractSerialDriver& driver) : m_writer(driver), m_reader(driver) {}
+    explicit SerialTransport(device::AbstractSerialDriver& driver)
+        : m_driver(driver), m_writer(driver), m_reader(driver)
+    {
+    }
     virtual ~SerialTransport() = default;
 
     bool readTelegram(std::string& payload) override;
     bool writeTelegram(const std::string& payload) override;
+    // The driver's report of a lost peer (AbstractSerialDriver::takePeerLoss).
+    bool peerLost() override;
 
     // The same two operations on any byte source and sink.
     static bool readTelegramFrom(Reader& reader, std::string& payload);
     static bool writeTelegramTo(Writer& writer, const std::string& payload);
 
 private:
+    device::AbstractSerialDriver& m_driver;
     ComWriter m_writer;
     ComReader m_reader;
 };

@@ -1,0 +1,328 @@
+// Remote service mode of the running program, driven by a test PC speaking
+// the remote protocol on the USB device port's line, with the simulated
+// measuring cell, on an X display of the test's own where the test taps as a
+// user does. Every way a PC's session can end brings the home screen back:
+// a touch measurement then starts, and the next PC enters service again.
+#include "gui_run.h"
+#include "support/PtyFixture.h"
+#include "support/hesk3_peer.h"
+#include "support/private_display.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+using programtest::GuiRun;
+using programtest::programmedRaw;
+using programtest::within;
+
+// The proof constant the program copies from resources/config/hesk3.ini.
+constexpr std::uint32_t kRemoteProof = 0x4B3E91D7;
+// The protocol closes a silent PC's session after 10 s; generous beyond.
+constexpr int kSessionEndMs = 60000;
+
+// Places on the 480 x 272 window.
+struct Place
+{
+    int x;
+    int y;
+};
+constexpr Place kPhotometricButton{70, 65};
+constexpr Place kFirstMethodStart{360, 62}; // the method list's first row
+// The measuring screens' start and home buttons.
+constexpr Place kStart{437, 67};
+constexpr Place kHome{437, 237};
+
+// A tap that brings nothing in this time is tried again, this often.
+constexpr int kTapAnswerMs = 5000;
+constexpr int kTapAttempts = 4;
+
+// How the PC is in service when its session ends.
+enum class Context
+{
+    Service, // service entered, no method
+    Method,  // a method runs and shows its screen
+};
+
+// How the session ends.
+enum class End
+{
+    Close,          // a close without a leave
+    Silence,        // the PC stops answering: the protocol's time-out
+    LeaveThenClose, // as a PC ends a service session in order
+    HangUp,         // the cable is pulled; another host is plugged in
+};
+
+struct EndPath
+{
+    const char* name;
+    Context context;
+    const char* method; // the remote method in method context
+    const char* page;   // the page it shows
+    End end;
+};
+
+const EndPath kEndPaths[] = {
+    {"close-in-service", Context::Service, "", "", End::Close},
+    {"close-in-method", Context::Method, "VORTLAKPTBF", "OnlinePerformanceBlankScreen.qml", End::Close},
+    {"time-out-in-service", Context::Service, "", "", End::Silence},
+    {"time-out-in-method", Context::Method, "VORTLAKOTLid", "Service_LidTest.qml", End::Silence},
+    {"leave-then-close", Context::Service, "", "", End::LeaveThenClose},
+    {"hang-up-then-new-pc", Context::Method, "VORTLAKPTBF", "OnlinePerformanceBlankScreen.qml", End::HangUp},
+};
+
+// The program with the PC's line at start, on the test's display.
+class RemoteServiceRun
+{
+public:
+    RemoteServiceRun() : m_gui(m_roots, {}, {}, m_display.name()) {}
+
+    GuiRun& gui() { return m_gui; }
+    testsupport::Hesk3Peer& pc() { return m_pc; }
+    devicetest::PtyDevice& line() { return m_line; }
+    const testsupport::PrivateDisplay& display() const { return m_display; }
+
+    // Up with its start-up complete: the chamber checked as a user does it
+    // (the lid opened and closed) and the warm-up over.
+    bool homeUp()
+    {
+        return m_gui.started() && m_gui.waitForOutput(programtest::kReady) &&
+               within(60000, [&] { return programmedRaw(m_line); }) && m_gui.waitForOutput("check chamber") &&
+               cell("lid=0") && m_gui.waitForOutput("Succeed LidMonitor open status: 0") && cell("lid=1") &&
+               m_gui.waitForOutput("HomeContext::run() end", 240000);
+    }
+
+    // The page on top, as the screen navigator logged it last; empty before
+    // it logged one.
+    std::string page() const
+    {
+        const std::string& out = m_gui.output();
+        std::size_t at = std::string::npos;
+        std::size_t length = 0;
+        for (const char* change : {"pushContext", "popContext", "replaceContext", "resetContextStack"}) {
+            const std::string marker = std::string("ContextManager::") + change + " page ";
+            const auto found = out.rfind(marker);
+            if (found != std::string::npos && (at == std::string::npos || found > at)) {
+                at = found;
+                length = marker.size();
+            }
+        }
+        if (at == std::string::npos)
+            return std::string();
+        const auto end = out.find_first_of("\r\n", at);
+        return out.substr(at + length, end - at - length);
+    }
+    bool waitForPage(const std::string& name, int timeoutMs = 60000)
+    {
+        return m_gui.readUntil([&] { return page() == name; }, timeoutMs);
+    }
+    // Waits for the text to come once more than it had come before.
+    bool waitForMore(const std::string& text, std::size_t before, int timeoutMs = 60000)
+    {
+        return m_gui.waitForOutput(text, timeoutMs, before + 1);
+    }
+
+    // A tap on the window, as a finger does it.
+    bool tap(Place place)
+    {
+        if (!m_window && !findWindow())
+            return false;
+        return xdotool({"mousemove", QString::number(m_window->x + place.x),
+                        QString::number(m_window->y + place.y), "click", "1"});
+    }
+    // Taps until the text comes once more (a page that has just come may not
+    // take the first tap yet); false when it does not come.
+    bool tapFor(Place place, const std::string& text)
+    {
+        const std::size_t before = m_gui.count(text);
+        for (int attempt = 0; attempt < kTapAttempts; ++attempt)
+            if (!tap(place) || m_gui.waitForOutput(text, kTapAnswerMs, before + 1))
+                return m_gui.count(text) > before;
+        return false;
+    }
+
+    bool cell(const std::string& line)
+    {
+        return testsupport::controlSimulator(m_roots.devRoot() + "ttyCell.ctl", line);
+    }
+
+private:
+    bool xdotool(const QStringList& arguments, QString* output = nullptr)
+    {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", QString::fromStdString(m_display.name()));
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        if (!tool.waitForFinished(20000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+            return false;
+        if (output != nullptr)
+            *output = QString::fromLocal8Bit(tool.readAllStandardOutput());
+        return true;
+    }
+    bool findWindow()
+    {
+        QString shown;
+        if (!xdotool(
+                {"search", "--sync", "--onlyvisible", "--name", "KovaPlus", "getwindowgeometry", "--shell"},
+                &shown))
+            return false;
+        Place at{-1, -1};
+        for (const QString& row : shown.split('\n')) {
+            if (row.startsWith("X="))
+                at.x = row.mid(2).toInt();
+            if (row.startsWith("Y="))
+                at.y = row.mid(2).toInt();
+        }
+        if (at.x < 0 || at.y < 0)
+            return false;
+        m_window = at;
+        return true;
+    }
+
+    testsupport::HostRoots m_roots;
+    testsupport::PrivateDisplay m_display;
+    devicetest::PtyDevice m_line{m_roots.devRoot(), "ttyGadget", false}; // cooked until the program opens it
+    GuiRun m_gui;
+    testsupport::Hesk3Peer m_pc = testsupport::Hesk3Peer::overPty(m_line, kRemoteProof);
+    std::optional<Place> m_window;
+};
+
+qdhesk3::MResponse ask(testsupport::Hesk3Peer& pc, const std::function<void(qdhesk3::MRequest&)>& build)
+{
+    qdhesk3::MRequest request;
+    build(request);
+    return pc.request(request, 60000);
+}
+
+// The PC opens a session: its first telegram puts the home screen into
+// remote service mode, and the session it opened goes on there. It enters
+// service; in method context it starts the method, whose screen shows.
+void enterService(RemoteServiceRun& run, const EndPath& path)
+{
+    GuiRun& gui = run.gui();
+    const std::size_t started = gui.count("start Service succeed.");
+    ASSERT_TRUE(run.pc().openSession()) << gui.output();
+    ASSERT_TRUE(run.waitForMore("start Service succeed.", started)) << gui.output();
+    ASSERT_TRUE(run.waitForPage("ServiceHome.qml")) << run.page();
+    ASSERT_TRUE(run.pc().enterService("anna")) << gui.output();
+    if (path.context == Context::Service)
+        return;
+    const auto executed = ask(run.pc(), [&](qdhesk3::MRequest& r) {
+        r.mutable_executemethodrequest()->set_session(run.pc().proof());
+        r.mutable_executemethodrequest()->set_method(path.method);
+    });
+    ASSERT_TRUE(executed.executemethodresponse().success()) << executed.ShortDebugString();
+    ASSERT_TRUE(run.waitForPage(path.page)) << run.page();
+}
+
+void endSession(RemoteServiceRun& run, End end)
+{
+    testsupport::Hesk3Peer& pc = run.pc();
+    switch (end) {
+    case End::LeaveThenClose:
+        EXPECT_TRUE(
+            ask(pc, [&](qdhesk3::MRequest& r) { r.mutable_leaveservicerequest()->set_session(pc.proof()); })
+                .leaveserviceresponse()
+                .success());
+        [[fallthrough]];
+    case End::Close:
+        EXPECT_TRUE(ask(pc, [](qdhesk3::MRequest& r) { r.mutable_closesessionrequest(); })
+                        .closesessionresponse()
+                        .success());
+        break;
+    case End::Silence:
+        EXPECT_TRUE(run.gui().waitForOutput("service timeout: close session", kSessionEndMs,
+                                            run.gui().count("service timeout: close session") + 1))
+            << run.gui().output();
+        break;
+    case End::HangUp: {
+        const std::string lost = "UsbgadgetVDD: serial line ttyGadget lost";
+        const std::size_t before = run.gui().count(lost);
+        run.line().pull();
+        EXPECT_TRUE(run.waitForMore(lost, before)) << run.gui().output();
+        break;
+    }
+    }
+}
+
+// A user on the home screen starts a photometric method by touch: the
+// blank (the first time the method runs) and then the sample are measured by
+// the cell, and the result shows; the home button returns.
+void touchMeasurementStarts(RemoteServiceRun& run)
+{
+    GuiRun& gui = run.gui();
+    const std::string blankWaits = "MF_Blank before initLidStatus = 0, m_remeasureBlank=";
+    const std::string sampleWaits = "MF_Blank::backExecuteImpl futureJobMessagesIn 8119";
+    const std::size_t sampleSteps = gui.count(sampleWaits);
+    ASSERT_TRUE(run.tapFor(kPhotometricButton, "Create context List_method.qml")) << gui.output();
+    ASSERT_TRUE(run.waitForPage("List_method.qml")) << run.page();
+    ASSERT_TRUE(run.tapFor(kFirstMethodStart, blankWaits)) << gui.output();
+    ASSERT_TRUE(run.waitForPage("OnlineBlankScreen.qml")) << run.page();
+    const std::string& out = gui.output();
+    if (out.compare(out.rfind(blankWaits) + blankWaits.size(), 1, "1") == 0) {
+        ASSERT_TRUE(run.tapFor(kStart, "MeasureCellVDD::calibblank photo blank start")) << gui.output();
+    }
+    ASSERT_TRUE(run.waitForMore(sampleWaits, sampleSteps)) << gui.output();
+    ASSERT_TRUE(run.waitForPage("OnlineBlankScreen.qml")) << run.page();
+    ASSERT_TRUE(run.tapFor(kStart, "MeasureCellVDD::photometric photo sample start")) << gui.output();
+    ASSERT_TRUE(run.waitForPage("ResultScreen.qml")) << run.page();
+    ASSERT_TRUE(run.tapFor(kHome, "ContextManager::resetContextStack page Home.qml")) << gui.output();
+}
+
+} // namespace
+
+// One run of the program for every way a session ends: close without a leave
+// in service context and while a method runs, the time-out of a silent PC in
+// each, a leave then a close, and the PC's line hanging up with another host
+// plugged in afterwards. Each time the home screen is back (its page, and its
+// grab "Home-after-<path>"), the home screen left service mode once, a touch
+// measurement starts, and the next PC enters service mode again.
+// Long (about a minute): two protocol time-outs of 10 s, and a measurement
+// per path.
+TEST(RemoteServiceProgram, EverySessionEndReturnsTheHomeScreen)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        << "the test taps with xdotool (scripts/setup installs it)";
+    RemoteServiceRun run;
+    ASSERT_FALSE(run.display().name().empty()) << "no X display (Xvfb)";
+    GuiRun& gui = run.gui();
+    ASSERT_TRUE(run.homeUp()) << gui.output();
+
+    for (const EndPath& path : kEndPaths) {
+        SCOPED_TRACE(path.name);
+        const std::string exited = "HomeContext::closeServiceMode(";
+        const std::string asked = "normal leave service and close session.";
+        ASSERT_NO_FATAL_FAILURE(enterService(run, path));
+        const std::size_t exits = gui.count(exited);
+        const std::size_t asks = gui.count(asked);
+        endSession(run, path.end);
+        EXPECT_TRUE(run.waitForMore(exited, exits, kSessionEndMs)) << "left service mode";
+        EXPECT_TRUE(run.waitForPage("Home.qml")) << run.page();
+        EXPECT_TRUE(run.display().screenshot("home", std::string("Home-after-") + path.name));
+        ASSERT_EQ(run.page(), "Home.qml") << gui.output();
+        if (path.end == End::HangUp) {
+            // Another host is plugged in; its line opens.
+            run.line().plug();
+            ASSERT_TRUE(within(60000, [&] { return programmedRaw(run.line()); })) << gui.output();
+        }
+        ASSERT_NO_FATAL_FAILURE(touchMeasurementStarts(run));
+        EXPECT_EQ(gui.count(asked), asks + 1) << "the home screen was asked once";
+        EXPECT_EQ(gui.count(exited), exits + 1) << "service mode was left once";
+    }
+    // The next PC enters service again, and leaves in order.
+    ASSERT_NO_FATAL_FAILURE(enterService(run, kEndPaths[0]));
+    const std::size_t exits = gui.count("HomeContext::closeServiceMode(");
+    endSession(run, End::LeaveThenClose);
+    EXPECT_TRUE(run.waitForMore("HomeContext::closeServiceMode(", exits)) << gui.output();
+    EXPECT_NE(gui.terminate(), -1) << gui.output();
+}
