@@ -398,7 +398,9 @@ TEST_F(ParametersPages, QuantificationPrintoutWritesWhatTheSummaryRowsStandFor)
     EXPECT_EQ(constants.front(), Rows::value_type(tr.getConstantStr() + "a", "1.0000"));
     EXPECT_EQ(constants.back().first, tr.getConstantStr() + "j");
 
+    screen->setFormulaResAuxXActive(true);
     screen->setFormulaResAuxYActive(false);
+    screen->setFormulaResAuxZActive(true);
     screen->setFormulaResAuxZNameValue("dil");
     EXPECT_EQ(labels(screen->printExpansion(tr.getSampleFactorsStr())), QStringList({"x", "dil"}));
 
