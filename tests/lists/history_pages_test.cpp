@@ -136,10 +136,7 @@ TEST_F(ListsPages, AHistoryDragLeavesNoRowMarked)
         ASSERT_TRUE(popupsGone());
         testsupport::settle();
         const qreal before = view->property("contentY").toReal();
-        QTest::mousePress(window(), Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 10; ++step)
-            QTest::mouseMove(window(), from + QPoint(0, by * step / 10));
-        QTest::mouseRelease(window(), Qt::LeftButton, {}, from + QPoint(0, by));
+        testsupport::dragAt(window(), from, by);
         ASSERT_TRUE(testsupport::waitUntil([&] { return !view->property("moving").toBool(); }, kWaitMs));
         EXPECT_NE(view->property("contentY").toReal(), before) << rowName << " the list did not scroll";
     };
@@ -170,7 +167,8 @@ TEST_F(ListsPages, TheHistorysButtonsAreDisabledWhileItsWorkerRuns)
     ASSERT_TRUE(history->isBusy());
     for (const char* name : {"exportButton", "deleteButton", "homeButton"})
         EXPECT_FALSE(enabled(name)) << name;
-    ASSERT_TRUE(testsupport::waitUntil([&] { return exported().size() == 2 && !history->isBusy(); }, kWaitMs));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return exported().size() == 2 && !history->isBusy(); }, kWaitMs));
     for (const char* name : {"exportButton", "deleteButton", "homeButton"})
         EXPECT_TRUE(enabled(name)) << name;
 
@@ -228,8 +226,8 @@ TEST_F(ListsPages, AStickPulledDuringTheExportEndsItWithTheCountWritten)
         if (written == 2)
             std::filesystem::remove_all(stick);
     });
-    const auto unhook =
-        std::shared_ptr<void>(nullptr, [](void*) { context::MultiHistoryResultsContext::setAfterEachExportForTesting({}); });
+    const auto unhook = std::shared_ptr<void>(
+        nullptr, [](void*) { context::MultiHistoryResultsContext::setAfterEachExportForTesting({}); });
     tap("exportButton");
     ASSERT_TRUE(waitForPopup(exportError(2, 5)));
     EXPECT_FALSE(std::filesystem::exists(stick));

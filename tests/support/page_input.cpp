@@ -15,6 +15,8 @@ namespace testsupport {
 
 namespace {
 
+constexpr int kGuardSettleMs = 5000;
+
 // The children in the order the scene paints them: by z, then as declared.
 QList<QQuickItem*> paintOrder(QQuickItem* item)
 {
@@ -129,6 +131,7 @@ QStringList tapsBelowPage(QQuickWindow* window)
         return problems;
     auto* guard = findObject<QQuickItem>(window->contentItem(), QStringLiteral("pageTapGuard"));
     window->grabWindow(); // laid out as shown
+    hmi::TouchGuard* touchGuard = hmi::TouchGuard::of(window);
 
     constexpr int kStep = 12;
     const QRectF area = stack->mapRectToScene(QRectF(0, 0, stack->width(), stack->height()))
@@ -145,6 +148,10 @@ QStringList tapsBelowPage(QQuickWindow* window)
             if (tapped.contains(seen))
                 continue;
             tapped.insert(seen);
+            // The touch guard takes a press once what is under it has been
+            // shown a moment; where it never settles the press goes nowhere.
+            if (touchGuard != nullptr)
+                waitUntil([&] { return touchGuard->takesPressAt(point); }, kGuardSettleMs);
             sendMouse(window, QEvent::MouseButtonPress, point);
             QQuickItem* taker = window->mouseGrabberItem();
             const bool kept = taker == nullptr || belongsTo(stack, taker) || taker == guard;

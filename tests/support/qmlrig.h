@@ -10,6 +10,8 @@
 #include "support/screenshots.h"
 #include "support/text_places.h"
 
+#include "hmi/TouchGuard.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -54,19 +56,53 @@ inline void settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// Taps the middle of the item as a finger would: press and release. The
+// Waits until the window's touch guard takes a press at the window point,
+// as a person's tap comes once what is under the finger has been there a
+// moment; true at once in a window without a guard.
+inline bool waitForTouchGuard(QQuickWindow* window, const QPointF& point)
+{
+    hmi::TouchGuard* guard = hmi::TouchGuard::of(window);
+    return guard == nullptr || waitUntil([&] { return guard->takesPressAt(point); });
+}
+
+// Presses and releases at the window point at once, through the window's
+// event path: a quick second tap or a bounce of the finger.
+inline void tapAt(QQuickWindow* window, const QPointF& point)
+{
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, point, point, window->mapToGlobal(point.toPoint()), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    }
+}
+inline QPointF centreOf(QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+// Taps the middle of the item as a finger would: press and release, once
+// the item has been under the finger long enough for the touch guard. The
 // scene is laid out first (positioners place their items when the window
 // renders), so that the tap lands where a person sees the item.
 inline void tapItem(QQuickWindow* window, QQuickItem* item)
 {
     window->grabWindow();
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, centre, centre, window->mapToGlobal(centre.toPoint()), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &event);
-    }
+    const QPointF centre = centreOf(item);
+    EXPECT_TRUE(waitForTouchGuard(window, centre))
+        << "the touch guard kept dropping presses at " << centre.x() << "," << centre.y();
+    tapAt(window, centre);
     settle();
+}
+
+// Presses at the window point, moves the finger by (0, by) in ten steps and
+// lets go, once the guard takes a press there.
+inline void dragAt(QQuickWindow* window, const QPoint& from, int by)
+{
+    EXPECT_TRUE(waitForTouchGuard(window, from));
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(window, from + QPoint(0, by * step / 10));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, by));
 }
 
 // The item on top of the window's overlay, where the popups and the
@@ -119,7 +155,8 @@ template <typename Find> bool tapWhenReady(QQuickWindow* window, Find find, int 
 inline bool tapWhenReady(QQuickWindow* window, QQuickItem* target, int timeoutMs = kEventWaitMs)
 {
     const QPointer<QQuickItem> guarded(target);
-    return tapWhenReady(window, [&] { return guarded.data(); }, timeoutMs);
+    return tapWhenReady(
+        window, [&] { return guarded.data(); }, timeoutMs);
 }
 
 // Renders the window until its scene holds still: views make the delegates

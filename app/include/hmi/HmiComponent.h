@@ -21,6 +21,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
+class QQuickWindow;
 
 namespace hmi {
 class CompoundControllerBase;
@@ -56,6 +57,7 @@ public:
 private:
     void createHmi();
     void initQml();
+    QQuickWindow* mainWindow() const;
     void logFirstFrame();
     void shutdownHmi();
     void destroyHmi();

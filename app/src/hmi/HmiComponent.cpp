@@ -10,6 +10,7 @@
 #include "hmi/IProjectHmiPlugin.h"
 #include "hmi/InteractionController.h"
 #include "hmi/QmlTypes.h"
+#include "hmi/TouchGuard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -127,15 +128,23 @@ void HmiComponent::initQml()
     CORE_LOG(HMI, core::log::kLevelLifecycle, "HmiComponent::initQml %s %s", qPrintable(mainUrl.toString()),
              m_engine->rootObjects().isEmpty() ? "did not load" : "loaded");
     logFirstFrame();
+    // Taps that land on what has just come under the finger go nowhere.
+    if (QQuickWindow* window = mainWindow())
+        new TouchGuard(window);
     m_qmlInitialized = true;
 }
 
 // The line that tells when the window first showed the home page; the
 // frame may be swapped on a render thread.
-void HmiComponent::logFirstFrame()
+QQuickWindow* HmiComponent::mainWindow() const
 {
     const QList<QObject*> roots = m_engine->rootObjects();
-    auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+}
+
+void HmiComponent::logFirstFrame()
+{
+    QQuickWindow* window = mainWindow();
     if (window == nullptr)
         return;
     auto connection = std::make_shared<QMetaObject::Connection>();
