@@ -2,7 +2,8 @@ import QtQuick 2.12
 
 // A function button drawn as pictures per state. A release always schedules
 // `pictureBtnRelease` after delayTime; with delayActionEnable the click comes
-// 300 ms late and the button takes no touches meanwhile.
+// 300 ms late and the button takes no touches meanwhile, and a button greyed
+// meanwhile (nothing left for it to do) does not click.
 Item {
     id: button
     property int xpos
@@ -40,10 +41,12 @@ Item {
 
     Timer {
         id: delayedClick
+        objectName: "delayedClick"
         interval: 300
         onTriggered: {
             touch.enabled = Qt.binding(function() { return button.enabled })
-            button.click()
+            if (button.enabled)
+                button.click()
         }
     }
 

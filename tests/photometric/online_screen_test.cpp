@@ -6,9 +6,9 @@
 #include "photometric/online_helpers.h"
 #include "photometric/photometric_pages.h"
 
-#include "context/photometric/PhotometricResultContext.h"
 #include "context/measurement/PreparedContexts.h"
 #include "context/measurement/ReceivingScreens.h"
+#include "context/photometric/PhotometricResultContext.h"
 #include "translator/UVTranslator.h"
 
 #include <QSignalSpy>
@@ -27,7 +27,8 @@ const std::vector<const char*> kFive = {"400.0", "450.0", "500.0", "550.0", "600
 // rows handed over.
 OnlineScreenPhotometricContext* onlineScreen(resource::component::ResourceServiceProxy& store,
                                              hmi::ContextManager* navigator, const std::string& id,
-                                             const std::vector<const char*>& wavelengths, bool lamda, int unit)
+                                             const std::vector<const char*>& wavelengths, bool lamda,
+                                             int unit)
 {
     onlinetest::configureMethod(store, id, wavelengths, lamda, unit);
     auto* screen = new OnlineScreenPhotometricContext(navigator, resource::MethodEditSession(id));
@@ -50,7 +51,12 @@ TEST_F(PhotometricPages, OnlineTableFollowsWavelengthsCorrectionAndUnit)
     };
     const std::vector<Case> cases = {
         {"101", {"546.0"}, false, 3, {{"546.0", "---", "---"}}, true},
-        {"102", kThree, true, 1, {{"*840.0", "*---"}, {"400.0", "---"}, {"500.0", "---"}, {"600.0", "---"}}, false},
+        {"102",
+         kThree,
+         true,
+         1,
+         {{"*840.0", "*---"}, {"400.0", "---"}, {"500.0", "---"}, {"600.0", "---"}},
+         false},
         {"103",
          kFive,
          false,
@@ -145,23 +151,33 @@ TEST_F(PhotometricPages, OnlineStopMarksTheFirstWaitingValueAndStopsOnce)
     };
     const QString stop = onlinetest::stopText();
     const std::vector<Case> cases = {
-        {"101", kThree, 1,
+        {"101",
+         kThree,
+         1,
          [](OnlineScreenPhotometricContext& s) {
              s.setWaveLength1_A_Value("0.1");
              s.setWaveLength2_A_Value("0.2");
          },
          {{"400.0", "0.1"}, {"500.0", "0.2"}, {"600.0", stop}}},
-        {"102", {"400.0", "500.0"}, 3,
+        {"102",
+         {"400.0", "500.0"},
+         3,
          [](OnlineScreenPhotometricContext& s) {
              s.setWaveLength1_A_Value("0.1");
              s.setWaveLength1_T_Value("79.4");
              s.setWaveLength2_A_Value("0.2");
          },
          {{"400.0", "0.1", "79.4"}, {"500.0", "0.2", stop}}},
-        {"103", {"400.0", "500.0"}, 3, [](OnlineScreenPhotometricContext&) {},
+        {"103",
+         {"400.0", "500.0"},
+         3,
+         [](OnlineScreenPhotometricContext&) {},
          {{"400.0", stop, stop}, {"500.0", "---", "---"}}},
         // Every value in: the last row's first value.
-        {"104", {"546.0"}, 2, [](OnlineScreenPhotometricContext& s) { s.setWaveLength1_T_Value("14.1"); },
+        {"104",
+         {"546.0"},
+         2,
+         [](OnlineScreenPhotometricContext& s) { s.setWaveLength1_T_Value("14.1"); },
          {{"546.0", stop}}},
     };
     for (const Case& c : cases) {
@@ -218,9 +234,12 @@ TEST_F(PhotometricPages, OnlineAnalysisEndGoesHomeOrShowsTheResult)
     stopped->stopButtonEvent();
     stopped->analysis_done(true);
     stopped->analysis_done(true);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return qobject_cast<context::PhotometricResultContext*>(top()); }));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return qobject_cast<context::PhotometricResultContext*>(top()); }));
     auto* result = qobject_cast<context::PhotometricResultContext*>(top());
-    EXPECT_EQ(result->rows(), (Rows{{"*840.0", "*0.01"}, {"400.0", "0.5"}, {"500.0", onlinetest::stopText()}, {"600.0", "---"}}));
+    EXPECT_EQ(
+        result->rows(),
+        (Rows{{"*840.0", "*0.01"}, {"400.0", "0.5"}, {"500.0", onlinetest::stopText()}, {"600.0", "---"}}));
     EXPECT_EQ(stopped->jobId(), 0u);
     EXPECT_TRUE(jobs.tookExactly(second, {8080}));
     stopped->promptStartButtonEvent();
@@ -228,4 +247,83 @@ TEST_F(PhotometricPages, OnlineAnalysisEndGoesHomeOrShowsTheResult)
     QSignalSpy homes2(stopped, &context::UVContextBase::goHome);
     Q_EMIT result->goHome();
     EXPECT_EQ(homes2.count(), 1);
+}
+
+namespace {
+
+// The online screen of method "101" at 546.0 nm (absorbance) on top with a
+// job, its prompt gone.
+OnlineScreenPhotometricContext* measuringScreen(resource::component::ResourceServiceProxy& store,
+                                                hmi::ContextManager* navigator, std::uint64_t job)
+{
+    auto* screen = onlineScreen(store, navigator, "101", {"546.0"}, false, 1);
+    screen->setJobId(job);
+    navigator->pushContext(screen);
+    screen->setIsShowPrompt(false);
+    return screen;
+}
+
+} // namespace
+
+// The stop tapped while the value is on its way: its click comes 300 ms
+// after the tap, when the value has come and greyed the button. Nothing is
+// left to stop; the value stays and is the result.
+TEST_F(PhotometricPages, OnlineStopGreyedByTheValueBeforeItsClickKeepsTheValue)
+{
+    onlinetest::ListeningJobs jobs(project);
+    const std::uint64_t job = jobs.start();
+    OnlineScreenPhotometricContext* screen = measuringScreen(*serviceProxy, navigator(), job);
+    auto* stop = qobject_cast<QQuickItem*>(rig->waitFor("stopbutton"));
+    ASSERT_NE(stop, nullptr);
+    QObject* pause = testsupport::findObject(stop, QStringLiteral("delayedClick"));
+    ASSERT_NE(pause, nullptr);
+    testsupport::tapItem(window(), stop);
+    ASSERT_TRUE(pause->property("running").toBool()) << "the stop took the tap";
+    screen->setWaveLength1_A_Value("0.801");
+    EXPECT_FALSE(screen->stopButtonEnable());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !pause->property("running").toBool(); }));
+    testsupport::settle();
+    EXPECT_FALSE(screen->userStopPressed());
+    EXPECT_TRUE(jobs.taken(job).empty()) << "a stop went to the job";
+    QObject* shown = rig->waitFor("singleAbsorbance");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->property("text").toString().toStdString(), "0.801");
+    screen->analysis_done(false);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return qobject_cast<context::PhotometricResultContext*>(top()); }));
+    EXPECT_EQ(qobject_cast<context::PhotometricResultContext*>(top())->rows(), (Rows{{"546.0", "0.801"}}));
+    jobs.end(job);
+}
+
+// The stop has gone to the job when the value it measured comes: the page
+// does not show it. The step that ends on the stop dropped it, and the
+// result shows the stop; a step that ended before the stop reached it kept
+// it, and the result shows it.
+TEST_F(PhotometricPages, OnlineValueAfterTheStopShowsOnlyWhenTheStepKeptIt)
+{
+    onlinetest::ListeningJobs jobs(project);
+    const std::string stopText = onlinetest::stopText().toStdString();
+    for (const bool stepStopped : {true, false}) {
+        SCOPED_TRACE(stepStopped ? "the step stopped" : "the step ended first");
+        const std::uint64_t job = jobs.start();
+        OnlineScreenPhotometricContext* screen = measuringScreen(*serviceProxy, navigator(), job);
+        rig->tap("stopbutton");
+        ASSERT_TRUE(jobs.tookExactly(job, {8080}));
+        screen->setWaveLength1_A_Value("0.801");
+        testsupport::settle();
+        QObject* shown = rig->waitFor("singleAbsorbance");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->property("text").toString().toStdString(), "---");
+        EXPECT_EQ(screen->waveLength1_A_Value().toStdString(), "---");
+        screen->analysis_done(stepStopped);
+        ASSERT_TRUE(
+            testsupport::waitUntil([&] { return qobject_cast<context::PhotometricResultContext*>(top()); }));
+        const Rows rows = qobject_cast<context::PhotometricResultContext*>(top())->rows();
+        ASSERT_EQ(rows.size(), 1u);
+        ASSERT_EQ(rows[0].size(), 2u);
+        EXPECT_EQ(rows[0][1].toStdString(), stepStopped ? stopText : "0.801");
+        jobs.end(job);
+        navigator()->resetContextStack();
+        testsupport::settle();
+    }
 }

@@ -186,6 +186,19 @@ Item {
             compare(pictureClick.count, 1)
         }
 
+        // Greyed while its click waits (a stop once the value has come):
+        // nothing left to do, no click.
+        function test_pictureButtonGreyedBeforeItsDelayedClickDoesNotClick() {
+            mouseClick(picture)
+            picture.enabled = false
+            // The release's signal comes after the click's delay.
+            tryCompare(pictureRelease, "count", 1, 3000)
+            compare(pictureClick.count, 0)
+            picture.enabled = true
+            mouseClick(picture)
+            tryCompare(pictureClick, "count", 1, 3000)
+        }
+
         function test_popupTextButtonClicksLater() {
             const before = _contextManager.clicks
             mouseClick(textButton)

@@ -257,11 +257,29 @@ private:
     // A value slot: stores a changed text, then the stop button, the table
     // and the page as the wavelength asks.
     void setValue(Quantity quantity, int index, const QString& text);
+    void showValue(Quantity quantity, int index, const QString& text);
     void storeText(Quantity quantity, int index, const QString& text);
+    // Keeps a value that comes while the user's stop is on its way; true
+    // when it was kept back.
+    bool holdBack(Quantity quantity, int index, const QString& text, bool table);
+    // At the analysis end: the values kept back shown when the step kept
+    // them, else dropped.
+    void showHeldValues(bool kept);
     void loadMethod();
 
+    struct HeldValue
+    {
+        Quantity quantity;
+        int index;
+        QString text;
+        // A value slot (table and stop button), not only the text.
+        bool table;
+    };
     // The analysis end is on its way (its pause runs or it is done).
     bool m_analysisEnding = false;
+    // The user's stop (or home) went to the job; the step's end not yet come.
+    bool m_stopSent = false;
+    std::vector<HeldValue> m_heldValues;
 };
 
 } // namespace context

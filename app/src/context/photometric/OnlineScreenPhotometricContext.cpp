@@ -1,16 +1,16 @@
 #include "context/photometric/OnlineScreenPhotometricContext.h"
 
-#include "context/shared/CContext.h"
 #include "context/measurement/ContextInterfaceMeasureValues.h"
 #include "context/measurement/PreparedContexts.h"
-#include "context/photometric/PhotometricResultContext.h"
 #include "context/measurement/ReceivingScreens.h"
+#include "context/photometric/PhotometricResultContext.h"
+#include "context/shared/CContext.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "methods/JobMessagePayloads.h"
 #include "methods/MFStepHandle.h"
-#include "methods/steps/MF_Photometric.h"
 #include "methods/helper/MethodHelper.h"
+#include "methods/steps/MF_Photometric.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 
@@ -226,11 +226,31 @@ void OnlineScreenPhotometricContext::storeText(Quantity quantity, int index, con
 {
     if (index < 1 || index > 5 || texts(quantity)[index] == text)
         return;
+    if (holdBack(quantity, index, text, false))
+        return;
     texts(quantity)[index] = text;
     emitValueChanged(quantity, index);
 }
 
+bool OnlineScreenPhotometricContext::holdBack(Quantity quantity, int index, const QString& text, bool table)
+{
+    // The user's stop is on its way to the step, which then drops what it
+    // measured: a value that comes meanwhile is not shown, unless the step
+    // ends without the stop (it kept the value).
+    if (!m_stopSent)
+        return false;
+    m_heldValues.push_back({quantity, index, text, table});
+    return true;
+}
+
 void OnlineScreenPhotometricContext::setValue(Quantity quantity, int index, const QString& text)
+{
+    if (texts(quantity)[index] != text && holdBack(quantity, index, text, true))
+        return;
+    showValue(quantity, index, text);
+}
+
+void OnlineScreenPhotometricContext::showValue(Quantity quantity, int index, const QString& text)
 {
     QString& held = texts(quantity)[index];
     if (held == text)
@@ -292,7 +312,8 @@ void OnlineScreenPhotometricContext::stopButtonEvent()
     }
     if (!marked && m_measurementType == 1 && !m_vecTableRows.empty() && m_vecTableRows.back().size() >= 2)
         m_vecTableRows.back()[1] = stopText;
-    sendJobMessage(method::JobMessageUserStop::kMessageId, std::make_shared<method::JobMessageUserStop>());
+    m_stopSent = sendJobMessage(method::JobMessageUserStop::kMessageId,
+                                std::make_shared<method::JobMessageUserStop>());
 }
 
 void OnlineScreenPhotometricContext::goHomeButtonEvent()
@@ -301,8 +322,9 @@ void OnlineScreenPhotometricContext::goHomeButtonEvent()
     CORE_LOG(ALWAYS, core::log::kLevelAny, "OnlineScreenPhotometricContext::goHomeButtonEvent m_jobId=%llu\n",
              static_cast<unsigned long long>(jobId()));
     // Without a job nothing will end the analysis: home at once.
-    if (!sendJobMessage(method::JobMessageUserStop::kMessageId,
-                        std::make_shared<method::JobMessageUserStop>()))
+    m_stopSent = sendJobMessage(method::JobMessageUserStop::kMessageId,
+                                std::make_shared<method::JobMessageUserStop>());
+    if (!m_stopSent)
         jobMessageNotDelivered(method::JobMessageUserStop::kMessageId);
 }
 
@@ -342,6 +364,7 @@ void OnlineScreenPhotometricContext::analysis_done(bool bUserStop)
 
 void OnlineScreenPhotometricContext::finishAnalysis(bool bUserStop)
 {
+    showHeldValues(!bUserStop);
     if (endAnalysisGoesHome(bUserStop || m_bUserStop))
         return;
     hmi::ContextManager* manager = contextManager();
@@ -352,6 +375,22 @@ void OnlineScreenPhotometricContext::finishAnalysis(bool bUserStop)
     if (setup::SystemInfo::instance()->m_isTutorialActive)
         relayForwardStep(result);
     manager->pushContext(result);
+}
+
+void OnlineScreenPhotometricContext::showHeldValues(bool kept)
+{
+    // The step ended without the stop: what it measured was kept, and the
+    // result shows it.
+    m_stopSent = false;
+    auto held = std::move(m_heldValues);
+    m_heldValues.clear();
+    if (!kept)
+        return;
+    for (const HeldValue& value : held)
+        if (value.table)
+            showValue(value.quantity, value.index, value.text);
+        else
+            storeText(value.quantity, value.index, value.text);
 }
 
 bool OnlineScreenPhotometricContext::endAnalysisGoesHome(bool stopped)
