@@ -7,7 +7,10 @@ Item {
     id: panel
     property var model: null
     property var columnWidths: [100]
-    property int firstColumnLines: 1
+    property int wrapColumn: 0
+    property int wrapLines: 1
+    property bool rowsGrow: false
+    property bool wrapsAtListSize: false
     property int headerHeight: 35
     // Where the header's top lies (negative: above the panel's top).
     property int headerTop: 0
@@ -39,7 +42,10 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         columnWidths: panel.columnWidths
-        firstColumnLines: panel.firstColumnLines
+        wrapColumn: panel.wrapColumn
+        wrapLines: panel.wrapLines
+        rowsGrow: panel.rowsGrow
+        wrapsAtListSize: panel.wrapsAtListSize
         rowSplitLineVisible: panel.splitLines
         listModel: panel.model
         listStyle: panel.listStyle

@@ -9,7 +9,7 @@ List {
     objectName: "historyAllData"
     property var context: null
     columnWidths: [45, 55]
-    firstColumnLines: 2
+    wrapLines: 2
     rowsGrow: true
     rowSplitLineVisible: true
     listModel: context ? context.allDataModel : null

@@ -26,12 +26,18 @@ Item {
     property bool rowSplitLineVisible: false
     property int editMode: List.EditModeState.Disabled
     property var columnWidths: [100]
-    // Lines the first column's texts may take (a result's name): past one, a
-    // text the narrow face does not hold shrinks and wraps before it is cut.
-    property int firstColumnLines: 1
-    // Rows grow to the first column's lines where its text needs them;
+    // The column whose texts may take wrapLines lines (a result's name):
+    // past one, a text the narrow face does not hold shrinks and wraps
+    // before it is cut.
+    property int wrapColumn: 0
+    property int wrapLines: 1
+    // Rows grow to the wrapping column's lines where its text needs them;
     // otherwise every row is one row high and a text shrinks to fit it.
     property bool rowsGrow: false
+    // With rows that grow: a text that does not fit its line at the list's
+    // size and in its face takes the lines as it is, like its neighbours,
+    // rather than condensing or shrinking first.
+    property bool wrapsAtListSize: false
     // The smallest size a cell's text shrinks to.
     readonly property int cellMinimumPixelSize: 12
     property int scrollEdgeSize: 6
@@ -93,22 +99,25 @@ Item {
             readonly property bool startIcon: !list.usbIconVisible && list.ask("isRowRightIconShowStart", index, false)
             readonly property int statusDot: list.ask("isRowRightIconShowByStatus", index, -1)
 
-            // The first cell's text on one line of the narrow face at the
-            // smallest size, against the room its cell gives it.
+            // The wrapping cell's text on one line of the face and at the
+            // size it may take, against the room its cell gives it.
             TextMetrics {
-                id: firstCellLine
-                font.family: Fonts.narrowFamily
-                font.pixelSize: list.cellMinimumPixelSize
+                id: wrapCellLine
+                font.family: list.wrapsAtListSize ? Qt.application.font.family : Fonts.narrowFamily
+                font.pixelSize: list.wrapsAtListSize ? list.listStyle.rowTextPixelSizeDefault
+                                                     : list.cellMinimumPixelSize
                 font.bold: list.listStyle.contentTextBold
-                text: list.rowsGrow && row.cells && row.cells[0] !== undefined ? row.cells[0] : ""
+                text: list.rowsGrow && row.cells && row.cells[list.wrapColumn] !== undefined
+                      ? row.cells[list.wrapColumn] : ""
             }
-            readonly property real firstCellRoom: (list.parent ? list.parent.width : list.width)
-                                                  * list.columnWidths[0] / 100
-                                                  - list.listStyle.cellTextLeftPadding
-                                                  - list.listStyle.cellTextRightPadding
-                                                  - (typeImage.visible ? typeImage.x + typeImage.width : 0)
-            readonly property bool firstCellWraps: list.rowsGrow && list.firstColumnLines > 1
-                                                   && firstCellLine.advanceWidth > firstCellRoom
+            readonly property real wrapCellRoom: (list.parent ? list.parent.width : list.width)
+                                                 * list.columnWidths[list.wrapColumn] / 100
+                                                 - list.listStyle.cellTextLeftPadding
+                                                 - list.listStyle.cellTextRightPadding
+                                                 - (list.wrapColumn === 0 && typeImage.visible
+                                                    ? typeImage.x + typeImage.width : 0)
+            readonly property bool wrapCellWraps: list.rowsGrow && list.wrapLines > 1
+                                                  && wrapCellLine.advanceWidth > wrapCellRoom
 
             colours: list.listStyle
             rowState: rowStateValue
@@ -118,7 +127,7 @@ Item {
             lineWeight: dragged ? 3 : 1
             // A scroll bar that stays shown keeps a strip of its own.
             width: view.width - (list.scrollBarKept ? 12 : 0)
-            height: list.rowHeight * (firstCellWraps ? list.firstColumnLines : 1)
+            height: list.rowHeight * (wrapCellWraps ? list.wrapLines : 1)
             radius: 2
             opacity: dragged ? 0.75 : 1
 
@@ -158,10 +167,12 @@ Item {
                                                  + (parent.last && dot.visible ? dot.width : 0)
                                                  + (parent.last ? Math.max(0, (list.parent ? list.parent.width : list.width) - row.width) : 0)
                             text: row.cells && row.cells[index] !== undefined ? row.cells[index] : ""
-                            readonly property int lines: parent.first ? list.firstColumnLines : 1
+                            readonly property int lines: index === list.wrapColumn ? list.wrapLines : 1
                             // What the narrow face does not hold shrinks (and wraps, where
                             // the column takes more lines) before it is cut.
-                            fontSizeMode: lines > 1 ? Text.Fit : Text.HorizontalFit
+                            fontSizeMode: lines === 1 ? Text.HorizontalFit
+                                        : list.wrapsAtListSize ? Text.FixedSize : Text.Fit
+                            condenses: lines === 1 || !list.wrapsAtListSize
                             minimumPixelSize: list.cellMinimumPixelSize
                             wrapMode: lines > 1 ? Text.WordWrap : Text.NoWrap
                             maximumLineCount: lines
@@ -323,6 +334,44 @@ Item {
                 }
             }
         }
+    }
+
+    // Below the last whole row the list's own room: a drag there scrolls
+    // the rows as one on them does.
+    MouseArea {
+        id: band
+        objectName: "listBand"
+        anchors.top: view.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        enabled: view.interactive && view.contentHeight > view.height
+        property real startY: 0
+        property real startContentY: 0
+        property real lastY: 0
+        property real lastTime: 0
+        property real speed: 0
+        function scrollTo(contentY) {
+            view.contentY = Math.max(view.originY,
+                                     Math.min(view.originY + view.contentHeight - view.height, contentY))
+        }
+        onPressed: {
+            view.cancelFlick()
+            startY = mouse.y
+            startContentY = view.contentY
+            lastY = mouse.y
+            lastTime = Date.now()
+            speed = 0
+        }
+        onPositionChanged: {
+            const now = Date.now()
+            if (now > lastTime)
+                speed = (mouse.y - lastY) * 1000 / (now - lastTime)
+            lastY = mouse.y
+            lastTime = now
+            scrollTo(startContentY - (mouse.y - startY))
+        }
+        onReleased: view.flick(0, speed)
     }
 
     Timer {

@@ -8,6 +8,6 @@ HeaderedList {
     model: screen ? screen.resModel : null
     columnWidths: [40, 30, 30]
     // A result's name (an analyte's) takes two lines before it is cut.
-    firstColumnLines: 2
+    wrapLines: 2
     rowsDisabled: screen !== null && screen.isUserStop === true
 }

@@ -280,3 +280,78 @@ TEST_F(PerformanceResultsPages, AStoredResultsLongLabelTakesTwoLinesAtAReadableS
     EXPECT_TRUE(translators->loadLanguage(TranslatorBase::ELanguage::kEnglish, false));
     g_InstrumentType = edition;
 }
+
+// The history fills its frame, and a drag on the room below its last whole
+// row scrolls it as one on a row does; in Russian, with the 12-hour clock's
+// narrower name column, "Photometric Accuracy 1" takes two lines at the
+// list's size, its row two rows, rather than shrinking below its
+// neighbours.
+TEST_F(PerformanceResultsPages, TheHistoryFillsItsFrameScrollsFromAnywhereAndWrapsLongNames)
+{
+    using translator::TranslatorBase;
+    for (int i = 0; i < 7; ++i)
+        storeTest(minutesBefore(20 - i), 8, "P" + std::to_string(i), "801", "PASS");
+    storeTest(minutesBefore(1), 7, "", "701", "PASS");
+    ASSERT_NO_FATAL_FAILURE(setTimeFormat(1));
+    translator::TranslatorManager* translators = translator::TranslatorManager::instance();
+    ASSERT_NE(translators, nullptr);
+    ASSERT_TRUE(translators->loadLanguage(TranslatorBase::ELanguage::kRussian, false));
+    auto* history = openHistory();
+    ASSERT_EQ(history->entries().size(), 8u);
+    QQuickItem* page = itemOn("multiPerformanceResultsHistory", "multiPerformanceResultsHistory");
+    QQuickItem* list = itemOn("multiPerformanceResultsHistory", "performanceHistoryList");
+    ASSERT_TRUE(page != nullptr && list != nullptr);
+    auto* view = testsupport::findObject<QQuickItem>(list, QStringLiteral("listView"));
+    ASSERT_NE(view, nullptr);
+    testsupport::renderStill(window());
+
+    // The frame's inside, 5 pixels off its edges.
+    QQuickItem* frame = nullptr;
+    for (QQuickItem* child : page->childItems())
+        if (child->inherits("QQuickImage") && frame == nullptr)
+            frame = child;
+    ASSERT_NE(frame, nullptr);
+    const QRectF inside =
+        frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height())).adjusted(5, 5, -5, -5);
+    const QRectF listArea = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    const auto text = [](const QRectF& r) {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .toStdString();
+    };
+    EXPECT_EQ(text(listArea), text(inside)) << "the list fills its frame";
+    screenshot("MultiPerformanceResultsHistory-ru");
+
+    // The long name: two lines, each as tall as the date beside it.
+    QQuickItem* row = testsupport::findObject<QQuickItem>(view, QStringLiteral("row0"));
+    ASSERT_NE(row, nullptr);
+    QQuickItem* date = testsupport::findObject<QQuickItem>(row, QStringLiteral("cell0"));
+    QQuickItem* name = testsupport::findObject<QQuickItem>(row, QStringLiteral("cell1"));
+    ASSERT_TRUE(date != nullptr && name != nullptr);
+    EXPECT_EQ(name->property("text").toString().toStdString(),
+              context::performanceTestName("701").toStdString());
+    EXPECT_EQ(name->property("lineCount").toInt(), 2);
+    EXPECT_FALSE(name->property("truncated").toBool());
+    EXPECT_GE(name->property("contentHeight").toReal() / 2, date->property("contentHeight").toReal() - 1)
+        << "drawn smaller than the date beside it";
+    QQuickItem* below = testsupport::findObject<QQuickItem>(view, QStringLiteral("row1"));
+    ASSERT_NE(below, nullptr);
+    QQuickItem* shortName = testsupport::findObject<QQuickItem>(below, QStringLiteral("cell1"));
+    ASSERT_NE(shortName, nullptr);
+    EXPECT_EQ(name->property("font").value<QFont>().family(),
+              shortName->property("font").value<QFont>().family())
+        << "in another face than the names below it";
+
+    // A drag that starts below the last whole row scrolls the rows.
+    const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+    ASSERT_LT(shown.bottom() + 4, listArea.bottom()) << "no room below the rows";
+    const QPoint from(int(shown.center().x()), int((shown.bottom() + listArea.bottom()) / 2));
+    const qreal before = view->property("contentY").toReal();
+    testsupport::dragAt(window(), from, -60);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !view->property("moving").toBool(); }, kWaitMs));
+    EXPECT_GT(view->property("contentY").toReal(), before) << "the drag below the rows did not scroll";
+    EXPECT_TRUE(translators->loadLanguage(TranslatorBase::ELanguage::kEnglish, false));
+}

@@ -19,19 +19,24 @@ Rectangle {
     color: Colors.backgroundColor
 
     PageFrame {
+        id: frame
         frameX: 0
         frameY: 0
         source: Images.homeResults_SingleDet_Grid
     }
+    // The list fills the frame; a test name too long for its line at the
+    // list's size takes two lines, and its row two rows.
     HeaderedList {
         id: history
         objectName: "performanceHistoryList"
-        x: 5
-        y: 5
-        width: 388
-        height: 225
+        anchors.fill: frame
+        anchors.margins: 5
         model: page.context ? page.context.model : null
         columnWidths: page.widths
+        wrapColumn: 1
+        wrapLines: 2
+        rowsGrow: true
+        wrapsAtListSize: true
         splitLines: true
         headerStyle: ListTableHeaders.listTablePerformanceHistoryHeaderStyle
         listStyle: Lists.performanceTestHistoryListStyle
