@@ -1,5 +1,6 @@
 #include "support/page_input.h"
 
+#include "hmi/TouchGuard.h"
 #include "support/qmlrig.h"
 
 #include <QCoreApplication>
@@ -64,18 +65,7 @@ QQuickItem* shownAt(QQuickItem* item, const QPointF& scenePoint)
 
 QString describe(const QQuickItem* item)
 {
-    if (item == nullptr)
-        return QStringLiteral("nothing");
-    QString text = item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
-                                                : item->objectName();
-    // The nearest named ancestor places an unnamed item.
-    for (const QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem())
-        if (!up->objectName().isEmpty()) {
-            if (up != item)
-                text += QStringLiteral(" in ") + up->objectName();
-            break;
-        }
-    return text;
+    return hmi::TouchGuard::describe(item);
 }
 
 void sendMouse(QQuickWindow* window, QEvent::Type type, const QPointF& point)

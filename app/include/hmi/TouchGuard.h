@@ -30,6 +30,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
+#include <QString>
 #include <QTimer>
 
 #include <deque>
@@ -55,6 +56,9 @@ public:
 
     // The guard of the window, or null.
     static TouchGuard* of(QQuickWindow* window);
+    // An item as messages name it: its object name (or class) and the
+    // nearest named item it lies in.
+    static QString describe(const QQuickItem* item);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

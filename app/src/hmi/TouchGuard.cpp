@@ -46,20 +46,6 @@ bool popupItem(const QQuickItem* item)
     return item->inherits("QQuickPopupItem") || item->inherits("QQuickOverlay");
 }
 
-QString describe(const QQuickItem* item)
-{
-    if (item == nullptr)
-        return QStringLiteral("nothing");
-    QString text = item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
-                                                : item->objectName();
-    for (const QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem())
-        if (!up->objectName().isEmpty()) {
-            text += QStringLiteral(" in ") + up->objectName();
-            break;
-        }
-    return text;
-}
-
 } // namespace touch_guard_detail
 
 using namespace touch_guard_detail;
@@ -92,6 +78,21 @@ TouchGuard::TouchGuard(QQuickWindow* window) : QObject(window), m_window(window)
 }
 
 TouchGuard::~TouchGuard() = default;
+
+QString TouchGuard::describe(const QQuickItem* item)
+{
+    if (item == nullptr)
+        return QStringLiteral("nothing");
+    QString text = item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
+                                                : item->objectName();
+    // The nearest named ancestor places an unnamed item.
+    for (const QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem())
+        if (!up->objectName().isEmpty()) {
+            text += QStringLiteral(" in ") + up->objectName();
+            break;
+        }
+    return text;
+}
 
 TouchGuard* TouchGuard::of(QQuickWindow* window)
 {
