@@ -9,12 +9,12 @@
 
 #include "photometric/photometric_pages.h"
 
-#include "context/shared/BarcodeEvent.h"
 #include "context/measurement/OnlineScreenBlankContext.h"
+#include "context/shared/BarcodeEvent.h"
 #include "device/component/peripherals/USBObserverVDD.h"
+#include "methods/SavedBlanks.h"
 #include "methods/steps/MF_Blank.h"
 #include "methods/steps/MF_OpticalPath.h"
-#include "methods/SavedBlanks.h"
 #include "support/start_parts.h"
 
 #include "core/platform.h"
@@ -75,12 +75,14 @@ TEST_F(PhotometricPages, BothTablesShowTheMethodAndTheirDependentRows)
     screen->setPathLengthValue(tr.getEPathLengthType_FixedStr());
     screen->setSampleIDValue(tr.getESampleIDType_FixedStr());
     testsupport::settle();
-    EXPECT_EQ(rowLabels("photometricTable"),
-              QStringList({tr.getPathLengthStr(), tr.getPathLengthFixedStr(), tr.getResultsStr(),
-                           tr.getPromptForWavelengthStr(), tr.getWavelengthsNumberStr(), tr.getBackGroundCorrStr(),
-                           tr.getLambdaCorrStr(), tr.getDecimalsAbsStr(), tr.getDecimalTransStr()}));
+    EXPECT_EQ(
+        rowLabels("photometricTable"),
+        QStringList({tr.getPathLengthStr(), tr.getPathLengthFixedStr(), tr.getResultsStr(),
+                     tr.getPromptForWavelengthStr(), tr.getWavelengthsNumberStr(), tr.getBackGroundCorrStr(),
+                     tr.getLambdaCorrStr(), tr.getDecimalsAbsStr(), tr.getDecimalTransStr()}));
     EXPECT_EQ(screen->sampleIDValue(), tr.getESampleIDType_FixedStr());
-    EXPECT_TRUE(rowLabels("methodTable").contains(tr.getIDStr())) << rowLabels("methodTable").join(",").toStdString();
+    EXPECT_TRUE(rowLabels("methodTable").contains(tr.getIDStr()))
+        << rowLabels("methodTable").join(",").toStdString();
 }
 
 TEST_F(PhotometricPages, SettersStoreAndStampOnlyChangesAndRefuseWhatNamesNothing)
@@ -160,7 +162,8 @@ TEST_F(PhotometricPages, TheFavouritesSlotMovesTheMethodAndIsWrittenWhenStored)
     rig->tap("choice0");
     testsupport::settle();
     EXPECT_EQ(screen->favoritePositionValue(), "1");
-    EXPECT_EQ(favoriteIds(), std::vector<std::string>({"105", "106", "101"})) << "not written before the save";
+    EXPECT_EQ(favoriteIds(), std::vector<std::string>({"105", "106", "101"}))
+        << "not written before the save";
     ASSERT_TRUE(screen->saveParameters());
     EXPECT_EQ(favoriteIds(), std::vector<std::string>({"101", "105", "106"}));
 
@@ -219,7 +222,8 @@ TEST_F(PhotometricPages, WavelengthKeyboardsRoundToHalfNanometres)
 }
 
 // The λ corr. row's keyboard offers the field's half nanometres: after the
-// point only 0 and 5 take a tap, so what is keyed is what the row shows; and
+// point only 0 and 5 take a tap, so what is keyed is what the row shows, and
+// the other keys take taps again, at once, when the point is gone; and
 // confirming nothing asks for a value instead of naming a range.
 TEST_F(PhotometricPages, TheLambdaCorrKeyboardOffersHalfNanometresAndAsksForAValue)
 {
@@ -251,6 +255,13 @@ TEST_F(PhotometricPages, TheLambdaCorrKeyboardOffersHalfNanometresAndAsksForAVal
         EXPECT_TRUE(rig->find(key)->property("enabled").toBool()) << key;
     testsupport::settle();
     screenshot("PhotometricParameters-keyboard-halfstep");
+    // A key the text allows again takes the very next tap: the keyboard
+    // stays, so quick typing is never dropped.
+    rig->tap("key_backspace");
+    testsupport::tapAt(window(), testsupport::centreOf(qobject_cast<QQuickItem*>(rig->find("key_1"))));
+    EXPECT_EQ(input->property("text").toString(), "5001");
+    rig->tap("key_backspace");
+    rig->tap("key_dot");
     rig->tap("key_5");
     EXPECT_EQ(input->property("text").toString(), "500.5");
     rig->tap("keyboardConfirm");
@@ -467,7 +478,8 @@ TEST_F(PhotometricPages, ThePrintButtonsFollowThePrinter)
     };
     const auto allEnabled = [&](bool enabled) {
         return testsupport::waitUntil([&] {
-            return std::all_of(buttons.begin(), buttons.end(), [&](QQuickItem* b) { return b->isEnabled() == enabled; });
+            return std::all_of(buttons.begin(), buttons.end(),
+                               [&](QQuickItem* b) { return b->isEnabled() == enabled; });
         });
     };
     EXPECT_FALSE(screen->isLinePrinterConnected());
@@ -625,9 +637,10 @@ TEST_F(PhotometricStart, RestartsReadTheStoredMethodAndStartAgain)
         std::function<void()> restart;
         bool blankRestart;
     };
-    const std::vector<Case> cases{{"cuvette restart", [&] { screen->restartButtonEvent(true); }, false},
-                                  {"blank restart", [&] { screen->restartBlankButtonEvent(); }, true},
-                                  {"blank result closed", [&] { screen->resultBlankCloseButtonEvent(); }, false}};
+    const std::vector<Case> cases{
+        {"cuvette restart", [&] { screen->restartButtonEvent(true); }, false},
+        {"blank restart", [&] { screen->restartBlankButtonEvent(); }, true},
+        {"blank result closed", [&] { screen->resultBlankCloseButtonEvent(); }, false}};
     int made = 0;
     for (const Case& c : cases) {
         screen->setMethodNameValue("Dropped");
@@ -667,8 +680,8 @@ TEST_F(PhotometricStart, AStoredBlankServesForSevenDays)
         bool reused;
         bool reusedForPerformance;
     };
-    for (const Case& c : {Case{604799, "F", true, true}, Case{604801, "F", false, false},
-                          Case{60, "other", false, true}}) {
+    for (const Case& c :
+         {Case{604799, "F", true, true}, Case{604801, "F", false, false}, Case{60, "other", false, true}}) {
         method::MFStepHandle<method::MF_Blank> blank(std::make_shared<method::MF_Blank>());
         method::MFStepHandle<method::MF_OpticalPath> path(std::make_shared<method::MF_OpticalPath>());
         MFBlankRecord& record = blank.getCopy()->getRecord();

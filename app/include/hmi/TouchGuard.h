@@ -3,12 +3,13 @@
 //
 // A press is taken only where the control under it has been the one there
 // for the guard time. A press that lands on a page or popup that has just
-// been pushed or closed, or on a control that has just appeared, been
-// enabled or taken another's place under the finger, is dropped together
-// with the rest of its touch (moves, double click, release): it reaches no
-// item. So a bounce of the finger never acts on what the first tap opened,
-// and a tap aimed at a control that was there a moment ago never acts on the
-// one that replaced it. Controls that stay take every tap, however quick.
+// been pushed or closed, or on a control that has just appeared or taken
+// another's place under the finger, is dropped together with the rest of
+// its touch (moves, double click, release): it reaches no item. So a bounce
+// of the finger never acts on what the first tap opened, and a tap aimed at
+// a control that was there a moment ago never acts on the one that replaced
+// it. Controls that stay take every tap, however quick, also a greyed one
+// that comes on again in its place (a key the typed text allows again).
 //
 // kGuardMs is 300: a bounce ends within about 150 ms, and a person needs
 // longer than 300 ms to see a control that has just appeared and aim at it;
@@ -85,7 +86,9 @@ private:
     void survey();
     void collect(QQuickItem* item, const QRectF& clip, std::vector<Control>& controls,
                  std::vector<std::vector<QRectF>*>& drawing) const;
-    static const Control* controlAt(const Survey& survey, const QPointF& point);
+    // The control a press at the point reaches; with greyedToo, the
+    // topmost one there, greyed or not.
+    static const Control* controlAt(const Survey& survey, const QPointF& point, bool greyedToo = false);
     static bool same(const Control* a, const Control* b);
     // Since when the control now at the point has been there; the press
     // is taken once that is the guard time ago.

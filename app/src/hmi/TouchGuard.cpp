@@ -144,10 +144,10 @@ void TouchGuard::survey()
         m_surveys.pop_front();
 }
 
-const TouchGuard::Control* TouchGuard::controlAt(const Survey& survey, const QPointF& point)
+const TouchGuard::Control* TouchGuard::controlAt(const Survey& survey, const QPointF& point, bool greyedToo)
 {
     for (const Control& control : survey.controls) {
-        if (!control.enabled || !control.area.contains(point))
+        if ((!control.enabled && !greyedToo) || !control.area.contains(point))
             continue;
         if (control.seeThrough && std::none_of(control.drawn.begin(), control.drawn.end(),
                                                [&](const QRectF& rect) { return rect.contains(point); }))
@@ -171,7 +171,9 @@ qint64 TouchGuard::steadySince(const QPointF& point)
     const Control* current = controlAt(m_surveys.back(), point);
     qint64 since = m_surveys.back().at;
     for (auto it = m_surveys.crbegin() + 1; it != m_surveys.crend(); ++it) {
-        if (!same(controlAt(*it, point), current))
+        // A greyed control that comes on again where it was has not come
+        // under the finger: the person saw it there.
+        if (!same(controlAt(*it, point), current) && !same(controlAt(*it, point, true), current))
             break;
         since = it->at;
     }
