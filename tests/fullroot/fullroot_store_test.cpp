@@ -9,6 +9,7 @@
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "support/full_root.h"
 #include "support/logcapture.h"
+#include "support/storage_writer.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -86,22 +87,6 @@ char storedFill(objectstorageapp_sqlite& store, const objectkey& key)
     return static_cast<char>(blob.buffer.data()[0]);
 }
 
-std::string integrityCheck(const std::string& path)
-{
-    sqlite3* db = nullptr;
-    std::string result;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-        sqlite3_exec(
-            db, "PRAGMA integrity_check",
-            [](void* out, int, char** values, char**) {
-                *static_cast<std::string*>(out) += values[0] != nullptr ? values[0] : "NULL";
-                return 0;
-            },
-            &result, nullptr);
-    sqlite3_close(db);
-    return result;
-}
-
 long long sizeOf(const std::string& path)
 {
     std::error_code error;
@@ -164,7 +149,9 @@ TEST_F(FullRootStore, EveryRefusedWriteForWantOfRoomSaysFullAndChangesNothing)
                  return updated && inserted;
              });
          },
-         [&](auto& s) { return storedFill(s, objectkey(3, "B")) == 'b' && storedFill(s, objectkey(3, "V3")) == 'b'; }},
+         [&](auto& s) {
+             return storedFill(s, objectkey(3, "B")) == 'b' && storedFill(s, objectkey(3, "V3")) == 'b';
+         }},
         {"version", [&](auto& s) { return s.setDbVersion(std::string(3000, '9')); },
          [&](auto& s) {
              std::string version;
@@ -237,7 +224,7 @@ TEST_F(FullRootStore, DeletesOnARootFullToTheLastBlockGoThroughAndTheirRoomTakes
 
     EXPECT_TRUE(store->remove(objectkey(3, "V5"))) << "one value";
     EXPECT_FALSE(store->isFull());
-    EXPECT_EQ(integrityCheck(store->path()), "ok");
+    EXPECT_EQ(testsupport::integrityCheck(store->path()), "ok");
     EXPECT_EQ(sizeOf(reserve), objectstorageapp_sqlite::kReserveBytes);
     EXPECT_EQ(storedFill(*store, objectkey(3, "V5")), 0);
     // V5 held 13000 bytes.
@@ -249,7 +236,7 @@ TEST_F(FullRootStore, DeletesOnARootFullToTheLastBlockGoThroughAndTheirRoomTakes
     std::vector<objectstorage::objectinfo> left;
     ASSERT_TRUE(store->list(3, left));
     EXPECT_TRUE(left.empty());
-    EXPECT_EQ(integrityCheck(store->path()), "ok");
+    EXPECT_EQ(testsupport::integrityCheck(store->path()), "ok");
     EXPECT_EQ(sizeOf(reserve), objectstorageapp_sqlite::kReserveBytes);
     EXPECT_LE(FullRoot::usedBytes(dir.path()), capacity);
     EXPECT_TRUE(store->insert(objectkey(3, "M"), metaOf("M"), blobOf('m', 20000)));
@@ -261,54 +248,6 @@ namespace {
 objectblob killBlob(int n)
 {
     return blobOf(static_cast<char>('A' + n % 26), 8000 + 1500 * static_cast<std::size_t>(n));
-}
-
-// Starts the crash writer deleting every value of the store, on the root
-// with that capacity, its stdout on a pipe.
-pid_t startDeleting(const std::string& database, const std::string& root, long long capacity, int& readEnd)
-{
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return -1;
-    const std::string program = testsupport::programPath("storage-writer");
-    const std::string bytes = std::to_string(capacity);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(fds[1], STDOUT_FILENO);
-        ::close(fds[0]);
-        ::close(fds[1]);
-        ::setenv("BRELANTIS_FULLROOT_DIR", root.c_str(), 1);
-        ::setenv("BRELANTIS_FULLROOT_BYTES", bytes.c_str(), 1);
-        ::execl(program.c_str(), program.c_str(), "--delete", database.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    readEnd = fds[0];
-    return pid;
-}
-
-// Reads "D <n>" lines into deleted: up to wanted of them (0: to the end).
-void readDeleted(int fd, std::string& pending, std::set<int>& deleted, std::size_t wanted)
-{
-    std::size_t seen = 0;
-    char chunk[256];
-    while (wanted == 0 || seen < wanted) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 60000) <= 0)
-            break;
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n <= 0)
-            break;
-        pending.append(chunk, static_cast<std::size_t>(n));
-        std::size_t end;
-        while ((end = pending.find('\n')) != std::string::npos) {
-            if (pending.size() > 2 && pending[0] == 'D') {
-                deleted.insert(std::atoi(pending.c_str() + 2));
-                ++seen;
-            }
-            pending.erase(0, end + 1);
-        }
-    }
 }
 
 } // namespace
@@ -336,17 +275,20 @@ TEST_F(FullRootStore, AKillDuringADeleteOnAFullRootLeavesEachValueWholeOrGone)
         SCOPED_TRACE("round " + std::to_string(round));
         const long long capacity = FullRoot::usedBytes(dir.path());
         int fd = -1;
-        const pid_t pid = startDeleting(database, dir.path(), capacity, fd);
+        const pid_t pid = testsupport::startStorageWriter(
+            {"--delete", database},
+            {{"BRELANTIS_FULLROOT_DIR", dir.path()}, {"BRELANTIS_FULLROOT_BYTES", std::to_string(capacity)}},
+            fd);
         ASSERT_GT(pid, 0);
         std::string pending;
         std::set<int> reported;
-        readDeleted(fd, pending, reported, 1 + random() % 3);
+        testsupport::readReported(fd, 'D', pending, reported, 1 + random() % 3);
         // Into the middle of a following delete, most likely.
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        readDeleted(fd, pending, reported, 0);
+        testsupport::readReported(fd, 'D', pending, reported, 0);
         ::close(fd);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself: " << status;
 
@@ -355,7 +297,7 @@ TEST_F(FullRootStore, AKillDuringADeleteOnAFullRootLeavesEachValueWholeOrGone)
         FullRoot::leaveRoom(dir.path(), capacity - FullRoot::usedBytes(dir.path()));
         store.emplace(database, 7);
         ASSERT_TRUE(store->isOpen());
-        ASSERT_EQ(integrityCheck(database), "ok");
+        ASSERT_EQ(testsupport::integrityCheck(database), "ok");
         std::set<int> gone;
         for (const int n : present) {
             coreex::MetaData metadata;
