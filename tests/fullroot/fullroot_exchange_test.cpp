@@ -19,6 +19,7 @@
 #include "resource/objectstorage/objectstoragemanager.h"
 #include "setup/SystemInfo.h"
 #include "support/full_root.h"
+#include "support/storage_writer.h"
 #include "support/store_rig.h"
 #include "translator/UVTranslator.h"
 #include "util/Spreadsheet.h"
@@ -267,4 +268,27 @@ TEST_F(FullRootExchange, TheNextExportRemovesThePartsEarlierExportsLeft)
         EXPECT_FALSE(fs::exists(folder + name)) << name;
     for (const std::string& path : others)
         EXPECT_EQ(testsupport::readFile(path), "mine") << path;
+}
+
+// On a root full to the last block a stored method is deleted through its
+// delete session (the store's reserve takes the journal), the store stays
+// whole, and the room it freed takes the next method.
+TEST_F(FullRootExchange, AMethodIsDeletedOnARootFullToTheLastBlockAndItsRoomTakesTheNext)
+{
+    addMethod(testsupport::makeMethod("101", "Kept", 1));
+    addMethod(testsupport::makeMethod("102", "Deleted", 1));
+    FullRoot::leaveRoom(roots.dataRoot(), 0);
+    {
+        resource::MethodDelSession remove("102");
+        serviceProxy->requestSession(remove);
+        ASSERT_TRUE(remove.isActive());
+        EXPECT_TRUE(remove.commit());
+        serviceProxy->releaseSession(remove);
+    }
+    EXPECT_EQ(storedTitle("102"), "");
+    EXPECT_EQ(storedTitle("101"), "Kept");
+    addMethod(testsupport::makeMethod("103", "Into the freed room", 1));
+    EXPECT_EQ(storedTitle("103"), "Into the freed room");
+    FullRoot::lift();
+    EXPECT_EQ(testsupport::integrityCheck(roots.dataRoot() + "database.sqlite"), "ok");
 }
