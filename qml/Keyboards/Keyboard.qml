@@ -110,8 +110,38 @@ Popup {
         return text !== "" && !isNaN(number) && number === 0
     }
 
-    // Inserts a key at the cursor under the rules of the keyboard type.
+    // Whether a number keyboard's rules let a digit or "." be typed at the
+    // cursor or over the selection; a key they refuse is shown greyed.
+    function takes(key) {
+        if (!numberType || key === "±" || key === "∞")
+            return true
+        const selected = input.selectedText.length > 0
+        const from = selected ? input.selectionStart : input.cursorPosition
+        let text = selected ? input.text.substring(0, from) + input.text.substring(input.selectionEnd) : input.text
+        let cursor = from
+        if (infiniteEnabled && text.startsWith("∞")) {
+            text = ""
+            cursor = 0
+        }
+        if (digits > 0) {
+            const dot = text.indexOf(".")
+            if (key === ".") {
+                if (dot >= 0 || text.length - cursor > digits)
+                    return false
+            } else if (dot >= 0 && cursor > dot && text.length - dot - 1 >= digits) {
+                return false
+            }
+        }
+        if (articleNumber && text.length >= 6)
+            return false
+        return keepsStep(key)
+    }
+
+    // Inserts a key at the cursor under the rules of the keyboard type; a
+    // refused key changes nothing.
     function insert(key) {
+        if (!takes(key))
+            return
         if (input.selectedText.length > 0)
             input.remove(input.selectionStart, input.selectionEnd)
         let text = input.text
@@ -125,24 +155,8 @@ Popup {
                 input.text = "∞"
                 return
             }
-            if (infiniteEnabled && text.startsWith("∞")) {
+            if (infiniteEnabled && text.startsWith("∞"))
                 input.text = ""
-                text = ""
-            }
-            const cursor = input.cursorPosition
-            if (digits > 0) {
-                const dot = text.indexOf(".")
-                if (key === ".") {
-                    if (dot >= 0 || text.length - cursor > digits)
-                        return
-                } else if (dot >= 0 && cursor > dot && text.length - dot - 1 >= digits) {
-                    return
-                }
-            }
-            if (articleNumber && text.length >= 6)
-                return
-            if (!keepsStep(key))
-                return
         } else if (textType) {
             // A maximum length of -1 sets no limit.
             if (maxLength !== -1 && text.length >= maxLength)
@@ -373,7 +387,7 @@ Popup {
                             key: modelData
                             icon: "qrc:///icons/Key_Bright_Double"
                             enabled: !(keyboard.context && keyboard.context.keyDisabled(modelData))
-                                     && keyboard.keepsStep(modelData)
+                                     && keyboard.takes(modelData)
                             onKeyPressed: keyboard.insert(selectedKey)
                         }
                     }
@@ -386,7 +400,7 @@ Popup {
                         height: keyboard.keyHeight
                         key: "0"
                         icon: "qrc:///icons/Key_Bright_Double"
-                        enabled: keyboard.keepsStep(key)
+                        enabled: keyboard.takes(key)
                         onKeyPressed: keyboard.insert(selectedKey)
                     }
                     KeyboardKey {
@@ -395,7 +409,7 @@ Popup {
                         height: keyboard.keyHeight
                         key: keyboard.textType || keyboard.digits !== 0 ? "." : ""
                         icon: key !== "" ? "qrc:///icons/Key_Bright_Double" : ""
-                        enabled: key === "" || keyboard.keepsStep(key)
+                        enabled: key === "" || keyboard.takes(key)
                         onKeyPressed: keyboard.insert(selectedKey)
                     }
                     KeyboardKey {

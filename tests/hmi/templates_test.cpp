@@ -314,6 +314,13 @@ TEST(Templates, KeyboardsOpenThroughTheController)
             break;
         }
     EXPECT_TRUE(testsupport::waitUntil([&] { return rig.find("okCancelMessage") == nullptr; }));
+    // With its two decimals typed, the keyboard greys what it would refuse.
+    for (const char* key : {"key_dot", "key_5", "key_0"})
+        rig.tap(key);
+    EXPECT_EQ(rig.find("keyboardInput")->property("text").toString(), "9.50");
+    EXPECT_FALSE(rig.find("key_dot")->property("enabled").toBool());
+    EXPECT_FALSE(rig.find("key_5")->property("enabled").toBool());
+    rig.screenshot("BrelantisKeyboard-decimalsFull", "keyboards");
     rig.tap("keyboardCancel");
     EXPECT_TRUE(testsupport::waitUntil([&] { return rig.find("keyboardInput") == nullptr; }));
 
@@ -376,9 +383,15 @@ TEST(Templates, TheKitsKeyboardTypesChecksAndAnswers)
     ASSERT_GE(rig.start(std::move(number)), 0);
     ASSERT_NE(rig.waitFor("kitKeyboardInput"), nullptr);
     rig.screenshot("KitKeyboard-number", "keyboards");
-    for (const char* key : {"key_1", "key_dot", "key_2", "key_5", "key_7", "key_sign"})
+    for (const char* key : {"key_1", "key_dot", "key_2", "key_5"})
         rig.tap(key);
-    EXPECT_EQ(rig.find("kitKeyboardInput")->property("text").toString(), "-1.25"); // no third decimal
+    // No third decimal and no second point: their keys are greyed.
+    EXPECT_FALSE(rig.find("key_7")->property("enabled").toBool());
+    EXPECT_FALSE(rig.find("key_dot")->property("enabled").toBool());
+    EXPECT_TRUE(rig.find("key_sign")->property("enabled").toBool());
+    rig.screenshot("KitKeyboard-decimalsFull", "keyboards");
+    rig.tap("key_sign");
+    EXPECT_EQ(rig.find("kitKeyboardInput")->property("text").toString(), "-1.25");
     rig.tap("kitKeyboardOk");
     ASSERT_TRUE(testsupport::waitUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers[1].value, "-1.25");

@@ -94,6 +94,37 @@ Item {
             compare(typeAt(data.at, data.keys), data.text)
         }
 
+        // A key the rules refuse at the cursor is greyed; one they take is not.
+        function test_refusedKeysAreGreyed_data() {
+            return [
+                { tag: "point present", digits: 2, value: "1.2", at: 3, dot: false, five: true },
+                { tag: "decimals full", digits: 2, value: "12.34", at: 5, dot: false, five: false },
+                { tag: "before the point", digits: 2, value: "12.34", at: 2, dot: false, five: true },
+                { tag: "too many after the cursor", digits: 1, value: "123", at: 1, dot: false, five: true },
+                { tag: "no point yet", digits: 1, value: "12", at: 2, dot: true, five: true },
+                { tag: "all selected", digits: 2, value: "12.34", at: -1, dot: true, five: true },
+                { tag: "article number of six", article: true, value: "123456", at: 6, five: false }
+            ]
+        }
+        function test_refusedKeysAreGreyed(data) {
+            open({ "keyboardType": KeyboardInteractionModel.KeyboardType_Number, "digits": data.digits || 0,
+                   "value": data.value, "specialForInputArticleNumber": data.article === true })
+            tryCompare(keyboard, "opened", true)
+            if (data.at >= 0) {
+                keyboard.input.cursorPosition = data.at
+                keyboard.input.deselect()
+            }
+            const dot = findChild(keyboard.contentItem, "key_dot")
+            const five = findChild(keyboard.contentItem, "key_5")
+            if (data.dot !== undefined)
+                compare(dot.enabled, data.dot)
+            compare(five.enabled, data.five)
+            // A greyed key types nothing; a key that stays on types.
+            const before = keyboard.input.text
+            keyboard.insert("5")
+            compare(keyboard.input.text !== before, data.five)
+        }
+
         function test_acceptHandsTheTextOver() {
             open({ "keyboardType": KeyboardInteractionModel.KeyboardType_Number, "infiniteEnabled": true, "value": "3" })
             keyboard.input.text = "∞"

@@ -9,5 +9,9 @@ KeyboardKey {
     height: keyArea.keyHeight
     context: keyArea.context
     keyboardStyle: keyArea.keyboardStyle
+    // A key that types is greyed where its target would refuse it.
+    readonly property bool typable: action !== null || typeof keyArea.target.takes !== "function"
+                                    || keyArea.target.takes(key)
+    enabled: !empty && allowed(key) && typable
     onKeyPressed: action ? action() : keyArea.target.insert(key)
 }

@@ -65,8 +65,21 @@ Popup {
             context.signalShow()
     }
 
-    // The key area's target.
+    // Whether a number field's rules let the key be typed at the cursor or
+    // over the selection; a key they refuse is shown greyed.
+    function takes(key) {
+        if (!numberType || key === "±" || key === "∞")
+            return true
+        const selected = input.selectedText.length > 0
+        const from = selected ? input.selectionStart : input.cursorPosition
+        const text = selected ? input.text.substring(0, from) + input.text.substring(input.selectionEnd) : input.text
+        return Logic.insertNumberKey(text, from, key, digits, infiniteEnabled) !== null
+    }
+
+    // The key area's target; a refused key changes nothing.
     function insert(key) {
+        if (!takes(key))
+            return
         if (input.selectedText.length > 0)
             input.remove(input.selectionStart, input.selectionEnd)
         if (numberType) {

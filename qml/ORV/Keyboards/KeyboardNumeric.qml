@@ -74,7 +74,7 @@ Item {
                 keyArea: area
                 key: "."
                 opacity: area.numberType && area.digits === 0 ? 0 : 1
-                enabled: opacity > 0
+                enabled: opacity > 0 && typable
             }
             AreaKey {
                 objectName: "key_sign"
