@@ -16,9 +16,9 @@
 // a tap sooner than that was meant for what was there before.
 //
 // The window's controls are surveyed on every frame (frames closer than
-// kSurveySpacingMs once, the last one always) and on every press: each visible item that takes
-// touches, in the order the window offers a press to them, with its area
-// and whether it is enabled. A list is one control with its rows: rows
+// kSurveySpacingMs once, the last one always) and on every press: each
+// visible item that takes touches, in the order the window offers a press
+// to them, with its area and whether it is enabled. A list is one control with its rows: rows
 // that scroll under the finger are not new controls. A popup's own item
 // that draws nothing where the finger lands (a blocker that only holds the
 // touches back) is looked through.

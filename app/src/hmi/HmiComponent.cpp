@@ -134,14 +134,14 @@ void HmiComponent::initQml()
     m_qmlInitialized = true;
 }
 
-// The line that tells when the window first showed the home page; the
-// frame may be swapped on a render thread.
 QQuickWindow* HmiComponent::mainWindow() const
 {
     const QList<QObject*> roots = m_engine->rootObjects();
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
 }
 
+// The line that tells when the window first showed the home page; the
+// frame may be swapped on a render thread.
 void HmiComponent::logFirstFrame()
 {
     QQuickWindow* window = mainWindow();

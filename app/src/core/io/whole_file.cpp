@@ -2,50 +2,25 @@
 
 #include "iolog.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace core::io {
 
-namespace whole_file_detail {
-
-// Whether the name matches the pattern ('*' any run, '#' one digit).
-bool matches(const char* pattern, const char* name)
-{
-    const char* star = nullptr; // the last '*' and where its run ends
-    const char* resume = nullptr;
-    while (*name != '\0') {
-        if (*pattern == '*') {
-            star = pattern++;
-            resume = name;
-        } else if (*pattern == '#' ? std::isdigit(static_cast<unsigned char>(*name)) != 0
-                                   : *pattern == *name) {
-            ++pattern;
-            ++name;
-        } else if (star != nullptr) {
-            pattern = star + 1;
-            name = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (*pattern == '*')
-        ++pattern;
-    return *pattern == '\0';
-}
-
-} // namespace whole_file_detail
-
 int whole_file::remove_stale_parts(const std::string& folder, const std::string& pattern)
 {
     static const std::string kSuffix = temporary_name("");
+    // fnmatch's form of the pattern: '#' is one digit.
+    std::string glob;
+    for (const char c : pattern)
+        glob += c == '#' ? std::string("[0-9]") : std::string(1, c);
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr)
         return 0;
@@ -61,7 +36,7 @@ int whole_file::remove_stale_parts(const std::string& folder, const std::string&
         struct stat st
         {
         };
-        if (!whole_file_detail::matches(pattern.c_str(), name.c_str()) || ::lstat(path.c_str(), &st) != 0 ||
+        if (::fnmatch(glob.c_str(), name.c_str(), 0) != 0 || ::lstat(path.c_str(), &st) != 0 ||
             !S_ISREG(st.st_mode))
             continue;
         if (::unlink(path.c_str()) == 0) {

@@ -276,15 +276,15 @@ bool runQuickCheck(sqlite3* db, const std::string& path, std::string& problems)
     return sound;
 }
 
-// The version row of an open connection read by the query; false when it
-// does not read.
-bool versionOf(sqlite3* db, const char* query, std::string& version)
+// The first value of the first row the query reads on an open connection (the
+// version row, a pragma's value), as text; false when it does not read.
+bool firstValue(sqlite3* db, const char* query, std::string& value)
 {
     sqlite3_stmt* read = nullptr;
     const bool found = sqlite3_prepare_v2(db, query, -1, &read, nullptr) == SQLITE_OK &&
                        sqlite3_step(read) == SQLITE_ROW && sqlite3_column_text(read, 0) != nullptr;
     if (found)
-        version = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+        value = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
     sqlite3_finalize(read);
     return found;
 }
@@ -399,7 +399,7 @@ bool objectstorageapp_sqlite::configureConnection()
     // What the writes on the reserve's room set back.
     std::string pages;
     std::string secure;
-    if (!versionOf(m_db, "PRAGMA max_page_count", pages) || !versionOf(m_db, "PRAGMA secure_delete", secure))
+    if (!firstValue(m_db, "PRAGMA max_page_count", pages) || !firstValue(m_db, "PRAGMA secure_delete", secure))
         return logFailure(m_db, m_path, "read the page limit", sqlite3_errcode(m_db));
     m_usualSettings = "PRAGMA max_page_count=" + pages + "; PRAGMA secure_delete=" + secure + ";";
     return true;
@@ -490,14 +490,10 @@ template <typename Write> bool objectstorageapp_sqlite::onReserve(Write write)
     // runs once more with the reserve's room, without growing the file.
     CORE_LOG(APP, core::log::kLevelEvent,
              "objectstorage_sqlite: no room for a write on '%s', using its reserve", m_path);
-    sqlite3_stmt* count = nullptr;
-    sqlite3_int64 pageCount = 0;
-    if (sqlite3_prepare_v2(m_db, "PRAGMA page_count", -1, &count, nullptr) == SQLITE_OK &&
-        sqlite3_step(count) == SQLITE_ROW)
-        pageCount = sqlite3_column_int64(count, 0);
-    sqlite3_finalize(count);
-    const std::string limit = kReserveSettings + std::to_string(pageCount) + ";";
-    int rc = pageCount > 0 ? sqlite3_exec(m_db, limit.c_str(), nullptr, nullptr, nullptr) : SQLITE_ERROR;
+    std::string pages;
+    const bool counted = firstValue(m_db, "PRAGMA page_count", pages) && pages != "0";
+    const std::string limit = kReserveSettings + pages + ";";
+    int rc = counted ? sqlite3_exec(m_db, limit.c_str(), nullptr, nullptr, nullptr) : SQLITE_ERROR;
     bool kept = false;
     if (rc != SQLITE_OK) {
         logFailure(m_db, m_path, "limit the file to its pages", rc);
@@ -641,7 +637,7 @@ bool objectstorageapp_sqlite::checkFile(const std::string& path, std::string& ve
         problems = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sound = sound && runQuickCheck(db, path, problems);
     if (sound) {
-        sound = versionOf(db, kStatementTexts[kGetVersion], version);
+        sound = firstValue(db, kStatementTexts[kGetVersion], version);
         if (!sound)
             problems = "no database version";
     }
@@ -653,7 +649,7 @@ bool objectstorageapp_sqlite::fileVersion(const std::string& path, std::string& 
 {
     sqlite3* db = nullptr;
     const bool read = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, "unix-none") == SQLITE_OK &&
-                      versionOf(db, kStatementTexts[kGetVersion], version);
+                      firstValue(db, kStatementTexts[kGetVersion], version);
     sqlite3_close(db);
     return read;
 }

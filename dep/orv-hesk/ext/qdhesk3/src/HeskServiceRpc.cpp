@@ -228,12 +228,17 @@ void HeskServiceRpc::superviseIdle()
     }
     if (Clock::now() - m_idleSince > kTimeoutAfter) {
         sendError("service timeout");
-        CORE_LOG(QDHESK3LIB, core::log::kLevelWarning, "service timeout: leave service");
-        m_handler.leaveService();
-        CORE_LOG(QDHESK3LIB, core::log::kLevelWarning, "service timeout: close session");
-        m_session.close();
-        setServiceState(MGetServiceStateResponse::kEnabled);
+        endSession("service timeout");
     }
+}
+
+void HeskServiceRpc::endSession(const char* why)
+{
+    CORE_LOG(QDHESK3LIB, core::log::kLevelWarning, "%s: leave service", why);
+    m_handler.leaveService();
+    CORE_LOG(QDHESK3LIB, core::log::kLevelWarning, "%s: close session", why);
+    m_session.close();
+    setServiceState(MGetServiceStateResponse::kEnabled);
 }
 
 void HeskServiceRpc::endLostPeer()
@@ -242,12 +247,11 @@ void HeskServiceRpc::endLostPeer()
     // it can no longer read; without a session a PC that put the
     // instrument into service mode is gone too.
     if (serviceState() >= MGetServiceStateResponse::kSessionContext) {
-        CORE_LOG(QDHESK3LIB, core::log::kLevelWarning, "peer lost: leave service");
-        m_handler.leaveService();
-        CORE_LOG(QDHESK3LIB, core::log::kLevelWarning, "peer lost: close session");
+        endSession("peer lost");
+    } else {
+        m_session.close();
+        setServiceState(MGetServiceStateResponse::kEnabled);
     }
-    m_session.close();
-    setServiceState(MGetServiceStateResponse::kEnabled);
     restartIdleTimer();
 }
 

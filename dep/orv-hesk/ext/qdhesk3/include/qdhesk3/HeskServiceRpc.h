@@ -74,6 +74,9 @@ private:
     void restartIdleTimer();
     void sendQueuedNotifications();
     void superviseIdle();
+    // Leaves service (the handler's leaveService), closes the session and
+    // returns to kEnabled, logging each step with the reason.
+    void endSession(const char* why);
     // The transport lost its peer: its session ends as at the time-out.
     void endLostPeer();
     void sendError(const char* text);
