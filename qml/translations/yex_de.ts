@@ -1971,6 +1971,14 @@ Export</translation>
       <translation>Beim Export ist ein Fehler aufgetreten. Prüfen Sie, ob auf dem USB-Stick genügend Speicherplatz frei ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
+      <source>vuviz_export_files_written_count_text</source>
+      <translation>%1 von %2 Dateien wurden auf den USB-Stick geschrieben.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_link_refused_text</source>
+      <translation>Ein Ordner oder eine Datei auf dem USB-Stick ist eine Verknüpfung. Das Gerät folgt keinen Verknüpfungen; darüber wurde nichts gelesen oder geschrieben.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Probenblindw.</translation>
     </message>

@@ -1971,6 +1971,14 @@ Export</translation>
       <translation>An error occurred during export. Check that there is sufficient storage in the USB flash drive and try again.</translation>
     </message>
     <message>
+      <source>vuviz_export_files_written_count_text</source>
+      <translation>%1 of %2 files were written to the USB flash drive.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_link_refused_text</source>
+      <translation>A folder or file on the USB flash drive is a link. The instrument does not follow links; nothing was read or written through it.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Sample blank</translation>
     </message>

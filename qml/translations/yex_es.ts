@@ -1971,6 +1971,14 @@ Exportar</translation>
       <translation>Se produjo un error durante la exportación. Compruebe que haya espacio suficiente en la memoria USB e inténtelo de nuevo.</translation>
     </message>
     <message>
+      <source>vuviz_export_files_written_count_text</source>
+      <translation>Se escribieron %1 de %2 archivos en la memoria USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_link_refused_text</source>
+      <translation>Una carpeta o un archivo de la memoria USB es un enlace. El instrumento no sigue enlaces; no se leyó ni se escribió nada a través de él.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Blanco de muestra</translation>
     </message>

@@ -1971,6 +1971,14 @@ Exporter</translation>
       <translation>Une erreur s'est produite lors de l'exportation. Vérifiez que la clé USB dispose d'assez d'espace libre et réessayez.</translation>
     </message>
     <message>
+      <source>vuviz_export_files_written_count_text</source>
+      <translation>%1 fichiers sur %2 ont été écrits sur la clé USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_link_refused_text</source>
+      <translation>Un dossier ou un fichier de la clé USB est un lien. L'instrument ne suit pas les liens ; rien n'a été lu ni écrit par ce lien.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Blanc éch.</translation>
     </message>

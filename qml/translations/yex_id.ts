@@ -1971,6 +1971,14 @@ Ekspor</translation>
       <translation>Terjadi galat saat ekspor. Pastikan ruang penyimpanan flash disk USB cukup, lalu coba lagi.</translation>
     </message>
     <message>
+      <source>vuviz_export_files_written_count_text</source>
+      <translation>%1 dari %2 file telah ditulis ke flash disk USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_link_refused_text</source>
+      <translation>Sebuah folder atau file pada flash disk USB adalah tautan. Instrumen tidak mengikuti tautan; tidak ada yang dibaca atau ditulis melaluinya.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Blanko sampel</translation>
     </message>

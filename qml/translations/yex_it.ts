@@ -1971,6 +1971,14 @@ Esporta</translation>
       <translation>Si è verificato un errore durante l'esportazione. Verificare che sulla chiavetta USB ci sia spazio sufficiente e riprovare.</translation>
     </message>
     <message>
+      <source>vuviz_export_files_written_count_text</source>
+      <translation>Scritti %1 file su %2 nella chiavetta USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_link_refused_text</source>
+      <translation>Una cartella o un file della chiavetta USB è un collegamento. Lo strumento non segue i collegamenti; nulla è stato letto o scritto attraverso di esso.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Bianco camp.</translation>
     </message>

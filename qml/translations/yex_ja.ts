@@ -1971,6 +1971,14 @@
       <translation>エクスポート中にエラーが発生しました。USBメモリの空き容量を確認して、もう一度お試しください。</translation>
     </message>
     <message>
+      <source>vuviz_export_files_written_count_text</source>
+      <translation>%2 件中 %1 件のファイルをUSBメモリに書き込みました。</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_link_refused_text</source>
+      <translation>USBメモリ上のフォルダーまたはファイルがリンクです。本機はリンクをたどりません。リンクを通じた読み書きは行われていません。</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>試料ブランク</translation>
     </message>

@@ -1971,6 +1971,14 @@
       <translation>내보내는 중 오류가 발생했습니다. USB 메모리의 저장 공간이 충분한지 확인한 후 다시 시도하십시오.</translation>
     </message>
     <message>
+      <source>vuviz_export_files_written_count_text</source>
+      <translation>파일 %2개 중 %1개를 USB 메모리에 기록했습니다.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_link_refused_text</source>
+      <translation>USB 메모리의 폴더 또는 파일이 링크입니다. 기기는 링크를 따라가지 않으며, 링크를 통해 읽거나 쓴 내용은 없습니다.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>시료 블랭크</translation>
     </message>

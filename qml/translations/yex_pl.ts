@@ -1971,6 +1971,14 @@ Eksport</translation>
       <translation>Podczas eksportu wystąpił błąd. Sprawdź, czy w pamięci USB jest wystarczająco dużo miejsca, i spróbuj ponownie.</translation>
     </message>
     <message>
+      <source>vuviz_export_files_written_count_text</source>
+      <translation>Zapisano %1 z %2 plików w pamięci USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_link_refused_text</source>
+      <translation>Folder lub plik w pamięci USB jest dowiązaniem. Urządzenie nie podąża za dowiązaniami; nic nie zostało przez nie odczytane ani zapisane.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Ślepa próba próbki</translation>
     </message>

@@ -1971,6 +1971,14 @@ Exportar</translation>
       <translation>Ocorreu um erro durante a exportação. Verifique se há espaço suficiente no pen drive USB e tente novamente.</translation>
     </message>
     <message>
+      <source>vuviz_export_files_written_count_text</source>
+      <translation>%1 de %2 arquivos foram gravados no pen drive USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_link_refused_text</source>
+      <translation>Uma pasta ou um arquivo no pen drive USB é um link. O instrumento não segue links; nada foi lido ou gravado através dele.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Branco da amostra</translation>
     </message>

@@ -1971,6 +1971,14 @@
       <translation>При экспорте произошла ошибка. Проверьте, достаточно ли места на USB-накопителе, и повторите попытку.</translation>
     </message>
     <message>
+      <source>vuviz_export_files_written_count_text</source>
+      <translation>Записано файлов на USB-накопитель: %1 из %2.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_link_refused_text</source>
+      <translation>Папка или файл на USB-накопителе является ссылкой. Прибор не переходит по ссылкам; через неё ничего не было прочитано или записано.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Холостая образца</translation>
     </message>

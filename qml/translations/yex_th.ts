@@ -1971,6 +1971,14 @@
       <translation>เกิดข้อผิดพลาดระหว่างส่งออก โปรดตรวจสอบว่าแฟลชไดรฟ์ USB มีพื้นที่เพียงพอแล้วลองอีกครั้ง</translation>
     </message>
     <message>
+      <source>vuviz_export_files_written_count_text</source>
+      <translation>เขียนไฟล์ลงแฟลชไดรฟ์ USB แล้ว %1 จาก %2 ไฟล์</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_link_refused_text</source>
+      <translation>โฟลเดอร์หรือไฟล์ในแฟลชไดรฟ์ USB เป็นลิงก์ เครื่องไม่ติดตามลิงก์ จึงไม่มีการอ่านหรือเขียนผ่านลิงก์นั้น</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>แบลงก์ตัวอย่าง</translation>
     </message>

@@ -1971,6 +1971,14 @@ aktar</translation>
       <translation>Dışa aktarma sırasında bir hata oluştu. USB bellekte yeterli alan olduğunu kontrol edip tekrar deneyin.</translation>
     </message>
     <message>
+      <source>vuviz_export_files_written_count_text</source>
+      <translation>%2 dosyadan %1 tanesi USB belleğe yazıldı.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_link_refused_text</source>
+      <translation>USB bellekteki bir klasör veya dosya bir bağlantıdır. Cihaz bağlantıları izlemez; bu bağlantı üzerinden hiçbir şey okunmadı veya yazılmadı.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Numune körü</translation>
     </message>

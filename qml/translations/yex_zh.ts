@@ -1971,6 +1971,14 @@
       <translation>导出时出错。请检查 U 盘存储空间是否充足，然后重试。</translation>
     </message>
     <message>
+      <source>vuviz_export_files_written_count_text</source>
+      <translation>已向 U 盘写入 %1 个文件（共 %2 个）。</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_link_refused_text</source>
+      <translation>U 盘上的某个文件夹或文件是链接。仪器不跟随链接，未通过它读取或写入任何内容。</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>样品空白</translation>
     </message>

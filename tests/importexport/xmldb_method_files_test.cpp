@@ -13,14 +13,15 @@
 #include "importexport/component/ImportExportProxyProxyProvider.h"
 #include "methods/MFFactory.h"
 #include "methods/MFStepClasses.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/steps/MF_Blank.h"
 #include "methods/steps/MF_Color.h"
 #include "methods/steps/MF_Title.h"
 #include "methods/steps/MF_WavePath.h"
-#include "methods/helper/MethodHelper.h"
 #include "resource/MethodResourceHandler.h"
 #include "resource/MethodSessions.h"
 #include "setup/SystemInfo.h"
+#include "support/pulled_stick.h"
 #include "xmldb_fixture.h"
 
 #include <pugixml.hpp>
@@ -423,6 +424,92 @@ TEST_F(XmldbMethodFiles, AllMethodsForThePcAndTheStick)
     EXPECT_EQ(result.kept, 5);
     EXPECT_EQ(storedBytes("101"), changed);
     EXPECT_EQ(storedIds(), (std::set<std::string>{"101", "205", "412", "501", "B01", "M1", "MA"}));
+}
+
+// The stick pulled as the method's written part is about to take its
+// name: the export fails as the stick's going, the mount folder is not made
+// again (nor anything in it when a lazy unmount left it bare), and the part
+// is cleaned off the pulled stick.
+TEST_F(XmldbMethodFiles, AStickPulledAtTheMethodsPartEndsTheExport)
+{
+    ASSERT_TRUE(store({"P01"}));
+    const std::string mount = stick.substr(0, stick.size() - 1);
+    for (const bool bare : {false, true}) {
+        SCOPED_TRACE(bare ? "bare mount folder" : "mount folder gone");
+        fs::remove_all(stick);
+        ASSERT_TRUE(fs::create_directories(stick));
+        setup::SystemInfo::instance()->setRootPath(mount);
+        const std::string away = dir.file(bare ? "pulled-bare" : "pulled");
+        importexport::StickOutcome outcome;
+        {
+            const testsupport::PulledStick pull(mount, away, 0, true, bare);
+            EXPECT_FALSE(importExport.exportMethodToUsbStick("P01", &outcome));
+            EXPECT_TRUE(pull.pulled());
+        }
+        EXPECT_EQ(outcome.stop, importexport::StickOutcome::Stop::kStickMissing);
+        EXPECT_EQ(outcome.written, 0);
+        if (bare)
+            EXPECT_TRUE(namesIn(mount).empty());
+        else
+            EXPECT_FALSE(fs::exists(mount));
+        EXPECT_EQ(testsupport::treeOf(away), (std::map<std::string, std::string>{{"Photometric", "/"}}));
+    }
+}
+
+// Links on the stick where the method exports write and the import reads,
+// each leading out of the stick: the type folder (whose target holds a file
+// named like a stale part of the export), a part named like the method
+// document's, the all-methods file (a good document of its own). Each
+// operation is refused; the links stay, and nothing outside the stick
+// changes or is stored.
+TEST_F(XmldbMethodFiles, LinksOnTheStickAreNeitherWrittenRemovedNorRead)
+{
+    ASSERT_TRUE(store({"P01"}));
+    const std::string outside = dir.file("outside") + "/";
+    ASSERT_TRUE(
+        testsupport::writeFile(outside + "folder/Photometric_Old_P01_01-02-2024 10-11-12.xml.part", "x"));
+    ASSERT_TRUE(testsupport::writeFile(outside + "kept.xml", "kept"));
+    writeDocument(outside + "export_all_methods.xml", {{"777"}});
+    struct Case
+    {
+        std::string name;
+        std::string target;
+        std::function<bool()> run; // true when refused
+    };
+    const std::vector<Case> cases = {
+        {"Photometric", outside + "folder",
+         [&] {
+             importexport::StickOutcome outcome;
+             return !importExport.exportMethodToUsbStick("P01", &outcome) &&
+                    outcome.stop == importexport::StickOutcome::Stop::kLink;
+         }},
+        {"export_method_P01.xml.part", outside + "kept.xml",
+         [&] {
+             std::string text;
+             bool ok = true;
+             importExport.exportMethodDocument(text, "P01", ok);
+             return !ok;
+         }},
+        {"export_all_methods.xml", outside + "export_all_methods.xml",
+         [&] {
+             bool ok = true;
+             importExport.exportAllMethodsToUsbStick(ok);
+             ImportResult result;
+             importExport.importAllMethodsFromUsbStick(result);
+             return !ok && result.state == ImportResult::kUnreadable && storedIds().count("777") == 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(stick);
+        ASSERT_TRUE(fs::create_directories(stick));
+        setup::SystemInfo::instance()->setRootPath(stick.substr(0, stick.size() - 1));
+        fs::create_symlink(c.target, stick + c.name);
+        const auto before = testsupport::treeOf(outside);
+        EXPECT_TRUE(c.run());
+        EXPECT_TRUE(fs::is_symlink(stick + c.name));
+        EXPECT_EQ(testsupport::treeOf(outside), before);
+    }
 }
 
 TEST_F(XmldbMethodFiles, VisEditionCheck)

@@ -15,6 +15,7 @@
 #include "resource/settings/SpectroSettingRecord.h"
 #include "resource/settings/USBStickRecord.h"
 #include "setup/SystemInfo.h"
+#include "support/pulled_stick.h"
 #include "util/Spreadsheet.h"
 #include "xmldb_fixture.h"
 
@@ -201,6 +202,102 @@ TEST_F(XmldbServiceExports, StickOperationsRefuseWithoutAStick)
     EXPECT_TRUE(namesIn(stick).empty());
     EXPECT_FALSE(fs::exists(roots.devRoot() + "usb/sdb1"));
     EXPECT_FALSE(fs::exists("/logfiles"));
+}
+
+// The stick pulled during the status export, as each file is begun or as
+// its written part is about to take its name, the mount folder gone or
+// left bare as a lazy unmount leaves it. The export fails as the stick's
+// going with the files that stand counted; nothing is made at the mount
+// point, and no part is left on the stick.
+TEST_F(XmldbServiceExports, AStickPulledDuringTheStatusExportEndsItThere)
+{
+    for (const char* name : {"a.log", "b.log"})
+        ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "logs/" + name, name));
+    const std::string mount = stick.substr(0, stick.size() - 1);
+    struct Case
+    {
+        int file; // 0 the status file, 1 and 2 the log files
+        bool atPart;
+        bool bare;
+    };
+    const Case cases[] = {
+        {0, false, false}, {0, true, true}, {1, false, true}, {1, true, false}, {2, true, true}};
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "file " << c.file << (c.atPart ? " at its part" : " begun")
+                                        << (c.bare ? ", bare mount folder" : ", mount folder gone"));
+        fs::remove_all(stick);
+        ASSERT_TRUE(fs::create_directories(stick));
+        setup::SystemInfo::instance()->setRootPath(mount);
+        const std::string away = roots.dataRoot() + "pulled" + std::to_string(round++);
+        importexport::StickOutcome outcome;
+        bool ok = true;
+        {
+            const testsupport::PulledStick pull(mount, away, c.file, c.atPart, c.bare);
+            importExport.exportSettings(table(","), ok, &outcome);
+            EXPECT_TRUE(pull.pulled());
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(outcome.stop, importexport::StickOutcome::Stop::kStickMissing);
+        EXPECT_EQ(outcome.written, c.file);
+        EXPECT_EQ(outcome.planned, c.file == 0 ? 1 : 3);
+        if (c.bare)
+            EXPECT_TRUE(namesIn(stick).empty());
+        else
+            EXPECT_FALSE(fs::exists(mount));
+        int files = 0;
+        for (const auto& [name, bytes] : testsupport::treeOf(away)) {
+            EXPECT_EQ(name.find(".part"), std::string::npos) << name;
+            files += bytes != "/";
+        }
+        EXPECT_EQ(files, c.file);
+    }
+
+    // Left bare before the export began: not the stick that was mounted.
+    fs::remove_all(stick);
+    ASSERT_TRUE(fs::create_directories(stick));
+    setup::SystemInfo::instance()->setRootPath(mount);
+    fs::rename(mount, roots.dataRoot() + "pulled-before");
+    ASSERT_TRUE(fs::create_directory(mount));
+    importexport::StickOutcome outcome;
+    bool ok = true;
+    importExport.exportSettings(table(","), ok, &outcome);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(outcome.stop, importexport::StickOutcome::Stop::kStickMissing);
+    EXPECT_TRUE(namesIn(stick).empty());
+}
+
+// Links on the stick where the status export writes: its log folder, a
+// file named like the status file, a part of that name, each leading out of
+// the stick. The export is refused as a link; the link stays, and nothing
+// outside the stick changes.
+TEST_F(XmldbServiceExports, LinksOnTheStickLeadTheStatusExportNowhere)
+{
+    ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "logs/a.log", "a"));
+    const std::string outside = roots.dataRoot() + "outside/";
+    ASSERT_TRUE(testsupport::writeFile(outside + "kept.csv", "kept"));
+    ASSERT_TRUE(fs::create_directories(outside + "folder"));
+    const core::datetime now(true);
+    const std::string status =
+        fmt::sprintf("KovaUV_VIS_status_%04d_%02d_%02d.csv", now.year(), now.month(), now.day());
+    const std::pair<std::string, std::string> links[] = {{"logfiles", outside + "folder"},
+                                                         {status, outside + "kept.csv"},
+                                                         {status + ".part", outside + "kept.csv"}};
+    for (const auto& [name, target] : links) {
+        SCOPED_TRACE(name);
+        fs::remove_all(stick);
+        ASSERT_TRUE(fs::create_directories(stick));
+        setup::SystemInfo::instance()->setRootPath(stick.substr(0, stick.size() - 1));
+        fs::create_symlink(target, stick + name);
+        const auto before = testsupport::treeOf(outside);
+        importexport::StickOutcome outcome;
+        bool ok = true;
+        importExport.exportSettings(table(","), ok, &outcome);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(outcome.stop, importexport::StickOutcome::Stop::kLink);
+        EXPECT_TRUE(fs::is_symlink(stick + name));
+        EXPECT_EQ(testsupport::treeOf(outside), before);
+    }
 }
 
 TEST_F(XmldbServiceExports, MemoryCopyOnTheStickAndInTheStorageCard)

@@ -216,3 +216,42 @@ TEST_F(ImportPages, AFileThatIsNotWellFormedIsRefusedAsDamaged)
         testsupport::settle();
     }
 }
+
+// Links on the stick are not followed: a method file that is a link is
+// refused as one when it is chosen, and a type folder that is a link is not
+// listed; the screen says why. Nothing is stored.
+TEST_F(ImportPages, MethodFilesReachedThroughLinksAreRefusedSayingSo)
+{
+    storeSlots(1, 5);
+    const std::string path = exportMyMethod().toStdString();
+    ASSERT_FALSE(path.empty());
+    const QString outside = QString::fromStdString(core::platform::dataPath("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QFile::rename(QString::fromStdString(path), outside + "/Photometric_Linked_120_x.xml"));
+    ASSERT_TRUE(QFile::link(outside + "/Photometric_Linked_120_x.xml", QString::fromStdString(path)));
+    usb->setUsbMemoryStickStatus(true);
+    const UVTranslator& tr = UVTranslator::current();
+
+    MethodListContext* list = nullptr;
+    ImportAndExportMethodListContext* screen = openImport(list);
+    ASSERT_NE(screen, nullptr);
+    screen->rowClicked(0);
+    ASSERT_TRUE(
+        waitForPopup(tr.get1106OverwritingMethodContentStr().arg("Method 103").arg(3).arg("My method")));
+    tapPopupButton(tr.getBoolYesStr());
+    ASSERT_TRUE(waitForPopup(tr.getUsbStickLinkRefusedStr()));
+    screenshot("ImportAndExportSubPage-LinkedFile");
+    tapPopupButton(tr.getPopupCloseButtonText());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return navigator()->getContextStack().back() == list; }));
+    navigator()->popContext(list);
+
+    const QString folder = QString::fromStdString(setup::SystemInfo::instance()->getPhotometricExportPath());
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QFile::link(outside, folder.left(folder.size() - 1)));
+    screen = openImport(list);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(waitForPopup(tr.getUsbStickLinkRefusedStr()));
+    EXPECT_TRUE(screen->files().empty());
+    screenshot("ImportAndExportSubPage-LinkedFolder");
+    EXPECT_EQ(storedTitle(serviceProxy, "103"), "Method 103");
+}

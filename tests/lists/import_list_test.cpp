@@ -199,3 +199,31 @@ TEST_F(ImportList, TheVisEditionRepairsOnlyInactiveShortWavelengths)
     EXPECT_EQ(std::static_pointer_cast<method::MF_WavePath>(step)->getRecord().m_wavelength1.toString(),
               "250.0");
 }
+
+// A method file on the stick that is a link, or lies in a type folder that
+// is one, is not read: the import is refused as a link and nothing is
+// stored. A stick gone since the list was made is named as gone.
+TEST_F(ImportList, AFileReachedThroughALinkIsNotRead)
+{
+    const std::string file = exported("101", "My method");
+    const std::string outside = roots.dataRoot() + "outside/";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(outside)));
+    ASSERT_TRUE(QFile::rename(QString::fromStdString(file), QString::fromStdString(outside + "good.xml")));
+    const std::string linked = stick + "Photometric/Photometric_linked_101_x.xml";
+    ASSERT_TRUE(QFile::link(QString::fromStdString(outside + "good.xml"), QString::fromStdString(linked)));
+    std::string title;
+    EXPECT_EQ(import(linked, "102", false, title), ImportAndExportMethodListContext::kLink);
+
+    ASSERT_TRUE(QDir(QString::fromStdString(stick + "Photometric")).removeRecursively());
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(outside + "good.xml"),
+                            QString::fromStdString(outside + "Photometric_good_101_x.xml")));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(outside.substr(0, outside.size() - 1)),
+                            QString::fromStdString(stick + "Photometric")));
+    EXPECT_EQ(import(stick + "Photometric/Photometric_good_101_x.xml", "102", false, title),
+              ImportAndExportMethodListContext::kLink);
+    EXPECT_EQ(stored("102").getChildCount(), 0u) << "nothing stored";
+
+    QDir().rename(QString::fromStdString(stick), QString::fromStdString(roots.dataRoot() + "pulled"));
+    EXPECT_EQ(import(stick + "Photometric/Photometric_good_101_x.xml", "102", false, title),
+              ImportAndExportMethodListContext::kStickMissing);
+}

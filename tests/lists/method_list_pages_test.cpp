@@ -3,12 +3,12 @@
 // edit mode, import and export through a stick folder, with screenshots
 // under screenshots/lists/.
 
-#include "context/shared/ContextHelper.h"
 #include "context/lists/ImportAndExportMethodListContext.h"
 #include "context/lists/MethodListContext.h"
 #include "context/photometric/PhotometricParametersContext.h"
 #include "context/scanquantcolour/QuantificationParametersContext.h"
 #include "context/scanquantcolour/ScanParametersContext.h"
+#include "context/shared/ContextHelper.h"
 #include "core/platform.h"
 #include "importexport/DBImporter.h"
 #include "importexport/FactoryDatabases.h"
@@ -17,9 +17,11 @@
 #include "resource/MethodSessions.h"
 #include "resource/ResourceHandlerManager.h"
 #include "resource/settings/AdjustmentRecord.h"
+#include "support/pulled_stick.h"
 #include "translator/UVTranslator.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -213,6 +215,49 @@ TEST_F(ListsPages, ExportFromARowToAReadyStick)
     EXPECT_FALSE(list->getIsImportOrExportMode());
     EXPECT_FALSE(setup::SystemInfo::instance()->m_methodListImportExportMode);
     EXPECT_EQ(list->getModel()->getHeaderData().back(), tr.getMflistStartTxt());
+}
+
+// The stick pulled as the method's written part is about to take its
+// name: the export says the stick is gone, not that it is full, and makes
+// nothing at its mount point. A type folder on a stick that is a link
+// leads the export nowhere: refused, saying so, nothing written outside.
+TEST_F(ListsPages, AnExportPulledAtItsPartOrLedByALinkSaysWhy)
+{
+    storeSlots(1, 5);
+    usb->setUsbMemoryStickStatus(true);
+    MethodListContext* list = openList(1);
+    ASSERT_NE(list, nullptr);
+    tapOnPage("importExportButton");
+    const UVTranslator& tr = UVTranslator::current();
+    const std::string pulled = roots.dataRoot() + "pulled";
+    {
+        const testsupport::PulledStick pull(stickRoot(), pulled, 0, true, false);
+        tapRow(3);
+        ASSERT_NE(rig->waitFor("importAndExportPopup"), nullptr);
+        rig->tap("exportButton");
+        ASSERT_TRUE(waitForPopup(tr.getPopupImportFailedContent1Str()));
+        EXPECT_TRUE(pull.pulled());
+    }
+    screenshot("List_method-export-stickpulled");
+    EXPECT_FALSE(QDir(QString::fromStdString(stickRoot())).exists());
+    EXPECT_EQ(testsupport::treeOf(pulled), (std::map<std::string, std::string>{{"Photometric", "/"}}));
+    rig->controller().cancelAllInteractions();
+    testsupport::settle();
+
+    // The stick back, its type folder a link.
+    const std::string outside = roots.dataRoot() + "outside";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(stickRoot())));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(outside)));
+    setup::SystemInfo::instance()->setRootPath(stickRoot());
+    ASSERT_TRUE(
+        QFile::link(QString::fromStdString(outside), QString::fromStdString(stickRoot() + "/Photometric")));
+    tapRow(3);
+    ASSERT_NE(rig->waitFor("importAndExportPopup"), nullptr);
+    rig->tap("exportButton");
+    ASSERT_TRUE(waitForPopup(tr.getUsbStickLinkRefusedStr()));
+    screenshot("List_method-export-link");
+    EXPECT_TRUE(testsupport::treeOf(outside).empty());
+    rig->controller().cancelAllInteractions();
 }
 
 TEST_F(ListsPages, WithoutAStickThePromptWaitsForIt)

@@ -11,6 +11,7 @@
 #include "methods/steps/MF_LightSourceInitialization.h"
 #include "model/WaitingPopupInteractionModel.h"
 #include "resource/MethodSessions.h"
+#include "support/pulled_stick.h"
 #include "util/Spreadsheet.h"
 
 #include <QDate>
@@ -239,6 +240,46 @@ TEST_F(SetupMenuPages, TheStatusExportWithTheStickPulledNamesTheMissingStick)
     EXPECT_TRUE(QDir(QString::fromStdString(roots.dataRoot() + "pulled"))
                     .entryList({"KovaUV_VIS_status_*.csv"})
                     .isEmpty());
+    tapPopupButton();
+    EXPECT_TRUE(
+        testsupport::waitUntil([] { return setup::SystemInfo::instance()->m_isUsbExportRunning == 0; }));
+}
+
+// The stick pulled once the status file stands, as the first log file is
+// begun, and a lazy unmount leaves the mount folder bare: the export fails
+// naming the missing stick and what was written; nothing is made in the
+// mount folder and no success is shown.
+TEST_F(SetupMenuPages, AStatusExportWhoseStickGoesAfterTheStatusFileSaysWhatStands)
+{
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    for (const char* name : {"a.log", "b.log"})
+        ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "logs/" + name, name));
+    int logs = 0;
+    for (const QString& name : QDir(QString::fromStdString(roots.dataRoot() + "logs")).entryList(QDir::Files))
+        logs += name.contains(QLatin1String("log"));
+    openSetup();
+    tapOnPage("setupSettingsButton");
+    auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    ASSERT_NE(screen, nullptr);
+    const std::string pulled = roots.dataRoot() + "pulled";
+    {
+        const testsupport::PulledStick pull(stickRoot(), pulled, 1, false, true);
+        ASSERT_TRUE(screen->checkUSBAvailable());
+        screen->showWaitingPopup();
+        screen->exportSystemInfoToUsb();
+        ASSERT_TRUE(waitForPopup(tr.getPopupImportFailedContent1Str() + QLatin1Char('\n') +
+                                 tr.getExportFilesWrittenCountStr().arg(1).arg(1 + logs)));
+        EXPECT_TRUE(pull.pulled());
+    }
+    screenshot("Setup_Settings-export-stickpulled-written");
+    EXPECT_TRUE(testsupport::namesIn(stickRoot()).empty());
+    int files = 0;
+    for (const auto& [name, bytes] : testsupport::treeOf(pulled))
+        if (bytes != "/") {
+            ++files;
+            EXPECT_EQ(name.rfind("KovaUV_VIS_status_", 0), 0u) << name;
+        }
+    EXPECT_EQ(files, 1);
     tapPopupButton();
     EXPECT_TRUE(
         testsupport::waitUntil([] { return setup::SystemInfo::instance()->m_isUsbExportRunning == 0; }));

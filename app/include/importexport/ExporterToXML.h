@@ -10,6 +10,9 @@
 // finish() is called once, after the last resource: what is added later is
 // not covered by the checksum. One thread uses an exporter at a time.
 
+#include "core/io/pinned_dir.h"
+#include "core/io/whole_file.h"
+
 #include <pugixml.hpp>
 
 #include <cstdint>
@@ -79,13 +82,19 @@ class Exporter : public ExporterToXML
 {
 public:
     Exporter(const std::string& path, std::uint32_t appVersion);
+    // The file of that one name in a folder held open (a USB stick).
+    Exporter(const core::io::pinned_dir& folder, const std::string& name, std::uint32_t appVersion);
 
     // The base finish, then the save under a temporary name renamed over the
     // file; false, the older file untouched, when it cannot be written.
     bool finish(bool withChecksum) override;
+    // Why the save failed.
+    core::io::whole_file::failure failure() const { return m_failure; }
 
 private:
     std::string m_path;
+    core::io::pinned_dir m_folder;
+    core::io::whole_file::failure m_failure = core::io::whole_file::failure::none;
 };
 
 // A record in the schema-annotated form (no declaration, raw), root named

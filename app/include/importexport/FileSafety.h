@@ -11,6 +11,9 @@
 // and renamed over it once complete, so a failed write leaves the older file
 // untouched and no partial file behind.
 
+#include "core/io/pinned_dir.h"
+#include "core/io/whole_file.h"
+
 #include <pugixml.hpp>
 
 #include <cstddef>
@@ -74,5 +77,10 @@ bool readBoundedFile(const std::string& path, FileBytes& bytes, pugi::xml_parse_
 // with noRoom, when given, telling whether the medium or quota was full.
 bool saveWholeXml(const pugi::xml_document& document, const std::string& path, const char* indent,
                   unsigned int flags, bool* noRoom = nullptr);
+// The same into the file of that one name in a folder held open (a USB
+// stick); why, when given, tells what stopped it.
+bool saveWholeXml(const pugi::xml_document& document, const core::io::pinned_dir& folder,
+                  const std::string& name, const char* indent, unsigned int flags,
+                  core::io::whole_file::failure* why = nullptr);
 
 } // namespace importexport

@@ -13,6 +13,7 @@
 
 #include "core/datetime.h"
 #include "core/future.h"
+#include "core/io/pinned_dir.h"
 #include "core/runnable.h"
 #include "core/thread.h"
 #include "core/timer.h"
@@ -78,12 +79,24 @@ public:
     void BeepON(std::int32_t pattern);
 
     // USB stick paths: the stick's mount path, "/", then a fixed suffix.
+    // Setting the path notes the folder that stands there (its device and
+    // inode): the stick as it was mounted. A folder not there yet is noted
+    // when stickRoot() first finds it.
     void setRootPath(const std::string& path);
     std::string getRootPath() const;
-    // The root path ending in '/' while a stick is mounted there: an
-    // absolute folder that exists. False (and nothing to write to) once the
-    // stick is gone.
+    // The root path ending in '/' while the stick noted is mounted there: an
+    // absolute folder that exists and is the one noted. False (and nothing
+    // to write to) once the stick is gone, also when a lazy unmount left the
+    // mount folder bare or another folder stands in its place.
     bool stickRoot(std::string& root) const;
+    // Opens the stick's root folder for an export or an import (a
+    // pinned_dir anchored at the mount point): ok only for the stick noted,
+    // gone without it.
+    core::io::pinned_dir::result openStick(core::io::pinned_dir& root) const;
+    // A file on the stick, by its full path, opened for reading below the
+    // stick's root (pinned_dir::open_file): fd is the caller's to close.
+    // failed for a path outside the stick.
+    core::io::pinned_dir::result openStickFile(const std::string& path, int& fd) const;
     std::string getPhotometricExportPath() const;
     std::string getScanExportPath() const;
     std::string getQuantificationExportPath() const;
@@ -236,6 +249,9 @@ private:
     using PowerStatus = device::component::DetectPowerStatusProxy::SgetPowerStatus;
 
     std::string withRoot(const char* suffix) const;
+    // Whether the folder found at the root path is the stick noted (noting
+    // it when none is); false when the root path changed meanwhile.
+    bool isNotedStick(const std::string& path, dev_t device, ino_t inode) const;
     void initialization();
     // Records a firmware update in the instrument history once, at the first
     // start after it, and clears the EEPROM's upgrade marker.
@@ -253,6 +269,10 @@ private:
     component::SetupDelegatePluginProxyProvider* m_provider = nullptr; // not owned
     core::future<PowerStatus> m_powerStatusFuture;
     std::string m_rootPath;
+    // The stick's root folder as noted; under m_pathMutex.
+    mutable bool m_stickNoted = false;
+    mutable dev_t m_stickDevice = 0;
+    mutable ino_t m_stickInode = 0;
     std::atomic<bool> m_usbDiskReady{false};
     mutable std::mutex m_pathMutex;
     mutable std::mutex m_serviceHistoryMutex;

@@ -107,12 +107,27 @@ Exporter::Exporter(const std::string& path, std::uint32_t appVersion)
 {
 }
 
+Exporter::Exporter(const core::io::pinned_dir& folder, const std::string& name, std::uint32_t appVersion)
+    : ExporterToXML(appVersion), m_path(name)
+{
+    if (folder.duplicate(m_folder) != core::io::pinned_dir::result::ok)
+        m_failure = core::io::whole_file::failure::gone;
+}
+
 bool Exporter::finish(bool withChecksum)
 {
     ExporterToXML::finish(withChecksum);
+    if (m_failure != core::io::whole_file::failure::none)
+        return false;
     // Without a declaration node pugixml writes the default one, version
     // "1.0" and nothing else.
-    return saveWholeXml(m_document, m_path, " ", pugi::format_raw);
+    if (m_folder.is_open())
+        return saveWholeXml(m_document, m_folder, m_path, " ", pugi::format_raw, &m_failure);
+    bool noRoom = false;
+    const bool saved = saveWholeXml(m_document, m_path, " ", pugi::format_raw, &noRoom);
+    if (!saved)
+        m_failure = noRoom ? core::io::whole_file::failure::no_room : core::io::whole_file::failure::other;
+    return saved;
 }
 
 bool recordToXmlString(const std::string& defaultNamespace, const std::string& schemaNamespace,

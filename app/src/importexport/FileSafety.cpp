@@ -162,16 +162,37 @@ private:
 
 } // namespace filesafety_detail
 
+namespace filesafety_detail {
+
+bool save(const pugi::xml_document& document, core::io::whole_file& file, const char* indent,
+          unsigned int flags)
+{
+    WholeFileWriter writer(file);
+    if (file.is_open())
+        document.save(writer, indent, flags, pugi::encoding_auto);
+    return file.commit();
+}
+
+} // namespace filesafety_detail
+
 bool saveWholeXml(const pugi::xml_document& document, const std::string& path, const char* indent,
                   unsigned int flags, bool* noRoom)
 {
     core::io::whole_file file(path);
-    filesafety_detail::WholeFileWriter writer(file);
-    if (file.is_open())
-        document.save(writer, indent, flags, pugi::encoding_auto);
-    const bool saved = file.commit();
+    const bool saved = filesafety_detail::save(document, file, indent, flags);
     if (noRoom != nullptr)
         *noRoom = file.no_room();
+    return saved;
+}
+
+bool saveWholeXml(const pugi::xml_document& document, const core::io::pinned_dir& folder,
+                  const std::string& name, const char* indent, unsigned int flags,
+                  core::io::whole_file::failure* why)
+{
+    core::io::whole_file file(folder, name);
+    const bool saved = filesafety_detail::save(document, file, indent, flags);
+    if (why != nullptr)
+        *why = file.why();
     return saved;
 }
 

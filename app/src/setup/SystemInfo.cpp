@@ -22,6 +22,7 @@
 #include <QMetaObject>
 #include <mutex>
 
+#include <sys/stat.h>
 #include <sys/vfs.h>
 
 InstrumentIdentity g_instrumentIdentity;
@@ -332,8 +333,15 @@ void SystemInfo::resetScreenFlags()
 
 void SystemInfo::setRootPath(const std::string& path)
 {
+    struct stat st
+    {
+    };
+    const bool found = !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     std::lock_guard<std::mutex> lock(m_pathMutex);
     m_rootPath = path;
+    m_stickNoted = found;
+    m_stickDevice = st.st_dev;
+    m_stickInode = st.st_ino;
 }
 
 std::string SystemInfo::withRoot(const char* suffix) const
@@ -346,12 +354,67 @@ std::string SystemInfo::getRootPath() const
 {
     return withRoot("");
 }
+
+bool SystemInfo::isNotedStick(const std::string& path, dev_t device, ino_t inode) const
+{
+    std::lock_guard<std::mutex> lock(m_pathMutex);
+    if (m_rootPath + "/" != path)
+        return false;
+    if (!m_stickNoted) {
+        m_stickNoted = true;
+        m_stickDevice = device;
+        m_stickInode = inode;
+    }
+    return device == m_stickDevice && inode == m_stickInode;
+}
+
 bool SystemInfo::stickRoot(std::string& root) const
 {
     root = getRootPath();
     if (root.size() < 2 || root.front() != '/' || root.find("/../") != std::string::npos)
         return false;
-    return core::io::path_spec(root).is_directory();
+    struct stat st
+    {
+    };
+    return ::stat(root.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && isNotedStick(root, st.st_dev, st.st_ino);
+}
+
+core::io::pinned_dir::result SystemInfo::openStick(core::io::pinned_dir& root) const
+{
+    using result = core::io::pinned_dir::result;
+    root.close();
+    std::string path;
+    if (!stickRoot(path))
+        return result::gone;
+    std::string folder = path;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    const result opened = root.open(folder);
+    if (opened != result::ok)
+        return opened == result::failed ? result::failed : result::gone;
+    // The folder opened, not only the one looked at: still the stick noted.
+    if (!isNotedStick(path, root.device(), root.inode())) {
+        root.close();
+        return result::gone;
+    }
+    return result::ok;
+}
+
+core::io::pinned_dir::result SystemInfo::openStickFile(const std::string& path, int& fd) const
+{
+    fd = -1;
+    core::io::pinned_dir root;
+    const core::io::pinned_dir::result opened = openStick(root);
+    if (opened != core::io::pinned_dir::result::ok)
+        return opened;
+    std::string file;
+    for (const char c : path)
+        if (c != '/' || file.empty() || file.back() != '/')
+            file += c;
+    const std::string prefix = root.path() + "/";
+    if (file.compare(0, prefix.size(), prefix) != 0)
+        return core::io::pinned_dir::result::failed;
+    return root.open_file(file.substr(prefix.size()), fd);
 }
 
 std::string SystemInfo::getExportPath() const

@@ -38,18 +38,22 @@ class ImportAndExportMethodListContext : public ContextBase
     Q_PROPERTY(bool isEditMode READ getIsEditMode WRITE setIsEditMode NOTIFY isEditModeChanged)
 public:
     static constexpr char kPage[] = "ImportAndExportSubPage.qml";
-    // Files above this size are refused before they are opened.
+    // Files above this size are refused before they are read.
     static constexpr std::int64_t kMaxFileBytes = 1049599;
 
     // Outcomes of an import: 0 stored, 1 not a method of the type or a
     // checksum that does not match, 3 too large, 100 no room on the data root
-    // (for the adapted file or in the store); others from the importer.
+    // (for the adapted file or in the store), 101 the stick gone, 102 the
+    // file or its folder a link on the stick (or of another file system);
+    // others from the importer.
     enum Status : int
     {
         kStored = 0,
         kRefused = 1,
         kTooLarge = 3,
         kNoRoom = 100,
+        kStickMissing = 101,
+        kLink = 102,
     };
 
     ImportAndExportMethodListContext(hmi::ContextManager* contextManager, int analysisType,
@@ -100,7 +104,9 @@ Q_SIGNALS:
     void isExportModeChanged();
 
 private:
-    void listImportFiles();
+    // Lists the type folder's files; false when the folder on the stick is
+    // a link (nothing listed).
+    bool listImportFiles();
     void importRow(int row);
     void showOutcome(int status, int row, const std::string& importedTitle);
     void onUsbStickRemoved();

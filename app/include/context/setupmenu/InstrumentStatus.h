@@ -8,6 +8,7 @@
 // read, and a cell value that was not read, show "--". Any thread: the
 // methods are read through read sessions, the cell under one execute lease.
 
+#include "importexport/StickOutcome.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 
 #include <QString>
@@ -59,10 +60,12 @@ public:
     static void getSystemInfoData(util::Spreadsheet& table, const Resources& resources,
                                   const ScreenValues& screen);
     // Builds the table (tab-separated) and writes the status file to the
-    // stick through the exporter; true when written.
-    static bool exportSystemInfoToUsb(const Resources& resources,
-                                      const std::shared_ptr<importexport::component::ImportExportProxy>& exporter,
-                                      const ScreenValues& screen);
+    // stick through the exporter; true when written. outcome, when given,
+    // tells what the stick stopped and how many files stand on it.
+    static bool
+    exportSystemInfoToUsb(const Resources& resources,
+                          const std::shared_ptr<importexport::component::ImportExportProxy>& exporter,
+                          const ScreenValues& screen, importexport::StickOutcome* outcome = nullptr);
 };
 
 } // namespace context

@@ -17,11 +17,12 @@
 // thread; the lamp counters show what the last read gave. GUI thread only,
 // but for the static read-outs, which run on the caller's thread.
 
-#include "context/shared/DateTimeEntry.h"
 #include "context/parameters/ParameterContext.h"
+#include "context/shared/DateTimeEntry.h"
 #include "core/datetime.h"
 #include "core/decfloat.h"
 #include "device/component/cell/MeasureCellProxy.h"
+#include "importexport/StickOutcome.h"
 #include "model/KeyboardInteractionModel.h"
 
 #include <QString>
@@ -192,8 +193,9 @@ private:
     using Setter = void (SetupSettingsContext::*)(const QString&);
     using Signal = void (SetupSettingsContext::*)();
 
-    // The error beep and the popup that names the missing stick.
-    void showStickMissing();
+    // The error beep and the popup that names the missing stick, or the link
+    // met on it, with what the export wrote.
+    void showStickMissing(const importexport::StickOutcome& outcome);
 
     // Runs body on the record while "GeneralSettings" is leased; false when
     // the lease was refused. With commit the record is stored afterwards

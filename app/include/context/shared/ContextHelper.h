@@ -9,6 +9,7 @@
 #include "core/datetime.h"
 #include "core/decfloat.h"
 #include "errorhandling/ErrInfo.h"
+#include "importexport/StickOutcome.h"
 #include "protocolservice/PrintoutData.h"
 #include "qdchart/WorldPort.h"
 
@@ -150,6 +151,10 @@ public:
     // The name a coded test is shown under: the translation of its key, or
     // the name as the kit's definition gives it when there is none.
     static QString testNameShown(const std::string& name);
+    // What a popup says of an export or import that the USB stick stopped:
+    // the missing stick, or a link refused, and, for several files, how
+    // many were written. Empty when the stick did not stop it.
+    static QString stickStopText(const importexport::StickOutcome& outcome);
 
     // The mean of the absorbance texts that are numbers, to three decimals
     // (half to even); false (mean unchanged) when none is.

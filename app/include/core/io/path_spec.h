@@ -11,6 +11,8 @@
 // Nothing here throws: failures come back as false, -1 or an empty text and
 // the system error number goes to the log.
 
+#include "core/io/whole_file.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -111,5 +113,9 @@ private:
 // leaves it as it was. Copying a file onto itself leaves it untouched and
 // succeeds.
 bool copy_file_contents(const char* source, const char* destination);
+// The same into the file of that one name in a folder held open (a USB
+// stick, whole_file's folder form); why, when given, tells what stopped it.
+bool copy_file_contents(const char* source, const pinned_dir& folder, const std::string& name,
+                        whole_file::failure* why = nullptr);
 
 } // namespace core::io

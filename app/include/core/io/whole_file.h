@@ -8,9 +8,19 @@
 //
 //   core::io::whole_file file(path);
 //   bool ok = file.write(header) && file.write(rows) && file.commit();
+//
+// In a folder held open (pinned_dir, a USB stick) the temporary file is made
+// anew below that folder, never through a link, and the file is begun and
+// renamed only while the folder's medium still stands at its path: a medium
+// pulled meanwhile, or a link under the file's or the temporary file's name,
+// ends the write (why() tells), and nothing outside the medium changes.
+
+#include "core/io/pinned_dir.h"
 
 #include <cstddef>
 #include <ctime>
+#include <fcntl.h>
+#include <functional>
 #include <string>
 
 namespace core::io {
@@ -18,8 +28,19 @@ namespace core::io {
 class whole_file
 {
 public:
+    enum class failure
+    {
+        none,
+        no_room, // a full medium or quota
+        gone,    // the folder's medium is no longer at its path
+        link,    // the file's or its temporary file's name is a link
+        other,
+    };
+
     // Creates the temporary file (mode 0644); is_open() tells whether it could.
     explicit whole_file(std::string path);
+    // The same for the file of that one name in the folder.
+    whole_file(const pinned_dir& folder, std::string name);
     ~whole_file();
     whole_file(const whole_file&) = delete;
     whole_file& operator=(const whole_file&) = delete;
@@ -36,26 +57,41 @@ public:
     bool commit();
     // Ends without commit: the temporary file is removed.
     void abandon();
+    // Why the file was not written.
+    failure why() const { return m_why; }
     // Whether the write failed for want of room (a full medium or quota).
-    bool no_room() const { return m_noRoom; }
+    bool no_room() const { return m_why == failure::no_room; }
 
     const std::string& path() const { return m_path; }
     static std::string temporary_name(const std::string& path) { return path + ".part"; }
     // Removes the temporary files that writes killed or cut off (a pulled
-    // stick) left in the folder: the regular files whose name, less ".part",
-    // matches the pattern of the names a writer gives ('*' any run of
-    // characters, '#' one digit). Nothing else is touched. Answers how many
-    // went.
+    // stick) left in the folder: the regular files of the folder's own file
+    // system whose name, less ".part", matches the pattern of the names a
+    // writer gives ('*' any run of characters, '#' one digit). Nothing else
+    // is touched, links least of all. Answers how many went.
     static int remove_stale_parts(const std::string& folder, const std::string& pattern);
+    static int remove_stale_parts(const pinned_dir& folder, const std::string& pattern);
+
+    // Tests: called with the file's path as its temporary file is about to
+    // be made (committing false) and, its bytes written, about to be renamed
+    // (committing true); an empty function ends the calls.
+    static void set_hook_for_testing(std::function<void(const std::string& path, bool committing)> hook);
 
 private:
-    bool fail();
+    // Ends the write for that reason (or the one errno gives).
+    bool fail(failure why = failure::none);
+    static int remove_stale_parts_at(int dirfd, const std::string& shown, const std::string& pattern);
+    static void run_hook(const std::string& path, bool committing);
 
-    std::string m_path;
-    std::string m_temporary;
+    std::string m_path;      // for the log lines and path()
+    std::string m_target;    // relative to m_dirfd
+    std::string m_temporary; // relative to m_dirfd
+    pinned_dir m_folder;     // held in folder mode
+    int m_dirfd = AT_FDCWD;
     int m_fd = -1;
+    bool m_made = false; // the temporary file stands, made by this write
     std::time_t m_modified = -1;
-    bool m_noRoom = false;
+    failure m_why = failure::none;
 };
 
 } // namespace core::io

@@ -9,6 +9,16 @@
 // is mounted (the stick root is then "/"): false, an import result with
 // state 3, or "absent".
 //
+// They stay on the stick they started on: its root is opened once, as the
+// stick that was mounted, and every folder and file is reached below it
+// (core::io::pinned_dir). A stick pulled or unmounted meanwhile is noticed
+// before each file and before each file's rename, and ends the operation
+// with false; the mount folder and the folders above the stick are never
+// made. A folder or file on the stick that is a symbolic link, or lies on
+// another file system, is neither written, removed nor read: the operation
+// ends with false. A StickOutcome, where the caller gives one, tells which
+// of the two stopped it and how many files stand complete.
+//
 // Method files carry names from outside: a method name that would become
 // part of a file name on the stick is refused when it holds "/", "\\" or a
 // control character, or is "." or "..". Files read from outside above the
@@ -16,6 +26,7 @@
 
 #include "coreex/CPassiveComponent.h"
 #include "importexport/DBImporter.h"
+#include "importexport/StickOutcome.h"
 #include "methods/records/MFAdjustmentOldRecord.h"
 
 #include <cstdint>
@@ -34,7 +45,12 @@ class Spreadsheet;
 }
 
 namespace importexport {
+class Exporter;
 class ExporterToXML;
+} // namespace importexport
+
+namespace core::io {
+class whole_file;
 }
 
 namespace importexport::component {
@@ -56,13 +72,13 @@ public:
     void importMethodFileImpl(ImportResult& result, const std::string& path);
     void importKovaDirectSingleMethodImpl(ImportResult& result, const std::string& methodId);
     virtual ImportResult importKovaDirectAllMethodsImpl();
-    bool exportMethodToUsbStickImpl(const std::string& methodName);
+    bool exportMethodToUsbStickImpl(const std::string& methodName, StickOutcome* outcome = nullptr);
     void exportMethodDocumentImpl(std::string& document, const std::string& methodName, bool& ok);
     // Writes the queued log lines out, then copies every regular file of the
     // log folder whose name holds "log" into "logfiles/<stamp>/" on the
-    // stick. ok: the folder was made and every copy succeeded. Logging goes
-    // on afterwards.
-    void exportLogFilesImpl(bool& ok);
+    // stick. ok, set at the end: the folder was made and every copy
+    // succeeded. Logging goes on afterwards.
+    void exportLogFilesImpl(bool& ok, StickOutcome* outcome = nullptr);
     // The common set-up database, then the edition's (1 VIS, 2 UV; any other
     // type imports the common file only). ok: every import gave state 0.
     void setupDBImpl(int instrumentType, bool& ok);
@@ -84,7 +100,8 @@ public:
     // then the log copy, whose result is ok. A table that cannot be written
     // ends the operation with false; one whose file cannot be opened makes it
     // false after the log copy.
-    void exportSettingsImpl(const std::shared_ptr<util::Spreadsheet>& table, bool& ok);
+    void exportSettingsImpl(const std::shared_ptr<util::Spreadsheet>& table, bool& ok,
+                            StickOutcome* outcome = nullptr);
     // The instrument history table as "Instrument_history_<yyyy_MM_dd>.csv" in
     // the service results folder. ok is cleared when the file cannot be
     // opened or written, otherwise kept as the caller set it.
@@ -117,10 +134,11 @@ private:
     // folder) with a new importer: existing keys kept, no checksum required,
     // no "app-version" accepted. True when the state is 0.
     bool importInstallationDatabase(DBImporter& importer, const char* relativeName);
-    // All stored methods whose "method.id" is selected into one sealed
-    // document; false, nothing written, without methods or when one cannot
-    // be read.
-    void exportAllMethods(const std::string& path, bool (*selected)(const std::string& id), bool& ok);
+    // All stored methods whose "method.id" is selected into the exporter's
+    // sealed document; false, nothing written, without methods or when one
+    // cannot be read.
+    void exportAllMethods(importexport::Exporter& exporter, bool (*selected)(const std::string& id),
+                          bool& ok);
     // Imports a method file: "app-version" at most 3, checksum required.
     ImportResult importMethods(const std::string& path, bool overwrite);
     std::shared_ptr<resource::component::ResourceServiceProxy> resourceService() const;
@@ -129,15 +147,19 @@ private:
     // is no folder.
     static bool stickRoot(std::string& root);
 
+    class StickHold;
+    // The log copy of exportLogFilesImpl on the stick held.
+    void copyLogFiles(StickHold& stick, bool& ok);
+
     enum class TableWrite
     {
         kWritten,
         kNotOpened,
         kWriteFailed,
     };
-    // Writes the table with "," under a temporary name and renames it to
-    // path; nothing of a failed write stays.
-    static TableWrite writeTable(util::Spreadsheet& table, const std::string& path);
+    // Writes the table with "," into the file (under its temporary name,
+    // renamed once whole); nothing of a failed write stays.
+    static TableWrite writeTable(util::Spreadsheet& table, core::io::whole_file& file);
 
     // Adds a delete session of the record type R for every stored record of
     // that type.

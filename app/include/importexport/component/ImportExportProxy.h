@@ -31,15 +31,18 @@ public:
         m_delegate->importKovaDirectSingleMethodImpl(result, methodId);
     }
     ImportResult importKovaDirectAllMethods() { return m_delegate->importKovaDirectAllMethodsImpl(); }
-    bool exportMethodToUsbStick(const std::string& methodName)
+    bool exportMethodToUsbStick(const std::string& methodName, StickOutcome* outcome = nullptr)
     {
-        return m_delegate->exportMethodToUsbStickImpl(methodName);
+        return m_delegate->exportMethodToUsbStickImpl(methodName, outcome);
     }
     void exportMethodDocument(std::string& document, const std::string& methodName, bool& ok)
     {
         m_delegate->exportMethodDocumentImpl(document, methodName, ok);
     }
-    void exportLogFiles(bool& ok) { m_delegate->exportLogFilesImpl(ok); }
+    void exportLogFiles(bool& ok, StickOutcome* outcome = nullptr)
+    {
+        m_delegate->exportLogFilesImpl(ok, outcome);
+    }
     void setupDB(const int& instrumentType, bool& ok) { m_delegate->setupDBImpl(instrumentType, ok); }
     void setupServiceDB(const int& instrumentType, bool& ok)
     {
@@ -54,10 +57,11 @@ public:
         m_delegate->databaseCompatibilityImpl(instrumentType, ok);
     }
     // The table stays alive through the call on the proxy's own reference.
-    void exportSettings(const std::shared_ptr<util::Spreadsheet>& table, bool& ok)
+    void exportSettings(const std::shared_ptr<util::Spreadsheet>& table, bool& ok,
+                        StickOutcome* outcome = nullptr)
     {
         const std::shared_ptr<util::Spreadsheet> held = table;
-        m_delegate->exportSettingsImpl(held, ok);
+        m_delegate->exportSettingsImpl(held, ok, outcome);
     }
     void exportInstrumentHistory(const std::shared_ptr<util::Spreadsheet>& table, bool& ok)
     {

@@ -3,6 +3,7 @@
 #include "context/shared/ContextHelper.h"
 #include "context/shared/ScreenPopups.h"
 #include "core/decfloat.h"
+#include "core/io/pinned_dir.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "device/component/cell/InstrumentDeviceInfo.h"
@@ -29,6 +30,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace context {
 
@@ -88,8 +91,9 @@ ImportAndExportMethodListContext::ImportAndExportMethodListContext(hmi::ContextM
       m_targetMethodName(targetMethodName), m_targetMethodId(targetMethodId),
       m_targetPosition(targetPosition), m_importedMethodTitle(targetMethodName)
 {
-    listImportFiles();
-    if (m_files.empty()) {
+    if (!listImportFiles()) {
+        showOutcome(kLink, -1, std::string());
+    } else if (m_files.empty()) {
         const UVTranslator& tr = UVTranslator::current();
         m_popups.push_back(popups::show(*this, 1, kImportInfoClose, tr.get1126NoMethodAvailablePopTitleStr(),
                                         tr.get1127NoMethodAvailableContentStr(), this, [this](int result) {
@@ -112,16 +116,26 @@ ImportAndExportMethodListContext::ImportAndExportMethodListContext(hmi::ContextM
                     &ImportAndExportMethodListContext::isUsbMemoryStickConnected);
 }
 
-void ImportAndExportMethodListContext::listImportFiles()
+bool ImportAndExportMethodListContext::listImportFiles()
 {
     QString word;
     if (!typeFolder(m_analysisType, m_folder, word))
-        return;
+        return true;
+    // The type folder as it stands on the stick: a link is not listed.
+    core::io::pinned_dir root;
+    core::io::pinned_dir onStick;
+    std::string name;
+    std::string above;
+    core::io::pinned_dir::split(m_folder.substr(0, m_folder.find_last_not_of('/') + 1), above, name);
+    if (setup::SystemInfo::instance()->openStick(root) == core::io::pinned_dir::result::ok &&
+        root.open_folder(name, false, onStick) == core::io::pinned_dir::result::link)
+        return false;
     // Letter case does not matter; hidden files are left out.
     QDir folder(QString::fromStdString(m_folder));
     const QFileInfoList found =
         folder.entryInfoList({word + QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
     m_files.assign(found.begin(), found.end());
+    return true;
 }
 
 QString ImportAndExportMethodListContext::rowName(const QString& fileName)
@@ -196,7 +210,9 @@ void ImportAndExportMethodListContext::showOutcome(int status, int row, const st
         const QString message = status == kTooLarge ? tr.getPopupImportTooLargeContentStr()
                                 : status == kNoRoom
                                     ? tr.getMethodNotStoredStr() + QLatin1Char('\n') + tr.getStoreFullStr()
-                                    : tr.getPopupImportFailedContentStr();
+                                : status == kStickMissing ? tr.getPopupImportFailedContent1Str()
+                                : status == kLink         ? tr.getUsbStickLinkRefusedStr()
+                                                          : tr.getPopupImportFailedContentStr();
         m_popups.push_back(popups::show(*this, 3, kImportErrorClose, tr.getPopupImportFailedTitleStr(), message,
                                         this, [this](int result) { leaveAfterAnswer(result); }));
         return;
@@ -227,18 +243,35 @@ int ImportAndExportMethodListContext::importFile(
     const ImportRequest& request, const std::shared_ptr<resource::component::ResourceServiceProxy>& resources,
     const std::shared_ptr<importexport::component::ImportExportProxy>& importer, std::string& importedTitle)
 {
-    const QFileInfo info(QString::fromStdString(request.path));
-    if (info.size() > kMaxFileBytes) {
+    // Read through the descriptor opened below the stick's root: no link on
+    // the stick leads the import to another file.
+    int fd = -1;
+    const core::io::pinned_dir::result opened =
+        setup::SystemInfo::instance()->openStickFile(request.path, fd);
+    if (opened != core::io::pinned_dir::result::ok) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "ImportAndExportMethodListContext::%s(%d) import file '%s' refused", "importFile", __LINE__,
+                 request.path.c_str());
+        return opened == core::io::pinned_dir::result::gone   ? kStickMissing
+               : opened == core::io::pinned_dir::result::link ? kLink
+                                                              : kRefused;
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) == 0 && info.st_size > kMaxFileBytes) {
+        ::close(fd);
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "ImportAndExportMethodListContext::%s(%d) size of import file %d KB", "importFile", __LINE__,
-                 static_cast<int>(info.size() / 1024));
+                 static_cast<int>(info.st_size / 1024));
         return kTooLarge;
     }
     // The stick file is only read; one that is not well-formed is damaged,
     // even when the parser built its whole tree.
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        importexport::loadBoundedXml(document, request.path, pugi::parse_default);
+    const pugi::xml_parse_result parsed = importexport::loadBoundedXml(
+        document, core::io::pinned_dir::descriptor_path(fd), pugi::parse_default);
+    ::close(fd);
     if (!parsed) {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "ImportAndExportMethodListContext::%s(%d) import file refused: %s", "importFile", __LINE__,

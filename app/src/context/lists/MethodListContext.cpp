@@ -341,22 +341,31 @@ void MethodListContext::exportRow(int row, bool checkStickReady)
     const QString title = rowTitle(row);
     // The file is written on a pool thread; the answer comes back queued.
     m_waitingPopup = popups::showWaiting(*this);
+    auto outcome = std::make_shared<importexport::StickOutcome>();
     ContextHelper::answerLater(
         this,
-        [info, exporter, slot] {
-            return exporter && !slot.empty() && info->checkDiskFreeSpace() &&
-                   exporter->exportMethodToUsbStick(slot);
+        [info, exporter, slot, outcome] {
+            if (!exporter || slot.empty())
+                return false;
+            std::string root;
+            if (!info->stickRoot(root)) {
+                outcome->stop = importexport::StickOutcome::Stop::kStickMissing;
+                return false;
+            }
+            return info->checkDiskFreeSpace() && exporter->exportMethodToUsbStick(slot, outcome.get());
         },
-        [this, row, title](bool exported) {
+        [this, row, title, outcome](bool exported) {
             popups::cancel(*this, m_waitingPopup);
             m_waitingPopup = -1;
             const UVTranslator& texts = UVTranslator::current();
+            // A stick pulled or a link met on it is named, not the stick's room.
+            const QString stopped = ContextHelper::stickStopText(*outcome);
             if (exported)
                 popups::show(*this, 1, kExportInfoClose, texts.getPopupExportSuccessTitleStr(),
                              texts.getPopupExportSuccessContentStr().arg(title).arg(row + 1));
             else
                 popups::show(*this, 3, kExportErrorClose, texts.getPopupExportFailedTitleStr(),
-                             texts.getPopupExportFailedContentStr());
+                             stopped.isEmpty() ? texts.getPopupExportFailedContentStr() : stopped);
         });
 }
 

@@ -251,13 +251,13 @@ void InstrumentStatus::getSystemInfoData(util::Spreadsheet& table, const Resourc
 
 bool InstrumentStatus::exportSystemInfoToUsb(
     const Resources& resources, const std::shared_ptr<importexport::component::ImportExportProxy>& exporter,
-    const ScreenValues& screen)
+    const ScreenValues& screen, importexport::StickOutcome* outcome)
 {
     auto table = std::make_shared<util::Spreadsheet>(std::string(), "\t");
     getSystemInfoData(*table, resources, screen);
     bool ok = false;
     if (exporter)
-        exporter->exportSettings(table, ok);
+        exporter->exportSettings(table, ok, outcome);
     if (!ok)
         CORE_LOG(ALWAYS, core::log::kLevelAny, "%s(%d): Export log file to USB flash drive Failed.",
                  "exportSystemInfoToUsb", __LINE__);

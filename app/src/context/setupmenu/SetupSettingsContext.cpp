@@ -439,15 +439,19 @@ bool SetupSettingsContext::checkUSBAvailable()
     if (usb != nullptr && usb->getUsbMemoryStickStatus())
         return true;
     CORE_LOG(ALWAYS, core::log::kLevelAny, "%s(%d): no USB flash drive connecting!", "checkUSBAvailable", __LINE__);
-    showStickMissing();
+    showStickMissing(importexport::StickOutcome());
     return false;
 }
 
-void SetupSettingsContext::showStickMissing()
+void SetupSettingsContext::showStickMissing(const importexport::StickOutcome& outcome)
 {
     const UVTranslator& tr = UVTranslator::current();
     popups::beep(*this, 3);
-    showPopupExportStatus(tr.getPopupExportFailedTitleStr(), tr.getPopupImportFailedContent1Str(), 17);
+    showPopupExportStatus(tr.getPopupExportFailedTitleStr(),
+                          outcome.stop == importexport::StickOutcome::Stop::kNone
+                              ? tr.getPopupImportFailedContent1Str()
+                              : ContextHelper::stickStopText(outcome),
+                          17);
 }
 
 void SetupSettingsContext::showPopupExportStatus(const QString& title, const QString& message, int kind)
@@ -464,17 +468,23 @@ void SetupSettingsContext::exportSystemInfoToUsb()
     const auto resources = m_provider != nullptr ? m_provider->getResourceServiceProxy() : nullptr;
     const auto exporter = m_provider != nullptr ? m_provider->getImportExportProxy() : nullptr;
     ContextHelper::readGeneralSettings(resources, values.settings);
+    auto outcome = std::make_shared<importexport::StickOutcome>();
     ContextHelper::answerLater(
-        this, [resources, exporter, values] { return InstrumentStatus::exportSystemInfoToUsb(resources, exporter, values); },
-        [this](bool exported) {
+        this,
+        [resources, exporter, values, outcome] {
+            return InstrumentStatus::exportSystemInfoToUsb(resources, exporter, values, outcome.get());
+        },
+        [this, outcome](bool exported) {
             closePopup();
             const UVTranslator& tr = UVTranslator::current();
-            // A stick pulled after the check: it is named, not its room.
+            // A stick pulled or a link met on it: the stick is named, not its
+            // room, with what was written.
             const auto* usb = device::component::g_usbObserverPlugin;
             std::string root;
-            if (!exported && (usb == nullptr || !usb->getUsbMemoryStickStatus() ||
-                              !setup::SystemInfo::instance()->stickRoot(root))) {
-                showStickMissing();
+            if (!exported &&
+                (outcome->stop != importexport::StickOutcome::Stop::kNone || usb == nullptr ||
+                 !usb->getUsbMemoryStickStatus() || !setup::SystemInfo::instance()->stickRoot(root))) {
+                showStickMissing(*outcome);
             } else if (!exported) {
                 popups::beep(*this, 3);
                 showPopupExportStatus(tr.getPopupExportFailedTitleStr(), tr.getPopupExportFailedContentStr(), 16);

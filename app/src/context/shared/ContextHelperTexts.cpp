@@ -240,6 +240,20 @@ QString ContextHelper::testNameShown(const std::string& name)
     return translated.isEmpty() ? QString::fromStdString(name) : translated;
 }
 
+QString ContextHelper::stickStopText(const importexport::StickOutcome& outcome)
+{
+    using Stop = importexport::StickOutcome::Stop;
+    if (outcome.stop == Stop::kNone)
+        return QString();
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    QString text =
+        outcome.stop == Stop::kLink ? tr.getUsbStickLinkRefusedStr() : tr.getPopupImportFailedContent1Str();
+    if (outcome.planned > 1)
+        text +=
+            QLatin1Char('\n') + tr.getExportFilesWrittenCountStr().arg(outcome.written).arg(outcome.planned);
+    return text;
+}
+
 QString ContextHelper::buildColorResultTexts(int colorScale, int observer)
 {
     const contexthelper_detail::ColourScaleRow& row = contexthelper_detail::colourScale(colorScale);

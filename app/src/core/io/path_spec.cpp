@@ -424,21 +424,12 @@ bool path_spec::copy_file(const path_spec& destination) const
     return copy_file_contents(m_path.c_str(), target.c_str());
 }
 
-bool copy_file_contents(const char* source, const char* destination)
-{
-    if (source == nullptr || destination == nullptr)
-        return false;
-    struct stat from;
-    if (::stat(source, &from) != 0)
-        return false;
-    struct stat to;
-    if (::stat(destination, &to) == 0 && to.st_dev == from.st_dev && to.st_ino == from.st_ino)
-        return true; // replacing the destination would drop the source
+namespace path_spec_detail {
 
-    const int in = path_spec_detail::openRetrying(source, O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return false;
-    whole_file out(destination);
+// Copies the open file's bytes and modification time into the whole file
+// and commits it; the source is closed.
+bool copyInto(int in, whole_file& out)
+{
     bool ok = out.is_open();
     char buffer[16384];
     while (ok) {
@@ -457,6 +448,41 @@ bool copy_file_contents(const char* source, const char* destination)
         return false;
     out.set_modified(st.st_mtim.tv_sec);
     return out.commit();
+}
+
+} // namespace path_spec_detail
+
+bool copy_file_contents(const char* source, const char* destination)
+{
+    if (source == nullptr || destination == nullptr)
+        return false;
+    struct stat from;
+    if (::stat(source, &from) != 0)
+        return false;
+    struct stat to;
+    if (::stat(destination, &to) == 0 && to.st_dev == from.st_dev && to.st_ino == from.st_ino)
+        return true; // replacing the destination would drop the source
+
+    const int in = path_spec_detail::openRetrying(source, O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    whole_file out(destination);
+    return path_spec_detail::copyInto(in, out);
+}
+
+bool copy_file_contents(const char* source, const pinned_dir& folder, const std::string& name,
+                        whole_file::failure* why)
+{
+    if (why != nullptr)
+        *why = whole_file::failure::other;
+    const int in = source != nullptr ? path_spec_detail::openRetrying(source, O_RDONLY | O_CLOEXEC) : -1;
+    if (in < 0)
+        return false;
+    whole_file out(folder, name);
+    const bool copied = path_spec_detail::copyInto(in, out);
+    if (why != nullptr)
+        *why = out.why();
+    return copied;
 }
 
 } // namespace core::io

@@ -3,6 +3,7 @@
 #include "core/datetime.h"
 #include "core/io/fio_dir_iter.h"
 #include "core/io/path_spec.h"
+#include "core/io/pinned_dir.h"
 #include "core/io/whole_file.h"
 #include "core/log.h"
 #include "core/logger_manager.h"
@@ -16,9 +17,9 @@
 #include "importexport/MethodDocument.h"
 #include "importexport/XmlMethodReader.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/steps/MF_Adjustment.h"
 #include "methods/steps/MF_AdjustmentOld.h"
-#include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "resource/ResourceMetaDataList.h"
 #include "resource/SessionContainer.h"
@@ -42,7 +43,6 @@
 #include <cctype>
 #include <climits>
 #include <cstring>
-#include <filesystem>
 #include <set>
 #include <utility>
 #include <vector>
@@ -157,17 +157,78 @@ bool ImportExportDelegate::stickRoot(std::string& root)
     return setup::SystemInfo::instance()->stickRoot(root);
 }
 
-ImportExportDelegate::TableWrite ImportExportDelegate::writeTable(util::Spreadsheet& table,
-                                                                  const std::string& path)
+// One export's or import's hold on the stick: its root, opened once as the
+// stick that was mounted; the folders and files it writes lie below that
+// root, and what stopped it goes into the caller's outcome.
+class ImportExportDelegate::StickHold
 {
-    if (!table.open(path)) {
-        table.close();
-        return TableWrite::kNotOpened;
+public:
+    explicit StickHold(StickOutcome* outcome) : m_outcome(outcome != nullptr ? *outcome : m_own)
+    {
+        m_outcome = StickOutcome();
     }
+
+    bool open() { return took(setup::SystemInfo::instance()->openStick(m_root)); }
+    const core::io::pinned_dir& root() const { return m_root; }
+    StickOutcome& outcome() { return m_outcome; }
+    bool stopped() const { return m_outcome.stop != StickOutcome::Stop::kNone; }
+
+    // The folder of those names below the root, each made when missing.
+    bool folder(std::initializer_list<std::string> names, core::io::pinned_dir& folder)
+    {
+        const core::io::pinned_dir* above = &m_root;
+        core::io::pinned_dir below;
+        for (const std::string& name : names) {
+            if (!took(above->open_folder(name, true, below)))
+                return false;
+            folder = std::move(below);
+            above = &folder;
+        }
+        return true;
+    }
+    // Notes a folder or file refused for the stick's sake; true for ok.
+    bool took(core::io::pinned_dir::result result)
+    {
+        using result_t = core::io::pinned_dir::result;
+        if (result == result_t::gone)
+            stop(StickOutcome::Stop::kStickMissing);
+        else if (result == result_t::link)
+            stop(StickOutcome::Stop::kLink);
+        return result == result_t::ok;
+    }
+    // Notes a file that was not written; true when that ends the work (the
+    // stick gone, a link).
+    bool ends(core::io::whole_file::failure why)
+    {
+        using failure = core::io::whole_file::failure;
+        using result_t = core::io::pinned_dir::result;
+        took(why == failure::gone ? result_t::gone : why == failure::link ? result_t::link : result_t::ok);
+        return stopped();
+    }
+
+private:
+    void stop(StickOutcome::Stop why)
+    {
+        if (m_outcome.stop == StickOutcome::Stop::kNone)
+            m_outcome.stop = why;
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ImportExportDelegate: %s on the USB stick '%s'",
+                       why == StickOutcome::Stop::kLink ? "a link refused" : "the stick is gone",
+                       m_root.path().c_str());
+    }
+
+    core::io::pinned_dir m_root;
+    StickOutcome m_own;
+    StickOutcome& m_outcome;
+};
+
+ImportExportDelegate::TableWrite ImportExportDelegate::writeTable(util::Spreadsheet& table,
+                                                                  core::io::whole_file& file)
+{
+    if (!file.is_open())
+        return TableWrite::kNotOpened;
     table.setSeparator(",");
-    const bool written = table.write(true);
-    table.close();
-    return written ? TableWrite::kWritten : TableWrite::kWriteFailed;
+    // The bytes write(true) gives: no byte-order mark.
+    return file.write(table.toText()) && file.commit() ? TableWrite::kWritten : TableWrite::kWriteFailed;
 }
 
 void ImportExportDelegate::exportInstrumentHistoryImpl(const std::shared_ptr<util::Spreadsheet>& table,
@@ -177,7 +238,11 @@ void ImportExportDelegate::exportInstrumentHistoryImpl(const std::shared_ptr<uti
     const std::string path =
         folder + "Instrument_history_" + importexportdelegate_detail::datePart(core::datetime(true)) + ".csv";
     core::io::whole_file::remove_stale_parts(folder, "Instrument_history_####_##_##.csv");
-    const TableWrite written = table ? writeTable(*table, path) : TableWrite::kNotOpened;
+    TableWrite written = TableWrite::kNotOpened;
+    if (table) {
+        core::io::whole_file file(path);
+        written = writeTable(*table, file);
+    }
     if (written == TableWrite::kWriteFailed)
         CORE_LOG(ALWAYS, core::log::kLevelAny, "%s(%d): Export CSV Failed", "exportInstrumentHistoryImpl",
                  __LINE__);
@@ -185,53 +250,79 @@ void ImportExportDelegate::exportInstrumentHistoryImpl(const std::shared_ptr<uti
         ok = false;
 }
 
-void ImportExportDelegate::exportSettingsImpl(const std::shared_ptr<util::Spreadsheet>& table, bool& ok)
+void ImportExportDelegate::exportSettingsImpl(const std::shared_ptr<util::Spreadsheet>& table, bool& ok,
+                                              StickOutcome* outcome)
 {
-    std::string root;
-    if (!stickRoot(root)) {
-        ok = false;
+    ok = false;
+    StickHold stick(outcome);
+    if (!stick.open())
         return;
+    const std::string name =
+        "KovaUV_VIS_status_" + importexportdelegate_detail::datePart(core::datetime(true)) + ".csv";
+    core::io::whole_file::remove_stale_parts(stick.root(), "KovaUV_VIS_status_####_##_##.csv");
+    TableWrite written = TableWrite::kNotOpened;
+    if (table) {
+        ++stick.outcome().planned;
+        core::io::whole_file file(stick.root(), name);
+        written = writeTable(*table, file);
+        if (written == TableWrite::kWritten)
+            ++stick.outcome().written;
+        else if (stick.ends(file.why()))
+            return;
     }
-    const std::string path =
-        root + "KovaUV_VIS_status_" + importexportdelegate_detail::datePart(core::datetime(true)) + ".csv";
-    core::io::whole_file::remove_stale_parts(root, "KovaUV_VIS_status_####_##_##.csv");
-    const TableWrite written = table ? writeTable(*table, path) : TableWrite::kNotOpened;
     if (written == TableWrite::kWriteFailed) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "%s(%d): Export CSV to USB flash drive Failed",
                  "exportSettingsImpl", __LINE__);
-        ok = false;
         return;
     }
-    exportLogFilesImpl(ok);
+    copyLogFiles(stick, ok);
     if (written == TableWrite::kNotOpened)
         ok = false;
 }
 
-void ImportExportDelegate::exportLogFilesImpl(bool& ok)
+void ImportExportDelegate::exportLogFilesImpl(bool& ok, StickOutcome* outcome)
 {
     ok = false;
-    std::string root;
-    if (!stickRoot(root))
-        return;
+    StickHold stick(outcome);
+    if (stick.open())
+        copyLogFiles(stick, ok);
+}
+
+void ImportExportDelegate::copyLogFiles(StickHold& stick, bool& ok)
+{
+    ok = false;
     // Every queued line reaches the log files before they are copied; the
     // logger keeps running.
     core::log::logger_manager::instance()->shutdown(false);
 
     const core::datetime now(true);
-    const core::io::path_spec target(root + "logfiles/" +
-                                     fmt::sprintf("%04d.%02d.%02d-%02d.%02d.%02d/", now.year(), now.month(),
-                                                  now.day(), now.hour(), now.minute(), now.second()));
-    if (!target.create_directory())
+    core::io::pinned_dir target;
+    if (!stick.folder({"logfiles", fmt::sprintf("%04d.%02d.%02d-%02d.%02d.%02d", now.year(), now.month(),
+                                                now.day(), now.hour(), now.minute(), now.second())},
+                      target))
         return;
     if (core::io::path_spec(core::platform::dataPath("logs")).is_file())
         return;
-    ok = true;
+    std::vector<core::io::path_spec> sources;
     const core::io::fio_dir_iter end;
-    for (core::io::fio_dir_iter it(core::io::path_spec(core::platform::dataPath("logs/"))); it != end; ++it) {
-        if (it->is_file() && it->get_filename().find("log") != std::string::npos && !it->copy_file(target))
-            ok = false;
+    for (core::io::fio_dir_iter it(core::io::path_spec(core::platform::dataPath("logs/"))); it != end; ++it)
+        if (it->is_file() && it->get_filename().find("log") != std::string::npos)
+            sources.push_back(*it);
+    stick.outcome().planned += static_cast<int>(sources.size());
+    bool copied = true;
+    for (const core::io::path_spec& source : sources) {
+        core::io::whole_file::failure why = core::io::whole_file::failure::none;
+        if (core::io::copy_file_contents(source.get_path().c_str(), target, source.get_filename(), &why)) {
+            ++stick.outcome().written;
+            continue;
+        }
+        copied = false;
+        if (stick.ends(why))
+            break;
     }
     syncFileSystem();
+    // Set once every file stands on the stick.
+    ok = copied;
 }
 
 void ImportExportDelegate::isMemoryCopyPresentImpl(bool usbStick, bool& present)
@@ -454,8 +545,8 @@ public:
 
 using namespace importexportdelegate_detail;
 
-void ImportExportDelegate::exportAllMethods(const std::string& path, bool (*selected)(const std::string& id),
-                                            bool& ok)
+void ImportExportDelegate::exportAllMethods(importexport::Exporter& exporter,
+                                            bool (*selected)(const std::string& id), bool& ok)
 {
     ok = false;
     const std::shared_ptr<resource::component::ResourceServiceProxy> service = resourceService();
@@ -466,7 +557,6 @@ void ImportExportDelegate::exportAllMethods(const std::string& path, bool (*sele
                                                        resource::MethodResource::kDefaultType, 0));
     if (list.size() == 0)
         return;
-    importexport::Exporter exporter(path, 3);
     for (std::size_t i = 0; i < list.size(); ++i) {
         std::string id;
         if (const std::shared_ptr<coreex::MetaData> metadata = list.getMetaData(i))
@@ -488,19 +578,20 @@ void ImportExportDelegate::exportAllMethods(const std::string& path, bool (*sele
 
 void ImportExportDelegate::exportKovaDirectAllMethodsImpl(bool& ok)
 {
+    importexport::Exporter exporter(core::platform::dataPath(kExchangeAllMethods), 3);
     exportAllMethods(
-        core::platform::dataPath(kExchangeAllMethods),
-        [](const std::string& id) { return !id.empty() && id[0] >= '1' && id[0] <= '4'; }, ok);
+        exporter, [](const std::string& id) { return !id.empty() && id[0] >= '1' && id[0] <= '4'; }, ok);
 }
 
 void ImportExportDelegate::exportAllMethodsToUsbStickImpl(bool& ok)
 {
     ok = false;
-    std::string root;
-    if (!stickRoot(root))
+    StickHold stick(nullptr);
+    if (!stick.open())
         return;
+    importexport::Exporter exporter(stick.root(), "export_all_methods.xml", 3);
     exportAllMethods(
-        root + "export_all_methods.xml",
+        exporter,
         [](const std::string& id) {
             return !(id.size() >= 2 && id[0] == 'M' && std::isdigit(static_cast<unsigned char>(id[1])));
         },
@@ -512,15 +603,15 @@ void ImportExportDelegate::exportMethodDocumentImpl(std::string& document, const
                                                     bool& ok)
 {
     ok = false;
-    std::string root;
+    StickHold stick(nullptr);
     const std::shared_ptr<resource::component::ResourceServiceProxy> service = resourceService();
-    if (refuseMethodName(methodName) || !stickRoot(root) || !service)
+    if (refuseMethodName(methodName) || !service || !stick.open())
         return;
     resource::MethodReadSession session(methodName);
     service->requestSession(session);
     if (session.isActive()) {
-        core::io::whole_file::remove_stale_parts(root, "export_method_*.xml");
-        importexport::Exporter exporter(expandTemplate(root + "export_method_{0}.xml", methodName), 3);
+        core::io::whole_file::remove_stale_parts(stick.root(), "export_method_*.xml");
+        importexport::Exporter exporter(stick.root(), expandTemplate("export_method_{0}.xml", methodName), 3);
         if (addMethodElement(exporter, session.getMethod())) {
             addExportInfo(exporter);
             ok = exporter.finish(true);
@@ -531,11 +622,11 @@ void ImportExportDelegate::exportMethodDocumentImpl(std::string& document, const
     service->releaseSession(session);
 }
 
-bool ImportExportDelegate::exportMethodToUsbStickImpl(const std::string& methodName)
+bool ImportExportDelegate::exportMethodToUsbStickImpl(const std::string& methodName, StickOutcome* outcome)
 {
-    std::string root;
+    StickHold stick(outcome);
     const std::shared_ptr<resource::component::ResourceServiceProxy> service = resourceService();
-    if (refuseMethodName(methodName) || !stickRoot(root) || !service)
+    if (refuseMethodName(methodName) || !service || !stick.open())
         return false;
     // Opened for editing, so no one changes it meanwhile; never committed.
     resource::MethodEditSession session(methodName);
@@ -543,6 +634,7 @@ bool ImportExportDelegate::exportMethodToUsbStickImpl(const std::string& methodN
     bool result = false;
     std::string folder;
     std::string word;
+    core::io::pinned_dir target;
     if (session.isActive() && typeFolder(MethodHelper::getAnalysisType(session.getMethod()), folder, word)) {
         std::string title;
         MethodHelper::getMethodTitle(session.getMethod(), title);
@@ -550,19 +642,23 @@ bool ImportExportDelegate::exportMethodToUsbStickImpl(const std::string& methodN
         const std::string name =
             fmt::sprintf("%s_%s_%s_%02d-%02d-%04d %02d-%02d-%02d.xml", word, cleanedTitle(title), methodName,
                          now.day(), now.month(), now.year(), now.hour(), now.minute(), now.second());
-        std::error_code error;
-        std::filesystem::create_directories(root + folder, error);
-        if (std::filesystem::is_directory(root + folder, error)) {
-            core::io::whole_file::remove_stale_parts(root + folder, word + "_*_##-##-#### ##-##-##.xml");
-            importexport::Exporter exporter(root + folder + name, 3);
+        stick.outcome().planned = 1;
+        folder.pop_back(); // the folder's one name, without its '/'
+        if (stick.folder({folder}, target)) {
+            core::io::whole_file::remove_stale_parts(target, word + "_*_##-##-#### ##-##-##.xml");
+            importexport::Exporter exporter(target, name, 3);
             result = addMethodElement(exporter, session.getMethod());
             addExportInfo(exporter);
-            if (result)
+            if (result) {
                 result = exporter.finish(true);
+                if (!result)
+                    stick.ends(exporter.failure());
+            }
             syncFileSystem();
         }
     }
     service->releaseSession(session);
+    stick.outcome().written = result ? 1 : 0;
     return result;
 }
 
@@ -599,12 +695,16 @@ void ImportExportDelegate::importMethodFileImpl(ImportResult& result, const std:
 
 void ImportExportDelegate::importAllMethodsFromUsbStickImpl(ImportResult& result)
 {
-    std::string root;
-    if (!stickRoot(root)) {
+    // Read through the descriptor opened below the stick's root: no link
+    // on the stick leads the import to another file.
+    StickHold stick(nullptr);
+    int fd = -1;
+    if (!stick.open() || !stick.took(stick.root().open_file("export_all_methods.xml", fd))) {
         result.state = ImportResult::kUnreadable;
         return;
     }
-    result = importMethods(root + "export_all_methods.xml", false);
+    result = importMethods(core::io::pinned_dir::descriptor_path(fd), false);
+    ::close(fd);
 }
 
 void ImportExportDelegate::importKovaDirectSingleMethodImpl(ImportResult& result, const std::string& methodId)

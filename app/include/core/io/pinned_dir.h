@@ -1,0 +1,103 @@
+#pragma once
+// A folder held open, for a medium that a user can pull and whose names
+// come from outside (the USB stick). What lies below it is reached one name
+// at a time relative to the open folder: a symbolic link is never followed,
+// and a folder or file on another file system than the folder's own (a
+// mount inside it) is refused. So no name on the medium leads anywhere else,
+// and no swap of names between a check and its use can either.
+//
+// Every folder opened below an anchor (the folder opened by path) keeps the
+// anchor's path and identity: present() tells whether that path still leads
+// to that very folder (the same device and inode). It turns false once the
+// medium is unmounted, even lazily, or its folder removed or replaced; the
+// open descriptors would still reach the old medium, so writers ask it
+// before each file and before each file's rename.
+//
+//   core::io::pinned_dir stick;
+//   if (stick.open("/var/volatile/usb/sda1") == core::io::pinned_dir::result::ok) {
+//       core::io::pinned_dir logs;
+//       stick.open_folder("logfiles", true, logs);
+//   }
+
+#include <memory>
+#include <string>
+#include <sys/types.h>
+
+namespace core::io {
+
+class pinned_dir
+{
+public:
+    enum class result
+    {
+        ok,
+        absent, // the name is not there (and was not to be made)
+        gone,   // the anchor's path no longer leads to the anchor
+        link,   // a symbolic link, or on another file system
+        failed, // any other refusal (not a folder, no rights, a full medium)
+    };
+
+    pinned_dir() = default;
+    ~pinned_dir();
+    pinned_dir(const pinned_dir&) = delete;
+    pinned_dir& operator=(const pinned_dir&) = delete;
+    pinned_dir(pinned_dir&& other) noexcept;
+    pinned_dir& operator=(pinned_dir&& other) noexcept;
+
+    // Opens the folder at an absolute path as an anchor; its last part is
+    // not followed when it is a link. A path that leads nowhere is gone.
+    result open(const std::string& path);
+    bool is_open() const { return m_fd != -1; }
+    void close();
+    // A second hold on the same folder, with the same anchor.
+    result duplicate(pinned_dir& copy) const;
+
+    // Whether the anchor's path still leads to the anchor.
+    bool present() const;
+    // The folder of that one name below (no '/'; not "." or ".."); made
+    // first (mode 0755) when create is set and it is missing.
+    result open_folder(const std::string& name, bool create, pinned_dir& folder) const;
+    // A regular file below, by a relative path of names separated by '/',
+    // opened for reading: fd is the caller's to close.
+    result open_file(const std::string& relative, int& fd) const;
+    // What stands under the name: ok when nothing or a regular file of this
+    // file system; link for a link or anything of another file system;
+    // failed for anything else (a folder, a device).
+    result check_file_name(const std::string& name) const;
+    // The folders and the file of a relative path: the parts before the
+    // last '/', and the last part.
+    static void split(const std::string& relative, std::string& folders, std::string& name);
+
+    int fd() const { return m_fd; }
+    dev_t device() const { return m_device; }
+    ino_t inode() const { return m_inode; }
+    // The anchor's path and the names opened below it, for log lines.
+    const std::string& path() const { return m_path; }
+
+    // Whether the text is one name that a folder or file below may carry.
+    static bool single_name(const std::string& name);
+    // A path that opens the file of an open descriptor again ("/proc/self/fd/N"),
+    // for readers that take a path: the same file, whatever its name leads to now.
+    static std::string descriptor_path(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+private:
+    struct anchor
+    {
+        std::string path;
+        dev_t device;
+        ino_t inode;
+    };
+    // What the failed call on the name meant: gone, absent, link or failed.
+    result classify(const std::string& name, int error) const;
+    // Takes the opened descriptor when it is a folder of the right device.
+    result adopt(int fd, const std::string& path, std::shared_ptr<const anchor> anchor,
+                 pinned_dir& into) const;
+
+    int m_fd = -1;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    std::string m_path;
+    std::shared_ptr<const anchor> m_anchor;
+};
+
+} // namespace core::io

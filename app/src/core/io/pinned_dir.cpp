@@ -1,0 +1,236 @@
+#include "core/io/pinned_dir.h"
+
+#include "iolog.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace core::io {
+
+namespace pinned_dir_detail {
+
+int openatRetrying(int dirfd, const char* name, int flags)
+{
+    int fd;
+    do
+        fd = ::openat(dirfd, name, flags);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+} // namespace pinned_dir_detail
+
+pinned_dir::~pinned_dir()
+{
+    close();
+}
+
+pinned_dir::pinned_dir(pinned_dir&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_device(other.m_device), m_inode(other.m_inode),
+      m_path(std::move(other.m_path)), m_anchor(std::move(other.m_anchor))
+{
+}
+
+pinned_dir& pinned_dir::operator=(pinned_dir&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_device = other.m_device;
+        m_inode = other.m_inode;
+        m_path = std::move(other.m_path);
+        m_anchor = std::move(other.m_anchor);
+    }
+    return *this;
+}
+
+void pinned_dir::close()
+{
+    if (m_fd != -1)
+        ::close(std::exchange(m_fd, -1));
+    m_anchor.reset();
+}
+
+bool pinned_dir::single_name(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+void pinned_dir::split(const std::string& relative, std::string& folders, std::string& name)
+{
+    const std::string::size_type slash = relative.rfind('/');
+    folders = slash == std::string::npos ? std::string() : relative.substr(0, slash);
+    name = slash == std::string::npos ? relative : relative.substr(slash + 1);
+}
+
+pinned_dir::result pinned_dir::adopt(int fd, const std::string& path, std::shared_ptr<const anchor> anchor,
+                                     pinned_dir& into) const
+{
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return result::failed;
+    }
+    // A folder of another file system below the anchor: a mount of its own.
+    if (anchor && st.st_dev != anchor->device) {
+        ::close(fd);
+        iolog::write(iolog::Channel::PathSpec, iolog::kWarning, "pinned_dir: '%s' lies on another device",
+                     path.c_str());
+        return result::link;
+    }
+    into.close();
+    into.m_fd = fd;
+    into.m_device = st.st_dev;
+    into.m_inode = st.st_ino;
+    into.m_path = path;
+    into.m_anchor =
+        anchor ? std::move(anchor)
+               : std::make_shared<const pinned_dir::anchor>(pinned_dir::anchor{path, st.st_dev, st.st_ino});
+    return result::ok;
+}
+
+pinned_dir::result pinned_dir::open(const std::string& path)
+{
+    close();
+    if (path.empty() || path.front() != '/')
+        return result::failed;
+    const int fd = pinned_dir_detail::openatRetrying(AT_FDCWD, path.c_str(), pinned_dir_detail::kFolderFlags);
+    if (fd < 0) {
+        const int error = errno;
+        return error == ELOOP                                                           ? result::link
+               : error == ENOENT || error == ENOTDIR || error == ENODEV || error == EIO ? result::gone
+                                                                                        : result::failed;
+    }
+    return adopt(fd, path, nullptr, *this);
+}
+
+pinned_dir::result pinned_dir::duplicate(pinned_dir& copy) const
+{
+    if (m_fd == -1)
+        return result::failed;
+    const int fd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        return result::failed;
+    copy.close();
+    copy.m_fd = fd;
+    copy.m_device = m_device;
+    copy.m_inode = m_inode;
+    copy.m_path = m_path;
+    copy.m_anchor = m_anchor;
+    return result::ok;
+}
+
+bool pinned_dir::present() const
+{
+    if (m_fd == -1 || !m_anchor)
+        return false;
+    struct stat st
+    {
+    };
+    return ::lstat(m_anchor->path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_dev == m_anchor->device && st.st_ino == m_anchor->inode;
+}
+
+pinned_dir::result pinned_dir::classify(const std::string& name, int error) const
+{
+    if (!present())
+        return result::gone;
+    if (error == ENOENT)
+        return result::absent;
+    struct stat st
+    {
+    };
+    if (::fstatat(m_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        (S_ISLNK(st.st_mode) || st.st_dev != m_device)) {
+        iolog::write(iolog::Channel::PathSpec, iolog::kWarning, "pinned_dir: '%s/%s' is a link, not followed",
+                     m_path.c_str(), name.c_str());
+        return result::link;
+    }
+    return result::failed;
+}
+
+pinned_dir::result pinned_dir::open_folder(const std::string& name, bool create, pinned_dir& folder) const
+{
+    if (m_fd == -1)
+        return result::gone;
+    if (!single_name(name))
+        return result::failed;
+    int fd = pinned_dir_detail::openatRetrying(m_fd, name.c_str(), pinned_dir_detail::kFolderFlags);
+    if (fd < 0 && errno == ENOENT && create) {
+        // Made only on the medium this folder still stands for.
+        if (!present())
+            return result::gone;
+        if (::mkdirat(m_fd, name.c_str(), 0755) != 0 && errno != EEXIST)
+            return classify(name, errno);
+        fd = pinned_dir_detail::openatRetrying(m_fd, name.c_str(), pinned_dir_detail::kFolderFlags);
+    }
+    if (fd < 0)
+        return classify(name, errno);
+    return adopt(fd, m_path + "/" + name, m_anchor, folder);
+}
+
+pinned_dir::result pinned_dir::open_file(const std::string& relative, int& fd) const
+{
+    fd = -1;
+    std::string folders;
+    std::string name;
+    split(relative, folders, name);
+    if (!folders.empty()) {
+        // Down one folder at a time, each checked as this one is.
+        pinned_dir below;
+        const std::string::size_type slash = folders.find('/');
+        const result opened = open_folder(folders.substr(0, slash), false, below);
+        if (opened != result::ok)
+            return opened;
+        return below.open_file(slash == std::string::npos ? name : relative.substr(slash + 1), fd);
+    }
+    if (m_fd == -1)
+        return result::gone;
+    if (!single_name(name))
+        return result::failed;
+    // Non-blocking, so that a pipe named like the file does not hold the open.
+    const int opened =
+        pinned_dir_detail::openatRetrying(m_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0)
+        return classify(name, errno);
+    struct stat st
+    {
+    };
+    const bool known = ::fstat(opened, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode) || st.st_dev != m_device) {
+        ::close(opened);
+        return known && st.st_dev != m_device ? result::link : result::failed;
+    }
+    ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK);
+    fd = opened;
+    return result::ok;
+}
+
+pinned_dir::result pinned_dir::check_file_name(const std::string& name) const
+{
+    if (m_fd == -1)
+        return result::gone;
+    if (!single_name(name))
+        return result::failed;
+    struct stat st
+    {
+    };
+    if (::fstatat(m_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? result::ok : classify(name, errno);
+    if (S_ISLNK(st.st_mode) || st.st_dev != m_device) {
+        iolog::write(iolog::Channel::PathSpec, iolog::kWarning, "pinned_dir: '%s/%s' is a link, not followed",
+                     m_path.c_str(), name.c_str());
+        return result::link;
+    }
+    return S_ISREG(st.st_mode) ? result::ok : result::failed;
+}
+
+} // namespace core::io
