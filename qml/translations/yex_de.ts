@@ -1976,7 +1976,7 @@ Export</translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
-      <translation>Ein Ordner oder eine Datei auf dem USB-Stick ist eine Verknüpfung. Das Gerät folgt keinen Verknüpfungen; darüber wurde nichts gelesen oder geschrieben.</translation>
+      <translation>Ein Ordner oder eine Datei auf dem USB-Stick ist eine Verknüpfung. Darüber wurde nichts gelesen oder geschrieben.</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>

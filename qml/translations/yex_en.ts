@@ -1976,7 +1976,7 @@ Export</translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
-      <translation>A folder or file on the USB flash drive is a link. The instrument does not follow links; nothing was read or written through it.</translation>
+      <translation>A folder or file on the USB flash drive is a link. Nothing was read or written through it.</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>

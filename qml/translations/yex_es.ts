@@ -1976,7 +1976,7 @@ Exportar</translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
-      <translation>Una carpeta o un archivo de la memoria USB es un enlace. El instrumento no sigue enlaces; no se leyó ni se escribió nada a través de él.</translation>
+      <translation>Una carpeta o un archivo de la memoria USB es un enlace. No se leyó ni se escribió nada a través de él.</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>

@@ -1976,7 +1976,7 @@ Exporter</translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
-      <translation>Un dossier ou un fichier de la clé USB est un lien. L'instrument ne suit pas les liens ; rien n'a été lu ni écrit par ce lien.</translation>
+      <translation>Un dossier ou un fichier de la clé USB est un lien. Rien n'a été lu ni écrit par ce lien.</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>

@@ -1976,7 +1976,7 @@ Ekspor</translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
-      <translation>Sebuah folder atau file pada flash disk USB adalah tautan. Instrumen tidak mengikuti tautan; tidak ada yang dibaca atau ditulis melaluinya.</translation>
+      <translation>Sebuah folder atau file pada flash disk USB adalah tautan. Tidak ada yang dibaca atau ditulis melaluinya.</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>

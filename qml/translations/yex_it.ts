@@ -1976,7 +1976,7 @@ Esporta</translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
-      <translation>Una cartella o un file della chiavetta USB è un collegamento. Lo strumento non segue i collegamenti; nulla è stato letto o scritto attraverso di esso.</translation>
+      <translation>Una cartella o un file della chiavetta USB è un collegamento. Nulla è stato letto o scritto attraverso di esso.</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>

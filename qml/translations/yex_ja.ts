@@ -1976,7 +1976,7 @@
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
-      <translation>USBメモリ上のフォルダーまたはファイルがリンクです。本機はリンクをたどりません。リンクを通じた読み書きは行われていません。</translation>
+      <translation>USBメモリ上のフォルダーまたはファイルがリンクです。リンクを通じた読み書きは行われていません。</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>

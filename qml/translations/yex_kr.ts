@@ -1976,7 +1976,7 @@
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
-      <translation>USB 메모리의 폴더 또는 파일이 링크입니다. 기기는 링크를 따라가지 않으며, 링크를 통해 읽거나 쓴 내용은 없습니다.</translation>
+      <translation>USB 메모리의 폴더 또는 파일이 링크입니다. 링크를 통해 읽거나 쓴 내용은 없습니다.</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>

@@ -1976,7 +1976,7 @@ Eksport</translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
-      <translation>Folder lub plik w pamięci USB jest dowiązaniem. Urządzenie nie podąża za dowiązaniami; nic nie zostało przez nie odczytane ani zapisane.</translation>
+      <translation>Folder lub plik w pamięci USB jest dowiązaniem. Nic nie zostało przez nie odczytane ani zapisane.</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>

@@ -1976,7 +1976,7 @@ Exportar</translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
-      <translation>Uma pasta ou um arquivo no pen drive USB é um link. O instrumento não segue links; nada foi lido ou gravado através dele.</translation>
+      <translation>Uma pasta ou um arquivo no pen drive USB é um link. Nada foi lido ou gravado através dele.</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>

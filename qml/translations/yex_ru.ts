@@ -1976,7 +1976,7 @@
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
-      <translation>Папка или файл на USB-накопителе является ссылкой. Прибор не переходит по ссылкам; через неё ничего не было прочитано или записано.</translation>
+      <translation>Папка или файл на USB-накопителе является ссылкой. Через неё ничего не было прочитано или записано.</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>

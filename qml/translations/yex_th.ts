@@ -1976,7 +1976,7 @@
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
-      <translation>โฟลเดอร์หรือไฟล์ในแฟลชไดรฟ์ USB เป็นลิงก์ เครื่องไม่ติดตามลิงก์ จึงไม่มีการอ่านหรือเขียนผ่านลิงก์นั้น</translation>
+      <translation>โฟลเดอร์หรือไฟล์ในแฟลชไดรฟ์ USB เป็นลิงก์ ไม่มีการอ่านหรือเขียนผ่านลิงก์นั้น</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>

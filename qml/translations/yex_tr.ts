@@ -1976,7 +1976,7 @@ aktar</translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
-      <translation>USB bellekteki bir klasör veya dosya bir bağlantıdır. Cihaz bağlantıları izlemez; bu bağlantı üzerinden hiçbir şey okunmadı veya yazılmadı.</translation>
+      <translation>USB bellekteki bir klasör veya dosya bir bağlantıdır. Bu bağlantı üzerinden hiçbir şey okunmadı veya yazılmadı.</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>

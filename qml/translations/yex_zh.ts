@@ -1976,7 +1976,7 @@
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
-      <translation>U 盘上的某个文件夹或文件是链接。仪器不跟随链接，未通过它读取或写入任何内容。</translation>
+      <translation>U 盘上的某个文件夹或文件是链接。未通过它读取或写入任何内容。</translation>
     </message>
     <message>
       <source>vuviz_colorresultsampleblank_text</source>

@@ -151,6 +151,8 @@ TEST_F(FullRootExchange, StatusAndLogFilesOntoAFullStickAreWholeOrNotThere)
     for (long long room = 0; room < size; room += 173) {
         fs::remove_all(stick);
         fs::create_directories(stick);
+        // A new stick at the mount point, as the stick's component announces it.
+        setup::SystemInfo::instance()->setRootPath(stick);
         FullRoot::leaveRoom(stick, room);
         ok = true;
         proxy->exportSettings(table, ok);
@@ -168,6 +170,7 @@ TEST_F(FullRootExchange, AMethodExportOntoAFullStickIsWholeOrNotThere)
     for (long long room = 0;; room += 199) {
         fs::remove_all(stick);
         fs::create_directories(stick);
+        setup::SystemInfo::instance()->setRootPath(stick);
         FullRoot::leaveRoom(stick, room);
         const bool exported = proxy->exportMethodToUsbStick("101");
         FullRoot::lift();
