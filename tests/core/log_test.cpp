@@ -1,3 +1,4 @@
+#include "core/io/root_room.h"
 #include "core/log.h"
 #include "core/logger_manager.h"
 #include "core/platform.h"
@@ -414,6 +415,44 @@ TEST_F(LogFileFixture, QueuedFilesRotateAtFiveMebibytes)
     EXPECT_LE(first, 5'242'880 - 2);
     EXPECT_EQ(first + second, 5600 * 1000);
     EXPECT_EQ(fileSize(base + "3.log"), -1);
+}
+
+// While a store deletes on its reserve's room nothing reaches the file:
+// queued lines wait in their buffers and follow once the reserve is back; a
+// direct line of the deleting thread is lost (and noted), a direct line of
+// another thread follows after the delete.
+TEST_F(LogFileFixture, NothingIsWrittenWhileAStoreHoldsItsReserve)
+{
+    auto ch = makeChannel("H", 0x000FFFFF, core::log::kSinkFile, 0);
+    manager->start(base);
+    ch->log("before");
+    ASSERT_TRUE(fileBecomes(base + ".log", "before\n"));
+    {
+        const core::io::reserve_hold hold;
+        ASSERT_TRUE(hold.held());
+        ch->log("held");
+        // The drain gives the thread its second; the thread waits for the hold.
+        manager->shutdown(false);
+        EXPECT_EQ(readFile(base + ".log"), "before\n");
+    }
+    EXPECT_TRUE(fileBecomes(base + ".log", "before\nheld\n"));
+
+    auto own = std::make_shared<logger_manager>();
+    channel direct("HD", 0x000FFFFF, own);
+    direct.setSinkMask(core::log::kSinkFile);
+    direct.setPrefixBits(0);
+    own->setLogFileBase(folder + "direct");
+    direct.log("before");
+    std::thread other;
+    {
+        const core::io::reserve_hold hold;
+        direct.log("lost");
+        other = std::thread([&] { direct.log("after the delete"); });
+        EXPECT_EQ(readFile(folder + "direct.log"), "before\n");
+    }
+    other.join();
+    EXPECT_EQ(readFile(folder + "direct.log"),
+              std::string("before\n") + logger_manager::kLostNotice + "after the delete\n");
 }
 
 TEST_F(LogFileFixture, DirectFileIsEmptiedPastFiveMebibytes)

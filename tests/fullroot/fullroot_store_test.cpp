@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -240,6 +241,148 @@ TEST_F(FullRootStore, DeletesOnARootFullToTheLastBlockGoThroughAndTheirRoomTakes
     EXPECT_EQ(sizeOf(reserve), objectstorageapp_sqlite::kReserveBytes);
     EXPECT_LE(FullRoot::usedBytes(dir.path()), capacity);
     EXPECT_TRUE(store->insert(objectkey(3, "M"), metaOf("M"), blobOf('m', 20000)));
+}
+
+// Refused saves on a root full to the last block while the program's log
+// writes into the same root: no save frees the reserve and no log line takes
+// its room. Every value is then deleted on it, the store stays whole and the
+// reserve whole, and once the root has room a save larger than the pages the
+// deletes freed goes through (the page limit was set back).
+TEST_F(FullRootStore, RefusedSavesWhileTheLogWritesLeaveTheReserveWholeForTheDeletes)
+{
+    testsupport::LogIntoRoot log(dir.path());
+    log.chatter();
+    const std::string reserve = store->reservePath();
+    FullRoot::leaveRoom(dir.path(), 0);
+    for (int i = 0; i < 50; ++i) {
+        const std::string name = "N" + std::to_string(i);
+        ASSERT_FALSE(store->insert(objectkey(3, name), metaOf(name), blobOf('n', 9000))) << i;
+        ASSERT_TRUE(store->isFull()) << i;
+    }
+    EXPECT_EQ(sizeOf(reserve), objectstorageapp_sqlite::kReserveBytes);
+    for (const char* name : {"V0", "V1", "V2", "V3", "V4", "V5"})
+        EXPECT_TRUE(store->remove(objectkey(3, name))) << name;
+    std::vector<objectstorage::objectinfo> left;
+    ASSERT_TRUE(store->list(3, left));
+    EXPECT_TRUE(left.empty());
+    EXPECT_EQ(testsupport::integrityCheck(store->path()), "ok");
+    EXPECT_EQ(sizeOf(reserve), objectstorageapp_sqlite::kReserveBytes);
+
+    log.quiet();
+    FullRoot::lift();
+    EXPECT_TRUE(store->insert(objectkey(3, "L"), metaOf("L"), blobOf('l', 200000)));
+    EXPECT_EQ(storedFill(*store, objectkey(3, "L")), 'l');
+}
+
+// A root that was full before the store could make its reserve (none, or
+// one of 0 bytes, as an earlier version left it): a delete takes the room of
+// the program's older log files, the oldest first and no more than it needs,
+// never the current log or a file of the user's. Every value goes, the store
+// stays whole and its reserve is made. With nothing left to give up the
+// delete is refused as full.
+TEST_F(FullRootStore, ARootFullBeforeTheReserveWasMadeIsEmptiedWithTheRoomOfTheOlderLogs)
+{
+    testsupport::LogIntoRoot log(dir.path());
+    ASSERT_TRUE(testsupport::writeFile(log.file(3), std::string(300 * 1024, '3')));
+    ASSERT_TRUE(testsupport::writeFile(log.file(2), std::string(100 * 1024, '2')));
+    ASSERT_TRUE(testsupport::writeFile(log.file(), "current\n"));
+    ASSERT_TRUE(testsupport::writeFile(dir.file("mine.csv"), std::string(200 * 1024, 'u')));
+    FullRoot::leaveRoomWithoutReserve(dir.path(), 0);
+    ASSERT_TRUE(testsupport::writeFile(store->reservePath(), ""));
+    for (const char* name : {"V0", "V1", "V2", "V3", "V4", "V5"})
+        EXPECT_TRUE(store->remove(objectkey(3, name))) << name;
+    std::vector<objectstorage::objectinfo> left;
+    ASSERT_TRUE(store->list(3, left));
+    EXPECT_TRUE(left.empty());
+    EXPECT_EQ(testsupport::integrityCheck(store->path()), "ok");
+    EXPECT_EQ(sizeOf(store->reservePath()), objectstorageapp_sqlite::kReserveBytes);
+    EXPECT_FALSE(std::filesystem::exists(log.file(3)));
+    EXPECT_EQ(sizeOf(log.file(2)), 100 * 1024);
+    EXPECT_TRUE(std::filesystem::exists(log.file()));
+    EXPECT_EQ(sizeOf(dir.file("mine.csv")), 200 * 1024);
+
+    FullRoot::lift();
+    ASSERT_TRUE(store->insert(objectkey(3, "K"), metaOf("K"), blobOf('k', 5000)));
+    ASSERT_TRUE(std::filesystem::remove(log.file(2)));
+    FullRoot::leaveRoomWithoutReserve(dir.path(), 0);
+    EXPECT_FALSE(store->remove(objectkey(3, "K")));
+    EXPECT_TRUE(store->isFull());
+    EXPECT_EQ(storedFill(*store, objectkey(3, "K")), 'k');
+}
+
+// The reserve replaced by a link (to a file outside the root) or by a
+// folder, while the store is open: the next kept write makes a regular
+// reserve in its place, the link's target is never written, a folder's
+// content is kept aside, and a delete on the full root goes through.
+TEST_F(FullRootStore, AReserveReplacedByALinkOrAFolderIsMadeAgainAndNeverWrittenThrough)
+{
+    namespace fs = std::filesystem;
+    testsupport::TempDir outside;
+    const std::string target = outside.file("target");
+    ASSERT_TRUE(testsupport::writeFile(target, "not the store's"));
+    const std::string reserve = store->reservePath();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> replace;
+        const char* deleted;
+    };
+    const Case cases[] = {
+        {"link", [&] { fs::create_symlink(target, reserve); }, "V5"},
+        {"folder", [&] { fs::create_directory(reserve); }, "V4"},
+        {"folder with a file",
+         [&] {
+             fs::create_directory(reserve);
+             testsupport::writeFile(reserve + "/kept", "of someone");
+         },
+         "V3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(fs::remove(reserve));
+        c.replace();
+        ASSERT_TRUE(store->update(objectkey(3, "V0"), metaOf("V0"), blobOf('a', 3000)));
+        EXPECT_TRUE(testsupport::readFile(target) == "not the store's") << "the link's target was written";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(reserve)));
+        EXPECT_EQ(sizeOf(reserve), objectstorageapp_sqlite::kReserveBytes);
+        FullRoot::leaveRoom(dir.path(), 0);
+        EXPECT_TRUE(store->remove(objectkey(3, c.deleted)));
+        FullRoot::lift();
+    }
+    EXPECT_EQ(testsupport::readFile(reserve + ".aside1/kept"), "of someone");
+    EXPECT_EQ(testsupport::integrityCheck(store->path()), "ok");
+}
+
+// The main store and the service store on one root full to the last block:
+// while one deletes on its reserve, the other's writes wait, so none takes
+// the room the delete needs. Every delete goes through, the other store
+// keeps nothing it could not have kept before, both stay whole.
+TEST_F(FullRootStore, ADeleteInOneStoreGoesThroughWhileTheOtherStoreOnTheRootWrites)
+{
+    objectstorageapp_sqlite service(dir.file("service.sqlite"), 2);
+    ASSERT_TRUE(service.isOpen());
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "S" + std::to_string(i);
+        ASSERT_TRUE(service.insert(objectkey(3, name), metaOf(name), blobOf('s', 6000)));
+    }
+    FullRoot::leaveRoom(dir.path(), 0);
+    std::atomic<bool> done{false};
+    std::atomic<int> kept{0};
+    std::thread writer([&] {
+        for (int i = 0; !done; ++i) {
+            const std::string name = "W" + std::to_string(i);
+            if (service.insert(objectkey(3, name), metaOf(name), blobOf('w', 9000)))
+                ++kept;
+        }
+    });
+    for (const char* name : {"V0", "V1", "V2", "V3", "V4", "V5"})
+        EXPECT_TRUE(store->remove(objectkey(3, name))) << name;
+    done = true;
+    writer.join();
+    EXPECT_EQ(kept, 0);
+    EXPECT_EQ(sizeOf(store->reservePath()), objectstorageapp_sqlite::kReserveBytes);
+    EXPECT_EQ(testsupport::integrityCheck(store->path()), "ok");
+    EXPECT_EQ(testsupport::integrityCheck(service.path()), "ok");
 }
 
 namespace {

@@ -7,16 +7,20 @@
 // program that preloads the shim (tests/fullroot) sets it on itself
 // (leaveRoom, lift).
 
+#include "core/log.h"
+#include "core/logger_manager.h"
 #include "support/testsupport.h"
 
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <dlfcn.h>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -80,6 +84,60 @@ private:
     {
         return reinterpret_cast<Configure>(::dlsym(RTLD_DEFAULT, "brelantis_fullroot_configure"));
     }
+};
+
+// The program's log written into the root, as on the instrument: the
+// process's logger writes its file "logs/KovaUV_VIS.log" below the root (the
+// store's own lines among them), and offers the older files beside it
+// ("KovaUV_VIS2.log", "KovaUV_VIS3.log") as room a delete may take. With
+// chatter() another thread writes a line after the other until it goes.
+class LogIntoRoot
+{
+public:
+    explicit LogIntoRoot(const std::string& root)
+        : m_folder(root + (root.empty() || root.back() == '/' ? "" : "/") + "logs/"),
+          m_chatter("ROOTCHATTER", core::log::kLevelAny, core::log::kSinkFile, 0)
+    {
+        m_chatter.setSinkMask(core::log::kSinkFile);
+        std::filesystem::create_directories(m_folder);
+        core::log::logger_manager::instance()->setLogFileBase(base());
+        core::log::logger_manager::instance()->reopenLogFile();
+    }
+    ~LogIntoRoot()
+    {
+        quiet();
+        core::log::logger_manager::instance()->closeLogFile();
+        core::log::logger_manager::instance()->setLogFileBase("");
+    }
+    LogIntoRoot(const LogIntoRoot&) = delete;
+    LogIntoRoot& operator=(const LogIntoRoot&) = delete;
+
+    std::string base() const { return m_folder + "KovaUV_VIS"; }
+    std::string file(int number = 1) const
+    {
+        return base() + (number == 1 ? std::string() : std::to_string(number)) + ".log";
+    }
+    void chatter()
+    {
+        m_thread = std::thread([this] {
+            for (long n = 0; !m_stop; ++n) {
+                m_chatter.vlog("chatter line %ld of a thread that logs into the root", n);
+                std::this_thread::yield();
+            }
+        });
+    }
+    void quiet()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::string m_folder;
+    core::log::channel m_chatter;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
 };
 
 // A test rig in a program that preloads the shim: it must be there, and

@@ -14,8 +14,15 @@
 // <base>.log, <base>2.log, <base>3.log and rotated when the file is opened
 // and when the next buffer would take it past 5 MiB.
 //
-// Lock order: the manager's mutex is a leaf lock; nothing else is locked
-// while it is held.
+// While a store deletes on its reserve's room (core/io/root_room.h) nothing
+// is written to the file: queued lines wait in their buffers (lines beyond
+// them are lost and noted), a direct line waits, and the deleting thread's
+// own direct lines are lost. The older files (<base>2.log, <base>3.log) of a
+// base set by start() or setLogFileBase() are offered as room a delete on a
+// full data root may take.
+//
+// Lock order: the room gate before the manager's mutex; while the mutex is
+// held, only the leaf lock of the offered files is taken.
 
 #include "core/runnable.h"
 #include "core/thread.h"
@@ -121,14 +128,17 @@ private:
     void writeDirect(channel& ch, const std::string& line);
     // Caller holds m_mutex.
     std::string logFilePathLocked() const;
+    // <base>2.log or <base>3.log of the file's path.
+    static std::string olderFilePath(const std::string& path, int number);
+    void offerOlderFilesLocked();
+    std::string offerOwner() const;
     void openLogFileLocked();
     void closeLogFileLocked();
     bool bufferEmptyLocked(int number) const;
     // The current buffer holds lines not yet handed to the thread.
     bool currentHoldsLinesLocked() const;
     void writeBuffer(int number);
-    template <typename Op>
-    void forEachChannelLocked(Op op);
+    template <typename Op> void forEachChannelLocked(Op op);
 
     DummyRunnable m_dummy;
     int m_fd = -1;

@@ -1,15 +1,16 @@
 #include "core/logger_manager.h"
 
+#include "core/io/root_room.h"
 #include "core/log_channel.h"
 #include "core/udpsocket.h"
 
 #include <arpa/inet.h>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -36,7 +37,9 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 
 bool isRegularFile(const std::string& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
@@ -48,7 +51,8 @@ std::string executablePath()
         return std::string();
     std::string path(buffer, static_cast<size_t>(n));
     const std::string deleted = " (deleted)";
-    if (path.size() >= deleted.size() && path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
+    if (path.size() >= deleted.size() &&
+        path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
         path.resize(path.size() - deleted.size());
     return path;
 }
@@ -112,6 +116,7 @@ logger_manager::~logger_manager()
 {
     if (m_thread.getState() == core::thread::running)
         stop();
+    core::io::offer_disposable(offerOwner(), 10, {});
     std::lock_guard<std::mutex> lock(m_mutex);
     closeLogFileLocked();
     if (m_syslog && m_syslog->socket >= 0)
@@ -213,7 +218,10 @@ bool logger_manager::write(channel& ch, const std::string& message)
     return true;
 }
 
-void logger_manager::writeStdout(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stdout); }
+void logger_manager::writeStdout(const std::string& line)
+{
+    std::fwrite(line.data(), 1, line.size(), stdout);
+}
 
 // --- queued file sink -------------------------------------------------------
 
@@ -305,6 +313,11 @@ int32_t logger_manager::run()
                 break;
             const uint32_t fill = m_fill[taken];
             if (fill > 0) {
+                // While a store deletes on its reserve's room the lines wait
+                // in their buffers (the lock is not held meanwhile).
+                lock.unlock();
+                const core::io::room_writer writing;
+                lock.lock();
                 if (!(m_fd >= 0 && m_byteCount + fill <= kFileLimit))
                     openLogFileLocked();
                 if (m_fd >= 0) {
@@ -335,6 +348,7 @@ void logger_manager::start(const std::string& base)
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_queued && !m_stop.load()) {
             m_fileBase = base;
+            offerOlderFilesLocked();
             // A file that direct lines opened under another base is closed:
             // the thread opens the new base's file for its first buffer.
             if (m_fd >= 0 && m_currentPath != logFilePathLocked())
@@ -414,8 +428,33 @@ void logger_manager::shutdown(bool stopLogging)
 void logger_manager::setLogFileBase(const std::string& base)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_queued && !m_stop.load())
+    if (!m_queued && !m_stop.load()) {
         m_fileBase = base;
+        offerOlderFilesLocked();
+    }
+}
+
+std::string logger_manager::olderFilePath(const std::string& path, int number)
+{
+    const std::string second = detail_logger::replaceAll(path, ".log", "2.log");
+    return number == 2 ? second : detail_logger::replaceAll(second, "2.log", "3.log");
+}
+
+void logger_manager::offerOlderFilesLocked()
+{
+    std::vector<std::string> older;
+    if (!m_fileBase.empty()) {
+        const std::string path = logFilePathLocked();
+        older = {olderFilePath(path, 3), olderFilePath(path, 2)};
+    }
+    core::io::offer_disposable(offerOwner(), 10, std::move(older));
+}
+
+std::string logger_manager::offerOwner() const
+{
+    char owner[48];
+    std::snprintf(owner, sizeof owner, "log files %p", static_cast<const void*>(this));
+    return owner;
 }
 
 void logger_manager::reopenLogFile()
@@ -436,7 +475,10 @@ std::string logger_manager::currentLogFile() const
     return m_currentPath;
 }
 
-bool logger_manager::isQueued() const { return m_queuedFlag.load(); }
+bool logger_manager::isQueued() const
+{
+    return m_queuedFlag.load();
+}
 
 void logger_manager::closeLogFileLocked()
 {
@@ -458,9 +500,9 @@ void logger_manager::openLogFileLocked()
     const std::string path = logFilePathLocked();
     closeLogFileLocked();
     if (detail_logger::isRegularFile(path)) {
-        const std::string path2 = detail_logger::replaceAll(path, ".log", "2.log");
+        const std::string path2 = olderFilePath(path, 2);
         if (detail_logger::isRegularFile(path2)) {
-            const std::string path3 = detail_logger::replaceAll(path2, "2.log", "3.log");
+            const std::string path3 = olderFilePath(path, 3);
             ::remove(path3.c_str());
             ::rename(path2.c_str(), path3.c_str());
         }
@@ -481,6 +523,13 @@ void logger_manager::openLogFileLocked()
 
 void logger_manager::writeDirect(channel& ch, const std::string& line)
 {
+    // Waits while a store deletes on its reserve's room; the deleting thread's
+    // own lines are lost (and noted): the room is the delete's.
+    const core::io::room_writer writing;
+    if (!writing.may_write()) {
+        m_lost = true;
+        return;
+    }
     // Waits for a line that another thread is writing: lines are written one
     // after the other and none is dropped for a busy lock.
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -610,7 +659,8 @@ void logger_manager::writeUdp(const std::string& line)
     size_t pos = 0;
     while (count < 4 && pos <= address.size()) {
         const size_t dot = address.find('.', pos);
-        const std::string part = address.substr(pos, dot == std::string::npos ? std::string::npos : dot - pos);
+        const std::string part =
+            address.substr(pos, dot == std::string::npos ? std::string::npos : dot - pos);
         if (!part.empty())
             parts[count++] = std::atoi(part.c_str());
         if (dot == std::string::npos)
@@ -624,8 +674,7 @@ void logger_manager::writeUdp(const std::string& line)
 
 // --- registry and bulk operations ------------------------------------------
 
-template <typename Op>
-void logger_manager::forEachChannelLocked(Op op)
+template <typename Op> void logger_manager::forEachChannelLocked(Op op)
 {
     for (auto& entry : m_registry)
         op(*entry.second);

@@ -46,7 +46,8 @@ public:
     whole_file& operator=(const whole_file&) = delete;
 
     bool is_open() const { return m_fd != -1; }
-    // Appends the bytes. After a failed write or a commit, this and every
+    // Appends the bytes (after a store's delete on its reserve, if one runs:
+    // core/io/root_room.h). After a failed write or a commit, this and every
     // later write and commit answer false.
     bool write(const void* data, std::size_t length);
     bool write(const std::string& text) { return write(text.data(), text.size()); }

@@ -12,20 +12,29 @@
 // is rolled back as a whole when any step fails. The file is opened with the
 // "unix-none" VFS (no file locks): only this process opens it.
 //
-// Room for writes on a full file system: beside the file the store keeps a
-// reserve ("<file>.reserve", kReserveBytes), made when it opens and grown
-// back after each kept write when room has come back. A write refused for
-// want of room (outside a batch) runs once more after the reserve is deleted,
-// with the file held to its page count: a delete, or a save that fits the
-// pages earlier deletes freed, finds room for its rollback journal, and the
-// reserve is made again once the journal is gone. The journal and the full
-// sync stay as they are, so such a write is as safe against a power cut as
-// any other.
+// Room for deletes on a full file system: beside the file the store keeps a
+// reserve ("<file>.reserve", kReserveBytes; a regular file of its own,
+// anything else in its place is replaced), made when it opens and grown back
+// after each kept write when room has come back. A write refused for want of
+// room (outside a batch) that cannot grow the store runs once more on the
+// reserve's room: a delete, with the file held to its page count and
+// kDeleteMarginPages more; or a save whose whole pages the pages earlier
+// deletes freed can hold (one smaller than a page may fit a page in use) and
+// whose journal fits the reserve, with the file held to its page count. A
+// larger save never touches the reserve. For the write the reserve is
+// deleted, its room takes the rollback journal, and the reserve is made again
+// once the journal is gone; meanwhile nothing else in the data root writes
+// (core/io/root_room.h), so the room comes back whole, less the margin pages
+// a delete took, also when the write is refused all the same. A delete whose
+// reserve is not whole (a root that was full before it could be made) first
+// takes room that the program gives up (its older log files, then the backup
+// copy). The journal and the full sync stay as they are, so such a write is
+// as safe against a power cut as any other.
 //
 // One mutex per store serialises every operation, including open and close;
-// two stores on different files are independent. While one thread runs a
-// batch, the writes of other threads wait for its end; their reads see the
-// batch's writes so far.
+// two stores on different files are independent but for the room gate. While
+// one thread runs a batch, the writes of other threads wait for its end;
+// their reads see the batch's writes so far.
 
 #include "resource/objectstorage/iobjectstorage.h"
 
@@ -52,6 +61,14 @@ public:
     // The reserve's size: many times the journal of a delete or of a save
     // into freed pages (a few pages of 4 KiB each).
     static constexpr long long kReserveBytes = 256 * 1024;
+    // The pages a delete on the reserve may add to the file. Deleting a key
+    // from an interior page of an index puts the largest key of the subtree
+    // in its place, which can be longer and split the page, and the split can
+    // climb to the root. A remove rebalances two indexes (the values' and the
+    // metadata's, both on the names); four levels each covers names up to
+    // some hundred characters in stores of thousands of values. 8 pages of
+    // 4 KiB leave the journal 224 KiB of the reserve.
+    static constexpr long long kDeleteMarginPages = 8;
 
     // Stores path and id and opens the database (see open()). A store whose
     // opening failed answers false to every operation; isOpen() tells.
@@ -149,13 +166,20 @@ private:
     bool runSchemaScript();
     bool configureConnection();
 
+    // The size a delete gives onReserve().
+    static constexpr long long kDeleting = -1;
     // Runs body inside one transaction: commit when it answers true, rollback
-    // otherwise.
-    template <typename Body> bool transaction(Body body);
+    // otherwise. saveBytes tells what the write stores (kDeleting for a
+    // delete), asked only when it runs on the reserve.
+    template <typename Body, typename Size> bool transaction(Body body, Size saveBytes);
     // One try of a write in a transaction of its own.
     template <typename Body> bool ownTransaction(Body body);
-    // Runs the write again on the reserve's room (see above).
-    template <typename Write> bool onReserve(Write write);
+    // Runs the write again on the reserve's room when it cannot grow the
+    // store (see above); false without running it otherwise.
+    template <typename Write> bool onReserve(long long saveBytes, Write write);
+    // What a save of the value stores, about.
+    static long long savedBytes(const objectkey& key, const coreex::MetaData& metadata,
+                                const objectblob& blob);
     // Whether the connection is inside a transaction (SQLite ends one itself
     // on some errors, a full disk among them).
     bool transactionOpen() const;

@@ -23,7 +23,9 @@
 // through the error handler when the system has started, where the screens
 // find them (startProblems()).
 // Once the main store is complete, a start that finds no backup of it
-// ("backup/database.sqlite") makes one.
+// ("backup/database.sqlite") makes one. The backup is offered as room that a
+// delete on a full data root may take when nothing else is left to give
+// (core/io/root_room.h): the next start with room makes it again.
 
 #include "errorhandling/ErrInfo.h"
 #include "resource/objectstorage/objectstoragemanager.h"

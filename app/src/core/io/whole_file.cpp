@@ -1,5 +1,6 @@
 #include "core/io/whole_file.h"
 
+#include "core/io/root_room.h"
 #include "iolog.h"
 
 #include <cerrno>
@@ -202,6 +203,8 @@ bool whole_file::write(const void* data, std::size_t length)
 {
     if (m_fd == -1)
         return false;
+    // Not into the room a store's delete is using.
+    const room_writer writing;
     const char* bytes = static_cast<const char*>(data);
     while (length > 0) {
         const ssize_t n = ::write(m_fd, bytes, length);

@@ -1,6 +1,7 @@
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 
 #include "core/io/path_spec.h"
+#include "core/io/root_room.h"
 #include "core/log.h"
 
 #include <sqlite3.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,48 +73,107 @@ const char* const kStatementPurposes[] = {
 
 const char kSchemaScript[] = "resources/sql/objectstorageapp.sql";
 
-// A write on the reserve's room (see reserve()): the file cannot grow (its
-// page count is the most it may have), so the room goes back whole when the
-// journal is deleted at the end of the write; and freed pages go to the free
-// list without being overwritten, so a delete journals a few pages only,
-// however large the value it removes.
+// A write on the reserve's room (see onReserve()): the file may grow by no
+// more than the pages given, so the room goes back whole when the journal is
+// deleted at the end of the write; and freed pages go to the free list
+// without being overwritten, so a delete journals a few pages only, however
+// large the value it removes.
 const char kReserveSettings[] = "PRAGMA secure_delete=FAST; PRAGMA max_page_count=";
 
-// The size of a file, 0 when it does not exist.
-long long fileSize(const std::string& path)
+// The bytes of a page that a save into freed pages counts as holding none of
+// its value (page, cell and overflow headers).
+constexpr long long kPageHeaderBytes = 64;
+
+// The keywords of the secure-delete modes as "PRAGMA secure_delete" reads
+// them (0, 1, 2): setting "2" would mean ON, not FAST.
+const char* const kSecureDeleteModes[] = {"OFF", "ON", "FAST"};
+
+// The size of the reserve when it is a regular file of the store's own (no
+// other name linked to it, owned by this process's user); 0 otherwise.
+long long reserveSize(const std::string& path)
 {
     struct stat st
     {
     };
-    return ::stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : 0;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 ||
+        st.st_uid != ::geteuid())
+        return 0;
+    return static_cast<long long>(st.st_size);
 }
 
-// Grows the file to the size with bytes that a compressing file system
-// cannot shrink; stops at the first refusal (a full medium), keeping what it
-// got, and syncs what it wrote.
-void growTo(const std::string& path, long long size)
+// Clears the reserve's place of anything that is not a regular file of the
+// store's own: a link or a file of another owner goes (never written
+// through), a folder goes when empty and is renamed aside otherwise (its
+// content is not the store's to remove).
+void clearReservePlace(const std::string& path)
 {
-    long long length = fileSize(path);
-    if (length >= size)
+    struct stat st
+    {
+    };
+    if (::lstat(path.c_str(), &st) != 0 ||
+        (S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid()))
         return;
+    bool cleared = false;
+    if (!S_ISDIR(st.st_mode)) {
+        cleared = ::unlink(path.c_str()) == 0;
+    } else if (::rmdir(path.c_str()) == 0) {
+        cleared = true;
+    } else {
+        for (int n = 1; n < 100 && !cleared; ++n) {
+            const std::string aside = path + ".aside" + std::to_string(n);
+            struct stat taken
+            {
+            };
+            cleared = ::lstat(aside.c_str(), &taken) != 0 && ::rename(path.c_str(), aside.c_str()) == 0;
+        }
+    }
+    CORE_LOG_ERROR(APP, core::log::kLevelError,
+                   "objectstorage_sqlite: '%s' was no reserve of the store (mode %o)%s", path,
+                   static_cast<unsigned>(st.st_mode), cleared ? ", replaced" : ", left");
+}
+
+// Grows the reserve to the size, stopping at the first refusal (a full
+// medium) with what it got, and syncs what it wrote. Only a regular file of
+// the store's own is written: anything else in its place is replaced first,
+// and the file is opened without following a link.
+//
+// The bytes are a pseudo-random stream that does not repeat within the file
+// (each 8-byte word a mix of its own position), so a file system that
+// compresses, whatever its window, stores the reserve at its full size.
+void growReserve(const std::string& path, long long size)
+{
+    clearReservePlace(path);
     int fd = -1;
     do
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return;
-    char chunk[16384];
-    std::uint32_t state = 0x9e3779b9u ^ static_cast<std::uint32_t>(length);
-    for (char& byte : chunk) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        byte = static_cast<char>(state);
+    struct stat st
+    {
+    };
+    // Made between the check and the open: left to the next growing.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid() ||
+        st.st_size >= size) {
+        ::close(fd);
+        return;
     }
+    long long length = st.st_size;
     bool wrote = false;
+    std::uint64_t chunk[2048];
     while (length < size) {
-        const std::size_t want = static_cast<std::size_t>(std::min<long long>(sizeof chunk, size - length));
-        const ssize_t n = ::write(fd, chunk, want);
+        // Whole words from the word that holds the first byte on.
+        const long long start = length / 8 * 8;
+        for (std::size_t i = 0; i < sizeof chunk / 8; ++i) {
+            std::uint64_t word = static_cast<std::uint64_t>(start / 8) + i + 0x9e3779b97f4a7c15ull;
+            word = (word ^ (word >> 30)) * 0xbf58476d1ce4e5b9ull;
+            word = (word ^ (word >> 27)) * 0x94d049bb133111ebull;
+            chunk[i] = word ^ (word >> 31);
+        }
+        const char* from = reinterpret_cast<const char*>(chunk) + (length - start);
+        const std::size_t want =
+            static_cast<std::size_t>(std::min<long long>(sizeof chunk - (length - start), size - length));
+        const ssize_t n = ::pwrite(fd, from, want, static_cast<off_t>(length));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -123,6 +184,15 @@ void growTo(const std::string& path, long long size)
     if (wrote)
         ::fsync(fd);
     ::close(fd);
+}
+
+// The folder of a file's path.
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".")
+           : slash == 0               ? std::string("/")
+                                      : path.substr(0, slash);
 }
 
 // Logs a failed SQLite call with SQLite's own code and message and what it
@@ -289,6 +359,54 @@ bool firstValue(sqlite3* db, const char* query, std::string& value)
     return found;
 }
 
+// A write on the reserve's room: sets the connection's page limit and
+// secure-delete mode for it, and on every way out (a thrown exception
+// included) takes back a transaction left open, sets both back and grows the
+// reserve again.
+class ReserveUse
+{
+public:
+    ReserveUse(sqlite3* db, const std::string& path, const std::string& usualSettings, std::string reserve)
+        : m_db(db), m_path(path), m_usualSettings(usualSettings), m_reserve(std::move(reserve))
+    {
+    }
+    ~ReserveUse()
+    {
+        if (sqlite3_get_autocommit(m_db) == 0)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        const int rc = sqlite3_exec(m_db, m_usualSettings.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            logFailure(m_db, m_path, "set the page limit back", rc);
+        // The file has grown by the margin at most: the room is free again
+        // once the journal is gone.
+        growReserve(m_reserve, objectstorageapp_sqlite::kReserveBytes);
+    }
+    ReserveUse(const ReserveUse&) = delete;
+    ReserveUse& operator=(const ReserveUse&) = delete;
+
+    // Holds the file to that many pages.
+    bool limit(long long pages)
+    {
+        const std::string settings = kReserveSettings + std::to_string(pages) + ";";
+        const int rc = sqlite3_exec(m_db, settings.c_str(), nullptr, nullptr, nullptr);
+        return rc == SQLITE_OK || logFailure(m_db, m_path, "limit the file to its pages", rc);
+    }
+
+private:
+    sqlite3* m_db;
+    const std::string& m_path;
+    const std::string& m_usualSettings;
+    std::string m_reserve;
+};
+
+// A number a pragma reads (page count, page size, free pages); -1 when it
+// does not read.
+long long pragmaNumber(sqlite3* db, const char* query)
+{
+    std::string text;
+    return firstValue(db, query, text) ? std::atoll(text.c_str()) : -1;
+}
+
 } // namespace sqlite_store_detail
 
 using namespace sqlite_store_detail;
@@ -329,6 +447,7 @@ bool objectstorageapp_sqlite::isOpen() const
 bool objectstorageapp_sqlite::open()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    const core::io::room_writer writing;
     return openLocked();
 }
 
@@ -387,7 +506,7 @@ bool objectstorageapp_sqlite::openLocked()
     const std::string journal = m_path + "-journal";
     if (!transactionOpen() && ::unlink(journal.c_str()) == 0)
         CORE_LOG(APP, core::log::kLevelEvent, "objectstorage_sqlite: stale journal of '%s' removed", m_path);
-    growTo(reservePath(), kReserveBytes);
+    growReserve(reservePath(), kReserveBytes);
     return true;
 }
 
@@ -399,9 +518,14 @@ bool objectstorageapp_sqlite::configureConnection()
     // What the writes on the reserve's room set back.
     std::string pages;
     std::string secure;
-    if (!firstValue(m_db, "PRAGMA max_page_count", pages) || !firstValue(m_db, "PRAGMA secure_delete", secure))
+    if (!firstValue(m_db, "PRAGMA max_page_count", pages) ||
+        !firstValue(m_db, "PRAGMA secure_delete", secure))
         return logFailure(m_db, m_path, "read the page limit", sqlite3_errcode(m_db));
-    m_usualSettings = "PRAGMA max_page_count=" + pages + "; PRAGMA secure_delete=" + secure + ";";
+    const int mode = std::atoi(secure.c_str());
+    if (mode < 0 || mode > 2)
+        return logFailure(m_db, m_path, "read the secure-delete mode", SQLITE_MISMATCH);
+    m_usualSettings =
+        "PRAGMA max_page_count=" + pages + "; PRAGMA secure_delete=" + kSecureDeleteModes[mode] + ";";
     return true;
 }
 
@@ -440,9 +564,10 @@ bool objectstorageapp_sqlite::step(Statement which)
     return use.valid() && use.step() == SQLITE_DONE;
 }
 
-template <typename Body> bool objectstorageapp_sqlite::transaction(Body body)
+template <typename Body, typename Size> bool objectstorageapp_sqlite::transaction(Body body, Size saveBytes)
 {
     if (m_batchOwner == std::this_thread::get_id()) {
+        const core::io::room_writer writing;
         // Inside this thread's batch: a savepoint, so that a failed write
         // takes back its own steps only. SQLite may have rolled the whole
         // batch back already (a full disk): a write after that would stand
@@ -460,14 +585,17 @@ template <typename Body> bool objectstorageapp_sqlite::transaction(Body body)
         }
         return false;
     }
-    if (ownTransaction(body)) {
-        // Room may have come back since the reserve last lost some.
-        growTo(reservePath(), kReserveBytes);
-        return true;
+    {
+        const core::io::room_writer writing;
+        if (ownTransaction(body)) {
+            // Room may have come back since the reserve last lost some.
+            growReserve(reservePath(), kReserveBytes);
+            return true;
+        }
     }
-    if (!m_full || transactionOpen() || fileSize(reservePath()) == 0)
+    if (!m_full || transactionOpen())
         return false;
-    return onReserve([&] { return ownTransaction(body); });
+    return onReserve(saveBytes(), [&] { return ownTransaction(body); });
 }
 
 template <typename Body> bool objectstorageapp_sqlite::ownTransaction(Body body)
@@ -484,29 +612,49 @@ template <typename Body> bool objectstorageapp_sqlite::ownTransaction(Body body)
     return kept;
 }
 
-template <typename Write> bool objectstorageapp_sqlite::onReserve(Write write)
+template <typename Write> bool objectstorageapp_sqlite::onReserve(long long saveBytes, Write write)
 {
-    // Refused for want of room and rolled back, its journal gone: the write
-    // runs once more with the reserve's room, without growing the file.
-    CORE_LOG(APP, core::log::kLevelEvent,
-             "objectstorage_sqlite: no room for a write on '%s', using its reserve", m_path);
-    std::string pages;
-    const bool counted = firstValue(m_db, "PRAGMA page_count", pages) && pages != "0";
-    const std::string limit = kReserveSettings + pages + ";";
-    int rc = counted ? sqlite3_exec(m_db, limit.c_str(), nullptr, nullptr, nullptr) : SQLITE_ERROR;
-    bool kept = false;
-    if (rc != SQLITE_OK) {
-        logFailure(m_db, m_path, "limit the file to its pages", rc);
-    } else {
-        ::unlink(reservePath().c_str());
-        kept = write();
+    const bool deleting = saveBytes == kDeleting;
+    // Nothing else in the data root writes until the reserve is back.
+    const core::io::reserve_hold hold;
+    if (!hold.held())
+        return false;
+    const std::string reserve = reservePath();
+    long long room = reserveSize(reserve);
+    if (deleting && room < kReserveBytes) {
+        // Made whole from room that has come back, else from room that the
+        // program gives up for it (its older log files first): a root full
+        // before the reserve could be made can be emptied too.
+        growReserve(reserve, kReserveBytes);
+        room = reserveSize(reserve);
+        if (room < kReserveBytes && core::io::give_up_room(folderOf(m_path), kReserveBytes - room) > 0) {
+            growReserve(reserve, kReserveBytes);
+            room = reserveSize(reserve);
+        }
     }
-    rc = sqlite3_exec(m_db, m_usualSettings.c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        logFailure(m_db, m_path, "set the page limit back", rc);
-    // The file has not grown: the room is free again once the journal is gone.
-    growTo(reservePath(), kReserveBytes);
-    return kept;
+    const long long pages = pragmaNumber(m_db, "PRAGMA page_count");
+    if (room == 0 || pages <= 0)
+        return false;
+    // A save tries only when the pages that deletes freed can hold its value
+    // (one smaller than a page may fit a page in use) and the reserve its
+    // journal: a larger save never frees the reserve for nothing. One that is
+    // refused all the same gives the reserve back whole.
+    if (!deleting) {
+        const long long pageSize = pragmaNumber(m_db, "PRAGMA page_size");
+        const long long freePages = pragmaNumber(m_db, "PRAGMA freelist_count");
+        if (pageSize <= kPageHeaderBytes)
+            return false;
+        const long long wholePages = saveBytes / (pageSize - kPageHeaderBytes);
+        if (freePages < wholePages || (wholePages + kDeleteMarginPages) * (pageSize + 8) > room)
+            return false;
+    }
+    CORE_LOG(APP, core::log::kLevelEvent, "objectstorage_sqlite: no room for a %s on '%s', using its reserve",
+             deleting ? "delete" : "save", m_path);
+    ReserveUse use(m_db, m_path, m_usualSettings, reserve);
+    if (!use.limit(deleting ? pages + kDeleteMarginPages : pages))
+        return false;
+    ::unlink(reserve.c_str());
+    return write();
 }
 
 std::string objectstorageapp_sqlite::reservePath() const
@@ -560,15 +708,27 @@ bool objectstorageapp_sqlite::batch(const std::function<bool()>& body)
         kept = false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
+    const core::io::room_writer writing;
     kept = kept && step(kCommit);
     writeEnded(kept);
     if (!kept && transactionOpen())
         step(kRollback);
     if (kept)
-        growTo(reservePath(), kReserveBytes);
+        growReserve(reservePath(), kReserveBytes);
     m_batchOwner = std::thread::id();
     m_batchEnded.notify_all();
     return kept;
+}
+
+long long objectstorageapp_sqlite::savedBytes(const objectkey& key, const coreex::MetaData& metadata,
+                                              const objectblob& blob)
+{
+    objectblob metaBlob;
+    metadata.serialize(metaBlob.buffer);
+    // The key twice (value and metadata rows), and each row's other columns.
+    constexpr long long kRowBytes = 32;
+    return static_cast<long long>(blob.buffer.size() + metaBlob.buffer.size() + 2 * key.name.size()) +
+           2 * kRowBytes;
 }
 
 bool objectstorageapp_sqlite::insertValue(const objectkey& key, const objectblob& blob)
@@ -657,6 +817,7 @@ bool objectstorageapp_sqlite::fileVersion(const std::string& path, std::string& 
 bool objectstorageapp_sqlite::backupTo(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    const core::io::room_writer writing;
     if (m_db == nullptr)
         return false;
     const std::string temporary = path + ".tmp";
@@ -707,6 +868,7 @@ bool objectstorageapp_sqlite::getDbVersion(std::string& version)
 bool objectstorageapp_sqlite::setDbVersion(const std::string& version)
 {
     std::unique_lock<std::mutex> lock = writeLock();
+    const core::io::room_writer writing;
     m_noRoomSeen = false;
     StatementUse use = statement(kSetVersion);
     // A database without the version row changes nothing: that is a failure.
@@ -717,6 +879,7 @@ bool objectstorageapp_sqlite::setDbVersion(const std::string& version)
 bool objectstorageapp_sqlite::relocate(const std::string& newPath)
 {
     std::unique_lock<std::mutex> lock = writeLock();
+    const core::io::room_writer writing;
     if (newPath == m_path)
         return true;
     if (newPath.empty())
@@ -754,42 +917,49 @@ bool objectstorageapp_sqlite::insert(const objectkey& key, const coreex::MetaDat
                                      const objectblob& blob)
 {
     std::unique_lock<std::mutex> lock = writeLock();
-    return transaction([&] { return insertValue(key, blob) && writeMetaData(key, metadata); });
+    return transaction([&] { return insertValue(key, blob) && writeMetaData(key, metadata); },
+                       [&] { return savedBytes(key, metadata, blob); });
 }
 
 bool objectstorageapp_sqlite::update(const objectkey& key, const coreex::MetaData& metadata,
                                      const objectblob& blob)
 {
     std::unique_lock<std::mutex> lock = writeLock();
-    return transaction([&] {
-        StatementUse use = statement(kUpdate);
-        const bool replaced = use.valid() && use.bindInt(1, blob.version) && use.bindBlob(2, blob.buffer) &&
-                              use.bindKey(3, 4, key) && use.step() == SQLITE_DONE &&
-                              sqlite3_changes(m_db) == 1;
-        return replaced && writeMetaData(key, metadata);
-    });
+    return transaction(
+        [&] {
+            StatementUse use = statement(kUpdate);
+            const bool replaced = use.valid() && use.bindInt(1, blob.version) &&
+                                  use.bindBlob(2, blob.buffer) && use.bindKey(3, 4, key) &&
+                                  use.step() == SQLITE_DONE && sqlite3_changes(m_db) == 1;
+            return replaced && writeMetaData(key, metadata);
+        },
+        [&] { return savedBytes(key, metadata, blob); });
 }
 
 bool objectstorageapp_sqlite::remove(const objectkey& key)
 {
     std::unique_lock<std::mutex> lock = writeLock();
-    return transaction([&] {
-        const bool value = removeValue(key);
-        // SQLite may have rolled the transaction back itself (a full disk):
-        // the metadata must not then go on its own.
-        const bool meta = transactionOpen() && removeMetaData(key);
-        return value && meta;
-    });
+    return transaction(
+        [&] {
+            const bool value = removeValue(key);
+            // SQLite may have rolled the transaction back itself (a full
+            // disk): the metadata must not then go on its own.
+            const bool meta = transactionOpen() && removeMetaData(key);
+            return value && meta;
+        },
+        [] { return kDeleting; });
 }
 
 bool objectstorageapp_sqlite::rename(const objectkey& oldKey, const objectkey& newKey,
                                      const coreex::MetaData& metadata, const objectblob& blob)
 {
     std::unique_lock<std::mutex> lock = writeLock();
-    return transaction([&] {
-        return removeValue(oldKey) && removeMetaData(oldKey) && insertValue(newKey, blob) &&
-               writeMetaData(newKey, metadata);
-    });
+    return transaction(
+        [&] {
+            return removeValue(oldKey) && removeMetaData(oldKey) && insertValue(newKey, blob) &&
+                   writeMetaData(newKey, metadata);
+        },
+        [&] { return savedBytes(newKey, metadata, blob); });
 }
 
 bool objectstorageapp_sqlite::read(const objectkey& key, coreex::MetaData& metadata, objectblob& blob)

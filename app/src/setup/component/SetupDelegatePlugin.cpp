@@ -1,6 +1,7 @@
 #include "setup/component/SetupDelegatePlugin.h"
 
 #include "core/io/path_spec.h"
+#include "core/io/root_room.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "device/BacklightDriverLinux.h"
@@ -532,6 +533,9 @@ void SetupDelegatePlugin::replaceDamagedRecords(int instrumentType)
 
 void SetupDelegatePlugin::ensureDatabaseBackup()
 {
+    // A copy, made again at the next start with room: a delete on a data root
+    // that has nothing else to give may take its room (after the older logs).
+    core::io::offer_disposable("main store backup", 20, {databaseBackupPath()});
     const auto store = objectstorage::objectstoragemanager::getStorage(kMainStoreId);
     auto* sqlite = dynamic_cast<objectstorage::objectstorageapp_sqlite*>(store.get());
     std::string version;
