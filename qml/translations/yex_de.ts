@@ -1907,6 +1907,10 @@ Export</translation>
       <translation>Der Speicher des Geräts konnte nicht beschrieben werden.</translation>
     </message>
     <message>
+      <source>vuviz_no_room_to_delete_PopText</source>
+      <translation>Der Speicher des Geräts ist voll und hat selbst zum Löschen keinen Platz mehr. Wenden Sie sich an Ihren autorisierten Servicepartner.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>Die Konzentration ist ungültig. Geben Sie einen anderen Wert ein.</translation>
     </message>

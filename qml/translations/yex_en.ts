@@ -1907,6 +1907,10 @@ Export</translation>
       <translation>The memory of the instrument could not be written.</translation>
     </message>
     <message>
+      <source>vuviz_no_room_to_delete_PopText</source>
+      <translation>The memory of the instrument is full and has no room left even to delete. Contact your authorized service representative.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>The concentration is not valid. Enter a different value.</translation>
     </message>

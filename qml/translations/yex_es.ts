@@ -1907,6 +1907,10 @@ Exportar</translation>
       <translation>No se pudo escribir en la memoria del instrumento.</translation>
     </message>
     <message>
+      <source>vuviz_no_room_to_delete_PopText</source>
+      <translation>La memoria del instrumento está llena y no queda espacio ni siquiera para borrar. Contacte con su servicio técnico autorizado.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>La concentración no es válida. Introduzca otro valor.</translation>
     </message>

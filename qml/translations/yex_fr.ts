@@ -1907,6 +1907,10 @@ Exporter</translation>
       <translation>La mémoire de l'instrument n'a pas pu être écrite.</translation>
     </message>
     <message>
+      <source>vuviz_no_room_to_delete_PopText</source>
+      <translation>La mémoire de l'appareil est pleine et il ne reste plus de place, même pour supprimer. Contactez votre représentant du service agréé.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>La concentration n'est pas valide. Saisissez une autre valeur.</translation>
     </message>

@@ -1907,6 +1907,10 @@ Ekspor</translation>
       <translation>Memori instrumen tidak dapat ditulis.</translation>
     </message>
     <message>
+      <source>vuviz_no_room_to_delete_PopText</source>
+      <translation>Memori instrumen penuh dan tidak ada ruang tersisa, bahkan untuk menghapus. Hubungi perwakilan servis resmi Anda.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>Konsentrasi tidak valid. Masukkan nilai lain.</translation>
     </message>

@@ -1907,6 +1907,10 @@ Esporta</translation>
       <translation>Impossibile scrivere nella memoria dello strumento.</translation>
     </message>
     <message>
+      <source>vuviz_no_room_to_delete_PopText</source>
+      <translation>La memoria dello strumento è piena e non c'è più spazio nemmeno per eliminare. Contattare il rappresentante dell'assistenza autorizzato.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>La concentrazione non è valida. Inserire un altro valore.</translation>
     </message>

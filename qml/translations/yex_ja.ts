@@ -1907,6 +1907,10 @@
       <translation>装置のメモリに書き込めませんでした。</translation>
     </message>
     <message>
+      <source>vuviz_no_room_to_delete_PopText</source>
+      <translation>装置のメモリがいっぱいで、削除に必要な空き容量もありません。認定サービス担当者にお問い合わせください。</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>濃度が無効です。別の値を入力してください。</translation>
     </message>

@@ -1907,6 +1907,10 @@
       <translation>기기의 메모리에 쓸 수 없습니다.</translation>
     </message>
     <message>
+      <source>vuviz_no_room_to_delete_PopText</source>
+      <translation>기기의 메모리가 가득 차서 삭제할 공간조차 남아 있지 않습니다. 공인 서비스 담당자에게 문의하십시오.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>농도가 유효하지 않습니다. 다른 값을 입력하십시오.</translation>
     </message>

@@ -1907,6 +1907,10 @@ Eksport</translation>
       <translation>Nie można zapisać pamięci urządzenia.</translation>
     </message>
     <message>
+      <source>vuviz_no_room_to_delete_PopText</source>
+      <translation>Pamięć urządzenia jest pełna i brakuje miejsca nawet na usuwanie. Skontaktuj się z autoryzowanym serwisem.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>Stężenie jest nieprawidłowe. Wprowadź inną wartość.</translation>
     </message>

@@ -1907,6 +1907,10 @@ Exportar</translation>
       <translation>Não foi possível gravar na memória do instrumento.</translation>
     </message>
     <message>
+      <source>vuviz_no_room_to_delete_PopText</source>
+      <translation>A memória do instrumento está cheia e não há espaço nem mesmo para excluir. Contate o seu representante de assistência técnica autorizado.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>A concentração não é válida. Insira outro valor.</translation>
     </message>

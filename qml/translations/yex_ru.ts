@@ -1907,6 +1907,10 @@
       <translation>Не удалось выполнить запись в память прибора.</translation>
     </message>
     <message>
+      <source>vuviz_no_room_to_delete_PopText</source>
+      <translation>Память прибора заполнена, и места не осталось даже для удаления. Обратитесь в авторизованный сервис.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>Недопустимая концентрация. Введите другое значение.</translation>
     </message>

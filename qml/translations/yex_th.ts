@@ -1907,6 +1907,10 @@
       <translation>ไม่สามารถเขียนหน่วยความจำของเครื่องมือได้</translation>
     </message>
     <message>
+      <source>vuviz_no_room_to_delete_PopText</source>
+      <translation>หน่วยความจำของเครื่องเต็มและไม่มีพื้นที่เหลือแม้แต่สำหรับการลบ โปรดติดต่อตัวแทนบริการที่ได้รับอนุญาต</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>ความเข้มข้นไม่ถูกต้อง โปรดป้อนค่าอื่น</translation>
     </message>

@@ -1907,6 +1907,10 @@ aktar</translation>
       <translation>Cihazın belleğine yazılamadı.</translation>
     </message>
     <message>
+      <source>vuviz_no_room_to_delete_PopText</source>
+      <translation>Cihazın belleği dolu ve silme için bile yer kalmadı. Yetkili servis temsilcinize başvurun.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>Konsantrasyon geçerli değil. Farklı bir değer girin.</translation>
     </message>

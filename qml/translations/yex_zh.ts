@@ -1907,6 +1907,10 @@
       <translation>无法写入仪器的存储器。</translation>
     </message>
     <message>
+      <source>vuviz_no_room_to_delete_PopText</source>
+      <translation>仪器存储空间已满，连删除所需的空间也没有了。请联系授权服务代表。</translation>
+    </message>
+    <message>
       <source>vuviz_popup_concentration_error_PopText_34</source>
       <translation>浓度无效。请输入其他值。</translation>
     </message>

@@ -274,30 +274,43 @@ using FullRootHistoryPages = testsupport::FullRootRig<liststest::ListsPages>;
 QString keptText(int kept, int total)
 {
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    return tr.getResultsNotDeletedStr().arg(kept).arg(total) + QLatin1Char('\n') + tr.getStoreFullStr();
+    return tr.getResultsNotDeletedStr().arg(kept).arg(total) + QLatin1Char('\n') + tr.getNoRoomToDeleteStr();
 }
 
 } // namespace
 
-// Full to the last block: the delete the full-memory message sends the user
-// to empties the history. Where it is still refused (no reserve: the root
-// filled before it was made), a popup says how many results were kept and
-// that the memory is full, and the list shows what the store holds.
+// Full to the last block after saves the store refused while the log wrote
+// into the same root: the delete that the full-memory message sends the user
+// to empties the history. On a root that was full before the store made its
+// reserve, the delete takes the room of the program's older log file and
+// empties the history too. Where nothing is left to give, a popup says how
+// many results were kept and that not even a delete has room (no request to
+// delete), and the list shows what the store holds.
 TEST_F(FullRootHistoryPages, DeletingOnAFullMemoryEmptiesTheHistoryAndARefusalSaysWhy)
 {
     for (int i = 0; i < 4; ++i)
         store({minutesBefore(10 * i), 1, "Lake " + std::to_string(i)});
     const std::string folder = storeFolder();
     ASSERT_FALSE(folder.empty());
+    testsupport::LogIntoRoot log(folder);
     auto* history = openHistory();
     ASSERT_NE(history, nullptr);
     ASSERT_EQ(history->entries().size(), 4u);
     const QString question = translator::UVTranslator::current().getDeleteAllHistoryResultsContentStr();
+    const auto deleteAll = [&] {
+        tap("deleteButton");
+        ASSERT_TRUE(waitForPopup(question));
+        tap("okCancelButton3"); // Yes
+    };
 
     FullRoot::leaveRoom(folder, 0);
-    tap("deleteButton");
-    ASSERT_TRUE(waitForPopup(question));
-    tap("okCancelButton3"); // Yes
+    const auto mainStore = objectstorage::objectstoragemanager::getStorage(objectstorage::kMainStoreId);
+    objectstorage::objectblob result;
+    result.buffer.write(std::string(20000, 'r').data(), 20000);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_FALSE(
+            mainStore->insert(objectstorage::objectkey(4, "refused" + std::to_string(i)), {}, result));
+    deleteAll();
     ASSERT_TRUE(
         testsupport::waitUntil([&] { return history->entries().empty() && !history->isBusy(); }, 60000));
     EXPECT_TRUE(storedNames().empty());
@@ -307,21 +320,36 @@ TEST_F(FullRootHistoryPages, DeletingOnAFullMemoryEmptiesTheHistoryAndARefusalSa
     rig->screenshot("MultiResultsHistory-FullMemoryEmptied", "fullroot");
     FullRoot::lift();
 
-    const std::string kept1 = store({minutesBefore(1), 1, "Well 1"});
-    const std::string kept2 = store({minutesBefore(2), 1, "Well 2"});
-    tap("homeButton");
-    history = openHistory();
-    ASSERT_NE(history, nullptr);
-    ASSERT_EQ(history->entries().size(), 2u);
+    const auto reopenWith = [&](int count) {
+        for (int i = 1; i <= count; ++i)
+            store({minutesBefore(i), 1, "Well " + std::to_string(i)});
+        tap("homeButton");
+        history = openHistory();
+        return history != nullptr && history->entries().size() == static_cast<std::size_t>(count);
+    };
+    ASSERT_TRUE(reopenWith(3));
+    ASSERT_TRUE(testsupport::writeFile(log.file(2), std::string(400 * 1024, 'o')));
     FullRoot::leaveRoomWithoutReserve(folder, 0);
-    tap("deleteButton");
-    ASSERT_TRUE(waitForPopup(question));
-    tap("okCancelButton3"); // Yes
+    deleteAll();
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return history->entries().empty() && !history->isBusy(); }, 60000));
+    EXPECT_TRUE(storedNames().empty());
+    EXPECT_FALSE(std::filesystem::exists(log.file(2)));
+    EXPECT_TRUE(waitGone("waitingPopup"));
+    EXPECT_FALSE(shown("okCancelMessage"));
+    testsupport::settle();
+    rig->screenshot("MultiResultsHistory-FullBeforeEmptied", "fullroot");
+    FullRoot::lift();
+
+    ASSERT_TRUE(reopenWith(2));
+    const std::vector<std::string> kept = storedNames();
+    FullRoot::leaveRoomWithoutReserve(folder, 0);
+    deleteAll();
     ASSERT_TRUE(waitForPopup(keptText(2, 2), 60000));
     EXPECT_EQ(history->entries().size(), 2u);
-    EXPECT_EQ(storedNames(), (std::vector<std::string>{kept1, kept2}));
+    EXPECT_EQ(storedNames(), kept);
     testsupport::settle();
-    rig->screenshot("MultiResultsHistory-NotDeleted", "fullroot");
+    rig->screenshot("MultiResultsHistory-NoRoomToDelete", "fullroot");
     tapPopupButton();
     FullRoot::lift();
 }

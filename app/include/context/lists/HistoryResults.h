@@ -83,8 +83,8 @@ HistoryRows readHistoryRows(const ResourceServiceProxyPtr& resources, const std:
 struct DeletedResults
 {
     std::vector<std::string> deleted;
-    // Results of the kind kept: in use elsewhere, refused by a full store,
-    // refused otherwise.
+    // Results of the kind kept: in use elsewhere, refused by a full store
+    // (with all the room it could make for a delete), refused otherwise.
     std::size_t inUse = 0;
     std::size_t full = 0;
     std::size_t failed = 0;

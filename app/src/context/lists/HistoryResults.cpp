@@ -1,8 +1,8 @@
 // Reading, deleting, printing and exporting the stored results.
 
 #include "context/lists/HistoryResults.h"
-#include "context/shared/ContextHelper.h"
 #include "context/performance/PerformanceParametersContext.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/peripherals/LinePrinterVDD.h"
@@ -234,8 +234,10 @@ QString keptResultsMessage(const DeletedResults& outcome)
     QString message = tr.getResultsNotDeletedStr()
                           .arg(static_cast<qulonglong>(outcome.kept()))
                           .arg(static_cast<qulonglong>(outcome.kept() + outcome.deleted.size()));
+    // A delete refused for room had the store's reserve and what the program
+    // could give up: asking for more deletes would send the user round.
     if (outcome.full != 0)
-        message += QLatin1Char('\n') + tr.getStoreFullStr();
+        message += QLatin1Char('\n') + tr.getNoRoomToDeleteStr();
     if (outcome.inUse != 0)
         message += QLatin1Char('\n') + tr.getResultsInUseStr();
     if (outcome.failed != 0)
