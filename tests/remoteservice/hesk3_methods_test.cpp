@@ -51,7 +51,8 @@ struct MethodRuns : ::testing::Test
     bool execute(const std::string& name, std::uint64_t& jobId)
     {
         bool started = false;
-        testsupport::runOnThread("HeskService", [&] { started = plugin.executeMethod(name, "", nullptr, jobId); });
+        testsupport::runOnThread("HeskService",
+                                 [&] { started = plugin.executeMethod(name, "", nullptr, jobId); });
         return started;
     }
     std::string alwaysLog(const std::function<void()>& body)
@@ -127,14 +128,12 @@ TEST_F(MethodRuns, RefusedStartsSayWhyAndChangeNothing)
     EXPECT_TRUE(jobtest::await(run.jobs.proxy->getJobs(0)).jobIds.empty());
 }
 
-TEST_F(MethodRuns, AScreenThatNeverOpensFailsTheStartAfterHalfASecond)
+// Without a user interface nothing opens the screen: the start fails at once.
+TEST_F(MethodRuns, AScreenThatNeverOpensFailsTheStart)
 {
     store("Q01", ProbeStep::pass);
     std::uint64_t job = 0;
-    const auto before = std::chrono::steady_clock::now();
     const std::string log = alwaysLog([&] { EXPECT_FALSE(execute("VORTLAKEXHis", job)); });
-    const auto took = std::chrono::steady_clock::now() - before;
-    EXPECT_GE(took, std::chrono::milliseconds(500));
     EXPECT_NE(std::string::npos, log.find(") not find contextBase.")) << log;
     EXPECT_EQ("", plugin.lastMethodCode());
     EXPECT_TRUE(jobtest::await(run.jobs.proxy->getJobs(0)).jobIds.empty());

@@ -13,8 +13,10 @@
 #include "context/setupmenu/OnlineScreenAdjustmentContext.h"
 #include "context/shared/ContextHelper.h"
 #include "context/shared/HeskContextManager.h"
+#include "context/shared/ServiceEvent.h"
 #include "core/platform.h"
 #include "device/SerialDriverLinux.h"
+#include "hmi/ContextManager.h"
 #include "importexport/FactoryMethods.h"
 #include "methods/helper/MethodHelper.h"
 #include "methods/steps/MF_Blank.h"
@@ -43,8 +45,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <optional>
 
@@ -295,6 +299,60 @@ TEST_F(RemoteServicePty, ThePcEntersOnTheServiceHomeOpensTheBlankScreenOfB01AndL
 
     asPc([&] { leave(); });
     EXPECT_TRUE(serviceModeLeft());
+}
+
+// The GUI thread is busy for a second when a start asks for its screen (work
+// queued ahead of the home screen's answer, as on a loaded instrument). A
+// start whose wait is shorter is refused, and its screen, opening later,
+// leaves again with its lease on the method; with the plug-in's own wait the
+// start takes its late screen. Each next start finds a clean stack.
+TEST_F(RemoteServicePty, AStartWhoseScreenComesLateAgreesWithItsScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    const std::size_t home = navigator()->getContextStack().size();
+    auto& registry = HeskContextManager::instance();
+    // The busy spell is queued from the request thread while the start's
+    // event goes out, between the navigator's and the home screen's slots.
+    std::atomic<bool> busyNext{false};
+    QObject gui;
+    QObject::disconnect(navigator(), &hmi::ContextManager::processEvent, g_homeContext,
+                        &context::HomeContext::slotProcessEvent);
+    QObject::connect(
+        navigator(), &hmi::ContextManager::processEvent, &gui,
+        [&](const std::shared_ptr<context::AbstractEvent>& event) {
+            if (event && event->getEventType() == context::ServiceEvent::kExecuteMethod &&
+                busyNext.exchange(false))
+                QMetaObject::invokeMethod(
+                    &gui, [] { QThread::msleep(1000); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    QObject::connect(navigator(), &hmi::ContextManager::processEvent, g_homeContext,
+                     &context::HomeContext::slotProcessEvent);
+    testsupport::ChannelLogCapture log(core::log::log_channel_ALWAYS(), "late-screen");
+
+    plugin.setScreenWaitMsForTesting(300);
+    busyNext = true;
+    EXPECT_EQ(0u, startAsPc("VORTLAKPTBF")) << "its screen came after the wait";
+    ASSERT_TRUE(serveUntil([&] { return log.text().find("screen of B01 withdrawn.") != std::string::npos; }))
+        << log.text();
+    EXPECT_EQ(registry.findContext("B01"), nullptr);
+    EXPECT_EQ(navigator()->getContextStack().size(), home);
+
+    plugin.setScreenWaitMsForTesting(hesk3::component::HeskServicePlugin::kGuiWaitMs);
+    busyNext = true;
+    std::uint32_t handle = 0;
+    asPc([&] { handle = execute("VORTLAKPTBF"); });
+    ASSERT_NE(0u, handle) << "the late screen takes its start";
+    auto* blank = registeredOnTop<context::OnlineScreenPerformanceTestBlankContext>("B01");
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(navigator()->getContextStack().size(), home + 1);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return blank->jobId() != 0; }))
+        << "the screen shows the PC's job";
+    asPc([&] {
+        EXPECT_TRUE(byHandle(handle, false));
+        EXPECT_TRUE(awaitDone(handle, 60000));
+        EXPECT_TRUE(byHandle(handle, true));
+    });
 }
 
 // The PC runs the baseline-flatness test: after the blank's start its

@@ -15,10 +15,11 @@
 //
 // A remote method name ("VORTLAKPTBF", ...) names a service code ("B01"):
 // the stored method of that name runs as a job of the job service, shown by
-// the screen that the home screen opens and registers under the code. One
-// method runs at a time; the PC cleans up each method it started. Calls into
-// the screens run in the GUI thread, and every wait for the GUI thread or
-// the job service is bounded.
+// the screen that the home screen opens and registers under the code. A
+// start succeeds with its screen open and its job created; one that is
+// refused leaves no screen of its own behind. One method runs at a time; the PC cleans up each method it
+// started. Calls into the screens run in the GUI thread, and every wait for the GUI thread or the job service
+// is bounded.
 
 #include "core/datetime.h"
 #include "device/component/cell/MeasureCellProxy.h"
@@ -64,8 +65,8 @@ public:
     void onStateChanged(std::int32_t oldState, std::int32_t newState) override;
     bool onEnterService(const std::string& userName) override;
     void onLeaveService() override;
-    bool executeMethod(const std::string& method, const std::string& comment, job::IJobStateObserver* observer,
-                       std::uint64_t& jobId) override;
+    bool executeMethod(const std::string& method, const std::string& comment,
+                       job::IJobStateObserver* observer, std::uint64_t& jobId) override;
     bool cancelMethod(std::uint64_t jobId) override;
     bool getMethodProgress(std::uint64_t jobId, std::string& message) override;
     bool getMethodState(std::uint64_t jobId, std::int32_t& state) override;
@@ -181,13 +182,12 @@ public:
     // The service code of the last method started; empty before and after
     // service mode and after a start whose screen did not appear.
     const std::string& lastMethodCode() const { return m_lastMethodCode; }
-    // Waits for the job service and the GUI thread.
+    // How long a start waits for its screen (kGuiWaitMs unless a test says).
+    void setScreenWaitMsForTesting(std::uint32_t ms) { m_screenWaitMs = ms; }
+    // Waits for the job service and the GUI thread, the method's screen
+    // included.
     static constexpr std::uint32_t kJobServiceWaitMs = 10000;
     static constexpr std::uint32_t kGuiWaitMs = 10000;
-    // The method's screen is looked for six times, 100 ms apart after the
-    // second look.
-    static constexpr int kScreenLooks = 6;
-    static constexpr std::uint32_t kScreenLookMs = 100;
     static constexpr std::uint32_t kCancelPopupsMs = 200;
     static constexpr std::uint32_t kCancelSettleMs = 1000;
 
@@ -212,8 +212,11 @@ private:
     void resetScreenStack(hmi::ContextManager* manager);
     // The certified-tool import the code's method needs before it starts.
     bool importFor(const std::string& code);
-    // The screen registered under the code, looked for as it opens.
-    context::ContextBase* awaitScreen(const std::string& code);
+    // Asks the home screen to open the code's screen and waits until the
+    // GUI thread has taken the request (bounded); the screen registered
+    // under the code then, null when none (also when the wait gave up: a
+    // screen that opens later is withdrawn).
+    context::ContextBase* openScreen(hmi::ContextManager* manager, const std::string& code);
     using PropertyTable = std::map<std::string, qdhesk3::PropertyValue>;
     // Every path with its initial value (0 or the empty text).
     static PropertyTable initialPropertyTable();
@@ -232,6 +235,7 @@ private:
     std::map<std::uint64_t, std::unique_ptr<std::uint64_t>> m_jobs;
     std::uint64_t m_currentJobId = 0;
     std::string m_lastMethodCode;
+    std::uint32_t m_screenWaitMs = kGuiWaitMs;
 };
 
 } // namespace hesk3::component

@@ -2,10 +2,11 @@
 // service method and the screen that shows it; the method runs as a job of
 // the job service with that screen as its user context.
 
+#include "context/service/ServiceMethodScreen.h"
 #include "context/shared/ContextBase.h"
 #include "context/shared/HeskContextManager.h"
 #include "context/shared/ServiceEvent.h"
-#include "context/service/ServiceMethodScreen.h"
+#include "context/shared/UVContextBase.h"
 #include "core/log.h"
 #include "core/thread.h"
 #include "hmi/ContextManager.h"
@@ -115,11 +116,67 @@ bool runInThreadOf(QObject* receiver, std::function<void()> fn, std::uint32_t li
     return done->cv.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return done->ran; });
 }
 
+// Waits (off the receiver's thread) until the receiver's thread has handled
+// what was posted to it before this call, at most the time given. When it
+// has not by then, false, and `late` runs there once it has: what the wait
+// gave up on is undone.
+bool afterPostedEvents(QObject* receiver, std::function<void()> late, std::uint32_t limitMs)
+{
+    struct Wait
+    {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool handled = false;
+        bool abandoned = false;
+    };
+    const auto wait = std::make_shared<Wait>();
+    QMetaObject::invokeMethod(
+        receiver,
+        [wait, late = std::move(late)] {
+            {
+                std::lock_guard<std::mutex> lock(wait->mutex);
+                if (!wait->abandoned) {
+                    wait->handled = true;
+                    wait->cv.notify_all();
+                    return;
+                }
+            }
+            late();
+        },
+        Qt::QueuedConnection);
+    std::unique_lock<std::mutex> lock(wait->mutex);
+    if (wait->cv.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return wait->handled; }))
+        return true;
+    wait->abandoned = true;
+    return false;
+}
+
 // The service screen registered under the code, if it is one.
 context::ServiceMethodScreen* serviceScreen(const std::string& code)
 {
     return dynamic_cast<context::ServiceMethodScreen*>(
         context::HeskContextManager::instance().findContext(code));
+}
+
+// In the GUI thread: the screen opened for a start that was refused leaves
+// again with its lease on the method, so the next start finds the stack and
+// the method as they were.
+void withdrawScreen(hmi::ContextManager* manager, const std::string& code)
+{
+    auto& registry = context::HeskContextManager::instance();
+    context::ContextBase* screen = registry.findContext(code);
+    if (screen == nullptr)
+        return;
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d) screen of %s withdrawn.",
+             "executeMethod", __LINE__, code.c_str());
+    registry.removeContext(code);
+    if (auto* test = dynamic_cast<context::ServiceMethodScreen*>(screen)) {
+        test->leave(true); // releases its lease and pops itself
+        return;
+    }
+    if (auto* measuring = dynamic_cast<context::UVContextBase*>(screen))
+        measuring->releaseMethodSession();
+    manager->popContext(screen);
 }
 
 } // namespace
@@ -218,17 +275,21 @@ bool HeskServicePlugin::importFor(const std::string& code)
     return true;
 }
 
-context::ContextBase* HeskServicePlugin::awaitScreen(const std::string& code)
+context::ContextBase* HeskServicePlugin::openScreen(hmi::ContextManager* manager, const std::string& code)
 {
     auto& registry = context::HeskContextManager::instance();
-    for (int look = 0; look < kScreenLooks; ++look) {
-        if (look > 1)
-            core::thread::sleep(kScreenLookMs);
-        if (context::ContextBase* screen = registry.findContext(code))
-            return screen;
-    }
-    core::thread::sleep(kScreenLookMs);
-    return nullptr;
+    if (manager == nullptr)
+        return registry.findContext(code);
+    Q_EMIT manager->processEvent(
+        std::make_shared<context::ServiceEvent>(context::ServiceEvent::kExecuteMethod, code));
+    // The home screen opens the screen when the GUI thread takes the event,
+    // however busy that thread is: the answer waits for it, bounded as every
+    // wait for the GUI thread. A screen that comes after the wait gave up is
+    // withdrawn there, as the PC was told the start failed.
+    if (!afterPostedEvents(
+            manager, [manager, code] { withdrawScreen(manager, code); }, m_screenWaitMs))
+        return nullptr;
+    return registry.findContext(code);
 }
 
 bool HeskServicePlugin::executeMethod(const std::string& method, const std::string& /*comment*/,
@@ -282,12 +343,8 @@ bool HeskServicePlugin::executeMethod(const std::string& method, const std::stri
         resources->releaseSession(session);
     }
 
-    auto& registry = context::HeskContextManager::instance();
-    registry.removeContext(code);
-    if (manager != nullptr)
-        Q_EMIT manager->processEvent(
-            std::make_shared<context::ServiceEvent>(context::ServiceEvent::kExecuteMethod, code));
-    context::ContextBase* screen = awaitScreen(code);
+    context::HeskContextManager::instance().removeContext(code);
+    context::ContextBase* screen = openScreen(manager, code);
     if (screen == nullptr) {
         m_lastMethodCode.clear();
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HeskServicePlugin::%s(%d) not find contextBase.",
@@ -303,6 +360,9 @@ bool HeskServicePlugin::executeMethod(const std::string& method, const std::stri
     if (created == 0) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HeskServicePlugin::%s(%d) job create failed.",
                        __func__, __LINE__);
+        if (manager != nullptr)
+            runInThreadOf(
+                manager, [manager, code] { withdrawScreen(manager, code); }, kGuiWaitMs);
         return false;
     }
     jobId = created;
