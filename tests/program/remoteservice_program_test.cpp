@@ -326,3 +326,34 @@ TEST(RemoteServiceProgram, EverySessionEndReturnsTheHomeScreen)
     EXPECT_TRUE(run.waitForMore("HomeContext::closeServiceMode(", exits)) << gui.output();
     EXPECT_NE(gui.terminate(), -1) << gui.output();
 }
+
+// A PC that closes its session and opens a new one at once (as the close's
+// answer comes, and 50 and 100 ms later) gets that session each time:
+// service mode ends, takes the PC again, and the new session serves it.
+TEST(RemoteServiceProgram, ASessionOpenedRightAfterACloseIsGranted)
+{
+    RemoteServiceRun run;
+    ASSERT_FALSE(run.display().name().empty()) << "no X display (Xvfb)";
+    GuiRun& gui = run.gui();
+    testsupport::Hesk3Peer& pc = run.pc();
+    ASSERT_TRUE(run.homeUp()) << gui.output();
+    ASSERT_NO_FATAL_FAILURE(enterService(run, kEndPaths[0]));
+    for (const int pauseMs : {0, 50, 100}) {
+        SCOPED_TRACE(pauseMs);
+        const std::size_t exits = gui.count("HomeContext::closeServiceMode(");
+        const std::size_t starts = gui.count("start Service succeed.");
+        ASSERT_TRUE(ask(pc, [](qdhesk3::MRequest& r) { r.mutable_closesessionrequest(); })
+                        .closesessionresponse()
+                        .success());
+        if (pauseMs > 0)
+            pc.listen(pauseMs); // the PC's pause before it opens again
+        ASSERT_TRUE(pc.openSession()) << "answered and granted\n" << gui.output();
+        EXPECT_TRUE(run.waitForMore("HomeContext::closeServiceMode(", exits)) << "service mode ended";
+        ASSERT_TRUE(run.waitForMore("start Service succeed.", starts)) << gui.output();
+        ASSERT_TRUE(run.waitForPage("ServiceHome.qml")) << run.page();
+        EXPECT_TRUE(pc.enterService("anna")) << "the new session serves the PC";
+    }
+    endSession(run, End::LeaveThenClose);
+    EXPECT_TRUE(run.waitForPage("Home.qml")) << run.page();
+    EXPECT_NE(gui.terminate(), -1) << gui.output();
+}

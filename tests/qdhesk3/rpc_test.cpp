@@ -190,6 +190,21 @@ std::vector<RequestCase> requestCases()
     };
 }
 
+// A request to a running service over the transport; its response (empty
+// when none came).
+MResponse serve(testsupport::MemoryTransport& transport, std::int32_t id,
+                const std::function<void(MRequest&)>& build)
+{
+    MTelegram telegram;
+    telegram.mutable_request()->set_id(id);
+    build(*telegram.mutable_request());
+    const std::size_t written = transport.written().size();
+    transport.push(telegram.SerializeAsString());
+    EXPECT_TRUE(transport.waitForWritten(written + 1));
+    EXPECT_TRUE(telegram.ParseFromString(transport.written().back()));
+    return telegram.response();
+}
+
 } // namespace
 
 TEST_F(Rpc, EveryRequestKindCallsItsHandlerAndAnswersInThePairedMember)
@@ -484,14 +499,7 @@ TEST(Service, APeerThatIsLostEndsItsSessionAndTheNextOneIsServed)
     service.rpcForTesting().setSendPauseMsForTesting(0);
     ASSERT_TRUE(service.start());
     auto request = [&](std::int32_t id, const std::function<void(MRequest&)>& build) {
-        MTelegram telegram;
-        telegram.mutable_request()->set_id(id);
-        build(*telegram.mutable_request());
-        const std::size_t written = transport.written().size();
-        transport.push(telegram.SerializeAsString());
-        EXPECT_TRUE(transport.waitForWritten(written + 1));
-        EXPECT_TRUE(telegram.ParseFromString(transport.written().back()));
-        return telegram.response();
+        return serve(transport, id, build);
     };
     const std::string token =
         request(1, [](MRequest& r) { r.mutable_opensessionrequest(); }).opensessionresponse().session();
@@ -524,6 +532,33 @@ TEST(Service, APeerThatIsLostEndsItsSessionAndTheNextOneIsServed)
     EXPECT_TRUE(stateChanged());
     EXPECT_EQ((std::vector<std::string>{"onStateChanged 1 1"}), handler.calls()) << "without a session";
     service.stop();
+}
+
+// A stop that spares a session: a loop whose PC holds a session when the
+// pass in progress ends goes on and serves it; without a session it ends.
+TEST(Service, AStopUnlessSessionEndsOnlyALoopWithoutASession)
+{
+    testsupport::MemoryTransport transport;
+    testsupport::RecordingHandler handler;
+    HeskService service(handler, transport, kProof);
+    service.rpcForTesting().setSendPauseMsForTesting(0);
+    ASSERT_TRUE(service.start());
+    const std::string token = serve(transport, 1, [](MRequest& r) { r.mutable_opensessionrequest(); })
+                                  .opensessionresponse()
+                                  .session();
+    ASSERT_FALSE(token.empty());
+    EXPECT_FALSE(service.stopUnlessSession());
+    EXPECT_TRUE(serve(transport, 2,
+                      [&](MRequest& r) {
+                          r.mutable_enterservicerequest()->set_session(HeskSession::proofOf(token, kProof));
+                      })
+                    .enterserviceresponse()
+                    .success())
+        << "the session goes on";
+    serve(transport, 3, [](MRequest& r) { r.mutable_closesessionrequest(); });
+    EXPECT_TRUE(service.stopUnlessSession());
+    EXPECT_EQ(MGetServiceStateResponse::kNull, service.getServiceState());
+    EXPECT_TRUE(service.stopUnlessSession()) << "ended already";
 }
 
 TEST(Service, RunsBetweenStartAndStopWithStateNullOutside)

@@ -550,6 +550,8 @@ TEST_F(RemoteServicePty, ACablePullDuring801EndsItsJobEmptiesTheFoldersAndReturn
 
     g_homeContext->stopService_disconnect_cable(false);
     EXPECT_TRUE(serviceModeLeft());
+    EXPECT_EQ(commandSet.getFirstHeskCommandFlag(), 1)
+        << "the PC's session went with the cable: awaited anew";
     // The blank step waiting for its start takes the user stop; the
     // measurement stop follows it to the job (beside the holder's
     // acceptance, which may come before the stop or not at all).

@@ -106,6 +106,11 @@ public:
 
     void setFirstHeskCommandFlag(int value) { m_isFirstHeskCommand = value; }
     int getFirstHeskCommandFlag() const { return m_isFirstHeskCommand; }
+    // Service mode ended: the flag is set again, and a PC that did not wait
+    // for the end is announced at once, as if its next telegram came now:
+    // one whose new session the remote-protocol service kept (sessionKept),
+    // or one whose telegram came as that service closed and waits unread.
+    void rearmFirstHeskCommand(bool sessionKept);
 
     // The screen navigator, stored by the HMI plug-in when the screens are
     // up and taken back before they go; null until then (commands that need
@@ -143,6 +148,8 @@ private:
     void kovaDirectLine(device::component::UsbgadgetProxy& port, bool checkReboot);
     void finalInspectionLine(device::component::UsbgadgetProxy& port);
     void telegram(const std::string& telegram);
+    // Clears a set first-command flag and raises isFirstHeskCommand.
+    void announceFirstHeskCommand();
     void refuseTelegram(const std::string& telegram);
     void releasePort();
     static void insertOnce(std::map<std::string, std::int32_t>& map, const std::string& key, std::int32_t id);

@@ -279,9 +279,29 @@ void CommandSet::telegram(const std::string& bytes)
     else
         refuseTelegram(bytes);
     // Raised with the telegram in place: its receivers may read it at once.
+    announceFirstHeskCommand();
+}
+
+void CommandSet::announceFirstHeskCommand()
+{
     if (m_isFirstHeskCommand.exchange(0) != 0) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "CommandSet::HeskDataReceived() is first hesk cmd.");
         Q_EMIT isFirstHeskCommand();
+    }
+}
+
+void CommandSet::rearmFirstHeskCommand(bool sessionKept)
+{
+    m_isFirstHeskCommand = 1;
+    bool unread = false;
+    {
+        std::lock_guard<std::mutex> lock(m_heskMutex);
+        unread = m_heskRxSize > 0;
+    }
+    if (sessionKept || unread) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "CommandSet::%s(%d) the PC came back as service mode ended.",
+                 __func__, __LINE__);
+        announceFirstHeskCommand();
     }
 }
 

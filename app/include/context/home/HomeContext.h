@@ -364,7 +364,9 @@ private:
     // Ends the registered method's screen, then runs next.
     void endServiceScreen(std::function<void()> next);
     void stopServiceJobs(std::shared_ptr<std::vector<std::uint64_t>> jobIds, std::size_t next);
-    void closeServiceMode(bool emptyFolders);
+    // The closing steps of both exits; the cable's empties the service
+    // folders and closes the remote service outright.
+    void closeServiceMode(bool cable);
 
     hmi::component::ProjectHmiPluginProxyProvider* m_proxyProvider = nullptr; // not owned
     model::HomeModel* m_model = nullptr;                                      // child

@@ -75,6 +75,11 @@ public:
     // Stops and deletes the service and its transport, closes the driver and
     // drops it; nothing when closed.
     void closeImpl();
+    // The same unless a PC holds a session on the service when its loop
+    // finishes the pass in progress: the service then goes on (closed false).
+    // Telegrams that come meanwhile are served by the service that goes on,
+    // or stay unread for the next one.
+    void closeUnlessSessionImpl(bool& closed);
     // Queues a method-state notification for the PC; dropped while closed.
     void notifyMethodStateImpl(std::uint32_t handle, std::int32_t state);
     // Builds the service over a transport of the test's own, not started.
@@ -125,9 +130,14 @@ private:
     // Deregisters the current observer and deletes it once the job service
     // confirmed.
     void dropObserver();
+    // closeImpl under the life lock.
+    void closeLocked();
 
     HeskServiceProxyProvider* m_provider; // not owned
 
+    // Serialises open and the closes (never taken by the request thread, so
+    // a close may wait for the loop under it).
+    std::mutex m_lifeMutex;
     // Guarded by m_serviceMutex: what open builds and close tears down.
     mutable std::mutex m_serviceMutex;
     std::shared_ptr<device::AbstractSerialDriver> m_driver;

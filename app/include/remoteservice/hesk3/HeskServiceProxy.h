@@ -20,6 +20,9 @@ public:
     // name; ok tells whether it runs.
     void open(const std::string& nodeName, bool& ok);
     void close();
+    // Closes unless a PC holds a session on the service (closed false: it
+    // goes on for that PC).
+    void closeUnlessSession(bool& closed);
     // A method's new state (EMethodState) for the PC; dropped while closed.
     void notifyMethodState(const std::uint32_t& handle, const std::int32_t& state);
 

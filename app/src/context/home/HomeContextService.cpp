@@ -1,15 +1,15 @@
 // The home screen's remote service mode: entering it on the first remote
 // command, the screens of the service methods, and its two exits.
 
-#include "context/shared/ContextHelper.h"
-#include "context/shared/HeskContextManager.h"
 #include "context/home/HomeContext.h"
-#include "context/setupmenu/OnlineScreenAdjustmentContext.h"
 #include "context/performanceresults/OnlineScreenPerformanceTestBlankContext.h"
-#include "context/shared/ServiceEvent.h"
 #include "context/service/ServiceHomeContext.h"
 #include "context/service/ServiceMethodScreen.h"
 #include "context/service/ServiceTestScreens.h"
+#include "context/setupmenu/OnlineScreenAdjustmentContext.h"
+#include "context/shared/ContextHelper.h"
+#include "context/shared/HeskContextManager.h"
+#include "context/shared/ServiceEvent.h"
 #include "core/log.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
@@ -343,22 +343,33 @@ void HomeContext::endServiceScreen(std::function<void()> next)
     next();
 }
 
-void HomeContext::closeServiceMode(bool emptyFolders)
+void HomeContext::closeServiceMode(bool cable)
 {
-    if (const auto hesk = m_proxyProvider != nullptr ? m_proxyProvider->getHeskServiceProxy() : nullptr)
-        hesk->close();
+    // A PC that opened a new session right after its end keeps the service
+    // (and its session); it takes service mode again below. A pulled cable
+    // leaves no PC to keep it for.
+    bool closed = true;
+    if (const auto hesk = m_proxyProvider != nullptr ? m_proxyProvider->getHeskServiceProxy() : nullptr) {
+        if (cable)
+            hesk->close();
+        else
+            hesk->closeUnlessSession(closed);
+    }
     setIsServiceStarted(false);
-    setFirstCommandPending(true);
     cancelAllInteractions();
     m_model->goHomeOccur();
     setHomeMainScreenVisible(true);
     HeskContextManager::instance().removeContext(kServiceHome);
     g_ApplicationMode = 0;
     handleUserOperation();
-    if (emptyFolders)
+    if (cable)
         empty_service_folder();
     m_serviceLeaving = false;
     CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) exit service succeed.", __func__, __LINE__);
+    // The next remote-protocol command may start service mode again; one
+    // that came meanwhile (or the kept session's PC) starts it at once.
+    if (remoteservice::CommandSet* link = g_CommandSet)
+        link->rearmFirstHeskCommand(!closed);
 }
 
 } // namespace context

@@ -87,6 +87,7 @@ std::uint32_t HeskServiceDelegate::readProofConstant()
 
 void HeskServiceDelegate::openImpl(const std::string& nodeName, bool& ok)
 {
+    std::lock_guard<std::mutex> life(m_lifeMutex);
     ok = false;
     {
         // A service that runs on that port goes on: its PC keeps its session
@@ -98,7 +99,7 @@ void HeskServiceDelegate::openImpl(const std::string& nodeName, bool& ok)
             return;
         }
     }
-    closeImpl();
+    closeLocked();
     if (m_provider == nullptr)
         return;
     const auto registry = m_provider->getDriverRegistryProxy();
@@ -151,6 +152,31 @@ HeskServiceDelegate::openOnTransportForTesting(qdhesk3::transport::AbstractTrans
 }
 
 void HeskServiceDelegate::closeImpl()
+{
+    std::lock_guard<std::mutex> life(m_lifeMutex);
+    closeLocked();
+}
+
+void HeskServiceDelegate::closeUnlessSessionImpl(bool& closed)
+{
+    std::lock_guard<std::mutex> life(m_lifeMutex);
+    qdhesk3::HeskService* service = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_serviceMutex);
+        service = m_service.get();
+    }
+    // Asked outside the state lock, which the request thread takes; the life
+    // lock keeps the service.
+    closed = service == nullptr || service->stopUnlessSession();
+    if (closed)
+        closeLocked();
+    else
+        CORE_LOG(APP, core::log::kLevelWarning,
+                 "HeskServiceDelegate::%s(%d) a PC opened a session meanwhile: the service goes on", __func__,
+                 __LINE__);
+}
+
+void HeskServiceDelegate::closeLocked()
 {
     std::shared_ptr<device::AbstractSerialDriver> driver;
     std::unique_ptr<qdhesk3::transport::SerialTransport> transport;

@@ -19,6 +19,11 @@ void HeskServiceProxy::close()
     m_delegate->closeImpl();
 }
 
+void HeskServiceProxy::closeUnlessSession(bool& closed)
+{
+    m_delegate->closeUnlessSessionImpl(closed);
+}
+
 void HeskServiceProxy::notifyMethodState(const std::uint32_t& handle, const std::int32_t& state)
 {
     m_delegate->notifyMethodStateImpl(handle, state);

@@ -29,6 +29,11 @@ void HeskService::stop()
     m_rpc->stop();
 }
 
+bool HeskService::stopUnlessSession()
+{
+    return m_rpc->stopUnlessSession();
+}
+
 EServiceState HeskService::getServiceState() const
 {
     return m_rpc->serviceState();

@@ -120,15 +120,44 @@ bool HeskServiceRpc::start()
 
 void HeskServiceRpc::stop()
 {
-    if (!m_running.exchange(false))
-        return;
-    m_thread.join(-1);
+    m_running = false;
+    m_thread.join(-1); // nothing when it never ran or was joined already
+}
+
+bool HeskServiceRpc::stopUnlessSession()
+{
+    {
+        std::unique_lock<std::mutex> lock(m_stopMutex);
+        if (m_running.load()) {
+            m_stopAsked = true;
+            m_stopDecided = false;
+            m_stopAnswered.wait(lock, [&] { return m_stopDecided; });
+            if (!m_stopped)
+                return false;
+        }
+    }
+    stop();
+    return true;
+}
+
+bool HeskServiceRpc::answerStopRequest()
+{
+    std::lock_guard<std::mutex> lock(m_stopMutex);
+    if (!m_stopAsked)
+        return false;
+    m_stopAsked = false;
+    m_stopped = !m_session.isOpen();
+    if (m_stopped)
+        m_running = false;
+    m_stopDecided = true;
+    m_stopAnswered.notify_all();
+    return m_stopped;
 }
 
 int32_t HeskServiceRpc::run()
 {
     restartIdleTimer();
-    while (m_running.load()) {
+    while (m_running.load() && !answerStopRequest()) {
         const auto passStart = Clock::now();
         if (transport().peerLost())
             endLostPeer();
@@ -146,6 +175,14 @@ int32_t HeskServiceRpc::run()
                 std::chrono::duration_cast<std::chrono::milliseconds>(kMinIdlePass - spent).count()));
     }
     shutdownStep();
+    // A stopUnlessSession asked while stop() ended the loop: it ended.
+    std::lock_guard<std::mutex> lock(m_stopMutex);
+    if (m_stopAsked) {
+        m_stopAsked = false;
+        m_stopped = true;
+        m_stopDecided = true;
+        m_stopAnswered.notify_all();
+    }
     return 0;
 }
 

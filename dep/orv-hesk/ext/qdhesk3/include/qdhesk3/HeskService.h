@@ -35,6 +35,10 @@ public:
     // Ends the loop after the pass in progress ("service shutdown" to a PC in
     // service mode) and joins the thread.
     void stop();
+    // The same unless a PC holds a session when the pass in progress ends;
+    // false when the loop goes on for it. A request that comes meanwhile is
+    // served by the loop that goes on or left unread for the next one.
+    bool stopUnlessSession();
 
     // Any thread. kNull before start and after stop.
     EServiceState getServiceState() const;

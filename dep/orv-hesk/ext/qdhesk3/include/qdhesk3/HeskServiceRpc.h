@@ -30,6 +30,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -53,6 +54,12 @@ public:
     bool start();
     // Ends the loop after the pass in progress and joins the thread.
     void stop();
+    // The same unless a session is open when the pass in progress ends: the
+    // loop decides between two passes, so a request that comes meanwhile is
+    // either served by a loop that goes on or left unread for the next one.
+    // True when the loop ended (or never ran); false when it goes on for
+    // the session.
+    bool stopUnlessSession();
     bool isRunning() const { return m_running.load(); }
 
     int32_t run() override;
@@ -81,6 +88,9 @@ private:
     void endLostPeer();
     void sendError(const char* text);
     void shutdownStep();
+    // Between two passes: answers a stopUnlessSession; true when the loop
+    // is to end.
+    bool answerStopRequest();
 
     void openSession(MResponse& response);
     void closeSession(MResponse& response);
@@ -101,6 +111,12 @@ private:
     std::mutex m_queueMutex;
     std::deque<MNotification> m_queue;
     std::chrono::steady_clock::time_point m_idleSince;
+    // A stopUnlessSession waiting for the loop's answer.
+    std::mutex m_stopMutex;
+    std::condition_variable m_stopAnswered;
+    bool m_stopAsked = false;
+    bool m_stopDecided = false;
+    bool m_stopped = false;
 };
 
 } // namespace qdhesk3
