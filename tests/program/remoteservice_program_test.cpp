@@ -49,8 +49,9 @@ constexpr int kTapAttempts = 4;
 // How the PC is in service when its session ends.
 enum class Context
 {
-    Service, // service entered, no method
-    Method,  // a method runs and shows its screen
+    OneRequest, // one request without a session (service mode all the same)
+    Service,    // service entered, no method
+    Method,     // a method runs and shows its screen
 };
 
 // How the session ends.
@@ -78,6 +79,7 @@ const EndPath kEndPaths[] = {
     {"time-out-in-method", Context::Method, "VORTLAKOTLid", "Service_LidTest.qml", End::Silence},
     {"leave-then-close", Context::Service, "", "", End::LeaveThenClose},
     {"hang-up-then-new-pc", Context::Method, "VORTLAKPTBF", "OnlinePerformanceBlankScreen.qml", End::HangUp},
+    {"one-request-then-silence", Context::OneRequest, "", "", End::Silence},
 };
 
 // The program with the PC's line at start, on the test's display.
@@ -206,11 +208,22 @@ qdhesk3::MResponse ask(testsupport::Hesk3Peer& pc, const std::function<void(qdhe
 
 // The PC opens a session: its first telegram puts the home screen into
 // remote service mode, and the session it opened goes on there. It enters
-// service; in method context it starts the method, whose screen shows.
+// service; in method context it starts the method, whose screen shows. A PC
+// of one request asks for the service state only (no session: state 0).
 void enterService(RemoteServiceRun& run, const EndPath& path)
 {
     GuiRun& gui = run.gui();
     const std::size_t started = gui.count("start Service succeed.");
+    if (path.context == Context::OneRequest) {
+        const auto state = ask(run.pc(), [](qdhesk3::MRequest& r) {
+                               r.mutable_getservicestaterequest();
+                           }).getservicestateresponse();
+        ASSERT_TRUE(state.success()) << gui.output();
+        EXPECT_EQ(state.servicestate(), qdhesk3::MGetServiceStateResponse::kNull);
+        ASSERT_TRUE(run.waitForMore("start Service succeed.", started)) << gui.output();
+        ASSERT_TRUE(run.waitForPage("ServiceHome.qml")) << run.page();
+        return;
+    }
     ASSERT_TRUE(run.pc().openSession()) << gui.output();
     ASSERT_TRUE(run.waitForMore("start Service succeed.", started)) << gui.output();
     ASSERT_TRUE(run.waitForPage("ServiceHome.qml")) << run.page();
@@ -225,7 +238,8 @@ void enterService(RemoteServiceRun& run, const EndPath& path)
     ASSERT_TRUE(run.waitForPage(path.page)) << run.page();
 }
 
-void endSession(RemoteServiceRun& run, End end)
+// A PC without a session times out without one.
+void endSession(RemoteServiceRun& run, End end, bool withSession = true)
 {
     testsupport::Hesk3Peer& pc = run.pc();
     switch (end) {
@@ -240,11 +254,13 @@ void endSession(RemoteServiceRun& run, End end)
                         .closesessionresponse()
                         .success());
         break;
-    case End::Silence:
-        EXPECT_TRUE(run.gui().waitForOutput("service timeout: close session", kSessionEndMs,
-                                            run.gui().count("service timeout: close session") + 1))
+    case End::Silence: {
+        const std::string timedOut =
+            withSession ? "service timeout: close session" : "service timeout: no session";
+        EXPECT_TRUE(run.gui().waitForOutput(timedOut, kSessionEndMs, run.gui().count(timedOut) + 1))
             << run.gui().output();
         break;
+    }
     case End::HangUp: {
         const std::string lost = "UsbgadgetVDD: serial line ttyGadget lost";
         const std::size_t before = run.gui().count(lost);
@@ -283,12 +299,13 @@ void touchMeasurementStarts(RemoteServiceRun& run)
 
 // One run of the program for every way a session ends: close without a leave
 // in service context and while a method runs, the time-out of a silent PC in
-// each, a leave then a close, and the PC's line hanging up with another host
-// plugged in afterwards. Each time the home screen is back (its page, and its
+// each, a leave then a close, the PC's line hanging up with another host
+// plugged in afterwards, and a PC that asked once without a session and fell
+// silent. Each time the home screen is back (its page, and its
 // grab "Home-after-<path>"), the home screen left service mode once, a touch
 // measurement starts, and the next PC enters service mode again.
-// Long (about a minute): two protocol time-outs of 10 s, and a measurement
-// per path.
+// Long (about three minutes): three protocol time-outs of 10 s, and a
+// measurement per path.
 TEST(RemoteServiceProgram, EverySessionEndReturnsTheHomeScreen)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
@@ -305,7 +322,7 @@ TEST(RemoteServiceProgram, EverySessionEndReturnsTheHomeScreen)
         ASSERT_NO_FATAL_FAILURE(enterService(run, path));
         const std::size_t exits = gui.count(exited);
         const std::size_t asks = gui.count(asked);
-        endSession(run, path.end);
+        endSession(run, path.end, path.context != Context::OneRequest);
         EXPECT_TRUE(run.waitForMore(exited, exits, kSessionEndMs)) << "left service mode";
         EXPECT_TRUE(run.waitForPage("Home.qml")) << run.page();
         EXPECT_TRUE(run.display().screenshot("home", std::string("Home-after-") + path.name));

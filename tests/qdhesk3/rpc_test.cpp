@@ -534,6 +534,30 @@ TEST(Service, APeerThatIsLostEndsItsSessionAndTheNextOneIsServed)
     service.stop();
 }
 
+// A PC that asked without opening a session and fell silent is gone after
+// the idle time-out, as one whose session timed out: the handler hears
+// kEnabled (the home screen then leaves service mode); the PC gets neither a
+// ping nor a notice.
+TEST(Service, APcSilentWithoutASessionIsGoneAfterTheIdleTimeOut)
+{
+    testsupport::MemoryTransport transport;
+    testsupport::RecordingHandler handler;
+    HeskService service(handler, transport, kProof);
+    service.rpcForTesting().setSendPauseMsForTesting(0);
+    ASSERT_TRUE(service.start());
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_TRUE(serve(transport, 5, [](MRequest& r) { r.mutable_getservicestaterequest(); })
+                    .getservicestateresponse()
+                    .success());
+    const auto deadline = asked + std::chrono::milliseconds(testsupport::kEventWaitMs);
+    while (handler.calls().empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, HeskServiceRpc::kTimeoutAfter);
+    EXPECT_EQ(std::vector<std::string>{"onStateChanged 0 1"}, handler.calls());
+    EXPECT_EQ(1u, transport.written().size()) << "the answer, and no ping or notice";
+    service.stop();
+}
+
 // A stop that spares a session: a loop whose PC holds a session when the
 // pass in progress ends goes on and serves it; without a session it ends.
 TEST(Service, AStopUnlessSessionEndsOnlyALoopWithoutASession)

@@ -165,6 +165,7 @@ int32_t HeskServiceRpc::run()
         if (receiveTelegram(telegram)) {
             dispatchTelegram(telegram);
             restartIdleTimer();
+            m_silenceReported = false;
             continue;
         }
         sendQueuedNotifications();
@@ -252,16 +253,27 @@ void HeskServiceRpc::sendQueuedNotifications()
 
 void HeskServiceRpc::superviseIdle()
 {
-    if (Clock::now() - m_idleSince > kPingAfter) {
-        const EServiceState state = serviceState();
-        if (state == MGetServiceStateResponse::kNull || state == MGetServiceStateResponse::kEnabled) {
+    const EServiceState state = serviceState();
+    if (state == MGetServiceStateResponse::kNull || state == MGetServiceStateResponse::kEnabled) {
+        // No session: nobody to ping. A PC that asked without one (or closed
+        // its own) and fell silent for the time-out is gone as one whose
+        // session timed out, and the handler hears so once per silence: the
+        // instrument is not held for a PC that does not work with it.
+        if (Clock::now() - m_idleSince > kTimeoutAfter) {
+            if (!m_silenceReported) {
+                m_silenceReported = true;
+                CORE_LOG(QDHESK3LIB, core::log::kLevelWarning, "service timeout: no session");
+                setServiceState(MGetServiceStateResponse::kEnabled);
+            }
             restartIdleTimer();
-        } else {
-            MRequest ping;
-            ping.set_id(1);
-            ping.mutable_pingrequest();
-            sendRequest(ping);
         }
+        return;
+    }
+    if (Clock::now() - m_idleSince > kPingAfter) {
+        MRequest ping;
+        ping.set_id(1);
+        ping.mutable_pingrequest();
+        sendRequest(ping);
     }
     if (Clock::now() - m_idleSince > kTimeoutAfter) {
         sendError("service timeout");

@@ -7,7 +7,10 @@
 //   request's id, the handler being called synchronously;
 // - a pass without a telegram sends the queued notifications in order and
 //   runs the idle supervision: with a session open, a silent PC is pinged
-//   after 5 s and its session closed after 10 s ("service timeout");
+//   after 5 s and its session closed after 10 s ("service timeout"); without
+//   one, a PC that fell silent for 10 s is gone as well: the state becomes
+//   kEnabled (the handler hears of it once per silence), with no ping and no
+//   notice;
 // - when stopped, a session in service context or higher is told
 //   "service shutdown" and the state becomes kNull;
 // - a close of the session in service or method context leaves service
@@ -111,6 +114,9 @@ private:
     std::mutex m_queueMutex;
     std::deque<MNotification> m_queue;
     std::chrono::steady_clock::time_point m_idleSince;
+    // The session-less silence was reported to the handler.
+    bool m_silenceReported = false;
+
     // A stopUnlessSession waiting for the loop's answer.
     std::mutex m_stopMutex;
     std::condition_variable m_stopAnswered;
