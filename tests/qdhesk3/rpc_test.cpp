@@ -205,6 +205,22 @@ MResponse serve(testsupport::MemoryTransport& transport, std::int32_t id,
     return telegram.response();
 }
 
+// A service started on an in-memory transport, without the pause after
+// each telegram.
+struct RunningService : ::testing::Test
+{
+    testsupport::MemoryTransport transport;
+    testsupport::RecordingHandler handler;
+    HeskService service{handler, transport, kProof};
+
+    void SetUp() override
+    {
+        service.rpcForTesting().setSendPauseMsForTesting(0);
+        ASSERT_TRUE(service.start());
+    }
+    void TearDown() override { service.stop(); }
+};
+
 } // namespace
 
 TEST_F(Rpc, EveryRequestKindCallsItsHandlerAndAnswersInThePairedMember)
@@ -538,13 +554,8 @@ TEST(Service, APeerThatIsLostEndsItsSessionAndTheNextOneIsServed)
 // the idle time-out, as one whose session timed out: the handler hears
 // kEnabled (the home screen then leaves service mode); the PC gets neither a
 // ping nor a notice.
-TEST(Service, APcSilentWithoutASessionIsGoneAfterTheIdleTimeOut)
+TEST_F(RunningService, APcSilentWithoutASessionIsGoneAfterTheIdleTimeOut)
 {
-    testsupport::MemoryTransport transport;
-    testsupport::RecordingHandler handler;
-    HeskService service(handler, transport, kProof);
-    service.rpcForTesting().setSendPauseMsForTesting(0);
-    ASSERT_TRUE(service.start());
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_TRUE(serve(transport, 5, [](MRequest& r) { r.mutable_getservicestaterequest(); })
                     .getservicestateresponse()
@@ -555,18 +566,12 @@ TEST(Service, APcSilentWithoutASessionIsGoneAfterTheIdleTimeOut)
     EXPECT_GE(std::chrono::steady_clock::now() - asked, HeskServiceRpc::kTimeoutAfter);
     EXPECT_EQ(std::vector<std::string>{"onStateChanged 0 1"}, handler.calls());
     EXPECT_EQ(1u, transport.written().size()) << "the answer, and no ping or notice";
-    service.stop();
 }
 
 // A stop that spares a session: a loop whose PC holds a session when the
 // pass in progress ends goes on and serves it; without a session it ends.
-TEST(Service, AStopUnlessSessionEndsOnlyALoopWithoutASession)
+TEST_F(RunningService, AStopUnlessSessionEndsOnlyALoopWithoutASession)
 {
-    testsupport::MemoryTransport transport;
-    testsupport::RecordingHandler handler;
-    HeskService service(handler, transport, kProof);
-    service.rpcForTesting().setSendPauseMsForTesting(0);
-    ASSERT_TRUE(service.start());
     const std::string token = serve(transport, 1, [](MRequest& r) { r.mutable_opensessionrequest(); })
                                   .opensessionresponse()
                                   .session();
