@@ -203,7 +203,11 @@ Popup {
 
     background: Rectangle { color: keyboard.keyboardStyle.backgroundColor }
 
+    // Its keys change with the layout (abc, 123, x², ABC) while the keyboard
+    // stays: to the touch guard it is one control, so a quick tap after a
+    // switch types.
     contentItem: Column {
+        TouchGuard.oneControl: true
         spacing: 4
         Item {
             width: keyboard.width

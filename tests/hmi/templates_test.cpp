@@ -197,8 +197,9 @@ TEST(Templates, ResultPanels)
     // the overall status of each.
     testsupport::TextRows references({"\u03BB [nm]", "Ref. abs", "Calib. uncertainty"},
                                      {{"440", "0.500", "0.005"}, {"546", "1.000", "0.008"}});
-    testsupport::TextRows performance({"\u03BB [nm]", "Limit", "Absorbance", "Dev."},
-                                      {{"440", "0.010", "0.502", "0.002"}, {"546", "0.010", "1.004", "0.004"}});
+    testsupport::TextRows performance(
+        {"\u03BB [nm]", "Limit", "Absorbance", "Dev."},
+        {{"440", "0.010", "0.502", "0.002"}, {"546", "0.010", "1.004", "0.004"}});
     testsupport::TextRows wavelengths({"Peak", "Ref. \u03BB [nm]", "\u03BB [nm]", "Dev.[nm]"},
                                       {{"1", "279.3", "279.5", "0.2"}, {"2", "536.4", "536.1", "-0.3"}});
     testsupport::TextRows status({"", ""}, {{"Status", "Passed"}});
@@ -286,6 +287,16 @@ TEST(Templates, KeyboardsOpenThroughTheController)
     rig.screenshot("BrelantisKeyboard-text", "keyboards");
     rig.tap("key_Q");
     EXPECT_EQ(rig.find("keyboardInput")->property("text").toString(), "Q");
+    // A key tapped right after a layout switch types: the keyboard stays
+    // under the finger while its keys change.
+    rig.tap("letterSwitch");    // abc
+    rig.tap("letterSwitch");    // 123
+    rig.window()->grabWindow(); // the numbers laid out as shown
+    auto* one = qobject_cast<QQuickItem*>(rig.find("key_1"));
+    ASSERT_NE(one, nullptr);
+    testsupport::tapAt(rig.window(), testsupport::centreOf(one));
+    EXPECT_EQ(rig.find("keyboardInput")->property("text").toString(), "Q1");
+    rig.screenshot("BrelantisKeyboard-keyRightAfterASwitch", "keyboards");
     rig.tap("keyboardConfirm");
     EXPECT_TRUE(testsupport::waitUntil([&] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector<int>{model::KeyboardInteractionModel::KeyboardResult_Ok});
@@ -340,7 +351,8 @@ TEST(Templates, TheKitsKeyboardTypesChecksAndAnswers)
 {
     hmitest::HmiRig rig;
     rig.controller().registerInteraction(model::KeyboardInteractionModel::kInteractionType, [] {
-        return context::KeyboardInteractionContext::translated(QStringLiteral("qrc:/Context/Keyboard_App.qml"));
+        return context::KeyboardInteractionContext::translated(
+            QStringLiteral("qrc:/Context/Keyboard_App.qml"));
     });
     std::vector<model::KeyboardInteractionModel::KeyboardResult> answers;
     auto listen = [&answers](model::KeyboardInteractionModel* keyboard) {
@@ -371,10 +383,18 @@ TEST(Templates, TheKitsKeyboardTypesChecksAndAnswers)
     rig.tap("key_A");
     rig.tap("key_B");
     EXPECT_EQ(rig.find("kitKeyboardInput")->property("text").toString(), "Ab"); // shift for one letter
+    // A key tapped right after the key area switched types.
+    rig.tap("tab_Numeric");
+    rig.window()->grabWindow(); // the numbers laid out as shown
+    auto* one = qobject_cast<QQuickItem*>(rig.find("key_1"));
+    ASSERT_NE(one, nullptr);
+    testsupport::tapAt(rig.window(), testsupport::centreOf(one));
+    EXPECT_EQ(rig.find("kitKeyboardInput")->property("text").toString(), "Ab1");
+    rig.screenshot("KitKeyboard-keyRightAfterASwitch", "keyboards");
     rig.tap("kitKeyboardOk");
     ASSERT_TRUE(testsupport::waitUntil([&] { return answers.size() == 1; }));
     EXPECT_EQ(answers[0].result, model::KeyboardInteractionModel::KeyboardResult_Ok);
-    EXPECT_EQ(answers[0].value, "Ab");
+    EXPECT_EQ(answers[0].value, "Ab1");
     ASSERT_TRUE(testsupport::waitUntil([&] { return rig.find("kitKeyboardInput") == nullptr; }));
 
     auto number = std::make_unique<model::KeyboardInteractionModel>("Lower limit [mg/l]", "", true);

@@ -125,6 +125,49 @@ Item {
             compare(keyboard.input.text !== before, data.five)
         }
 
+        // The shown item of that name below the item.
+        function shown(item, name) {
+            if (item.objectName === name && item.visible)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = shown(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // A key tapped right after a layout switch is typed: to the touch
+        // guard the keyboard is one control, whose keys change with the
+        // layout.
+        function test_aKeyRightAfterALayoutSwitchTypes_data() {
+            return [
+                { tag: "abc", switches: 0, switchKey: "letterSwitch", key: "key_a", typed: "a" },
+                { tag: "123", switches: 1, switchKey: "letterSwitch", key: "key_1", typed: "1" },
+                { tag: "x²", switches: 2, switchKey: "numberSwitch", key: "key_x²", typed: "²" },
+                { tag: "ABC", switches: 3, switchKey: "letterSwitch", key: "key_A", typed: "A" }
+            ]
+        }
+        function test_aKeyRightAfterALayoutSwitchTypes(data) {
+            open({ "value": "Tes", "maxLength": 20 })
+            tryCompare(keyboard, "opened", true)
+            for (let i = 0; i < data.switches; ++i)
+                i < 2 ? keyboard.switchLetters() : keyboard.switchFromNumbers()
+            keyboard.input.cursorPosition = 3
+            keyboard.input.deselect()
+            waitForRendering(keyboard.contentItem)
+            const switchKey = shown(keyboard.contentItem, data.switchKey)
+            verify(switchKey !== null)
+            // The keyboard has been there a moment, as a person sees it.
+            tryVerify(function () { return _touchGuard.takesPressOn(switchKey) }, 5000)
+            _touchGuard.tap(switchKey)
+            waitForRendering(keyboard.contentItem)
+            const key = shown(keyboard.contentItem, data.key)
+            verify(key !== null, data.key)
+            _touchGuard.tap(key)
+            compare(keyboard.input.text, "Tes" + data.typed)
+        }
+
         function test_acceptHandsTheTextOver() {
             open({ "keyboardType": KeyboardInteractionModel.KeyboardType_Number, "infiniteEnabled": true, "value": "3" })
             keyboard.input.text = "∞"

@@ -5,6 +5,7 @@
 #include "hmi/ContextManager.h"
 #include "hmi/HamburgerMenuModel.h"
 #include "hmi/InteractionController.h"
+#include "hmi/TouchGuard.h"
 #include "hmi/chart/ChartTypes.h"
 #include "model/AbstractInteractionModel.h"
 #include "model/DateTimePickerModel.h"
@@ -42,6 +43,8 @@ void registerCoreQmlTypes()
     qmlRegisterUncreatableType<context::ContextBase>(kModule, 1, 0, "ContextBase", kGlobal);
     qmlRegisterUncreatableType<ContextManager>(kModule, 1, 0, "ContextManager", kGlobal);
     qmlRegisterUncreatableType<InteractionController>(kModule, 1, 0, "InteractionController", kGlobal);
+    // For its attached properties (TouchGuard.oneControl).
+    qmlRegisterUncreatableType<TouchGuard>(kModule, 1, 0, "TouchGuard", kFromCpp);
     qmlRegisterUncreatableType<context::InteractionContext>(kModule, 1, 0, "AbstractInteractionContext",
                                                             kFromCpp);
     qmlRegisterUncreatableType<model::AbstractInteractionModel>(kModule, 1, 0, "AbstractInteractionModel",

@@ -8,6 +8,7 @@
 #include <QTouchEvent>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace hmi {
@@ -46,9 +47,36 @@ bool popupItem(const QQuickItem* item)
     return item->inherits("QQuickPopupItem") || item->inherits("QQuickOverlay");
 }
 
+// An item marked TouchGuard.oneControl in QML. The marks are found once
+// the type is registered.
+bool oneControl(QQuickItem* item)
+{
+    static QQmlAttachedPropertiesFunc marks = nullptr;
+    if (marks == nullptr)
+        marks = qmlAttachedPropertiesFunction(nullptr, &TouchGuard::staticMetaObject);
+    const auto* mark =
+        marks != nullptr
+            ? qobject_cast<const TouchGuardAttached*>(qmlAttachedPropertiesObject(item, marks, false))
+            : nullptr;
+    return mark != nullptr && mark->oneControl();
+}
+
 } // namespace touch_guard_detail
 
 using namespace touch_guard_detail;
+
+void TouchGuardAttached::setOneControl(bool oneControl)
+{
+    if (m_oneControl == oneControl)
+        return;
+    m_oneControl = oneControl;
+    Q_EMIT oneControlChanged();
+}
+
+TouchGuardAttached* TouchGuard::qmlAttachedProperties(QObject* object)
+{
+    return new TouchGuardAttached(object);
+}
 
 bool TouchGuard::Control::operator==(const Control& other) const
 {
@@ -106,17 +134,18 @@ void TouchGuard::collect(QQuickItem* item, const QRectF& clip, std::vector<Contr
     if (!item->isVisible())
         return;
     const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersected(clip);
-    const bool flickable = item->inherits("QQuickFlickable");
+    // A list stands for its rows, an item marked as one control for its parts.
+    const bool whole = item->inherits("QQuickFlickable") || oneControl(item);
     const bool seeThrough = popupItem(item) && takesTouches(item);
     std::vector<QRectF> drawn;
     if (seeThrough)
         drawing.push_back(&drawn);
-    if (((item->flags() & QQuickItem::ItemHasContents) != 0 || flickable) && !area.isEmpty())
+    if (((item->flags() & QQuickItem::ItemHasContents) != 0 || whole) && !area.isEmpty())
         for (std::vector<QRectF>* rects : drawing)
             rects->push_back(area);
-    // A list stands for its rows; otherwise the children on top come first,
-    // then the item, as the window offers a press.
-    if (!flickable) {
+    // Otherwise the children on top come first, then the item, as the window
+    // offers a press.
+    if (!whole) {
         const QRectF inner = item->clip() ? area : clip;
         const QList<QQuickItem*> children = paintOrder(item);
         for (auto it = children.crbegin(); it != children.crend(); ++it)
@@ -124,15 +153,15 @@ void TouchGuard::collect(QQuickItem* item, const QRectF& clip, std::vector<Contr
     }
     if (seeThrough)
         drawing.pop_back();
-    if ((flickable || takesTouches(item)) && !area.isEmpty())
+    if ((whole || takesTouches(item)) && !area.isEmpty())
         controls.push_back({item, item, area, enabled(item), seeThrough, std::move(drawn)});
 }
 
 void TouchGuard::survey()
 {
-    const qint64 at = now();
-    m_lastSurvey = at;
+    m_lastSurvey = now();
     m_lateSurvey.stop();
+    const qint64 at = inputNow();
     Survey current;
     current.at = m_surveys.empty() ? kLongAgo : at;
     std::vector<std::vector<QRectF>*> drawing;
@@ -140,7 +169,7 @@ void TouchGuard::survey()
             drawing);
     if (m_surveys.empty() || !(m_surveys.back().controls == current.controls))
         m_surveys.push_back(std::move(current));
-    while (m_surveys.size() > 1 && m_surveys[1].at <= at - kGuardMs)
+    while (m_surveys.size() > 1 && m_surveys[1].at <= at - kHistoryMs - kGuardMs)
         m_surveys.pop_front();
 }
 
@@ -182,13 +211,40 @@ qint64 TouchGuard::steadySince(const QPointF& point)
 
 bool TouchGuard::takesPressAt(const QPointF& windowPoint)
 {
-    return now() - steadySince(windowPoint) >= kGuardMs;
+    return inputNow() - steadySince(windowPoint) >= kGuardMs;
 }
 
-bool TouchGuard::startTouch(const QPointF& point)
+qint64 TouchGuard::happened(const QInputEvent& event)
+{
+    const ulong own = event.timestamp();
+    if (own == 0)
+        return inputNow();
+    const qint64 seen = now() - static_cast<qint64>(own);
+    // The first event with a time, or an input clock that went back (a
+    // wrap, another device) or jumped: the input's clock is read afresh
+    // from this event, and what was surveyed keeps its place on the
+    // guard's clock.
+    if (!m_offsetKnown || own < m_lastOwnTime || std::abs(seen - m_offset) > kHistoryMs) {
+        for (Survey& survey : m_surveys)
+            if (survey.at != kLongAgo)
+                survey.at += m_offset - seen;
+        m_offset = seen;
+        m_offsetKnown = true;
+    }
+    m_lastOwnTime = own;
+    return static_cast<qint64>(own);
+}
+
+void TouchGuard::learnClock(const QInputEvent& event)
+{
+    if (event.timestamp() != 0)
+        m_offset = std::min(m_offset, now() - static_cast<qint64>(event.timestamp()));
+}
+
+bool TouchGuard::startTouch(const QPointF& point, qint64 happened)
 {
     const qint64 since = steadySince(point);
-    const qint64 age = now() - since;
+    const qint64 age = happened - since;
     if (age >= kGuardMs)
         return true;
     const Control* control = controlAt(m_surveys.back(), point);
@@ -205,21 +261,44 @@ bool TouchGuard::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (!m_droppingMouse)
-            m_droppingMouse = !startTouch(static_cast<QMouseEvent*>(event)->windowPos());
-        return m_droppingMouse;
     case QEvent::MouseMove:
     case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: {
+        const auto& input = static_cast<const QInputEvent&>(*event);
+        const bool dropped = filter(input, happened(input));
+        // Judged by the clock as it stood before this event.
+        learnClock(input);
+        return dropped;
+    }
+    default:
+        return false;
+    }
+}
+
+bool TouchGuard::filter(const QInputEvent& event, qint64 happened)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress: {
+        const auto& press = static_cast<const QMouseEvent&>(event);
+        // A press with no other button down begins a touch of its own, also
+        // after a dropped one whose release was lost.
+        if (!m_droppingMouse || (press.buttons() & ~press.button()) == Qt::NoButton)
+            m_droppingMouse = !startTouch(press.windowPos(), happened);
         return m_droppingMouse;
+    }
     case QEvent::MouseButtonRelease: {
         const bool dropped = m_droppingMouse;
-        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+        if (static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton)
             m_droppingMouse = false;
         return dropped;
     }
     case QEvent::TouchBegin: {
-        const auto& points = static_cast<QTouchEvent*>(event)->touchPoints();
-        m_droppingTouch = !points.isEmpty() && !startTouch(points.first().pos());
+        const auto& points = static_cast<const QTouchEvent&>(event).touchPoints();
+        m_droppingTouch = !points.isEmpty() && !startTouch(points.first().pos(), happened);
         return m_droppingTouch;
     }
     case QEvent::TouchUpdate:
@@ -230,8 +309,8 @@ bool TouchGuard::eventFilter(QObject* watched, QEvent* event)
         m_droppingTouch = false;
         return dropped;
     }
-    default:
-        return false;
+    default: // moves and double clicks of the mouse
+        return m_droppingMouse;
     }
 }
 

@@ -127,8 +127,12 @@ Popup {
             context.signal(KeyboardInteractionModel.KeyboardResult_Cancel)
     }
 
+    // Its keys change with the key area (letters, special characters,
+    // numbers) while the keyboard stays: to the touch guard it is one
+    // control, so a quick tap after a switch types.
     contentItem: Column {
         id: column
+        TouchGuard.oneControl: true
         readonly property real inputHeight: 40
         readonly property real infoHeight: 34
         // Two thirds of the content, or what the other rows leave on a small screen.

@@ -25,7 +25,9 @@ Item {
 
     Row {
         anchors.horizontalCenter: area.numberType ? parent.horizontalCenter : undefined
-        spacing: 3 * area.gap
+        // The five groups of the text and formula types fit the width with
+        // less room between them.
+        spacing: (area.numberType ? 3 : 2) * area.gap
         // Selection lists: used by the formula types, their room kept for text.
         Grid {
             visible: !area.numberType
