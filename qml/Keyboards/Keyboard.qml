@@ -110,14 +110,35 @@ Popup {
         return text !== "" && !isNaN(number) && number === 0
     }
 
-    // Whether a number keyboard's rules let a digit or "." be typed at the
-    // cursor or over the selection; a key they refuse is shown greyed.
+    // A limit as a number; none (NaN) where its text sets none.
+    function limit(text) {
+        return text.trim() === "" ? NaN : Number(text)
+    }
+    // Whether the limits leave room for a value below (or above) zero;
+    // signed limits may come in either order.
+    function signAllowed(negative) {
+        const low = limit(minValue)
+        const high = limit(maxValue)
+        const both = !isNaN(low) && !isNaN(high)
+        const bound = negative ? (both ? Math.min(low, high) : low) : (both ? Math.max(low, high) : high)
+        return isNaN(bound) || (negative ? bound < 0 : bound > 0)
+    }
+
+    // Whether a number keyboard's rules let a key be typed at the cursor or
+    // over the selection: a digit or "." where the decimals and the step
+    // allow it, "±" where the value may take the other sign (never on zero,
+    // which it leaves as it is). A key they refuse is shown greyed.
     function takes(key) {
-        if (!numberType || key === "±" || key === "∞")
+        if (!numberType || key === "∞")
             return true
         const selected = input.selectedText.length > 0
         const from = selected ? input.selectionStart : input.cursorPosition
         let text = selected ? input.text.substring(0, from) + input.text.substring(input.selectionEnd) : input.text
+        if (key === "±") {
+            if (readsAsZero(text))
+                return false
+            return signAllowed(!text.startsWith("-"))
+        }
         let cursor = from
         if (infiniteEnabled && text.startsWith("∞")) {
             text = ""
@@ -147,8 +168,7 @@ Popup {
         let text = input.text
         if (numberType) {
             if (key === "±") {
-                if (!readsAsZero(text))
-                    input.text = text.startsWith("-") ? text.substring(1) : "-" + text
+                input.text = text.startsWith("-") ? text.substring(1) : "-" + text
                 return
             }
             if (key === "∞") {
@@ -365,6 +385,7 @@ Popup {
                         height: keyboard.keyHeight
                         key: keyboard.showNP || keyboard.digits !== 0 ? "±" : ""
                         icon: key !== "" ? "qrc:///icons/Key_Dark_Double" : ""
+                        enabled: key === "" || keyboard.takes(key)
                         onKeyPressed: keyboard.insert("±")
                     }
                     // Text and formula keyboards switch back to the letters.

@@ -358,6 +358,15 @@ TEST_F(ParametersPages, AColourStartAsksItsValueAndCancelGoesHomeWithTheEdits)
     EXPECT_EQ(offer.minimum, "0.001");
     EXPECT_EQ(offer.maximum, "9.0");
     rig->screenshot("ColorParameters-weight", "parameters");
+    // A weight is never negative: the sign key stays greyed, also on an
+    // empty field, where a point starts a weight below 1 g.
+    const auto enabled = [&](const char* key) { return rig->find(key)->property("enabled").toBool(); };
+    EXPECT_FALSE(enabled("signKey"));
+    rig->tap("key_backspace");
+    EXPECT_EQ(keyboardOffer(*rig).text, "");
+    EXPECT_FALSE(enabled("signKey"));
+    EXPECT_TRUE(enabled("key_dot"));
+    rig->screenshot("ColorParameters-weightEmpty", "parameters");
     // Leaving the measurement is asked first: Yes.
     rig->tap("keyboardCancel");
     EXPECT_TRUE(waitForPopup(tr.getPopupLeaveMeasContentStr()));

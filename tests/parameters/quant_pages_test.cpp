@@ -277,6 +277,30 @@ TEST_F(ParametersPages, QuantificationKeyboardsRouteRoundAndBound)
     EXPECT_EQ(screen->currentKeyboard(), last);
 }
 
+// λ corr. takes no negative value: its keyboard greys the sign key, and a
+// tap on the greyed key changes nothing.
+TEST_F(ParametersPages, TheCorrectionWavelengthsKeyboardGreysTheSignKey)
+{
+    QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), "302");
+    ASSERT_NE(rig->waitFor("quantificationParametersPage"), nullptr);
+    screen->showStringKeyboardInteraction(screen->corrName(), screen->corrValue());
+    ASSERT_NE(rig->waitFor("keyboardInput"), nullptr);
+    for (const char* key : {"key_5", "key_0", "key_0", "key_dot", "key_5"})
+        rig->tap(key);
+    const auto typed = [&] { return rig->find("keyboardInput")->property("text").toString(); };
+    EXPECT_EQ(typed(), "500.5");
+    auto* sign = qobject_cast<QQuickItem*>(rig->find("signKey"));
+    ASSERT_NE(sign, nullptr);
+    EXPECT_FALSE(sign->property("enabled").toBool());
+    rig->screenshot("QuantificationParameters-corrSignGreyed", "parameters");
+    testsupport::tapAt(rig->window(), testsupport::centreOf(sign));
+    testsupport::settle();
+    EXPECT_EQ(typed(), "500.5");
+    rig->tap("keyboardConfirm");
+    EXPECT_TRUE(keyboardClosed());
+    EXPECT_EQ(screen->corrValue(), "500.5 nm");
+}
+
 TEST_F(ParametersPages, TheFormulaKeyboardsGroupsFollowEachChosenToken)
 {
     QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), "311");

@@ -94,7 +94,9 @@ Item {
             compare(typeAt(data.at, data.keys), data.text)
         }
 
-        // A key the rules refuse at the cursor is greyed; one they take is not.
+        // A key the rules refuse at the cursor is greyed; one they take is
+        // not. The sign key is refused where the value may not take the
+        // other sign, and on zero.
         function test_refusedKeysAreGreyed_data() {
             return [
                 { tag: "point present", digits: 2, value: "1.2", at: 3, dot: false, five: true },
@@ -103,26 +105,40 @@ Item {
                 { tag: "too many after the cursor", digits: 1, value: "123", at: 1, dot: false, five: true },
                 { tag: "no point yet", digits: 1, value: "12", at: 2, dot: true, five: true },
                 { tag: "all selected", digits: 2, value: "12.34", at: -1, dot: true, five: true },
-                { tag: "article number of six", article: true, value: "123456", at: 6, five: false }
+                { tag: "article number of six", article: true, value: "123456", at: 6, five: false },
+                { tag: "sign, no negative wavelength", digits: 1, min: "330.0", max: "1100.0", value: "500.5", at: 5,
+                  sign: false },
+                { tag: "sign, wavelength selected", digits: 1, min: "330.0", max: "1100.0", value: "500.0", at: -1,
+                  sign: false },
+                { tag: "sign, empty weight", digits: 3, min: "0.001", max: "9.0", value: "", at: 0, dot: true,
+                  sign: false },
+                { tag: "sign, negative limit", digits: 2, min: "-5", max: "50", value: "1.25", at: 4, sign: true },
+                { tag: "sign, limits in either order", digits: 1, min: "10.0", max: "-10.0", value: "3", at: 1,
+                  sign: true },
+                { tag: "sign back, no positive value", digits: 1, min: "-100.0", max: "-1.0", value: "-5", at: 2,
+                  sign: false },
+                { tag: "sign, no limits", digits: 1, value: "5", at: 1, sign: true },
+                { tag: "sign on zero", digits: 1, min: "-5", value: "0.0", at: 3, sign: false }
             ]
         }
         function test_refusedKeysAreGreyed(data) {
             open({ "keyboardType": KeyboardInteractionModel.KeyboardType_Number, "digits": data.digits || 0,
-                   "value": data.value, "specialForInputArticleNumber": data.article === true })
+                   "value": data.value, "specialForInputArticleNumber": data.article === true,
+                   "minValue": data.min || "", "maxValue": data.max || "" })
             tryCompare(keyboard, "opened", true)
             if (data.at >= 0) {
                 keyboard.input.cursorPosition = data.at
                 keyboard.input.deselect()
             }
-            const dot = findChild(keyboard.contentItem, "key_dot")
-            const five = findChild(keyboard.contentItem, "key_5")
-            if (data.dot !== undefined)
-                compare(dot.enabled, data.dot)
-            compare(five.enabled, data.five)
+            const keys = { "key_dot": data.dot, "key_5": data.five, "signKey": data.sign }
+            for (const name in keys)
+                if (keys[name] !== undefined)
+                    compare(findChild(keyboard.contentItem, name).enabled, keys[name], name)
             // A greyed key types nothing; a key that stays on types.
+            const typed = data.sign !== undefined ? "±" : "5"
             const before = keyboard.input.text
-            keyboard.insert("5")
-            compare(keyboard.input.text !== before, data.five)
+            keyboard.insert(typed)
+            compare(keyboard.input.text !== before, data.sign !== undefined ? data.sign : data.five)
         }
 
         // The shown item of that name below the item.
