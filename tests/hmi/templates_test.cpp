@@ -133,6 +133,16 @@ void drawScan(model::ChartModel& chart)
     testsupport::settle();
 }
 
+// Taps the item as soon as the window has laid it out, without waiting for
+// the touch guard: a person's quick tap on a key that has just appeared.
+void tapRightAway(hmitest::HmiRig& rig, const char* name)
+{
+    rig.window()->grabWindow();
+    auto* item = qobject_cast<QQuickItem*>(rig.find(name));
+    ASSERT_NE(item, nullptr) << name;
+    testsupport::tapAt(rig.window(), testsupport::centreOf(item));
+}
+
 } // namespace
 
 TEST(Templates, ParameterGridChoiceListAndMeasurementFrame)
@@ -289,12 +299,9 @@ TEST(Templates, KeyboardsOpenThroughTheController)
     EXPECT_EQ(rig.find("keyboardInput")->property("text").toString(), "Q");
     // A key tapped right after a layout switch types: the keyboard stays
     // under the finger while its keys change.
-    rig.tap("letterSwitch");    // abc
-    rig.tap("letterSwitch");    // 123
-    rig.window()->grabWindow(); // the numbers laid out as shown
-    auto* one = qobject_cast<QQuickItem*>(rig.find("key_1"));
-    ASSERT_NE(one, nullptr);
-    testsupport::tapAt(rig.window(), testsupport::centreOf(one));
+    rig.tap("letterSwitch"); // abc
+    rig.tap("letterSwitch"); // 123
+    tapRightAway(rig, "key_1");
     EXPECT_EQ(rig.find("keyboardInput")->property("text").toString(), "Q1");
     rig.screenshot("BrelantisKeyboard-keyRightAfterASwitch", "keyboards");
     rig.tap("keyboardConfirm");
@@ -385,10 +392,7 @@ TEST(Templates, TheKitsKeyboardTypesChecksAndAnswers)
     EXPECT_EQ(rig.find("kitKeyboardInput")->property("text").toString(), "Ab"); // shift for one letter
     // A key tapped right after the key area switched types.
     rig.tap("tab_Numeric");
-    rig.window()->grabWindow(); // the numbers laid out as shown
-    auto* one = qobject_cast<QQuickItem*>(rig.find("key_1"));
-    ASSERT_NE(one, nullptr);
-    testsupport::tapAt(rig.window(), testsupport::centreOf(one));
+    tapRightAway(rig, "key_1");
     EXPECT_EQ(rig.find("kitKeyboardInput")->property("text").toString(), "Ab1");
     rig.screenshot("KitKeyboard-keyRightAfterASwitch", "keyboards");
     rig.tap("kitKeyboardOk");
