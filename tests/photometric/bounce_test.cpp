@@ -28,14 +28,18 @@ protected:
         return item;
     }
     // Taps the item as a person does (once the guard takes it), then at once
-    // lets the window lay out and draw what the tap brought.
-    void tapAndShow(QQuickItem* item)
+    // lets the window lay out and draw what the tap brought. Answers the
+    // tap's time: a bounce comes a few ms after it, however long a loaded
+    // machine takes to show what the tap brought.
+    ulong tapAndShow(QQuickItem* item)
     {
         window()->grabWindow();
         const QPointF centre = testsupport::centreOf(item);
-        ASSERT_TRUE(testsupport::waitForTouchGuard(window(), centre));
-        testsupport::tapAt(window(), centre);
+        EXPECT_TRUE(testsupport::waitForTouchGuard(window(), centre));
+        const ulong stamp = testsupport::inputStamp();
+        testsupport::tapAt(window(), centre, stamp);
         testsupport::renderStill(window());
+        return stamp;
     }
     QString typed() { return rig->find("keyboardInput")->property("text").toString(); }
 };
@@ -52,14 +56,14 @@ TEST_F(PhotometricBouncedTaps, ABounceOnTheListJustOpenedStartsNothing)
     QQuickItem* scan = shownItem(home, "appScanBtn");
     ASSERT_TRUE(photometric != nullptr && scan != nullptr);
     const QPointF scanPoint = testsupport::centreOf(scan);
-    tapAndShow(photometric);
+    const ulong tapped = tapAndShow(photometric);
     auto* list = qobject_cast<context::MethodListContext*>(top());
     ASSERT_NE(list, nullptr) << "the photometric list opened";
     QQuickItem* firstRow =
         testsupport::findObject<QQuickItem>(window()->contentItem(), QStringLiteral("row0"));
     ASSERT_NE(firstRow, nullptr);
     ASSERT_TRUE(firstRow->contains(firstRow->mapFromScene(scanPoint))) << "the first row lies where Scan was";
-    testsupport::tapAt(window(), scanPoint);
+    testsupport::tapAt(window(), scanPoint, tapped + 80);
     testsupport::settle();
     EXPECT_EQ(top(), list) << "the bounce started method 101";
     screenshot("bounce-1-List_method");
@@ -78,11 +82,11 @@ TEST_F(PhotometricBouncedTaps, ABounceOnTheKeyboardJustOpenedTypesNothing)
     QQuickItem* row402 = shownItem(listPage, "row1");
     ASSERT_NE(row402, nullptr);
     const QPointF startPoint = testsupport::centreOf(row402);
-    tapAndShow(row402);
+    const ulong tapped = tapAndShow(row402);
     ASSERT_TRUE(testsupport::waitUntil([&] { return rig->find("keyboardInput") != nullptr; }))
         << "402 asks for its sample weight";
     window()->grabWindow(); // laid out as shown
-    testsupport::tapAt(window(), startPoint);
+    testsupport::tapAt(window(), startPoint, tapped + 80);
     testsupport::settle();
     EXPECT_EQ(typed().toStdString(), "0.001") << "the bounce typed on the keyboard";
     screenshot("bounce-2-Keyboard");
@@ -119,7 +123,9 @@ TEST_F(PhotometricBouncedTaps, HomeTappedJustAfterTheStartDoesNotStopTheRun)
     const QPointF homePoint = testsupport::centreOf(homeButton);
     // The cell holds the sample's values until the test lets them go.
     ASSERT_TRUE(cell.control("hold=1"));
-    tapOn(blankPage, "promptStartbutton");
+    QQuickItem* start = shownItem(blankPage, "promptStartbutton");
+    ASSERT_NE(start, nullptr);
+    const ulong started = tapAndShow(start);
 
     auto* online = waitForTop<context::OnlineScreenPhotometricContext>();
     ASSERT_NE(online, nullptr);
@@ -128,7 +134,7 @@ TEST_F(PhotometricBouncedTaps, HomeTappedJustAfterTheStartDoesNotStopTheRun)
     QQuickItem* stop = shownItem(onlinePage, "stopbutton");
     ASSERT_NE(stop, nullptr);
     ASSERT_TRUE(stop->contains(stop->mapFromScene(homePoint))) << "the stop button lies where Home was";
-    testsupport::tapAt(window(), homePoint);
+    testsupport::tapAt(window(), homePoint, started + 200);
     // A stop button that took the press clicks once its pause is over.
     QQuickItem* touch = testsupport::findObject<QQuickItem>(stop, QStringLiteral("touchArea"));
     ASSERT_NE(touch, nullptr);

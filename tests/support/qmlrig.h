@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 namespace testsupport {
@@ -65,13 +66,25 @@ inline bool waitForTouchGuard(QQuickWindow* window, const QPointF& point)
     return guard == nullptr || waitUntil([&] { return guard->takesPressAt(point); });
 }
 
+// A time for an input event, in ms of the steady clock: a bounce stamped a
+// few ms after its tap is judged by the touch guard as having come then,
+// however late a loaded machine lets the window handle it.
+inline ulong inputStamp()
+{
+    using namespace std::chrono;
+    return static_cast<ulong>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
 // Presses and releases at the window point at once, through the window's
-// event path: a quick second tap or a bounce of the finger.
-inline void tapAt(QQuickWindow* window, const QPointF& point)
+// event path: a quick second tap or a bounce of the finger. Stamped with
+// the time the finger came (inputStamp()), or unstamped: it comes as the
+// window handles it.
+inline void tapAt(QQuickWindow* window, const QPointF& point, ulong stamp = 0)
 {
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent event(type, point, point, window->mapToGlobal(point.toPoint()), Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        event.setTimestamp(stamp);
         QCoreApplication::sendEvent(window, &event);
     }
 }
