@@ -14,6 +14,10 @@ Item {
     property int headerHeight: 35
     // Where the header's top lies (negative: above the panel's top).
     property int headerTop: 0
+    // The panels sit in the page's frame, whose rounded top-right corner
+    // and border cover the header's last pixels: the last column's text
+    // keeps that clear, as the rows keep their right padding.
+    property int headerEndInset: 10
     property var headerStyle: ListTableHeaders.listTableHeaderStyle
     property var listStyle: Lists.otherStyle
     property bool splitLines: false
@@ -33,6 +37,7 @@ Item {
         rowSplitLineVisible: panel.splitLines
         contentModel: panel.model
         headerStyle: panel.headerStyle
+        endInset: panel.headerEndInset
     }
     List {
         id: list

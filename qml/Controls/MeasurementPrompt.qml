@@ -95,6 +95,8 @@ Item {
         font.pixelSize: Fonts.onlineScreenBlankWavelengthFontPixelSize
         font.bold: true
         color: "#00B050"
-        text: prompt.tipText
+        // The close-lid text begins with a blank, as the placeholder before
+        // it does: where they meet, one blank shows.
+        text: prompt.tipText.replace(/  +/g, " ")
     }
 }

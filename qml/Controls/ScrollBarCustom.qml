@@ -23,6 +23,9 @@ Kit.ScrollBarCustom {
     implicitHeight: 20
 
     contentItem: Rectangle {
+        // A handle as long as the bar has nothing to scroll: it goes at once
+        // (the rows of a list just emptied), not as it fades.
+        visible: bar.size < 1.0
         implicitWidth: bar.isInteractive ? bar.scrollBarStyle.interactiveWidth : bar.scrollBarStyle.nonInteractiveWidth
         radius: width / 2
         color: bar.pressed ? bar.scrollBarStyle.barColorPressed : bar.scrollBarStyle.barColorRegular

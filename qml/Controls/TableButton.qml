@@ -67,20 +67,24 @@ BaseButton {
                 source: cell.pressed ? cell.onlineHelpParameterImage_pr : cell.onlineHelpParameterImage_re
             }
             CondensingText {
+                id: cellName
                 objectName: "cellName"
+                // At the cell's size, as its neighbours' names: never smaller.
+                // A name the regular face does not hold on one line takes the
+                // narrow face, and a second line, set closer, where that does
+                // not hold it either.
+                readonly property bool twoLines: implicitWidth > width
                 textFormat: Text.PlainText
                 x: 5
                 // Inside the cell's picture, which ends 4 px short of the frame.
                 width: parent.width - 4 - 2 * x
-                // Centred on the upper half as one line; tall enough for two
-                // lines at the smallest size.
-                y: parent.height / 4 - height / 2
-                height: 34
-                verticalAlignment: Text.AlignVCenter
-                // A long name takes the narrow face, shrinks, and at the
-                // smallest size wraps to a second line before it is cut.
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 12
+                // One line centred on the upper half; two from the top, a text
+                // size apart, so that the value keeps its line below them.
+                y: twoLines ? 0 : parent.height / 4 - height / 2
+                height: twoLines ? 2 * font.pixelSize : 34
+                verticalAlignment: twoLines ? Text.AlignTop : Text.AlignVCenter
+                lineHeightMode: twoLines ? Text.FixedHeight : Text.ProportionalHeight
+                lineHeight: twoLines ? font.pixelSize : 1.0
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 text: cell.name
@@ -93,7 +97,8 @@ BaseButton {
                 objectName: "booleanImage"
                 visible: cell.type === 2
                 x: 5
-                y: parent.height / 2 + (parent.height / 2 - height) / 2
+                // Beside the value.
+                y: cellValue.y + (cellValue.height - height) / 2
                 source: !visible ? ""
                       : cell.isParamter_helpActivated ? (cell.booleanTrue ? Images.boolean_True_HelpActivated
                                                                           : Images.boolean_False_HelpActivated)
@@ -101,12 +106,14 @@ BaseButton {
                                      : (cell.booleanTrue ? Images.boolean_True_Disabled : Images.boolean_False_Disabled)
             }
             Text {
+                id: cellValue
                 objectName: "cellValue"
                 textFormat: Text.PlainText
                 x: booleanImage.visible ? booleanImage.x + booleanImage.width + 5 : 5
-                y: parent.height / 2
+                // Below a name of two lines, else the lower half.
+                y: cellName.twoLines ? cellName.y + cellName.height : parent.height / 2
                 width: parent.width - x - 5
-                height: parent.height / 2
+                height: cellName.twoLines ? parent.height - 4 - y : parent.height / 2
                 verticalAlignment: Text.AlignVCenter
                 // A long value (a test's name) shrinks to its cell before it is cut.
                 fontSizeMode: Text.HorizontalFit

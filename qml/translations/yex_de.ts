@@ -1863,6 +1863,10 @@ Export</translation>
       <translation>Der Küvettenhalter befindet sich nicht in einer gültigen Messposition.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_blank_text</source>
+      <translation>Das Küvettenkarussell wurde nach dem Blindwert gedreht. Messen Sie den Blindwert in der neuen Messposition.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Messung abbrechen</translation>
     </message>

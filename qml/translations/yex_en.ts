@@ -1863,6 +1863,10 @@ Export</translation>
       <translation>The cuvette holder is not in a valid measurement position.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_blank_text</source>
+      <translation>The cuvette carousel was turned after the blank. Measure the blank in the new measurement position.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Cancel measurement</translation>
     </message>

@@ -1863,6 +1863,10 @@ Exportar</translation>
       <translation>El soporte de cubetas no está en una posición de medición válida.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_blank_text</source>
+      <translation>El carrusel de cubetas se giró después del blanco. Mida el blanco en la nueva posición de medición.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Cancelar medición</translation>
     </message>
@@ -2249,7 +2253,7 @@ Contacto del servicio técnico: consulte la página de contacto en el sitio web 
     </message>
     <message>
       <source>vuviz_tutorial_photometric_page_content_text</source>
-      <translation>Fotometría: mida la absorbancia o la transmitancia en hasta cinco longitudes de onda.</translation>
+      <translation>Fotometría: mida la absorbancia o la transmitancia en un máximo de cinco longitudes de onda.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_scan_page_content_text</source>

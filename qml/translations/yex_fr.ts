@@ -1233,7 +1233,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_colorStr</source>
-      <translation>Coul.</translation>
+      <translation>Couleur</translation>
     </message>
     <message>
       <source>vuviz_eAnalysisType_tervalinStr</source>
@@ -1863,6 +1863,10 @@ Exporter</translation>
       <translation>Le support de cuve n'est pas dans une position de mesure valide.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_blank_text</source>
+      <translation>Le carrousel de cuves a été tourné après le blanc. Mesurez le blanc dans la nouvelle position de mesure.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Annuler la mesure</translation>
     </message>
@@ -2249,7 +2253,7 @@ Contact du service : voir la page de contact sur le site web du fabricant.</tra
     </message>
     <message>
       <source>vuviz_tutorial_photometric_page_content_text</source>
-      <translation>Photométrie : mesurez l'absorbance ou la transmittance à jusqu'à cinq longueurs d'onde.</translation>
+      <translation>Photométrie : mesurez l'absorbance ou la transmittance à cinq longueurs d'onde au maximum.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_scan_page_content_text</source>
@@ -3449,7 +3453,7 @@ Contact du service : voir la page de contact sur le site web du fabricant.</tra
     </message>
     <message>
       <source>stringFileds_000_colorAppText</source>
-      <translation>Coul.</translation>
+      <translation>Couleur</translation>
     </message>
     <message>
       <source>stringFileds_000_setupSettingsText</source>
@@ -3977,7 +3981,7 @@ Contact du service : voir la page de contact sur le site web du fabricant.</tra
     </message>
     <message>
       <source>vuviz_1015_method_list_color</source>
-      <translation>Coul.</translation>
+      <translation>Couleur</translation>
     </message>
     <message>
       <source>vuviz_1021_performance_tests_text</source>

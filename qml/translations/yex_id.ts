@@ -1863,6 +1863,10 @@ Ekspor</translation>
       <translation>Dudukan kuvet tidak berada di posisi pengukuran yang valid.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_blank_text</source>
+      <translation>Karosel kuvet diputar setelah blanko. Ukur blanko di posisi pengukuran yang baru.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Batalkan pengukuran</translation>
     </message>
@@ -2249,7 +2253,7 @@ Kontak servis: lihat halaman kontak di situs web pembuat.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_photometric_page_content_text</source>
-      <translation>Fotometri: ukur absorbansi atau transmitansi pada hingga lima panjang gelombang.</translation>
+      <translation>Fotometri: ukur absorbansi atau transmitansi pada maksimal lima panjang gelombang.</translation>
     </message>
     <message>
       <source>vuviz_tutorial_scan_page_content_text</source>

@@ -1863,6 +1863,10 @@ Esporta</translation>
       <translation>Il supporto cuvette non è in una posizione di misura valida.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_blank_text</source>
+      <translation>Il carosello delle cuvette è stato ruotato dopo il bianco. Misurare il bianco nella nuova posizione di misura.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Annulla misura</translation>
     </message>

@@ -1863,6 +1863,10 @@
       <translation>セルホルダーが有効な測定位置にありません。</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_blank_text</source>
+      <translation>ブランク測定後にセルカルーセルが回されました。新しい測定位置でブランクを測定してください。</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>測定を中止</translation>
     </message>

@@ -1863,6 +1863,10 @@ Eksport</translation>
       <translation>Uchwyt kuwet nie jest w prawidłowej pozycji pomiarowej.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_blank_text</source>
+      <translation>Karuzela kuwet została obrócona po ślepej próbie. Zmierz ślepą próbę w nowej pozycji pomiarowej.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Przerwij pomiar</translation>
     </message>

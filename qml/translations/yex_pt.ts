@@ -1863,6 +1863,10 @@ Exportar</translation>
       <translation>O suporte de cubetas não está em uma posição de medição válida.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_blank_text</source>
+      <translation>O carrossel de cubetas foi girado após o branco. Meça o branco na nova posição de medição.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Cancelar medição</translation>
     </message>

@@ -1863,6 +1863,10 @@
       <translation>Держатель кювет не находится в допустимом положении измерения.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_blank_text</source>
+      <translation>Карусель кювет повернули после холостой пробы. Измерьте холостую пробу в новом положении измерения.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Отменить измерение</translation>
     </message>

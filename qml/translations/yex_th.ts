@@ -1863,6 +1863,10 @@
       <translation>ที่ยึดคิวเวตต์ไม่อยู่ในตำแหน่งวัดที่ถูกต้อง</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_blank_text</source>
+      <translation>แท่นหมุนคิวเวตต์ถูกหมุนหลังการวัดแบลงก์ โปรดวัดแบลงก์ที่ตำแหน่งวัดใหม่</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>ยกเลิกการวัด</translation>
     </message>

@@ -1863,6 +1863,10 @@ aktar</translation>
       <translation>Küvet tutucu geçerli bir ölçüm konumunda değil.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_blank_text</source>
+      <translation>Küvet karuseli körden sonra çevrildi. Körü yeni ölçüm konumunda ölçün.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Ölçümü iptal et</translation>
     </message>

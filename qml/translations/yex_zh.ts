@@ -1863,6 +1863,10 @@
       <translation>比色皿支架不在有效的测量位置。</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_blank_text</source>
+      <translation>测量空白后比色皿转盘已转动。请在新的测量位置测量空白。</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>取消测量</translation>
     </message>

@@ -3,15 +3,22 @@
 // screenshots/lang/<code>/ (a text drawn outside its element fails the grab);
 // and the catalogues held to every check of the catalogue checker.
 
+#include "photometric/online_helpers.h"
 #include "photometric/photometric_pages.h"
 #include "photometric/result_helpers.h"
 
 #include "context/home/HomeContext.h"
+#include "context/photometric/OnlineScreenPhotometricContext.h"
 #include "context/photometric/PhotometricResultContext.h"
+#include "context/scanquantcolour/ColorParametersContext.h"
+#include "context/setupmenu/SetupTutorialContext.h"
+#include "setup/SystemInfo.h"
+#include "support/parameter_tables.h"
 #include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
 
 #include <QProcess>
+#include <QQuickItem>
 
 namespace {
 
@@ -26,6 +33,35 @@ struct Language
 void PrintTo(const Language& language, std::ostream* out)
 {
     *out << language.code;
+}
+
+// Slips a catalogue once had in the texts these pages show: a preposition
+// doubled before "up to".
+struct Slip
+{
+    const char* code;
+    const char* text;
+};
+const Slip kSlips[] = {{"fr", "à jusqu'à"}, {"id", "pada hingga"}, {"es", "en hasta"}};
+
+// The texts the window shows that hold a slip: two blanks in a row, or a
+// slip of the language.
+QStringList slipsShown(const QQuickItem* item, const char* code)
+{
+    QStringList found;
+    if (!item->isVisible())
+        return found;
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString();
+        bool slip = text.contains(QLatin1String("  "));
+        for (const Slip& known : kSlips)
+            slip = slip || (qstrcmp(known.code, code) == 0 && text.contains(QString::fromUtf8(known.text)));
+        if (slip)
+            found << item->objectName() + QLatin1String(": ") + text;
+    }
+    for (const QQuickItem* child : item->childItems())
+        found << slipsShown(child, code);
+    return found;
 }
 
 const Language kLanguages[] = {
@@ -45,7 +81,12 @@ protected:
         g_isInitFailed = false;
         PhotometricPages::TearDown();
     }
-    void grab(const char* name) { rig->screenshot(name, std::string("lang/") + GetParam().code); }
+    void grab(const char* name)
+    {
+        rig->screenshot(name, std::string("lang/") + GetParam().code);
+        EXPECT_EQ(slipsShown(rig->window()->contentItem(), GetParam().code).join(" | ").toStdString(), "")
+            << name;
+    }
 };
 
 } // namespace
@@ -73,11 +114,22 @@ TEST_P(LanguagePages, HomeParametersResultAndPopup)
     ASSERT_NE(photometric, nullptr);
     EXPECT_EQ(photometric->property("text").toString().toStdString(),
               translator::UVTranslator::current().getPhotometricAppText().toStdString());
+    // The colour tile holds its whole word: no abbreviation where it fits.
+    QObject* colour = rig->find("appColorBtn");
+    ASSERT_NE(colour, nullptr);
+    EXPECT_FALSE(colour->property("text").toString().endsWith('.'))
+        << colour->property("text").toString().toStdString();
     grab("Home");
 
+    // Each name of both tables whole at the page's size, one line or two.
     context::PhotometricParametersContext* screen = open("101");
     ASSERT_NE(page, nullptr);
+    EXPECT_EQ(testsupport::cellNamesNotWholeAtTheirSize(page, "methodTable").join(" | ").toStdString(), "");
     grab("Parameters");
+    showTab(1);
+    EXPECT_EQ(testsupport::cellNamesNotWholeAtTheirSize(page, "photometricTable").join(" | ").toStdString(),
+              "");
+    grab("Parameters-photometric");
 
     // A failed initialisation answers a start with the restart popup.
     g_isInitFailed = true;
@@ -95,6 +147,57 @@ TEST_P(LanguagePages, HomeParametersResultAndPopup)
     page = rig->waitFor("resultScreen");
     ASSERT_NE(page, nullptr);
     grab("Result");
+    navigator()->resetContextStack();
+    testsupport::settle();
+
+    // The sample's prompt with the lid open: the close-lid text follows the
+    // prompt after one blank.
+    onlinetest::configureMethod(*serviceProxy, "101", {"546.0"}, false, 3);
+    auto* online =
+        new context::OnlineScreenPhotometricContext(navigator(), resource::MethodEditSession("101"));
+    online->setBlankValues(onlinetest::blankRows({"546.0"}));
+    navigator()->pushContext(online);
+    ASSERT_NE(rig->waitFor("onlineScreen"), nullptr);
+    online->setIsShowPrompt(true);
+    QObject* tip = rig->waitFor("promptTipText");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->property("text").toString().endsWith(
+        translator::UVTranslator::current().getStartWhenLidCloseStr().trimmed()));
+    grab("Prompt");
+    online->releaseMethodSession();
+    navigator()->resetContextStack();
+    testsupport::settle();
+
+    // The colour method's page: its tab holds the whole word.
+    navigator()->pushContext(new context::ColorParametersContext(navigator(), std::string("401")));
+    page = rig->waitFor("colorParametersPage");
+    ASSERT_NE(page, nullptr);
+    QObject* colourTab = testsupport::findObject(page, QStringLiteral("tab1"));
+    ASSERT_NE(colourTab, nullptr);
+    EXPECT_EQ(colourTab->property("text").toString(),
+              translator::UVTranslator::current().getEAnalysisType_ColorStr());
+    EXPECT_FALSE(colourTab->property("text").toString().endsWith('.'));
+    grab("ColorParameters");
+    navigator()->resetContextStack();
+    testsupport::settle();
+
+    // The tutorial's text pages.
+    const bool initialDate = setup::SystemInfo::instance()->m_initialDateEnabled;
+    setup::SystemInfo::instance()->m_initialDateEnabled = true; // the date page goes on at once
+    auto* tutorial = new context::SetupTutorialContext(navigator());
+    navigator()->pushContext(tutorial);
+    ASSERT_NE(rig->waitFor("setupTutorialPage"), nullptr);
+    for (int index = 1; index < tutorial->pageCount(); ++index) {
+        tutorial->forwardButtonEvent();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return tutorial->pageIndex() == index; })) << index;
+        testsupport::settle();
+        if (index == 1)
+            grab("Tutorial-photometric");
+        else
+            EXPECT_EQ(slipsShown(rig->window()->contentItem(), GetParam().code).join(" | ").toStdString(), "")
+                << index;
+    }
+    setup::SystemInfo::instance()->m_initialDateEnabled = initialDate;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguagePages, ::testing::ValuesIn(kLanguages),

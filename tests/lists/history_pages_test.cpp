@@ -99,12 +99,38 @@ TEST_F(ListsPages, HistoryListsOpensExportsAndDeletes)
     EXPECT_EQ(storedNames(), std::vector<std::string>{performance});
     EXPECT_FALSE(history->isDeleteBtnEnabled());
     ASSERT_TRUE(waitGone("waitingPopup"));
+    // Nothing is left to export or to scroll: export greys as delete does,
+    // and the bar's handle goes with the rows.
+    EXPECT_FALSE(find("exportButton")->property("enabled").toBool());
+    EXPECT_FALSE(handle->property("visible").toBool());
     screenshot("MultiResultsHistory-empty");
 
     // Home takes the page off and goes home.
     QSignalSpy home(history, &context::MultiHistoryResultsContext::goHome);
     tap("homeButton");
     ASSERT_TRUE(testsupport::waitUntil([&] { return home.count() == 1; }, kWaitMs));
+}
+
+// A history without results, the stick plugged in: export and delete are
+// greyed, and a tap on either opens nothing.
+TEST_F(ListsPages, AnEmptyHistoryGreysExportAsItGreysDelete)
+{
+    auto* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(history->isUsbMemoryStickConnected());
+    const std::vector<context::ContextBase*> stack = navigator()->getContextStack();
+    for (const char* name : {"exportButton", "deleteButton"}) {
+        auto* button = qobject_cast<QQuickItem*>(find(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->isEnabled()) << name;
+        testsupport::tapItem(window(), button);
+        testsupport::settle();
+        EXPECT_TRUE(overlayEmpty()) << name;
+        EXPECT_EQ(navigator()->getContextStack(), stack) << name;
+    }
+    EXPECT_TRUE(find("homeButton")->property("enabled").toBool());
+    EXPECT_TRUE(exported().empty());
+    screenshot("MultiResultsHistory-none");
 }
 
 // A drag scrolls the list and leaves no row marked: the row it started on

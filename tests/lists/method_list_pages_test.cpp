@@ -18,11 +18,14 @@
 #include "resource/ResourceHandlerManager.h"
 #include "resource/settings/AdjustmentRecord.h"
 #include "support/pulled_stick.h"
+#include "support/text_clearance.h"
+#include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
 
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 namespace {
@@ -120,6 +123,51 @@ TEST_F(ListsPages, EditModeOpensWithoutStartingAndTheHeaderFollows)
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->getIsEditMode()) << "a fresh list starts in start mode";
     EXPECT_EQ(list->getModel()->getHeaderData().back(), tr.getMflistStartTxt());
+}
+
+// The list's last column head ("Start", "Edit", their translations) ends
+// clear of the page frame's rounded corner and border, in each language:
+// the header's own colour shows between its text and the frame.
+TEST_F(ListsPages, ColumnHeadsEndClearOfTheFramesCorner)
+{
+    using L = translator::TranslatorBase::ELanguage;
+    struct Language
+    {
+        L language;
+        const char* code;
+    };
+    translator::TranslatorManager* translators = translator::TranslatorManager::instance();
+    ASSERT_NE(translators, nullptr);
+    // English again for the tests after this one, however it ends.
+    const std::shared_ptr<void> english(
+        nullptr, [translators](void*) { translators->loadLanguage(L::kEnglish, false); });
+    storeSlots(1, 5);
+    for (const Language& language : {Language{L::kEnglish, "en"}, Language{L::kFrench, "fr"},
+                                     Language{L::kRussian, "ru"}, Language{L::kTurkish, "tr"}}) {
+        SCOPED_TRACE(language.code);
+        ASSERT_TRUE(translators->loadLanguage(language.language, false));
+        for (const bool edit : {false, true}) {
+            MethodListContext* list = openList(1);
+            ASSERT_NE(list, nullptr);
+            if (edit)
+                tapOnPage("editModeButton");
+            ASSERT_EQ(list->getIsEditMode(), edit);
+            auto* head = testsupport::findObject<QQuickItem>(page, QStringLiteral("headerText1"));
+            ASSERT_NE(head, nullptr);
+            const UVTranslator& tr = UVTranslator::current();
+            EXPECT_EQ(head->property("text").toString(),
+                      edit ? tr.getMethodlistEditColName() : tr.getMflistStartTxt());
+            EXPECT_EQ(head->property("truncated").toBool(), false);
+            const std::string name =
+                std::string("List_method-") + (edit ? "edit-" : "start-") + language.code;
+            screenshot(name);
+            EXPECT_GE(testsupport::backgroundRightOf(testsupport::windowImage(window()), *head), 3)
+                << name << ": \"" << head->property("text").toString().toStdString()
+                << "\" runs under the frame";
+            navigator()->resetContextStack();
+            testsupport::settle();
+        }
+    }
 }
 
 TEST_F(ListsPages, AFailedInitialisationStopsAStartButNoEdit)

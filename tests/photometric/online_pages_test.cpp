@@ -105,12 +105,14 @@ TEST_F(PhotometricPages, OnlinePageValuesAndTipFollowTheScreen)
     ASSERT_NE(absorbance, nullptr);
     EXPECT_EQ(absorbance->property("text").toString(), "0.850");
 
-    // The lid open: the tip asks to close it; closed with the start allowed,
-    // the tip ends in a blank.
+    // The lid open: the tip asks to close it, one blank between the two
+    // texts (each brings one); closed with the start allowed, the tip ends
+    // in a blank.
     screen->setIsShowPrompt(true);
     QObject* tip = rig->waitFor("promptTipText");
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->property("text").toString(), tr.getInsertSampleStr().arg(tr.getStartWhenLidCloseStr()));
+    EXPECT_EQ(tip->property("text").toString(),
+              tr.getInsertSampleStr().arg(QString()) + tr.getStartWhenLidCloseStr().trimmed());
     screen->onlySetLidCloseStatus(true);
     screen->setIsShowPrompt(true);
     testsupport::settle();

@@ -32,6 +32,7 @@
 #include "support/logcapture.h"
 #include "support/online_run_rig.h"
 #include "support/parameter_tables.h"
+#include "support/scheduler_hold.h"
 #include "support/shown_window.h"
 #include "translator/UVTranslator.h"
 
@@ -40,7 +41,9 @@
 #include <QSignalSpy>
 
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <future>
 
 namespace {
 
@@ -433,6 +436,121 @@ TEST_F(BlankToSampleRun, ASampleInAnotherHolderThanItsBlankIsMeasuredAgainstThat
         EXPECT_FALSE(method::savedblanks::content(
                          testsupport::storedStep<method::MF_Blank>(*steps->run.resources, family.id), 4)
                          .empty());
+        stepLog.reset();
+        navigator()->resetContextStack();
+        testsupport::settle();
+    }
+}
+
+// The carousel turned between the blank and the sample, the photometric and
+// the colour (anisidine value) user methods: whether the cuvette line shows
+// the turn (the blank's wait sees it) or not (the sample's step finds
+// another holder in the beam at its start), the run starts again, and its
+// blank screen says why it asks for a blank. The user's turn records no
+// internal error: the cell's queue is held while the sample's step meets
+// the turn, so that a lid status it asked for would be answered only after
+// the turn switched lid detection off, with the cell's wrong-state error.
+TEST_F(BlankToSampleRun, ACarouselTurnedAfterTheBlankSaysWhyTheBlankIsAskedAgain)
+{
+    const auto photometric = [&](const std::string& id) -> context::ParameterContext* {
+        return open(new context::PhotometricParametersContext(navigator(), id), "photometricParametersPage");
+    };
+    const auto colour = [&](const std::string& id) -> context::ParameterContext* {
+        return open(new context::ColorParametersContext(navigator(), id), "colorParametersPage");
+    };
+    const auto sampleWeight = [&] {
+        QObject* input = hmi->waitFor("keyboardInput");
+        ASSERT_NE(input, nullptr);
+        input->setProperty("text", QStringLiteral("2.000"));
+        testsupport::settle();
+        hmi->tap("keyboardConfirm");
+    };
+    struct Run
+    {
+        const char* name;
+        std::string id;
+        std::function<context::ParameterContext*(const std::string&)> open;
+        // Answers what the start asks (the colour's sample weight).
+        std::function<void()> answerStart;
+        bool lineShowsTheTurn;
+    };
+    const Run runs[] = {
+        {"photometric", "101", photometric, {}, false},
+        {"photometric-seen", "102", photometric, {}, true},
+        {"colour", "401", colour, sampleWeight, false},
+        {"colour-seen", "402", colour, sampleWeight, true},
+    };
+    // Runs on the cell's queue and tells when it has.
+    struct Marker : core::mfcall_request
+    {
+        std::promise<void> ran;
+        bool execute() override
+        {
+            ran.set_value();
+            return true;
+        }
+    };
+    const QString why = UVTranslator::current().getHolderTurnedMeasureBlankStr();
+    const auto blankWaits = [&] { return testsupport::countOf(stepLog->text(), kBlankStepWaits); };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        ASSERT_TRUE(steps->cellControl("position=1\ncuvette=0"));
+        storeUserMethod(std::stoi(run.id));
+        context::ParameterContext* params = run.open(run.id);
+        ASSERT_NE(params, nullptr);
+        watchSteps();
+        // The error records go to the steps' log file too.
+        core::log::channel& records = core::log::log_channel_ERRORHANDLING();
+        testsupport::ChannelToLogFile errors(records,
+                                             (records.levelWord() & 0x7FFFFFFFu) | core::log::kLevelEvent);
+        params->startMethod();
+        if (run.answerStart)
+            run.answerStart();
+        QPointer<context::OnlineScreenBlankContext> first(waitForTop<context::OnlineScreenBlankContext>());
+        ASSERT_FALSE(first.isNull());
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return blankWaits() >= 1 && first->isShowPrompt() && first->isShowPromptStartButton(); },
+            60000));
+        EXPECT_TRUE(overlayEmpty()) << "a first start says nothing of a turn";
+        first->promptStartButtonEvent();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return first->isShowSamplePrompt(); }, 60000));
+
+        if (run.lineShowsTheTurn) {
+            ASSERT_TRUE(steps->cellControl("position=4"));
+        } else {
+            ASSERT_TRUE(steps->cellControl("position=4\ncuvette=0"));
+            std::promise<void> release;
+            ASSERT_TRUE(
+                steps->cell.scheduler.post(new testsupport::HoldingRequest(release.get_future().share())));
+            first->promptStartButtonEvent();
+            // The run ends on the turn while the screens' events wait (the
+            // next run starts from them), then the cell's queue moves on.
+            EXPECT_TRUE(jobtest::eventually([&] { return runningJobs() == 0; }, 60000));
+            release.set_value();
+        }
+        // What the cell's queue held has run.
+        auto* marker = new Marker;
+        std::future<void> drained = marker->ran.get_future();
+        ASSERT_TRUE(steps->cell.scheduler.post(marker));
+        ASSERT_EQ(drained.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        EXPECT_EQ(stepLog->text().find("Type=INTERNAL_SW_ERROR,"), std::string::npos)
+            << "the user's turn recorded as an internal software error";
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] {
+                auto* again = qobject_cast<context::OnlineScreenBlankContext*>(top());
+                return again != nullptr && (first.isNull() || again != first.data());
+            },
+            60000));
+        ASSERT_TRUE(waitForPopup(why, 60000));
+        auto* again = qobject_cast<context::OnlineScreenBlankContext*>(top());
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->isShowPrompt() && !again->isShowSamplePrompt()) << "the prompt asks for the blank";
+        hmi->screenshot(std::string("OnlineBlankScreen-holderturned-") + run.name, "scanquantcolour");
+        tapPopupButton();
+        EXPECT_TRUE(popupsGone());
+        // Home from the blank's prompt ends the run.
+        again->goHomeButtonEvent();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return runningJobs() == 0; }, 60000));
         stepLog.reset();
         navigator()->resetContextStack();
         testsupport::settle();

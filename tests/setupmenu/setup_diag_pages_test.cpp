@@ -10,6 +10,7 @@
 #include "context/setupmenu/SetupDiagnosticsContext.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/peripherals/LinePrinterProxy.h"
+#include "support/parameter_tables.h"
 #include "support/scheduler_hold.h"
 
 #include <QSignalSpy>
@@ -136,6 +137,9 @@ TEST_F(SetupMenuPages, PeripheralCheckFollowsThePeripheralsLive)
     screen->setKovaDirectState(true);
     testsupport::settle();
     EXPECT_EQ(gridValue("peripheralTable", tr.getPeripheral_KovaDirectStr()), on);
+    // "Internal barcode reader" as large as "USB flash drive" beside it.
+    EXPECT_EQ(testsupport::cellNamesNotWholeAtTheirSize(page, "peripheralTable").join(" | ").toStdString(),
+              "");
     screenshot("Peripheral_Check");
 }
 

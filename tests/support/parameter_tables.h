@@ -8,7 +8,9 @@
 #include "resource/component/ResourceServiceProxy.h"
 #include "support/qmlrig.h"
 
+#include <QJSValue>
 #include <QObject>
+#include <QQuickItem>
 #include <QStringList>
 #include <QVariant>
 
@@ -37,6 +39,30 @@ inline QString tableRowValue(QObject* page, const char* table, const QString& la
             if (row.toList().value(0).toString() == label)
                 return row.toList().value(1).toString();
     return QString();
+}
+
+// The shown cell names of a table that are not drawn whole at the cells'
+// text size, as "name@pixel size" (the size the text is drawn at, below the
+// cells' own for a name shrunk to fit) with "..." for a name cut short:
+// empty when every name fits at that size, on one line or two.
+inline QStringList cellNamesNotWholeAtTheirSize(QObject* page, const char* table)
+{
+    QStringList off;
+    if (QObject* grid = parameterTable(page, table))
+        for (QQuickItem* name : grid->findChildren<QQuickItem*>(QStringLiteral("cellName"))) {
+            const QString text = name->property("text").toString();
+            if (!name->isVisible() || text.isEmpty())
+                continue;
+            const int drawn = name->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+            const QObject* cell = name->parent();
+            while (cell != nullptr && !cell->property("textFontPixelSize").isValid())
+                cell = cell->parent();
+            const bool cut = name->property("truncated").toBool();
+            if (cut || cell == nullptr || drawn != cell->property("textFontPixelSize").toInt())
+                off << text + QLatin1Char('@') + QString::number(drawn) +
+                           (cut ? QStringLiteral("...") : QString());
+        }
+    return off;
 }
 
 // The record of the stored method's first step of the class, read back; a

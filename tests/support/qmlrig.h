@@ -193,6 +193,16 @@ inline void renderStill(QQuickWindow* window)
     window->grabWindow();
 }
 
+// What the window shows, as last rendered. The offscreen platform keeps the
+// picture in its backing store, which the screen hands out.
+inline QImage windowImage(QQuickWindow* window)
+{
+    QImage image = window->screen()->grabWindow(window->winId()).toImage();
+    if (image.isNull())
+        image = window->grabWindow();
+    return image;
+}
+
 // Renders the window and saves what it shows as
 // <screenshots>/<family>/<name>.png, and where it shows the catalogue's
 // texts (text_places.h); false when no picture came. Every
@@ -205,11 +215,7 @@ inline bool saveWindowScreenshot(QQuickWindow* window, const std::string& family
     if (window == nullptr || !QTest::qWaitForWindowExposed(window))
         return false;
     renderStill(window);
-    // The offscreen platform keeps the picture in its backing store, which
-    // the screen hands out.
-    QImage image = window->screen()->grabWindow(window->winId()).toImage();
-    if (image.isNull())
-        image = window->grabWindow();
+    const QImage image = windowImage(window);
     for (const QString& problem : layoutProblems(window, screen))
         ADD_FAILURE() << family << "/" << name << ": " << problem.toStdString();
     for (const QString& problem : richTexts(window))

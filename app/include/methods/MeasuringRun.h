@@ -147,10 +147,11 @@ struct RunFutures
 };
 
 // What a measuring step's execute hook waits on: the step's wait, the run's
-// futures and the lid's and the cuvette's events, watched from the start.
+// futures and the lid's and the cuvette's events (armed by
+// watchFromTheBlanksHolder).
 struct HookWait
 {
-    HookWait(job::JobExecutionContext& ctx, StepCell& cell);
+    explicit HookWait(job::JobExecutionContext& ctx);
 
     StepWait wait;
     RunFutures run;
@@ -294,13 +295,17 @@ bool loadSavedBlanks(job::JobExecutionContext& ctx, const MFNode& step, StepCell
                      std::vector<device::component::IOpticalUnit::SwaveBlank>& blanks,
                      context::CContext& screen, const char* stepName);
 
-// The cuvette in the beam is not the one whose blank the step measures
-// against: the step's optical path names a holder (where its blank was
-// measured, or the fixed path's cuvette) and the cell reports another. An
+// Arms the watch of a measuring step's execute hook: the cuvette's next move
+// (the monitor on), then, while the cuvette in the beam is the one whose
+// blank the step measures against, the lid's next change. False when it is
+// another: the step's optical path names a holder (where its blank was
+// measured, or the fixed path's cuvette) and the cell reports another; the
+// step then ends as on a cuvette change (endOnCuvetteChange), and nothing
+// of the lid was asked for, as the change switches lid detection off. An
 // optical path without a holder (its blank follows the holder in the beam)
-// and a cell that gives no position are not judged here. Asked once the
-// cuvette monitor is on, so that a move before it is not lost.
-bool holderMovedFromBlank(const MFNode& step, StepCell& cell);
+// and a cell that gives no position are not judged. The holder is compared
+// once the monitor is on, so that a move before it is not lost.
+bool watchFromTheBlanksHolder(const MFNode& step, StepCell& cell, StepWait& wait, CellEvents& events);
 
 // The wait of a preparation for the lid to close (the sample's identifier is
 // entered with the lid open): true once it is closed; false, the cell

@@ -63,10 +63,7 @@ void RunFutures::drain()
     measuring::drain(run);
 }
 
-HookWait::HookWait(job::JobExecutionContext& ctx, StepCell& cell) : wait(ctx)
-{
-    cell.watchLidAndCuvette(wait, events);
-}
+HookWait::HookWait(job::JobExecutionContext& ctx) : wait(ctx) {}
 
 errorhandling::ErrInfo IncompleteRuns::error()
 {
@@ -261,6 +258,8 @@ bool loadSavedBlanks(job::JobExecutionContext& ctx, const MFNode& step, StepCell
     return true;
 }
 
+namespace measuringrun_detail {
+
 bool holderMovedFromBlank(const MFNode& step, StepCell& cell)
 {
     MFOpticalPathRecord path;
@@ -276,6 +275,17 @@ bool holderMovedFromBlank(const MFNode& step, StepCell& cell)
     CORE_LOG(ALWAYS, core::log::kLevelAny,
              "measuring run: holder %d in the beam, the blank is of holder %d\n", int(position),
              int(path.m_cuvettePosition));
+    return true;
+}
+
+} // namespace measuringrun_detail
+
+bool watchFromTheBlanksHolder(const MFNode& step, StepCell& cell, StepWait& wait, CellEvents& events)
+{
+    cell.watchCuvette(wait, events);
+    if (measuringrun_detail::holderMovedFromBlank(step, cell))
+        return false;
+    cell.watchLid(wait, events);
     return true;
 }
 

@@ -4,8 +4,9 @@ import "../Style"
 
 // The results history: the newest stored results (type icon, date and time,
 // name, status mark); a tap opens one. Export writes them all to the USB
-// stick, Delete removes every stored result after a question. While the
-// results are deleted or exported the buttons are disabled.
+// stick, Delete removes every stored result after a question; both wait for
+// a result to act on. While the results are deleted or exported the buttons
+// are disabled.
 Rectangle {
     id: page
     objectName: "multiResultsHistory"
@@ -56,7 +57,7 @@ Rectangle {
         objectName: "exportButton"
         x: Layouts.funcbutton_x
         y: 40
-        enabled: page.idle && page.context.isUsbMemoryStickConnected
+        enabled: page.idle && page.context.isUsbMemoryStickConnected && page.context.isDeleteBtnEnabled
         backgroundImage_re: enabled ? Images.functionButton_Export_Normal : Images.functionButton_Export_Disabled
         backgroundImage_pr: Images.functionButton_Export_Pressed
         onClicked: {

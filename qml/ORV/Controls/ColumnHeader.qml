@@ -8,6 +8,10 @@ Item {
     id: header
     property var contentModel
     property var columnWidths: [100]
+    // The part of the header's right end that its frame covers (a rounded
+    // corner): the last column's text keeps clear of it and takes the room
+    // from its left padding as far as it needs.
+    property int endInset: 0
     // The width the percentages refer to.
     property real baseWidth: width
     property var headerStyle: ListTableHeaderStyle {}
@@ -31,16 +35,29 @@ Item {
                 id: column
                 objectName: "headerColumn" + index
                 readonly property bool indicated: header.sortable && header.contentModel.sortColumn === index
+                // The last column, beside the covered end.
+                readonly property bool atEnd: header.endInset > 0 && index === header.columnWidths.length - 1
+                readonly property real padding: header.headerStyle.headerTextLeftPadding
+                // The padding of its text where the text fits beside it, less
+                // where it does not, two pixels at least.
+                readonly property real endLeftMargin: Math.max(
+                    Math.min(padding, 2), Math.min(padding, width - header.endInset - label.regularWidth))
                 width: Math.max(1, header.baseWidth * modelData / 100)
                 height: header.height
                 color: header.headerStyle.headerColor
                 enabled: header.sortable
                 CondensingText {
+                    id: label
                     objectName: "headerText" + index
                     textFormat: Text.PlainText
                     anchors.fill: parent
-                    anchors.leftMargin: header.headerStyle.headerTextLeftPadding
-                    anchors.rightMargin: column.indicated ? indicator.width + header.headerStyle.iconRightMargin : 0
+                    anchors.leftMargin: column.atEnd ? column.endLeftMargin : column.padding
+                    anchors.rightMargin: column.indicated ? indicator.width + header.headerStyle.iconRightMargin
+                                                          : column.atEnd ? header.endInset : 0
+                    // The room the last column's text may take, whatever the
+                    // margin its own width leaves.
+                    readonly property real placeWidth: column.atEnd && !column.indicated
+                                                       ? column.width - Math.min(column.padding, 2) - header.endInset : 0
                     // A column beyond the model's header has no text.
                     text: header.contentModel && header.contentModel.headerData
                           ? header.contentModel.headerData(index, Qt.Horizontal) || "" : ""

@@ -237,10 +237,14 @@ protected:
 
 private Q_SLOTS:
     void runScreenShown();
+    // The run's online screen sends the user back to start again; on a
+    // cuvette change the next run's blank screen says why it asks for a
+    // blank.
+    void runRestarted(bool isCuvetteRestart);
 
 private:
     class RunObserver;
-    void cellChecked(const RunStart& start, bool answered, bool lidClosed);
+    void cellChecked(const RunStart& start, bool answered, bool lidClosed, bool holderTurned);
     void jobStarted(std::uint64_t jobId, RunObserver* observer);
     void runStateChanged(std::uint32_t run, int state);
     void endStart();
@@ -258,6 +262,8 @@ private:
     QPointer<UVContextBase> m_runScreen;
     bool m_runScreenShown = false;
     bool m_reuseBlank = false;
+    // The last run ended on a cuvette change: taken by the next start.
+    bool m_holderTurned = false;
     // Starts of jobs so far, and whether the last one's job has ended.
     std::uint32_t m_run = 0;
     bool m_runEnded = false;

@@ -103,6 +103,8 @@ public:
     // event is asked for before the monitor is switched on, so that a move at
     // switch-on is not missed.
     void watchLidAndCuvette(StepWait& wait, CellEvents& events);
+    // Watches the cuvette's next move alone, asked for as above.
+    void watchCuvette(StepWait& wait, CellEvents& events);
     // Watches the lid's next change after one was read.
     void watchLid(StepWait& wait, CellEvents& events);
     // The end of a measuring hook that goes on with the method: cuvette

@@ -2,20 +2,22 @@
 
 #include "brelantismodel/VuvizChartModel.h"
 #include "context/measurement/BlankResultContext.h"
+#include "context/measurement/ContextInterfaceMeasureBlank.h"
+#include "context/measurement/PreparedContexts.h"
+#include "context/measurement/ReceivingScreens.h"
 #include "context/shared/CContext.h"
 #include "context/shared/ContextHelper.h"
-#include "context/measurement/ContextInterfaceMeasureBlank.h"
-#include "context/measurement/ReceivingScreens.h"
-#include "context/measurement/PreparedContexts.h"
+#include "context/shared/ScreenPopups.h"
 #include "core/datetime.h"
 #include "core/log.h"
+#include "device/component/peripherals/BuzzerProxy.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
-#include "methods/steps/BlankDataText.h"
 #include "methods/JobMessagePayloads.h"
-#include "methods/steps/MF_OpticalPath.h"
-#include "methods/helper/MethodHelper.h"
 #include "methods/SavedBlanks.h"
+#include "methods/helper/MethodHelper.h"
+#include "methods/steps/BlankDataText.h"
+#include "methods/steps/MF_OpticalPath.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace context {
 
@@ -34,6 +37,7 @@ const QString kPageName = QStringLiteral("OnlineBlankScreen.qml");
 // the step reach the page first).
 constexpr int kAnalysisEndDelayMs = 100;
 constexpr int kSampleIdVariable = 2;
+constexpr std::uint32_t kKindInfoOk = 5;
 
 // Tenths of a nanometre with one decimal: 5460 -> "546.0".
 QString wavelengthTextOf(int tenths)
@@ -109,6 +113,11 @@ void OnlineScreenBlankContext::onContextPush()
         m_promptForBlank = true;
     else if (!m_promptForBlank)
         m_promptForBlank = m_blankRequired;
+    if (std::exchange(m_holderTurned, false) && m_blankRequired) {
+        const translator::UVTranslator& tr = translator::UVTranslator::current();
+        popups::show(*this, device::component::eBeepInformation, kKindInfoOk, tr.getInfoPopupTitleStr(),
+                     tr.getHolderTurnedMeasureBlankStr());
+    }
 }
 
 void OnlineScreenBlankContext::onContextPop()

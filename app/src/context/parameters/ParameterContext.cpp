@@ -495,6 +495,7 @@ bool ParameterContext::startRun(const RunStart& start)
     const auto resources = provider->getResourceServiceProxy();
     auto lidClosed = std::make_shared<bool>(true);
     const bool checkCell = start.checkCell;
+    const bool holderTurned = std::exchange(m_holderTurned, false);
     ContextHelper::answerLater(
         this,
         [resources, lidClosed, checkCell] {
@@ -503,7 +504,9 @@ bool ParameterContext::startRun(const RunStart& start)
             *lidClosed = ContextHelper::getLidCloseStatus(resources);
             return true;
         },
-        [this, start, lidClosed](bool answered) { cellChecked(start, answered, *lidClosed); });
+        [this, start, lidClosed, holderTurned](bool answered) {
+            cellChecked(start, answered, *lidClosed, holderTurned);
+        });
     return true;
 }
 
@@ -522,7 +525,7 @@ void ParameterContext::dropRunScreen()
     m_runScreen.clear();
 }
 
-void ParameterContext::cellChecked(const RunStart& start, bool answered, bool lidClosed)
+void ParameterContext::cellChecked(const RunStart& start, bool answered, bool lidClosed, bool holderTurned)
 {
     if (!answered) {
         endStart();
@@ -572,12 +575,13 @@ void ParameterContext::cellChecked(const RunStart& start, bool answered, bool li
     // The screen that can stay off the stack tells when it shows itself.
     if (screen->metaObject()->indexOfSignal("signal_closeMeasureWaiting()") >= 0)
         connect(screen, SIGNAL(signal_closeMeasureWaiting()), this, SLOT(runScreenShown()));
-    connect(screen, &UVContextBase::restart, this, &ParameterContext::restartButtonEvent);
+    connect(screen, &UVContextBase::restart, this, &ParameterContext::runRestarted);
     connect(screen, &UVContextBase::restartBlank, this, &ParameterContext::restartBlankButtonEvent);
     connect(screen, &UVContextBase::resultBlankClose, this, &ParameterContext::resultBlankCloseButtonEvent);
     screen->setLidCloseStatus(lidClosed, true);
     if (auto* blankScreen = qobject_cast<OnlineScreenBlankContext*>(screen)) {
         blankScreen->setisBlankRestart(start.forceBlank);
+        blankScreen->setHolderTurned(holderTurned);
         if (start.prepareScreen)
             start.prepareScreen(*blankScreen);
     }
@@ -646,6 +650,14 @@ void ParameterContext::runScreenShown()
     popups::cancel(*this, m_waitingPopup);
     m_waitingPopup = -1;
     setIsWaittingShow(false);
+}
+
+void ParameterContext::runRestarted(bool isCuvetteRestart)
+{
+    // Taken by the start the restart makes at once, or dropped.
+    m_holderTurned = isCuvetteRestart;
+    restartButtonEvent(isCuvetteRestart);
+    m_holderTurned = false;
 }
 
 void ParameterContext::runStateChanged(std::uint32_t run, int state)

@@ -222,8 +222,8 @@ bool MF_Photometric::executeImpl(job::JobExecutionContext& ctx)
         return true;
     errorhandling::ErrorHandler* errors = MethodHelper::getErrorHandler(*this);
     Cell& cell = *m_cell.cell();
-    measuring::HookWait hook(ctx, m_cell);
-    if (measuring::holderMovedFromBlank(*this, m_cell))
+    measuring::HookWait hook(ctx);
+    if (!measuring::watchFromTheBlanksHolder(*this, m_cell, hook.wait, hook.events))
         return measuring::endOnCuvetteChange(ctx, m_cell, *m_contextInterface, "MF_Photometric::executeImpl");
     if (measuring::startsAtEntry(*this, m_lidOpenAtStart)) {
         m_contextInterface->notifyInitWavelength(asInts(m_wavelengths), 1, false);

@@ -334,8 +334,7 @@ bool MF_Scan::executeImpl(job::JobExecutionContext& ctx)
     Cell& cell = *m_cell.cell();
     StepWait wait(ctx);
     Futures futures;
-    m_cell.watchLidAndCuvette(wait, futures.events);
-    if (measuring::holderMovedFromBlank(*this, m_cell))
+    if (!measuring::watchFromTheBlanksHolder(*this, m_cell, wait, futures.events))
         return measuring::endOnCuvetteChange(ctx, m_cell, *m_contextInterface, "MF_Scan::executeImpl");
     measuring::IncompleteRuns incomplete;
     const std::size_t points = pointsPerMeasurement();

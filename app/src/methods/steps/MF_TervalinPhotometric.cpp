@@ -172,8 +172,8 @@ bool MF_TervalinPhotometric::executeImpl(job::JobExecutionContext& ctx)
         return true;
     errorhandling::ErrorHandler* errors = MethodHelper::getErrorHandler(*this);
     Cell& cell = *m_cell.cell();
-    measuring::HookWait hook(ctx, m_cell);
-    if (measuring::holderMovedFromBlank(*this, m_cell))
+    measuring::HookWait hook(ctx);
+    if (!measuring::watchFromTheBlanksHolder(*this, m_cell, hook.wait, hook.events))
         return measuring::endOnCuvetteChange(ctx, m_cell, *m_contextInterface,
                                              "MF_TervalinPhotometric::executeImp");
     StepCell::ScanCode scan;

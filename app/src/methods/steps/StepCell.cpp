@@ -127,9 +127,14 @@ void StepCell::cuvetteMonitor(bool on)
 
 void StepCell::watchLidAndCuvette(StepWait& wait, CellEvents& events)
 {
+    watchLid(wait, events);
+    watchCuvette(wait, events);
+}
+
+void StepCell::watchCuvette(StepWait& wait, CellEvents& events)
+{
     if (m_cell == nullptr)
         return;
-    watchLid(wait, events);
     wait.unwatch(events.cuvette);
     events.cuvette = m_cell->cuvettePosChanged();
     wait.watch(events.cuvette);
