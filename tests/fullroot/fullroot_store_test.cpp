@@ -6,6 +6,7 @@
 // lets deletes through, and saves into the room they freed; a kill in the
 // middle leaves each value whole or gone.
 
+#include "core/io/root_room.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "support/full_root.h"
 #include "support/logcapture.h"
@@ -25,6 +26,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <set>
@@ -113,6 +116,18 @@ protected:
     {
         store.reset();
         FullRootRig::TearDown();
+    }
+    // Deletes each named value: the store is then empty and whole, and its
+    // reserve whole again.
+    void deleteAllLeavesItWhole(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            EXPECT_TRUE(store->remove(objectkey(3, name))) << name;
+        std::vector<objectstorage::objectinfo> left;
+        ASSERT_TRUE(store->list(3, left));
+        EXPECT_TRUE(left.empty());
+        EXPECT_EQ(testsupport::integrityCheck(store->path()), "ok");
+        EXPECT_EQ(sizeOf(store->reservePath()), objectstorageapp_sqlite::kReserveBytes);
     }
 
     testsupport::TempDir dir;
@@ -232,13 +247,7 @@ TEST_F(FullRootStore, DeletesOnARootFullToTheLastBlockGoThroughAndTheirRoomTakes
     EXPECT_TRUE(store->insert(objectkey(3, "N"), metaOf("N"), blobOf('n', 9000)));
     EXPECT_EQ(storedFill(*store, objectkey(3, "N")), 'n');
 
-    for (const char* name : {"V0", "V1", "V2", "V3", "V4", "N"})
-        EXPECT_TRUE(store->remove(objectkey(3, name))) << name;
-    std::vector<objectstorage::objectinfo> left;
-    ASSERT_TRUE(store->list(3, left));
-    EXPECT_TRUE(left.empty());
-    EXPECT_EQ(testsupport::integrityCheck(store->path()), "ok");
-    EXPECT_EQ(sizeOf(reserve), objectstorageapp_sqlite::kReserveBytes);
+    deleteAllLeavesItWhole({"V0", "V1", "V2", "V3", "V4", "N"});
     EXPECT_LE(FullRoot::usedBytes(dir.path()), capacity);
     EXPECT_TRUE(store->insert(objectkey(3, "M"), metaOf("M"), blobOf('m', 20000)));
 }
@@ -260,13 +269,7 @@ TEST_F(FullRootStore, RefusedSavesWhileTheLogWritesLeaveTheReserveWholeForTheDel
         ASSERT_TRUE(store->isFull()) << i;
     }
     EXPECT_EQ(sizeOf(reserve), objectstorageapp_sqlite::kReserveBytes);
-    for (const char* name : {"V0", "V1", "V2", "V3", "V4", "V5"})
-        EXPECT_TRUE(store->remove(objectkey(3, name))) << name;
-    std::vector<objectstorage::objectinfo> left;
-    ASSERT_TRUE(store->list(3, left));
-    EXPECT_TRUE(left.empty());
-    EXPECT_EQ(testsupport::integrityCheck(store->path()), "ok");
-    EXPECT_EQ(sizeOf(reserve), objectstorageapp_sqlite::kReserveBytes);
+    deleteAllLeavesItWhole({"V0", "V1", "V2", "V3", "V4", "V5"});
 
     log.quiet();
     FullRoot::lift();
@@ -289,13 +292,7 @@ TEST_F(FullRootStore, ARootFullBeforeTheReserveWasMadeIsEmptiedWithTheRoomOfTheO
     ASSERT_TRUE(testsupport::writeFile(dir.file("mine.csv"), std::string(200 * 1024, 'u')));
     FullRoot::leaveRoomWithoutReserve(dir.path(), 0);
     ASSERT_TRUE(testsupport::writeFile(store->reservePath(), ""));
-    for (const char* name : {"V0", "V1", "V2", "V3", "V4", "V5"})
-        EXPECT_TRUE(store->remove(objectkey(3, name))) << name;
-    std::vector<objectstorage::objectinfo> left;
-    ASSERT_TRUE(store->list(3, left));
-    EXPECT_TRUE(left.empty());
-    EXPECT_EQ(testsupport::integrityCheck(store->path()), "ok");
-    EXPECT_EQ(sizeOf(store->reservePath()), objectstorageapp_sqlite::kReserveBytes);
+    deleteAllLeavesItWhole({"V0", "V1", "V2", "V3", "V4", "V5"});
     EXPECT_FALSE(std::filesystem::exists(log.file(3)));
     EXPECT_EQ(sizeOf(log.file(2)), 100 * 1024);
     EXPECT_TRUE(std::filesystem::exists(log.file()));
@@ -468,4 +465,30 @@ TEST_F(FullRootStore, AKillDuringADeleteOnAFullRootLeavesEachValueWholeOrGone)
         FullRoot::lift();
     }
     EXPECT_GE(deleted, 8u);
+}
+
+// On a full root a save too large for the pages that deletes freed is
+// refused at once, while another thread writes into the root: judging it
+// holds no writer up and waits for none.
+TEST_F(FullRootStore, ASaveTooLargeForTheFreedRoomIsRefusedWithoutWaitingForOtherWriters)
+{
+    FullRoot::leaveRoom(dir.path(), 0);
+    std::promise<void> writing;
+    std::promise<void> done;
+    std::thread logger([&] {
+        const core::io::room_writer writer;
+        writing.set_value();
+        // Generous: without its mend the save below waits for this writer.
+        done.get_future().wait_for(std::chrono::seconds(60));
+    });
+    writing.get_future().wait();
+    auto saved = std::async(std::launch::async,
+                            [&] { return store->insert(objectkey(3, "B"), metaOf("B"), blobOf('b', 200000)); });
+    const bool atOnce = saved.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    done.set_value();
+    logger.join();
+    EXPECT_TRUE(atOnce) << "the refused save waited for another writer";
+    EXPECT_FALSE(saved.get());
+    EXPECT_TRUE(store->isFull());
+    EXPECT_EQ(sizeOf(store->reservePath()), objectstorageapp_sqlite::kReserveBytes);
 }

@@ -367,6 +367,9 @@ private:
     // The closing steps of both exits; the cable's empties the service
     // folders and closes the remote service outright.
     void closeServiceMode(bool cable);
+    // The rest of service mode's end, once the remote service is closed (or
+    // kept for a session opened meanwhile: closed false).
+    void serviceModeClosed(bool cable, bool closed);
 
     hmi::component::ProjectHmiPluginProxyProvider* m_proxyProvider = nullptr; // not owned
     model::HomeModel* m_model = nullptr;                                      // child

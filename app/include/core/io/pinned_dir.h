@@ -100,4 +100,7 @@ private:
     std::shared_ptr<const anchor> m_anchor;
 };
 
+// openat, again after a signal (EINTR); AT_FDCWD opens a path.
+int open_retrying(int dirfd, const char* name, int flags, mode_t mode = 0);
+
 } // namespace core::io

@@ -10,8 +10,10 @@
 // the data root (both stores, the log file, whole files such as exports and
 // lists) write under a room_writer, and a store holds a reserve_hold from
 // freeing its reserve until it has grown back:
-// - a reserve_hold waits for the writers under way to end, and new writers
-//   wait for it to end (at most the length of one delete);
+// - a reserve_hold waits for the writers under way to end (the longest of
+//   them: a log line, a store's write, a whole file into the root, a backup
+//   copy of the store), and new writers wait for it to end (the length of
+//   one delete); files written to the USB stick are no writers;
 // - a room_writer on a thread that writes already goes ahead at once (no
 //   wait on a hold that waits for that thread);
 // - on the thread that holds the reserve a room_writer goes ahead too, but

@@ -17,9 +17,9 @@
 // the stored method of that name runs as a job of the job service, shown by
 // the screen that the home screen opens and registers under the code. A
 // start succeeds with its screen open and its job created; one that is
-// refused leaves no screen of its own behind. One method runs at a time; the PC cleans up each method it
-// started. Calls into the screens run in the GUI thread, and every wait for the GUI thread or the job service
-// is bounded.
+// refused leaves no screen of its own behind. One method runs at a time; the
+// PC cleans up each method it started. Calls into the screens run in the GUI
+// thread, and every wait for the GUI thread or the job service is bounded.
 
 #include "core/datetime.h"
 #include "device/component/cell/MeasureCellProxy.h"

@@ -217,7 +217,9 @@ void HomeContext::handleExecuteServiceMethodEvent(std::shared_ptr<context::Abstr
 
 void HomeContext::handleStopServiceEvent(std::shared_ptr<context::AbstractEvent>)
 {
-    if (getIsServiceStarted())
+    // Service mode is left once: a stop that comes while it is being left
+    // (the remote service closing on the worker) has nothing to do.
+    if (getIsServiceStarted() && !m_serviceLeaving)
         stopService_normal_exit();
 }
 
@@ -347,14 +349,29 @@ void HomeContext::closeServiceMode(bool cable)
 {
     // A PC that opened a new session right after its end keeps the service
     // (and its session); it takes service mode again below. A pulled cable
-    // leaves no PC to keep it for.
-    bool closed = true;
-    if (const auto hesk = m_proxyProvider != nullptr ? m_proxyProvider->getHeskServiceProxy() : nullptr) {
+    // leaves no PC to keep it for. The remote service's thread may be waiting
+    // for this thread (a start that opens its screen): it is closed on the
+    // worker, and service mode ends here once it has.
+    const auto hesk = m_proxyProvider != nullptr ? m_proxyProvider->getHeskServiceProxy() : nullptr;
+    auto closed = std::make_shared<bool>(true);
+    const auto close = [hesk, cable, closed] {
+        if (!hesk)
+            return;
         if (cable)
             hesk->close();
         else
-            hesk->closeUnlessSession(closed);
+            hesk->closeUnlessSession(*closed);
+    };
+    if (!m_serviceWorker)
+        m_serviceWorker = std::make_unique<ScreenWorker>(this);
+    if (!m_serviceWorker->start(close, [this, cable, closed] { serviceModeClosed(cable, *closed); })) {
+        close();
+        serviceModeClosed(cable, *closed);
     }
+}
+
+void HomeContext::serviceModeClosed(bool cable, bool closed)
+{
     setIsServiceStarted(false);
     cancelAllInteractions();
     m_model->goHomeOccur();
@@ -365,7 +382,8 @@ void HomeContext::closeServiceMode(bool cable)
     if (cable)
         empty_service_folder();
     m_serviceLeaving = false;
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) exit service succeed.", __func__, __LINE__);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "HomeContext::%s(%d) exit service succeed.", "closeServiceMode",
+             __LINE__);
     // The next remote-protocol command may start service mode again; one
     // that came meanwhile (or the kept session's PC) starts it at once.
     if (remoteservice::CommandSet* link = g_CommandSet)

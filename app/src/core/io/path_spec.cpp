@@ -3,6 +3,7 @@
 #include "core/io/file_input_stream.h"
 #include "core/io/file_output_stream.h"
 #include "core/io/fio_dir_iter.h"
+#include "core/io/pinned_dir.h"
 #include "core/io/whole_file.h"
 #include "iolog.h"
 
@@ -49,15 +50,6 @@ std::string withoutLastSlashPart(const std::string& path)
 {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-int openRetrying(const char* path, int flags, mode_t mode = 0)
-{
-    int fd;
-    do
-        fd = ::open(path, flags, mode);
-    while (fd < 0 && errno == EINTR);
-    return fd;
 }
 
 } // namespace path_spec_detail
@@ -463,7 +455,7 @@ bool copy_file_contents(const char* source, const char* destination)
     if (::stat(destination, &to) == 0 && to.st_dev == from.st_dev && to.st_ino == from.st_ino)
         return true; // replacing the destination would drop the source
 
-    const int in = path_spec_detail::openRetrying(source, O_RDONLY | O_CLOEXEC);
+    const int in = open_retrying(AT_FDCWD, source, O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return false;
     whole_file out(destination);
@@ -475,7 +467,7 @@ bool copy_file_contents(const char* source, const pinned_dir& folder, const std:
 {
     if (why != nullptr)
         *why = whole_file::failure::other;
-    const int in = source != nullptr ? path_spec_detail::openRetrying(source, O_RDONLY | O_CLOEXEC) : -1;
+    const int in = source != nullptr ? open_retrying(AT_FDCWD, source, O_RDONLY | O_CLOEXEC) : -1;
     if (in < 0)
         return false;
     whole_file out(folder, name);
@@ -505,7 +497,7 @@ std::shared_ptr<file_output_stream> path_spec::create_output_stream(int createOp
     int fd = -1;
     int error = 0;
     if (!m_path.empty()) {
-        fd = path_spec_detail::openRetrying(m_path.c_str(), flags, 0644);
+        fd = open_retrying(AT_FDCWD, m_path.c_str(), flags, 0644);
         if (fd < 0)
             error = errno;
     }
@@ -524,7 +516,7 @@ std::shared_ptr<file_input_stream> path_spec::create_input_stream(bool preload) 
     int fd = -1;
     int error = 0;
     if (!m_path.empty()) {
-        fd = path_spec_detail::openRetrying(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = open_retrying(AT_FDCWD, m_path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             error = errno;
     }

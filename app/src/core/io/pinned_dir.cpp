@@ -10,16 +10,16 @@
 
 namespace core::io {
 
-namespace pinned_dir_detail {
-
-int openatRetrying(int dirfd, const char* name, int flags)
+int open_retrying(int dirfd, const char* name, int flags, mode_t mode)
 {
     int fd;
     do
-        fd = ::openat(dirfd, name, flags);
+        fd = ::openat(dirfd, name, flags, mode);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
+
+namespace pinned_dir_detail {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
@@ -102,7 +102,7 @@ pinned_dir::result pinned_dir::open(const std::string& path)
     close();
     if (path.empty() || path.front() != '/')
         return result::failed;
-    const int fd = pinned_dir_detail::openatRetrying(AT_FDCWD, path.c_str(), pinned_dir_detail::kFolderFlags);
+    const int fd = open_retrying(AT_FDCWD, path.c_str(), pinned_dir_detail::kFolderFlags);
     if (fd < 0) {
         const int error = errno;
         return error == ELOOP                                                           ? result::link
@@ -163,14 +163,14 @@ pinned_dir::result pinned_dir::open_folder(const std::string& name, bool create,
         return result::gone;
     if (!single_name(name))
         return result::failed;
-    int fd = pinned_dir_detail::openatRetrying(m_fd, name.c_str(), pinned_dir_detail::kFolderFlags);
+    int fd = open_retrying(m_fd, name.c_str(), pinned_dir_detail::kFolderFlags);
     if (fd < 0 && errno == ENOENT && create) {
         // Made only on the medium this folder still stands for.
         if (!present())
             return result::gone;
         if (::mkdirat(m_fd, name.c_str(), 0755) != 0 && errno != EEXIST)
             return classify(name, errno);
-        fd = pinned_dir_detail::openatRetrying(m_fd, name.c_str(), pinned_dir_detail::kFolderFlags);
+        fd = open_retrying(m_fd, name.c_str(), pinned_dir_detail::kFolderFlags);
     }
     if (fd < 0)
         return classify(name, errno);
@@ -198,7 +198,7 @@ pinned_dir::result pinned_dir::open_file(const std::string& relative, int& fd) c
         return result::failed;
     // Non-blocking, so that a pipe named like the file does not hold the open.
     const int opened =
-        pinned_dir_detail::openatRetrying(m_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        open_retrying(m_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (opened < 0)
         return classify(name, errno);
     struct stat st

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -20,15 +21,6 @@ namespace whole_file_detail {
 
 std::mutex g_hookMutex;
 std::function<void(const std::string&, bool)> g_hook;
-
-int openatRetrying(int dirfd, const char* name, int flags, mode_t mode)
-{
-    int fd;
-    do
-        fd = ::openat(dirfd, name, flags, mode);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
 
 } // namespace whole_file_detail
 
@@ -61,8 +53,10 @@ int whole_file::remove_stale_parts_at(int dirfd, const std::string& shown, const
     std::string glob;
     for (const char c : pattern)
         glob += c == '#' ? std::string("[0-9]") : std::string(1, c);
-    // The listing gets a descriptor of its own; dirfd stays the caller's.
-    const int listed = ::fcntl(dirfd, F_DUPFD_CLOEXEC, 0);
+    // The listing gets a descriptor of its own, with its own offset (a
+    // duplicate would share dirfd's and leave it at the end); dirfd stays the
+    // caller's.
+    const int listed = ::openat(dirfd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* dir = listed < 0 ? nullptr : ::fdopendir(listed);
     if (dir == nullptr) {
         if (listed >= 0)
@@ -120,7 +114,7 @@ whole_file::whole_file(std::string path)
     : m_path(std::move(path)), m_target(m_path), m_temporary(temporary_name(m_path))
 {
     run_hook(m_path, false);
-    m_fd = whole_file_detail::openatRetrying(AT_FDCWD, m_temporary.c_str(),
+    m_fd = open_retrying(AT_FDCWD, m_temporary.c_str(),
                                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     m_made = m_fd >= 0;
     if (m_fd < 0)
@@ -151,7 +145,7 @@ whole_file::whole_file(const pinned_dir& folder, std::string name)
     // Made anew: a stale temporary file of this file system goes first; a
     // link in its place stays, and ends the write.
     constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    m_fd = whole_file_detail::openatRetrying(m_dirfd, m_temporary.c_str(), kCreate, 0644);
+    m_fd = open_retrying(m_dirfd, m_temporary.c_str(), kCreate, 0644);
     if (m_fd < 0 && errno == EEXIST) {
         const pinned_dir::result stale = m_folder.check_file_name(m_temporary);
         if (stale == pinned_dir::result::link) {
@@ -159,7 +153,7 @@ whole_file::whole_file(const pinned_dir& folder, std::string name)
             return;
         }
         if (stale == pinned_dir::result::ok && ::unlinkat(m_dirfd, m_temporary.c_str(), 0) == 0)
-            m_fd = whole_file_detail::openatRetrying(m_dirfd, m_temporary.c_str(), kCreate, 0644);
+            m_fd = open_retrying(m_dirfd, m_temporary.c_str(), kCreate, 0644);
         else
             errno = EEXIST;
     }
@@ -203,8 +197,11 @@ bool whole_file::write(const void* data, std::size_t length)
 {
     if (m_fd == -1)
         return false;
-    // Not into the room a store's delete is using.
-    const room_writer writing;
+    // Not into the room a store's delete is using; a file on the stick
+    // (folder mode) takes none of it and never holds a delete up.
+    std::optional<room_writer> writing;
+    if (!m_folder.is_open())
+        writing.emplace();
     const char* bytes = static_cast<const char*>(data);
     while (length > 0) {
         const ssize_t n = ::write(m_fd, bytes, length);

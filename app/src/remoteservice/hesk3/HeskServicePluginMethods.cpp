@@ -88,9 +88,11 @@ constexpr CancelAction kCancelActions[] = {
 constexpr const char* kUncancellable[] = {"O05", "Y01", "Z01", "Q01", "P01"};
 
 // Runs fn in the receiver's thread (the GUI thread) and waits until it ran,
-// at most the time given; false when it did not run in time (it may still
-// run later, so fn holds nothing of the caller's stack).
-bool runInThreadOf(QObject* receiver, std::function<void()> fn, std::uint32_t limitMs)
+// at most the time given; false when it did not run in time. It may still
+// run later (so fn holds nothing of the caller's stack), and late then runs
+// after it, there: what the wait gave up on is undone.
+bool runInThreadOf(QObject* receiver, std::function<void()> fn, std::uint32_t limitMs,
+                   std::function<void()> late = {})
 {
     if (QThread::currentThread() == receiver->thread()) {
         fn();
@@ -101,53 +103,29 @@ bool runInThreadOf(QObject* receiver, std::function<void()> fn, std::uint32_t li
         std::mutex mutex;
         std::condition_variable cv;
         bool ran = false;
+        bool abandoned = false;
     };
     const auto done = std::make_shared<Done>();
     QMetaObject::invokeMethod(
         receiver,
-        [done, fn = std::move(fn)] {
+        [done, fn = std::move(fn), late = std::move(late)] {
             fn();
-            std::lock_guard<std::mutex> lock(done->mutex);
-            done->ran = true;
-            done->cv.notify_all();
-        },
-        Qt::QueuedConnection);
-    std::unique_lock<std::mutex> lock(done->mutex);
-    return done->cv.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return done->ran; });
-}
-
-// Waits (off the receiver's thread) until the receiver's thread has handled
-// what was posted to it before this call, at most the time given. When it
-// has not by then, false, and `late` runs there once it has: what the wait
-// gave up on is undone.
-bool afterPostedEvents(QObject* receiver, std::function<void()> late, std::uint32_t limitMs)
-{
-    struct Wait
-    {
-        std::mutex mutex;
-        std::condition_variable cv;
-        bool handled = false;
-        bool abandoned = false;
-    };
-    const auto wait = std::make_shared<Wait>();
-    QMetaObject::invokeMethod(
-        receiver,
-        [wait, late = std::move(late)] {
             {
-                std::lock_guard<std::mutex> lock(wait->mutex);
-                if (!wait->abandoned) {
-                    wait->handled = true;
-                    wait->cv.notify_all();
+                std::lock_guard<std::mutex> lock(done->mutex);
+                if (!done->abandoned) {
+                    done->ran = true;
+                    done->cv.notify_all();
                     return;
                 }
             }
-            late();
+            if (late)
+                late();
         },
         Qt::QueuedConnection);
-    std::unique_lock<std::mutex> lock(wait->mutex);
-    if (wait->cv.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return wait->handled; }))
+    std::unique_lock<std::mutex> lock(done->mutex);
+    if (done->cv.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return done->ran; }))
         return true;
-    wait->abandoned = true;
+    done->abandoned = true;
     return false;
 }
 
@@ -286,8 +264,8 @@ context::ContextBase* HeskServicePlugin::openScreen(hmi::ContextManager* manager
     // however busy that thread is: the answer waits for it, bounded as every
     // wait for the GUI thread. A screen that comes after the wait gave up is
     // withdrawn there, as the PC was told the start failed.
-    if (!afterPostedEvents(
-            manager, [manager, code] { withdrawScreen(manager, code); }, m_screenWaitMs))
+    if (!runInThreadOf(
+            manager, [] {}, m_screenWaitMs, [manager, code] { withdrawScreen(manager, code); }))
         return nullptr;
     return registry.findContext(code);
 }

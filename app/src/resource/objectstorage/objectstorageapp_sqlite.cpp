@@ -615,11 +615,26 @@ template <typename Body> bool objectstorageapp_sqlite::ownTransaction(Body body)
 template <typename Write> bool objectstorageapp_sqlite::onReserve(long long saveBytes, Write write)
 {
     const bool deleting = saveBytes == kDeleting;
+    const std::string reserve = reservePath();
+    // A save tries only when the pages that deletes freed can hold its value
+    // (one smaller than a page may fit a page in use) and the reserve its
+    // journal, with the margin a delete has: a larger save never frees the
+    // reserve for nothing. Judged before the hold, so that a refused save
+    // holds no other writer up. One that is refused all the same gives the
+    // reserve back whole.
+    if (!deleting) {
+        const long long pageSize = pragmaNumber(m_db, "PRAGMA page_size");
+        const long long freePages = pragmaNumber(m_db, "PRAGMA freelist_count");
+        if (pageSize <= kPageHeaderBytes)
+            return false;
+        const long long wholePages = saveBytes / (pageSize - kPageHeaderBytes);
+        if (freePages < wholePages || (wholePages + kDeleteMarginPages) * (pageSize + 8) > reserveSize(reserve))
+            return false;
+    }
     // Nothing else in the data root writes until the reserve is back.
     const core::io::reserve_hold hold;
     if (!hold.held())
         return false;
-    const std::string reserve = reservePath();
     long long room = reserveSize(reserve);
     if (deleting && room < kReserveBytes) {
         // Made whole from room that has come back, else from room that the
@@ -635,19 +650,6 @@ template <typename Write> bool objectstorageapp_sqlite::onReserve(long long save
     const long long pages = pragmaNumber(m_db, "PRAGMA page_count");
     if (room == 0 || pages <= 0)
         return false;
-    // A save tries only when the pages that deletes freed can hold its value
-    // (one smaller than a page may fit a page in use) and the reserve its
-    // journal: a larger save never frees the reserve for nothing. One that is
-    // refused all the same gives the reserve back whole.
-    if (!deleting) {
-        const long long pageSize = pragmaNumber(m_db, "PRAGMA page_size");
-        const long long freePages = pragmaNumber(m_db, "PRAGMA freelist_count");
-        if (pageSize <= kPageHeaderBytes)
-            return false;
-        const long long wholePages = saveBytes / (pageSize - kPageHeaderBytes);
-        if (freePages < wholePages || (wholePages + kDeleteMarginPages) * (pageSize + 8) > room)
-            return false;
-    }
     CORE_LOG(APP, core::log::kLevelEvent, "objectstorage_sqlite: no room for a %s on '%s', using its reserve",
              deleting ? "delete" : "save", m_path);
     ReserveUse use(m_db, m_path, m_usualSettings, reserve);
