@@ -100,9 +100,10 @@ TEST_F(ListsPages, HistoryListsOpensExportsAndDeletes)
     EXPECT_FALSE(history->isDeleteBtnEnabled());
     ASSERT_TRUE(waitGone("waitingPopup"));
     // Nothing is left to export or to scroll: export greys as delete does,
-    // and the bar's handle goes with the rows.
+    // and the bar's handle goes with the rows once the list has laid them
+    // out.
     EXPECT_FALSE(find("exportButton")->property("enabled").toBool());
-    EXPECT_FALSE(handle->property("visible").toBool());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !handle->property("visible").toBool(); }, kWaitMs));
     screenshot("MultiResultsHistory-empty");
 
     // Home takes the page off and goes home.
