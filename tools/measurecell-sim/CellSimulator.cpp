@@ -196,6 +196,23 @@ void CellSimulator::cancelOperation()
     m_held.clear();
 }
 
+void CellSimulator::stopOperation(int64_t now)
+{
+    if (m_stopTailMs < 0) {
+        cancelOperation();
+        return;
+    }
+    // The tail is no operation any more: a new one may start behind it.
+    Output tail{now + m_stopTailMs, std::string(), false};
+    for (std::deque<Output>* queue : {&m_out, &m_held})
+        for (const Output& o : *queue)
+            if (o.work)
+                tail.bytes += o.bytes;
+    cancelOperation();
+    if (!tail.bytes.empty())
+        m_out.push_back(std::move(tail));
+}
+
 std::string CellSimulator::takeDue(int64_t nowMs)
 {
     std::string bytes;
@@ -319,7 +336,7 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
     auto ack = [&](bool ok) { frame(code, ok ? "<1>" : "<0>", at); };
 
     if (code == "STPM" || code == "CLOP") {
-        cancelOperation();
+        stopOperation(now);
         ack(true);
         return;
     }

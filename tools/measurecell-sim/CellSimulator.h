@@ -78,6 +78,11 @@ public:
     // hold lets them go, each as long after it as it was due after its
     // command. A slow cell the instrument stops in the middle.
     void setHold(bool hold, int64_t nowMs);
+    // From now on a stop or cancel no longer drops what the running
+    // operation still had to send: it leaves at once, `ms` after the stop,
+    // ahead of the stop's own answer and of every later one (a slow cell
+    // emptying its send queue). Negative: dropped, as at start.
+    void setStopTail(int ms) { m_stopTailMs = ms; }
     // The total usage both lamps report (hours of the T lamp, flashes of
     // the X lamp).
     void setLampUsage(uint64_t total) { m_lampTotal[0] = m_lampTotal[1] = total; }
@@ -119,6 +124,8 @@ private:
                 bool work = true);
     bool operationRunning(int64_t now) const;
     void cancelOperation();
+    // The stop of a running operation: its outputs dropped, or sent late.
+    void stopOperation(int64_t now);
     std::vector<std::string> chunked(const std::vector<std::string>& items, std::size_t perPackage) const;
 
     OpticalModel m_model;
@@ -137,6 +144,7 @@ private:
     // Cell state.
     int m_holderPosition = 1;
     int64_t m_packageSpacingMs = kDefaultPackageSpacingMs;
+    int m_stopTailMs = -1;
     int m_lampLevel = 3;
     bool m_initFails = false;
     bool m_identityAsked = false;

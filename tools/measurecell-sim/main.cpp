@@ -23,6 +23,9 @@
 //   init=ok|fail          positioning and wavelength calibration succeed or fail
 //   hold=1|0              answers of operations a stop ends (positioning, energy
 //                         check, measurements) wait for a stop, or go on at hold=0
+//   tail=<ms>|off         a stop or cancel sends what the running operation still
+//                         had to send <ms> after it, ahead of its own answer and
+//                         of every later one (off: a stop drops it, as at start)
 //   sample=dye|air|holmium|neutral:<A>|cutoff   what is in the beam (OpticalModel.h)
 //   wavelength-offset=<nm>   photometric-error=<A>   noise=<A rms>
 //   drift=<A per minute>     baseline-tilt=<A at 1000 nm>   stray-light=<%T>
@@ -277,6 +280,8 @@ void applyControl(const Options& o, cellsim::CellSimulator& cell, int& cuvetteLe
             cell.setInitFails(value == "fail");
         else if (key == "hold" && (value == "0" || value == "1"))
             cell.setHold(value == "1", nowMs());
+        else if (key == "tail")
+            cell.setStopTail(value == "off" ? -1 : std::max(0, std::atoi(value.c_str())));
         else if (key == "sample")
             setSample(value, cell.bench());
         else
