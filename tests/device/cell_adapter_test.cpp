@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 using celltest::CellRig;
 using celltest::pollUntil;
@@ -33,6 +34,26 @@ std::vector<Record> collect(std::function<bool(errorhandling::ErrInfo&, std::vec
         return all.size() >= enough;
     });
     return all;
+}
+
+// The first answer the cell gives to the command just sent, however late it
+// comes: true for its acknowledgement, false for anything else; empty when
+// none came within the event wait.
+std::optional<bool> firstAnswer(std::function<bool(bool& noReply)> read)
+{
+    bool noReply = true;
+    bool ok = false;
+    if (!pollUntil([&] {
+            ok = read(noReply);
+            return !noReply;
+        }))
+        return std::nullopt;
+    return ok;
+}
+
+std::optional<bool> firstAck(Adapter& a)
+{
+    return firstAnswer([&](bool& noReply) { return a.readAckReply(noReply); });
 }
 
 } // namespace
@@ -378,5 +399,50 @@ TEST(CellAdapter, BusyCellAndBrokenStreams)
         EXPECT_TRUE(a.stopMeasure());
         uint8_t gain = 0;
         EXPECT_TRUE(a.getGain(gain));
+    }
+}
+
+// A stopped stream's last packages may still be on their way when the stop
+// is done: the cell empties its send queue late, and answers the next
+// command behind them. The next command takes its own answer.
+TEST(CellAdapter, CommandAfterAStopTakesItsOwnAnswerBehindTheStreamsLateTail)
+{
+    struct Command
+    {
+        const char* name;
+        std::function<bool(Adapter&)> run;
+    };
+    const std::vector<Command> commands = {
+        {"gain request",
+         [](Adapter& a) {
+             uint8_t gain = 0;
+             return a.getGain(gain) && gain == 3;
+         }},
+        {"lamp switch", [](Adapter& a) { return a.switchLamp(1, 1); }},
+        {"wavelength switch", [](Adapter& a) { return a.switchWavelength(4055) && firstAck(a) == true; }},
+    };
+    std::vector<uint32_t> wavelengths;
+    for (uint32_t wl = 4000; wl < 8000; wl += 200)
+        wavelengths.push_back(wl);
+    for (int tailMs : {0, 100, 300, 1000}) {
+        for (const Command& c : commands) {
+            SCOPED_TRACE(std::string(c.name) + ", tail " + std::to_string(tailMs) + " ms after the stop");
+            CellRig rig;
+            Adapter& a = *rig.adapter;
+            ASSERT_TRUE(a.openDriver());
+            // The first package at once, the others a minute later: the stop
+            // finds them unsent.
+            ASSERT_TRUE(rig.control("pace=60000\ntail=" + std::to_string(tailMs)));
+            ASSERT_EQ(a.calibblank(wavelengths), 0u);
+            a.startDataMonitor();
+            const auto first = collect<IOpticalUnit::SwaveBlank>(
+                [&](errorhandling::ErrInfo& e, std::vector<IOpticalUnit::SwaveBlank>& v) {
+                    return a.readBlankList(e, v, false);
+                },
+                1);
+            ASSERT_EQ(first.size(), 1u);
+            EXPECT_TRUE(a.stopMeasure());
+            EXPECT_TRUE(c.run(a));
+        }
     }
 }

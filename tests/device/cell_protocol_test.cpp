@@ -214,6 +214,11 @@ TEST_F(ProtocolFixture, ReceiveMessageAcceptsOnlyWholeValidFramesOfItsCode)
         {"bad crc", {corruptCrc(good)}, MeasureCellProtocol::eReplyError},
         {"wrong code", {cellframe::buildReply("RFLS", 1, 1, "<1>")}, MeasureCellProtocol::eReplyError},
         {"own then stray", {good + cellframe::buildReply("RFLS", 1, 1, "<1>")}, MeasureCellProtocol::eReplyComplete},
+        {"late frames of a stopped stream, then its own",
+         {cellframe::buildReply("MBLK", 4, 3, "<5000,3,1.5>"),
+          cellframe::buildReply("MBLK", 4, 4, "<5500,3,1.6>") + cellframe::buildReply("STPM", 1, 1, "<1>"),
+          good},
+         MeasureCellProtocol::eReplyComplete},
         {"incomplete", {good.substr(0, 10)}, MeasureCellProtocol::eReplyError},
         {"silent", {}, MeasureCellProtocol::eReplyNothing},
     };
@@ -230,6 +235,43 @@ TEST_F(ProtocolFixture, ReceiveMessageAcceptsOnlyWholeValidFramesOfItsCode)
         }
         EXPECT_LE(d.reads(), MeasureCellProtocol::kMaxReads) << c.name;
     }
+}
+
+// What an earlier exchange left on the line is no reply: whole frames of
+// another code are dropped (also before the boot loader's plain answer),
+// within the reads' bound, and a frame whose rest a flush took is forgotten.
+TEST_F(ProtocolFixture, LeftoversOfAnEarlierExchangeAreDropped)
+{
+    const std::string stray = cellframe::buildReply("MBLK", 9, 5, "<6000,3,1.7>");
+    protocol.sendMessage(command(1));
+    dev.feed(stray + stray.substr(0, 9));
+    dev.feed(stray.substr(9) + "GTMA<1>\n");
+    ASSERT_EQ(protocol.receivePlainMessage(1, buffer), MeasureCellProtocol::eReplyComplete);
+    EXPECT_STREQ(buffer, "GTMA<1>\n");
+    dev.feed(stray);
+    EXPECT_EQ(protocol.receivePlainMessage(1, buffer), MeasureCellProtocol::eReplyError);
+
+    // A cell that never stops sending other frames ends the read with its error.
+    FakeCellDevice endless;
+    protocol.setDevice(&endless);
+    protocol.sendMessage(command(22));
+    for (int i = 0; i < 10 * MeasureCellProtocol::kMaxReads; ++i)
+        endless.feed(stray);
+    EXPECT_EQ(protocol.receiveMessage(22, buffer), MeasureCellProtocol::eReplyError);
+    EXPECT_LE(endless.reads(), MeasureCellProtocol::kMaxReads);
+
+    // The start of a frame read before the line was flushed joins nothing
+    // that comes after the flush.
+    FakeCellDevice cut;
+    protocol.setDevice(&cut);
+    protocol.sendMessage(command(57));
+    cut.feed(cellframe::buildReply("STPM", 1, 1, "<1>").substr(0, 8));
+    EXPECT_EQ(protocol.receiveMessage(57, buffer), MeasureCellProtocol::eReplyError);
+    protocol.discardInput();
+    protocol.sendMessage(command(22));
+    cut.feed(cellframe::buildReply("RGAN", 1, 1, "<3>"));
+    ASSERT_EQ(protocol.receiveMessage(22, buffer), MeasureCellProtocol::eReplyComplete);
+    EXPECT_STREQ(buffer, "RGAN<3>");
 }
 
 TEST_F(ProtocolFixture, OverlongFrameFailsWithoutOverrun)

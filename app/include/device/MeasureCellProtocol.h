@@ -11,10 +11,11 @@
 // happen under that mutex and last at most the line's read time-out.
 //
 // Collecting: every reply frame read, by whichever caller, is filed under its
-// four-letter code. A frame numbered 1 starts a new answer for that code; the
-// answer is complete when the frame numbered with the answer's frame count has
-// arrived. receiveMessage() takes one frame of its code, receiveCollected()
-// everything new of its code.
+// four-letter code (but for the left-overs receiveMessage() drops). A frame
+// numbered 1 starts a new answer for that code; the answer is complete when
+// the frame numbered with the answer's frame count has arrived.
+// receiveMessage() takes one frame of its code, receiveCollected() everything
+// new of its code.
 
 #include "device/MeasureCellDevice.h"
 #include "device/component/EventWorker.h"
@@ -104,8 +105,12 @@ public:
 
     // One framed reply of the identifier's code into `buffer`
     // (kReplyBufferSize bytes): the code letters, the payload and a NUL.
-    // 2 complete; 4 bad CRC, wrong code, overlong frame or no complete frame
-    // after kMaxReads reads; 5 no buffer; 8 no device; 13 nothing read.
+    // While the data monitor is stopped, whole frames of another code are
+    // left-overs of an earlier exchange (the late tail of a stopped stream,
+    // a late answer to a stop) and are dropped while the reading goes on.
+    // 2 complete; 4 bad CRC, overlong frame, or no complete frame of its
+    // code after kMaxReads reads although something was read; 5 no buffer;
+    // 8 no device; 13 nothing read.
     uint8_t receiveMessage(uint8_t commandId, char* buffer);
     // One plain-text reply (the boot loader's answer to "GTMA"): 2 when it
     // holds "<" and ">" and starts with the code; 4 otherwise; 13 nothing
@@ -133,6 +138,10 @@ public:
     // One collecting pass: reads what the device holds and files the frames.
     void collectOnce();
 
+    // Forgets the bytes of a frame begun but not complete: called when the
+    // line's input has been flushed, which took the rest of that frame.
+    void discardInput();
+
     uint8_t currentCommand() const { return m_currentCommand.load(); }
     void setCurrentCommand(uint8_t id) { m_currentCommand.store(id); }
     bool replyPending() const { return m_replyPending.load(); }
@@ -150,8 +159,11 @@ private:
 
     uint32_t writeFrame(const MeasureCellCommandInfo& info);
     // Reads once from the device (at most `wanted` bytes) and files every
-    // complete frame; returns the number of bytes read. Caller holds m_mutex.
-    int readAndFileLocked(bool& overlong, bool& badFrame, std::size_t wanted = kReplyBufferSize);
+    // complete frame; with `onlyCode` given, frames of another code are
+    // dropped instead and counted in `dropped`. Returns the number of bytes
+    // read. Caller holds m_mutex.
+    int readAndFileLocked(bool& overlong, bool& badFrame, std::size_t wanted = kReplyBufferSize,
+                          const char* onlyCode = nullptr, int* dropped = nullptr);
     void fileFrameLocked(const std::string& code, uint16_t count, uint16_t number, std::string payload);
     // collectOnce() with m_mutex held.
     void collectLocked();
@@ -167,7 +179,6 @@ private:
     std::string m_rx; // bytes read but not yet a whole frame
     std::map<std::string, Answer> m_answers;
     std::string m_monitorCode; // reply code the monitor collects for
-    std::string m_lastFiled;   // code of the last frame filed by a read
 
     uint64_t m_framesFiled = 0; // under m_mutex
     std::function<void()> m_collectedListener; // under m_mutex

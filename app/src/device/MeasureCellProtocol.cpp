@@ -50,6 +50,21 @@ int bytesWaiting(int descriptor)
     return waiting;
 }
 
+// Removes the whole reply frames at the front of `text`; returns how many.
+int dropLeadingFrames(std::string& text)
+{
+    int dropped = 0;
+    for (;;) {
+        cellframe::ReplyFrame frame;
+        const cellframe::ParseResult r =
+            cellframe::parseReply(reinterpret_cast<const uint8_t*>(text.data()), text.size(), frame);
+        if (r.status != cellframe::ParseStatus::Frame)
+            return dropped;
+        text.erase(0, r.consumed);
+        ++dropped;
+    }
+}
+
 bool isStatusWord(const std::string& payload)
 {
     return payload == "<1>" || payload == "<-1>";
@@ -99,7 +114,6 @@ void MeasureCellProtocol::setDevice(MeasureCellDevice* device)
         // What the earlier device sent answers nothing asked of this one.
         m_rx.clear();
         m_answers.clear();
-        m_lastFiled.clear();
     }
     // The monitor leaves the earlier device's descriptor.
     m_monitor.wake();
@@ -159,7 +173,14 @@ void MeasureCellProtocol::fileFrameLocked(const std::string& code, uint16_t coun
     ++m_framesFiled;
 }
 
-int MeasureCellProtocol::readAndFileLocked(bool& overlong, bool& badFrame, std::size_t wanted)
+void MeasureCellProtocol::discardInput()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rx.clear();
+}
+
+int MeasureCellProtocol::readAndFileLocked(bool& overlong, bool& badFrame, std::size_t wanted,
+                                           const char* onlyCode, int* dropped)
 {
     uint8_t chunk[kReplyBufferSize];
     const int got = m_device->read(chunk, static_cast<int>(std::min(wanted, sizeof chunk)));
@@ -184,8 +205,12 @@ int MeasureCellProtocol::readAndFileLocked(bool& overlong, bool& badFrame, std::
             if (m_monitorOn.load() && !m_monitorCode.empty())
                 m_answers[m_monitorCode].broken = true;
         } else if (r.status == cellframe::ParseStatus::Frame) {
-            fileFrameLocked(frame.code, frame.count, frame.number, std::move(frame.payload));
-            m_lastFiled = frame.code;
+            if (onlyCode && frame.code != onlyCode) {
+                if (dropped)
+                    ++*dropped;
+            } else {
+                fileFrameLocked(frame.code, frame.count, frame.number, std::move(frame.payload));
+            }
         }
         m_rx.erase(0, r.consumed);
     }
@@ -202,6 +227,19 @@ uint8_t MeasureCellProtocol::receiveMessage(uint8_t commandId, char* buffer)
     if (!code)
         return eReplyError;
     bool anyRead = false;
+    int dropped = 0;
+    // Said once per call, however the call ends.
+    struct DroppedLog
+    {
+        const int& count;
+        const char* code;
+        ~DroppedLog()
+        {
+            if (count > 0)
+                CORE_LOG(DEVICE, core::log::kLevelAny,
+                         "MeasureCellProtocol::receiveMessage dropped %d frames not of %s", count, code);
+        }
+    } droppedLog{dropped, code};
     for (int i = 0; i <= kMaxReads; ++i) {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_device)
@@ -229,18 +267,13 @@ uint8_t MeasureCellProtocol::receiveMessage(uint8_t commandId, char* buffer)
             break;
         bool overlong = false;
         bool badFrame = false;
-        m_lastFiled.clear();
-        if (readAndFileLocked(overlong, badFrame) > 0)
+        // With the monitor collecting, frames of another code belong to its
+        // readers; without it, nobody asked for them any more. The reads
+        // stay bounded, so a cell that keeps sending them still ends here.
+        if (readAndFileLocked(overlong, badFrame, kReplyBufferSize, m_monitorOn.load() ? nullptr : code,
+                              &dropped) > 0)
             anyRead = true;
         if (overlong || badFrame) {
-            m_replyPending.store(false);
-            return eReplyError;
-        }
-        // Without a collecting monitor, a frame of another code is the wrong
-        // answer to this command.
-        if (!m_lastFiled.empty() && m_lastFiled != code && !m_monitorOn.load() &&
-            m_answers.count(code) == 0) {
-            m_answers.erase(m_lastFiled);
             m_replyPending.store(false);
             return eReplyError;
         }
@@ -259,14 +292,20 @@ uint8_t MeasureCellProtocol::receivePlainMessage(uint8_t commandId, char* buffer
     std::string text;
     text.swap(m_rx);
     const std::size_t limit = kReplyBufferSize - 1;
+    // Whole reply frames before the plain text are an earlier exchange's.
+    int dropped = cellprotocoldetail::dropLeadingFrames(text);
     for (int i = 0; i < kMaxReads && text.size() < limit && text.find('\n') == std::string::npos; ++i) {
         uint8_t chunk[kReplyBufferSize];
         const int got = m_device->read(chunk, static_cast<int>(limit - text.size()));
         if (got > 0)
             text.append(reinterpret_cast<const char*>(chunk), static_cast<std::size_t>(got));
+        dropped += cellprotocoldetail::dropLeadingFrames(text);
     }
+    if (dropped > 0)
+        CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellProtocol::receivePlainMessage dropped %d frames",
+                 dropped);
     if (text.empty())
-        return eReplyNothing;
+        return dropped > 0 ? eReplyError : eReplyNothing;
     if (text.size() > limit)
         text.resize(limit);
     std::memset(buffer, 0, kReplyBufferSize);

@@ -307,6 +307,8 @@ private:
     };
     friend class LineGuard;
 
+    // sendcommunicate() and its twin for the single-wavelength scans.
+    uint32_t send(device::MeasureCellCommandInfo& info, bool forFI);
     bool sendWithParams(uint32_t id, std::vector<std::string> params, bool forFI = false);
     uint32_t sendWithParamsResult(uint32_t id, std::vector<std::string> params);
     bool ackAfterWait(int waitMs);

@@ -253,38 +253,32 @@ bool MeasureCellVDDAdapter::linePresent()
 
 uint32_t MeasureCellVDDAdapter::sendcommunicate(MeasureCellCommandInfo& info)
 {
+    return send(info, false);
+}
+
+uint32_t MeasureCellVDDAdapter::sendcommunicateForFI(MeasureCellCommandInfo& info)
+{
+    return send(info, true);
+}
+
+uint32_t MeasureCellVDDAdapter::send(MeasureCellCommandInfo& info, bool forFI)
+{
     LineGuard line(*this);
     if (m_serialDriver) {
         // Stale input of an earlier exchange is discarded before every command.
         const bool flushed = m_serialDriver->flushIOBuffers();
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "MeasureCellVDDAdapter::sendcommunicate>>>test flushIOBuffers? %d", flushed ? 1 : 0);
+        if (m_protocol)
+            m_protocol->discardInput();
     }
     m_currentCommand = info.commandId;
     uint32_t result = 0;
     for (uint32_t i = 0; i < info.repeat; ++i) {
-        result = m_protocol ? m_protocol->sendMessage(info) : MeasureCellProtocol::eSendNoDevice;
-        if (result == 0)
-            break;
-    }
-    // Whatever stream ran before is over (its input was just flushed).
-    m_streamOpen = result == 0 && isStreamCommand(info.commandId);
-    m_streamActivity = std::chrono::steady_clock::now();
-    return result;
-}
-
-uint32_t MeasureCellVDDAdapter::sendcommunicateForFI(MeasureCellCommandInfo& info)
-{
-    LineGuard line(*this);
-    if (m_serialDriver) {
-        const bool flushed = m_serialDriver->flushIOBuffers();
-        CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "MeasureCellVDDAdapter::sendcommunicate>>>test flushIOBuffers? %d", flushed ? 1 : 0);
-    }
-    m_currentCommand = info.commandId;
-    uint32_t result = 0;
-    for (uint32_t i = 0; i < info.repeat; ++i) {
-        result = m_protocol ? m_protocol->sendMessageForFI(info) : MeasureCellProtocol::eSendNoDevice;
+        if (!m_protocol)
+            result = MeasureCellProtocol::eSendNoDevice;
+        else
+            result = forFI ? m_protocol->sendMessageForFI(info) : m_protocol->sendMessage(info);
         if (result == 0)
             break;
     }
@@ -940,6 +934,8 @@ bool MeasureCellVDDAdapter::stopOrCancel(uint32_t id, int replyWaitMs, const cha
             const bool flushed = m_serialDriver->flushInputBuffer() && m_serialDriver->flushOutputBuffer();
             CORE_LOG(ALWAYS, core::log::kLevelAny,
                      "MeasureCellVDDAdapter::stopMeasure>>>test flushIOBuffers? %d", flushed ? 1 : 0);
+            if (m_protocol)
+                m_protocol->discardInput();
         }
         if (m_protocol)
             m_protocol->clearReplyPending();
