@@ -155,8 +155,7 @@ TEST(CellAdapter, ReadsValuesAndDeviceInformation)
     EXPECT_EQ(gain, 5);
 
     ASSERT_TRUE(a.switchWavelength(4055));
-    bool noReply = true;
-    EXPECT_TRUE(pollUntil([&] { return a.readAckReply(noReply) && !noReply; }, 5000));
+    EXPECT_EQ(firstAck(a), true);
     int wavelength = 0;
     ASSERT_TRUE(a.getCurrentWavelength(wavelength));
     EXPECT_EQ(wavelength, 4055);
@@ -182,7 +181,7 @@ TEST(CellAdapter, ReadsValuesAndDeviceInformation)
     // The energy: blank and reference channel as whole numbers, growing with
     // the gain; at 500 nm gain 3 is the first above the diagnosis threshold.
     ASSERT_TRUE(a.switchWavelength(5000));
-    EXPECT_TRUE(pollUntil([&] { return a.readAckReply(noReply) && !noReply; }, 5000));
+    EXPECT_EQ(firstAck(a), true);
     const auto energyAt = [&](uint8_t g) {
         std::pair<long, long> channels{-1, -1};
         std::string energy;
@@ -203,9 +202,9 @@ TEST(CellAdapter, ReadsValuesAndDeviceInformation)
 
     // A refused command is no acknowledgement.
     ASSERT_TRUE(a.rotateFilterMoto(0));
-    EXPECT_TRUE(pollUntil([&] { return a.readAckReply(noReply) && !noReply; }, 5000));
+    EXPECT_EQ(firstAck(a), true);
     ASSERT_TRUE(a.switchFilterDisc(9));
-    EXPECT_TRUE(pollUntil([&] { return !a.readAckReply(noReply); }, 5000));
+    EXPECT_EQ(firstAck(a), false);
 }
 
 TEST(CellAdapter, CollectsBlanksSamplesScansAndCalibrations)
@@ -300,8 +299,7 @@ TEST(CellAdapter, RejectsRepliesWithBadChecksums)
     IOpticalUnit::SdeviceInfo info;
     EXPECT_FALSE(a.getDeviceInfo(info));
     ASSERT_TRUE(a.connect());
-    bool noReply = true;
-    EXPECT_TRUE(pollUntil([&] { return !a.readAckReply(noReply) && !noReply; }, 5000));
+    EXPECT_EQ(firstAck(a), false);
 
     ASSERT_EQ(a.calibblank({4000}), 0u);
     a.startDataMonitor();
@@ -369,9 +367,10 @@ TEST(CellAdapter, BusyCellAndBrokenStreams)
         Adapter& a = *rig.adapter;
         ASSERT_TRUE(a.openDriver());
         ASSERT_TRUE(a.switchWavelength(5000));
-        bool noReply = true;
-        EXPECT_TRUE(pollUntil([&] { return !a.readAckReply(noReply) && !noReply; }, 5000));
-        EXPECT_FALSE(a.switchLamp(1, 1));
+        EXPECT_EQ(firstAck(a), false);
+        device::MeasureCellCommandInfo lampOn{Adapter::kOITL, {"0"}, 2};
+        ASSERT_EQ(a.sendcommunicate(lampOn), 0u);
+        EXPECT_EQ(firstAck(a), false);
         EXPECT_TRUE(a.stopMeasure());
     }
     {
@@ -380,25 +379,25 @@ TEST(CellAdapter, BusyCellAndBrokenStreams)
         ASSERT_TRUE(a.openDriver());
         ASSERT_EQ(a.calibblank({4000, 4500, 5000, 5500}), 0u);
         a.startDataMonitor();
-        std::vector<IOpticalUnit::SwaveBlank> got;
-        errorhandling::ErrInfo last;
-        pollUntil(
-            [&] {
-                std::vector<IOpticalUnit::SwaveBlank> part;
-                last.clear();
-                a.readBlankList(last, part, false);
-                if (last.isOK())
-                    got.insert(got.end(), part.begin(), part.end());
-                return false;
+        // Half of the answer comes, then nothing new.
+        const std::vector<IOpticalUnit::SwaveBlank> got = collect<IOpticalUnit::SwaveBlank>(
+            [&](errorhandling::ErrInfo& e, std::vector<IOpticalUnit::SwaveBlank>& v) {
+                return a.readBlankList(e, v, false);
             },
-            1500);
-        a.stopDataMonitor();
+            2);
         EXPECT_EQ(got.size(), 2u);
+        errorhandling::ErrInfo last;
+        std::vector<IOpticalUnit::SwaveBlank> none;
+        EXPECT_TRUE(a.readBlankList(last, none, false));
         EXPECT_TRUE(last.equals(errorhandling::errIgnoreCommand, 97));
-        // The cell that stopped answering is stopped; its leftovers are gone.
+        a.stopDataMonitor();
+        // The cell that stopped answering is stopped; whatever it still sends
+        // of the stream or of the stop is not taken for the gain.
         EXPECT_TRUE(a.stopMeasure());
-        uint8_t gain = 0;
-        EXPECT_TRUE(a.getGain(gain));
+        ASSERT_TRUE(a.sendSimpleCommand(Adapter::kRGAN));
+        std::string gain;
+        EXPECT_EQ(firstAnswer([&](bool& noReply) { return a.readTextReplyOrSilence(gain, noReply); }), true);
+        EXPECT_EQ(gain, "3");
     }
 }
 

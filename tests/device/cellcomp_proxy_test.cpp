@@ -220,19 +220,17 @@ TEST(CellComponent, BusyCellRefusesAndStopEndsTheMeasurement)
     ASSERT_TRUE(sys.connected());
     ASSERT_TRUE(sys.rig.control("mode=stop-mid-stream"));
     auto done = sys.proxy->scan(1, decfloat("400"), decfloat("500"), decfloat("1"), 3);
-    // Collect until the cell has fallen silent; the last arming stays open.
+    // The cell sends five of the answer's eleven packages (50 of 101 points)
+    // and falls silent; the last arming stays open.
     std::vector<SwaveValue> received;
-    core::future<MeasureCellProxy::SresultObtained> waiting;
-    for (;;) {
-        waiting = sys.proxy->resultObtained();
+    while (received.size() < 50u) {
         MeasureCellProxy::SresultObtained answer;
-        if (!waiting.get(answer, 2000))
-            break;
+        ASSERT_TRUE(sys.proxy->resultObtained().get(answer, kWaitMs)) << received.size();
         ASSERT_TRUE(answer._err.isOK());
         received.insert(received.end(), answer._values.begin(), answer._values.end());
     }
-    EXPECT_FALSE(received.empty());
-    EXPECT_LT(received.size(), 101u);
+    EXPECT_EQ(received.size(), 50u);
+    core::future<MeasureCellProxy::SresultObtained> waiting = sys.proxy->resultObtained();
     EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateScan);
 
     // Nothing of what follows reaches the line: the running scan owns it.
