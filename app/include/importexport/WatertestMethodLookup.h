@@ -31,6 +31,10 @@
 #include <mutex>
 #include <string>
 
+namespace pugi {
+class xml_node;
+}
+
 class WatertestMethodLookup
 {
 public:
@@ -64,6 +68,9 @@ public:
     static std::string decodeBase64Text(const char* text);
     // A record's devices text counts for this instrument.
     static bool countsForInstrument(const std::string& devices);
+    // A record's Base64 field of R2 ("Devices", "EntityNo", "ArticleNo"),
+    // decoded; empty when it is missing.
+    static std::string kitField(const pugi::xml_node& record, const char* name);
 
 private:
     bool readRanges(const QString& key, const QString& filePath, bool probe, bool byEntityNo);

@@ -59,6 +59,12 @@ bool WatertestMethodLookup::countsForInstrument(const std::string& devices)
     return devices == "C" || devices.find(watertestlookup_detail::instrumentLetter()) != std::string::npos;
 }
 
+std::string WatertestMethodLookup::kitField(const pugi::xml_node& record, const char* name)
+{
+    using namespace watertestlookup_detail;
+    return base64Field(firstElement(firstElement(record)).child(name));
+}
+
 std::string WatertestMethodLookup::decodeBase64Text(const char* text)
 {
     std::string bytes;
@@ -139,16 +145,14 @@ bool WatertestMethodLookup::readRanges(const QString& key, const QString& filePa
     for (const pugi::xml_node& record : firstElement(document).children()) {
         if (record.type() != pugi::node_element)
             continue;
-        const pugi::xml_node r1 = firstElement(record);
-        const pugi::xml_node r2 = firstElement(r1);
-        const std::string devices = base64Field(r2.child("Devices"));
-        if (!countsForInstrument(devices))
+        if (!countsForInstrument(kitField(record, "Devices")))
             continue;
-        if (base64Field(r2.child(keyField)) != wanted)
+        if (kitField(record, keyField) != wanted)
             continue;
         if (probe)
             return true;
-        const std::string entityNo = byEntityNo ? wanted : base64Field(r2.child("EntityNo"));
+        const pugi::xml_node r1 = firstElement(record);
+        const std::string entityNo = byEntityNo ? wanted : kitField(record, "EntityNo");
         const pugi::xml_node range = firstElement(r1.child("PathLength"));
         const pugi::xml_node rendering = firstElement(r1.child("ResultRendering"));
         const std::string unit = base64Field(firstElement(firstElement(rendering.child("Units"))));

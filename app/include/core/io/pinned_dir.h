@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace core::io {
 
@@ -64,6 +65,9 @@ public:
     // file system; link for a link or anything of another file system;
     // failed for anything else (a folder, a device).
     result check_file_name(const std::string& name) const;
+    // The names in the folder, of any kind ("." and ".." left out), as the
+    // folder holds them now; gone once the medium is.
+    result list(std::vector<std::string>& names) const;
     // The folders and the file of a relative path: the parts before the
     // last '/', and the last part.
     static void split(const std::string& relative, std::string& folders, std::string& name);

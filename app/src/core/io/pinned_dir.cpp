@@ -3,6 +3,8 @@
 #include "iolog.h"
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -231,6 +233,35 @@ pinned_dir::result pinned_dir::check_file_name(const std::string& name) const
         return result::link;
     }
     return S_ISREG(st.st_mode) ? result::ok : result::failed;
+}
+
+pinned_dir::result pinned_dir::list(std::vector<std::string>& names) const
+{
+    names.clear();
+    if (m_fd == -1 || !present())
+        return result::gone;
+    // A descriptor of its own, so that the listing starts at the first entry
+    // and this folder's descriptor keeps its offset.
+    const int listed = open_retrying(m_fd, ".", pinned_dir_detail::kFolderFlags);
+    DIR* dir = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (dir == nullptr) {
+        if (listed >= 0)
+            ::close(listed);
+        return present() ? result::failed : result::gone;
+    }
+    // readdir answers null at the end and on an error, which only errno tells.
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+        errno = 0;
+    }
+    const bool complete = errno == 0;
+    ::closedir(dir);
+    if (complete)
+        return result::ok;
+    names.clear();
+    return present() ? result::failed : result::gone;
 }
 
 } // namespace core::io
