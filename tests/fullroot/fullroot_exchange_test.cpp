@@ -1,12 +1,15 @@
-// Exports to a USB stick that runs out of room and method imports onto a
-// full data root (tools/fullroot-shim, which this program preloads, on the
-// stick's or the data root's folder). At every amount of room: a file that
-// could not be written whole is not on the stick, under its name or another,
-// and what the export reports stays true; an import that finds no room says
-// that the memory is full and leaves the store as it was.
+// Exports to a USB stick that runs out of room, and method imports and
+// test-kit updates onto a full data root (tools/fullroot-shim, which this
+// program preloads, on the stick's or the data root's folder). At every
+// amount of room: a file that could not be written whole is not on the
+// stick, under its name or another, and what the export reports stays true;
+// an import or update that finds no room says that the memory is full and
+// leaves the store or the installed kits as they were.
 
 #include "context/lists/ImportAndExportMethodListContext.h"
 #include "context/lists/MultiHistoryResultsContext.h"
+#include "context/setupmenu/SetupFWUpdateContext.h"
+#include "core/io/pinned_dir.h"
 #include "core/io/whole_file.h"
 #include "core/platform.h"
 #include "importexport/FileSafety.h"
@@ -17,12 +20,14 @@
 #include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
 #include "resource/objectstorage/objectstoragemanager.h"
+#include "setup/StartupHelpers.h"
 #include "setup/SystemInfo.h"
 #include "support/full_root.h"
 #include "support/storage_writer.h"
 #include "support/store_rig.h"
 #include "translator/UVTranslator.h"
 #include "util/Spreadsheet.h"
+#include "util/WatertestMethodFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -294,4 +299,40 @@ TEST_F(FullRootExchange, AMethodIsDeletedOnARootFullToTheLastBlockAndItsRoomTake
     EXPECT_EQ(storedTitle("103"), "Into the freed room");
     FullRoot::lift();
     EXPECT_EQ(testsupport::integrityCheck(roots.dataRoot() + "database.sqlite"), "ok");
+}
+
+// A test-kit update onto a data root without room for the new set says that
+// the memory is full and leaves the installed set as it was, with nothing
+// beside it; with room it goes through.
+TEST(FullRootKits, ATestKitUpdateWithoutRoomSaysTheMemoryIsFullAndKeepsTheInstalledSet)
+{
+    ASSERT_TRUE(FullRoot::preloaded()) << "run with the shim preloaded (ctest -L fullroot)";
+    testsupport::HostRoots roots;
+    testsupport::TempDir stick;
+    const std::pair<const char*, const char*> shipped[] = {
+        {"watertest/TK20240115_norm.xml", "TK20250101_norm.xml"},
+        {"watertest_differetiation/TK20240115_diff.xml", "TK20250101_diff.xml"}};
+    for (const auto& [installation, name] : shipped)
+        ASSERT_TRUE(testsupport::writeFile(
+            stick.file(name),
+            testsupport::readFile(testsupport::sourcePath(std::string("resources/uvspec/") + installation))));
+    core::io::pinned_dir root;
+    ASSERT_EQ(root.open(stick.path().substr(0, stick.path().size() - 1)), core::io::pinned_dir::result::ok);
+    copyWatertestMethods();
+    const auto installed = filesByName(roots.dataRoot() + "uvspec/");
+    ASSERT_EQ(installed.size(), 2u);
+
+    // The new set takes 11,729 bytes.
+    for (long long room : {0LL, 4096LL, 11000LL}) {
+        FullRoot::leaveRoom(roots.dataRoot(), room);
+        EXPECT_EQ(context::SetupFWUpdateContext::replaceTestKits(root, [] { return true; }),
+                  context::SetupFWUpdateContext::kTestKitMemoryFull)
+            << room;
+        EXPECT_EQ(filesByName(roots.dataRoot() + "uvspec/"), installed) << room;
+    }
+    FullRoot::leaveRoom(roots.dataRoot(), 65536);
+    EXPECT_EQ(context::SetupFWUpdateContext::replaceTestKits(root, [] { return true; }),
+              context::SetupFWUpdateContext::kTestKitsUpdated);
+    FullRoot::lift();
+    EXPECT_EQ(getWatertestMethodFiles(), "TK20250101");
 }

@@ -1,16 +1,21 @@
 // The firmware update screen on its page: the instrument update against the
 // fake RAUC service on a private bus, the optical unit's file copied before
-// its progress screen, the test-kit definitions replaced from the stick.
+// its progress screen, the test-kit set replaced from the stick only as a
+// whole set of kit files.
 // Pages are saved under screenshots/service/.
 
 #include "service_rig.h"
 
 #include "context/setupmenu/SetupFWUpdateContext.h"
 #include "context/setupmenu/SubboardFw_Update_Context.h"
+#include "core/io/pinned_dir.h"
+#include "importexport/WatertestMethodSet.h"
 #include "resource/settings/FWUpdateRecord.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
+#include "setup/StartupHelpers.h"
 #include "support/private_bus.h"
 #include "util/NonTranslationStr.h"
+#include "util/WatertestMethodFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +24,14 @@
 #include <QJsonObject>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <future>
+#include <map>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace servicetest {
 
@@ -27,6 +39,56 @@ using context::SetupFWUpdateContext;
 using translator::UVTranslator;
 
 namespace fwupdatetest {
+
+// What a kit file on the stick holds.
+enum class KitContent
+{
+    kNorm,      // the installation's main kits
+    kDiff,      // the installation's differentiation kits
+    kText,      // a line of text
+    kNoTests,   // a kit list without kits
+    kOtherKits, // differentiation kits the main file does not list
+    kLarge,     // the main kits, padded above the size bound
+    kLink,      // a link to a valid file outside the stick
+    kFifo,      // a named pipe
+};
+
+std::string fwUpdateKitFile(KitContent content)
+{
+    const std::string norm =
+        testsupport::readFile(testsupport::sourcePath("resources/uvspec/watertest/TK20240115_norm.xml"));
+    const std::string diff = testsupport::readFile(
+        testsupport::sourcePath("resources/uvspec/watertest_differetiation/TK20240115_diff.xml"));
+    switch (content) {
+    case KitContent::kNorm:
+        return norm;
+    case KitContent::kDiff:
+        return diff;
+    case KitContent::kNoTests:
+        return "<?xml version='1.0' encoding='utf-8'?>\n<TestKits>\n</TestKits>\n";
+    case KitContent::kOtherKits:
+        // Kit 10007 as 10099.
+        return QString::fromStdString(diff)
+            .replace(QStringLiteral("MTAwMDc="), QStringLiteral("MTAwOTk="))
+            .toStdString();
+    case KitContent::kLarge:
+        return norm + "<!--" + std::string(importexport::WatertestMethodSet::kMaxFileBytes, ' ') + "-->\n";
+    default:
+        return "The Tervalin\u00ae methods have been updated.\n";
+    }
+}
+
+// The files of both kit folders with their bytes.
+std::map<std::string, std::string> fwUpdateKitFolders(const std::string& dataRoot)
+{
+    std::map<std::string, std::string> files;
+    for (const char* folder : {"uvspec/watertest/", "uvspec/watertest_differetiation/"})
+        for (const QString& name :
+             QDir(QString::fromStdString(dataRoot + folder)).entryList(QDir::Files | QDir::System))
+            files[folder + name.toStdString()] =
+                testsupport::readFile(dataRoot + folder + name.toStdString());
+    return files;
+}
 
 bool fwUpdateExists(const std::string& path)
 {
@@ -185,44 +247,87 @@ TEST_F(ServicePages, FirmwareTestKitsAreReplacedFromTheStickAndEnterTheHistory)
 {
     ASSERT_NO_FATAL_FAILURE(fwUpdateRecords());
     const UVTranslator& tr = UVTranslator::current();
-    for (const char* old :
-         {"uvspec/watertest/TK20200101_norm.xml", "uvspec/watertest_differetiation/TK20200101_diff.xml"}) {
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(fwUpdateDataFile(old)).section('/', 0, -2)));
-        ASSERT_TRUE(testsupport::writeFile(fwUpdateDataFile(old), "old"));
-    }
+    copyWatertestMethods();
+    const auto installed = fwUpdateKitFolders(roots.dataRoot());
     openFwUpdate(eFirmwareUpdateTypeid_FirmwareUpdateType_Tervalin);
+    // Started, refused with the text (grabbed), and the kits as they were.
+    const auto refused = [&](const QString& text, const char* grab) {
+        fwUpdateStart();
+        EXPECT_TRUE(waitForPopup(text));
+        screenshot(grab);
+        EXPECT_TRUE(fwUpdateEnded());
+        fwUpdateDismiss();
+        EXPECT_EQ(fwUpdateKitFolders(roots.dataRoot()), installed);
+    };
 
     // Two norm files: which one is meant is not known.
-    fwUpdateStickFile("TK20240301_norm.xml");
-    fwUpdateStickFile("TK20240302_norm.xml");
-    fwUpdateStickFile("TK20240301_diff.xml", "diff");
-    fwUpdateStart();
-    EXPECT_TRUE(waitForPopup(tr.getPopupUpdatetkMultiupdatefilesInfo510Str()));
-    screenshot("Setup_FWUpdate-severalFiles");
-    EXPECT_TRUE(fwUpdateEnded());
-    fwUpdateDismiss();
-    EXPECT_EQ(fwUpdateFiles(fwUpdateDataFile("uvspec/watertest/")), QStringList{"TK20200101_norm.xml"});
+    fwUpdateStickFile("TK20250101_norm.xml", fwUpdateKitFile(KitContent::kNorm));
+    fwUpdateStickFile("TK20250102_norm.xml", fwUpdateKitFile(KitContent::kNorm));
+    fwUpdateStickFile("TK20250101_diff.xml", fwUpdateKitFile(KitContent::kDiff));
+    refused(tr.getPopupUpdatetkMultiupdatefilesInfo510Str(), "Setup_FWUpdate-severalFiles");
 
-    QFile::remove(QString::fromStdString(stickRoot() + "/TK20240302_norm.xml"));
+    // Text files under the right names: refused, the kits as they were.
+    QFile::remove(QString::fromStdString(stickRoot() + "/TK20250102_norm.xml"));
+    fwUpdateStickFile("TK20250101_norm.xml", fwUpdateKitFile(KitContent::kText));
+    fwUpdateStickFile("TK20250101_diff.xml", fwUpdateKitFile(KitContent::kText));
+    refused(tr.getTervalinMethodUpdateFailedStr(), "Setup_FWUpdate-kitsRefused");
+    EXPECT_TRUE(fwUpdateHistory().empty());
+
+    // A kit file that is a link: not followed, and said so.
+    const std::string outside = fwUpdateBus.file("TK20250101_norm.xml");
+    ASSERT_TRUE(testsupport::writeFile(outside, fwUpdateKitFile(KitContent::kNorm)));
+    QFile::remove(QString::fromStdString(stickRoot() + "/TK20250101_norm.xml"));
+    ASSERT_EQ(::symlink(outside.c_str(), (stickRoot() + "/TK20250101_norm.xml").c_str()), 0);
+    refused(tr.getTervalinMethodUpdateFailedStr() + '\n' + tr.getUsbStickLinkRefusedStr(),
+            "Setup_FWUpdate-kitLinkRefused");
+
+    QFile::remove(QString::fromStdString(stickRoot() + "/TK20250101_norm.xml"));
+    fwUpdateStickFile("TK20250101_norm.xml", fwUpdateKitFile(KitContent::kNorm));
+    fwUpdateStickFile("TK20250101_diff.xml", fwUpdateKitFile(KitContent::kDiff));
     fwUpdateStart();
     EXPECT_TRUE(waitForPopup(tr.getPopupUpdatetkSucessInfo507Str()));
     EXPECT_TRUE(fwUpdateEnded());
-    EXPECT_EQ(fwUpdateFiles(fwUpdateDataFile("uvspec/watertest/")), QStringList{"TK20240301_norm.xml"});
+    EXPECT_EQ(fwUpdateFiles(fwUpdateDataFile("uvspec/watertest/")), QStringList{"TK20250101_norm.xml"});
     EXPECT_EQ(fwUpdateFiles(fwUpdateDataFile("uvspec/watertest_differetiation/")),
-              QStringList{"TK20240301_diff.xml"});
-    EXPECT_EQ(testsupport::readFile(fwUpdateDataFile("uvspec/watertest_differetiation/TK20240301_diff.xml")),
-              "diff");
+              QStringList{"TK20250101_diff.xml"});
+    EXPECT_EQ(testsupport::readFile(fwUpdateDataFile("uvspec/watertest_differetiation/TK20250101_diff.xml")),
+              fwUpdateKitFile(KitContent::kDiff));
     const auto entries = fwUpdateHistory();
-    ASSERT_FALSE(entries.empty());
-    EXPECT_EQ(entries.back().m_tervalin_version, "TK20240301");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.back().m_tervalin_version, "TK20250101");
+    EXPECT_FALSE(importexport::WatertestMethodSet::entryDue());
 }
 
-// What the stick's root holds, and what the update comes to; the installed
-// files stay unless it succeeds.
+// An update whose history entry was not written (the program stopped after
+// the set was in place) is entered at the next start.
+TEST_F(ServicePages, FirmwareATestKitUpdateStoppedBeforeItsEntryIsEnteredAtTheStart)
+{
+    ASSERT_NO_FATAL_FAILURE(fwUpdateRecords());
+    copyWatertestMethods();
+    using Set = importexport::WatertestMethodSet;
+    ASSERT_EQ(Set::install({"TK20250101_norm.xml", fwUpdateKitFile(KitContent::kNorm)},
+                           {"TK20250101_diff.xml", fwUpdateKitFile(KitContent::kDiff)}),
+              Set::Result::installed);
+    copyWatertestMethods();
+    ASSERT_TRUE(Set::entryDue());
+    EXPECT_TRUE(fwUpdateHistory().empty());
+
+    setup::SystemInfo::recordTestKitUpdate(serviceProxy);
+    const auto entries = fwUpdateHistory();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.back().m_tervalin_version, "TK20250101");
+    EXPECT_FALSE(Set::entryDue());
+    EXPECT_EQ(QDir(QString::fromStdString(fwUpdateDataFile("uvspec/")))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"watertest", "watertest_differetiation"}));
+}
+
+// What the stick's root holds (name and what is under it), and what the
+// update comes to; the installed files stay byte for byte unless it succeeds.
 struct FwUpdateTestKitCase
 {
     const char* name;
-    std::vector<const char*> files;
+    std::vector<std::pair<const char*, KitContent>> files;
     bool stickStays;
     int outcome;
 };
@@ -232,40 +337,124 @@ class FwUpdateTestKits : public ::testing::TestWithParam<FwUpdateTestKitCase>
 protected:
     testsupport::HostRoots roots;
     testsupport::TempDir stick;
+    testsupport::TempDir elsewhere;
 };
 
-TEST_P(FwUpdateTestKits, OneValidFileOfEachKindReplacesTheInstalledOnes)
+TEST_P(FwUpdateTestKits, OnlyAWholeSetOfKitFilesReplacesTheInstalledOne)
 {
     const FwUpdateTestKitCase& c = GetParam();
-    const std::string norm = roots.dataRoot() + "uvspec/watertest/";
-    const std::string diff = roots.dataRoot() + "uvspec/watertest_differetiation/";
-    for (const std::string& folder : {norm, diff})
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
-    ASSERT_TRUE(testsupport::writeFile(norm + "TK20200101_norm.xml", "old"));
-    ASSERT_TRUE(testsupport::writeFile(diff + "TK20200101_diff.xml", "old"));
-    for (const char* file : c.files)
-        ASSERT_TRUE(testsupport::writeFile(stick.file(file), "new"));
+    copyWatertestMethods();
+    const auto installed = fwUpdateKitFolders(roots.dataRoot());
+    std::vector<std::string> pipes;
+    for (const auto& [name, content] : c.files) {
+        const std::string path = stick.file(name);
+        if (content == KitContent::kLink) {
+            // A valid kit file, but outside the stick.
+            ASSERT_TRUE(testsupport::writeFile(elsewhere.file(name), fwUpdateKitFile(KitContent::kNorm)));
+            ASSERT_EQ(::symlink(elsewhere.file(name).c_str(), path.c_str()), 0);
+        } else if (content == KitContent::kFifo) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+            pipes.push_back(path);
+        } else {
+            ASSERT_TRUE(testsupport::writeFile(path, fwUpdateKitFile(content)));
+        }
+    }
+    core::io::pinned_dir root;
+    ASSERT_EQ(root.open(stick.path().substr(0, stick.path().size() - 1)), core::io::pinned_dir::result::ok);
 
-    const int outcome = SetupFWUpdateContext::replaceTestKits(QString::fromStdString(stick.path()),
-                                                              [&] { return c.stickStays; });
-    EXPECT_EQ(outcome, c.outcome);
-    const bool replaced = c.outcome == SetupFWUpdateContext::kTestKitsUpdated;
-    EXPECT_EQ(fwUpdateFiles(norm), QStringList{replaced ? "TK20240229_norm.xml" : "TK20200101_norm.xml"});
-    EXPECT_EQ(fwUpdateFiles(diff), QStringList{replaced ? "TK20240229_diff.xml" : "TK20200101_diff.xml"});
+    // Answered at once whatever the stick holds: a pipe that held the update
+    // is opened from here, so that the test fails instead of hanging.
+    std::promise<int> done;
+    std::future<int> answer = done.get_future();
+    std::thread update(
+        [&] { done.set_value(SetupFWUpdateContext::replaceTestKits(root, [&] { return c.stickStays; })); });
+    if (answer.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+        ADD_FAILURE() << "the update blocked on the stick";
+        for (const std::string& pipe : pipes)
+            ::close(::open(pipe.c_str(), O_RDWR | O_NONBLOCK));
+    }
+    update.join();
+    EXPECT_EQ(answer.get(), c.outcome);
+
+    if (c.outcome != SetupFWUpdateContext::kTestKitsUpdated) {
+        EXPECT_EQ(fwUpdateKitFolders(roots.dataRoot()), installed);
+        EXPECT_FALSE(importexport::WatertestMethodSet::entryDue());
+        EXPECT_EQ(getWatertestMethodFiles(), "TK20240115");
+        EXPECT_EQ(getWatertestDifferentiationMethodFiles(), "TK20240115");
+        return;
+    }
+    EXPECT_EQ(fwUpdateFiles(roots.dataRoot() + "uvspec/watertest/"), QStringList{"TK20250101_norm.xml"});
+    EXPECT_EQ(fwUpdateFiles(roots.dataRoot() + "uvspec/watertest_differetiation/"),
+              QStringList{"TK20250101_diff.xml"});
+    EXPECT_EQ(getWatertestMethodFiles(), "TK20250101");
+    EXPECT_EQ(getWatertestDifferentiationMethodFiles(), "TK20250101");
+    EXPECT_TRUE(importexport::WatertestMethodSet::entryDue());
 }
+
+constexpr auto kKitNorm = KitContent::kNorm;
+constexpr auto kKitDiff = KitContent::kDiff;
+constexpr auto kKitText = KitContent::kText;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FwUpdateTestKits,
     ::testing::Values(
-        FwUpdateTestKitCase{"Valid", {"TK20240229_norm.xml", "TK20240229_diff.xml", "readme.txt"}, true, 507},
-        FwUpdateTestKitCase{"StickPulled", {"TK20240229_norm.xml", "TK20240229_diff.xml"}, false, 508},
-        FwUpdateTestKitCase{"None", {"readme.txt"}, true, 509},
-        FwUpdateTestKitCase{"NoDiff", {"TK20240229_norm.xml"}, true, 509},
         FwUpdateTestKitCase{
-            "TwoDiff", {"TK20240229_norm.xml", "TK20240229_diff.xml", "TK20240301_diff.xml"}, true, 510},
-        FwUpdateTestKitCase{"NormNotADate", {"TK20240230_norm.xml", "TK20240229_diff.xml"}, true, 511},
-        FwUpdateTestKitCase{"NormOtherName", {"KIT_norm.xml", "TK20240229_diff.xml"}, true, 511},
-        FwUpdateTestKitCase{"DiffShortDate", {"TK20240229_norm.xml", "TK202402_diff.xml"}, true, 512}),
+            "Valid",
+            {{"TK20250101_norm.xml", kKitNorm}, {"TK20250101_diff.xml", kKitDiff}, {"readme.txt", kKitText}},
+            true,
+            507},
+        FwUpdateTestKitCase{"StickPulled",
+                            {{"TK20250101_norm.xml", kKitNorm}, {"TK20250101_diff.xml", kKitDiff}},
+                            false,
+                            508},
+        FwUpdateTestKitCase{"None", {{"readme.txt", kKitText}}, true, 509},
+        FwUpdateTestKitCase{"NoDiff", {{"TK20250101_norm.xml", kKitNorm}}, true, 509},
+        FwUpdateTestKitCase{"TwoDiff",
+                            {{"TK20250101_norm.xml", kKitNorm},
+                             {"TK20250101_diff.xml", kKitDiff},
+                             {"TK20250102_diff.xml", kKitDiff}},
+                            true,
+                            510},
+        FwUpdateTestKitCase{"NormNotADate",
+                            {{"TK20250230_norm.xml", kKitNorm}, {"TK20250101_diff.xml", kKitDiff}},
+                            true,
+                            511},
+        FwUpdateTestKitCase{
+            "NormOtherName", {{"KIT_norm.xml", kKitNorm}, {"TK20250101_diff.xml", kKitDiff}}, true, 511},
+        FwUpdateTestKitCase{
+            "DiffShortDate", {{"TK20250101_norm.xml", kKitNorm}, {"TK202501_diff.xml", kKitDiff}}, true, 512},
+        FwUpdateTestKitCase{
+            "PlainText", {{"TK20250101_norm.xml", kKitText}, {"TK20250101_diff.xml", kKitText}}, true, 154},
+        FwUpdateTestKitCase{
+            "NormWithoutTests",
+            {{"TK20250101_norm.xml", KitContent::kNoTests}, {"TK20250101_diff.xml", kKitDiff}},
+            true,
+            154},
+        FwUpdateTestKitCase{
+            "Swapped", {{"TK20250101_norm.xml", kKitDiff}, {"TK20250101_diff.xml", kKitNorm}}, true, 154},
+        FwUpdateTestKitCase{"DiffOfAnotherDate",
+                            {{"TK20250101_norm.xml", kKitNorm}, {"TK20240301_diff.xml", kKitDiff}},
+                            true,
+                            512},
+        FwUpdateTestKitCase{
+            "DiffOfAnotherSet",
+            {{"TK20250101_norm.xml", kKitNorm}, {"TK20250101_diff.xml", KitContent::kOtherKits}},
+            true,
+            512},
+        FwUpdateTestKitCase{
+            "Older", {{"TK20230101_norm.xml", kKitNorm}, {"TK20230101_diff.xml", kKitDiff}}, true, 511},
+        FwUpdateTestKitCase{"TooLarge",
+                            {{"TK20250101_norm.xml", KitContent::kLarge}, {"TK20250101_diff.xml", kKitDiff}},
+                            true,
+                            154},
+        FwUpdateTestKitCase{"NormLink",
+                            {{"TK20250101_norm.xml", KitContent::kLink}, {"TK20250101_diff.xml", kKitDiff}},
+                            true,
+                            513},
+        FwUpdateTestKitCase{"DiffFifo",
+                            {{"TK20250101_norm.xml", kKitNorm}, {"TK20250101_diff.xml", KitContent::kFifo}},
+                            true,
+                            154}),
     [](const ::testing::TestParamInfo<FwUpdateTestKitCase>& info) { return std::string(info.param.name); });
 
 } // namespace servicetest

@@ -1,8 +1,8 @@
 #pragma once
-// The crash writer (tools/storage-writer) run as a process of its own, to be
-// killed in the middle of its work: it reports each write it made as a line
-// "<tag> <n>" on its stdout, which the test reads through a pipe. And
-// SQLite's own check of a store file.
+// A crash writer (tools/storage-writer, tools/kitset-writer) run as a
+// process of its own, to be killed in the middle of its work: it reports
+// each step it made as a line "<tag> <n>..." on its stdout, which the test
+// reads through a pipe. And SQLite's own check of a store file.
 
 #include "support/testsupport.h"
 
@@ -19,16 +19,17 @@
 
 namespace testsupport {
 
-// Starts the writer with the arguments and the environment's additions,
-// its stdout on a pipe whose reading end goes to readEnd; its pid, or -1.
-inline pid_t startStorageWriter(const std::vector<std::string>& arguments,
-                                const std::vector<std::pair<std::string, std::string>>& environment,
-                                int& readEnd)
+// Starts a program of the build (a crash writer) with the arguments and the
+// environment's additions, its stdout on a pipe whose reading end goes to
+// readEnd; its pid, or -1.
+inline pid_t startReportingProgram(const std::string& name, const std::vector<std::string>& arguments,
+                                   const std::vector<std::pair<std::string, std::string>>& environment,
+                                   int& readEnd)
 {
     int fds[2];
     if (::pipe(fds) != 0)
         return -1;
-    const std::string program = programPath("storage-writer");
+    const std::string program = programPath(name);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -50,21 +51,36 @@ inline pid_t startStorageWriter(const std::vector<std::string>& arguments,
     return pid;
 }
 
+// The storage writer (tools/storage-writer).
+inline pid_t startStorageWriter(const std::vector<std::string>& arguments,
+                                const std::vector<std::pair<std::string, std::string>>& environment,
+                                int& readEnd)
+{
+    return startReportingProgram("storage-writer", arguments, environment, readEnd);
+}
+
+// Appends what the writer printed next to text; false at the end of the
+// pipe or after a minute without a byte.
+inline bool readMore(int fd, std::string& text)
+{
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 60000) <= 0)
+        return false;
+    char chunk[4096];
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n <= 0)
+        return false;
+    text.append(chunk, static_cast<std::size_t>(n));
+    return true;
+}
+
 // Reads the writer's "<tag> <n>" lines into numbers: up to wanted of them
 // (0: to the end of the pipe). Gives up after a minute without a byte.
 template <typename Number>
 void readReported(int fd, char tag, std::string& pending, std::set<Number>& numbers, std::size_t wanted)
 {
     std::size_t seen = 0;
-    char chunk[4096];
-    while (wanted == 0 || seen < wanted) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 60000) <= 0)
-            break;
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n <= 0)
-            break;
-        pending.append(chunk, static_cast<std::size_t>(n));
+    while ((wanted == 0 || seen < wanted) && readMore(fd, pending)) {
         std::size_t end;
         while ((end = pending.find('\n')) != std::string::npos) {
             if (end > 2 && pending[0] == tag && pending[1] == ' ') {
@@ -74,6 +90,15 @@ void readReported(int fd, char tag, std::string& pending, std::set<Number>& numb
             pending.erase(0, end + 1);
         }
     }
+}
+
+// All the writer printed, up to the end of the pipe.
+inline std::string readToEnd(int fd)
+{
+    std::string text;
+    while (readMore(fd, text)) {
+    }
+    return text;
 }
 
 // SQLite's integrity check of the file: "ok" for a whole store.

@@ -40,9 +40,11 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const Q
 // removal, if any, succeeded.
 bool createDatabaseDirectories();
 
-// Brings the test-kit method folders of the data root up to date from the
-// installation's "resources/uvspec/" folders (first "*.xml" file by name of
-// each). Logs its copy results.
+// Completes or drops a test-kit update that a stop cut short
+// (importexport::WatertestMethodSet::finish), then brings the test-kit method
+// folders of the data root up to date from the installation's
+// "resources/uvspec/" folders (first "*.xml" file by name of each), both
+// folders replaced as one set. Logs its copy results.
 void copyWatertestMethods();
 
 // Date of a method file's base name "TKyyyymmdd_...": year from character 3,

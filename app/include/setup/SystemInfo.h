@@ -135,6 +135,12 @@ public:
     std::int64_t daysRemainingBeforeExpiry() const;
     std::int64_t daysRemainingBeforeExpiry(const core::datetime& now) const;
 
+    // Enters the installed test-kit set in the instrument history when an
+    // update left an entry due (importexport::WatertestMethodSet), also one
+    // completed at this start. Any thread but the GUI thread.
+    static void
+    recordTestKitUpdate(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources);
+
     // The provider handed to start(); null before it and after stop().
     component::SetupDelegatePluginProxyProvider* proxyProvider() const { return m_provider; }
     void setProxyProviderForTesting(component::SetupDelegatePluginProxyProvider* provider)

@@ -5,6 +5,8 @@
 #include "core/log.h"
 #include "core/platform.h"
 #include "core/string_converter.h"
+#include "importexport/FileSafety.h"
+#include "importexport/WatertestMethodSet.h"
 
 #include <QMessageLogContext>
 
@@ -102,12 +104,19 @@ std::string firstMethodFile(const std::string& folder)
     return files.empty() ? std::string() : files.front();
 }
 
-bool createBothMethodFolders(const core::io::path_spec& normal, const core::io::path_spec& diff)
+// A method file of the installation, named as it is; false (and no file)
+// when there is none or it cannot be read.
+bool readInstalledMethodFile(const std::string& path, importexport::WatertestMethodSet::File& file)
 {
-    for (int attempt = 0; attempt < 3; ++attempt)
-        if (normal.create_directory() && diff.create_directory())
-            return true;
-    return false;
+    file = importexport::WatertestMethodSet::File();
+    importexport::FileBytes bytes;
+    pugi::xml_parse_status status = pugi::status_ok;
+    if (path.empty() || !importexport::readBoundedFile(path, bytes, status) ||
+        bytes.size() > importexport::WatertestMethodSet::kMaxFileBytes)
+        return false;
+    file.name = core::io::path_spec(path).get_filename();
+    file.bytes.assign(bytes.data(), bytes.size());
+    return true;
 }
 
 } // namespace startup_detail
@@ -244,6 +253,9 @@ bool isMethodCopyCurrent(const std::string& installationFolder, const std::strin
 void copyWatertestMethods()
 {
     using namespace startup_detail;
+    using Set = importexport::WatertestMethodSet;
+    // An update that a power cut cut short is completed or dropped first.
+    Set::finish();
     const core::io::path_spec normal(core::platform::dataPath(kWatertest));
     const core::io::path_spec diff(core::platform::dataPath(kWatertestDiff));
     const std::string installNormal =
@@ -256,20 +268,20 @@ void copyWatertestMethods()
         isMethodCopyCurrent(installDiff, diff.get_path()))
         return;
 
-    removeDirectory(normal.get_path(), true);
-    removeDirectory(diff.get_path(), true);
-    createBothMethodFolders(normal, diff);
-
+    // Both folders are replaced as one set; the differentiation file only
+    // comes with the main one. A set that cannot be written leaves the one
+    // installed.
+    Set::File normalFile;
+    Set::File diffFile;
     const std::string normalSource = firstMethodFile(installNormal);
-    const bool normalOk = !normalSource.empty() && core::io::path_spec(normalSource).copy_file(normal);
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "--backupDB_normal=%s ok=%d\n", normalSource, normalOk ? 1 : 0);
-
-    // The line carries the first copy's result; the second copy is made only
-    // when the first succeeded.
+    const bool normalRead = readInstalledMethodFile(normalSource, normalFile);
     const std::string diffSource = firstMethodFile(installDiff);
+    if (normalRead)
+        readInstalledMethodFile(diffSource, diffFile);
+    const bool normalOk = Set::installUnchecked(normalFile, diffFile) == Set::Result::installed && normalRead;
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "--backupDB_normal=%s ok=%d\n", normalSource, normalOk ? 1 : 0);
+    // The line carries the first copy's result.
     CORE_LOG(ALWAYS, core::log::kLevelAny, "--backupDB_diff=%s ok=%d\n", diffSource, normalOk ? 1 : 0);
-    if (normalOk && !diffSource.empty())
-        core::io::path_spec(diffSource).copy_file(diff);
 }
 
 bool removeDirectory(const std::string& path, bool recursive)

@@ -8,6 +8,7 @@
 #include "device/component/peripherals/BuzzerProxy.h"
 #include "device/component/DeviceResource.h"
 #include "hesk3/Hesk3Help.h"
+#include "importexport/WatertestMethodSet.h"
 #include "job/component/JobServiceProxy.h"
 #include "methods/JobMessagePayloads.h"
 #include "methods/helper/MethodHelper.h"
@@ -17,6 +18,7 @@
 #include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
 #include "setup/component/SetupDelegatePluginProxyProvider.h"
+#include "util/WatertestMethodFiles.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -172,6 +174,7 @@ void SystemInfo::initialization()
             resources->releaseSession(session);
     }
     recordFirmwareUpgrade(resources);
+    recordTestKitUpdate(resources);
 }
 
 void SystemInfo::recordFirmwareUpgrade(
@@ -196,6 +199,22 @@ void SystemInfo::recordFirmwareUpgrade(
         Hesk3Help::write_serviceHistory_operation(resources, 0, entry);
     }
     ContextHelper::setUpgradeDateEepromData(resources, ContextHelper::kUpgradeTypeNone);
+}
+
+void SystemInfo::recordTestKitUpdate(
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& resources)
+{
+    if (!resources || !importexport::WatertestMethodSet::entryDue())
+        return;
+    InstrumentHistoryOperationRecord entry;
+    entry.m_operation_type = eInstrumentHistoryOperationType_General;
+    entry.m_operation_datetime = core::datetime();
+    entry.m_tervalin_version = getWatertestMethodFiles().toStdString();
+    if (Hesk3Help::write_serviceHistory_operation(resources, eInstrumentHistoryOperationType_General, entry))
+        importexport::WatertestMethodSet::entryWritten();
+    else
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SystemInfo:: test-kit set %s not entered in the history",
+                 entry.m_tervalin_version);
 }
 
 std::int32_t SystemInfo::run()

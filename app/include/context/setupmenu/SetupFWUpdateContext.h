@@ -31,6 +31,10 @@
 #include <memory>
 #include <string>
 
+namespace core::io {
+class pinned_dir;
+}
+
 namespace method {
 class MF_SubboardFwUpdate;
 }
@@ -44,15 +48,20 @@ class SetupFWUpdateContext : public ParameterContext
     Q_PROPERTY(bool showBackBtn READ showBackBtn NOTIFY showBackBtnChanged)
     Q_PROPERTY(bool updating READ updating NOTIFY updatingChanged)
 public:
-    // What a test-kit update came to: the number of its popup.
+    // What a test-kit update came to: the number of its popup text where
+    // the catalogues give one.
     enum TestKitOutcome : int
     {
+        kTestKitRefused = 154, // a file is no test-kit definition file of its kind
         kTestKitsUpdated = 507,
         kTestKitStickPulled = 508,
         kTestKitNoFiles = 509,
         kTestKitSeveralFiles = 510,
-        kTestKitNormNameInvalid = 511,
-        kTestKitDiffNameInvalid = 512,
+        kTestKitNormNameInvalid = 511, // also a set older than the installed one
+        kTestKitDiffNameInvalid = 512, // also two files of different sets
+        kTestKitLink = 513,            // a kit file on the stick is a link
+        kTestKitMemoryFull = 514,      // the data root has no room for the set
+        kTestKitNotWritten = 515,
     };
 
     explicit SetupFWUpdateContext(hmi::ContextManager* contextManager);
@@ -65,10 +74,14 @@ public:
 
     EFirmwareUpdateType updateType() const { return m_type; }
 
-    // Replaces the test-kit definitions of the data root by those in the
-    // stick's root (a folder path); stickPresent is asked after the copies.
-    // The old files go only once both new ones are copied. Any thread.
-    static TestKitOutcome replaceTestKits(const QString& stickRoot, const std::function<bool()>& stickPresent);
+    // Replaces the installed test-kit set by the one in the stick's root (a
+    // folder held open): its files are opened below it (no link, no FIFO),
+    // read whole (importexport::WatertestMethodSet::kMaxFileBytes at most),
+    // checked and installed as one step; stickPresent is asked after the
+    // reads. The installed set stays unless the answer is kTestKitsUpdated.
+    // Any thread.
+    static TestKitOutcome replaceTestKits(const core::io::pinned_dir& stick,
+                                          const std::function<bool()>& stickPresent);
 
     Q_INVOKABLE void startButtonEvent();
 

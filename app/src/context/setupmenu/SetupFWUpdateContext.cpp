@@ -3,28 +3,30 @@
 #include "context/shared/ScreenPopups.h"
 #include "context/setupmenu/SubboardFwUpdateProgress.h"
 #include "context/setupmenu/SubboardFw_Update_Context.h"
-#include "core/datetime.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "device/component/cell/InstrumentDeviceInfo.h"
 #include "device/component/peripherals/USBObserverPluginTfw.h"
-#include "hesk3/Hesk3Help.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
+#include "importexport/FileSafety.h"
+#include "importexport/WatertestMethodSet.h"
 #include "methods/steps/MF_SubboardFwUpdate.h"
 #include "model/FwVerificationPopupInteractionModel.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "resource/component/ResourceServiceProxy.h"
-#include "resource/settings/InstrumentHistoryRecord.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
-#include "util/WatertestMethodFiles.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace context {
 
@@ -344,13 +346,36 @@ void SetupFWUpdateContext::opticalUnitFirmwareCopied(bool copied)
 
 // Test kits ----------------------------------------------------------------------
 
-SetupFWUpdateContext::TestKitOutcome
-SetupFWUpdateContext::replaceTestKits(const QString& stickRoot, const std::function<bool()>& stickPresent)
+namespace setupfwupdate_detail {
+
+// A refused open of the stick's root or of a file on it.
+SetupFWUpdateContext::TestKitOutcome refused(core::io::pinned_dir::result opened)
 {
-    const QDir root(stickRoot);
+    using Opened = core::io::pinned_dir::result;
+    return opened == Opened::gone   ? SetupFWUpdateContext::kTestKitStickPulled
+           : opened == Opened::link ? SetupFWUpdateContext::kTestKitLink
+                                    : SetupFWUpdateContext::kTestKitRefused;
+}
+
+} // namespace setupfwupdate_detail
+
+SetupFWUpdateContext::TestKitOutcome
+SetupFWUpdateContext::replaceTestKits(const core::io::pinned_dir& stick,
+                                      const std::function<bool()>& stickPresent)
+{
+    using Set = importexport::WatertestMethodSet;
+    using Opened = core::io::pinned_dir::result;
+    // Names as the stick's root holds them, of any kind: a link or a pipe
+    // under a kit file's name is refused when opened, not passed over.
+    std::vector<std::string> entries;
+    const Opened listed = stick.list(entries);
+    if (listed != Opened::ok)
+        return refused(listed);
+    std::sort(entries.begin(), entries.end());
     QStringList norm;
     QStringList diff;
-    for (const QString& file : root.entryList(QDir::Files | QDir::Readable, QDir::Name)) {
+    for (const std::string& entry : entries) {
+        const QString file = QString::fromStdString(entry);
         if (file.endsWith(QLatin1String("_norm.xml")))
             norm << file;
         else if (file.endsWith(QLatin1String("_diff.xml")))
@@ -365,45 +390,68 @@ SetupFWUpdateContext::replaceTestKits(const QString& stickRoot, const std::funct
     if (!validTestKitName(diff.front(), QStringLiteral("diff")))
         return kTestKitDiffNameInvalid;
 
-    QDir folders[] = {QDir(folderOf(kNormFolder)), QDir(folderOf(kDiffFolder))};
+    // Each file read whole through a descriptor opened below the root:
+    // regular files of the stick only, and never one that blocks.
+    Set::File files[2];
     const QString names[] = {norm.front(), diff.front()};
-    bool copied = true;
     for (int i = 0; i < 2; ++i) {
-        copied = copied && QDir().mkpath(folders[i].absolutePath()) &&
-                 copyInto(root.absoluteFilePath(names[i]), folders[i].absoluteFilePath(names[i]));
+        files[i].name = names[i].toStdString();
+        int fd = -1;
+        const Opened opened = stick.open_file(files[i].name, fd);
+        if (opened != Opened::ok)
+            return refused(opened);
+        struct stat info
+        {
+        };
+        importexport::FileBytes bytes;
+        pugi::xml_parse_status status = pugi::status_ok;
+        const bool read =
+            ::fstat(fd, &info) == 0 && static_cast<std::uint64_t>(info.st_size) <= Set::kMaxFileBytes &&
+            importexport::readBoundedFile(core::io::pinned_dir::descriptor_path(fd), bytes, status) &&
+            bytes.size() <= Set::kMaxFileBytes;
+        ::close(fd);
+        if (!read) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupFWUpdateContext:: %s not read (%lld bytes)",
+                     files[i].name, static_cast<long long>(info.st_size));
+            return stick.present() && stickPresent() ? kTestKitRefused : kTestKitStickPulled;
+        }
+        files[i].bytes.assign(bytes.data(), bytes.size());
     }
-    // A stick pulled during the copies may have left a short file behind.
-    if (!copied || !stickPresent()) {
-        for (int i = 0; i < 2; ++i)
-            QFile::remove(folders[i].absoluteFilePath(names[i]) + QLatin1String(kPartSuffix));
+    // A stick pulled during the reads may have given short files.
+    if (!stick.present() || !stickPresent())
         return kTestKitStickPulled;
+
+    switch (Set::install(files[0], files[1])) {
+    case Set::Result::installed:
+        return kTestKitsUpdated;
+    case Set::Result::older:
+        return kTestKitNormNameInvalid;
+    case Set::Result::otherSet:
+        return kTestKitDiffNameInvalid;
+    case Set::Result::noRoom:
+        return kTestKitMemoryFull;
+    case Set::Result::notWritten:
+        return kTestKitNotWritten;
+    default:
+        return kTestKitRefused;
     }
-    for (int i = 0; i < 2; ++i) {
-        for (const QString& old : folders[i].entryList({QStringLiteral("*.xml")}, QDir::Files))
-            folders[i].remove(old);
-        folders[i].rename(names[i] + QLatin1String(kPartSuffix), names[i]);
-    }
-    return kTestKitsUpdated;
 }
 
 void SetupFWUpdateContext::startTestKitUpdate()
 {
     setUpdating(true);
-    const QString stickRoot = QString::fromStdString(setup::SystemInfo::instance()->getRootPath());
     const auto resources = projectResources(contextManager());
     m_worker.start(
-        [this, stickRoot, resources] {
-            const TestKitOutcome outcome = replaceTestKits(stickRoot, &stickPresent);
-            if (outcome == kTestKitsUpdated && resources) {
-                InstrumentHistoryOperationRecord entry;
-                entry.m_operation_type = eInstrumentHistoryOperationType_General;
-                entry.m_operation_datetime = core::datetime();
-                entry.m_tervalin_version = getWatertestMethodFiles().toStdString();
-                if (!Hesk3Help::write_serviceHistory_operation(
-                        resources, eInstrumentHistoryOperationType_General, entry))
-                    CORE_LOG(ALWAYS, core::log::kLevelAny,
-                             "SetupFWUpdateContext:: test-kit update not entered in the history");
-            }
+        [this, resources] {
+            core::io::pinned_dir stick;
+            const core::io::pinned_dir::result opened = setup::SystemInfo::instance()->openStick(stick);
+            const TestKitOutcome outcome = opened == core::io::pinned_dir::result::ok
+                                               ? replaceTestKits(stick, &stickPresent)
+                                               : refused(opened);
+            // The history names the set installed; an entry that cannot be
+            // written now is written at the next start.
+            if (outcome == kTestKitsUpdated)
+                setup::SystemInfo::recordTestKitUpdate(resources);
             m_workResult = outcome;
         },
         [this] { testKitUpdateEnded(m_workResult); });
@@ -430,8 +478,24 @@ void SetupFWUpdateContext::testKitUpdateEnded(int outcome)
     case kTestKitNormNameInvalid:
         showResult(kKindErrorOk, title, tr.getPopupUpdatetkNormversionerrorInfo511Str());
         break;
-    default:
+    case kTestKitDiffNameInvalid:
         showResult(kKindErrorOk, title, tr.getPopupUpdatetkDiffversionerrorInfo512Str());
+        break;
+    case kTestKitLink:
+        showResult(kKindErrorOk, title,
+                   tr.getTervalinMethodUpdateFailedStr() + QLatin1Char('\n') +
+                       tr.getUsbStickLinkRefusedStr());
+        break;
+    case kTestKitMemoryFull:
+        showResult(kKindErrorOk, title,
+                   tr.getTervalinMethodUpdateFailedStr() + QLatin1Char('\n') + tr.getStoreFullStr());
+        break;
+    case kTestKitNotWritten:
+        showResult(kKindErrorOk, title,
+                   tr.getTervalinMethodUpdateFailedStr() + QLatin1Char('\n') + tr.getStoreNotWrittenStr());
+        break;
+    default:
+        showResult(kKindErrorOk, title, tr.getTervalinMethodUpdateFailedStr());
         break;
     }
 }
