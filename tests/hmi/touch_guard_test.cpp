@@ -1,22 +1,23 @@
 // The touch guard on a plain window whose taps make controls appear, come
-// on, open a popup or switch a keyboard's layout. The events carry times of
-// their own, from a clock the test moves on to stand for the time a person
-// lets pass, so no test waits for the guard time to go by.
+// on, open a popup or switch a keyboard's layout. The guard reads the test's
+// clock, and the events carry times of their own on it: the test moves it
+// on to stand for the time a person lets pass, a frame that takes long to
+// draw or a GUI thread that handles a press late, so every verdict is the
+// same on any machine and no test waits for the guard time to go by.
 
 #include "hmi/QmlTypes.h"
 #include "hmi/TouchGuard.h"
 #include "support/qmlrig.h"
 
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QTouchEvent>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
-
 // Each control says what reached it in the window's "heard".
 constexpr char kGuardScene[] = R"(
 import QtQuick 2.12
@@ -77,8 +78,10 @@ protected:
         ASSERT_FALSE(engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
         ASSERT_NE(window, nullptr);
-        guard = new hmi::TouchGuard(window);
-        clock.start();
+        guard = new hmi::TouchGuard(window, [this] { return m_now.load(); });
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        draw();
+        pass(1000);
     }
 
     QPointF centreOf(const char* name)
@@ -88,9 +91,19 @@ protected:
         return item != nullptr ? testsupport::centreOf(item) : QPointF();
     }
 
-    // The input's clock: it runs with the wall clock, and pass() moves it on.
-    ulong now() const { return static_cast<ulong>(1000 + clock.elapsed() + m_passed); }
-    void pass(int ms) { m_passed += ms; }
+    // The test's clock, which the guard reads and the events are stamped
+    // on; it stands still but for pass().
+    ulong now() const { return static_cast<ulong>(m_now.load()); }
+    void pass(qint64 ms) { m_now += ms; }
+    // The window draws what changed; the frame is shown when drawn, the
+    // drawing taking the time given.
+    void draw(qint64 takingMs = 0)
+    {
+        const QMetaObject::Connection drawing = QObject::connect(
+            window, &QQuickWindow::beforeRendering, window, [&] { pass(takingMs); }, Qt::DirectConnection);
+        window->grabWindow();
+        QObject::disconnect(drawing);
+    }
 
     void mouse(QEvent::Type type, const QPointF& point, ulong time)
     {
@@ -122,64 +135,71 @@ protected:
         QCoreApplication::sendEvent(window, &event);
     }
 
-    // Hides "appearing" again and waits until the opener, back under the
-    // finger, takes a press; forgets what was heard.
+    // Hides "appearing" again, shown a second before the next tap on the
+    // opener; forgets what was heard.
     void reset()
     {
         window->findChild<QQuickItem*>(QStringLiteral("appearing"))->setVisible(false);
         window->setProperty("heard", QString());
-        EXPECT_TRUE(testsupport::waitUntil([&] { return guard->takesPressAt(centreOf("opener")); }));
+        draw();
+        pass(1000);
     }
 
     // What reached the control, in order ("pressed released clicked").
-    QString heardBy(const char* name)
+    std::string heardBy(const char* name)
     {
         QStringList events;
         const QString prefix = QString::fromLatin1(name) + QLatin1Char(' ');
         for (const QString& event : window->property("heard").toString().split(';', Qt::SkipEmptyParts))
             if (event.startsWith(prefix))
                 events << event.mid(prefix.size());
-        return events.join(' ');
+        return events.join(' ').toStdString();
     }
 
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
     hmi::TouchGuard* guard = nullptr;
-    QElapsedTimer clock;
 
 private:
-    qint64 m_passed = 0;
+    std::atomic<qint64> m_now{1000000};
 };
 
 } // namespace
 
-// A press on a control that appeared with the last tap: 100 ms after that
-// tap's release it is a bounce, 350 ms after it an aimed tap. A thread
-// busy after the tap handles the press late; its own time still says 100 ms.
-TEST_F(TouchGuardScene, APressCountsFromWhenItHappened)
+// A press on the control that the last tap showed, judged from when the
+// press happened to when the frame that first drew the control was shown:
+// that frame drawn at once or taking a second (a slow machine), the press
+// before it or 100 ms to 2 s after it, handled at once or 3 s late (a GUI
+// thread busy with what the tap opened). It is taken from 300 ms after the
+// frame on, however late either comes.
+TEST_F(TouchGuardScene, APressIsJudgedByWhenItHappenedAgainstWhenItsControlWasShown)
 {
-    struct Case
-    {
-        const char* name;
-        int after;
-        bool handledLate;
-        const char* heard;
-    };
-    for (const Case& c : {Case{"after 100 ms", 100, false, ""}, Case{"after 350 ms", 350, false, "pressed"},
-                          Case{"after 100 ms, handled late", 100, true, ""}}) {
-        SCOPED_TRACE(c.name);
-        reset();
-        tap("opener");
-        const ulong released = now();
-        ASSERT_EQ(heardBy("opener"), "pressed released clicked") << "the opener was there long";
-        if (c.handledLate) {
-            ASSERT_TRUE(testsupport::waitUntil([&] { return guard->takesPressAt(centreOf("appearing")); }));
-        }
-        pass(c.after);
-        press("appearing", c.handledLate ? released + ulong(c.after) : now());
-        EXPECT_EQ(heardBy("appearing"), c.heard);
-        release("appearing");
-    }
+    constexpr int kBefore = -1;
+    for (const int drawMs : {0, 1000})
+        for (const int afterShown : {kBefore, 100, 299, 301, 350, 2000})
+            for (const int lateMs : {0, 3000}) {
+                // "Before" is 100 ms after the tap, while the frame draws.
+                if (afterShown == kBefore && drawMs == 0)
+                    continue;
+                SCOPED_TRACE(testing::Message()
+                             << "drawn in " << drawMs << " ms, pressed "
+                             << (afterShown == kBefore ? std::string("before it")
+                                                       : std::to_string(afterShown) + " ms after")
+                             << ", handled " << lateMs << " ms late");
+                reset();
+                const ulong tapped = now();
+                tap("opener");
+                ASSERT_EQ(heardBy("opener"), "pressed released clicked") << "the opener was there long";
+                const ulong shown = tapped + ulong(drawMs);
+                const ulong pressed = afterShown == kBefore ? tapped + 100 : shown + ulong(afterShown);
+                const ulong handled = pressed + ulong(lateMs);
+                if (handled >= shown)
+                    draw(drawMs);
+                pass(qint64(handled - now()));
+                press("appearing", pressed);
+                EXPECT_EQ(heardBy("appearing"), afterShown >= hmi::TouchGuard::kGuardMs ? "pressed" : "");
+                release("appearing");
+            }
 }
 
 // The moves, double click and release of a dropped press, and the rest of
@@ -188,6 +208,7 @@ TEST_F(TouchGuardScene, APressCountsFromWhenItHappened)
 TEST_F(TouchGuardScene, ADroppedTouchGoesNowhereWholeAndTheNextIsJudgedAfresh)
 {
     tap("opener");
+    draw();
     pass(100);
     const QPointF point = centreOf("appearing");
     press("appearing", now());
@@ -198,6 +219,7 @@ TEST_F(TouchGuardScene, ADroppedTouchGoesNowhereWholeAndTheNextIsJudgedAfresh)
 
     reset();
     tap("opener");
+    draw();
     pass(100);
     touch(QEvent::TouchBegin, Qt::TouchPointPressed, point);
     touch(QEvent::TouchUpdate, Qt::TouchPointMoved, point + QPointF(5, 0));
@@ -212,6 +234,7 @@ TEST_F(TouchGuardScene, ADroppedTouchGoesNowhereWholeAndTheNextIsJudgedAfresh)
     // the control has been there long enough.
     reset();
     tap("opener");
+    draw();
     pass(100);
     press("appearing", now());
     pass(300);
@@ -235,6 +258,7 @@ TEST_F(TouchGuardScene, WhatWasAlreadyUnderTheFingerTakesAQuickTap)
     ASSERT_NE(popup, nullptr);
     tap("popupOpener");
     ASSERT_TRUE(testsupport::waitUntil([&] { return popup->property("opened").toBool(); }));
+    draw();
     pass(100);
     tap("popupButton");
     EXPECT_EQ(heardBy("popupButton"), "") << "a bounce on the popup just opened";
@@ -245,6 +269,7 @@ TEST_F(TouchGuardScene, WhatWasAlreadyUnderTheFingerTakesAQuickTap)
         << "the press outside did not reach the popup's blocker";
 
     tap("keyboardOpener");
+    draw();
     pass(100);
     tap("letterKey");
     EXPECT_EQ(heardBy("letterKey"), "") << "a bounce on the keyboard just opened";

@@ -22,6 +22,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QThread>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -75,18 +76,24 @@ inline ulong inputStamp()
     return static_cast<ulong>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-// Presses and releases at the window point at once, through the window's
-// event path: a quick second tap or a bounce of the finger. Stamped with
-// the time the finger came (inputStamp()), or unstamped: it comes as the
-// window handles it.
+// One mouse event of the left button at the window point, through the
+// window's event path, stamped with the time the finger was there
+// (inputStamp()) or unstamped (0): it comes as the window handles it.
+inline void mouseAt(QQuickWindow* window, QEvent::Type type, const QPointF& point, ulong stamp)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, point, point, window->mapToGlobal(point.toPoint()), button, held, Qt::NoModifier);
+    event.setTimestamp(stamp);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+// Presses and releases at the window point at once: a quick second tap or a
+// bounce of the finger, stamped or not as mouseAt.
 inline void tapAt(QQuickWindow* window, const QPointF& point, ulong stamp = 0)
 {
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, point, point, window->mapToGlobal(point.toPoint()), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        event.setTimestamp(stamp);
-        QCoreApplication::sendEvent(window, &event);
-    }
+    mouseAt(window, QEvent::MouseButtonPress, point, stamp);
+    mouseAt(window, QEvent::MouseButtonRelease, point, stamp);
 }
 inline QPointF centreOf(QQuickItem* item)
 {
@@ -108,14 +115,23 @@ inline void tapItem(QQuickWindow* window, QQuickItem* item)
 }
 
 // Presses at the window point, moves the finger by (0, by) in ten steps and
-// lets go, once the guard takes a press there.
+// lets go, once the guard takes a press there: a swipe whose events come
+// 1 ms apart, each stamped when it is sent, as a touch is when the finger is
+// there (a list takes moves of no time apart for no move).
 inline void dragAt(QQuickWindow* window, const QPoint& from, int by)
 {
     EXPECT_TRUE(waitForTouchGuard(window, from));
-    QTest::mousePress(window, Qt::LeftButton, {}, from);
-    for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(window, from + QPoint(0, by * step / 10));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, by));
+    constexpr int kSteps = 10;
+    ulong at = inputStamp();
+    const auto next = [&at] {
+        while (inputStamp() <= at)
+            QThread::yieldCurrentThread();
+        return at = inputStamp();
+    };
+    mouseAt(window, QEvent::MouseButtonPress, from, at);
+    for (int step = 1; step <= kSteps; ++step)
+        mouseAt(window, QEvent::MouseMove, from + QPoint(0, by * step / kSteps), next());
+    mouseAt(window, QEvent::MouseButtonRelease, from + QPoint(0, by), next());
 }
 
 // The item on top of the window's overlay, where the popups and the

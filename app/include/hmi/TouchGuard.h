@@ -16,18 +16,22 @@
 // a tap sooner than that was meant for what was there before.
 //
 // A press's age is counted from when it happened, by the event's own time,
-// not from when it is handled: a GUI thread busy with what the last tap
-// opened handles the next press late, and a bounce would then look old
-// enough. The own times come from the input's clock (the X server's, the
-// touch driver's, a test's), whose origin the guard does not know; it reads
-// that clock against its own from the events: the least difference seen
-// between an event's handling and its own time is that of an event handled
-// at once. Every pointer event, moves too, refines it, so it holds also
-// when a thread stalls between a release and the next press, where the gap
-// from the release alone would not. The surveys are stamped on the input's
-// clock, so a press and what it lands on are compared on one clock. A
-// clock that goes back or jumps is read afresh; a press without a time of
-// its own counts from its handling.
+// to when the control under it was shown, by the frame that first drew it
+// (its swap), both on the guard's clock: not from when either was handled.
+// A GUI thread busy with what the last tap opened handles the next press
+// late, and a loaded or slow machine draws late: a bounce that came before
+// the new control was on the screen goes nowhere, however late either is
+// handled, and a control counts only once the person could see it.
+//
+// The own times come from the input's clock (the X server's, the touch
+// driver's, a test's), whose origin the guard does not know; it reads that
+// clock against its own from the events: the least difference seen between
+// an event's handling and its own time, over the events of the last
+// kHistoryMs of the input's clock, is that of an event handled at once.
+// Every pointer event, moves too, is a reading; one handled late is no
+// better than the readings before it, so it cannot move the clock. An input
+// clock that goes back (a wrap, another device) is read afresh; a press
+// without a time of its own counts from its handling.
 //
 // The window's controls are surveyed on every frame (frames closer than
 // kSurveySpacingMs once, the last one always) and on every press: each
@@ -44,10 +48,17 @@
 // judged afresh, also while the rest of a dropped touch whose release was
 // lost is still being dropped.
 //
-// GUI thread only. The HMI component installs one on its window, as the
-// window's child; it filters the window's mouse and touch events.
+// A survey is shown when the first frame that draws it is swapped; one
+// taken between frames (a press, the last of close frames) waits for the
+// next frame. The window is asked for a frame at every change, so that one
+// that draws nothing new (a mouse area come on) is shown too. The frames
+// are numbered as the GUI thread starts them; the render thread (where
+// there is one) notes which one it syncs and hands each swap's time over.
+//
+// GUI thread only, but for the swaps. The HMI component installs one on its
+// window, as the window's child; it filters the window's mouse and touch
+// events.
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -56,7 +67,11 @@
 #include <QTimer>
 #include <QtQml/qqml.h>
 
+#include <atomic>
 #include <deque>
+#include <functional>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 class QInputEvent;
@@ -88,11 +103,17 @@ class TouchGuard : public QObject
 public:
     static constexpr int kGuardMs = 300;
     static constexpr int kSurveySpacingMs = 20;
-    // How far back the guard keeps what it surveyed; a press placed
-    // further back (a thread stalled that long) counts from there.
-    static constexpr int kHistoryMs = 2000;
+    // How far back the guard keeps what it surveyed and its readings of
+    // the input's clock. A press that happened before the oldest screen it
+    // kept (a thread stalled that long) is judged against that screen.
+    static constexpr int kHistoryMs = 10000;
 
-    explicit TouchGuard(QQuickWindow* window);
+    // The guard's clock, in ms; read on the render thread too. A steady
+    // clock (testsupport::inputStamp's) unless a test gives its own.
+    using Clock = std::function<qint64()>;
+    static qint64 steadyMs();
+
+    explicit TouchGuard(QQuickWindow* window, Clock clock = &TouchGuard::steadyMs);
     ~TouchGuard() override;
 
     // Whether a press at the window point would be taken now.
@@ -124,46 +145,65 @@ private:
     };
     struct Survey
     {
-        qint64 at = 0;
+        // The frame that draws it, and when that frame was shown.
+        quint64 frame = 0;
+        qint64 shown = 0;
         std::vector<Control> controls;
     };
+    // A reading of the input's clock: an event's own time, and its
+    // handling less its own time.
+    struct Reading
+    {
+        qint64 own = 0;
+        qint64 seen = 0;
+    };
 
-    void survey();
+    // Surveys what the frame draws; one taken between frames is drawn by
+    // the next.
+    void survey(quint64 frame);
+    // The swaps the render thread handed over: the surveys they drew are shown.
+    void takeSwaps();
     void collect(QQuickItem* item, const QRectF& clip, std::vector<Control>& controls,
                  std::vector<std::vector<QRectF>*>& drawing) const;
     // The control a press at the point reaches; with greyedToo, the
     // topmost one there, greyed or not.
     static const Control* controlAt(const Survey& survey, const QPointF& point, bool greyedToo = false);
     static bool same(const Control* a, const Control* b);
-    // Since when the control now at the point has been there; the press
-    // is taken once that is the guard time ago.
+    // Since when the control now at the point has been shown there; the
+    // press is taken once that is the guard time ago.
     qint64 steadySince(const QPointF& point);
     bool startTouch(const QPointF& point, qint64 happened);
     // Whether the rest of a touch is dropped.
     bool filter(const QInputEvent& event, qint64 happened);
-    // When the event happened, on the input's clock: its own time, or now
-    // for one without.
+    // When the event happened, on the guard's clock: its own time read
+    // against the input's clock (the event a reading too), or now for one
+    // without.
     qint64 happened(const QInputEvent& event);
-    // The input's clock read from the event, once it has been judged.
-    void learnClock(const QInputEvent& event);
-    qint64 now() const { return m_clock.elapsed(); }
-    qint64 inputNow() const { return now() - m_offset; }
+    qint64 now() const { return m_clock(); }
 
     QQuickWindow* m_window;
-    QElapsedTimer m_clock;
-    // The first survey, then every change, at their times on the input's
-    // clock; the oldest is the last one taken before the history kept.
+    const Clock m_clock;
+    // The first survey, then every change, in order; the oldest is the last
+    // one shown before the history kept.
     std::deque<Survey> m_surveys;
-    qint64 m_lastSurvey = -kSurveySpacingMs;
+    // The frame the GUI thread started last, the one being synced (noted
+    // while the GUI thread waits for the sync), and the swaps not yet taken:
+    // frame and time.
+    std::atomic<quint64> m_frame{0};
+    std::atomic<quint64> m_syncing{0};
+    std::mutex m_swapsMutex;
+    std::vector<std::pair<quint64, qint64>> m_swaps;
+    // When the last frame was surveyed (the late survey stands for one).
+    qint64 m_lastFrameSurvey = 0;
+    bool m_frameSurveyed = false;
     QTimer m_lateSurvey;
     // The rest of a dropped touch is dropped too.
     bool m_droppingMouse = false;
     bool m_droppingTouch = false;
-    // The guard's clock less the input's: the least seen between an
-    // event's handling and its own time, that of an event handled at once.
-    qint64 m_offset = 0;
-    bool m_offsetKnown = false;
-    ulong m_lastOwnTime = 0;
+    // The readings of the last kHistoryMs of the input's clock whose
+    // difference no later one undercuts: the first holds the least.
+    std::deque<Reading> m_readings;
+    qint64 m_lastOwnTime = 0;
 };
 
 } // namespace hmi

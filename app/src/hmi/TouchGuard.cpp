@@ -8,15 +8,17 @@
 #include <QTouchEvent>
 
 #include <algorithm>
-#include <cstdlib>
+#include <chrono>
 #include <limits>
 
 namespace hmi {
 
 namespace touch_guard_detail {
 
-// The first survey stands for the time before it.
+// The first survey stands for the time before it; a survey no frame has
+// drawn yet is not shown.
 constexpr qint64 kLongAgo = std::numeric_limits<qint64>::min() / 2;
+constexpr qint64 kNotShown = std::numeric_limits<qint64>::max() / 2;
 
 // The children in the order the scene paints them: by z, then as declared.
 QList<QQuickItem*> paintOrder(const QQuickItem* item)
@@ -84,23 +86,49 @@ bool TouchGuard::Control::operator==(const Control& other) const
            seeThrough == other.seeThrough && drawn == other.drawn;
 }
 
-TouchGuard::TouchGuard(QQuickWindow* window) : QObject(window), m_window(window)
+qint64 TouchGuard::steadyMs()
 {
-    m_clock.start();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+TouchGuard::TouchGuard(QQuickWindow* window, Clock clock)
+    : QObject(window), m_window(window), m_clock(std::move(clock))
+{
     window->installEventFilter(this);
     // A frame shows what changed: it is surveyed after its layout, before it
     // is drawn, on this thread. Frames close together are surveyed once,
-    // the last one always.
+    // the last one always (then drawn by the frame after).
     m_lateSurvey.setSingleShot(true);
-    connect(&m_lateSurvey, &QTimer::timeout, this, &TouchGuard::survey);
+    connect(&m_lateSurvey, &QTimer::timeout, this, [this] {
+        m_lastFrameSurvey = now();
+        survey(m_frame + 1);
+    });
     connect(
         window, &QQuickWindow::afterAnimating, this,
         [this] {
-            const qint64 wait = kSurveySpacingMs - (now() - m_lastSurvey);
-            if (wait <= 0)
-                survey();
-            else if (!m_lateSurvey.isActive())
+            ++m_frame;
+            const qint64 wait = m_frameSurveyed ? kSurveySpacingMs - (now() - m_lastFrameSurvey) : 0;
+            if (wait <= 0) {
+                m_frameSurveyed = true;
+                m_lastFrameSurvey = now();
+                survey(m_frame);
+            } else if (!m_lateSurvey.isActive()) {
                 m_lateSurvey.start(int(wait));
+            }
+        },
+        Qt::DirectConnection);
+    // On the render thread where there is one: the GUI thread waits while
+    // its frame is synced.
+    connect(
+        window, &QQuickWindow::beforeSynchronizing, this, [this] { m_syncing = m_frame.load(); },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            const qint64 at = now();
+            std::lock_guard<std::mutex> lock(m_swapsMutex);
+            m_swaps.emplace_back(m_syncing.load(), at);
         },
         Qt::DirectConnection);
 }
@@ -157,19 +185,37 @@ void TouchGuard::collect(QQuickItem* item, const QRectF& clip, std::vector<Contr
         controls.push_back({item, item, area, enabled(item), seeThrough, std::move(drawn)});
 }
 
-void TouchGuard::survey()
+void TouchGuard::takeSwaps()
 {
-    m_lastSurvey = now();
+    std::vector<std::pair<quint64, qint64>> swaps;
+    {
+        std::lock_guard<std::mutex> lock(m_swapsMutex);
+        swaps.swap(m_swaps);
+    }
+    for (const auto& [frame, at] : swaps)
+        for (auto it = m_surveys.rbegin(); it != m_surveys.rend() && it->shown == kNotShown; ++it)
+            if (it->frame <= frame)
+                it->shown = at;
+}
+
+void TouchGuard::survey(quint64 frame)
+{
     m_lateSurvey.stop();
-    const qint64 at = inputNow();
+    takeSwaps();
     Survey current;
-    current.at = m_surveys.empty() ? kLongAgo : at;
+    current.frame = frame;
+    current.shown = m_surveys.empty() ? kLongAgo : kNotShown;
     std::vector<std::vector<QRectF>*> drawing;
     collect(m_window->contentItem(), QRectF(0, 0, m_window->width(), m_window->height()), current.controls,
             drawing);
-    if (m_surveys.empty() || !(m_surveys.back().controls == current.controls))
-        m_surveys.push_back(std::move(current));
-    while (m_surveys.size() > 1 && m_surveys[1].at <= at - kHistoryMs - kGuardMs)
+    if (!m_surveys.empty() && m_surveys.back().controls == current.controls)
+        return;
+    m_surveys.push_back(std::move(current));
+    // Drawn by this frame or the next: a change that draws nothing new (a
+    // mouse area come on) still has a frame swapped for it.
+    m_window->update();
+    const qint64 kept = now() - kHistoryMs - kGuardMs;
+    while (m_surveys.size() > 1 && m_surveys[1].shown <= kept)
         m_surveys.pop_front();
 }
 
@@ -196,49 +242,42 @@ bool TouchGuard::same(const Control* a, const Control* b)
 
 qint64 TouchGuard::steadySince(const QPointF& point)
 {
-    survey();
+    survey(m_frame + 1);
     const Control* current = controlAt(m_surveys.back(), point);
-    qint64 since = m_surveys.back().at;
+    qint64 since = m_surveys.back().shown;
     for (auto it = m_surveys.crbegin() + 1; it != m_surveys.crend(); ++it) {
         // A greyed control that comes on again where it was has not come
         // under the finger: the person saw it there.
         if (!same(controlAt(*it, point), current) && !same(controlAt(*it, point, true), current))
             break;
-        since = it->at;
+        since = it->shown;
     }
     return since;
 }
 
 bool TouchGuard::takesPressAt(const QPointF& windowPoint)
 {
-    return inputNow() - steadySince(windowPoint) >= kGuardMs;
+    return now() - steadySince(windowPoint) >= kGuardMs;
 }
 
 qint64 TouchGuard::happened(const QInputEvent& event)
 {
-    const ulong own = event.timestamp();
-    if (own == 0)
-        return inputNow();
-    const qint64 seen = now() - static_cast<qint64>(own);
-    // The first event with a time, or an input clock that went back (a
-    // wrap, another device) or jumped: the input's clock is read afresh
-    // from this event, and what was surveyed keeps its place on the
-    // guard's clock.
-    if (!m_offsetKnown || own < m_lastOwnTime || std::abs(seen - m_offset) > kHistoryMs) {
-        for (Survey& survey : m_surveys)
-            if (survey.at != kLongAgo)
-                survey.at += m_offset - seen;
-        m_offset = seen;
-        m_offsetKnown = true;
-    }
+    if (event.timestamp() == 0)
+        return now();
+    const auto own = static_cast<qint64>(event.timestamp());
+    const qint64 seen = now() - own;
+    // An input clock that went back (a wrap, another device) is read afresh.
+    if (own < m_lastOwnTime)
+        m_readings.clear();
     m_lastOwnTime = own;
-    return static_cast<qint64>(own);
-}
-
-void TouchGuard::learnClock(const QInputEvent& event)
-{
-    if (event.timestamp() != 0)
-        m_offset = std::min(m_offset, now() - static_cast<qint64>(event.timestamp()));
+    // The least difference over the last kHistoryMs of the input's clock:
+    // readings that this one undercuts go, and so do the old ones.
+    while (!m_readings.empty() && m_readings.back().seen >= seen)
+        m_readings.pop_back();
+    m_readings.push_back({own, seen});
+    while (m_readings.front().own < own - kHistoryMs)
+        m_readings.pop_front();
+    return own + m_readings.front().seen;
 }
 
 bool TouchGuard::startTouch(const QPointF& point, qint64 happened)
@@ -248,10 +287,16 @@ bool TouchGuard::startTouch(const QPointF& point, qint64 happened)
     if (age >= kGuardMs)
         return true;
     const Control* control = controlAt(m_surveys.back(), point);
-    CORE_LOG(HMI, core::log::kLevelAny,
-             "TouchGuard: a press at %d,%d dropped: %s came under it %lld ms before", qRound(point.x()),
-             qRound(point.y()), qPrintable(describe(control != nullptr ? control->item : nullptr)),
-             static_cast<long long>(age));
+    const QString what = describe(control != nullptr ? control->item : nullptr);
+    if (since == kNotShown)
+        CORE_LOG(HMI, core::log::kLevelAny,
+                 "TouchGuard: a press at %d,%d dropped: %s under it is not shown yet", qRound(point.x()),
+                 qRound(point.y()), qPrintable(what));
+    else
+        CORE_LOG(HMI, core::log::kLevelAny,
+                 "TouchGuard: a press at %d,%d dropped: %s under it was shown %lld ms %s it",
+                 qRound(point.x()), qRound(point.y()), qPrintable(what),
+                 static_cast<long long>(age < 0 ? -age : age), age < 0 ? "after" : "before");
     return false;
 }
 
@@ -269,10 +314,7 @@ bool TouchGuard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TouchEnd:
     case QEvent::TouchCancel: {
         const auto& input = static_cast<const QInputEvent&>(*event);
-        const bool dropped = filter(input, happened(input));
-        // Judged by the clock as it stood before this event.
-        learnClock(input);
-        return dropped;
+        return filter(input, happened(input));
     }
     default:
         return false;
