@@ -694,4 +694,48 @@ TEST_F(RemoteServiceZ01, ThePcsLeaveDuringZ01ShowsOnlyTheRestartPopup)
     interruptRunningZ01(false);
 }
 
+// The cable is pulled while the PC's start of the adjustment waits for the
+// GUI thread (the home screen has just opened its screen; the job runs).
+// The remote service, whose request thread waits for the GUI thread, closes
+// off it: the GUI thread goes on serving (an event posted as the pull is
+// handled runs before the close has ended), the start gets its answer, and
+// the restart popup answers the close.
+TEST_F(RemoteServiceZ01, ACablePullWhileAStartWaitsForTheGuiThreadLeavesTheScreenServing)
+{
+    g_InstrumentType = 0;
+    ASSERT_TRUE(cell.control("hold=1"));
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    setup::ScreenSaver::instance()->m_jobRunning = true;
+    // The pull is queued from the request thread right behind the home
+    // screen's slot, which opens the screen, as the start's event goes out.
+    QObject gui;
+    std::optional<bool> closing;
+    QObject::connect(
+        navigator(), &hmi::ContextManager::processEvent, &gui,
+        [&](const std::shared_ptr<context::AbstractEvent>& event) {
+            if (!event || event->getEventType() != context::ServiceEvent::kExecuteMethod)
+                return;
+            QMetaObject::invokeMethod(
+                &gui,
+                [&] {
+                    ASSERT_NE(HeskContextManager::instance().findContext("Z01"), nullptr);
+                    g_homeContext->stopService_disconnect_cable(false);
+                    QMetaObject::invokeMethod(
+                        &gui, [&] { closing = g_homeContext->getIsServiceStarted(); }, Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+
+    const std::uint32_t handle = startAsPc("VORTLAKAdjDC");
+    EXPECT_NE(handle, 0u) << "the start got its screen";
+    ASSERT_TRUE(waitForPopup(translator::UVTranslator::current().getHeskInterruptRestartPopContentStr()));
+    ASSERT_TRUE(closing.has_value());
+    EXPECT_TRUE(*closing) << "the GUI thread served only once the close had ended";
+    EXPECT_FALSE(g_homeContext->getIsServiceStarted());
+    EXPECT_EQ(commandSet.getFirstHeskCommandFlag(), 0) << "no command starts service mode again";
+    EXPECT_NE(HeskContextManager::instance().findContext("Z01"), nullptr) << "the screen stays";
+    EXPECT_TRUE(cell.control("hold=0"));
+}
+
 } // namespace remoteservicetest

@@ -28,10 +28,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hmi {
@@ -360,6 +362,7 @@ private:
     void refuseServiceStart();
     // A method whose job must not be cut short: the restart popup instead.
     bool serviceMethodInterrupted(const std::string& code) const;
+    // The restart popup once the remote service is closed (off this thread).
     void stopInterruptedService(bool cable);
     // Ends the registered method's screen, then runs next.
     void endServiceScreen(std::function<void()> next);
@@ -370,6 +373,12 @@ private:
     // The rest of service mode's end, once the remote service is closed (or
     // kept for a session opened meanwhile: closed false).
     void serviceModeClosed(bool cable, bool closed);
+    // Runs the work of service mode's end on the service worker, then its
+    // answer here; while the worker is busy, once the job before has
+    // answered. Never on this thread: the remote service's request thread
+    // may be waiting for it.
+    void onServiceWorker(std::function<void()> work, std::function<void()> answer);
+    void startServiceWork();
 
     hmi::component::ProjectHmiPluginProxyProvider* m_proxyProvider = nullptr; // not owned
     model::HomeModel* m_model = nullptr;                                      // child
@@ -414,7 +423,10 @@ private:
     std::mutex m_userOperationMutex;
     // An exit of service mode is under way.
     bool m_serviceLeaving = false;
-    // The job stop of the cable path (joined first when the object goes).
+    // Service mode's end off the GUI thread: the cable path's job list and
+    // the remote service's close, one at a time in order (the worker is
+    // joined first when the object goes).
+    std::deque<std::pair<std::function<void()>, std::function<void()>>> m_serviceWork;
     std::unique_ptr<ScreenWorker> m_serviceWorker;
 };
 

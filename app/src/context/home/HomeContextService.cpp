@@ -230,14 +230,24 @@ bool HomeContext::serviceMethodInterrupted(const std::string& code) const
 
 void HomeContext::stopInterruptedService(bool cable)
 {
-    if (const auto hesk = m_proxyProvider != nullptr ? m_proxyProvider->getHeskServiceProxy() : nullptr)
-        hesk->close();
-    setIsServiceStarted(false);
-    setFirstCommandPending(false);
-    cancelAllInteractions();
-    if (cable)
-        empty_service_folder();
-    popupRestartInstrument();
+    // The remote service's request thread may be waiting for this thread: it
+    // is closed on the worker, and the restart popup answers the close.
+    m_serviceLeaving = true;
+    const auto hesk = m_proxyProvider != nullptr ? m_proxyProvider->getHeskServiceProxy() : nullptr;
+    onServiceWorker(
+        [hesk] {
+            if (hesk)
+                hesk->close();
+        },
+        [this, cable] {
+            setIsServiceStarted(false);
+            setFirstCommandPending(false);
+            cancelAllInteractions();
+            if (cable)
+                empty_service_folder();
+            m_serviceLeaving = false;
+            popupRestartInstrument();
+        });
 }
 
 void HomeContext::stopService_normal_exit()
@@ -274,10 +284,8 @@ void HomeContext::stopService_disconnect_cable(bool state)
     m_serviceLeaving = true;
     const auto jobs = m_proxyProvider != nullptr ? m_proxyProvider->getJobServiceProxy() : nullptr;
     auto jobIds = std::make_shared<std::vector<std::uint64_t>>();
-    if (!m_serviceWorker)
-        m_serviceWorker = std::make_unique<ScreenWorker>(this);
     // The job service answers on its own thread: the waits run on the worker.
-    const bool started = m_serviceWorker->start(
+    onServiceWorker(
         [jobs, jobIds] {
             job::component::JobServiceProxy::SgetJobs list;
             if (!jobs || !jobs->getJobs(0).get(list, kJobServiceWaitMs)) {
@@ -295,8 +303,6 @@ void HomeContext::stopService_disconnect_cable(bool state)
             }
         },
         [this, jobIds] { stopServiceJobs(jobIds, 0); });
-    if (!started)
-        stopServiceJobs(jobIds, 0);
 }
 
 void HomeContext::stopServiceJobs(std::shared_ptr<std::vector<std::uint64_t>> jobIds, std::size_t next)
@@ -362,12 +368,7 @@ void HomeContext::closeServiceMode(bool cable)
         else
             hesk->closeUnlessSession(*closed);
     };
-    if (!m_serviceWorker)
-        m_serviceWorker = std::make_unique<ScreenWorker>(this);
-    if (!m_serviceWorker->start(close, [this, cable, closed] { serviceModeClosed(cable, *closed); })) {
-        close();
-        serviceModeClosed(cable, *closed);
-    }
+    onServiceWorker(close, [this, cable, closed] { serviceModeClosed(cable, *closed); });
 }
 
 void HomeContext::serviceModeClosed(bool cable, bool closed)
@@ -388,6 +389,24 @@ void HomeContext::serviceModeClosed(bool cable, bool closed)
     // that came meanwhile (or the kept session's PC) starts it at once.
     if (remoteservice::CommandSet* link = g_CommandSet)
         link->rearmFirstHeskCommand(!closed);
+}
+
+void HomeContext::onServiceWorker(std::function<void()> work, std::function<void()> answer)
+{
+    if (!m_serviceWorker)
+        m_serviceWorker = std::make_unique<ScreenWorker>(this, [this] { startServiceWork(); });
+    m_serviceWork.emplace_back(std::move(work), std::move(answer));
+    startServiceWork();
+}
+
+// Also told by the worker when a job starts and once its answer has run.
+void HomeContext::startServiceWork()
+{
+    if (m_serviceWork.empty() || m_serviceWorker->busy())
+        return;
+    auto [work, answer] = std::move(m_serviceWork.front());
+    m_serviceWork.pop_front();
+    m_serviceWorker->start(std::move(work), std::move(answer));
 }
 
 } // namespace context
