@@ -75,10 +75,12 @@ TEST_F(ServicePages, LeavingDuringTheDarkCurrentAdjustmentOnlyAsksForARestart)
     ASSERT_TRUE(testsupport::writeFile(resultsFolder() + "kept.xml", "<x/>"));
 
     g_homeContext->stopService_normal_exit();
+    EXPECT_TRUE(g_homeContext->getIsServiceStarted()) << "the GUI thread does not wait for the close";
+    // The restart popup answers the remote service's close.
+    ASSERT_TRUE(waitForPopup(translator::UVTranslator::current().getHeskInterruptRestartPopContentStr()));
     EXPECT_FALSE(g_homeContext->getIsServiceStarted());
     EXPECT_EQ(g_ApplicationMode, 2);
     EXPECT_NE(HeskContextManager::instance().findContext("ServiceHome"), nullptr) << "the screens stay";
-    EXPECT_NE(rig->waitFor("okCancelPopup"), nullptr);
     EXPECT_TRUE(resultWritten("kept.xml")) << "the normal exit empties no folder";
 }
 

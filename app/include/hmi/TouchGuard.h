@@ -108,8 +108,8 @@ public:
     // kept (a thread stalled that long) is judged against that screen.
     static constexpr int kHistoryMs = 10000;
 
-    // The guard's clock, in ms; read on the render thread too. A steady
-    // clock (testsupport::inputStamp's) unless a test gives its own.
+    // The guard's clock, in ms; read on the render thread too. The steady
+    // clock (ms since its epoch) unless a test gives its own.
     using Clock = std::function<qint64()>;
     static qint64 steadyMs();
 
