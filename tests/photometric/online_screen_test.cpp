@@ -277,7 +277,12 @@ TEST_F(PhotometricPages, OnlineStopGreyedByTheValueBeforeItsClickKeepsTheValue)
     ASSERT_NE(stop, nullptr);
     QObject* pause = testsupport::findObject(stop, QStringLiteral("delayedClick"));
     ASSERT_NE(pause, nullptr);
-    testsupport::tapItem(window(), stop);
+    // Tapped with no event handled until the value has come: the pause's
+    // timer cannot end first, however long the machine stalls meanwhile.
+    window()->grabWindow(); // laid out as shown
+    const QPointF centre = testsupport::centreOf(stop);
+    ASSERT_TRUE(testsupport::waitForTouchGuard(window(), centre));
+    testsupport::tapAt(window(), centre);
     ASSERT_TRUE(pause->property("running").toBool()) << "the stop took the tap";
     screen->setWaveLength1_A_Value("0.801");
     EXPECT_FALSE(screen->stopButtonEnable());

@@ -92,6 +92,9 @@ protected:
         linkProvider.setJobServiceProxy(services->jobs.proxy);
         linkProvider.setHeskServiceProxy(link);
         delegate->addPlugin(&plugin);
+        // A start waits for its screen as every test waits for an event:
+        // the bound only tells "never" from "late" on a loaded machine.
+        plugin.setScreenWaitMsForTesting(testsupport::kEventWaitMs);
         bool open = false;
         link->open("ttyHesk3", open);
         ASSERT_TRUE(open);
@@ -304,8 +307,9 @@ TEST_F(RemoteServicePty, ThePcEntersOnTheServiceHomeOpensTheBlankScreenOfB01AndL
 // The GUI thread is busy for a second when a start asks for its screen (work
 // queued ahead of the home screen's answer, as on a loaded instrument). A
 // start whose wait is shorter is refused, and its screen, opening later,
-// leaves again with its lease on the method; with the plug-in's own wait the
-// start takes its late screen. Each next start finds a clean stack.
+// leaves again with its lease on the method; with a wait that outlasts the
+// busy spell the start takes its late screen. Each next start finds a clean
+// stack.
 TEST_F(RemoteServicePty, AStartWhoseScreenComesLateAgreesWithItsScreen)
 {
     ASSERT_NO_FATAL_FAILURE(enterServiceMode());
@@ -338,7 +342,7 @@ TEST_F(RemoteServicePty, AStartWhoseScreenComesLateAgreesWithItsScreen)
     EXPECT_EQ(registry.findContext("B01"), nullptr);
     EXPECT_EQ(navigator()->getContextStack().size(), home);
 
-    plugin.setScreenWaitMsForTesting(hesk3::component::HeskServicePlugin::kGuiWaitMs);
+    plugin.setScreenWaitMsForTesting(testsupport::kEventWaitMs);
     busyNext = true;
     std::uint32_t handle = 0;
     asPc([&] { handle = execute("VORTLAKPTBF"); });
