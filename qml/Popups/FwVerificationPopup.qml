@@ -68,7 +68,7 @@ PopupFrame {
             font.pixelSize: Fonts.standardSize
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
+            maximumLineCount: 3
         }
     }
     PopUpTextButton {

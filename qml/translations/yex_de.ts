@@ -1987,6 +1987,14 @@ Export</translation>
       <translation>Ein Ordner oder eine Datei auf dem USB-Stick ist eine Verknüpfung. Darüber wurde nichts gelesen oder geschrieben.</translation>
     </message>
     <message>
+      <source>vuviz_usb_stick_read_only_text</source>
+      <translation>Der USB-Stick ist schreibgeschützt. Es wurde nichts darauf geschrieben.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_file_refused_text</source>
+      <translation>Eine Datei auf dem USB-Stick ist keine normale Datei. Das Gerät hat sie nicht geöffnet.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Probenblindw.</translation>
     </message>

@@ -1987,6 +1987,14 @@ Export</translation>
       <translation>A folder or file on the USB flash drive is a link. Nothing was read or written through it.</translation>
     </message>
     <message>
+      <source>vuviz_usb_stick_read_only_text</source>
+      <translation>The USB flash drive is write-protected. Nothing was written to it.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_file_refused_text</source>
+      <translation>A file on the USB flash drive is not a regular file. The instrument did not open it.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Sample blank</translation>
     </message>

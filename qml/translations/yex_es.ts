@@ -1987,6 +1987,14 @@ Exportar</translation>
       <translation>Una carpeta o un archivo de la memoria USB es un enlace. No se leyó ni se escribió nada a través de él.</translation>
     </message>
     <message>
+      <source>vuviz_usb_stick_read_only_text</source>
+      <translation>La memoria USB está protegida contra escritura. No se escribió nada en ella.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_file_refused_text</source>
+      <translation>Un archivo de la memoria USB no es un archivo normal. El instrumento no lo abrió.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Blanco de muestra</translation>
     </message>

@@ -1987,6 +1987,14 @@ Exporter</translation>
       <translation>Un dossier ou un fichier de la clé USB est un lien. Rien n'a été lu ni écrit par ce lien.</translation>
     </message>
     <message>
+      <source>vuviz_usb_stick_read_only_text</source>
+      <translation>La clé USB est protégée en écriture. Rien n'y a été écrit.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_file_refused_text</source>
+      <translation>Un fichier de la clé USB n'est pas un fichier ordinaire. L'instrument ne l'a pas ouvert.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Blanc éch.</translation>
     </message>

@@ -1987,6 +1987,14 @@ Ekspor</translation>
       <translation>Sebuah folder atau file pada flash disk USB adalah tautan. Tidak ada yang dibaca atau ditulis melaluinya.</translation>
     </message>
     <message>
+      <source>vuviz_usb_stick_read_only_text</source>
+      <translation>Flash disk USB dilindungi dari penulisan. Tidak ada yang ditulis ke dalamnya.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_file_refused_text</source>
+      <translation>Sebuah file pada flash disk USB bukan file biasa. Instrumen tidak membukanya.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Blanko sampel</translation>
     </message>

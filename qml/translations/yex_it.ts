@@ -1987,6 +1987,14 @@ Esporta</translation>
       <translation>Una cartella o un file della chiavetta USB è un collegamento. Nulla è stato letto o scritto attraverso di esso.</translation>
     </message>
     <message>
+      <source>vuviz_usb_stick_read_only_text</source>
+      <translation>La chiavetta USB è protetta da scrittura. Non vi è stato scritto nulla.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_file_refused_text</source>
+      <translation>Un file della chiavetta USB non è un file normale. Lo strumento non lo ha aperto.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Bianco camp.</translation>
     </message>

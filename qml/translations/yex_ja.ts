@@ -1987,6 +1987,14 @@
       <translation>USBメモリ上のフォルダーまたはファイルがリンクです。リンクを通じた読み書きは行われていません。</translation>
     </message>
     <message>
+      <source>vuviz_usb_stick_read_only_text</source>
+      <translation>USBメモリは書き込み禁止です。何も書き込まれていません。</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_file_refused_text</source>
+      <translation>USBメモリ上のファイルが通常のファイルではありません。装置はこのファイルを開いていません。</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>試料ブランク</translation>
     </message>

@@ -1987,6 +1987,14 @@
       <translation>USB 메모리의 폴더 또는 파일이 링크입니다. 링크를 통해 읽거나 쓴 내용은 없습니다.</translation>
     </message>
     <message>
+      <source>vuviz_usb_stick_read_only_text</source>
+      <translation>USB 메모리가 쓰기 방지되어 있습니다. 아무것도 기록되지 않았습니다.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_file_refused_text</source>
+      <translation>USB 메모리의 파일이 일반 파일이 아닙니다. 장비가 이 파일을 열지 않았습니다.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>시료 블랭크</translation>
     </message>

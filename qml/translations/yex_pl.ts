@@ -1987,6 +1987,14 @@ Eksport</translation>
       <translation>Folder lub plik w pamięci USB jest dowiązaniem. Nic nie zostało przez nie odczytane ani zapisane.</translation>
     </message>
     <message>
+      <source>vuviz_usb_stick_read_only_text</source>
+      <translation>Pamięć USB jest zabezpieczona przed zapisem. Nic nie zostało na niej zapisane.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_file_refused_text</source>
+      <translation>Plik w pamięci USB nie jest zwykłym plikiem. Urządzenie go nie otworzyło.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Ślepa próba próbki</translation>
     </message>

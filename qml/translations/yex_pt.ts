@@ -1987,6 +1987,14 @@ Exportar</translation>
       <translation>Uma pasta ou um arquivo no pen drive USB é um link. Nada foi lido ou gravado através dele.</translation>
     </message>
     <message>
+      <source>vuviz_usb_stick_read_only_text</source>
+      <translation>O pen drive USB está protegido contra gravação. Nada foi gravado nele.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_file_refused_text</source>
+      <translation>Um arquivo no pen drive USB não é um arquivo comum. O instrumento não o abriu.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Branco da amostra</translation>
     </message>

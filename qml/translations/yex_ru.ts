@@ -1987,6 +1987,14 @@
       <translation>Папка или файл на USB-накопителе является ссылкой. Через неё ничего не было прочитано или записано.</translation>
     </message>
     <message>
+      <source>vuviz_usb_stick_read_only_text</source>
+      <translation>USB-накопитель защищён от записи. На него ничего не было записано.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_file_refused_text</source>
+      <translation>Файл на USB-накопителе не является обычным файлом. Прибор не открывал его.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Холостая образца</translation>
     </message>

@@ -1987,6 +1987,14 @@
       <translation>โฟลเดอร์หรือไฟล์ในแฟลชไดรฟ์ USB เป็นลิงก์ ไม่มีการอ่านหรือเขียนผ่านลิงก์นั้น</translation>
     </message>
     <message>
+      <source>vuviz_usb_stick_read_only_text</source>
+      <translation>แฟลชไดรฟ์ USB ป้องกันการเขียน ไม่มีการเขียนข้อมูลใดลงไป</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_file_refused_text</source>
+      <translation>ไฟล์ในแฟลชไดรฟ์ USB ไม่ใช่ไฟล์ปกติ เครื่องมือไม่ได้เปิดไฟล์นั้น</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>แบลงก์ตัวอย่าง</translation>
     </message>

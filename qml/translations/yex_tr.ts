@@ -1987,6 +1987,14 @@ aktar</translation>
       <translation>USB bellekteki bir klasör veya dosya bir bağlantıdır. Bu bağlantı üzerinden hiçbir şey okunmadı veya yazılmadı.</translation>
     </message>
     <message>
+      <source>vuviz_usb_stick_read_only_text</source>
+      <translation>USB bellek yazmaya karşı korumalı. Üzerine hiçbir şey yazılmadı.</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_file_refused_text</source>
+      <translation>USB bellekteki bir dosya normal bir dosya değil. Cihaz onu açmadı.</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>Numune körü</translation>
     </message>

@@ -1987,6 +1987,14 @@
       <translation>U 盘上的某个文件夹或文件是链接。未通过它读取或写入任何内容。</translation>
     </message>
     <message>
+      <source>vuviz_usb_stick_read_only_text</source>
+      <translation>U 盘有写保护。未向其写入任何内容。</translation>
+    </message>
+    <message>
+      <source>vuviz_usb_stick_file_refused_text</source>
+      <translation>U 盘上的某个文件不是普通文件。仪器未打开它。</translation>
+    </message>
+    <message>
       <source>vuviz_colorresultsampleblank_text</source>
       <translation>样品空白</translation>
     </message>

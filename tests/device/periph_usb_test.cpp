@@ -2,6 +2,7 @@
 // as a folder, the charger status, the line printer on the simulated printer.
 
 #include "support/periph_rig.h"
+#include "support/pulled_stick.h"
 
 #include "device/component/peripherals/LinePrinterVDD.h"
 #include "device/component/peripherals/USBChargerStatusVDD.h"
@@ -46,6 +47,9 @@ struct UsbRig : PeriphRig
     std::unique_ptr<USBObserverVDDLifeCycleProxy> observerLife;
     USBObserverPluginTfw plugin;
     Recorder recorder;
+    std::unique_ptr<USBMemoryStickVDDProxyProvider> stickProvider;
+    std::unique_ptr<USBMemoryStickVDD> stick;
+    std::unique_ptr<USBMemoryStickVDDLifeCycleProxy> stickLife;
 
     std::string usbFolder() const { return roots.devRoot() + "usb/"; }
 
@@ -66,9 +70,19 @@ struct UsbRig : PeriphRig
             std::make_unique<USBObserverVDDLifeCycleProxy>(scheduler("USBObserverScheduler"), observer.get());
         ASSERT_TRUE(passed(observerLife->systemStartInProgress()));
     }
+    // The USB stick's component, registered with the observer.
+    void startStick()
+    {
+        stickProvider = provider<USBMemoryStickVDDProxyProvider>();
+        stick = std::make_unique<USBMemoryStickVDD>(stickProvider.get());
+        stickLife = std::make_unique<USBMemoryStickVDDLifeCycleProxy>(stick.get());
+        ASSERT_TRUE(passed(stickLife->systemStartInProgress()));
+    }
     void eventsOn() { ASSERT_TRUE(passed(observerLife->systemStarted())); }
     void TearDown() override
     {
+        if (stickLife)
+            passed(stickLife->systemShutdown());
         if (observerLife)
             passed(observerLife->systemShutdown());
         PeriphRig::TearDown();
@@ -85,10 +99,7 @@ struct UsbRig : PeriphRig
 TEST_F(UsbRig, StickFolderIsMountedPublishedAndWithdrawn)
 {
     ASSERT_NO_FATAL_FAILURE(startObserver(false));
-    auto stickProvider = provider<USBMemoryStickVDDProxyProvider>();
-    USBMemoryStickVDD stick(stickProvider.get());
-    USBMemoryStickVDDLifeCycleProxy stickLife(&stick);
-    ASSERT_TRUE(passed(stickLife.systemStartInProgress()));
+    ASSERT_NO_FATAL_FAILURE(startStick());
     eventsOn();
     EXPECT_FALSE(leasable<resource::USBMemoryStickProxy_ExecuteSession>("USBMEMORYSTICK"));
 
@@ -130,16 +141,44 @@ TEST_F(UsbRig, StickFolderIsMountedPublishedAndWithdrawn)
     EXPECT_EQ("/", info->getRootPath());
     EXPECT_TRUE(info->isUsbDiskReady());
     g_ApplicationMode = kApplicationModeStart;
-    passed(stickLife.systemShutdown());
+}
+
+// A link named like a stick in the folder of plugged devices leads to a
+// folder elsewhere: it is no stick, nothing is mounted or written there, and
+// the stick plugged beside it is the one the instrument uses.
+TEST_F(UsbRig, ALinkNamedLikeAStickIsNoStick)
+{
+    ASSERT_NO_FATAL_FAILURE(startObserver(false));
+    ASSERT_NO_FATAL_FAILURE(startStick());
+    eventsOn();
+
+    testsupport::TempDir elsewhere;
+    ASSERT_TRUE(testsupport::writeFile(elsewhere.file("mine.txt"), "mine"));
+    ASSERT_EQ(0, ::mkdir(usbFolder().c_str(), 0755));
+    ASSERT_EQ(0, ::symlink(elsewhere.path().c_str(), (usbFolder() + "sdb1").c_str()));
+    ASSERT_EQ(0, ::mkdir((usbFolder() + "sdc1").c_str(), 0755));
+    ASSERT_TRUE(eventually([&] { return plugin.getUsbMemoryStickStatus(); }));
+    EXPECT_EQ(usbFolder() + "sdc1", USBMemoryStickVDD::mountPoint());
+    EXPECT_EQ(usbFolder() + "sdc1/", setup::SystemInfo::instance()->getRootPath());
+
+    // The stick's mount point as a link is no stick to the system either.
+    setup::SystemInfo* info = setup::SystemInfo::instance();
+    info->setRootPath(usbFolder() + "sdb1");
+    std::string root;
+    EXPECT_FALSE(info->stickRoot(root));
+    core::io::pinned_dir held;
+    EXPECT_EQ(info->openStick(held), core::io::pinned_dir::result::link);
+    std::uint32_t type = 0;
+    std::uint64_t total = 0;
+    std::uint64_t available = 0;
+    EXPECT_FALSE(info->getDiskInformation(usbFolder() + "sdb1", type, total, available));
+    EXPECT_EQ(testsupport::treeOf(elsewhere.path()), (std::map<std::string, std::string>{{"mine.txt", "mine"}}));
 }
 
 TEST_F(UsbRig, OnlyUsbBlockDevicesAreSticksAndTheChargerFollowsTheController)
 {
     ASSERT_NO_FATAL_FAILURE(startObserver(true));
-    auto stickProvider = provider<USBMemoryStickVDDProxyProvider>();
-    USBMemoryStickVDD stick(stickProvider.get());
-    USBMemoryStickVDDLifeCycleProxy stickLife(&stick);
-    ASSERT_TRUE(passed(stickLife.systemStartInProgress()));
+    ASSERT_NO_FATAL_FAILURE(startStick());
     auto chargerProvider = provider<USBChargerStatusVDDProxyProvider>();
     USBChargerStatusVDD charger(chargerProvider.get());
     USBChargerStatusVDDLifeCycleProxy chargerLife(&charger);
@@ -169,7 +208,6 @@ TEST_F(UsbRig, OnlyUsbBlockDevicesAreSticksAndTheChargerFollowsTheController)
     injected->inject({UsbEvent::removed, "sdc1", "block", true});
     injected->setUdcConfigured(false);
     ASSERT_TRUE(eventually([&] { return !plugin.getUsbMemoryStickStatus() && !plugin.getChargerStatus(); }));
-    passed(stickLife.systemShutdown());
     passed(chargerLife.systemShutdown());
 }
 

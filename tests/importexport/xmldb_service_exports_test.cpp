@@ -270,7 +270,8 @@ TEST_F(XmldbServiceExports, AStickPulledDuringTheStatusExportEndsItThere)
 // Links on the stick where the status export writes: its log folder, a
 // file named like the status file, a part of that name, each leading out of
 // the stick. The export is refused as a link; the link stays, and nothing
-// outside the stick changes.
+// outside the stick changes. A status table refused for its name is one
+// that could not be opened: the log files are copied all the same.
 TEST_F(XmldbServiceExports, LinksOnTheStickLeadTheStatusExportNowhere)
 {
     ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "logs/a.log", "a"));
@@ -297,6 +298,13 @@ TEST_F(XmldbServiceExports, LinksOnTheStickLeadTheStatusExportNowhere)
         EXPECT_EQ(outcome.stop, importexport::StickOutcome::Stop::kLink);
         EXPECT_TRUE(fs::is_symlink(stick + name));
         EXPECT_EQ(testsupport::treeOf(outside), before);
+        if (name == status) {
+            const std::set<std::string> stamps = namesIn(stick + "logfiles");
+            ASSERT_EQ(stamps.size(), 1u);
+            EXPECT_EQ(namesIn(stick + "logfiles/" + *stamps.begin()), std::set<std::string>{"a.log"});
+            EXPECT_EQ(outcome.written, 1);
+            EXPECT_EQ(outcome.planned, 2);
+        }
     }
 }
 
@@ -314,6 +322,21 @@ TEST_F(XmldbServiceExports, MemoryCopyOnTheStickAndInTheStorageCard)
     present = false;
     importExport.isMemoryCopyPresent(false, present);
     EXPECT_TRUE(present);
+
+    // On the stick only what stands there: a link to a copy elsewhere, or
+    // the stick's mount folder a link, is none.
+    const std::string outside = roots.dataRoot() + "outside/";
+    ASSERT_TRUE(testsupport::writeFile(outside + "export_memory_copy.xml", "<x/>"));
+    fs::remove(stick + "export_memory_copy.xml");
+    fs::create_symlink(outside + "export_memory_copy.xml", stick + "export_memory_copy.xml");
+    importExport.isMemoryCopyPresent(true, present);
+    EXPECT_FALSE(present);
+    fs::remove_all(stick);
+    fs::create_symlink(outside, stick.substr(0, stick.size() - 1));
+    setup::SystemInfo::instance()->setRootPath(stick.substr(0, stick.size() - 1));
+    present = true;
+    importExport.isMemoryCopyPresent(true, present);
+    EXPECT_FALSE(present);
 }
 
 // The copy writes the queued lines out first, and logging goes on after it.

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QQuickItem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -217,9 +218,10 @@ TEST_F(ImportPages, AFileThatIsNotWellFormedIsRefusedAsDamaged)
     }
 }
 
-// Links on the stick are not followed: a method file that is a link is
-// refused as one when it is chosen, and a type folder that is a link is not
-// listed; the screen says why. Nothing is stored.
+// Links on the stick are not followed: a method file that is a link (or a
+// pipe named like one) is not listed, so nothing asks whether to overwrite
+// with it, and a type folder that is a link is not listed; the screen says
+// why. Nothing is stored.
 TEST_F(ImportPages, MethodFilesReachedThroughLinksAreRefusedSayingSo)
 {
     storeSlots(1, 5);
@@ -229,19 +231,18 @@ TEST_F(ImportPages, MethodFilesReachedThroughLinksAreRefusedSayingSo)
     ASSERT_TRUE(QDir().mkpath(outside));
     ASSERT_TRUE(QFile::rename(QString::fromStdString(path), outside + "/Photometric_Linked_120_x.xml"));
     ASSERT_TRUE(QFile::link(outside + "/Photometric_Linked_120_x.xml", QString::fromStdString(path)));
+    const std::string folderOnStick = setup::SystemInfo::instance()->getPhotometricExportPath();
+    ASSERT_EQ(::mkfifo((folderOnStick + "Photometric_Pipe_121_x.xml").c_str(), 0644), 0);
     usb->setUsbMemoryStickStatus(true);
     const UVTranslator& tr = UVTranslator::current();
 
     MethodListContext* list = nullptr;
     ImportAndExportMethodListContext* screen = openImport(list);
     ASSERT_NE(screen, nullptr);
-    screen->rowClicked(0);
-    ASSERT_TRUE(
-        waitForPopup(tr.get1106OverwritingMethodContentStr().arg("Method 103").arg(3).arg("My method")));
-    tapPopupButton(tr.getBoolYesStr());
-    ASSERT_TRUE(waitForPopup(tr.getUsbStickLinkRefusedStr()));
+    ASSERT_TRUE(waitForPopup(tr.get1127NoMethodAvailableContentStr()));
+    EXPECT_TRUE(screen->files().empty());
     screenshot("ImportAndExportSubPage-LinkedFile");
-    tapPopupButton(tr.getPopupCloseButtonText());
+    tapPopupButton();
     ASSERT_TRUE(testsupport::waitUntil([&] { return navigator()->getContextStack().back() == list; }));
     navigator()->popContext(list);
 

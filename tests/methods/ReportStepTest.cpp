@@ -19,6 +19,8 @@
 #include "setup/SystemInfo.h"
 #include "support/device_standins.h"
 #include "support/job_run_rig.h"
+#include "support/pulled_stick.h"
+#include "support/read_only_folders.h"
 #include "support/screen_standin.h"
 #include "support/screenshots.h"
 #include "support/testsupport.h"
@@ -329,6 +331,41 @@ TEST_F(ReportStep, PrinterAndStickProblemsAreShownAndTheStepGoesOn)
     ASSERT_EQ(run(reportMethod(1, ePrintoutTypeid_PrintoutType_Short)), "0");
     EXPECT_EQ(printer.slot.calls(), (std::vector<std::string>{"open", "close"}));
     EXPECT_EQ(popups().size(), 3u);
+}
+
+// The measurement's own export meets a link on the stick (its export
+// folder leads elsewhere) or a stick that takes no writes: the popup says
+// so, instead of asking to check the stick's room; nothing is written
+// through the link.
+TEST_F(ReportStep, AStickThatRefusesTheExportIsNamedForWhatItIs)
+{
+    testsupport::TempDir stick;
+    testsupport::TempDir outside;
+    ASSERT_EQ(::symlink(outside.path().c_str(), stick.file("KovaPlusVUVIZ").c_str()), 0);
+    info.setRootPath(stick.path().substr(0, stick.path().size() - 1));
+    testsupport::StandInUsbObserver observer(*rig.resources, "USBObserver");
+    device::component::USBObserverPluginTfw plugin;
+    plugin.setUsbMemoryStickStatus(true);
+    ASSERT_EQ(run(reportMethod(1, ePrintoutTypeid_PrintoutType_No, eExportToUSBTypeid_ExportToUSBType_Short)),
+              "0");
+    ASSERT_EQ(popups().size(), 1u);
+    EXPECT_EQ(popups()[0].title, "Export error");
+    EXPECT_EQ(popups()[0].message,
+              "A folder or file on the USB flash drive is a link. Nothing was read or written through it.");
+    EXPECT_TRUE(testsupport::treeOf(outside.path()).empty());
+
+    testsupport::TempDir protectedStick;
+    info.setRootPath(protectedStick.path().substr(0, protectedStick.path().size() - 1));
+    {
+        const testsupport::ReadOnlyFolders readOnly({protectedStick.path()});
+        ASSERT_TRUE(readOnly.done());
+        ASSERT_EQ(
+            run(reportMethod(1, ePrintoutTypeid_PrintoutType_No, eExportToUSBTypeid_ExportToUSBType_Short)),
+            "0");
+    }
+    ASSERT_EQ(popups().size(), 2u);
+    EXPECT_EQ(popups()[1].message, "The USB flash drive is write-protected. Nothing was written to it.");
+    info.setRootPath("");
 }
 
 TEST_F(ReportStep, WarnsWhenTheStoredMeasurementsReachFifty)

@@ -289,6 +289,9 @@ TEST(FwVerificationPopup, GoingAwayNeverWaitsForTheWorker)
     QLocalServer silentService;
     ASSERT_TRUE(silentService.listen(QString::fromStdString(dir.file("bus"))));
     ::setenv("BRELANTIS_SYSTEM_BUS_ADDRESS", ("unix:path=" + dir.file("bus")).c_str(), 1);
+    // A bundle on the stick, which the check hands on to the service.
+    ASSERT_TRUE(testsupport::writeFile(dir.file("stick/zorazovedirer.raucb"), "bundle"));
+    setup::SystemInfo::instance()->setRootPath(dir.file("stick"));
 
     // The update page holds the power key off while the bundle is checked.
     setup::SystemInfo::instance()->setPowerOffIgnored(1);
@@ -309,4 +312,5 @@ TEST(FwVerificationPopup, GoingAwayNeverWaitsForTheWorker)
     silentService.close();
     EXPECT_TRUE(
         testsupport::waitUntil([] { return setup::SystemInfo::instance()->getPowerOffIgnored() == 0; }));
+    setup::SystemInfo::instance()->setRootPath("");
 }

@@ -6,6 +6,7 @@
 #include "gui_run.h"
 #include "support/full_root.h"
 #include "support/private_display.h"
+#include "support/read_only_folders.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <linux/fs.h>
 #include <random>
 #include <string>
-#include <sys/ioctl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -114,46 +113,6 @@ bool damageTable(const std::string& path, const std::string& table)
     return static_cast<bool>(file);
 }
 
-// Makes folders unwritable for the test's lifetime: mode 0555 for a user,
-// the immutable attribute for root (whom modes do not stop).
-class ReadOnlyFolders
-{
-public:
-    explicit ReadOnlyFolders(std::vector<std::string> folders) : m_folders(std::move(folders))
-    {
-        for (const std::string& folder : m_folders)
-            if (!setImmutable(folder, true))
-                return;
-        m_done = true;
-    }
-    ~ReadOnlyFolders()
-    {
-        for (const std::string& folder : m_folders)
-            setImmutable(folder, false);
-    }
-    bool done() const { return m_done; }
-
-private:
-    static bool setImmutable(const std::string& folder, bool on)
-    {
-        if (::geteuid() != 0)
-            return ::chmod(folder.c_str(), on ? 0555 : 0755) == 0;
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        int flags = 0;
-        bool ok = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (ok) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        if (fd >= 0)
-            ::close(fd);
-        return ok;
-    }
-
-    std::vector<std::string> m_folders;
-    bool m_done = false;
-};
-
 } // namespace
 
 // A store with a damaged table page is reported at start; its version still
@@ -219,7 +178,7 @@ TEST(StoreStartProgram, DataRootThatCannotBeWrittenIsReported)
     testsupport::HostRoots roots;
     firstStart(roots);
     const std::string data = roots.dataRoot();
-    ReadOnlyFolders readOnly({data, data + "database", data + "logs"});
+    testsupport::ReadOnlyFolders readOnly({data, data + "database", data + "logs"});
     if (!readOnly.done())
         GTEST_SKIP() << "this file system cannot make a folder read-only";
 

@@ -196,10 +196,11 @@ TEST_F(ServicePages, AQrReadShowsItsVerdictThenFinishes)
 
 TEST_F(ServicePages, UsbAChecksEachPortWithTheStick)
 {
-    EXPECT_EQ(context::ServiceUSBATestContext::checkStick(stickRoot()), "Passed");
+    EXPECT_EQ(context::ServiceUSBATestContext::checkStick(), "Passed");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(stickRoot() + "/test.txt")));
-    EXPECT_EQ(context::ServiceUSBATestContext::checkStick(stickRoot() + "/gone"),
-              "Failed - Drive not recognized");
+    setup::SystemInfo::instance()->setRootPath(stickRoot() + "/gone");
+    EXPECT_EQ(context::ServiceUSBATestContext::checkStick(), "Failed - Drive not recognized");
+    setup::SystemInfo::instance()->setRootPath(stickRoot());
 
     auto* screen = pushTest<context::ServiceUSBATestContext>("O01", "serviceUSBATestPage");
     const std::uint64_t job = screen->serviceJobId();

@@ -12,6 +12,7 @@
 #include "model/WaitingPopupInteractionModel.h"
 #include "resource/MethodSessions.h"
 #include "support/pulled_stick.h"
+#include "support/read_only_folders.h"
 #include "util/Spreadsheet.h"
 
 #include <QDate>
@@ -184,15 +185,34 @@ TEST_F(SetupMenuPages, SettingsScreenExportsTheStatusBehindTheWaitingPopupAndTel
     tapPopupButton();
     EXPECT_TRUE(testsupport::waitUntil([] { return setup::SystemInfo::instance()->m_isUsbExportRunning == 0; }));
 
-    // A write that fails on the stick (a folder where the file goes): the
-    // failure asks to check the stick's room.
+    // A folder where the status file goes: it is neither opened nor
+    // replaced, and the failure says so (the log files are copied all the
+    // same), instead of asking to check the stick's room.
     const QString day = QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd"));
     for (const QString& name :
          QDir(QString::fromStdString(stickRoot())).entryList({"KovaUV_VIS_status_*.csv"}))
         ASSERT_TRUE(QFile::remove(QString::fromStdString(stickRoot() + "/") + name));
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(stickRoot() + "/KovaUV_VIS_status_") + day + ".csv"));
     screen->exportSystemInfoToUsb();
-    EXPECT_TRUE(waitForPopup(tr.getPopupExportFailedContentStr()));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        QObject* message = find("okCancelMessage");
+        return message != nullptr && message->property("visible").toBool() &&
+               message->property("text").toString().startsWith(tr.getUsbStickFileRefusedStr());
+    }));
+    screenshot("Setup_Settings-statusNameNotAFile");
+    tapPopupButton();
+
+    // A stick that takes no writes: the failure names the write protection.
+    ASSERT_TRUE(QDir(QString::fromStdString(stickRoot())).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(stickRoot())));
+    setup::SystemInfo::instance()->setRootPath(stickRoot());
+    {
+        const testsupport::ReadOnlyFolders readOnly({stickRoot()});
+        ASSERT_TRUE(readOnly.done());
+        screen->exportSystemInfoToUsb();
+        EXPECT_TRUE(waitForPopup(tr.getUsbStickReadOnlyStr()));
+        screenshot("Setup_Settings-statusWriteProtected");
+    }
     tapPopupButton();
 
     // The stick gone before the export: the failure names the stick.

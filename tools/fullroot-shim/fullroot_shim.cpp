@@ -3,8 +3,10 @@
 // writes that would make the regular files under the root hold more than its
 // capacity as a full file system does: a write gets what still fits (a short
 // count), then ENOSPC; fallocate and posix_fallocate get ENOSPC; a write that
-// only overwrites bytes already there always goes through. Reads, other
-// folders, pipes and sockets pass untouched.
+// only overwrites bytes already there always goes through. statvfs and
+// fstatvfs of the root or of anything below it tell the room left (the
+// capacity less what the files hold) as the free and available blocks.
+// Reads, other folders, pipes and sockets pass untouched.
 //
 // Configured by the environment when loaded:
 //   BRELANTIS_FULLROOT_DIR    the root, an absolute folder path
@@ -28,6 +30,7 @@
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/types.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -90,11 +93,11 @@ long long sizeBelow(const std::string& folder)
 
 long long currentOffset(int fd);
 
-// Whether the file is a regular file below the root; with its root and
+// Whether the resolved path is the root or lies below it; with the root and
 // capacity as configured.
-bool underRoot(int fd, std::string& root, long long& capacity)
+bool atOrBelowRoot(const char* resolved, std::string& root, long long& capacity)
 {
-    if (!g_configured.load())
+    if (!g_configured.load() || resolved == nullptr)
         return false;
     {
         std::lock_guard<std::mutex> lock(g_configMutex);
@@ -103,17 +106,32 @@ bool underRoot(int fd, std::string& root, long long& capacity)
         root = g_root;
         capacity = g_capacity;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+    return std::strncmp(resolved, root.c_str(), root.size()) == 0 &&
+           (resolved[root.size()] == '/' || resolved[root.size()] == '\0');
+}
+
+// The path the descriptor stands for.
+bool pathOf(int fd, char (&target)[4096])
+{
     char link[64];
-    char target[4096];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     const ssize_t n = ::readlink(link, target, sizeof target - 1);
     if (n <= 0)
         return false;
     target[n] = '\0';
-    return std::strncmp(target, root.c_str(), root.size()) == 0 && target[root.size()] == '/';
+    return true;
+}
+
+// Whether the file is a regular file below the root; with its root and
+// capacity as configured.
+bool underRoot(int fd, std::string& root, long long& capacity)
+{
+    if (!g_configured.load())
+        return false;
+    struct stat st {};
+    char target[4096];
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && pathOf(fd, target) &&
+           atOrBelowRoot(target, root, capacity) && target[root.size()] == '/';
 }
 
 // Whether a write of count bytes at offset goes ahead: all of it, part of it
@@ -155,6 +173,42 @@ Result limited(int fd, long long offset, std::size_t count, bool partial, Result
     if (!fits(fd, root, capacity, offset, count, partial))
         return refused;
     return call(count);
+}
+
+// The room left below the root, in the file system's blocks.
+template <typename Info> void tellRoom(const std::string& root, long long capacity, Info* info)
+{
+    if (info->f_frsize == 0)
+        return;
+    long long room = capacity - sizeBelow(root);
+    if (room < 0)
+        room = 0;
+    const auto blocks = static_cast<unsigned long long>(room) / info->f_frsize;
+    if (blocks < info->f_bavail)
+        info->f_bavail = blocks;
+    if (blocks < info->f_bfree)
+        info->f_bfree = blocks;
+}
+
+// The real answer, then the room below the root for a path there.
+template <typename Info> int statRoomOfPath(int result, const char* path, Info* info)
+{
+    std::string root;
+    long long capacity = 0;
+    char resolved[4096];
+    if (result == 0 && ::realpath(path, resolved) != nullptr && atOrBelowRoot(resolved, root, capacity))
+        tellRoom(root, capacity, info);
+    return result;
+}
+
+template <typename Info> int statRoomOfFd(int result, int fd, Info* info)
+{
+    std::string root;
+    long long capacity = 0;
+    char target[4096];
+    if (result == 0 && pathOf(fd, target) && atOrBelowRoot(target, root, capacity))
+        tellRoom(root, capacity, info);
+    return result;
 }
 
 long long currentOffset(int fd)
@@ -237,5 +291,21 @@ __attribute__((visibility("default"))) int ftruncate(int fd, off_t length)
     return limited(fd, 0, static_cast<std::size_t>(length), false, -1,
                    [&](std::size_t) { return real(fd, length); });
 }
+
+// statvfs and fstatvfs, in their plain and 64-bit names.
+#define FULLROOT_STATVFS(name, Info)                                                                         \
+    __attribute__((visibility("default"))) int name(const char* path, struct Info* info)                     \
+    {                                                                                                        \
+        static const auto real = next<int (*)(const char*, struct Info*)>(#name);                            \
+        return statRoomOfPath(real(path, info), path, info);                                                 \
+    }                                                                                                        \
+    __attribute__((visibility("default"))) int f##name(int fd, struct Info* info)                            \
+    {                                                                                                        \
+        static const auto real = next<int (*)(int, struct Info*)>("f" #name);                                \
+        return statRoomOfFd(real(fd, info), fd, info);                                                       \
+    }
+FULLROOT_STATVFS(statvfs, statvfs)
+FULLROOT_STATVFS(statvfs64, statvfs64)
+#undef FULLROOT_STATVFS
 
 } // extern "C"

@@ -12,6 +12,8 @@ struct StickOutcome
         kNone,         // not stopped by the stick (a full medium, a write error, or success)
         kStickMissing, // the stick gone: pulled, unmounted, or another folder at its mount point
         kLink,         // a folder or file on the stick is a link, or lies on another file system
+        kReadOnly,     // the stick takes no writes (write-protected)
+        kNotRegular,   // a folder, pipe or device stands where a file was to be read or written
     };
     Stop stop = Stop::kNone;
     int written = 0;

@@ -24,6 +24,7 @@
 // printed) and 17/2 (the printer did not answer within 10 s; nothing more is
 // sent). Export errors are those of doReportDataExport.
 
+#include "core/io/pinned_dir.h"
 #include "coreex/CActiveComponent.h"
 #include "errorhandling/ErrInfo.h"
 #include "protocolservice/PrintoutData.h"
@@ -67,6 +68,25 @@ public:
     static constexpr std::uint16_t kErrorFileNotCreated = 2;
     static constexpr std::uint16_t kErrorNoFileName = 4;
     static constexpr std::uint16_t kErrorFileNotWritten = 6;
+    // The stick refused the export for a link, no regular file under the
+    // file's name, or a medium that takes no writes: not asked again.
+    static constexpr std::uint16_t kErrorStickLink = 7;
+    static constexpr std::uint16_t kErrorStickNotRegular = 8;
+    static constexpr std::uint16_t kErrorStickReadOnly = 9;
+
+    // The catalogue key of what an export's error record tells the user: the
+    // stick's refusal (a link, no regular file, write-protected) or that the
+    // export failed.
+    static const char* exportErrorKey(const errorhandling::ErrInfo& error)
+    {
+        if (error.getGroup() == kErrorFileGroup && error.getSub() == kErrorStickLink)
+            return "vuviz_usb_stick_link_refused_text";
+        if (error.getGroup() == kErrorFileGroup && error.getSub() == kErrorStickNotRegular)
+            return "vuviz_usb_stick_file_refused_text";
+        if (error.getGroup() == kErrorFileGroup && error.getSub() == kErrorStickReadOnly)
+            return "vuviz_usb_stick_read_only_text";
+        return "vuviz_result_export_to_usb_stick_error_text";
+    }
 
     // File format of the export requests: only CSV is written.
     static constexpr std::int32_t kFileFormatCsv = 2;
@@ -145,11 +165,11 @@ public:
     bool printOnLinePrinter(const PrintoutList& items, LinePrinterSession& printer,
                             errorhandling::ErrInfo& error);
     // Writes the table as "<generated name>.csv" (separator ",", no
-    // byte-order mark).
+    // byte-order mark), whole, into the export folder held open on the stick.
     void doReportDataExport(result::ResultRack* rack, errorhandling::ErrInfo& error, std::int32_t fileFormat,
                             bool history);
-    bool getReportFileName(errorhandling::ErrInfo& error, std::string& name, result::ResultRack* rack,
-                           bool history);
+    bool getReportFileName(errorhandling::ErrInfo& error, core::io::pinned_dir& folder, std::string& name,
+                           result::ResultRack* rack, bool history);
     // Display rows of items, depth first.
     void convertItemsToRows(const PrintoutList& items, PrintoutRows& rows, bool longForm);
     void convertHeaderToRows(const Header& header, PrintoutRows& rows, bool longForm);

@@ -87,12 +87,16 @@ public:
     // The root path ending in '/' while the stick noted is mounted there: an
     // absolute folder that exists and is the one noted. False (and nothing
     // to write to) once the stick is gone, also when a lazy unmount left the
-    // mount folder bare or another folder stands in its place.
+    // mount folder bare or another folder stands in its place, and when a
+    // link stands at the mount point (it is never followed).
     bool stickRoot(std::string& root) const;
     // Opens the stick's root folder for an export or an import (a
     // pinned_dir anchored at the mount point): ok only for the stick noted,
-    // gone without it.
+    // link when a link stands at the mount point, gone without it.
     core::io::pinned_dir::result openStick(core::io::pinned_dir& root) const;
+    // Whether a file of the stick's root, by its full path, is a regular file
+    // or a folder of the stick's own file system (a link is none).
+    bool stickHolds(const std::string& path) const;
     // A file on the stick, by its full path, opened for reading below the
     // stick's root (pinned_dir::open_file): fd is the caller's to close.
     // failed for a path outside the stick.
@@ -113,7 +117,7 @@ public:
     std::string getSubboardFirmwareFileUV() const;
     std::string getSubboardFirmwareFileVIS() const;
 
-    // statfs of an existing folder: type, total and available bytes.
+    // statfs of an existing folder (not a link): type, total and available bytes.
     bool getDiskInformation(const std::string& path, std::uint32_t& type, std::uint64_t& total,
                             std::uint64_t& available);
     // At least 100 MiB free on the stick.
@@ -258,6 +262,8 @@ private:
     // Whether the folder found at the root path is the stick noted (noting
     // it when none is); false when the root path changed meanwhile.
     bool isNotedStick(const std::string& path, dev_t device, ino_t inode) const;
+    // The path below the held root, for a full path that lies there.
+    static bool relativeOnStick(const core::io::pinned_dir& root, const std::string& path, std::string& relative);
     void initialization();
     // Records a firmware update in the instrument history once, at the first
     // start after it, and clears the EEPROM's upgrade marker.

@@ -1,5 +1,7 @@
 #include "model/FwVerificationPopupInteractionModel.h"
 
+#include "core/io/path_spec.h"
+#include "core/io/root_room.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "core/runnable.h"
@@ -24,11 +26,15 @@
 #include <iomanip>
 #include <iostream>
 #include <mutex>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace model {
 
 namespace fwupdate_detail {
+// The room config.ini may take in the data root.
+constexpr std::uint64_t kConfigFileRoom = 4096;
 constexpr auto kListFilter = QDir::Dirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot;
 
 // The update error category's text for codes it does not know, in the user's
@@ -62,7 +68,19 @@ struct FwVerificationPopupInteractionModel::Task : public core::runnable
     {
     }
 
+    // Why the bundle was not handed on to the update service.
+    enum class Refusal
+    {
+        kNone,
+        kStickMissing,
+        kLink,
+        kNotRegular,
+    };
+
     int32_t run() override;
+    // False, in the failed state, when the path names no regular file of
+    // the stick (a link, a pipe, no stick).
+    bool bundleOnStick(const std::string& path);
     bool validateFirmwareImage(const std::string& path);
     void setVerificationFailed();
     bool armUpdate(const std::string& bundlePath);
@@ -98,6 +116,8 @@ struct FwVerificationPopupInteractionModel::Task : public core::runnable
     std::string lastProgressMessage;
     std::mutex notifyMutex;
     std::function<void(unsigned)> notify;
+    std::mutex refusalMutex;
+    Refusal refusal = Refusal::kNone;
 };
 
 FwVerificationPopupInteractionModel::FwVerificationPopupInteractionModel(
@@ -156,7 +176,20 @@ QString FwVerificationPopupInteractionModel::updateTabText() const
     const translator::UVTranslator& tr = translator::UVTranslator::current();
     if (!m_task->completed)
         return tr.getInfoValidationInProgressStr();
-    return m_task->success ? tr.getInfoValidationSuccessStr() : tr.getInfoValidationFailTitleStr();
+    if (m_task->success)
+        return tr.getInfoValidationSuccessStr();
+    // A bundle refused on the stick says why.
+    std::lock_guard<std::mutex> lock(m_task->refusalMutex);
+    switch (m_task->refusal) {
+    case Task::Refusal::kLink:
+        return tr.getUsbStickLinkRefusedStr();
+    case Task::Refusal::kNotRegular:
+        return tr.getUsbStickFileRefusedStr();
+    case Task::Refusal::kStickMissing:
+        return tr.getPopupImportFailedContent1Str();
+    default:
+        return tr.getInfoValidationFailTitleStr();
+    }
 }
 
 bool FwVerificationPopupInteractionModel::handleSignal(int32_t)
@@ -180,6 +213,10 @@ void FwVerificationPopupInteractionModel::announce(unsigned changes)
 
 void FwVerificationPopupInteractionModel::start()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_task->refusalMutex);
+        m_task->refusal = Task::Refusal::kNone;
+    }
     m_task->success = true;
     m_task->completed = false;
     m_task->progress = 0.0;
@@ -260,6 +297,37 @@ bool FwVerificationPopupInteractionModel::Task::validateFirmwareImage(const std:
     return true;
 }
 
+bool FwVerificationPopupInteractionModel::Task::bundleOnStick(const std::string& path)
+{
+    // The update service reads the bundle by its path: handed on only when
+    // it names a regular file of the stick's own file system, opened below
+    // the stick's held root (no link followed, a pipe or a device refused at
+    // once). Nothing else is handed on, also nothing outside the stick.
+    int fd = -1;
+    const core::io::pinned_dir::result opened = setup::SystemInfo::instance()->openStickFile(path, fd);
+    if (opened == core::io::pinned_dir::result::ok) {
+        ::close(fd);
+        return true;
+    }
+    struct stat st
+    {
+    };
+    const bool notRegular = opened == core::io::pinned_dir::result::failed &&
+                            ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode);
+    {
+        std::lock_guard<std::mutex> lock(refusalMutex);
+        refusal = opened == core::io::pinned_dir::result::link ? Refusal::kLink
+                  : notRegular                                 ? Refusal::kNotRegular
+                  : opened == core::io::pinned_dir::result::gone ? Refusal::kStickMissing
+                                                                 : Refusal::kNone;
+    }
+    CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                   "FwVerificationPopupInteractionContext::%s(%d)the bundle '%s' is refused (%d)", "run",
+                   __LINE__, path.c_str(), static_cast<int>(opened));
+    setVerificationFailed();
+    return false;
+}
+
 void FwVerificationPopupInteractionModel::Task::setVerificationFailed()
 {
     progress = 1.0;
@@ -307,7 +375,7 @@ int32_t FwVerificationPopupInteractionModel::Task::run()
     const std::string path = setup::SystemInfo::instance()->getRootPath() + bundleFileName;
     CORE_LOG(HMI, core::log::kLevelAny, "FwVerificationPopupInteractionContext::%s(%d)The update path: %s",
              "run", 224, path.c_str());
-    if (!validateFirmwareImage(path))
+    if (!bundleOnStick(path) || !validateFirmwareImage(path))
         return 1;
     // The popup went while the bundle was checked: nothing is armed.
     if (stopRequested) {
@@ -326,10 +394,19 @@ int32_t FwVerificationPopupInteractionModel::Task::run()
     changed(kCompleted | kSuccess | kTabText | kTabIcon);
 
     {
-        QSettings config(QString::fromStdString(core::platform::dataPath("config.ini")),
-                         QSettings::IniFormat);
-        config.setValue("Version/PreInstrumentFW", QString::fromStdString(g_InstrumentFirmwareVersion));
-        config.sync();
+        // Into the data root as its other writers write: under the room
+        // lock, and only while the root has room for it.
+        const core::io::room_writer writing;
+        if (core::io::room_for(core::platform::dataRoot(), fwupdate_detail::kConfigFileRoom)) {
+            QSettings config(QString::fromStdString(core::platform::dataPath("config.ini")),
+                             QSettings::IniFormat);
+            config.setValue("Version/PreInstrumentFW", QString::fromStdString(g_InstrumentFirmwareVersion));
+            config.sync();
+        } else {
+            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                           "FwVerificationPopupInteractionContext::%s(%d)no room for config.ini", "run",
+                           __LINE__);
+        }
     }
     if (eeprom && !eeprom->setUpgradeEntry(1))
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,

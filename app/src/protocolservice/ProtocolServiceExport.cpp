@@ -84,9 +84,33 @@ void ProtocolService::exportAnalysisFinalizeMultiDeterminationImpl(result::Resul
         doReportDataExport(rack, error, fileFormat, false);
 }
 
+namespace protocolservice_export_detail {
+
+// The error record's code for a folder the stick refused, or for a file not
+// written for that reason.
+std::uint16_t stickRefusal(core::io::pinned_dir::result why, std::uint16_t otherwise)
+{
+    using result = core::io::pinned_dir::result;
+    return why == result::link        ? ProtocolService::kErrorStickLink
+           : why == result::read_only ? ProtocolService::kErrorStickReadOnly
+                                      : otherwise;
+}
+
+std::uint16_t stickRefusal(core::io::whole_file::failure why, std::uint16_t otherwise)
+{
+    using failure = core::io::whole_file::failure;
+    return why == failure::link          ? ProtocolService::kErrorStickLink
+           : why == failure::not_regular ? ProtocolService::kErrorStickNotRegular
+           : why == failure::read_only   ? ProtocolService::kErrorStickReadOnly
+                                         : otherwise;
+}
+
+} // namespace protocolservice_export_detail
+
 void ProtocolService::doReportDataExport(result::ResultRack* rack, errorhandling::ErrInfo& error,
                                          std::int32_t fileFormat, bool history)
 {
+    using namespace protocolservice_export_detail;
     CORE_LOG(ALWAYS, core::log::kLevelAny, "ProtocolService::doReportDataExport\n");
     if (fileFormat == 0) {
         error.SetErrInfo(kErrorGroup, kErrorNoFileFormat);
@@ -99,41 +123,44 @@ void ProtocolService::doReportDataExport(result::ResultRack* rack, errorhandling
     if (!m_spreadsheet)
         m_spreadsheet = std::make_shared<util::Spreadsheet>("", "\t");
     util::Spreadsheet& table = *m_spreadsheet;
+    core::io::pinned_dir folder;
     std::string name;
-    while (getReportFileName(error, name, rack, history)) {
+    while (getReportFileName(error, folder, name, rack, history)) {
         // After "try again" the name is empty: the next round makes a new one.
         if (name.empty())
             continue;
-        // What earlier exports of results left cut in the folder.
-        const std::string folder = name.substr(0, name.rfind('/') + 1);
+        // What earlier exports of results left cut in the folder, below it only.
         for (const char* ours : {"*_####-##-##_##_##_##.csv", "#*_History_*.csv"})
             core::io::whole_file::remove_stale_parts(folder, ours);
-        if (!table.open(name + ".csv")) {
-            error.SetErrInfo(kErrorFileGroup, kErrorFileNotCreated);
+        core::io::whole_file file(folder, name + ".csv");
+        if (!file.is_open()) {
+            error.SetErrInfo(kErrorFileGroup, stickRefusal(file.why(), kErrorFileNotCreated));
             continue;
         }
         table.setSeparator(",");
-        if (!table.write(true))
-            error.SetErrInfo(kErrorFileGroup, kErrorFileNotWritten);
-        table.close();
+        // The bytes write(true) gives: no byte-order mark.
+        if (!file.write(table.toText()) || !file.commit())
+            error.SetErrInfo(kErrorFileGroup, stickRefusal(file.why(), kErrorFileNotWritten));
         if (error.isOK())
             return;
     }
 }
 
-bool ProtocolService::getReportFileName(errorhandling::ErrInfo& error, std::string& name,
-                                        result::ResultRack* rack, bool history)
+bool ProtocolService::getReportFileName(errorhandling::ErrInfo& error, core::io::pinned_dir& folder,
+                                        std::string& name, result::ResultRack* rack, bool history)
 {
+    using namespace protocolservice_export_detail;
     name.clear();
     if (error.isOK()) {
-        const bool generated =
-            rack != nullptr && (history ? MethodHelper::getHistoryExportFileName(*rack, name)
-                                        : MethodHelper::getExportFileName(*rack, name));
-        if (generated && !name.empty())
+        core::io::pinned_dir::result opened = core::io::pinned_dir::result::failed;
+        if (rack != nullptr)
+            opened = history ? MethodHelper::getHistoryExportFileName(*rack, folder, name)
+                             : MethodHelper::getExportFileName(*rack, folder, name, core::datetime(true));
+        if (opened == core::io::pinned_dir::result::ok && !name.empty())
             return true;
         CORE_LOG(ALWAYS, core::log::kLevelAny, "Error generating the filename: '%s'", name.c_str());
         name.clear();
-        error.SetErrInfo(kErrorFileGroup, kErrorNoFileName);
+        error.SetErrInfo(kErrorFileGroup, stickRefusal(opened, kErrorNoFileName));
         return false;
     }
     if (error.getGroup() == kErrorFileGroup &&

@@ -8,7 +8,6 @@
 #include "PcKovaDirectDetail.h"
 #include "context/shared/ContextHelper.h"
 #include "core/datetime.h"
-#include "core/io/path_spec.h"
 #include "core/log.h"
 #include "core/util/Process.h"
 #include "device/component/DeviceVDDProxyProvider.h"
@@ -180,7 +179,9 @@ bool PcFinialInspection::checkUsbTestFile() const
 {
     if (!inFinalInspectionMode())
         return false;
-    return core::io::path_spec(setup::SystemInfo::instance()->getUsbTestFilePath()).exists();
+    // Only what stands on the stick itself, never where a link leads.
+    setup::SystemInfo* info = setup::SystemInfo::instance();
+    return info->stickHolds(info->getUsbTestFilePath());
 }
 
 PcFinialInspection::Payloads PcFinialInspection::enterProduction(FICommand& /*command*/)

@@ -25,6 +25,8 @@ EUsbaResult usbaResultOf(const std::string& text)
     return lookUp<EUsbaResult>(text, {{"Passed", eUsba_Passed},
                                       {"Failed - Drive not recognized", eUsba_Failed_NotRecog},
                                       {"Failed - read/write not possible", eUsba_Failed_RWNotPos},
+                                      {"Failed - link not followed", eUsba_Failed_RWNotPos},
+                                      {"Failed - test.txt is no file", eUsba_Failed_RWNotPos},
                                       {"Failed", eUsba_Failed}});
 }
 

@@ -24,8 +24,10 @@
 #include <QMetaObject>
 #include <mutex>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <unistd.h>
 
 InstrumentIdentity g_instrumentIdentity;
 std::string g_barCodeRdInfo;
@@ -355,7 +357,8 @@ void SystemInfo::setRootPath(const std::string& path)
     struct stat st
     {
     };
-    const bool found = !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    // The folder itself: a link standing at the mount point is no stick.
+    const bool found = !path.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     std::lock_guard<std::mutex> lock(m_pathMutex);
     m_rootPath = path;
     m_stickNoted = found;
@@ -395,7 +398,11 @@ bool SystemInfo::stickRoot(std::string& root) const
     struct stat st
     {
     };
-    return ::stat(root.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && isNotedStick(root, st.st_dev, st.st_ino);
+    // The mount folder itself, never where a link standing there leads.
+    std::string folder = root;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && isNotedStick(root, st.st_dev, st.st_ino);
 }
 
 core::io::pinned_dir::result SystemInfo::openStick(core::io::pinned_dir& root) const
@@ -403,20 +410,51 @@ core::io::pinned_dir::result SystemInfo::openStick(core::io::pinned_dir& root) c
     using result = core::io::pinned_dir::result;
     root.close();
     std::string path;
-    if (!stickRoot(path))
-        return result::gone;
+    const bool found = stickRoot(path);
     std::string folder = path;
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
+    struct stat st
+    {
+    };
+    if (!found)
+        return folder.size() > 1 && ::lstat(folder.c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? result::link
+                                                                                             : result::gone;
     const result opened = root.open(folder);
     if (opened != result::ok)
-        return opened == result::failed ? result::failed : result::gone;
+        return opened == result::failed || opened == result::link ? opened : result::gone;
     // The folder opened, not only the one looked at: still the stick noted.
     if (!isNotedStick(path, root.device(), root.inode())) {
         root.close();
         return result::gone;
     }
     return result::ok;
+}
+
+bool SystemInfo::relativeOnStick(const core::io::pinned_dir& root, const std::string& path, std::string& relative)
+{
+    std::string file;
+    for (const char c : path)
+        if (c != '/' || file.empty() || file.back() != '/')
+            file += c;
+    const std::string prefix = root.path() + "/";
+    if (file.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    relative = file.substr(prefix.size());
+    return true;
+}
+
+bool SystemInfo::stickHolds(const std::string& path) const
+{
+    core::io::pinned_dir root;
+    std::string name;
+    struct stat st
+    {
+    };
+    return openStick(root) == core::io::pinned_dir::result::ok && relativeOnStick(root, path, name) &&
+           core::io::pinned_dir::single_name(name) &&
+           ::fstatat(root.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == root.device() &&
+           (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
 }
 
 core::io::pinned_dir::result SystemInfo::openStickFile(const std::string& path, int& fd) const
@@ -426,14 +464,10 @@ core::io::pinned_dir::result SystemInfo::openStickFile(const std::string& path, 
     const core::io::pinned_dir::result opened = openStick(root);
     if (opened != core::io::pinned_dir::result::ok)
         return opened;
-    std::string file;
-    for (const char c : path)
-        if (c != '/' || file.empty() || file.back() != '/')
-            file += c;
-    const std::string prefix = root.path() + "/";
-    if (file.compare(0, prefix.size(), prefix) != 0)
+    std::string relative;
+    if (!relativeOnStick(root, path, relative))
         return core::io::pinned_dir::result::failed;
-    return root.open_file(file.substr(prefix.size()), fd);
+    return root.open_file(relative, fd);
 }
 
 std::string SystemInfo::getExportPath() const
@@ -496,12 +530,21 @@ std::string SystemInfo::getSubboardFirmwareFileVIS() const
 bool SystemInfo::getDiskInformation(const std::string& path, std::uint32_t& type, std::uint64_t& total,
                                     std::uint64_t& available)
 {
-    if (!core::io::path_spec(path).is_directory())
+    // The folder itself: a link at the mount point is not followed.
+    std::string folder = path;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    if (folder.empty())
+        return false;
+    const int fd = core::io::open_retrying(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return false;
     struct statfs info
     {
     };
-    if (::statfs(path.c_str(), &info) != 0)
+    const bool read = ::fstatfs(fd, &info) == 0;
+    ::close(fd);
+    if (!read)
         return false;
     type = static_cast<std::uint32_t>(info.f_type);
     total = static_cast<std::uint64_t>(info.f_blocks) * static_cast<std::uint64_t>(info.f_bsize);

@@ -8,9 +8,9 @@
 // the screen closes only the popups it opened.
 
 #include "context/shared/ContextBase.h"
+#include "core/io/pinned_dir.h"
 #include "model/MethodListModel.h"
 
-#include <QFileInfo>
 #include <QMetaObject>
 #include <QSortFilterProxyModel>
 
@@ -80,7 +80,7 @@ public:
     // inactive correction wavelength 840.0.
     static void repairInactiveWavelengths(const pugi::xml_node& wavePathStep);
 
-    const std::vector<QFileInfo>& files() const { return m_files; }
+    const std::vector<core::io::pinned_dir::listed_file>& files() const { return m_files; }
     bool methodListChanged() const { return m_methodListChanged; }
     // Leaving the stack closes the popups this screen opened.
     void onContextPop() override { closeOwnPopups(); }
@@ -104,8 +104,10 @@ Q_SIGNALS:
     void isExportModeChanged();
 
 private:
-    // Lists the type folder's files; false when the folder on the stick is
-    // a link (nothing listed).
+    // Lists the type folder's method files: the regular files of the stick
+    // itself, read below its held root (a link, a pipe or a device is left
+    // out). False when the folder on the stick, or its mount point, is a
+    // link (nothing listed).
     bool listImportFiles();
     void importRow(int row);
     void showOutcome(int status, int row, const std::string& importedTitle);
@@ -119,7 +121,7 @@ private:
     int m_analysisType;
     QString m_targetMethodName;
     std::string m_targetMethodId;
-    std::vector<QFileInfo> m_files;
+    std::vector<core::io::pinned_dir::listed_file> m_files;
     std::string m_folder;
     int m_targetPosition;
     bool m_isEditMode = false;

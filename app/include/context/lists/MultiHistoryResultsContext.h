@@ -53,10 +53,12 @@ public:
     // The history export of the results, in order: export number i+1 before
     // the i-th; the first failure stops it (export number 0). False on a
     // failure; stops without one when the application is quitting. written
-    // (when given) gets the number of results exported.
+    // (when given) gets the number of results exported, failure (when given)
+    // the error record of the export that failed.
     static bool exportResults(const ResourceServiceProxyPtr& resources,
                               const ProtocolServiceProxyPtr& reports,
-                              const std::vector<std::string>& rackNames, std::size_t* written = nullptr);
+                              const std::vector<std::string>& rackNames, std::size_t* written = nullptr,
+                              errorhandling::ErrInfo* failure = nullptr);
     // Called on the export's thread after each exported result with the
     // number written so far; empty to remove.
     static void setAfterEachExportForTesting(std::function<void(std::size_t)> hook);

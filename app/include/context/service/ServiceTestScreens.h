@@ -95,9 +95,10 @@ class ServiceUSBATestContext : public ServiceTestContext
 public:
     static constexpr int kReadBackMs = 500;
     ServiceUSBATestContext(hmi::ContextManager* manager, std::string code);
-    // The port check: "test.txt" written on the stick's root, read back,
-    // compared, removed; "Passed" or the failure text.
-    static QString checkStick(const std::string& stickRoot);
+    // The port check: "test.txt" written on the stick's root (below its
+    // held root, never through a link, never opening what stands under the
+    // name), read back, compared, removed; "Passed" or the failure text.
+    static QString checkStick();
 
 public Q_SLOTS:
     void handleSideUsbCheckResult() {}

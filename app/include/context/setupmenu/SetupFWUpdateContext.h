@@ -8,8 +8,10 @@
 //                 popup (model::FwVerificationPopupInteractionModel), which
 //                 checks the bundle, arms the update and quits for a reboot
 //   optical unit  a warning, the cell's firmware file copied from the stick's
-//                 root into the data root, then the progress screen and the
-//                 sub-board update task this screen owns
+//                 root into the data root (a regular file of the stick only,
+//                 never through a link, and only when the root has room for
+//                 it), then the progress screen and the sub-board update task
+//                 this screen owns
 //   test kits     one "TKyyyymmdd_norm.xml" and one "TKyyyymmdd_diff.xml" in
 //                 the stick's root replace the files of the two test-kit
 //                 folders; a history entry records the new tag
@@ -22,6 +24,7 @@
 #include "context/parameters/ParameterContext.h"
 #include "context/shared/ScreenWorker.h"
 #include "context/shared/SettingsLease.h"
+#include "core/io/path_spec.h"
 #include "resource/settings/FWUpdateRecord.h"
 
 #include <QString>
@@ -116,7 +119,7 @@ private:
     void startInstrumentUpdate(bool keepUserData);
     void askOpticalUnitUpdate();
     void copyOpticalUnitFirmware();
-    void opticalUnitFirmwareCopied(bool copied);
+    void opticalUnitFirmwareCopied(core::io::copy_in outcome);
     void startTestKitUpdate();
     void testKitUpdateEnded(int outcome);
 

@@ -152,8 +152,9 @@ public:
     // the name as the kit's definition gives it when there is none.
     static QString testNameShown(const std::string& name);
     // What a popup says of an export or import that the USB stick stopped:
-    // the missing stick, or a link refused, and, for several files, how
-    // many were written. Empty when the stick did not stop it.
+    // the missing stick, a link refused, a stick that takes no writes, no
+    // regular file where one was meant, and, for several files, how many
+    // were written. Empty when the stick did not stop it.
     static QString stickStopText(const importexport::StickOutcome& outcome);
 
     // The mean of the absorbance texts that are numbers, to three decimals

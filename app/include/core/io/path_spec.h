@@ -118,4 +118,32 @@ bool copy_file_contents(const char* source, const char* destination);
 bool copy_file_contents(const char* source, const pinned_dir& folder, const std::string& name,
                         whole_file::failure* why = nullptr);
 
+// Files brought into the data root from outside (the USB stick, the PC) take
+// the room that the stores, the log and the program's own files live on: they
+// come only while the root keeps this much free beside them, and they are
+// written under the room lock (whole_file's writes, core/io/root_room.h).
+constexpr std::uint64_t kRootRoomKept = 1ull << 20;
+// Whether the file system of the open file or folder, or of the path, takes
+// that many more bytes and still keeps kRootRoomKept free.
+bool room_for(int fd, std::uint64_t bytes);
+bool room_for(const std::string& path, std::uint64_t bytes);
+
+// How a copy into the data root ended.
+enum class copy_in
+{
+    ok,
+    absent,      // no file of that name
+    gone,        // the folder's medium is no longer at its path
+    link,        // a link, or a file of another file system
+    not_regular, // a pipe, a device, a socket or a folder: never opened for reading
+    no_room,     // larger than the room the data root has, or the root filled meanwhile
+    failed,      // unreadable, or another write error
+};
+// Copies the regular file of that one name in a folder held open (a USB
+// stick) into the destination path of the data root, whole: opened below the
+// folder without blocking (pinned_dir::open_file), its size checked against
+// the root's room before the first byte, and no more bytes taken than it had
+// then. A failed copy leaves the destination as it was.
+copy_in copy_into_root(const pinned_dir& folder, const std::string& name, const std::string& destination);
+
 } // namespace core::io

@@ -19,6 +19,7 @@
 //       stick.open_folder("logfiles", true, logs);
 //   }
 
+#include <ctime>
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -34,8 +35,9 @@ public:
         ok,
         absent, // the name is not there (and was not to be made)
         gone,   // the anchor's path no longer leads to the anchor
-        link,   // a symbolic link, or on another file system
-        failed, // any other refusal (not a folder, no rights, a full medium)
+        link,      // a symbolic link, or on another file system
+        read_only, // a folder to be made that the medium does not let be written
+        failed,    // any other refusal (not a folder, no rights, a full medium)
     };
 
     pinned_dir() = default;
@@ -56,7 +58,8 @@ public:
     // Whether the anchor's path still leads to the anchor.
     bool present() const;
     // The folder of that one name below (no '/'; not "." or ".."); made
-    // first (mode 0755) when create is set and it is missing.
+    // first (mode 0755) when create is set and it is missing (read_only when
+    // the medium refuses that).
     result open_folder(const std::string& name, bool create, pinned_dir& folder) const;
     // A regular file below, by a relative path of names separated by '/',
     // opened for reading: fd is the caller's to close.
@@ -68,6 +71,17 @@ public:
     // The names in the folder, of any kind ("." and ".." left out), as the
     // folder holds them now; gone once the medium is.
     result list(std::vector<std::string>& names) const;
+    // A regular file found directly in the folder.
+    struct listed_file
+    {
+        std::string name;
+        std::time_t modified;
+        long long size;
+    };
+    // The regular files of this folder's own file system directly in it, in
+    // the file system's order: links, folders, pipes, devices and what is
+    // mounted there are left out. Empty when the folder cannot be listed.
+    std::vector<listed_file> regular_files() const;
     // The folders and the file of a relative path: the parts before the
     // last '/', and the last part.
     static void split(const std::string& relative, std::string& folders, std::string& name);
@@ -80,6 +94,9 @@ public:
 
     // Whether the text is one name that a folder or file below may carry.
     static bool single_name(const std::string& name);
+    // Whether an error of a write or of making a name means a medium that
+    // takes no writes (write-protected, mounted read-only).
+    static bool refuses_writes(int error);
     // A path that opens the file of an open descriptor again ("/proc/self/fd/N"),
     // for readers that take a path: the same file, whatever its name leads to now.
     static std::string descriptor_path(int fd) { return "/proc/self/fd/" + std::to_string(fd); }

@@ -13,7 +13,9 @@
 // anew below that folder, never through a link, and the file is begun and
 // renamed only while the folder's medium still stands at its path: a medium
 // pulled meanwhile, or a link under the file's or the temporary file's name,
-// ends the write (why() tells), and nothing outside the medium changes.
+// ends the write (why() tells), and nothing outside the medium changes. What
+// stands under the name is never opened: anything but a regular file there
+// (a folder, a pipe, a device) ends the write too.
 
 #include "core/io/pinned_dir.h"
 
@@ -31,9 +33,11 @@ public:
     enum class failure
     {
         none,
-        no_room, // a full medium or quota
-        gone,    // the folder's medium is no longer at its path
-        link,    // the file's or its temporary file's name is a link
+        no_room,     // a full medium or quota
+        gone,        // the folder's medium is no longer at its path
+        link,        // the file's or its temporary file's name is a link
+        read_only,   // the medium takes no writes (write-protected, mounted read-only)
+        not_regular, // a folder, a pipe or a device stands under the file's name
         other,
     };
 

@@ -14,6 +14,7 @@
 
 #include "core/datetime.h"
 #include "core/decfloat.h"
+#include "core/io/pinned_dir.h"
 #include "errorhandling/ErrInfo.h"
 
 #include <QPointF>
@@ -355,6 +356,16 @@ public:
     // The same for a result exported from the history:
     // "<history export index>_History_<type>_<sample id>_<title>".
     static bool getHistoryExportFileName(const result::ResultRack& rack, std::string& path);
+    // Both names with the export folder held open on the stick (below the
+    // stick's held root, made when missing, never through a link): the file
+    // is then written into folder under name. What refused the folder
+    // otherwise: the stick gone, a link, a stick that takes no writes.
+    static core::io::pinned_dir::result getExportFileName(const result::ResultRack& rack,
+                                                          core::io::pinned_dir& folder, std::string& name,
+                                                          const core::datetime& now);
+    static core::io::pinned_dir::result getHistoryExportFileName(const result::ResultRack& rack,
+                                                                 core::io::pinned_dir& folder,
+                                                                 std::string& name);
 
     // Beeps -------------------------------------------------------------------
 

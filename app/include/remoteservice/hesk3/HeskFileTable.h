@@ -15,6 +15,9 @@
 //   write, a file above the size limit, a session that ended) leaves the
 //   earlier file and no partial one;
 // - at most 16 files are open, a file read or written holds at most 64 MiB;
+// - a file is written under the data root's room lock and only while its
+//   file system keeps its room beside it (core::io::room_for): a transfer
+//   that would take that room is broken off;
 // - handles count up from 1, never 0 and never one in use.
 //
 // Used from the remote link's request thread only; no lock.

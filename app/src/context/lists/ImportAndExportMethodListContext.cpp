@@ -25,8 +25,8 @@
 #include "util/fieldtext.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
@@ -104,11 +104,11 @@ ImportAndExportMethodListContext::ImportAndExportMethodListContext(hmi::ContextM
     // The files' times in the user's date and time formats, as every list shows them.
     GeneralSettingsRecord settings;
     ContextHelper::readGeneralSettings(projectResources(contextManager), settings);
-    for (const QFileInfo& file : m_files)
-        m_rows.push_back(
-            {rowName(file.fileName()),
-             ContextHelper::formatDateTimeText(file.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-                                               settings)});
+    for (const core::io::pinned_dir::listed_file& file : m_files)
+        m_rows.push_back({rowName(QString::fromStdString(file.name)),
+                          ContextHelper::formatDateTimeText(QDateTime::fromSecsSinceEpoch(file.modified)
+                                                                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                                                            settings)});
     m_model = new model::MethodListModel(this, analysisType, m_rows, false);
     if (device::component::USBObserverPluginTfw* usb = device::component::g_usbObserverPlugin)
         m_stickConnection =
@@ -121,20 +121,29 @@ bool ImportAndExportMethodListContext::listImportFiles()
     QString word;
     if (!typeFolder(m_analysisType, m_folder, word))
         return true;
-    // The type folder as it stands on the stick: a link is not listed.
+    // The type folder as it stands on the stick, below its held root: a link
+    // there, or at the mount point, is not listed; without a stick nothing is.
     core::io::pinned_dir root;
     core::io::pinned_dir onStick;
     std::string name;
     std::string above;
     core::io::pinned_dir::split(m_folder.substr(0, m_folder.find_last_not_of('/') + 1), above, name);
-    if (setup::SystemInfo::instance()->openStick(root) == core::io::pinned_dir::result::ok &&
-        root.open_folder(name, false, onStick) == core::io::pinned_dir::result::link)
+    core::io::pinned_dir::result opened = setup::SystemInfo::instance()->openStick(root);
+    if (opened == core::io::pinned_dir::result::ok)
+        opened = root.open_folder(name, false, onStick);
+    if (opened == core::io::pinned_dir::result::link)
         return false;
-    // Letter case does not matter; hidden files are left out.
-    QDir folder(QString::fromStdString(m_folder));
-    const QFileInfoList found =
-        folder.entryInfoList({word + QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
-    m_files.assign(found.begin(), found.end());
+    if (opened != core::io::pinned_dir::result::ok)
+        return true;
+    // "<word>*.xml" in any letter case; hidden files are left out, and so is
+    // anything but a regular file of the stick (a link, a pipe, a device).
+    const QRegularExpression pattern(QStringLiteral("^%1.*\\.xml$").arg(QRegularExpression::escape(word)),
+                                     QRegularExpression::CaseInsensitiveOption);
+    for (core::io::pinned_dir::listed_file& file : onStick.regular_files())
+        if (file.name.front() != '.' && pattern.match(QString::fromStdString(file.name)).hasMatch())
+            m_files.push_back(std::move(file));
+    std::sort(m_files.begin(), m_files.end(),
+              [](const auto& a, const auto& b) { return QString::fromStdString(a.name) < QString::fromStdString(b.name); });
     return true;
 }
 
@@ -175,7 +184,7 @@ void ImportAndExportMethodListContext::rowClicked(int index)
 void ImportAndExportMethodListContext::importRow(int row)
 {
     ImportRequest request;
-    request.path = m_files[static_cast<size_t>(row)].absoluteFilePath().toStdString();
+    request.path = m_folder + m_files[static_cast<size_t>(row)].name;
     request.analysisType = m_analysisType;
     request.targetMethodId = m_targetMethodId;
     request.visEdition = device::component::g_instrumentDeviceInfo.instrumentType() == 1;

@@ -347,9 +347,12 @@ void MethodListContext::exportRow(int row, bool checkStickReady)
         [info, exporter, slot, outcome] {
             if (!exporter || slot.empty())
                 return false;
-            std::string root;
-            if (!info->stickRoot(root)) {
-                outcome->stop = importexport::StickOutcome::Stop::kStickMissing;
+            core::io::pinned_dir root;
+            const core::io::pinned_dir::result opened = info->openStick(root);
+            if (opened != core::io::pinned_dir::result::ok) {
+                outcome->stop = opened == core::io::pinned_dir::result::link
+                                    ? importexport::StickOutcome::Stop::kLink
+                                    : importexport::StickOutcome::Stop::kStickMissing;
                 return false;
             }
             return info->checkDiskFreeSpace() && exporter->exportMethodToUsbStick(slot, outcome.get());

@@ -12,6 +12,7 @@
 #include "model/NormalListModel.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "model/WaitingPopupInteractionModel.h"
+#include "protocolservice/ProtocolService.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
@@ -247,6 +248,13 @@ bool MultiHistoryResultsContext::isUsbStatusCheckPass()
         return false;
     }
     setup::SystemInfo* info = setup::SystemInfo::instance();
+    // A link at the stick's mount point is no stick to write to.
+    core::io::pinned_dir root;
+    if (info->openStick(root) == core::io::pinned_dir::result::link) {
+        popup(kBeepError, kKindErrorOk, tr.getResultExportToUsbStickErrorTitleStr(),
+              tr.getUsbStickLinkRefusedStr());
+        return false;
+    }
     if (!info->isUsbDiskReady()) {
         popup(kBeepInfo, kKindInfoOk, tr.getInfoPopupTitleStr(), tr.getUSBNotReadRequirePopContentStr());
         return false;
@@ -279,14 +287,17 @@ void MultiHistoryResultsContext::setAfterEachExportForTesting(std::function<void
 
 bool MultiHistoryResultsContext::exportResults(const ResourceServiceProxyPtr& resources,
                                                const ProtocolServiceProxyPtr& reports,
-                                               const std::vector<std::string>& rackNames, std::size_t* written)
+                                               const std::vector<std::string>& rackNames, std::size_t* written,
+                                               errorhandling::ErrInfo* failure)
 {
     if (written != nullptr)
         *written = 0;
     for (std::size_t i = 0; i < rackNames.size(); ++i) {
         MethodHelper::setHistoryExportIndex(static_cast<int>(i + 1));
-        if (exportStoredResult(resources, reports, rackNames[i]).isError() ||
-            !multihistory_detail::stickPresent()) {
+        const errorhandling::ErrInfo error = exportStoredResult(resources, reports, rackNames[i]);
+        if (error.isError() || !multihistory_detail::stickPresent()) {
+            if (failure != nullptr)
+                *failure = error;
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiHistoryResultsContext::%s (LINE: %d) failed",
                      "exportToUsb", __LINE__);
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiHistoryResultsContext::%s %zu of %zu results written",
@@ -329,18 +340,23 @@ void MultiHistoryResultsContext::exportToUsb()
         m_proxyProvider != nullptr ? m_proxyProvider->getProtocolServiceProxy() : nullptr;
     auto done = std::make_shared<bool>(false);
     auto written = std::make_shared<std::size_t>(0);
+    auto failure = std::make_shared<errorhandling::ErrInfo>();
     m_worker.start(
-        [store, reports, names, done, written] { *done = exportResults(store, reports, names, written.get()); },
-        [this, done, written, total = names.size()] {
+        [store, reports, names, done, written, failure] {
+            *done = exportResults(store, reports, names, written.get(), failure.get());
+        },
+        [this, done, written, failure, total = names.size()] {
             using namespace multihistory_detail;
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiHistoryResultsContext::%s (LINE: %d) end",
                      "exportToUsb", __LINE__);
             closePopup(m_exportPopup);
             if (!*done) {
-                // What stays on the stick: the results written before the failure.
+                // Why (the stick's refusal is named as such), and what stays
+                // on the stick: the results written before the failure.
                 const translator::UVTranslator& tr = translator::UVTranslator::current();
                 popup(kBeepError, kKindErrorOk, tr.getResultExportToUsbStickErrorTitleStr(),
-                      tr.getResultExportToUsbStickErrorStr() + QLatin1Char('\n') +
+                      tr.translate(protocolservice::component::ProtocolService::exportErrorKey(*failure)) +
+                          QLatin1Char('\n') +
                           tr.getResultExportWrittenCountStr()
                               .arg(static_cast<qulonglong>(*written))
                               .arg(static_cast<qulonglong>(total)));

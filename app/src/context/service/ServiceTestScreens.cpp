@@ -8,6 +8,7 @@
 #include "context/measurement/ContextInterfaceUsbaTests.h"
 #include "context/shared/ScreenPopups.h"
 #include "core/datetime.h"
+#include "core/io/whole_file.h"
 #include "core/log.h"
 #include "core/platform.h"
 #include "hesk3/Hesk3Help.h"
@@ -32,7 +33,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
 #include <fstream>
+#include <unistd.h>
 
 namespace context {
 
@@ -281,25 +284,44 @@ void ServiceUSBATestContext::showPort()
     setButtons({kNext});
 }
 
-QString ServiceUSBATestContext::checkStick(const std::string& stickRoot)
+QString ServiceUSBATestContext::checkStick()
 {
-    const QDir root(QString::fromStdString(stickRoot));
-    if (stickRoot.empty() || !root.exists())
+    static const char kName[] = "test.txt";
+    core::io::pinned_dir root;
+    const core::io::pinned_dir::result opened = setup::SystemInfo::instance()->openStick(root);
+    if (opened == core::io::pinned_dir::result::link)
+        return T::getServiceUsbLinkStr();
+    if (opened != core::io::pinned_dir::result::ok)
         return T::getServiceUsbNotRecognizedStr();
-    const QString path = root.filePath(QStringLiteral("test.txt"));
     const QByteArray stamp = QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8();
-    bool same = false;
+    bool written = false;
     {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(stamp) == stamp.size() &&
-            file.flush()) {
-            file.close();
-            QThread::msleep(kReadBackMs);
-            QFile back(path);
-            same = back.open(QIODevice::ReadOnly) && back.read(stamp.size() + 1) == stamp;
-        }
+        core::io::whole_file file(root, kName);
+        written = file.write(stamp.constData(), static_cast<std::size_t>(stamp.size())) && file.commit();
+        if (file.why() == core::io::whole_file::failure::link)
+            return T::getServiceUsbLinkStr();
+        if (file.why() == core::io::whole_file::failure::not_regular)
+            return T::getServiceUsbNotFileStr();
+        if (file.why() == core::io::whole_file::failure::gone)
+            return T::getServiceUsbNotRecognizedStr();
     }
-    QFile::remove(path);
+    bool same = false;
+    if (written) {
+        QThread::msleep(kReadBackMs);
+        int fd = -1;
+        if (root.open_file(kName, fd) == core::io::pinned_dir::result::ok) {
+            QByteArray back(stamp.size() + 1, '\0');
+            ssize_t n;
+            do
+                n = ::read(fd, back.data(), static_cast<std::size_t>(back.size()));
+            while (n < 0 && errno == EINTR);
+            ::close(fd);
+            same = n == stamp.size() && back.left(stamp.size()) == stamp;
+        }
+        // Only the regular file this test wrote goes.
+        if (root.check_file_name(kName) == core::io::pinned_dir::result::ok)
+            ::unlinkat(root.fd(), kName, 0);
+    }
     return same ? T::getServicePassedStr() : T::getServiceUsbReadWriteStr();
 }
 
@@ -307,9 +329,8 @@ void ServiceUSBATestContext::onButton(const QString&)
 {
     setButtons({});
     setVerdict(current(), T::getServiceRunningStr());
-    const std::string root = setup::SystemInfo::instance()->getRootPath();
     auto verdict = std::make_shared<QString>();
-    m_worker.start([root, verdict] { *verdict = checkStick(root); },
+    m_worker.start([verdict] { *verdict = checkStick(); },
                    [this, verdict] {
                        setVerdict(current(), *verdict);
                        if (current() < 3) {

@@ -227,6 +227,12 @@ bool SetupFWUpdateContext::stickUsable()
         showResult(kKindInfoOk, QString(), tr.get1111ConnectToUsbFlashContentStr());
         return false;
     }
+    // A link at the stick's mount point is no stick to read an update from.
+    core::io::pinned_dir root;
+    if (setup::SystemInfo::instance()->openStick(root) == core::io::pinned_dir::result::link) {
+        showResult(kKindErrorOk, fwSelection(), tr.getUsbStickLinkRefusedStr());
+        return false;
+    }
     if (!setup::SystemInfo::instance()->isUsbDiskReady()) {
         showResult(kKindInfoOk, QString(), tr.getUSBNotReadRequirePopContentStr());
         return false;
@@ -306,29 +312,42 @@ void SetupFWUpdateContext::copyOpticalUnitFirmware()
     setUpdating(true);
     setup::SystemInfo* info = setup::SystemInfo::instance();
     const bool uv = device::component::g_instrumentDeviceInfo.instrumentType() == 2;
-    const QString source =
-        QString::fromStdString(uv ? info->getSubboardFirmwareFileUV() : info->getSubboardFirmwareFileVIS());
-    const QString target =
-        QString::fromStdString(core::platform::dataPath(uv ? "KovaUV.bin" : "KovaVIS.bin"));
+    std::string folders;
+    std::string name;
+    core::io::pinned_dir::split(uv ? info->getSubboardFirmwareFileUV() : info->getSubboardFirmwareFileVIS(),
+                                folders, name);
+    const std::string target = core::platform::dataPath(name);
+    // Read below the stick's held root only: a link is refused, a pipe or a
+    // device never holds the copy, and a file the data root has no room for
+    // is refused before its first byte.
     m_worker.start(
-        [this, source, target] {
-            bool copied = copyInto(source, target);
-            if (copied) {
-                QFile::remove(target);
-                copied = QFile::rename(target + QLatin1String(kPartSuffix), target);
-            }
-            m_workResult = copied ? 1 : 0;
+        [this, info, name, target] {
+            core::io::pinned_dir stick;
+            const core::io::pinned_dir::result opened = info->openStick(stick);
+            const core::io::copy_in copied = opened == core::io::pinned_dir::result::ok
+                                                 ? core::io::copy_into_root(stick, name, target)
+                                             : opened == core::io::pinned_dir::result::link ? core::io::copy_in::link
+                                                                                            : core::io::copy_in::gone;
+            m_workResult = static_cast<int>(copied);
         },
-        [this] { opticalUnitFirmwareCopied(m_workResult != 0); });
+        [this] { opticalUnitFirmwareCopied(static_cast<core::io::copy_in>(m_workResult.load())); });
 }
 
-void SetupFWUpdateContext::opticalUnitFirmwareCopied(bool copied)
+void SetupFWUpdateContext::opticalUnitFirmwareCopied(core::io::copy_in outcome)
 {
     const UVTranslator& tr = UVTranslator::current();
-    if (!copied || contextManager() == nullptr) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupFWUpdateContext:: optical unit firmware not copied");
+    if (outcome != core::io::copy_in::ok || contextManager() == nullptr) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupFWUpdateContext:: optical unit firmware not copied (%d)",
+                 static_cast<int>(outcome));
         setUpdating(false);
-        showResult(kKindErrorOk, tr.getFWUpdateOptUnit(), tr.get1111ConnectToUsbFlashContentStr());
+        // The true reason: the file missing or unreadable, the stick gone, a
+        // link or no regular file on it, or no room in the instrument.
+        const QString why = outcome == core::io::copy_in::gone          ? tr.getPopupImportFailedContent1Str()
+                            : outcome == core::io::copy_in::link        ? tr.getUsbStickLinkRefusedStr()
+                            : outcome == core::io::copy_in::not_regular ? tr.getUsbStickFileRefusedStr()
+                            : outcome == core::io::copy_in::no_room     ? tr.getStoreFullStr()
+                                                                        : tr.get1111ConnectToUsbFlashContentStr();
+        showResult(kKindErrorOk, tr.getFWUpdateOptUnit(), why);
         return;
     }
     // A task runs once: another attempt after a failure takes a fresh one.

@@ -246,8 +246,10 @@ QString ContextHelper::stickStopText(const importexport::StickOutcome& outcome)
     if (outcome.stop == Stop::kNone)
         return QString();
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    QString text =
-        outcome.stop == Stop::kLink ? tr.getUsbStickLinkRefusedStr() : tr.getPopupImportFailedContent1Str();
+    QString text = outcome.stop == Stop::kLink         ? tr.getUsbStickLinkRefusedStr()
+                   : outcome.stop == Stop::kReadOnly   ? tr.getUsbStickReadOnlyStr()
+                   : outcome.stop == Stop::kNotRegular ? tr.getUsbStickFileRefusedStr()
+                                                       : tr.getPopupImportFailedContent1Str();
     if (outcome.planned > 1)
         text +=
             QLatin1Char('\n') + tr.getExportFilesWrittenCountStr().arg(outcome.written).arg(outcome.planned);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace core::io {
@@ -419,11 +420,13 @@ bool path_spec::copy_file(const path_spec& destination) const
 namespace path_spec_detail {
 
 // Copies the open file's bytes and modification time into the whole file
-// and commits it; the source is closed.
-bool copyInto(int in, whole_file& out)
+// and commits it; the source is closed. A source that holds more than limit
+// bytes is not copied.
+bool copyInto(int in, whole_file& out, std::uint64_t limit = UINT64_MAX)
 {
     bool ok = out.is_open();
     char buffer[16384];
+    std::uint64_t copied = 0;
     while (ok) {
         ssize_t n;
         do
@@ -431,7 +434,8 @@ bool copyInto(int in, whole_file& out)
         while (n < 0 && errno == EINTR);
         if (n == 0)
             break;
-        ok = n > 0 && out.write(buffer, static_cast<std::size_t>(n));
+        copied += n > 0 ? static_cast<std::uint64_t>(n) : 0;
+        ok = n > 0 && copied <= limit && out.write(buffer, static_cast<std::size_t>(n));
     }
     struct stat st;
     ok = ok && ::fstat(in, &st) == 0;
@@ -475,6 +479,79 @@ bool copy_file_contents(const char* source, const pinned_dir& folder, const std:
     if (why != nullptr)
         *why = out.why();
     return copied;
+}
+
+namespace path_spec_detail {
+
+bool roomFor(const struct statvfs& fs, std::uint64_t bytes)
+{
+    const std::uint64_t free = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
+    return free >= kRootRoomKept && free - kRootRoomKept >= bytes;
+}
+
+} // namespace path_spec_detail
+
+bool room_for(int fd, std::uint64_t bytes)
+{
+    struct statvfs fs
+    {
+    };
+    return ::fstatvfs(fd, &fs) == 0 && path_spec_detail::roomFor(fs, bytes);
+}
+
+bool room_for(const std::string& path, std::uint64_t bytes)
+{
+    struct statvfs fs
+    {
+    };
+    return ::statvfs(path.c_str(), &fs) == 0 && path_spec_detail::roomFor(fs, bytes);
+}
+
+copy_in copy_into_root(const pinned_dir& folder, const std::string& name, const std::string& destination)
+{
+    if (!pinned_dir::single_name(name))
+        return copy_in::failed;
+    int in = -1;
+    switch (folder.open_file(name, in)) {
+    case pinned_dir::result::ok:
+        break;
+    case pinned_dir::result::absent:
+        return copy_in::absent;
+    case pinned_dir::result::gone:
+        return copy_in::gone;
+    case pinned_dir::result::link:
+        return copy_in::link;
+    default: {
+        struct stat standing
+        {
+        };
+        const bool there = ::fstatat(folder.fd(), name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0;
+        return there && !S_ISREG(standing.st_mode) ? copy_in::not_regular : copy_in::failed;
+    }
+    }
+    struct stat st
+    {
+    };
+    const std::string::size_type slash = destination.rfind('/');
+    const std::string target = slash == std::string::npos ? std::string(".") : destination.substr(0, slash + 1);
+    struct statvfs fs
+    {
+    };
+    if (::fstat(in, &st) != 0 || ::statvfs(target.c_str(), &fs) != 0) {
+        ::close(in);
+        return copy_in::failed;
+    }
+    if (!path_spec_detail::roomFor(fs, static_cast<std::uint64_t>(st.st_size))) {
+        ::close(in);
+        iolog::write(iolog::Channel::PathSpec, iolog::kEvent,
+                     "copy_into_root: '%s/%s' (%lld bytes) has no room in '%s'", folder.path().c_str(),
+                     name.c_str(), static_cast<long long>(st.st_size), target.c_str());
+        return copy_in::no_room;
+    }
+    whole_file out(destination);
+    if (path_spec_detail::copyInto(in, out, static_cast<std::uint64_t>(st.st_size)))
+        return copy_in::ok;
+    return out.no_room() ? copy_in::no_room : !folder.present() ? copy_in::gone : copy_in::failed;
 }
 
 } // namespace core::io

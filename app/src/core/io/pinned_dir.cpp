@@ -64,6 +64,11 @@ bool pinned_dir::single_name(const std::string& name)
            name.find('\0') == std::string::npos;
 }
 
+bool pinned_dir::refuses_writes(int error)
+{
+    return error == EROFS || error == EACCES || error == EPERM;
+}
+
 void pinned_dir::split(const std::string& relative, std::string& folders, std::string& name)
 {
     const std::string::size_type slash = relative.rfind('/');
@@ -170,8 +175,11 @@ pinned_dir::result pinned_dir::open_folder(const std::string& name, bool create,
         // Made only on the medium this folder still stands for.
         if (!present())
             return result::gone;
-        if (::mkdirat(m_fd, name.c_str(), 0755) != 0 && errno != EEXIST)
-            return classify(name, errno);
+        if (::mkdirat(m_fd, name.c_str(), 0755) != 0 && errno != EEXIST) {
+            const int error = errno;
+            const result why = classify(name, error);
+            return why == result::failed && refuses_writes(error) ? result::read_only : why;
+        }
         fd = open_retrying(m_fd, name.c_str(), pinned_dir_detail::kFolderFlags);
     }
     if (fd < 0)
@@ -214,6 +222,23 @@ pinned_dir::result pinned_dir::open_file(const std::string& relative, int& fd) c
     ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK);
     fd = opened;
     return result::ok;
+}
+
+std::vector<pinned_dir::listed_file> pinned_dir::regular_files() const
+{
+    std::vector<listed_file> files;
+    std::vector<std::string> names;
+    if (list(names) != result::ok)
+        return files;
+    for (const std::string& name : names) {
+        struct stat st
+        {
+        };
+        if (::fstatat(m_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_dev == m_device)
+            files.push_back({name, st.st_mtim.tv_sec, static_cast<long long>(st.st_size)});
+    }
+    return files;
 }
 
 pinned_dir::result pinned_dir::check_file_name(const std::string& name) const

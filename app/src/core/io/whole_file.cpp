@@ -142,14 +142,22 @@ whole_file::whole_file(const pinned_dir& folder, std::string name)
         fail(failure::link);
         return;
     }
+    struct stat standing
+    {
+    };
+    if (::fstatat(m_dirfd, m_target.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISREG(standing.st_mode)) {
+        fail(failure::not_regular);
+        return;
+    }
     // Made anew: a stale temporary file of this file system goes first; a
     // link in its place stays, and ends the write.
     constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     m_fd = open_retrying(m_dirfd, m_temporary.c_str(), kCreate, 0644);
     if (m_fd < 0 && errno == EEXIST) {
         const pinned_dir::result stale = m_folder.check_file_name(m_temporary);
-        if (stale == pinned_dir::result::link) {
-            fail(failure::link);
+        if (stale == pinned_dir::result::link || stale == pinned_dir::result::failed) {
+            fail(stale == pinned_dir::result::link ? failure::link : failure::not_regular);
             return;
         }
         if (stale == pinned_dir::result::ok && ::unlinkat(m_dirfd, m_temporary.c_str(), 0) == 0)
@@ -171,7 +179,9 @@ bool whole_file::fail(failure why)
 {
     const int error = errno;
     if (why == failure::none)
-        why = error == ENOSPC || error == EDQUOT ? failure::no_room : failure::other;
+        why = error == ENOSPC || error == EDQUOT       ? failure::no_room
+              : pinned_dir::refuses_writes(error) ? failure::read_only
+                                                  : failure::other;
     // In a folder: an error of a medium that has gone is its going.
     if (why != failure::link && m_folder.is_open() && !m_folder.present())
         why = failure::gone;

@@ -190,30 +190,38 @@ public:
     bool took(core::io::pinned_dir::result result)
     {
         using result_t = core::io::pinned_dir::result;
-        if (result == result_t::gone)
-            stop(StickOutcome::Stop::kStickMissing);
-        else if (result == result_t::link)
-            stop(StickOutcome::Stop::kLink);
+        using Stop = StickOutcome::Stop;
+        stop(result == result_t::gone        ? Stop::kStickMissing
+             : result == result_t::link      ? Stop::kLink
+             : result == result_t::read_only ? Stop::kReadOnly
+                                             : Stop::kNone);
         return result == result_t::ok;
     }
     // Notes a file that was not written; true when that ends the work (the
-    // stick gone, a link).
+    // stick gone or write-protected, a link or no regular file in its place).
     bool ends(core::io::whole_file::failure why)
     {
         using failure = core::io::whole_file::failure;
-        using result_t = core::io::pinned_dir::result;
-        took(why == failure::gone ? result_t::gone : why == failure::link ? result_t::link : result_t::ok);
+        using Stop = StickOutcome::Stop;
+        stop(why == failure::gone          ? Stop::kStickMissing
+             : why == failure::link        ? Stop::kLink
+             : why == failure::read_only   ? Stop::kReadOnly
+             : why == failure::not_regular ? Stop::kNotRegular
+                                           : Stop::kNone);
         return stopped();
     }
 
 private:
     void stop(StickOutcome::Stop why)
     {
+        static const char* const kWhy[] = {"", "the stick is gone", "a link refused", "the stick takes no writes",
+                                           "no regular file refused"};
+        if (why == StickOutcome::Stop::kNone)
+            return;
         if (m_outcome.stop == StickOutcome::Stop::kNone)
             m_outcome.stop = why;
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "ImportExportDelegate: %s on the USB stick '%s'",
-                       why == StickOutcome::Stop::kLink ? "a link refused" : "the stick is gone",
-                       m_root.path().c_str());
+                       kWhy[static_cast<int>(why)], m_root.path().c_str());
     }
 
     core::io::pinned_dir m_root;
@@ -265,9 +273,12 @@ void ImportExportDelegate::exportSettingsImpl(const std::shared_ptr<util::Spread
         ++stick.outcome().planned;
         core::io::whole_file file(stick.root(), name);
         written = writeTable(*table, file);
+        // A table refused for a link or what stands under its name is one
+        // that could not be opened: the logs are copied all the same.
         if (written == TableWrite::kWritten)
             ++stick.outcome().written;
-        else if (stick.ends(file.why()))
+        else if (stick.ends(file.why()) && stick.outcome().stop != StickOutcome::Stop::kLink &&
+                 stick.outcome().stop != StickOutcome::Stop::kNotRegular)
             return;
     }
     if (written == TableWrite::kWriteFailed) {
@@ -330,11 +341,14 @@ void ImportExportDelegate::isMemoryCopyPresentImpl(bool usbStick, bool& present)
     static constexpr char kMemoryCopy[] = "export_memory_copy.xml";
     present = false;
     std::string folder;
-    if (!usbStick)
-        folder = core::platform::kTargetBuild ? std::string("/Storage Card/")
-                                              : core::platform::dataPath("Storage Card/");
-    else if (!stickRoot(folder))
+    // On the stick: only what stands in its root, never where a link leads.
+    if (usbStick) {
+        std::string root;
+        present = stickRoot(root) && setup::SystemInfo::instance()->stickHolds(root + kMemoryCopy);
         return;
+    }
+    folder = core::platform::kTargetBuild ? std::string("/Storage Card/")
+                                          : core::platform::dataPath("Storage Card/");
     present = core::io::path_spec(folder + kMemoryCopy).exists();
 }
 

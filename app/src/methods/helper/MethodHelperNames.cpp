@@ -3,7 +3,6 @@
 
 #include "methods/helper/MethodHelper.h"
 
-#include "core/io/path_spec.h"
 #include "methods/records/MFTervalinRecord.h"
 #include "methods/Method.h"
 #include "result/ResultRack.h"
@@ -11,10 +10,8 @@
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <iterator>
-#include <sys/stat.h>
 
 namespace method_helper_detail {
 
@@ -114,27 +111,30 @@ void removeNameChars(std::string& text)
         MethodHelper::removeChar(text, c);
 }
 
-// The parts of an export name common to both kinds: folder, type name, sample
-// id and title, filtered. False when the folder cannot be made.
-bool exportNameParts(const result::ResultRack& rack, std::string& folder, std::string& type,
-                     std::string& sampleId, std::string& title)
+// The parts of an export name common to both kinds: the export folder held
+// open on the stick, type name, sample id and title, filtered. Only the
+// export folder below the stick's held root is made, never the mount point
+// or its parents, and never through a link: a stick pulled meanwhile leaves
+// a missing root, and nothing is written in its place.
+core::io::pinned_dir::result exportNameParts(const result::ResultRack& rack, core::io::pinned_dir& folder,
+                                             std::string& type, std::string& sampleId, std::string& title)
 {
     const method::MFNode& root = rack.getMethod();
     const int analysisType = MethodHelper::getAnalysisType(root);
     MethodHelper::getAnalysisTypeName(analysisType, type);
     MethodHelper::getSampleId(root, sampleId);
     MethodHelper::getMethodTitle(root, title);
-    // Only the export folder inside the stick's mount point is made, never
-    // the mount point or its parents: a stick pulled meanwhile leaves a
-    // missing root, and nothing is written in its place.
-    std::string stick;
     setup::SystemInfo* info = setup::SystemInfo::instance();
-    if (!info->stickRoot(stick))
-        return false;
-    folder = info->getExportPath();
-    if (folder.compare(0, stick.size(), stick) != 0 ||
-        (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) || !core::io::path_spec(folder).is_directory())
-        return false;
+    core::io::pinned_dir stick;
+    core::io::pinned_dir::result opened = info->openStick(stick);
+    std::string above;
+    std::string name;
+    const std::string exportPath = info->getExportPath();
+    core::io::pinned_dir::split(exportPath.substr(0, exportPath.find_last_not_of('/') + 1), above, name);
+    if (opened == core::io::pinned_dir::result::ok)
+        opened = stick.open_folder(name, true, folder);
+    if (opened != core::io::pinned_dir::result::ok)
+        return opened;
     if (analysisType == 5) {
         MFTervalinRecord kit;
         MethodHelper::getTervalinRecord(root, kit);
@@ -143,7 +143,7 @@ bool exportNameParts(const result::ResultRack& rack, std::string& folder, std::s
     }
     removeNameChars(sampleId);
     removeNameChars(title);
-    return true;
+    return opened;
 }
 
 } // namespace method_helper_detail
@@ -186,22 +186,48 @@ bool MethodHelper::getExportFileName(const result::ResultRack& rack, std::string
 bool MethodHelper::getExportFileName(const result::ResultRack& rack, std::string& path,
                                      const core::datetime& now)
 {
-    std::string folder, type, sampleId, title;
-    if (!method_helper_detail::exportNameParts(rack, folder, type, sampleId, title))
+    core::io::pinned_dir folder;
+    std::string name;
+    if (getExportFileName(rack, folder, name, now) != core::io::pinned_dir::result::ok)
         return false;
-    char date[64];
-    std::snprintf(date, sizeof date, "%.4d-%.2d-%.2d_%.2d_%.2d_%.2d", now.year(), now.month(), now.day(),
-                  now.hour(), now.minute(), now.second());
-    path = folder + type + "_" + sampleId + "_" + title + "_" + date;
+    path = folder.path() + "/" + name;
     return true;
 }
 
 bool MethodHelper::getHistoryExportFileName(const result::ResultRack& rack, std::string& path)
 {
-    std::string folder, type, sampleId, title;
-    if (!method_helper_detail::exportNameParts(rack, folder, type, sampleId, title))
+    core::io::pinned_dir folder;
+    std::string name;
+    if (getHistoryExportFileName(rack, folder, name) != core::io::pinned_dir::result::ok)
         return false;
-    path =
-        folder + std::to_string(getHistoryExportIndex()) + "_History_" + type + "_" + sampleId + "_" + title;
+    path = folder.path() + "/" + name;
     return true;
+}
+
+core::io::pinned_dir::result MethodHelper::getExportFileName(const result::ResultRack& rack,
+                                                             core::io::pinned_dir& folder, std::string& name,
+                                                             const core::datetime& now)
+{
+    std::string type, sampleId, title;
+    const core::io::pinned_dir::result opened =
+        method_helper_detail::exportNameParts(rack, folder, type, sampleId, title);
+    if (opened != core::io::pinned_dir::result::ok)
+        return opened;
+    char date[64];
+    std::snprintf(date, sizeof date, "%.4d-%.2d-%.2d_%.2d_%.2d_%.2d", now.year(), now.month(), now.day(),
+                  now.hour(), now.minute(), now.second());
+    name = type + "_" + sampleId + "_" + title + "_" + date;
+    return opened;
+}
+
+core::io::pinned_dir::result MethodHelper::getHistoryExportFileName(const result::ResultRack& rack,
+                                                                    core::io::pinned_dir& folder,
+                                                                    std::string& name)
+{
+    std::string type, sampleId, title;
+    const core::io::pinned_dir::result opened =
+        method_helper_detail::exportNameParts(rack, folder, type, sampleId, title);
+    if (opened == core::io::pinned_dir::result::ok)
+        name = std::to_string(getHistoryExportIndex()) + "_History_" + type + "_" + sampleId + "_" + title;
+    return opened;
 }

@@ -22,6 +22,7 @@
 #include "methods/helper/MethodHelper.h"
 #include "model/AbstractInteractionModel.h"
 #include "model/OkCancelPopupInteractionModel.h"
+#include "protocolservice/ProtocolService.h"
 #include "protocolservice/ProtocolServiceProxy.h"
 #include "resource/ResourceMetaDataList.h"
 #include "resource/ResultResource.h"
@@ -107,11 +108,10 @@ void printError(job::JobExecutionContext& ctx, const char* what)
                 textOf("stringFileds_000_diagnosticsPrinterCheck"));
 }
 
-void exportError(job::JobExecutionContext& ctx, const char* what, bool noStick)
+// message: the key of the text that tells why.
+void exportError(job::JobExecutionContext& ctx, const char* what, const char* message)
 {
-    reportError(ctx, what, textOf("vuviz_result_export_to_usb_stick_error_title_text"),
-                textOf(noStick ? "vuviz_popup_import_failed_content1_PopText_268"
-                               : "vuviz_result_export_to_usb_stick_error_text"));
+    reportError(ctx, what, textOf("vuviz_result_export_to_usb_stick_error_title_text"), textOf(message));
 }
 
 // The analysis types of the performance tests that keep the screen's chart.
@@ -318,14 +318,14 @@ void MF_Report::exportToStick(job::JobExecutionContext& ctx)
                        device::component::g_usbObserverPlugin->getUsbMemoryStickStatus();
     if (!stick) {
         MethodHelper::BeepOn(ctx, kBeepNoStick);
-        exportError(ctx, "no USB stick", true);
+        exportError(ctx, "no USB stick", "vuviz_popup_import_failed_content1_PopText_268");
         return;
     }
     device::component::DeviceLease<resource::USBObserverProxy_ExecuteSession> observer(resources(ctx).get(),
                                                                                        "USBObserver");
     if (!observer.isActive()) {
         logAlways("usb_observer_execute_session not active!");
-        exportError(ctx, "USB observer not leased", false);
+        exportError(ctx, "USB observer not leased", "vuviz_result_export_to_usb_stick_error_text");
         return;
     }
     const auto exporter = protocol(ctx);
@@ -338,7 +338,9 @@ void MF_Report::exportToStick(job::JobExecutionContext& ctx)
                                                  kExportMs, error);
     if (!answered || error.isError()) {
         MethodHelper::BeepOn(ctx, kBeepError);
-        exportError(ctx, answered ? "export failed" : "export timed out", false);
+        // The stick's refusal (a link, write-protected) is named as such.
+        exportError(ctx, answered ? "export failed" : "export timed out",
+                    protocolservice::component::ProtocolService::exportErrorKey(error));
     }
     ::sync();
 }

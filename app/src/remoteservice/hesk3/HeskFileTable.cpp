@@ -1,5 +1,7 @@
 #include "remoteservice/hesk3/HeskFileTable.h"
 
+#include "core/io/path_spec.h"
+#include "core/io/root_room.h"
 #include "core/utf_convert.h"
 
 #include <cerrno>
@@ -153,6 +155,13 @@ bool HeskFileTable::write(std::uint32_t handle, const std::string& bytes)
     if (!entry.write || entry.broken)
         return false;
     if (entry.bytesWritten + bytes.size() > kMaxFileSize) {
+        entry.broken = true;
+        return false;
+    }
+    // Into the data root as its other writers write: under the room lock,
+    // and only while the root keeps its room beside the file.
+    const core::io::room_writer writing;
+    if (!writing.may_write() || !core::io::room_for(entry.fd, bytes.size())) {
         entry.broken = true;
         return false;
     }

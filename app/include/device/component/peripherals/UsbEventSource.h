@@ -8,8 +8,9 @@
 // - FolderEventSource (a host): the folder <dev-root>/usb/. Each entry is a
 //   plugged device named after its node: a folder "sdXN" is a USB stick (a
 //   block device on the USB bus, the folder standing for its mounted file
-//   system), any other entry a device of subsystem "tty" on the USB bus.
-//   Creating an entry plugs the device in, removing it pulls it out.
+//   system; a link of that name is none, and no other device either), any
+//   other entry a device of subsystem "tty" on the USB bus. Creating an
+//   entry plugs the device in, removing it pulls it out.
 // - InjectedEventSource: events handed in by a test.
 //
 // The USB device controller's state ("/sys/class/udc/ci_hdrc.0/state", below

@@ -65,6 +65,16 @@ bool USBMemoryStickVDD::connect(const std::string& device, std::string& resource
     const std::string point = mountPointOf(device);
     if constexpr (core::platform::kTargetBuild)
         ::mkdir(point.c_str(), 0755);
+    // Mounted only on a folder of its own: a link at the mount point would
+    // put the stick, and all that is written to it, where the link leads.
+    struct stat st
+    {
+    };
+    if (::lstat(point.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+        CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "USBMemoryStickVDD::%s mount point %s is no folder",
+                       __func__, point.c_str());
+        return false;
+    }
     if (core::util::Process::execute({"mount", core::platform::devPath(device), point}) != 0) {
         CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "USBMemoryStickVDD::%s mounting %s failed", __func__,
                        device.c_str());

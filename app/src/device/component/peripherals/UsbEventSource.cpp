@@ -55,8 +55,13 @@ std::map<std::string, UsbEvent> FolderEventSource::scan() const
         const std::string name = entry->d_name;
         if (name == "." || name == "..")
             continue;
+        // The entry itself: a link named like a stick leads elsewhere and is
+        // no stick (nor any other device).
         struct stat st;
-        const bool isFolder = ::stat((m_folder + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        const bool known = ::lstat((m_folder + name).c_str(), &st) == 0;
+        const bool isFolder = known && S_ISDIR(st.st_mode);
+        if (known && S_ISLNK(st.st_mode) && name.rfind("sd", 0) == 0)
+            continue;
         UsbEvent event;
         event.name = name;
         event.onUsbBus = true;
