@@ -21,6 +21,7 @@
 #include "util/Spreadsheet.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -66,10 +67,16 @@ QString fileText()
     return UVTranslator::current().getUsbStickFileRefusedStr();
 }
 
-// Opens and closes the pipe's other end until the call has answered: a
-// call held by the pipe ends, and the test fails instead of hanging.
+// Waits a bounded time for the call's answer: it must come at once. When a
+// pipe holds it instead, the pipe's other end is opened and closed until it
+// answers (a write meeting no reader then fails instead of ending the
+// program), so that the test fails rather than hangs.
 template <typename Result> Result release(std::future<Result>& answer, const std::function<std::string()>& fifo)
 {
+    if (answer.wait_for(std::chrono::seconds(30)) == std::future_status::ready)
+        return answer.get();
+    ADD_FAILURE() << "no answer: held by the pipe " << fifo();
+    std::signal(SIGPIPE, SIG_IGN);
     for (int round = 0; answer.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready &&
                         round < 600;
          ++round) {
@@ -160,17 +167,18 @@ protected:
         }
     }
     // Runs the check once for each kind that a file in the stick's root can
-    // meet (its folder is the mount folder), on a fresh stick, and looks
-    // outside the stick after it.
+    // meet (its folder is the mount folder; the pipe first), on a fresh
+    // stick, and looks outside the stick after it. The first kind that fails
+    // ends the run: the screens after it would not be the ones asked for.
     template <typename Check> void forEachRootFileKind(Check check)
     {
-        for (const Kind kind : kKinds) {
-            if (kind == Kind::kFolderLink)
-                continue;
+        for (const Kind kind : {Kind::kFifo, Kind::kFileLink, Kind::kMountLink}) {
             SCOPED_TRACE(nameOf(kind));
             ASSERT_NO_FATAL_FAILURE(freshStick(kind));
             check(kind);
             expectOutsideUnchanged();
+            if (HasFailure())
+                return;
         }
     }
     std::string outside() const { return roots.dataRoot() + "outside/"; }
@@ -279,6 +287,16 @@ TEST_F(StickPaths, ResultExportsRefuseLinksAndPipesOnTheStick)
         EXPECT_EQ(reportExport(kind), kind == Kind::kFifo ? fileText() : linkText());
         expectOutsideUnchanged();
     }
+
+    // On the history's page, with the stick's mount folder a link.
+    ASSERT_NO_FATAL_FAILURE(freshStick(Kind::kMountLink));
+    ASSERT_NE(openHistory(), nullptr);
+    tap("exportButton");
+    ASSERT_TRUE(waitForPopup(linkText()));
+    screenshot("MultiResultsHistory-StickLinked");
+    tap("okCancelButton1");
+    ASSERT_TRUE(waitGone("okCancelMessage"));
+    expectOutsideUnchanged();
 }
 
 // The optical unit's firmware file: read only as a regular file of the
@@ -329,7 +347,6 @@ TEST_F(StickPaths, TheServiceUsbTestWritesOnlyOnTheStick)
     forEachRootFileKind([&](Kind kind) {
         plantInRoot(kind, "test.txt");
         auto answer = std::async(std::launch::async, [] { return context::ServiceUSBATestContext::checkStick(); });
-        EXPECT_EQ(answer.wait_for(std::chrono::seconds(30)), std::future_status::ready);
         const std::string fifo = stickRoot() + "/test.txt";
         const QString verdict = release(answer, [&fifo] { return fifo; });
         EXPECT_EQ(verdict, kind == Kind::kFifo ? T::getServiceUsbNotFileStr() : T::getServiceUsbLinkStr());
