@@ -88,7 +88,8 @@ TEST_F(CopyIntoRoot, WhatIsNoRegularFileOfTheStickIsRefusedAtOnce)
          copy_in::link},
         {"folder link", [&](const std::string& at) { fs::create_symlink(outside.file("folder"), at); },
          copy_in::link},
-        {"fifo", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, copy_in::not_regular},
+        {"fifo", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); },
+         copy_in::not_regular},
         {"folder", [](const std::string& at) { fs::create_directory(at); }, copy_in::not_regular},
     };
     const auto before = testsupport::treeOf(outside.path());

@@ -172,7 +172,8 @@ TEST_F(UsbRig, ALinkNamedLikeAStickIsNoStick)
     std::uint64_t total = 0;
     std::uint64_t available = 0;
     EXPECT_FALSE(info->getDiskInformation(usbFolder() + "sdb1", type, total, available));
-    EXPECT_EQ(testsupport::treeOf(elsewhere.path()), (std::map<std::string, std::string>{{"mine.txt", "mine"}}));
+    EXPECT_EQ(testsupport::treeOf(elsewhere.path()),
+              (std::map<std::string, std::string>{{"mine.txt", "mine"}}));
 }
 
 TEST_F(UsbRig, OnlyUsbBlockDevicesAreSticksAndTheChargerFollowsTheController)

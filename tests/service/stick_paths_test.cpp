@@ -10,10 +10,10 @@
 
 #include "context/lists/MultiHistoryResultsContext.h"
 #include "context/service/ServiceTestScreens.h"
-#include "context/shared/ContextHelper.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "context/setupmenu/SetupFWUpdateContext.h"
+#include "context/shared/ContextHelper.h"
 #include "core/io/whole_file.h"
+#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "protocolservice/ProtocolService.h"
 #include "support/pulled_stick.h"
 #include "support/read_only_folders.h"
@@ -50,7 +50,8 @@ enum class Kind
 const Kind kKinds[] = {Kind::kFolderLink, Kind::kFileLink, Kind::kFifo, Kind::kMountLink};
 const char* nameOf(Kind kind)
 {
-    static const char* const kNames[] = {"folder a link", "file a link", "file a pipe", "mount folder a link"};
+    static const char* const kNames[] = {"folder a link", "file a link", "file a pipe",
+                                         "mount folder a link"};
     return kNames[static_cast<int>(kind)];
 }
 
@@ -71,14 +72,15 @@ QString fileText()
 // pipe holds it instead, the pipe's other end is opened and closed until it
 // answers (a write meeting no reader then fails instead of ending the
 // program), so that the test fails rather than hangs.
-template <typename Result> Result release(std::future<Result>& answer, const std::function<std::string()>& fifo)
+template <typename Result>
+Result release(std::future<Result>& answer, const std::function<std::string()>& fifo)
 {
     if (answer.wait_for(std::chrono::seconds(30)) == std::future_status::ready)
         return answer.get();
     ADD_FAILURE() << "no answer: held by the pipe " << fifo();
     std::signal(SIGPIPE, SIG_IGN);
-    for (int round = 0; answer.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready &&
-                        round < 600;
+    for (int round = 0;
+         answer.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready && round < 600;
          ++round) {
         const int end = ::open(fifo().c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         if (end >= 0)
@@ -96,7 +98,7 @@ public:
     {
         core::io::whole_file::set_hook_for_testing(
             [this, kind, stick = std::move(stick), target = std::move(target)](const std::string& path,
-                                                                                bool committing) {
+                                                                               bool committing) {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 if (committing || !m_path.empty() || path.rfind(stick, 0) != 0)
                     return;
@@ -148,7 +150,8 @@ protected:
         fs::remove_all(outside());
         ASSERT_TRUE(fs::create_directories(outside() + "away"));
         ASSERT_TRUE(testsupport::writeFile(outside() + "elsewhere.bin", "someone else's"));
-        ASSERT_TRUE(testsupport::writeFile(outside() + "away/7_History_mine.csv.part", "someone else's part"));
+        ASSERT_TRUE(
+            testsupport::writeFile(outside() + "away/7_History_mine.csv.part", "someone else's part"));
         if (kind == Kind::kMountLink)
             fs::create_symlink(outside() + "away", stickRoot());
         else
@@ -242,7 +245,8 @@ protected:
         }
         if (!waitForPopup(kind == Kind::kFifo ? fileText() : linkText()) && kind == Kind::kFifo) {
             // Held by the pipe: its other end lets the copy end.
-            const int end = ::open((stickRoot() + "/" + firmwareName()).c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            const int end =
+                ::open((stickRoot() + "/" + firmwareName()).c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
             if (end >= 0)
                 ::close(end);
             return "held by the pipe";
@@ -346,7 +350,8 @@ TEST_F(StickPaths, TheServiceUsbTestWritesOnlyOnTheStick)
     using T = util::NonTranslationStr;
     forEachRootFileKind([&](Kind kind) {
         plantInRoot(kind, "test.txt");
-        auto answer = std::async(std::launch::async, [] { return context::ServiceUSBATestContext::checkStick(); });
+        auto answer =
+            std::async(std::launch::async, [] { return context::ServiceUSBATestContext::checkStick(); });
         const std::string fifo = stickRoot() + "/test.txt";
         const QString verdict = release(answer, [&fifo] { return fifo; });
         EXPECT_EQ(verdict, kind == Kind::kFifo ? T::getServiceUsbNotFileStr() : T::getServiceUsbLinkStr());
@@ -375,8 +380,8 @@ TEST_F(StickPaths, AWriteProtectedStickIsToldAsSuch)
     const QString readOnlyText = UVTranslator::current().getUsbStickReadOnlyStr();
     const context::ProtocolServiceProxyPtr reports(proxy.get(), [](auto*) {});
     errorhandling::ErrInfo failure;
-    EXPECT_FALSE(context::MultiHistoryResultsContext::exportResults(serviceProxy, reports, {rack}, nullptr,
-                                                                    &failure));
+    EXPECT_FALSE(
+        context::MultiHistoryResultsContext::exportResults(serviceProxy, reports, {rack}, nullptr, &failure));
     EXPECT_EQ(exportRefusal(failure), readOnlyText);
 
     importexport::StickOutcome outcome;
@@ -384,14 +389,15 @@ TEST_F(StickPaths, AWriteProtectedStickIsToldAsSuch)
     importExport.exportSettingsImpl(std::make_shared<util::Spreadsheet>("", "\t"), ok, &outcome);
     EXPECT_FALSE(ok);
     EXPECT_EQ(ContextHelper::stickStopText(outcome), readOnlyText);
-    EXPECT_EQ(context::ServiceUSBATestContext::checkStick(), util::NonTranslationStr::getServiceUsbReadWriteStr());
+    EXPECT_EQ(context::ServiceUSBATestContext::checkStick(),
+              util::NonTranslationStr::getServiceUsbReadWriteStr());
 
     // On the history's page.
     auto* history = openHistory();
     ASSERT_NE(history, nullptr);
     tap("exportButton");
-    ASSERT_TRUE(waitForPopup(readOnlyText + '\n' +
-                             text("vuviz_result_export_written_count_text").arg(0).arg(1)));
+    ASSERT_TRUE(
+        waitForPopup(readOnlyText + '\n' + text("vuviz_result_export_written_count_text").arg(0).arg(1)));
     screenshot("MultiResultsHistory-WriteProtected");
     tap("okCancelButton1");
     ASSERT_TRUE(waitGone("okCancelMessage"));

@@ -263,7 +263,8 @@ private:
     // it when none is); false when the root path changed meanwhile.
     bool isNotedStick(const std::string& path, dev_t device, ino_t inode) const;
     // The path below the held root, for a full path that lies there.
-    static bool relativeOnStick(const core::io::pinned_dir& root, const std::string& path, std::string& relative);
+    static bool relativeOnStick(const core::io::pinned_dir& root, const std::string& path,
+                                std::string& relative);
     void initialization();
     // Records a firmware update in the instrument history once, at the first
     // start after it, and clears the EEPROM's upgrade marker.

@@ -316,8 +316,8 @@ bool FwVerificationPopupInteractionModel::Task::bundleOnStick(const std::string&
                             ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode);
     {
         std::lock_guard<std::mutex> lock(refusalMutex);
-        refusal = opened == core::io::pinned_dir::result::link ? Refusal::kLink
-                  : notRegular                                 ? Refusal::kNotRegular
+        refusal = opened == core::io::pinned_dir::result::link   ? Refusal::kLink
+                  : notRegular                                   ? Refusal::kNotRegular
                   : opened == core::io::pinned_dir::result::gone ? Refusal::kStickMissing
                                                                  : Refusal::kNone;
     }

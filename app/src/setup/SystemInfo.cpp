@@ -402,7 +402,8 @@ bool SystemInfo::stickRoot(std::string& root) const
     std::string folder = root;
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
-    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && isNotedStick(root, st.st_dev, st.st_ino);
+    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           isNotedStick(root, st.st_dev, st.st_ino);
 }
 
 core::io::pinned_dir::result SystemInfo::openStick(core::io::pinned_dir& root) const
@@ -431,7 +432,8 @@ core::io::pinned_dir::result SystemInfo::openStick(core::io::pinned_dir& root) c
     return result::ok;
 }
 
-bool SystemInfo::relativeOnStick(const core::io::pinned_dir& root, const std::string& path, std::string& relative)
+bool SystemInfo::relativeOnStick(const core::io::pinned_dir& root, const std::string& path,
+                                 std::string& relative)
 {
     std::string file;
     for (const char c : path)
@@ -536,7 +538,8 @@ bool SystemInfo::getDiskInformation(const std::string& path, std::uint32_t& type
         folder.pop_back();
     if (folder.empty())
         return false;
-    const int fd = core::io::open_retrying(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        core::io::open_retrying(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct statfs info

@@ -33,8 +33,8 @@ public:
     enum class result
     {
         ok,
-        absent, // the name is not there (and was not to be made)
-        gone,   // the anchor's path no longer leads to the anchor
+        absent,    // the name is not there (and was not to be made)
+        gone,      // the anchor's path no longer leads to the anchor
         link,      // a symbolic link, or on another file system
         read_only, // a folder to be made that the medium does not let be written
         failed,    // any other refusal (not a folder, no rights, a full medium)

@@ -363,9 +363,8 @@ public:
     static core::io::pinned_dir::result getExportFileName(const result::ResultRack& rack,
                                                           core::io::pinned_dir& folder, std::string& name,
                                                           const core::datetime& now);
-    static core::io::pinned_dir::result getHistoryExportFileName(const result::ResultRack& rack,
-                                                                 core::io::pinned_dir& folder,
-                                                                 std::string& name);
+    static core::io::pinned_dir::result
+    getHistoryExportFileName(const result::ResultRack& rack, core::io::pinned_dir& folder, std::string& name);
 
     // Beeps -------------------------------------------------------------------
 

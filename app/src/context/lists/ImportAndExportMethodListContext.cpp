@@ -105,10 +105,11 @@ ImportAndExportMethodListContext::ImportAndExportMethodListContext(hmi::ContextM
     GeneralSettingsRecord settings;
     ContextHelper::readGeneralSettings(projectResources(contextManager), settings);
     for (const core::io::pinned_dir::listed_file& file : m_files)
-        m_rows.push_back({rowName(QString::fromStdString(file.name)),
-                          ContextHelper::formatDateTimeText(QDateTime::fromSecsSinceEpoch(file.modified)
-                                                                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-                                                            settings)});
+        m_rows.push_back(
+            {rowName(QString::fromStdString(file.name)),
+             ContextHelper::formatDateTimeText(
+                 QDateTime::fromSecsSinceEpoch(file.modified).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                 settings)});
     m_model = new model::MethodListModel(this, analysisType, m_rows, false);
     if (device::component::USBObserverPluginTfw* usb = device::component::g_usbObserverPlugin)
         m_stickConnection =
@@ -142,8 +143,9 @@ bool ImportAndExportMethodListContext::listImportFiles()
     for (core::io::pinned_dir::listed_file& file : onStick.regular_files())
         if (file.name.front() != '.' && pattern.match(QString::fromStdString(file.name)).hasMatch())
             m_files.push_back(std::move(file));
-    std::sort(m_files.begin(), m_files.end(),
-              [](const auto& a, const auto& b) { return QString::fromStdString(a.name) < QString::fromStdString(b.name); });
+    std::sort(m_files.begin(), m_files.end(), [](const auto& a, const auto& b) {
+        return QString::fromStdString(a.name) < QString::fromStdString(b.name);
+    });
     return true;
 }
 

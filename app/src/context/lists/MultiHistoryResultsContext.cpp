@@ -1,7 +1,7 @@
 #include "context/lists/MultiHistoryResultsContext.h"
 
-#include "context/shared/ContextHelper.h"
 #include "context/lists/SingleResultContext.h"
+#include "context/shared/ContextHelper.h"
 #include "core/log.h"
 #include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
@@ -287,8 +287,8 @@ void MultiHistoryResultsContext::setAfterEachExportForTesting(std::function<void
 
 bool MultiHistoryResultsContext::exportResults(const ResourceServiceProxyPtr& resources,
                                                const ProtocolServiceProxyPtr& reports,
-                                               const std::vector<std::string>& rackNames, std::size_t* written,
-                                               errorhandling::ErrInfo* failure)
+                                               const std::vector<std::string>& rackNames,
+                                               std::size_t* written, errorhandling::ErrInfo* failure)
 {
     if (written != nullptr)
         *written = 0;

@@ -324,10 +324,10 @@ void SetupFWUpdateContext::copyOpticalUnitFirmware()
         [this, info, name, target] {
             core::io::pinned_dir stick;
             const core::io::pinned_dir::result opened = info->openStick(stick);
-            const core::io::copy_in copied = opened == core::io::pinned_dir::result::ok
-                                                 ? core::io::copy_into_root(stick, name, target)
-                                             : opened == core::io::pinned_dir::result::link ? core::io::copy_in::link
-                                                                                            : core::io::copy_in::gone;
+            const core::io::copy_in copied =
+                opened == core::io::pinned_dir::result::ok     ? core::io::copy_into_root(stick, name, target)
+                : opened == core::io::pinned_dir::result::link ? core::io::copy_in::link
+                                                               : core::io::copy_in::gone;
             m_workResult = static_cast<int>(copied);
         },
         [this] { opticalUnitFirmwareCopied(static_cast<core::io::copy_in>(m_workResult.load())); });
@@ -346,7 +346,7 @@ void SetupFWUpdateContext::opticalUnitFirmwareCopied(core::io::copy_in outcome)
                             : outcome == core::io::copy_in::link        ? tr.getUsbStickLinkRefusedStr()
                             : outcome == core::io::copy_in::not_regular ? tr.getUsbStickFileRefusedStr()
                             : outcome == core::io::copy_in::no_room     ? tr.getStoreFullStr()
-                                                                        : tr.get1111ConnectToUsbFlashContentStr();
+                                                                    : tr.get1111ConnectToUsbFlashContentStr();
         showResult(kKindErrorOk, tr.getFWUpdateOptUnit(), why);
         return;
     }

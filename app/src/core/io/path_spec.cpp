@@ -533,7 +533,8 @@ copy_in copy_into_root(const pinned_dir& folder, const std::string& name, const 
     {
     };
     const std::string::size_type slash = destination.rfind('/');
-    const std::string target = slash == std::string::npos ? std::string(".") : destination.substr(0, slash + 1);
+    const std::string target =
+        slash == std::string::npos ? std::string(".") : destination.substr(0, slash + 1);
     struct statvfs fs
     {
     };

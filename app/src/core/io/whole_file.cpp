@@ -179,7 +179,7 @@ bool whole_file::fail(failure why)
 {
     const int error = errno;
     if (why == failure::none)
-        why = error == ENOSPC || error == EDQUOT       ? failure::no_room
+        why = error == ENOSPC || error == EDQUOT  ? failure::no_room
               : pinned_dir::refuses_writes(error) ? failure::read_only
                                                   : failure::other;
     // In a folder: an error of a medium that has gone is its going.

@@ -214,8 +214,8 @@ public:
 private:
     void stop(StickOutcome::Stop why)
     {
-        static const char* const kWhy[] = {"", "the stick is gone", "a link refused", "the stick takes no writes",
-                                           "no regular file refused"};
+        static const char* const kWhy[] = {"", "the stick is gone", "a link refused",
+                                           "the stick takes no writes", "no regular file refused"};
         if (why == StickOutcome::Stop::kNone)
             return;
         if (m_outcome.stop == StickOutcome::Stop::kNone)
