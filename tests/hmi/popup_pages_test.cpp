@@ -8,6 +8,7 @@
 #include "model/ImportAndExportPopupInteractionModel.h"
 #include "model/OkCancelPopupInteractionModel.h"
 #include "model/WaitingPopupInteractionModel.h"
+#include "setup/SystemInfo.h"
 #include "support/testsupport.h"
 
 #include <QFont>
@@ -243,6 +244,10 @@ TEST(PopupPages, FirmwareVerificationInProgressAndFailed)
         QLocalServer silentService;
         ASSERT_TRUE(silentService.listen(QString::fromStdString(dir.file("bus"))));
         ::setenv("BRELANTIS_SYSTEM_BUS_ADDRESS", ("unix:path=" + dir.file("bus")).c_str(), 1);
+        // A bundle on the stick, which the check hands on to the service.
+        ASSERT_TRUE(testsupport::writeFile(dir.file("stick/zorazovedirer.raucb"), "bundle"));
+        setup::SystemInfo::instance()->setRootPath(dir.file("stick"));
+        setup::SystemInfo::instance()->setPowerOffIgnored(1);
         auto popup = std::make_unique<model::FwVerificationPopupInteractionModel>(kNoProvider, true,
                                                                                   "Firmware update", "");
         model::FwVerificationPopupInteractionModel* verification = popup.get();
@@ -260,6 +265,14 @@ TEST(PopupPages, FirmwareVerificationInProgressAndFailed)
         Q_EMIT rig.controller().cancelAllInteractions();
         EXPECT_TRUE(gone(rig, "verificationProgressBar"));
         ::unsetenv("BRELANTIS_SYSTEM_BUS_ADDRESS");
+        // The service goes: the worker ends by itself and gives the power
+        // key back, so it never outlives the program's singletons.
+        if (QLocalSocket* worker = silentService.nextPendingConnection())
+            worker->disconnectFromServer();
+        silentService.close();
+        EXPECT_TRUE(
+            testsupport::waitUntil([] { return setup::SystemInfo::instance()->getPowerOffIgnored() == 0; }));
+        setup::SystemInfo::instance()->setRootPath("");
     }
     {
         // No update service at all: the check fails at once.

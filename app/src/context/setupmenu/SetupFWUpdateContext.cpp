@@ -19,7 +19,6 @@
 #include "translator/UVTranslator.h"
 
 #include <QDate>
-#include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -42,10 +41,6 @@ constexpr std::uint32_t kKindErrorOk = 17;
 constexpr std::uint32_t kKindWarningContinue = 23;
 constexpr std::uint32_t kKindWarningCancelNoYes = 20;
 
-constexpr char kNormFolder[] = "uvspec/watertest/";
-constexpr char kDiffFolder[] = "uvspec/watertest_differetiation/";
-constexpr char kPartSuffix[] = ".part";
-
 bool stickPresent()
 {
     return device::component::g_usbObserverPlugin != nullptr &&
@@ -59,22 +54,6 @@ bool validTestKitName(const QString& name, const QString& kind)
     const QRegularExpressionMatch match = pattern.match(name);
     return match.hasMatch() && match.captured(2) == kind &&
            QDate::fromString(match.captured(1), QStringLiteral("yyyyMMdd")).isValid();
-}
-
-// Copies through a temporary name beside the target; false leaves no part.
-bool copyInto(const QString& source, const QString& target)
-{
-    const QString part = target + QLatin1String(kPartSuffix);
-    QFile::remove(part);
-    if (QFile::copy(source, part))
-        return true;
-    QFile::remove(part);
-    return false;
-}
-
-QString folderOf(const char* relative)
-{
-    return QString::fromStdString(core::platform::dataPath(relative));
 }
 
 } // namespace setupfwupdate_detail
