@@ -53,11 +53,13 @@ public:
 
     // In a test program that preloads the shim: whether it is there.
     static bool preloaded() { return configure() != nullptr; }
-    // Leaves the root that much room beyond what its files hold now.
+    // Leaves the root that much room beyond what its files hold now: the
+    // shim measures them with no write under way (a writer running meanwhile
+    // would otherwise leave the root more than full).
     static void leaveRoom(const std::string& root, long long room)
     {
-        if (auto* set = configure())
-            set(root.c_str(), usedBytes(root) + room);
+        if (auto* leave = function<void (*)(const char*, long long)>("brelantis_fullroot_leave_room"))
+            leave(root.c_str(), room);
     }
     // Leaves the root that much room with no store's reserve below it, as a
     // root that filled before its stores made their reserves: a write the
@@ -77,20 +79,28 @@ public:
         if (auto* set = configure())
             set(nullptr, 0);
     }
+    // How many bytes writes could not write for want of room so far (the
+    // whole write when refused, the rest when cut short).
+    static long long refusedBytes()
+    {
+        auto* count = function<long long (*)()>("brelantis_fullroot_refused_bytes");
+        return count != nullptr ? count() : 0;
+    }
 
 private:
-    using Configure = void (*)(const char* root, long long capacity);
-    static Configure configure()
+    template <typename Function> static Function function(const char* name)
     {
-        return reinterpret_cast<Configure>(::dlsym(RTLD_DEFAULT, "brelantis_fullroot_configure"));
+        return reinterpret_cast<Function>(::dlsym(RTLD_DEFAULT, name));
     }
+    using Configure = void (*)(const char* root, long long capacity);
+    static Configure configure() { return function<Configure>("brelantis_fullroot_configure"); }
 };
 
 // The program's log written into the root, as on the instrument: the
 // process's logger writes its file "logs/KovaUV_VIS.log" below the root (the
 // store's own lines among them), and offers the older files beside it
 // ("KovaUV_VIS2.log", "KovaUV_VIS3.log") as room a delete may take. With
-// chatter() another thread writes a line after the other until it goes.
+// chatter() other threads write a line after the other until it goes.
 class LogIntoRoot
 {
 public:
@@ -117,27 +127,29 @@ public:
     {
         return base() + (number == 1 ? std::string() : std::to_string(number)) + ".log";
     }
-    void chatter()
+    void chatter(int threads = 1)
     {
-        m_thread = std::thread([this] {
-            for (long n = 0; !m_stop; ++n) {
-                m_chatter.vlog("chatter line %ld of a thread that logs into the root", n);
-                std::this_thread::yield();
-            }
-        });
+        for (int t = 0; t < threads; ++t)
+            m_threads.emplace_back([this] {
+                for (long n = 0; !m_stop; ++n) {
+                    m_chatter.vlog("chatter line %ld of a thread that logs into the root", n);
+                    std::this_thread::yield();
+                }
+            });
     }
     void quiet()
     {
         m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
+        for (std::thread& thread : m_threads)
+            thread.join();
+        m_threads.clear();
     }
 
 private:
     std::string m_folder;
     core::log::channel m_chatter;
     std::atomic<bool> m_stop{false};
-    std::thread m_thread;
+    std::vector<std::thread> m_threads;
 };
 
 // A test rig in a program that preloads the shim: it must be there, and

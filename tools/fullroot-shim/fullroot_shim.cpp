@@ -11,12 +11,16 @@
 // Configured by the environment when loaded:
 //   BRELANTIS_FULLROOT_DIR    the root, an absolute folder path
 //   BRELANTIS_FULLROOT_BYTES  its capacity in bytes
-// or, in a test program that preloads it, by brelantis_fullroot_configure
-// (found with dlsym). Without a root everything passes.
+// or, in a test program that preloads it, by brelantis_fullroot_configure or
+// brelantis_fullroot_leave_room (found with dlsym). Without a root everything
+// passes.
 //
 // The files' sizes are summed anew at each write that grows a file, so a test
 // fills the root with a file of its own and makes room by removing it, as a
-// user would. Growing writes run one at a time.
+// user would. Growing writes run one at a time. A configuration waits for the
+// writes to regular files under way and holds new ones back: room left "from
+// now" is measured with no write in between, however many threads write (a
+// capacity below what the files hold would leave the root more than full).
 
 #include <atomic>
 #include <cerrno>
@@ -28,6 +32,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <mutex>
+#include <pthread.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -39,6 +44,11 @@ namespace {
 
 std::mutex g_configMutex;
 std::mutex g_writeMutex; // growing writes run one at a time
+// Read-held by every write to a regular file, write-held by a configuration.
+// Writers are preferred: a stream of writes never keeps a configuration out.
+pthread_rwlock_t g_configLock = PTHREAD_RWLOCK_WRITER_NONRECURSIVE_INITIALIZER_NP;
+// The bytes of writes refused or cut short for want of room, below any root.
+std::atomic<long long> g_refusedBytes{0};
 std::string g_root; // without a trailing '/'; empty: everything passes
 long long g_capacity = 0;
 // Read first, without a lock: an unconfigured shim only passes calls on.
@@ -49,7 +59,23 @@ template <typename Function> Function next(const char* name)
     return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
 
-void configure(const char* root, long long capacity)
+class HeldLock
+{
+public:
+    explicit HeldLock(bool exclusive)
+    {
+        if (exclusive)
+            ::pthread_rwlock_wrlock(&g_configLock);
+        else
+            ::pthread_rwlock_rdlock(&g_configLock);
+    }
+    ~HeldLock() { ::pthread_rwlock_unlock(&g_configLock); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+};
+
+// Caller holds g_configLock exclusively.
+void configureLocked(const char* root, long long capacity)
 {
     std::lock_guard<std::mutex> lock(g_configMutex);
     g_root = root != nullptr ? root : "";
@@ -57,6 +83,12 @@ void configure(const char* root, long long capacity)
         g_root.pop_back();
     g_capacity = capacity;
     g_configured = !g_root.empty();
+}
+
+void configure(const char* root, long long capacity)
+{
+    const HeldLock held(true);
+    configureLocked(root, capacity);
 }
 
 // Read when the library is loaded, after the values above are made.
@@ -122,16 +154,14 @@ bool pathOf(int fd, char (&target)[4096])
     return true;
 }
 
-// Whether the file is a regular file below the root; with its root and
-// capacity as configured.
+// Whether the regular file is below the root; with its root and capacity as
+// configured.
 bool underRoot(int fd, std::string& root, long long& capacity)
 {
     if (!g_configured.load())
         return false;
-    struct stat st {};
     char target[4096];
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && pathOf(fd, target) &&
-           atOrBelowRoot(target, root, capacity) && target[root.size()] == '/';
+    return pathOf(fd, target) && atOrBelowRoot(target, root, capacity) && target[root.size()] == '/';
 }
 
 // Whether a write of count bytes at offset goes ahead: all of it, part of it
@@ -151,9 +181,11 @@ bool fits(int fd, const std::string& root, long long capacity, long long offset,
         return true;
     const long long allowed = st.st_size + room - offset;
     if (!partial || allowed <= 0) {
+        g_refusedBytes += static_cast<long long>(count);
         errno = ENOSPC;
         return false;
     }
+    g_refusedBytes += static_cast<long long>(count) - allowed;
     count = static_cast<std::size_t>(allowed);
     return true;
 }
@@ -163,6 +195,12 @@ bool fits(int fd, const std::string& root, long long capacity, long long offset,
 template <typename Call, typename Result>
 Result limited(int fd, long long offset, std::size_t count, bool partial, Result refused, Call call)
 {
+    // Pipes, sockets and terminals may block: only regular files hold a
+    // configuration back.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return call(count);
+    const HeldLock held(false);
     std::string root;
     long long capacity = 0;
     if (!underRoot(fd, root, capacity))
@@ -235,6 +273,22 @@ extern "C" {
 __attribute__((visibility("default"))) void brelantis_fullroot_configure(const char* root, long long capacity)
 {
     configure(root, capacity);
+}
+
+// The root gets that much room beyond what its files hold at this moment.
+__attribute__((visibility("default"))) void brelantis_fullroot_leave_room(const char* root, long long room)
+{
+    const HeldLock held(true);
+    std::string folder = root != nullptr ? root : "";
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    configureLocked(root, sizeBelow(folder) + room);
+}
+
+// How many bytes writes could not write for want of room so far.
+__attribute__((visibility("default"))) long long brelantis_fullroot_refused_bytes()
+{
+    return g_refusedBytes.load();
 }
 
 __attribute__((visibility("default"))) ssize_t write(int fd, const void* buffer, size_t count)

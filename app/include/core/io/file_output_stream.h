@@ -3,6 +3,10 @@
 //
 // Unbuffered: every write is one system call and nothing is forced to the
 // storage device. The descriptor is closed when the stream goes.
+//
+// The program's streams write into the data root (the PC's exchange files):
+// each write is a writer of its room (core/io/root_room.h), so none lands in
+// the room a store's delete has freed.
 
 #include "core/io/output_stream.h"
 

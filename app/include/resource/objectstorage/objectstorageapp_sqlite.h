@@ -111,6 +111,20 @@ public:
     // The schema script used when a file has to be created.
     static std::string defaultSchemaScript();
 
+    // The steps of a write on the reserve's room: the other writers held
+    // back, the reserve freed, the write ended (its journal gone), the
+    // reserve grown back (the writers not yet let go).
+    enum class ReserveStep
+    {
+        kHeld,
+        kFreed,
+        kWritten,
+        kRegrown,
+    };
+    // Tests: called on the writing thread at each step; an empty function
+    // ends the calls.
+    static void setReserveHookForTesting(std::function<void(ReserveStep)> hook);
+
     std::uint16_t getId() const override { return m_id; }
     std::uint32_t getStorageKind() const override { return kStorageKind; }
     bool isOpen() const override;

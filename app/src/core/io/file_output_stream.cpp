@@ -1,5 +1,6 @@
 #include "core/io/file_output_stream.h"
 
+#include "core/io/root_room.h"
 #include "fdposition.h"
 #include "iolog.h"
 
@@ -45,10 +46,13 @@ bool file_output_stream::set_pos_from_current(int32_t offset)
 
 bool file_output_stream::write(const void* data, uint32_t length, uint32_t* count)
 {
-    ssize_t n;
-    do
-        n = ::write(m_fd, data, length);
-    while (n < 0 && errno == EINTR);
+    const room_writer writing;
+    ssize_t n = -1;
+    errno = ENOSPC;
+    if (writing.may_write())
+        do
+            n = ::write(m_fd, data, length);
+        while (n < 0 && errno == EINTR);
     uint32_t written = 0;
     bool ok = false;
     if (n < 0)
@@ -65,6 +69,11 @@ bool file_output_stream::write(const void* data, uint32_t length, uint32_t* coun
 // Texts go out whole: a short write (a signal, a pipe) is continued.
 bool file_output_stream::writeAll(const char* data, std::size_t length)
 {
+    const room_writer writing;
+    if (!writing.may_write()) {
+        iolog::write(iolog::Channel::Stream, iolog::kWarning, "file write failure (error %d)", ENOSPC);
+        return false;
+    }
     while (length > 0) {
         ssize_t n;
         do

@@ -212,6 +212,11 @@ bool whole_file::write(const void* data, std::size_t length)
     std::optional<room_writer> writing;
     if (!m_folder.is_open())
         writing.emplace();
+    // The thread that holds a reserve: the room is its delete's.
+    if (writing && !writing->may_write()) {
+        errno = ENOSPC;
+        return fail();
+    }
     const char* bytes = static_cast<const char*>(data);
     while (length > 0) {
         const ssize_t n = ::write(m_fd, bytes, length);

@@ -73,6 +73,20 @@ const char* const kStatementPurposes[] = {
 
 const char kSchemaScript[] = "resources/sql/objectstorageapp.sql";
 
+std::mutex g_reserveHookMutex;
+std::function<void(objectstorageapp_sqlite::ReserveStep)> g_reserveHook;
+
+void reserveStepPassed(objectstorageapp_sqlite::ReserveStep step)
+{
+    std::function<void(objectstorageapp_sqlite::ReserveStep)> hook;
+    {
+        std::lock_guard<std::mutex> lock(g_reserveHookMutex);
+        hook = g_reserveHook;
+    }
+    if (hook)
+        hook(step);
+}
+
 // A write on the reserve's room (see onReserve()): the file may grow by no
 // more than the pages given, so the room goes back whole when the journal is
 // deleted at the end of the write; and freed pages go to the free list
@@ -379,7 +393,9 @@ public:
             logFailure(m_db, m_path, "set the page limit back", rc);
         // The file has grown by the margin at most: the room is free again
         // once the journal is gone.
+        reserveStepPassed(objectstorageapp_sqlite::ReserveStep::kWritten);
         growReserve(m_reserve, objectstorageapp_sqlite::kReserveBytes);
+        reserveStepPassed(objectstorageapp_sqlite::ReserveStep::kRegrown);
     }
     ReserveUse(const ReserveUse&) = delete;
     ReserveUse& operator=(const ReserveUse&) = delete;
@@ -431,6 +447,12 @@ objectstorageapp_sqlite::objectstorageapp_sqlite(const std::string& path, std::u
 objectstorageapp_sqlite::~objectstorageapp_sqlite()
 {
     close();
+}
+
+void objectstorageapp_sqlite::setReserveHookForTesting(std::function<void(ReserveStep)> hook)
+{
+    std::lock_guard<std::mutex> lock(g_reserveHookMutex);
+    g_reserveHook = std::move(hook);
 }
 
 std::string objectstorageapp_sqlite::defaultSchemaScript()
@@ -635,6 +657,7 @@ template <typename Write> bool objectstorageapp_sqlite::onReserve(long long save
     const core::io::reserve_hold hold;
     if (!hold.held())
         return false;
+    reserveStepPassed(ReserveStep::kHeld);
     long long room = reserveSize(reserve);
     if (deleting && room < kReserveBytes) {
         // Made whole from room that has come back, else from room that the
@@ -656,6 +679,7 @@ template <typename Write> bool objectstorageapp_sqlite::onReserve(long long save
     if (!use.limit(deleting ? pages + kDeleteMarginPages : pages))
         return false;
     ::unlink(reserve.c_str());
+    reserveStepPassed(ReserveStep::kFreed);
     return write();
 }
 
