@@ -307,6 +307,44 @@ TEST_F(FullRootStore, ARootFullBeforeTheReserveWasMadeIsEmptiedWithTheRoomOfTheO
     EXPECT_EQ(storedFill(*store, objectkey(3, "K")), 'k');
 }
 
+// A reserve short of whole on a full root (bytes that went elsewhere, a
+// delete that grew the file by a page): the deletes run on what it holds and
+// give up none of the program's files for bytes they do not need. One that
+// holds too little for a delete's journal takes the oldest log's room, once.
+// The next kept write after room has come back makes the reserve whole.
+TEST_F(FullRootStore, AReserveShortOfWholeCostsAnOlderLogOnlyWhereADeleteNeedsIt)
+{
+    testsupport::LogIntoRoot log(dir.path());
+    const std::string reserve = store->reservePath();
+    struct Case
+    {
+        const char* what;
+        long long reserve;
+        std::initializer_list<const char*> deleted;
+        bool oldestGivenUp;
+    };
+    const Case cases[] = {
+        {"a log line short", objectstorageapp_sqlite::kReserveBytes - 94, {"V0", "V1", "V2"}, false},
+        {"too little for a journal", 2048, {"V3", "V4", "V5"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(testsupport::writeFile(log.file(3), std::string(300 * 1024, '3')));
+        ASSERT_TRUE(testsupport::writeFile(log.file(2), std::string(100 * 1024, '2')));
+        std::filesystem::resize_file(reserve, static_cast<std::uintmax_t>(c.reserve));
+        FullRoot::leaveRoom(dir.path(), 0);
+        for (const char* name : c.deleted)
+            EXPECT_TRUE(store->remove(objectkey(3, name))) << name;
+        EXPECT_EQ(std::filesystem::exists(log.file(3)), !c.oldestGivenUp);
+        EXPECT_EQ(sizeOf(log.file(2)), 100 * 1024);
+        EXPECT_EQ(sizeOf(reserve), c.oldestGivenUp ? objectstorageapp_sqlite::kReserveBytes : c.reserve);
+        EXPECT_EQ(testsupport::integrityCheck(store->path()), "ok");
+        FullRoot::lift();
+        ASSERT_TRUE(store->insert(objectkey(3, c.what), metaOf(c.what), blobOf('k', 100)));
+        EXPECT_EQ(sizeOf(reserve), objectstorageapp_sqlite::kReserveBytes);
+    }
+}
+
 // The reserve replaced by a link (to a file outside the root) or by a
 // folder, while the store is open: the next kept write makes a regular
 // reserve in its place, the link's target is never written, a folder's

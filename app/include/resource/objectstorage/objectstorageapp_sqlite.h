@@ -26,10 +26,12 @@
 // once the journal is gone; meanwhile nothing else in the data root writes
 // (core/io/root_room.h), so the room comes back whole, less the margin pages
 // a delete took, also when the write is refused all the same. A delete whose
-// reserve is not whole (a root that was full before it could be made) first
-// takes room that the program gives up (its older log files, then the backup
-// copy). The journal and the full sync stay as they are, so such a write is
-// as safe against a power cut as any other.
+// reserve is not whole runs on what it holds (a delete needs a few pages of
+// it); only when that is refused for room, or there is no reserve at all (a
+// root that was full before it could be made), does it take room that the
+// program gives up (its older log files, then the backup copy), no more than
+// the reserve lacks, and run once more. The journal and the full sync stay as
+// they are, so such a write is as safe against a power cut as any other.
 //
 // One mutex per store serialises every operation, including open and close;
 // two stores on different files are independent but for the room gate. While

@@ -658,29 +658,36 @@ template <typename Write> bool objectstorageapp_sqlite::onReserve(long long save
     if (!hold.held())
         return false;
     reserveStepPassed(ReserveStep::kHeld);
-    long long room = reserveSize(reserve);
-    if (deleting && room < kReserveBytes) {
-        // Made whole from room that has come back, else from room that the
-        // program gives up for it (its older log files first): a root full
-        // before the reserve could be made can be emptied too.
+    // Made whole from room that has come back, where it lost some.
+    if (deleting && reserveSize(reserve) < kReserveBytes)
         growReserve(reserve, kReserveBytes);
-        room = reserveSize(reserve);
-        if (room < kReserveBytes && core::io::give_up_room(folderOf(m_path), kReserveBytes - room) > 0) {
-            growReserve(reserve, kReserveBytes);
-            room = reserveSize(reserve);
-        }
-    }
     const long long pages = pragmaNumber(m_db, "PRAGMA page_count");
-    if (room == 0 || pages <= 0)
+    if (pages <= 0)
         return false;
     CORE_LOG(APP, core::log::kLevelEvent, "objectstorage_sqlite: no room for a %s on '%s', using its reserve",
              deleting ? "delete" : "save", m_path);
-    ReserveUse use(m_db, m_path, m_usualSettings, reserve);
-    if (!use.limit(deleting ? pages + kDeleteMarginPages : pages))
+    const auto onReserveRoom = [&] {
+        ReserveUse use(m_db, m_path, m_usualSettings, reserve);
+        if (!use.limit(deleting ? pages + kDeleteMarginPages : pages))
+            return false;
+        ::unlink(reserve.c_str());
+        reserveStepPassed(ReserveStep::kFreed);
+        return write();
+    };
+    // A delete needs a few pages of the reserve: one short of whole tries on
+    // what it holds.
+    if (reserveSize(reserve) > 0 && onReserveRoom())
+        return true;
+    // Refused for room on a reserve short of whole (none at all on a root
+    // full before it could be made): the program gives up room for it (its
+    // older log files first, no more than the reserve lacks) and the delete
+    // runs once more.
+    const long long room = reserveSize(reserve);
+    if (!deleting || !m_full || room >= kReserveBytes ||
+        core::io::give_up_room(folderOf(m_path), kReserveBytes - room) <= 0)
         return false;
-    ::unlink(reserve.c_str());
-    reserveStepPassed(ReserveStep::kFreed);
-    return write();
+    growReserve(reserve, kReserveBytes);
+    return reserveSize(reserve) > 0 && onReserveRoom();
 }
 
 std::string objectstorageapp_sqlite::reservePath() const
