@@ -21,6 +21,10 @@
 // base set by start() or setLogFileBase() are offered as room a delete on a
 // full data root may take.
 //
+// Every line that does not reach the file whole (dropped, refused by a full
+// medium, cut short, no file to write to) is lost, and the first write that
+// goes through again starts with one "*** LOG MESSAGE(S) LOST ****" line.
+//
 // Lock order: the room gate before the manager's mutex; while the mutex is
 // held, only the leaf lock of the offered files is taken.
 
@@ -34,6 +38,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace core::log {
@@ -137,7 +142,13 @@ private:
     bool bufferEmptyLocked(int number) const;
     // The current buffer holds lines not yet handed to the thread.
     bool currentHoldsLinesLocked() const;
-    void writeBuffer(int number);
+    // Writes bytes into the log file, noting a write cut short inside a line.
+    ssize_t writeToFile(int fd, const char* data, size_t size);
+    // The lost notice, on a line of its own; true when written whole.
+    bool writeLostNotice(int fd);
+    // The thread's write of a buffer, after the notice of the lines it could
+    // not write before; a buffer not written whole counts as lost.
+    ssize_t writeBuffer(int fd, const char* data, uint32_t fill);
     template <typename Op> void forEachChannelLocked(Op op);
 
     DummyRunnable m_dummy;
@@ -154,7 +165,9 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<std::string, channel*> m_registry;
-    std::atomic<bool> m_lost{false};
+    std::atomic<bool> m_lost{false};       // lines dropped or not written whole (direct writes, appenders)
+    std::atomic<bool> m_unwritten{false};  // buffers the thread could not write whole
+    std::atomic<bool> m_cut{false};        // the file ends inside a line
     uint32_t m_byteCount = 0;
     bool m_queued = false;
     std::atomic<bool> m_queuedFlag{false}; // m_queued, readable without the lock

@@ -287,6 +287,45 @@ bool logger_manager::currentHoldsLinesLocked() const
     return m_current != 0 && m_fill[m_current] > 0;
 }
 
+ssize_t logger_manager::writeToFile(int fd, const char* data, size_t size)
+{
+    const ssize_t n = detail_logger::writeAll(fd, data, size);
+    if (n == static_cast<ssize_t>(size))
+        m_cut = false;
+    else if (n > 0)
+        m_cut = true;
+    return n;
+}
+
+bool logger_manager::writeLostNotice(int fd)
+{
+    // After a line cut short the notice starts a line of its own.
+    const std::string notice = (m_cut.load() ? "\n" : "") + std::string(kLostNotice);
+    return writeToFile(fd, notice.data(), notice.size()) == static_cast<ssize_t>(notice.size());
+}
+
+ssize_t logger_manager::writeBuffer(int fd, const char* data, uint32_t fill)
+{
+    // The notice of lines the appenders dropped may open the buffer already:
+    // then it only has to start a line of its own.
+    const size_t notice = sizeof(kLostNotice) - 1;
+    const bool noted = fill >= notice && std::memcmp(data, kLostNotice, notice) == 0;
+    bool ready = true;
+    if (noted && m_cut.load())
+        ready = writeToFile(fd, "\n", 1) == 1;
+    else if (!noted && m_unwritten.load())
+        ready = writeLostNotice(fd);
+    if (!ready) {
+        m_unwritten = true;
+        return -1;
+    }
+    m_unwritten = false;
+    const ssize_t n = writeToFile(fd, data, fill);
+    if (n != static_cast<ssize_t>(fill))
+        m_unwritten = true;
+    return n;
+}
+
 int32_t logger_manager::run()
 {
     if (m_stop.load())
@@ -318,19 +357,21 @@ int32_t logger_manager::run()
                 lock.unlock();
                 const core::io::room_writer writing;
                 lock.lock();
-                if (!(m_fd >= 0 && m_byteCount + fill <= kFileLimit))
+                if (writing.may_write() && !(m_fd >= 0 && m_byteCount + fill <= kFileLimit))
                     openLogFileLocked();
-                if (m_fd >= 0) {
+                if (writing.may_write() && m_fd >= 0) {
                     // The file lock keeps the descriptor open during the write
                     // without holding the manager's lock.
                     std::unique_lock<std::mutex> io(m_fileIoMutex);
                     const int fd = m_fd;
                     lock.unlock();
-                    const ssize_t n = detail_logger::writeAll(fd, m_buffer[taken].data(), fill);
+                    const ssize_t n = writeBuffer(fd, m_buffer[taken].data(), fill);
                     io.unlock();
                     lock.lock();
                     if (n != 0)
                         m_byteCount += fill;
+                } else {
+                    m_unwritten = true;
                 }
             }
             m_fill[taken] = 0;
@@ -376,6 +417,9 @@ void logger_manager::stop()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_queued = false;
     m_queuedFlag = false;
+    // Lines the thread could not write are noted by the next direct line.
+    if (m_unwritten.exchange(false))
+        m_lost = true;
 }
 
 void logger_manager::flush()
@@ -539,12 +583,18 @@ void logger_manager::writeDirect(channel& ch, const std::string& line)
         if (m_stop.load())
             return;
         openLogFileLocked();
-        if (m_fd < 0)
+        if (m_fd < 0) {
+            m_lost = true;
             return;
+        }
     }
-    if (m_lost.exchange(false))
-        detail_logger::writeAll(m_fd, kLostNotice, sizeof(kLostNotice) - 1);
-    const ssize_t n = detail_logger::writeAll(m_fd, line.data(), line.size());
+    // A line never stands where the notice of lines lost before it belongs.
+    if (m_lost.load() && !writeLostNotice(m_fd))
+        return;
+    m_lost = false;
+    const ssize_t n = writeToFile(m_fd, line.data(), line.size());
+    if (n != static_cast<ssize_t>(line.size()))
+        m_lost = true;
     const uint32_t counted = n > 0 ? static_cast<uint32_t>(line.size()) : 0;
 
     if (m_syncCountdown == 0) {
