@@ -347,7 +347,13 @@ bool FwVerificationPopupInteractionModel::Task::armUpdate(const std::string& bun
                        bundlePath.c_str());
         return false;
     }
-    if (state.store(core::platform::dataPath("update_state.json"))) {
+    std::error_code notStored;
+    {
+        // Written through a buffered stream, whole before the scope ends.
+        const core::io::room_writer writing;
+        notStored = state.store(core::platform::dataPath("update_state.json"));
+    }
+    if (notStored) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
                        "FwVerificationPopupInteractionContext::%s(%d)Error: could not store update state in.",
                        "run", 245);

@@ -10,6 +10,7 @@
 #include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "device/component/peripherals/USBObserverProxy.h"
 #include "hmi/ContextManager.h"
+#include "importexport/FileSafety.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "setup/SystemInfo.h"
 
@@ -64,7 +65,8 @@ bool ControlContext::writeEngineerInstrumentType(const std::string& path, const 
     if (!type)
         return false;
     type.text().set(word);
-    return document.save_file(path.c_str(), "\t", pugi::format_indent, pugi::encoding_auto);
+    // Written whole, after a store's delete on its reserve if one runs.
+    return importexport::saveWholeXml(document, path, "\t", pugi::format_indent);
 }
 
 bool ControlContext::lidCloseStatus() const

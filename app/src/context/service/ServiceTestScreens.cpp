@@ -34,7 +34,6 @@
 #include <QTimer>
 
 #include <cerrno>
-#include <fstream>
 #include <unistd.h>
 
 namespace context {
@@ -577,14 +576,16 @@ void ServiceDiagnosisContext::finishTest()
         std::string(m_scan ? "DiagnosisTest_Scan_" : "DiagnosisTest_Fix_") +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")).toStdString() + ".csv";
     const std::string path = resultsFolder() + name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::string text;
     for (const QString& line : m_results)
-        out << line.toStdString() << "\n";
-    out.close();
-    if (out.good())
+        text += line.toStdString() + "\n";
+    // Written whole, after a store's delete on its reserve if one runs.
+    core::io::whole_file out(path);
+    const bool written = out.write(text) && out.commit();
+    if (written)
         m_resultFile = path;
     CORE_LOG(ALWAYS, core::log::kLevelAny, "ServiceDiagnosisContext::%s(%d) %s %s", __func__, __LINE__,
-             path.c_str(), out.good() ? "written" : "not written");
+             path.c_str(), written ? "written" : "not written");
 }
 
 // Instrument history -------------------------------------------------------------------
