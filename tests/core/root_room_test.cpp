@@ -30,8 +30,9 @@ TEST(RootRoom, WritersOnTheThreadThatHoldsAReserveWriteNothing)
          }},
         {"stream",
          [](const std::string& path) {
-             return core::io::path_spec(path).create_output_stream(core::io::AppendAlways)->write(
-                 std::string("new\n"));
+             return core::io::path_spec(path)
+                 .create_output_stream(core::io::AppendAlways)
+                 ->write(std::string("new\n"));
          }},
     };
     for (const Writer& writer : writers) {

@@ -45,7 +45,7 @@ TEST_F(FullRootLog, LinesRefusedForRoomLeaveOneLostLineOnceTheLogWritesAgain)
     {
         const char* what;
         bool queued;
-        long long room;     // what the root has left for the first refused line
+        long long room;    // what the root has left for the first refused line
         std::size_t lines; // refused lines logged
     };
     const Case cases[] = {
@@ -82,8 +82,8 @@ TEST_F(FullRootLog, LinesRefusedForRoomLeaveOneLostLineOnceTheLogWritesAgain)
         lines.log("after");
         lines.log("and on");
         const std::string cut = refused[0].substr(0, static_cast<std::size_t>(c.room));
-        const std::string expected = "before\n" + cut + (cut.empty() ? "" : "\n") +
-                                     logger_manager::kLostNotice + "after\nand on\n";
+        const std::string expected =
+            "before\n" + cut + (cut.empty() ? "" : "\n") + logger_manager::kLostNotice + "after\nand on\n";
         EXPECT_TRUE(soon([&] { return testsupport::readFile(base + ".log") == expected; }))
             << testsupport::readFile(base + ".log");
         if (c.queued)

@@ -3,10 +3,16 @@
 // whichever of its steps ran out of room (the value, its metadata, the
 // commit), and the store keeps what it held. A refusal for another reason
 // does not say full. On a folder full to the last block the store's reserve
-// lets deletes through, and saves into the room they freed; a kill in the
-// middle leaves each value whole or gone.
+// lets deletes through, and saves into the room they freed, and comes back
+// whole however many of the program's writers write into the root; a kill in
+// the middle leaves each value whole or gone.
 
+#include "core/io/file_output_stream.h"
+#include "core/io/path_spec.h"
 #include "core/io/root_room.h"
+#include "core/io/whole_file.h"
+#include "core/log_channel.h"
+#include "core/logger_manager.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "support/full_root.h"
 #include "support/logcapture.h"
@@ -17,6 +23,7 @@
 #include <sqlite3.h>
 
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +35,7 @@
 #include <functional>
 #include <future>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -98,6 +106,62 @@ long long sizeOf(const std::string& path)
     return error ? 0 : static_cast<long long>(size);
 }
 
+// The calling thread, and the threads it starts, on the first two cores it
+// may use; the former cores again when it goes.
+class TwoCores
+{
+public:
+    TwoCores()
+    {
+        if (::sched_getaffinity(0, sizeof m_before, &m_before) != 0)
+            return;
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+            if (CPU_ISSET(cpu, &m_before)) {
+                CPU_SET(cpu, &two);
+                ++taken;
+            }
+        m_pinned = ::sched_setaffinity(0, sizeof two, &two) == 0;
+    }
+    ~TwoCores()
+    {
+        if (m_pinned)
+            ::sched_setaffinity(0, sizeof m_before, &m_before);
+    }
+    TwoCores(const TwoCores&) = delete;
+    TwoCores& operator=(const TwoCores&) = delete;
+
+private:
+    cpu_set_t m_before{};
+    bool m_pinned = false;
+};
+
+// Threads that each repeat one write into the root until they are told to end.
+class Writers
+{
+public:
+    ~Writers() { end(); }
+    void add(std::function<void(long)> write)
+    {
+        m_threads.emplace_back([this, write] {
+            for (long n = 0; !m_end; ++n)
+                write(n);
+        });
+    }
+    void end()
+    {
+        m_end = true;
+        for (std::thread& thread : m_threads)
+            thread.join();
+        m_threads.clear();
+    }
+
+private:
+    std::atomic<bool> m_end{false};
+    std::vector<std::thread> m_threads;
+};
+
 class FullRootStore : public testsupport::FullRootRig<::testing::Test>
 {
 protected:
@@ -114,6 +178,7 @@ protected:
     }
     void TearDown() override
     {
+        objectstorageapp_sqlite::setReserveHookForTesting({});
         store.reset();
         FullRootRig::TearDown();
     }
@@ -529,4 +594,105 @@ TEST_F(FullRootStore, ASaveTooLargeForTheFreedRoomIsRefusedWithoutWaitingForOthe
     EXPECT_FALSE(saved.get());
     EXPECT_TRUE(store->isFull());
     EXPECT_EQ(sizeOf(store->reservePath()), objectstorageapp_sqlite::kReserveBytes);
+}
+
+// The window of a store's reserve: every kind of writer the program has
+// into the data root writes at once, all on two cores (the log by many
+// threads, directly and through the logger thread, the other store and its
+// backup copy, whole files, streams), while the store deletes value after
+// value on its reserve, the root full to the last block before each delete,
+// and the deleting thread stopped for a while between the steps of each
+// delete. After every delete the reserve is whole again: nothing wrote into
+// the room the delete had freed.
+TEST_F(FullRootStore, EveryDeleteGivesTheReserveBackWholeWhileEveryWriterOfTheRootWrites)
+{
+    constexpr int kValues = 40;
+    constexpr int kRounds = 5;
+    const TwoCores cores;
+    const std::string root = dir.path();
+    // The fixture's values go, the rounds' own come and go.
+    for (const char* name : {"V0", "V1", "V2", "V3", "V4", "V5"})
+        ASSERT_TRUE(store->remove(objectkey(3, name)));
+    objectstorageapp_sqlite service(dir.file("service.sqlite"), 2);
+    ASSERT_TRUE(service.isOpen());
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(service.insert(objectkey(3, "S" + std::to_string(i)), metaOf("S"), blobOf('s', 3000)));
+
+    // The log: lines written directly by the logging threads into one file,
+    // through the logger thread into another.
+    testsupport::LogIntoRoot log(root);
+    log.chatter(4);
+    auto queued = std::make_shared<core::log::logger_manager>();
+    core::log::channel queuedLines("ROOTQUEUED", core::log::kLevelAny, queued);
+    queuedLines.setSinkMask(core::log::kSinkFile);
+    queued->start(log.base() + "_queued");
+
+    Writers writers;
+    for (int t = 0; t < 3; ++t)
+        writers.add(
+            [&](long n) { queuedLines.vlog("queued line %ld of a thread that logs into the root", n); });
+    // The other store: values saved anew, some larger than before.
+    writers.add([&](long n) {
+        const std::string name = "S" + std::to_string(n % 8);
+        service.update(objectkey(3, name), metaOf(name),
+                       blobOf('u', 2000 + 1500 * static_cast<std::size_t>(n % 5)));
+    });
+    writers.add([&](long n) {
+        if (n % 50 == 0)
+            service.backupTo(dir.file("backup/service.sqlite"));
+    });
+    // Whole files and streams, as lists and the PC's exchange files are written.
+    std::filesystem::create_directories(dir.file("backup"));
+    writers.add([&](long n) {
+        core::io::whole_file file(dir.file("list.xml"));
+        file.write(std::string(1000 + static_cast<std::size_t>(n % 7) * 300, 'l')) && file.commit();
+    });
+    for (int t = 0; t < 2; ++t)
+        writers.add([&, t](long n) {
+            const std::string exchange = dir.file("exchange" + std::to_string(t) + ".txt");
+            if (n % 200 == 0)
+                std::filesystem::remove(exchange);
+            core::io::path_spec(exchange)
+                .create_output_stream(core::io::AppendAlways)
+                ->write("exchange line " + std::to_string(n) + "\n");
+        });
+
+    // The deleting thread stopped for a while at every step of its deletes.
+    std::atomic<int> stops{0};
+    objectstorageapp_sqlite::setReserveHookForTesting([&](objectstorageapp_sqlite::ReserveStep) {
+        thread_local std::mt19937 random(std::random_device{}());
+        ++stops;
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 1500));
+    });
+
+    const std::string reserve = store->reservePath();
+    int shortDeletes = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < kValues; ++i) {
+            const std::string name = "V" + std::to_string(i);
+            ASSERT_TRUE(store->insert(objectkey(3, name), metaOf(name),
+                                      blobOf('a', 1000 + 700 * static_cast<std::size_t>(i % 9))));
+        }
+        for (int i = 0; i < kValues; ++i) {
+            // Full to the last block anew: the writers take the room that
+            // replaced and removed files gave back.
+            FullRoot::leaveRoom(root, 0);
+            const std::string name = "V" + std::to_string(i);
+            EXPECT_TRUE(store->remove(objectkey(3, name))) << "round " << round << ", " << name;
+            const long long left = sizeOf(reserve);
+            if (left != objectstorageapp_sqlite::kReserveBytes) {
+                ++shortDeletes;
+                ADD_FAILURE() << "round " << round << ", " << name << ": reserve " << left << " of "
+                              << objectstorageapp_sqlite::kReserveBytes;
+            }
+        }
+        FullRoot::lift();
+    }
+    writers.end();
+    log.quiet();
+    queued->stop();
+    objectstorageapp_sqlite::setReserveHookForTesting({});
+    EXPECT_EQ(shortDeletes, 0);
+    EXPECT_GE(stops.load(), kRounds * kValues * 4) << "every delete ran on the reserve";
+    EXPECT_EQ(testsupport::integrityCheck(store->path()), "ok");
 }

@@ -165,9 +165,9 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<std::string, channel*> m_registry;
-    std::atomic<bool> m_lost{false};       // lines dropped or not written whole (direct writes, appenders)
-    std::atomic<bool> m_unwritten{false};  // buffers the thread could not write whole
-    std::atomic<bool> m_cut{false};        // the file ends inside a line
+    std::atomic<bool> m_lost{false};      // lines dropped or not written whole (direct writes, appenders)
+    std::atomic<bool> m_unwritten{false}; // buffers the thread could not write whole
+    std::atomic<bool> m_cut{false};       // the file ends inside a line
     uint32_t m_byteCount = 0;
     bool m_queued = false;
     std::atomic<bool> m_queuedFlag{false}; // m_queued, readable without the lock

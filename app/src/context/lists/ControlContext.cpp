@@ -10,8 +10,8 @@
 #include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "device/component/peripherals/USBObserverProxy.h"
 #include "hmi/ContextManager.h"
-#include "importexport/FileSafety.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
+#include "importexport/FileSafety.h"
 #include "setup/SystemInfo.h"
 
 #include <QDebug>
