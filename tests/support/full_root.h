@@ -54,8 +54,8 @@ public:
     // In a test program that preloads the shim: whether it is there.
     static bool preloaded() { return configure() != nullptr; }
     // Leaves the root that much room beyond what its files hold now: the
-    // shim measures them with no write under way (a writer running meanwhile
-    // would otherwise leave the root more than full).
+    // shim measures them with no write or rename under way (a writer running
+    // meanwhile would otherwise leave the root more than full).
     static void leaveRoom(const std::string& root, long long room)
     {
         if (auto* leave = function<void (*)(const char*, long long)>("brelantis_fullroot_leave_room"))

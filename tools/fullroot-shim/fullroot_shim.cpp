@@ -18,9 +18,11 @@
 // The files' sizes are summed anew at each write that grows a file, so a test
 // fills the root with a file of its own and makes room by removing it, as a
 // user would. Growing writes run one at a time. A configuration waits for the
-// writes to regular files under way and holds new ones back: room left "from
-// now" is measured with no write in between, however many threads write (a
-// capacity below what the files hold would leave the root more than full).
+// writes to regular files and the renames under way and holds new ones back:
+// room left "from now" is measured with no write in between and no file
+// moving from a name not yet counted to one counted already, however many
+// threads write (a capacity below what the files hold would leave the root
+// more than full).
 
 #include <atomic>
 #include <cerrno>
@@ -43,8 +45,9 @@
 namespace {
 
 std::mutex g_configMutex;
-std::mutex g_writeMutex; // growing writes run one at a time
-// Read-held by every write to a regular file, write-held by a configuration.
+std::mutex g_writeMutex; // growing writes and renames run one at a time
+// Read-held by every write to a regular file and every rename, write-held by
+// a configuration.
 // Writers are preferred: a stream of writes never keeps a configuration out.
 pthread_rwlock_t g_configLock = PTHREAD_RWLOCK_WRITER_NONRECURSIVE_INITIALIZER_NP;
 // The bytes of writes refused or cut short for want of room, below any root.
@@ -218,7 +221,12 @@ template <typename Info> void tellRoom(const std::string& root, long long capaci
 {
     if (info->f_frsize == 0)
         return;
-    long long room = capacity - sizeBelow(root);
+    long long room = 0;
+    {
+        // Summed with no growing write or rename under way.
+        std::lock_guard<std::mutex> lock(g_writeMutex);
+        room = capacity - sizeBelow(root);
+    }
     if (room < 0)
         room = 0;
     const auto blocks = static_cast<unsigned long long>(room) / info->f_frsize;
@@ -247,6 +255,15 @@ template <typename Info> int statRoomOfFd(int result, int fd, Info* info)
     if (result == 0 && pathOf(fd, target) && atOrBelowRoot(target, root, capacity))
         tellRoom(root, capacity, info);
     return result;
+}
+
+// Runs a rename: never while the files of a root are summed (a file moving
+// from a name not yet counted to one counted already would be missed).
+template <typename Call> int moved(Call call)
+{
+    const HeldLock held(false);
+    std::lock_guard<std::mutex> lock(g_writeMutex);
+    return call();
 }
 
 long long currentOffset(int fd)
@@ -289,6 +306,25 @@ __attribute__((visibility("default"))) void brelantis_fullroot_leave_room(const 
 __attribute__((visibility("default"))) long long brelantis_fullroot_refused_bytes()
 {
     return g_refusedBytes.load();
+}
+
+__attribute__((visibility("default"))) int rename(const char* from, const char* to)
+{
+    static const auto real = next<int (*)(const char*, const char*)>("rename");
+    return moved([&] { return real(from, to); });
+}
+
+__attribute__((visibility("default"))) int renameat(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    static const auto real = next<int (*)(int, const char*, int, const char*)>("renameat");
+    return moved([&] { return real(fromFolder, from, toFolder, to); });
+}
+
+__attribute__((visibility("default"))) int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
+                                                     unsigned int flags)
+{
+    static const auto real = next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    return moved([&] { return real(fromFolder, from, toFolder, to, flags); });
 }
 
 __attribute__((visibility("default"))) ssize_t write(int fd, const void* buffer, size_t count)
