@@ -48,8 +48,9 @@ bool file_output_stream::write(const void* data, uint32_t length, uint32_t* coun
 {
     const room_writer writing;
     ssize_t n = -1;
-    errno = ENOSPC;
-    if (writing.may_write())
+    if (!writing.may_write())
+        errno = ENOSPC; // the thread that holds a reserve: the room is its delete's
+    else
         do
             n = ::write(m_fd, data, length);
         while (n < 0 && errno == EINTR);
@@ -70,7 +71,7 @@ bool file_output_stream::write(const void* data, uint32_t length, uint32_t* coun
 bool file_output_stream::writeAll(const char* data, std::size_t length)
 {
     const room_writer writing;
-    if (!writing.may_write()) {
+    if (!writing.may_write()) { // the thread that holds a reserve
         iolog::write(iolog::Channel::Stream, iolog::kWarning, "file write failure (error %d)", ENOSPC);
         return false;
     }
