@@ -34,19 +34,20 @@ TableBasePage {
 
     readonly property int tableCellWidth: 192
     readonly property int tableCellHight: 60
+    // Where the cells are while no row has grown (see rowHeights).
     readonly property var cellPositions: [[1, 1], [194, 1], [1, 62], [194, 62], [1, 123], [194, 123]]
     readonly property int tableCell_1_x: cellPositions[0][0]
-    readonly property int tableCell_1_y: cellPositions[0][1]
+    readonly property int tableCell_1_y: rowTops[0]
     readonly property int tableCell_2_x: cellPositions[1][0]
-    readonly property int tableCell_2_y: cellPositions[1][1]
+    readonly property int tableCell_2_y: rowTops[0]
     readonly property int tableCell_3_x: cellPositions[2][0]
-    readonly property int tableCell_3_y: cellPositions[2][1]
+    readonly property int tableCell_3_y: rowTops[1]
     readonly property int tableCell_4_x: cellPositions[3][0]
-    readonly property int tableCell_4_y: cellPositions[3][1]
+    readonly property int tableCell_4_y: rowTops[1]
     readonly property int tableCell_5_x: cellPositions[4][0]
-    readonly property int tableCell_5_y: cellPositions[4][1]
+    readonly property int tableCell_5_y: rowTops[2]
     readonly property int tableCell_6_x: cellPositions[5][0]
-    readonly property int tableCell_6_y: cellPositions[5][1]
+    readonly property int tableCell_6_y: rowTops[2]
     readonly property int abstableCell_1_x: Layouts.parameterTable_x + tableCell_1_x
     readonly property int abstableCell_1_y: Layouts.parameterTable_y + tableCell_1_y
     readonly property int abstableCell_2_x: Layouts.parameterTable_x + tableCell_2_x
@@ -69,6 +70,26 @@ TableBasePage {
     signal clickPrintBtnCommand()
 
     readonly property var cells: [cell1, cell2, cell3, cell4, cell5, cell6]
+
+    // The rows' heights: a row with a cell whose label takes two lines and
+    // whose value has no room beside them grows to that cell's tall height,
+    // taking it from the other rows while they keep room for a label and a
+    // value (minimumCellHight); where they would not, no row grows.
+    readonly property int minimumCellHight: 53
+    readonly property var rowHeights: {
+        const tall = []
+        for (let row = 0; row < 3; ++row)
+            tall.push([cells[2 * row], cells[2 * row + 1]].some(c => c.visible && c.wantsTall))
+        const grown = tall.filter(t => t).length
+        const room = 3 * tableCellHight
+        if (grown === 0 || grown === 3)
+            return [tableCellHight, tableCellHight, tableCellHight]
+        const short_ = Math.floor((room - grown * cell1.tallHeight) / (3 - grown))
+        if (short_ < minimumCellHight)
+            return [tableCellHight, tableCellHight, tableCellHight]
+        return tall.map(t => t ? room - (3 - grown) * short_ - (grown - 1) * cell1.tallHeight : short_)
+    }
+    readonly property var rowTops: [1, 2 + rowHeights[0], 3 + rowHeights[0] + rowHeights[1]]
 
     function initCurrentTable(page) {
         const rows = tableContents.slice(page * 6, page * 6 + 6)
@@ -113,13 +134,11 @@ TableBasePage {
                 return i
         return -1
     }
+    // The row of a cell at y (in the grid or on the page); -1 for none.
     function getTableCellPositionType(y) {
-        if (y === tableCell_1_y || y === abstableCell_1_y)
-            return 0
-        if (y === tableCell_3_y || y === abstableCell_3_y)
-            return 1
-        if (y === tableCell_5_y || y === abstableCell_5_y)
-            return 2
+        for (let row = 0; row < 3; ++row)
+            if (y === rowTops[row] || y === Layouts.parameterTable_y + rowTops[row])
+                return row
         return -1
     }
     function setStartButtonEnabled() {
@@ -192,12 +211,13 @@ TableBasePage {
         Component.onCompleted: {
             for (let i = 0; i < 6; ++i) {
                 const cell = parameters.cells[i]
+                const row = Math.floor(i / 2)
                 cell.x = parameters.cellPositions[i][0]
-                cell.y = parameters.cellPositions[i][1]
+                cell.y = Qt.binding(() => parameters.rowTops[row])
                 cell.width = parameters.tableCellWidth
-                cell.height = parameters.tableCellHight
+                cell.height = Qt.binding(() => parameters.rowHeights[row])
                 cell.tableButtonWidth = parameters.tableCellWidth
-                cell.tableButtonHeight = parameters.tableCellHight
+                cell.tableButtonHeight = Qt.binding(() => parameters.rowHeights[row])
                 cell.clicked.connect(function(c) { return function() { parameters.tableButtonClick(c) } }(cell))
             }
         }

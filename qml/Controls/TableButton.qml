@@ -4,6 +4,11 @@ import "../Style"
 
 // One cell of the parameter grid: label above, value below (a yes/no picture
 // first for boolean cells), a picture per state, and a help look in help mode.
+//
+// A label the cell does not hold on one line takes two, at the cell's size;
+// its value then stands beside the label's last line where it fits there,
+// else below it in a taller cell (wantsTall: the grid gives it the height
+// when its other rows keep theirs), else beside the last line made smaller.
 BaseButton {
     id: cell
     property int tableButtonWidth
@@ -42,6 +47,37 @@ BaseButton {
                                  : enabled ? (pressed ? Colors.neutralLightNegative : Colors.blueMediumPositive)
                                            : Colors.greyDarkPositiveDisabled
 
+    // The height a cell needs for a label of two lines with its value below.
+    readonly property int tallHeight: 74
+    readonly property bool twoLines: cellName.twoLines
+    // The label's last line as laid out, and the value with its picture.
+    property real nameLastLineWidth: 0
+    readonly property real valueWidth: (type === 2 ? booleanImage.width + valueGap : 0) + valueMetrics.advanceWidth
+    readonly property bool valueBeside: twoLines && nameLastLineWidth + besideGap + valueWidth <= cellName.width
+    readonly property bool wantsTall: twoLines && !valueBeside
+    readonly property bool valueBelow: wantsTall && tableButtonHeight >= tallHeight
+
+    // The lines of the cell, by their baselines inside the cell's picture
+    // (which ends 4 px short of the frame): the ink of a line reaches a
+    // capital's height (an ascender's, a little more) above its baseline and
+    // a descender's below.
+    readonly property real pictureHeight: tableButtonHeight - 4
+    readonly property real capHeight: Math.round(textFontPixelSize * 0.72)
+    readonly property real ascender: Math.round(textFontPixelSize * 0.78)
+    readonly property real descent: Math.round(textFontPixelSize * 0.24)
+    readonly property int valueGap: 5
+    readonly property int besideGap: 10
+    // Two label lines apart: closer with a value below them.
+    readonly property real namePitch: Math.round(textFontPixelSize * (valueBelow ? 1.11 : 1.33))
+    // From the label's last line down to a value below it.
+    readonly property real valuePitch: Math.round(textFontPixelSize * 1.22)
+    readonly property real inkHeight: !twoLines ? 0
+                                    : namePitch + (valueBelow ? valuePitch : 0) + ascender + descent
+    readonly property real nameBaseline: twoLines ? (pictureHeight - inkHeight) / 2 + ascender
+                                                  : pictureHeight / 4 + capHeight / 2
+    readonly property real valueBaseline: !twoLines ? pictureHeight * 3 / 4 + capHeight / 2
+                                        : nameBaseline + namePitch + (valueBelow ? valuePitch : 0)
+
     background: Item {}
     contentItem: Item {
         Rectangle {
@@ -71,51 +107,75 @@ BaseButton {
                 objectName: "cellName"
                 // At the cell's size, as its neighbours' names: never smaller.
                 // A name the regular face does not hold on one line takes the
-                // narrow face, and a second line, set closer, where that does
-                // not hold it either.
+                // narrow face, and a second line where that does not hold it
+                // either.
                 readonly property bool twoLines: implicitWidth > width
                 textFormat: Text.PlainText
                 x: 5
-                // Inside the cell's picture, which ends 4 px short of the frame.
+                // Inside the cell's picture.
                 width: parent.width - 4 - 2 * x
-                // One line centred on the upper half; two from the top, a text
-                // size apart, so that the value keeps its line below them.
-                y: twoLines ? 0 : parent.height / 4 - height / 2
-                height: twoLines ? 2 * font.pixelSize : 34
-                verticalAlignment: twoLines ? Text.AlignTop : Text.AlignVCenter
+                y: cell.nameBaseline - baselineOffset
+                height: (twoLines ? cell.namePitch : 0) + lineMetrics.height
                 lineHeightMode: twoLines ? Text.FixedHeight : Text.ProportionalHeight
-                lineHeight: twoLines ? font.pixelSize : 1.0
+                lineHeight: twoLines ? cell.namePitch : 1.0
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 text: cell.name
                 font.bold: cell.islabelTextBold
                 font.pixelSize: cell.textFontPixelSize
                 color: cell.labelTextColor
+                FontMetrics {
+                    id: lineMetrics
+                    font: cellName.font
+                }
+            }
+            // The name's lines as the cell lays them out, measured apart:
+            // where the last one ends decides where the value goes.
+            Text {
+                textFormat: Text.PlainText
+                visible: false
+                width: cellName.width
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                text: cellName.text
+                font: cellName.font
+                onLineLaidOut: if (line.isLast) cell.nameLastLineWidth = line.implicitWidth
             }
             Image {
                 id: booleanImage
                 objectName: "booleanImage"
                 visible: cell.type === 2
-                x: 5
-                // Beside the value.
-                y: cellValue.y + (cellValue.height - height) / 2
+                // Before the value, centred on its capitals.
+                x: cellValue.x - width - cell.valueGap
+                y: cell.valueBaseline - cell.capHeight / 2 - height / 2
                 source: !visible ? ""
                       : cell.isParamter_helpActivated ? (cell.booleanTrue ? Images.boolean_True_HelpActivated
                                                                           : Images.boolean_False_HelpActivated)
                       : cell.enabled ? (cell.booleanTrue ? Images.boolean_True : Images.boolean_False)
                                      : (cell.booleanTrue ? Images.boolean_True_Disabled : Images.boolean_False_Disabled)
             }
+            TextMetrics {
+                id: valueMetrics
+                font: cellValue.font
+                text: cell.value
+            }
             Text {
                 id: cellValue
                 objectName: "cellValue"
                 textFormat: Text.PlainText
-                x: booleanImage.visible ? booleanImage.x + booleanImage.width + 5 : 5
-                // Below a name of two lines, else the lower half.
-                y: cellName.twoLines ? cellName.y + cellName.height : parent.height / 2
-                width: parent.width - x - 5
-                height: cellName.twoLines ? parent.height - 4 - y : parent.height / 2
-                verticalAlignment: Text.AlignVCenter
-                // A long value (a test's name) shrinks to its cell before it is cut.
+                readonly property real picture: booleanImage.visible ? booleanImage.width + cell.valueGap : 0
+                readonly property real rightEdge: cellName.x + cellName.width
+                // Below the label; beside the last line of a label of two
+                // lines, at the cell's right edge, or right after that line
+                // where it has to shrink to fit.
+                x: !cell.twoLines || cell.valueBelow
+                   ? cellName.x + picture
+                   : Math.max(cellName.x + cell.nameLastLineWidth + cell.besideGap + picture,
+                              rightEdge - Math.ceil(valueMetrics.advanceWidth))
+                y: cell.valueBaseline - baselineOffset
+                width: rightEdge - x
+                // A long value (a test's name) shrinks to its room before it is cut.
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 12
                 elide: Text.ElideRight

@@ -44,6 +44,19 @@ QStringList problemsOf(QByteArray qml, QSize size = testsupport::kScreenSize)
     return testsupport::layoutProblems(&scene.window);
 }
 
+// A table cell as it was laid out: a name of two lines, 18 px apart at
+// 18 px, with the value and its yes/no picture right below.
+const char* const kCrowdedCell =
+    R"(Item { Control { objectName: "cell"; x: 10; y: 100; width: 192; height: 60
+              contentItem: Item {
+                  Text { objectName: "name"; x: 5; width: 178; height: 36; wrapMode: Text.WordWrap
+                         maximumLineCount: 2; lineHeightMode: Text.FixedHeight; lineHeight: 18
+                         font.family: "Noto Sans"; font.pixelSize: 18; text: "Internal barcode reader" }
+                  Image { objectName: "mark"; x: -5; y: 27; source: "PICTURE" }
+                  Text { objectName: "value"; x: 30; y: 36; width: 150; height: 20
+                         verticalAlignment: Text.AlignVCenter; font.family: "Noto Sans"; font.pixelSize: 18
+                         font.bold: true; text: "Disconnected" } } } })";
+
 } // namespace
 
 TEST(LayoutCheck, NamesEachFault)
@@ -105,6 +118,10 @@ TEST(LayoutCheck, NamesEachFault)
                       delegate: Text { objectName: "value"; width: 220; height: 24; text: "Passed"
                                        horizontalAlignment: Text.AlignRight; font.pixelSize: 16 } })",
          R"(^text value "Passed" .* overlaps control bar)"},
+        {"a cell's name on its value", kCrowdedCell,
+         R"(^texts run together: name "Internal barcode reader" .* and value "Disconnected")"},
+        {"a cell's name on its yes/no picture", kCrowdedCell,
+         R"(^picture mark .* touches text name "Internal barcode reader")"},
         {"window of another size", "Item {}", R"(^the window is 690 x 272, not the screen's 480 x 272$)"},
         {"axis label twice",
          R"(ChartView { objectName: "curve"; x: 50; y: 20; width: 300; height: 200; model: chartModel
@@ -228,6 +245,28 @@ TEST(LayoutCheck, ItemsMeantToStackPass)
         dataset: [ DataSet { name: "Analog"
             worldport: WorldPort { left: 400; right: 700; bottom: 0; top: 2; xPadding: 10; yPadding: 0.2 }
             axes: [ Axis { position: Axis.Left }, Axis { position: Axis.Bottom } ] } ] }
+})");
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// A cell's name of two lines with its value and yes/no picture beside its
+// last line, and one with its value below, a few pixels apart.
+TEST(LayoutCheck, ACellsValueClearOfItsNamePasses)
+{
+    const QStringList problems = problemsOf(R"(Item {
+    Control { x: 10; y: 20; width: 192; height: 60
+        contentItem: Item {
+            Text { x: 5; width: 120; height: 50; wrapMode: Text.WordWrap; font.family: "Noto Sans"
+                   font.pixelSize: 18; lineHeightMode: Text.FixedHeight; lineHeight: 24; text: "Variable wavelength" }
+            Image { x: 100; y: 15; source: "PICTURE" }
+            Text { x: 135; y: 24; font.family: "Noto Sans"; font.pixelSize: 18; font.bold: true; text: "No" } } }
+    Control { x: 10; y: 100; width: 192; height: 70
+        contentItem: Item {
+            Text { x: 5; width: 178; height: 46; wrapMode: Text.WordWrap; font.family: "Noto Sans"
+                   font.pixelSize: 18; lineHeightMode: Text.FixedHeight; lineHeight: 20
+                   text: "Internal barcode reader" }
+            Text { x: 5; y: 42; font.family: "Noto Sans"; font.pixelSize: 18; font.bold: true
+                   text: "Disconnected" } } }
 })");
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }

@@ -189,6 +189,68 @@ TEST(Templates, ParameterGridChoiceListAndMeasurementFrame)
     }
 }
 
+// A label of two lines keeps its value clear of it: beside its last line
+// where the value fits there; below it in a taller row where it does not;
+// beside it, smaller, where two rows would need to grow.
+TEST(Templates, ATwoLineLabelKeepsItsValueClearOfIt)
+{
+    hmitest::HmiRig rig;
+    const auto rows = [](const QStringList& cells) {
+        QByteArray qml = "Parameters { objectName: \"parameters\"; tableContents: [";
+        for (const QString& cell : cells)
+            qml += "[" + cell.toUtf8() + ", \"Help\", 2, false],";
+        return qml + "] }";
+    };
+    const QString yes = "_uvtr.getBoolYesStr()";
+    const QString no = "_uvtr.getBoolNoStr()";
+    const QString connected = "_uvtr.getPeriphal_ConnectedStr()";
+    const QString disconnected = "_uvtr.getPeriphal_DisconnectedStr()";
+    const struct
+    {
+        const char* name;
+        QStringList cells; // name, value
+        int tallRow;       // the row that grew, -1 for none
+        bool beside;       // the long label's value beside its last line
+    } cases[] = {
+        {"beside", {"\"Variable wavelength of the sample\", " + no, "\"Printer\", " + yes}, -1, true},
+        {"below",
+         {"\"Printer\", " + connected, "\"USB flash drive\", " + disconnected, "\"KovaDirect\", " + connected,
+          "\"USB barcode reader\", " + disconnected, "\"Internal barcode reader\", " + disconnected},
+         2, false},
+        {"two rows", {"\"Internal barcode reader\", " + disconnected, "\"Printer\", " + connected,
+                      "\"External barcode reader\", " + disconnected}, -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shown shown(rig, rows(c.cells));
+        ASSERT_NE(shown.page(), nullptr);
+        QObject* grid = shown.page()->findChild<QObject*>("parameters");
+        ASSERT_NE(grid, nullptr);
+        const QVariantList heights = grid->property("rowHeights").toList();
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(heights.value(row).toInt(), row == c.tallRow ? 74 : c.tallRow < 0 ? 60 : 53) << row;
+        // The long label's cell: the first with a label of two lines.
+        QQuickItem* cell = nullptr;
+        for (int i = 1; i <= 6 && cell == nullptr; ++i) {
+            auto* candidate = shown.page()->findChild<QQuickItem*>(QString("tableCell%1").arg(i));
+            if (candidate != nullptr && candidate->isVisible() && candidate->property("twoLines").toBool())
+                cell = candidate;
+        }
+        ASSERT_NE(cell, nullptr);
+        auto* name = cell->findChild<QQuickItem*>("cellName");
+        auto* value = cell->findChild<QQuickItem*>("cellValue");
+        ASSERT_TRUE(name && value);
+        // Beside: on the label's second line, right of it; below: under it.
+        if (c.beside) {
+            EXPECT_GT(value->y(), name->y());
+            EXPECT_LT(value->y(), name->y() + name->height());
+        } else {
+            EXPECT_GE(value->y(), name->y() + 2 * cell->property("namePitch").toReal() - 1);
+        }
+        rig.screenshot(std::string("Parameters-twoLineLabel-") + c.name, "templates");
+    }
+}
+
 TEST(Templates, ResultPanels)
 {
     hmitest::HmiRig rig;

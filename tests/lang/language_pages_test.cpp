@@ -11,6 +11,7 @@
 #include "context/photometric/OnlineScreenPhotometricContext.h"
 #include "context/photometric/PhotometricResultContext.h"
 #include "context/scanquantcolour/ColorParametersContext.h"
+#include "context/setupmenu/PeripheralCheckContext.h"
 #include "context/setupmenu/SetupTutorialContext.h"
 #include "setup/SystemInfo.h"
 #include "support/parameter_tables.h"
@@ -201,6 +202,45 @@ TEST_P(LanguagePages, HomeParametersResultAndPopup)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguagePages, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.code); });
+
+// The peripheral check in every language, every device connected and then
+// none: each name whole at the cells' size, each state clear of its name
+// (the grab's layout check).
+class PeripheralCheckPages : public LanguagePages
+{
+};
+
+std::vector<Language> everyLanguage()
+{
+    std::vector<Language> languages{{"en", L::kEnglish}};
+    languages.insert(languages.end(), std::begin(kLanguages), std::end(kLanguages));
+    return languages;
+}
+
+TEST_P(PeripheralCheckPages, EachStateClearOfItsName)
+{
+    ASSERT_TRUE(translator::TranslatorManager::instance()->loadLanguage(GetParam().language, false));
+    auto* screen = new context::PeripheralCheckContext(navigator());
+    navigator()->pushContext(screen);
+    page = rig->waitFor("peripheralCheckPage");
+    ASSERT_NE(page, nullptr);
+    for (const bool connected : {true, false}) {
+        screen->setPrinterState(connected);
+        screen->setUsbStickState(connected);
+        screen->setKovaDirectState(connected);
+        screen->setBarcodeReaderState(connected);
+        screen->setInnerBarcodeReaderState(connected);
+        testsupport::settle();
+        EXPECT_EQ(testsupport::cellNamesNotWholeAtTheirSize(page, "peripheralTable").join(" | ").toStdString(),
+                  "");
+        grab(connected ? "Peripheral_Check-connected" : "Peripheral_Check-disconnected");
+    }
+    navigator()->resetContextStack();
+    testsupport::settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PeripheralCheckPages, ::testing::ValuesIn(everyLanguage()),
                          [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.code); });
 
 // Every catalogue holds every key, authored, with the English placeholders

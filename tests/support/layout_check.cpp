@@ -4,6 +4,7 @@
 #include "qdchart/AutoScale.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QImageReader>
 #include <QJSValue>
@@ -13,7 +14,10 @@
 #include <QQuickItem>
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
+#include <QRawFont>
+#include <QTextDocument>
 #include <QTextItem>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <map>
@@ -25,9 +29,10 @@ namespace {
 
 // Sub-pixel positions and rounding of text metrics.
 constexpr qreal kSlack = 1.0;
-// Two texts of one painted item, one above the other, closer than this
-// (less kSlack) read as one.
-constexpr qreal kPaintedTextGap = 3.0;
+// Two texts of one painted item or one control, or a text and a picture of
+// one control, one above the other closer than this (less kSlack), read as
+// one.
+constexpr qreal kStackedGap = 3.0;
 
 enum class Kind
 {
@@ -44,6 +49,7 @@ struct Entry
     Kind kind = Kind::Fill;
     QRectF bounds;                 // the item in the scene
     QRectF drawn;                  // what it draws: the ink of a text, else the bounds
+    QVector<QRectF> lines;         // the ink of each line of a text of more lines
     QRectF clip;                   // the window and every clipping ancestor
     QQuickItem* clipper = nullptr; // the ancestor that clips last; null: the window
     int layer = 0;                 // 0: the page; each open popup one of its own
@@ -53,6 +59,7 @@ struct Entry
     bool painted = false; // a text a painted item draws
     bool hidden = false;
     QString name;
+    const QQuickItem* control = nullptr; // the nearest control it lies in
 };
 
 QString typeName(const QObject* object)
@@ -180,10 +187,93 @@ bool isControl(const QQuickItem* item)
     return true;
 }
 
+// The font a text is drawn in: a text that fits its size to its item
+// (fontSizeMode) is drawn at the size it took.
+QFont drawnFont(const QQuickItem* text)
+{
+    QFont font = text->property("font").value<QFont>();
+    if (text->property("fontSizeMode").toInt() != 0 /* FixedSize */) {
+        const int size = text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+        if (size > 0)
+            font.setPixelSize(size);
+    }
+    return font;
+}
+
+// A Text item that shows its text as it stands (no markup).
+bool isPlainText(const QQuickItem* text, const QString& shown)
+{
+    if (!text->inherits("QQuickText"))
+        return false;
+    const int format = text->property("textFormat").toInt();
+    return format == 0 /* PlainText */ || (format == 2 /* AutoText */ && !Qt::mightBeRichText(shown));
+}
+
+// The glyphs of each line of a plain text of more lines in the item's
+// coordinates, the lines laid out as the item lays them out (its room,
+// alignment, wrap mode and line height, the first baseline where the item
+// has it): from the top of a line's highest glyph to the bottom of its
+// lowest. Lines that draw nothing are left out.
+QVector<QRectF> linesInk(const QQuickItem* text, const QString& shown, qreal left, qreal roomX)
+{
+    QString laid = shown;
+    laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laid, drawnFont(text));
+    QTextOption option;
+    option.setWrapMode(static_cast<QTextOption::WrapMode>(text->property("wrapMode").toInt()));
+    const bool wraps = option.wrapMode() != QTextOption::NoWrap;
+    option.setAlignment(Qt::Alignment(text->property("effectiveHorizontalAlignment").toInt()));
+    layout.setTextOption(option);
+    const int lines = std::max(1, text->property("lineCount").toInt());
+    const bool fixed = text->property("lineHeightMode").toInt() == 1; // Text.FixedHeight
+    const qreal lineHeight = text->property("lineHeight").toReal();
+    qreal y = 0;
+    qreal firstAscent = 0;
+    layout.beginLayout();
+    for (int i = 0; i < lines; ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(wraps ? roomX : qreal(1e6));
+        line.setPosition(QPointF(0, y));
+        if (i == 0)
+            firstAscent = line.ascent();
+        y += fixed ? lineHeight : line.height() * lineHeight;
+    }
+    layout.endLayout();
+    QVector<QRectF> inks;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QRectF glyphs;
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QVector<quint32> indexes = run.glyphIndexes();
+            const QVector<QPointF> positions = run.positions();
+            for (int g = 0; g < indexes.size() && g < positions.size(); ++g)
+                glyphs |= font.boundingRect(indexes[g]).translated(positions[g]);
+        }
+        if (!glyphs.isEmpty())
+            inks << glyphs.translated(left, text->baselineOffset() - firstAscent);
+    }
+    return inks;
+}
+
+// The nearest control the item lies in (itself when it is one); null when
+// it lies in none.
+const QQuickItem* controlAround(const QQuickItem* item)
+{
+    for (; item != nullptr; item = item->parentItem())
+        if (isControl(item))
+            return item;
+    return nullptr;
+}
+
 // The ink of a text item in its own coordinates: its content box placed by
 // its alignment inside the padding; a single line from the top of its
-// highest glyph to the bottom of its lowest, more lines from the top of the
-// capitals of the first line down.
+// highest glyph to the bottom of its lowest, more lines of plain text from
+// the top of the highest glyph of the first line to the bottom of the
+// lowest of the last as the item lays them out, other text from the top of
+// the capitals of the first line down.
 QRectF textInk(const QQuickItem* text)
 {
     const qreal left = text->property("leftPadding").toReal();
@@ -206,7 +296,7 @@ QRectF textInk(const QQuickItem* text)
         y += roomY - height;
     else if (vAlign & Qt::AlignVCenter)
         y += (roomY - height) / 2;
-    const QFontMetricsF metrics(text->property("font").value<QFont>());
+    const QFontMetricsF metrics(drawnFont(text));
     // Fields show their display text (a password's stars); Text items have none.
     const QVariant display = text->property("displayText");
     const QString shown = display.isValid() ? display.toString() : text->property("text").toString();
@@ -214,8 +304,27 @@ QRectF textInk(const QQuickItem* text)
         const QRectF glyphs = metrics.tightBoundingRect(shown);
         return QRectF(x, text->baselineOffset() + glyphs.top(), width, glyphs.height());
     }
+    if (isPlainText(text, shown)) {
+        QRectF glyphs;
+        for (const QRectF& line : linesInk(text, shown, left, roomX))
+            glyphs |= line;
+        if (!glyphs.isEmpty())
+            return QRectF(x, glyphs.top(), width, glyphs.height());
+    }
     const qreal capGap = std::clamp(metrics.ascent() - metrics.capHeight(), qreal(0), height);
     return QRectF(x, y + capGap, width, height - capGap);
+}
+
+// The ink of each line of a plain Text item of more lines, in its own
+// coordinates; empty for any other item.
+QVector<QRectF> textLineInks(const QQuickItem* text)
+{
+    const QString shown = text->property("text").toString();
+    if (!isPlainText(text, shown) || (text->property("lineCount").toInt() <= 1 && !shown.contains(QLatin1Char('\n'))))
+        return {};
+    const qreal left = text->property("leftPadding").toReal();
+    const qreal roomX = text->width() - left - text->property("rightPadding").toReal();
+    return linesInk(text, shown, left, roomX);
 }
 
 // A text wider than its item, or whose ink reaches above or below it.
@@ -505,6 +614,7 @@ private:
         entry.clipper = clipper;
         entry.layer = layer;
         entry.name = describe(item);
+        entry.control = controlAround(item);
         if (item->inherits("QQuickText") || isTextField(item)) {
             if (item->property("text").toString().isEmpty() ||
                 item->property("color").value<QColor>().alpha() == 0)
@@ -512,6 +622,8 @@ private:
             entry.kind = Kind::Text;
             // A field scrolls its text inside itself.
             entry.drawn = sceneRect(item, textInk(item));
+            for (const QRectF& line : textLineInks(item))
+                entry.lines << sceneRect(item, line);
             if (isTextField(item))
                 entry.drawn = entry.drawn.intersected(bounds);
         } else if (isControl(item)) {
@@ -595,6 +707,19 @@ private:
     int m_layers = 0;
 };
 
+// Whether the inks of two entries (a text of more lines by its lines) cross,
+// the first's grown up and down by the gap.
+bool inksCross(const Entry& a, const Entry& b, qreal gap)
+{
+    const QVector<QRectF> partsA = a.lines.isEmpty() ? QVector<QRectF>{a.drawn} : a.lines;
+    const QVector<QRectF> partsB = b.lines.isEmpty() ? QVector<QRectF>{b.drawn} : b.lines;
+    for (const QRectF& partA : partsA)
+        for (const QRectF& partB : partsB)
+            if (cross(partA.intersected(a.clip).adjusted(0, -gap, 0, gap), partB.intersected(b.clip)))
+                return true;
+    return false;
+}
+
 } // namespace
 
 QStringList layoutProblems(QQuickWindow* window, const QSize& screen)
@@ -663,15 +788,25 @@ QStringList layoutProblems(QQuickWindow* window, const QSize& screen)
             if (b.item != a.item && (isAncestor(b.item, a.item) || isAncestor(a.item, b.item)))
                 continue;
             const QRectF inkB = b.drawn.intersected(b.clip);
-            if (!cross(inkA, inkB)) {
+            if (!inksCross(a, b, 0)) {
                 // A painted item's texts one above the other (a chart's
                 // axis labels, one axis's first label at the corner over
-                // the other's) need a gap.
-                const qreal g = kPaintedTextGap;
-                if (a.painted && b.painted && a.item == b.item && j > i &&
-                    cross(inkA.adjusted(0, -g, 0, g), inkB))
+                // the other's) need a gap; so do the texts and pictures of
+                // one control (a cell's name over its value or its yes/no
+                // picture).
+                if (!inksCross(a, b, kStackedGap))
+                    continue;
+                const bool painted = a.painted && b.painted && a.item == b.item;
+                const bool oneControl = a.control != nullptr && a.control == b.control && !a.painted && !b.painted;
+                if ((painted || oneControl) && b.kind == Kind::Text && a.kind == Kind::Text && j > i)
                     problems << QStringLiteral("texts run together: %1 %2 and %3 %4")
                                     .arg(a.name, box(a.drawn), b.name, box(b.drawn));
+                // A rule or shadow along the control's edge underlines the
+                // text; an icon is narrower.
+                else if (oneControl && a.kind == Kind::Text && b.kind == Kind::Picture &&
+                         !(inkB.left() <= inkA.left() && inkB.right() >= inkA.right()))
+                    problems << QStringLiteral("picture %1 %2 touches text %3 %4")
+                                    .arg(b.name, box(b.drawn), a.name, box(a.drawn));
                 continue;
             }
             if (a.kind == Kind::Text) {
@@ -721,7 +856,7 @@ QStringList layoutProblems(QQuickWindow* window, const QSize& screen)
         };
         for (const Entry& below : all)
             if (!below.hidden && below.kind == Kind::Text && below.layer < above.layer &&
-                cross(below.drawn.intersected(below.clip), above.drawn.intersected(above.clip)) &&
+                inksCross(below, above, 0) &&
                 !shaded(below))
                 problems << QStringLiteral("%1 %2 of a popup lies bare over text %3 %4")
                                 .arg(above.name, box(above.drawn), below.name, box(below.drawn));

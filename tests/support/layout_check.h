@@ -13,8 +13,9 @@
 // with the text they show and the nearest named ancestor.
 //
 // What the items draw: a text its ink (its content box placed by its
-// alignment; one line from its highest glyph to its lowest, more lines from
-// the top of the capitals down), a text field the ink of its text inside
+// alignment; from its highest glyph to its lowest, the lines of a plain text
+// laid out as the item lays them out, with its line height; the lines of
+// styled text from the top of the capitals down), a text field the ink of its text inside
 // it, a picture the part of its file that is not transparent as painted, a
 // rectangle with a colour or a border its box. Controls are the Qt Quick
 // Controls but the containers (panes, pages, popups, stack views).
@@ -42,7 +43,10 @@
 //   page text or one cut by the chart's edge are found as above; two texts
 //   of one painted item, one above the other less than two pixels apart,
 //   run together (the first label of one axis at the corner over the
-//   other's).
+//   other's);
+// - within one control (a table cell, a button), two texts, or a text and a
+//   picture, one above the other less than two pixels apart: they run
+//   together (a name's second line on its value or its yes/no picture).
 
 #include <QSize>
 #include <QStringList>
