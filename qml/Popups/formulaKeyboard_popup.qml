@@ -64,7 +64,13 @@ Popup {
             popup.writeBack()
         }
     }
-    Component.onCompleted: reportCursor()
+    // Opens ready for the next token: the cursor shown at the end of the
+    // formula, the groups and entries following it from the start.
+    Component.onCompleted: {
+        formula.cursorPosition = formula.length
+        formula.forceActiveFocus()
+        reportCursor()
+    }
 
     Column {
         anchors.fill: parent
@@ -94,6 +100,9 @@ Popup {
                 // deletion is readable: the state follows both.
                 onCursorPositionChanged: popup.reportCursor()
                 onTextChanged: popup.reportCursor()
+                // Tokens come from the groups only: a key typed on a keyboard
+                // (or a reader) plugged in moves the cursor but writes nothing.
+                Keys.onPressed: event.accepted = event.text.length > 0
             }
         }
         Row {

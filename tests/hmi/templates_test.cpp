@@ -413,7 +413,9 @@ TEST(Templates, KeyboardsOpenThroughTheController)
     QObject* text_ = rig.waitFor("formulaText");
     ASSERT_NE(text_, nullptr);
     rig.screenshot("formulaKeyboard_popup", "keyboards");
-    EXPECT_TRUE(rig.find("group0")->property("enabled").toBool());
+    // Opened after the formula's last operand: an operator may follow.
+    EXPECT_FALSE(rig.find("group0")->property("enabled").toBool());
+    EXPECT_TRUE(rig.find("group2")->property("enabled").toBool());
 }
 
 TEST(Templates, TheKitsKeyboardTypesChecksAndAnswers)

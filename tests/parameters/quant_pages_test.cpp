@@ -12,6 +12,7 @@
 
 #include <QFont>
 #include <QQuickItem>
+#include <QTest>
 
 #include <ostream>
 
@@ -341,6 +342,51 @@ TEST_F(ParametersPages, TheFormulaKeyboardsGroupsFollowEachChosenToken)
         EXPECT_EQ(enabled("group3"), step.parentheses);
     }
     rig->screenshot("formulaKeyboard-token-states", "parameters");
+    rig->tap("formulaCancel");
+    EXPECT_TRUE(testsupport::waitUntil([&] { return rig->find("formulaText") == nullptr; }));
+}
+
+// The first result's formula ("A1" as shipped), opened from its row on the
+// results page: the keyboard shows its cursor at the end of the formula and
+// offers what may follow an operand from the first moment.
+TEST_F(ParametersPages, TheFormulaKeyboardOpensAtTheEndOfTheFormula)
+{
+    QuantificationParametersContext* screen = quanttest::openQuantification(navigator(), "301");
+    ASSERT_NE(rig->waitFor("quantificationParametersPage"), nullptr);
+    screen->goListResultsParam();
+    screen->rowClicked(0);
+    QObject* results = rig->waitFor("quantificationResSettingParamPage");
+    ASSERT_NE(results, nullptr);
+    const int index =
+        quantRowLabels(results, "resultTable").indexOf(UVTranslator::current().getECalculationType_formulaStr());
+    ASSERT_TRUE(index >= 0 && index < 6);
+    tapBelow(testsupport::parameterTable(results, "resultTable"),
+             ("tableCell" + QByteArray::number(index + 1)).constData());
+    QObject* formula = rig->waitFor("formulaText");
+    ASSERT_NE(formula, nullptr);
+    testsupport::settle();
+    EXPECT_EQ(formula->property("text").toString(), "A1");
+    EXPECT_EQ(formula->property("cursorPosition").toInt(), 2);
+    EXPECT_TRUE(formula->property("cursorVisible").toBool());
+    const auto enabled = [&](const char* name) {
+        QObject* item = rig->find(name);
+        return item != nullptr && item->property("enabled").toBool();
+    };
+    EXPECT_FALSE(enabled("group0"));
+    EXPECT_TRUE(enabled("group2"));
+    rig->screenshot("formulaKeyboard-opened", "parameters");
+    rig->tap("group2");
+    ASSERT_NE(rig->waitFor("entry0"), nullptr);
+    EXPECT_TRUE(enabled("entry0"));
+    EXPECT_TRUE(enabled("entry5"));
+    rig->screenshot("formulaKeyboard-opened-operators", "parameters");
+    rig->tap("entry0");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rig->find("selectionClose") == nullptr; }));
+    EXPECT_EQ(formula->property("text").toString(), "A1+");
+    // A key of a keyboard plugged in writes nothing: the tokens come from the groups.
+    QTest::keyClick(rig->window(), Qt::Key_B);
+    testsupport::settle();
+    EXPECT_EQ(formula->property("text").toString(), "A1+");
     rig->tap("formulaCancel");
     EXPECT_TRUE(testsupport::waitUntil([&] { return rig->find("formulaText") == nullptr; }));
 }
