@@ -1898,9 +1898,12 @@ Export</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>Der Speicher des Geräts ist voll. Löschen Sie nicht mehr benötigte Ergebnisse oder Methoden.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
-      <translation>%1 von %2 Ergebnissen konnten nicht gelöscht werden.</translation>
+      <translation>
+        <numerusform>%1 von %2 Ergebnissen konnte nicht gelöscht werden.</numerusform>
+        <numerusform>%1 von %2 Ergebnissen konnten nicht gelöscht werden.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_results_in_use_PopText</source>
@@ -1978,9 +1981,12 @@ Export</translation>
       <source>vuviz_popup_export_failed_content_PopText_263</source>
       <translation>Beim Export ist ein Fehler aufgetreten. Prüfen Sie, ob auf dem USB-Stick genügend Speicherplatz frei ist, und versuchen Sie es erneut.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_export_files_written_count_text</source>
-      <translation>%1 von %2 Dateien wurden auf den USB-Stick geschrieben.</translation>
+      <translation>
+        <numerusform>%1 von %2 Dateien wurde auf den USB-Stick geschrieben.</numerusform>
+        <numerusform>%1 von %2 Dateien wurden auf den USB-Stick geschrieben.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
@@ -2187,9 +2193,12 @@ Servicekontakt: siehe Kontaktseite auf der Website des Herstellers.</translation
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Ergebnisexport auf USB fehlgeschlagen. Prüfen Sie die Verbindung und den USB-Stick (z. B. Speicher voll).</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_result_export_written_count_text</source>
-      <translation>%1 von %2 Ergebnissen wurden exportiert.</translation>
+      <translation>
+        <numerusform>%1 von %2 Ergebnissen wurde exportiert.</numerusform>
+        <numerusform>%1 von %2 Ergebnissen wurden exportiert.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
@@ -4369,9 +4378,12 @@ längen</translation>
       <source>vuviz_1145_Concentration_Abbr_text</source>
       <translation>Konz.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>Noch %1 Tage bis zur Fälligkeit. Weitere Informationen unter Setup &gt; Werkzeuge &gt; QD-Service &gt; Optionen.</translation>
+      <translation>
+        <numerusform>Noch %1 Tag bis zur Fälligkeit. Weitere Informationen unter Setup &gt; Werkzeuge &gt; QD-Service &gt; Optionen.</numerusform>
+        <numerusform>Noch %1 Tage bis zur Fälligkeit. Weitere Informationen unter Setup &gt; Werkzeuge &gt; QD-Service &gt; Optionen.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

@@ -1898,9 +1898,12 @@ Export</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>The memory of the instrument is full. Delete results or methods that are no longer needed.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
-      <translation>%1 of %2 results could not be deleted.</translation>
+      <translation>
+        <numerusform>%1 of %2 results could not be deleted.</numerusform>
+        <numerusform>%1 of %2 results could not be deleted.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_results_in_use_PopText</source>
@@ -1978,9 +1981,12 @@ Export</translation>
       <source>vuviz_popup_export_failed_content_PopText_263</source>
       <translation>An error occurred during export. Check that there is sufficient storage in the USB flash drive and try again.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_export_files_written_count_text</source>
-      <translation>%1 of %2 files were written to the USB flash drive.</translation>
+      <translation>
+        <numerusform>%1 of %2 files was written to the USB flash drive.</numerusform>
+        <numerusform>%1 of %2 files were written to the USB flash drive.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
@@ -2187,9 +2193,12 @@ Service contact: see the contact page on the maker's website.</translation>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Result export to USB failed. Check the connection and the USB flash drive (e.g. storage full).</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_result_export_written_count_text</source>
-      <translation>%1 of %2 results were exported.</translation>
+      <translation>
+        <numerusform>%1 of %2 results was exported.</numerusform>
+        <numerusform>%1 of %2 results were exported.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
@@ -4369,9 +4378,12 @@ lengths</translation>
       <source>vuviz_1145_Concentration_Abbr_text</source>
       <translation>Conc.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>%1 days before expiry. More information can be found under Setup &gt; Toolbox &gt; QD-Service &gt; Settings.</translation>
+      <translation>
+        <numerusform>%1 day before expiry. More information can be found under Setup &gt; Toolbox &gt; QD-Service &gt; Settings.</numerusform>
+        <numerusform>%1 days before expiry. More information can be found under Setup &gt; Toolbox &gt; QD-Service &gt; Settings.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

@@ -161,7 +161,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_results_text</source>
-      <translation>Result.</translation>
+      <translation>Resultados</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
@@ -1898,9 +1898,12 @@ Exportar</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>La memoria del instrumento está llena. Borre los resultados o métodos que ya no necesite.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
-      <translation>No se pudieron eliminar %1 de %2 resultados.</translation>
+      <translation>
+        <numerusform>No se pudo eliminar %1 de %2 resultados.</numerusform>
+        <numerusform>No se pudieron eliminar %1 de %2 resultados.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_results_in_use_PopText</source>
@@ -1978,9 +1981,12 @@ Exportar</translation>
       <source>vuviz_popup_export_failed_content_PopText_263</source>
       <translation>Se produjo un error durante la exportación. Compruebe que haya espacio suficiente en la memoria USB e inténtelo de nuevo.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_export_files_written_count_text</source>
-      <translation>Se escribieron %1 de %2 archivos en la memoria USB.</translation>
+      <translation>
+        <numerusform>Se escribió %1 de %2 archivos en la memoria USB.</numerusform>
+        <numerusform>Se escribieron %1 de %2 archivos en la memoria USB.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
@@ -2016,7 +2022,7 @@ Exportar</translation>
     </message>
     <message>
       <source>vuviz_result_text</source>
-      <translation>Result.</translation>
+      <translation>Resultado</translation>
     </message>
     <message>
       <source>vuviz_settings_title_text</source>
@@ -2187,9 +2193,12 @@ Contacto del servicio técnico: consulte la página de contacto en el sitio web 
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Error al exportar resultados a USB. Compruebe la conexión y la memoria USB (p. ej., memoria llena).</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_result_export_written_count_text</source>
-      <translation>Se exportaron %1 de %2 resultados.</translation>
+      <translation>
+        <numerusform>Se exportó %1 de %2 resultados.</numerusform>
+        <numerusform>Se exportaron %1 de %2 resultados.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
@@ -4369,9 +4378,12 @@ ref.</translation>
       <source>vuviz_1145_Concentration_Abbr_text</source>
       <translation>Conc.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>%1 días antes del vencimiento. Encontrará más información en Configuración &gt; Herramientas &gt; QD-Service &gt; Ajustes.</translation>
+      <translation>
+        <numerusform>%1 día antes del vencimiento. Encontrará más información en Configuración &gt; Herramientas &gt; QD-Service &gt; Ajustes.</numerusform>
+        <numerusform>%1 días antes del vencimiento. Encontrará más información en Configuración &gt; Herramientas &gt; QD-Service &gt; Ajustes.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

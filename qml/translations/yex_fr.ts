@@ -161,7 +161,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_results_text</source>
-      <translation>Résult.</translation>
+      <translation>Résultats</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
@@ -1898,9 +1898,12 @@ Exporter</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>La mémoire de l'appareil est pleine. Supprimez les résultats ou méthodes dont vous n'avez plus besoin.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
-      <translation>%1 résultats sur %2 n'ont pas pu être supprimés.</translation>
+      <translation>
+        <numerusform>%1 résultat sur %2 n'a pas pu être supprimé.</numerusform>
+        <numerusform>%1 résultats sur %2 n'ont pas pu être supprimés.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_results_in_use_PopText</source>
@@ -1978,9 +1981,12 @@ Exporter</translation>
       <source>vuviz_popup_export_failed_content_PopText_263</source>
       <translation>Une erreur s'est produite lors de l'exportation. Vérifiez que la clé USB dispose d'assez d'espace libre et réessayez.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_export_files_written_count_text</source>
-      <translation>%1 fichiers sur %2 ont été écrits sur la clé USB.</translation>
+      <translation>
+        <numerusform>%1 fichier sur %2 a été écrit sur la clé USB.</numerusform>
+        <numerusform>%1 fichiers sur %2 ont été écrits sur la clé USB.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
@@ -2016,7 +2022,7 @@ Exporter</translation>
     </message>
     <message>
       <source>vuviz_result_text</source>
-      <translation>Résult.</translation>
+      <translation>Résultat</translation>
     </message>
     <message>
       <source>vuviz_settings_title_text</source>
@@ -2187,9 +2193,12 @@ Contact du service : voir la page de contact sur le site web du fabricant.</tra
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Échec de l'exportation des résultats sur USB. Vérifiez la connexion et la clé USB (p. ex. mémoire pleine).</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_result_export_written_count_text</source>
-      <translation>%1 résultats sur %2 ont été exportés.</translation>
+      <translation>
+        <numerusform>%1 résultat sur %2 a été exporté.</numerusform>
+        <numerusform>%1 résultats sur %2 ont été exportés.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
@@ -4369,9 +4378,12 @@ de réf.</translation>
       <source>vuviz_1145_Concentration_Abbr_text</source>
       <translation>Conc.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>%1 jours avant l'échéance. Plus d'informations sous Système &gt; Boîte à outils &gt; QD-Service &gt; Réglages.</translation>
+      <translation>
+        <numerusform>%1 jour avant l'échéance. Plus d'informations sous Système &gt; Boîte à outils &gt; QD-Service &gt; Réglages.</numerusform>
+        <numerusform>%1 jours avant l'échéance. Plus d'informations sous Système &gt; Boîte à outils &gt; QD-Service &gt; Réglages.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

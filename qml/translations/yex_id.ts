@@ -1898,9 +1898,11 @@ Ekspor</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>Memori instrumen penuh. Hapus hasil atau metode yang tidak diperlukan lagi.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
-      <translation>%1 dari %2 hasil tidak dapat dihapus.</translation>
+      <translation>
+        <numerusform>%1 dari %2 hasil tidak dapat dihapus.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_results_in_use_PopText</source>
@@ -1978,9 +1980,11 @@ Ekspor</translation>
       <source>vuviz_popup_export_failed_content_PopText_263</source>
       <translation>Terjadi galat saat ekspor. Pastikan ruang penyimpanan flash disk USB cukup, lalu coba lagi.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_export_files_written_count_text</source>
-      <translation>%1 dari %2 file telah ditulis ke flash disk USB.</translation>
+      <translation>
+        <numerusform>%1 dari %2 file telah ditulis ke flash disk USB.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
@@ -2187,9 +2191,11 @@ Kontak servis: lihat halaman kontak di situs web pembuat.</translation>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Ekspor hasil ke USB gagal. Periksa sambungan dan flash disk USB (mis. penyimpanan penuh).</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_result_export_written_count_text</source>
-      <translation>%1 dari %2 hasil telah diekspor.</translation>
+      <translation>
+        <numerusform>%1 dari %2 hasil telah diekspor.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
@@ -4369,9 +4375,11 @@ ref.</translation>
       <source>vuviz_1145_Concentration_Abbr_text</source>
       <translation>Kons.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>%1 hari sebelum jatuh tempo. Info lebih lanjut di Konfigurasi &gt; Perkakas &gt; QD-Service &gt; Setelan.</translation>
+      <translation>
+        <numerusform>%1 hari sebelum jatuh tempo. Info lebih lanjut di Konfigurasi &gt; Perkakas &gt; QD-Service &gt; Setelan.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

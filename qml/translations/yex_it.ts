@@ -1898,9 +1898,12 @@ Esporta</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>La memoria dello strumento è piena. Eliminare i risultati o i metodi non più necessari.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
-      <translation>Impossibile eliminare %1 di %2 risultati.</translation>
+      <translation>
+        <numerusform>Impossibile eliminare %1 di %2 risultati.</numerusform>
+        <numerusform>Impossibile eliminare %1 di %2 risultati.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_results_in_use_PopText</source>
@@ -1978,9 +1981,12 @@ Esporta</translation>
       <source>vuviz_popup_export_failed_content_PopText_263</source>
       <translation>Si è verificato un errore durante l'esportazione. Verificare che sulla chiavetta USB ci sia spazio sufficiente e riprovare.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_export_files_written_count_text</source>
-      <translation>Scritti %1 file su %2 nella chiavetta USB.</translation>
+      <translation>
+        <numerusform>Scritto %1 file su %2 nella chiavetta USB.</numerusform>
+        <numerusform>Scritti %1 file su %2 nella chiavetta USB.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
@@ -2187,9 +2193,12 @@ Contatto assistenza: vedere la pagina dei contatti sul sito web del produttore.<
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Esportazione dei risultati su USB non riuscita. Controllare la connessione e la chiavetta USB (ad es. memoria piena).</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_result_export_written_count_text</source>
-      <translation>Esportati %1 risultati su %2.</translation>
+      <translation>
+        <numerusform>Esportato %1 risultato su %2.</numerusform>
+        <numerusform>Esportati %1 risultati su %2.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
@@ -4369,9 +4378,12 @@ di rif.</translation>
       <source>vuviz_1145_Concentration_Abbr_text</source>
       <translation>Conc.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>%1 giorni alla scadenza. Ulteriori informazioni in Sistema &gt; Strumenti &gt; QD-Service &gt; Opzioni.</translation>
+      <translation>
+        <numerusform>%1 giorno alla scadenza. Ulteriori informazioni in Sistema &gt; Strumenti &gt; QD-Service &gt; Opzioni.</numerusform>
+        <numerusform>%1 giorni alla scadenza. Ulteriori informazioni in Sistema &gt; Strumenti &gt; QD-Service &gt; Opzioni.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

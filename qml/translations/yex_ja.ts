@@ -1898,9 +1898,11 @@
       <source>vuviz_store_full_PopText</source>
       <translation>装置のメモリがいっぱいです。不要な結果またはメソッドを削除してください。</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
-      <translation>%2 件中 %1 件の結果を削除できませんでした。</translation>
+      <translation>
+        <numerusform>%2 件中 %1 件の結果を削除できませんでした。</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_results_in_use_PopText</source>
@@ -1978,9 +1980,11 @@
       <source>vuviz_popup_export_failed_content_PopText_263</source>
       <translation>エクスポート中にエラーが発生しました。USBメモリの空き容量を確認して、もう一度お試しください。</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_export_files_written_count_text</source>
-      <translation>%2 件中 %1 件のファイルをUSBメモリに書き込みました。</translation>
+      <translation>
+        <numerusform>%2 件中 %1 件のファイルをUSBメモリに書き込みました。</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
@@ -2187,9 +2191,11 @@
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>USB への結果エクスポートに失敗しました。接続と USBメモリ（空き容量など）を確認してください。</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_result_export_written_count_text</source>
-      <translation>%2 件中 %1 件の結果をエクスポートしました。</translation>
+      <translation>
+        <numerusform>%2 件中 %1 件の結果をエクスポートしました。</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
@@ -4369,9 +4375,11 @@
       <source>vuviz_1145_Concentration_Abbr_text</source>
       <translation>濃度</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>有効期限まであと %1 日です。詳細は 機器設定 &gt; ツールボックス &gt; QD-Service &gt; 設定 を参照してください。</translation>
+      <translation>
+        <numerusform>有効期限まであと %1 日です。詳細は 機器設定 &gt; ツールボックス &gt; QD-Service &gt; 設定 を参照してください。</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

@@ -1898,9 +1898,11 @@
       <source>vuviz_store_full_PopText</source>
       <translation>기기의 메모리가 가득 찼습니다. 더 이상 필요 없는 결과나 메소드를 삭제하십시오.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
-      <translation>결과 %2개 중 %1개를 삭제할 수 없습니다.</translation>
+      <translation>
+        <numerusform>결과 %2개 중 %1개를 삭제할 수 없습니다.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_results_in_use_PopText</source>
@@ -1978,9 +1980,11 @@
       <source>vuviz_popup_export_failed_content_PopText_263</source>
       <translation>내보내는 중 오류가 발생했습니다. USB 메모리의 저장 공간이 충분한지 확인한 후 다시 시도하십시오.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_export_files_written_count_text</source>
-      <translation>파일 %2개 중 %1개를 USB 메모리에 기록했습니다.</translation>
+      <translation>
+        <numerusform>파일 %2개 중 %1개를 USB 메모리에 기록했습니다.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
@@ -2187,9 +2191,11 @@
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>USB로 결과 내보내기에 실패했습니다. 연결 상태와 USB 메모리(예: 저장 공간 부족)를 확인하십시오.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_result_export_written_count_text</source>
-      <translation>결과 %2개 중 %1개를 내보냈습니다.</translation>
+      <translation>
+        <numerusform>결과 %2개 중 %1개를 내보냈습니다.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
@@ -4369,9 +4375,11 @@
       <source>vuviz_1145_Concentration_Abbr_text</source>
       <translation>농도</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>만료 %1일 전입니다. 자세한 내용은 설정 메뉴 &gt; 도구 상자 &gt; QD-Service &gt; 설정에서 확인하십시오.</translation>
+      <translation>
+        <numerusform>만료 %1일 전입니다. 자세한 내용은 설정 메뉴 &gt; 도구 상자 &gt; QD-Service &gt; 설정에서 확인하십시오.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

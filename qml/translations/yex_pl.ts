@@ -1898,9 +1898,13 @@ Eksport</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>Pamięć urządzenia jest pełna. Usuń niepotrzebne wyniki lub metody.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
-      <translation>Nie można usunąć %1 z %2 wyników.</translation>
+      <translation>
+        <numerusform>Nie można usunąć %1 z %2 wyników.</numerusform>
+        <numerusform>Nie można usunąć %1 z %2 wyników.</numerusform>
+        <numerusform>Nie można usunąć %1 z %2 wyników.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_results_in_use_PopText</source>
@@ -1978,9 +1982,13 @@ Eksport</translation>
       <source>vuviz_popup_export_failed_content_PopText_263</source>
       <translation>Podczas eksportu wystąpił błąd. Sprawdź, czy w pamięci USB jest wystarczająco dużo miejsca, i spróbuj ponownie.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_export_files_written_count_text</source>
-      <translation>Zapisano %1 z %2 plików w pamięci USB.</translation>
+      <translation>
+        <numerusform>Zapisano %1 z %2 plików w pamięci USB.</numerusform>
+        <numerusform>Zapisano %1 z %2 plików w pamięci USB.</numerusform>
+        <numerusform>Zapisano %1 z %2 plików w pamięci USB.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
@@ -2187,9 +2195,13 @@ Kontakt z serwisem: zobacz stronę kontaktową w witrynie producenta.</translati
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Eksport wyników na USB nieudany. Sprawdź połączenie i pamięć USB (np. brak miejsca).</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_result_export_written_count_text</source>
-      <translation>Wyeksportowano %1 z %2 wyników.</translation>
+      <translation>
+        <numerusform>Wyeksportowano %1 z %2 wyników.</numerusform>
+        <numerusform>Wyeksportowano %1 z %2 wyników.</numerusform>
+        <numerusform>Wyeksportowano %1 z %2 wyników.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
@@ -4369,9 +4381,13 @@ odn.</translation>
       <source>vuviz_1145_Concentration_Abbr_text</source>
       <translation>Stęż.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>%1 dni przed terminem. Więcej informacji: Konfiguracja &gt; Narzędzia &gt; QD-Service &gt; Opcje.</translation>
+      <translation>
+        <numerusform>%1 dzień przed terminem. Więcej informacji: Konfiguracja &gt; Narzędzia &gt; QD-Service &gt; Opcje.</numerusform>
+        <numerusform>%1 dni przed terminem. Więcej informacji: Konfiguracja &gt; Narzędzia &gt; QD-Service &gt; Opcje.</numerusform>
+        <numerusform>%1 dni przed terminem. Więcej informacji: Konfiguracja &gt; Narzędzia &gt; QD-Service &gt; Opcje.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

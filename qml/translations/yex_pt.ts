@@ -161,7 +161,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_results_text</source>
-      <translation>Result.</translation>
+      <translation>Resultados</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
@@ -1898,9 +1898,12 @@ Exportar</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>A memória do instrumento está cheia. Exclua os resultados ou métodos que não são mais necessários.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
-      <translation>Não foi possível excluir %1 de %2 resultados.</translation>
+      <translation>
+        <numerusform>Não foi possível excluir %1 de %2 resultados.</numerusform>
+        <numerusform>Não foi possível excluir %1 de %2 resultados.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_results_in_use_PopText</source>
@@ -1978,9 +1981,12 @@ Exportar</translation>
       <source>vuviz_popup_export_failed_content_PopText_263</source>
       <translation>Ocorreu um erro durante a exportação. Verifique se há espaço suficiente no pen drive USB e tente novamente.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_export_files_written_count_text</source>
-      <translation>%1 de %2 arquivos foram gravados no pen drive USB.</translation>
+      <translation>
+        <numerusform>%1 de %2 arquivos foi gravado no pen drive USB.</numerusform>
+        <numerusform>%1 de %2 arquivos foram gravados no pen drive USB.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
@@ -2016,7 +2022,7 @@ Exportar</translation>
     </message>
     <message>
       <source>vuviz_result_text</source>
-      <translation>Result.</translation>
+      <translation>Resultado</translation>
     </message>
     <message>
       <source>vuviz_settings_title_text</source>
@@ -2187,9 +2193,12 @@ Contacto da assistência: consulte a página de contacto no site do fabricante.<
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Falha ao exportar resultados para USB. Verifique a conexão e o pen drive USB (p. ex., memória cheia).</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_result_export_written_count_text</source>
-      <translation>%1 de %2 resultados foram exportados.</translation>
+      <translation>
+        <numerusform>%1 de %2 resultados foi exportado.</numerusform>
+        <numerusform>%1 de %2 resultados foram exportados.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
@@ -4369,9 +4378,12 @@ ref.</translation>
       <source>vuviz_1145_Concentration_Abbr_text</source>
       <translation>Conc.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>%1 dias antes do vencimento. Mais informações em Configuração &gt; Ferramentas &gt; QD-Service &gt; Ajustes.</translation>
+      <translation>
+        <numerusform>%1 dia antes do vencimento. Mais informações em Configuração &gt; Ferramentas &gt; QD-Service &gt; Ajustes.</numerusform>
+        <numerusform>%1 dias antes do vencimento. Mais informações em Configuração &gt; Ferramentas &gt; QD-Service &gt; Ajustes.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

@@ -133,7 +133,7 @@
     </message>
     <message>
       <source>vuviz_blank_text</source>
-      <translation>Хол.пр.</translation>
+      <translation>Холостая проба</translation>
     </message>
     <message>
       <source>vuviz_blank_isooctance_text</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
       <source>vuviz_results_text</source>
-      <translation>Рез-ты</translation>
+      <translation>Результаты</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
@@ -1898,9 +1898,13 @@
       <source>vuviz_store_full_PopText</source>
       <translation>Память прибора заполнена. Удалите ненужные результаты или методы.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
-      <translation>Не удалось удалить результаты: %1 из %2.</translation>
+      <translation>
+        <numerusform>Не удалось удалить результаты: %1 из %2.</numerusform>
+        <numerusform>Не удалось удалить результаты: %1 из %2.</numerusform>
+        <numerusform>Не удалось удалить результаты: %1 из %2.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_results_in_use_PopText</source>
@@ -1978,9 +1982,13 @@
       <source>vuviz_popup_export_failed_content_PopText_263</source>
       <translation>При экспорте произошла ошибка. Проверьте, достаточно ли места на USB-накопителе, и повторите попытку.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_export_files_written_count_text</source>
-      <translation>Записано файлов на USB-накопитель: %1 из %2.</translation>
+      <translation>
+        <numerusform>Записано файлов на USB-накопитель: %1 из %2.</numerusform>
+        <numerusform>Записано файлов на USB-накопитель: %1 из %2.</numerusform>
+        <numerusform>Записано файлов на USB-накопитель: %1 из %2.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
@@ -2016,11 +2024,11 @@
     </message>
     <message>
       <source>vuviz_result_text</source>
-      <translation>Рез-т</translation>
+      <translation>Результат</translation>
     </message>
     <message>
       <source>vuviz_settings_title_text</source>
-      <translation>Настр.</translation>
+      <translation>Настройки</translation>
     </message>
     <message>
       <source>vuviz_settingsD_title_text</source>
@@ -2187,9 +2195,13 @@
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Экспорт результатов на USB не выполнен. Проверьте подключение и USB-накопитель (например, нет места).</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_result_export_written_count_text</source>
-      <translation>Экспортировано результатов: %1 из %2.</translation>
+      <translation>
+        <numerusform>Экспортировано результатов: %1 из %2.</numerusform>
+        <numerusform>Экспортировано результатов: %1 из %2.</numerusform>
+        <numerusform>Экспортировано результатов: %1 из %2.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
@@ -3465,7 +3477,7 @@
     </message>
     <message>
       <source>stringFileds_000_setupSettingsText</source>
-      <translation>Настр.</translation>
+      <translation>Настройки</translation>
     </message>
     <message>
       <source>stringFileds_000_setupLanuageText</source>
@@ -3985,7 +3997,7 @@
     </message>
     <message>
       <source>vuviz_1014_method_list_quantification</source>
-      <translation>Колич. анализ</translation>
+      <translation>Количественный анализ</translation>
     </message>
     <message>
       <source>vuviz_1015_method_list_color</source>
@@ -4369,9 +4381,13 @@
       <source>vuviz_1145_Concentration_Abbr_text</source>
       <translation>Конц.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>До срока осталось %1 дн. Подробнее: Система &gt; Инструменты &gt; QD-Service &gt; Настройки.</translation>
+      <translation>
+        <numerusform>До срока остался %1 день. Подробнее: Система &gt; Инструменты &gt; QD-Service &gt; Настройки.</numerusform>
+        <numerusform>До срока осталось %1 дня. Подробнее: Система &gt; Инструменты &gt; QD-Service &gt; Настройки.</numerusform>
+        <numerusform>До срока осталось %1 дней. Подробнее: Система &gt; Инструменты &gt; QD-Service &gt; Настройки.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

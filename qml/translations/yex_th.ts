@@ -1898,9 +1898,11 @@
       <source>vuviz_store_full_PopText</source>
       <translation>หน่วยความจำของเครื่องเต็ม โปรดลบผลหรือวิธีที่ไม่ต้องการแล้ว</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
-      <translation>ไม่สามารถลบผลลัพธ์ %1 จาก %2 รายการได้</translation>
+      <translation>
+        <numerusform>ไม่สามารถลบผลลัพธ์ %1 จาก %2 รายการได้</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_results_in_use_PopText</source>
@@ -1978,9 +1980,11 @@
       <source>vuviz_popup_export_failed_content_PopText_263</source>
       <translation>เกิดข้อผิดพลาดระหว่างส่งออก โปรดตรวจสอบว่าแฟลชไดรฟ์ USB มีพื้นที่เพียงพอแล้วลองอีกครั้ง</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_export_files_written_count_text</source>
-      <translation>เขียนไฟล์ลงแฟลชไดรฟ์ USB แล้ว %1 จาก %2 ไฟล์</translation>
+      <translation>
+        <numerusform>เขียนไฟล์ลงแฟลชไดรฟ์ USB แล้ว %1 จาก %2 ไฟล์</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
@@ -2187,9 +2191,11 @@
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>ส่งออกผลไปยัง USB ล้มเหลว โปรดตรวจสอบการเชื่อมต่อและแฟลชไดรฟ์ USB (เช่น พื้นที่เต็ม)</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_result_export_written_count_text</source>
-      <translation>ส่งออกผลแล้ว %1 จาก %2 รายการ</translation>
+      <translation>
+        <numerusform>ส่งออกผลแล้ว %1 จาก %2 รายการ</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
@@ -4369,9 +4375,11 @@
       <source>vuviz_1145_Concentration_Abbr_text</source>
       <translation>ความเข้มข้น</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>เหลือ %1 วันก่อนครบกำหนด ดูข้อมูลเพิ่มเติมได้ที่ ตั้งค่าระบบ &gt; กล่องเครื่องมือ &gt; QD-Service &gt; การตั้งค่า</translation>
+      <translation>
+        <numerusform>เหลือ %1 วันก่อนครบกำหนด ดูข้อมูลเพิ่มเติมได้ที่ ตั้งค่าระบบ &gt; กล่องเครื่องมือ &gt; QD-Service &gt; การตั้งค่า</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

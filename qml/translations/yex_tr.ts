@@ -1898,9 +1898,11 @@ aktar</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>Cihazın belleği dolu. Artık gerekmeyen sonuçları veya yöntemleri silin.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
-      <translation>%2 sonuçtan %1 tanesi silinemedi.</translation>
+      <translation>
+        <numerusform>%2 sonuçtan %1 tanesi silinemedi.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_results_in_use_PopText</source>
@@ -1978,9 +1980,11 @@ aktar</translation>
       <source>vuviz_popup_export_failed_content_PopText_263</source>
       <translation>Dışa aktarma sırasında bir hata oluştu. USB bellekte yeterli alan olduğunu kontrol edip tekrar deneyin.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_export_files_written_count_text</source>
-      <translation>%2 dosyadan %1 tanesi USB belleğe yazıldı.</translation>
+      <translation>
+        <numerusform>%2 dosyadan %1 tanesi USB belleğe yazıldı.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
@@ -2187,9 +2191,11 @@ Servis iletişimi: üreticinin web sitesindeki iletişim sayfası.</translation>
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>Sonuçlar USB'ye aktarılamadı. Bağlantıyı ve USB belleği kontrol edin (ör. bellek dolu).</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_result_export_written_count_text</source>
-      <translation>%2 sonuçtan %1 tanesi aktarıldı.</translation>
+      <translation>
+        <numerusform>%2 sonuçtan %1 tanesi aktarıldı.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
@@ -4369,9 +4375,11 @@ boyları</translation>
       <source>vuviz_1145_Concentration_Abbr_text</source>
       <translation>Kons.</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>Süre dolmasına %1 gün. Ayrıntılar: Kurulum &gt; Araç kutusu &gt; QD-Service &gt; Ayarlar.</translation>
+      <translation>
+        <numerusform>Süre dolmasına %1 gün. Ayrıntılar: Kurulum &gt; Araç kutusu &gt; QD-Service &gt; Ayarlar.</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

@@ -1898,9 +1898,11 @@
       <source>vuviz_store_full_PopText</source>
       <translation>仪器存储空间已满。请删除不再需要的结果或方法。</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
-      <translation>%2 个结果中有 %1 个无法删除。</translation>
+      <translation>
+        <numerusform>%2 个结果中有 %1 个无法删除。</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_results_in_use_PopText</source>
@@ -1978,9 +1980,11 @@
       <source>vuviz_popup_export_failed_content_PopText_263</source>
       <translation>导出时出错。请检查 U 盘存储空间是否充足，然后重试。</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_export_files_written_count_text</source>
-      <translation>已向 U 盘写入 %1 个文件（共 %2 个）。</translation>
+      <translation>
+        <numerusform>已向 U 盘写入 %1 个文件（共 %2 个）。</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_usb_stick_link_refused_text</source>
@@ -2187,9 +2191,11 @@
       <source>vuviz_result_export_to_usb_stick_error_text</source>
       <translation>结果导出到 USB 失败。请检查连接和 U 盘（例如存储空间已满）。</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_result_export_written_count_text</source>
-      <translation>已导出 %1 个结果（共 %2 个）。</translation>
+      <translation>
+        <numerusform>已导出 %1 个结果（共 %2 个）。</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_result_export_to_usb_stick_error_title_text</source>
@@ -4369,9 +4375,11 @@
       <source>vuviz_1145_Concentration_Abbr_text</source>
       <translation>浓度</translation>
     </message>
-    <message>
+    <message numerus="yes">
       <source>vuviz_popInfo_1096_reminderBeforeReached_PopText_270</source>
-      <translation>距到期还有 %1 天。更多信息请参见 系统设置 &gt; 工具箱 &gt; QD-Service &gt; 设置。</translation>
+      <translation>
+        <numerusform>距到期还有 %1 天。更多信息请参见 系统设置 &gt; 工具箱 &gt; QD-Service &gt; 设置。</numerusform>
+      </translation>
     </message>
     <message>
       <source>vuviz_popInfo_1097_reminderExpired_PopText_271</source>

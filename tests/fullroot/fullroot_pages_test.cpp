@@ -274,7 +274,7 @@ using FullRootHistoryPages = testsupport::FullRootRig<liststest::ListsPages>;
 QString keptText(int kept, int total)
 {
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    return tr.getResultsNotDeletedStr().arg(kept).arg(total) + QLatin1Char('\n') + tr.getNoRoomToDeleteStr();
+    return tr.getResultsNotDeletedStr(kept).arg(kept).arg(total) + QLatin1Char('\n') + tr.getNoRoomToDeleteStr();
 }
 
 } // namespace

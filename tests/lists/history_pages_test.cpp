@@ -38,7 +38,7 @@ QString translated(const char* key)
 QString exportError(int written, int total)
 {
     return translated("vuviz_result_export_to_usb_stick_error_text") + "\n" +
-           translated("vuviz_result_export_written_count_text").arg(written).arg(total);
+           translator::UVTranslator::current().getResultExportWrittenCountStr(written).arg(written).arg(total);
 }
 
 } // namespace

@@ -93,7 +93,7 @@ TEST_F(PerformanceResultsPages, ListsTheNewest21AndDeletesEveryPerformanceTest)
     EXPECT_EQ(history->getModel()->rows().size(), 1u);
     EXPECT_TRUE(history->isDeleteBtnEnabled());
     // The kept one is named, with why.
-    ASSERT_TRUE(waitForPopup(tr.getResultsNotDeletedStr().arg(1).arg(25) + QLatin1Char('\n') +
+    ASSERT_TRUE(waitForPopup(tr.getResultsNotDeletedStr(1).arg(1).arg(25) + QLatin1Char('\n') +
                              tr.getResultsInUseStr()));
     tap("okCancelButton1");
     ASSERT_TRUE(popupsGone());

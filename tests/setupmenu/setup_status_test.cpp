@@ -288,7 +288,7 @@ TEST_F(SetupMenuPages, AStatusExportWhoseStickGoesAfterTheStatusFileSaysWhatStan
         screen->showWaitingPopup();
         screen->exportSystemInfoToUsb();
         ASSERT_TRUE(waitForPopup(tr.getPopupImportFailedContent1Str() + QLatin1Char('\n') +
-                                 tr.getExportFilesWrittenCountStr().arg(1).arg(1 + logs)));
+                                 tr.getExportFilesWrittenCountStr(1).arg(1).arg(1 + logs)));
         EXPECT_TRUE(pull.pulled());
     }
     screenshot("Setup_Settings-export-stickpulled-written");

@@ -46,7 +46,9 @@ const QMultiHash<QString, QString>& keysByEnglish()
 // per element, "objectName<TAB>key key ...", where a key may hold "*" for any
 // run of characters or be a kind of value ("{time}"), and objectName may be "objectName[property=value]"
 // for the element while its property has that value ("^=": starts with
-// it); '#' starts a comment.
+// it); '#' starts a comment. A key written "=key" is the one key the element
+// shows: a text whose English several keys share is that key's place alone
+// there.
 // Keyed by the page as the program
 // loads it ("Context/<Page>.qml" for the pages of qml/Context/<family>/) and
 // by the element's object name.
@@ -94,13 +96,16 @@ const Declared& declaredPlaces()
                     continue;
                 const QStringList fields = line.split(QLatin1Char('\t'));
                 QStringList keys;
-                for (const QString& pattern :
-                     fields.value(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                for (QString pattern : fields.value(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    const bool only = pattern.startsWith(QLatin1Char('='));
+                    if (only)
+                        pattern.remove(0, 1);
                     const QStringList matching = keysMatching(pattern);
                     if (matching.isEmpty())
                         ADD_FAILURE() << path.toStdString() << ":" << number << ": no key \""
                                       << pattern.toStdString() << "\"";
-                    keys << matching;
+                    for (const QString& key : matching)
+                        keys << (only ? QLatin1Char('=') + key : key);
                 }
                 if (fields.size() != 2 || fields[0].isEmpty() || keys.isEmpty())
                     ADD_FAILURE() << path.toStdString() << ":" << number << ": not \"objectName<TAB>keys\"";
@@ -281,7 +286,14 @@ void collect(const QQuickItem* item, Shown& shown)
         const QVariant given = item->property("plainText");
         const QStringList placed =
             edit ? QStringList() : placeKeysOf((given.isValid() ? given : item->property("text")).toString());
-        const QStringList declared = declaredKeys(item);
+        QStringList declared = declaredKeys(item);
+        // Keys the element alone shows stand for what its text matches.
+        QStringList placedHere = placed;
+        for (QString& key : declared)
+            if (key.startsWith(QLatin1Char('='))) {
+                key.remove(0, 1);
+                placedHere.clear();
+            }
         const QFont font = item->property("font").value<QFont>();
         const QFontInfo info(font);
         // The instrument draws in its Noto faces only: a text in another is a
@@ -308,7 +320,7 @@ void collect(const QQuickItem* item, Shown& shown)
                 family += QLatin1String(" SemiCondensed");
             const translator::TextPlace place{family, pixelSize, font.weight() >= QFont::DemiBold,
                                               std::min(room, shownRoom), linesOf(item, font)};
-            for (const QString& key : placed)
+            for (const QString& key : placedHere)
                 shown.emplace_back(key, place);
             for (const QString& key : declared)
                 shown.emplace_back(key, place);

@@ -51,11 +51,16 @@ protected:
         xml.writeStartElement("context");
         auto write = [&xml](const QString& key, const translator::CatalogueEntry& entry) {
             xml.writeStartElement("message");
+            if (!entry.forms.isEmpty())
+                xml.writeAttribute("numerus", "yes");
             xml.writeTextElement("source", key);
             xml.writeStartElement("translation");
             if (entry.unfinished)
                 xml.writeAttribute("type", "unfinished");
-            xml.writeCharacters(entry.text);
+            if (entry.forms.isEmpty())
+                xml.writeCharacters(entry.text);
+            for (const QString& form : entry.forms)
+                xml.writeTextElement("numerusform", form);
             xml.writeEndElement();
             xml.writeEndElement();
         };
@@ -132,10 +137,14 @@ TEST_F(CatalogueCheck, EachFaultIsReportedUnderItsKey)
     const QString tofu = "twf-7-popup-cancel-button-text";
     const QString untranslated = "vuviz_prompt_usb_stick_text";
     const QString wide = "vuviz_prompt_usb_stick_tabbar_text";
-    for (const QString& key : {unfinished, missing, tofu, untranslated, wide})
+    // A text that follows a count, given one form where German has two.
+    const QString counted = "vuviz_export_files_written_count_text";
+    for (const QString& key : {unfinished, missing, tofu, untranslated, wide, counted})
         ASSERT_TRUE(english.contains(key)) << qPrintable(key);
+    ASSERT_EQ(english.value(counted).forms.size(), 2);
 
-    const QSet<QString> special{withPlaceholder, withTag, withSpace, unfinished, missing, tofu, untranslated, wide};
+    const QSet<QString> special{withPlaceholder, withTag, withSpace, unfinished, missing, tofu, untranslated, wide,
+                                counted};
     // Two keys sharing one English text, translated two ways.
     QString shared;
     QString sharedTwin;
@@ -163,6 +172,8 @@ TEST_F(CatalogueCheck, EachFaultIsReportedUnderItsKey)
                 e.text = QString("Abbrechen ") + QChar(0xE000);
             if (key == sharedTwin)
                 e.text += "x";
+            if (key == counted)
+                e.forms = QStringList{e.forms.last()};
             return true;
         },
         translator::Catalogue{{"no-such-key", {"Alt", false}}});
@@ -187,6 +198,7 @@ TEST_F(CatalogueCheck, EachFaultIsReportedUnderItsKey)
     } expected[] = {{unfinished, "unfinished"},     {missing, "missing"},      {withPlaceholder, "placeholder"},
                     {withTag, "markup"},            {withSpace, "markup"},     {tofu, "glyph: U+E000"},
                     {untranslated, "english"},     {wide, "width"},
+                    {counted, "plural: 1 forms, the language has 2"},
                     {"no-such-key", "stale"}};
     for (const auto& e : expected)
         EXPECT_TRUE(run.out.contains("de " + e.key + ": " + e.kind)) << qPrintable(e.key + " " + e.kind + "\n" + run.out);
@@ -194,6 +206,40 @@ TEST_F(CatalogueCheck, EachFaultIsReportedUnderItsKey)
     // checked after another of them was translated otherwise.
     const QString memory = ": memory: \"" + english.value(shared).text + "\"";
     EXPECT_TRUE(run.out.contains(memory)) << qPrintable(run.out);
+}
+
+// A glossary term's short form stands only where a place of the key is too
+// narrow for the full term: "Ergebnis" fits the results tab, "Ergebnisse"
+// not the 40 px place of the other key.
+TEST_F(CatalogueCheck, AShortFormWhereTheFullTermFitsEveryPlaceIsReported)
+{
+    writeGlossaryOfEveryText();
+    const QString result = "vuviz_result_text";   // "Result"
+    const QString results = "vuviz_results_text"; // "Results"
+    ASSERT_EQ(english.value(result).text, "Result");
+    ASSERT_EQ(english.value(results).text, "Results");
+    QString glossary = QString::fromStdString(testsupport::readFile(dir.file("glossary/de.tsv")));
+    glossary += "Result\tErgebnis\twritten out where it fits\tErg.\n"
+                "Results\tErgebnisse\twritten out where it fits\tErgebn.\n";
+    ASSERT_TRUE(testsupport::writeFile(dir.file("glossary/de.tsv"), glossary.toStdString()));
+    writeGerman([&](const QString& key, translator::CatalogueEntry& e) {
+        if (key == result)
+            e.text = "Erg.";
+        if (key == results)
+            e.text = "Ergebn.";
+        return true;
+    });
+    ASSERT_TRUE(testsupport::writeFile(dir.file("places.tsv"),
+                                       (result + "\tNoto Sans\t18\t1\t181\t1\n" + results +
+                                        "\tNoto Sans\t18\t1\t181\t1\n" + results + "\tNoto Sans\t18\t1\t40\t1\n")
+                                           .toStdString()));
+    const CheckRun run = check({"--places", folder() + "/places.tsv", "--kinds", "abbreviated"});
+    EXPECT_EQ(run.exitCode, 1) << qPrintable(run.out + run.err);
+    EXPECT_TRUE(run.out.contains("de " + result + ": abbreviated: \"Erg.\" where \"Ergebnis\" fits every place"))
+        << qPrintable(run.out);
+    EXPECT_FALSE(run.out.contains(results + ":")) << qPrintable(run.out);
+    // Without places the room is not known: nothing to say.
+    EXPECT_EQ(check({"--kinds", "abbreviated"}).exitCode, 0);
 }
 
 TEST_F(CatalogueCheck, AnEntryEqualToEnglishNeedsTheGlossary)

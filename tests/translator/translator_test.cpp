@@ -93,12 +93,73 @@ TEST(Translator, EveryCatalogueHoldsEveryKeyWithTheEnglishPlaceholders)
             continue;
         for (const translator::KeyText& entry : translator::keyTable()) {
             const QString english = QString::fromUtf8(entry.english);
-            const QString text = catalogue.translate(entry.key);
+            // A text that follows a count: its form for many, then for one.
+            const QString text = catalogue.translate(entry.key, entry.englishOne != nullptr ? 5 : -1);
             ASSERT_NE(text, QString::fromUtf8(entry.key)) << index << " lacks " << entry.key;
             EXPECT_EQ(placeholders(text), placeholders(english)) << index << " " << entry.key;
             if (language == Language::kEnglish) {
                 EXPECT_EQ(text, english) << entry.key;
             }
+            if (entry.englishOne != nullptr) {
+                const QString one = catalogue.translate(entry.key, 1);
+                EXPECT_EQ(placeholders(one), placeholders(english)) << index << " " << entry.key;
+                if (language == Language::kEnglish) {
+                    EXPECT_EQ(one, QString::fromUtf8(entry.englishOne)) << entry.key;
+                }
+            }
+        }
+    }
+}
+
+// A text whose words follow a count reads right for each count in each
+// language's own plural rules (French takes the singular for 0 and 1,
+// Russian and Polish have three forms).
+TEST(Translator, ACountedTextTakesTheLanguagesFormForTheCount)
+{
+    const struct
+    {
+        Language language;
+        int count;
+        QString text;
+    } cases[] = {
+        {Language::kEnglish, 1, "1 of 3 files was written to the USB flash drive."},
+        {Language::kEnglish, 0, "0 of 3 files were written to the USB flash drive."},
+        {Language::kEnglish, 2, "2 of 3 files were written to the USB flash drive."},
+        {Language::kFrench, 0, "0 fichier sur 3 a été écrit sur la clé USB."},
+        {Language::kFrench, 1, "1 fichier sur 3 a été écrit sur la clé USB."},
+        {Language::kFrench, 2, "2 fichiers sur 3 ont été écrits sur la clé USB."},
+        {Language::kGerman, 1, "1 von 3 Dateien wurde auf den USB-Stick geschrieben."},
+        {Language::kGerman, 2, "2 von 3 Dateien wurden auf den USB-Stick geschrieben."},
+        {Language::kSpanish, 1, "Se escribió 1 de 3 archivos en la memoria USB."},
+        {Language::kSpanish, 2, "Se escribieron 2 de 3 archivos en la memoria USB."},
+        {Language::kItalian, 1, "Scritto 1 file su 3 nella chiavetta USB."},
+        {Language::kPortuguese, 1, "1 de 3 arquivos foi gravado no pen drive USB."},
+        {Language::kPortuguese, 0, "0 de 3 arquivos foram gravados no pen drive USB."},
+    };
+    for (const auto& c : cases) {
+        UVTranslator ui(false);
+        ASSERT_TRUE(ui.loadLanguage(c.language));
+        EXPECT_EQ(ui.getExportFilesWrittenCountStr(c.count).arg(c.count).arg(3), c.text)
+            << static_cast<int>(c.language) << " " << c.count;
+    }
+    const struct
+    {
+        Language language;
+        QStringList days; // for 1, 2, 5, 11, 21, 22 days
+    } reminders[] = {
+        {Language::kEnglish, {"1 day", "2 days", "5 days", "11 days", "21 days", "22 days"}},
+        {Language::kFrench, {"1 jour", "2 jours", "5 jours", "11 jours", "21 jours", "22 jours"}},
+        {Language::kRussian, {"остался 1 день", "осталось 2 дня", "осталось 5 дней", "осталось 11 дней",
+                              "остался 21 день", "осталось 22 дня"}},
+        {Language::kPolish, {"1 dzień", "2 dni", "5 dni", "11 dni", "21 dni", "22 dni"}},
+    };
+    for (const auto& r : reminders) {
+        UVTranslator ui(false);
+        ASSERT_TRUE(ui.loadLanguage(r.language));
+        int i = 0;
+        for (const int days : {1, 2, 5, 11, 21, 22}) {
+            const QString text = ui.getPopInfo1096ReminderBeforeReachedContentStr(days).arg(days);
+            EXPECT_TRUE(text.contains(r.days[i++])) << static_cast<int>(r.language) << ": " << text.toStdString();
         }
     }
 }

@@ -11,11 +11,15 @@
 //   missing      a key of the key table the catalogue lacks
 //   stale        a key the key table no longer has
 //   unfinished   an entry still marked unfinished
+//   plural       a text whose words follow a count without the language's
+//                number of plural forms, or a plain text given forms
 //   placeholder  %1, %2, %n, %Ln ... differ from English
 //   markup       HTML tags, line breaks or leading/trailing spaces differ
 //   english      the entry equals English but the language's glossary does
 //                not hold it as the same term (text without letters is exempt)
 //   glossary     a text that is a glossary term whole, translated otherwise
+//   abbreviated  (with places) a term's short form where its full form fits
+//                every place that shows the key
 //   memory       one English text translated two ways where the places are alike
 //   glyph        a character none of the packaged fonts draws
 //   width        wider (or, wrapped, taller) than its place on the screen
@@ -23,8 +27,10 @@
 //                keys no screen shows does not hold either
 //
 // The glossary of a language is <folder>/glossary/<code>.tsv: lines
-// "English<TAB>translation[<TAB>note]", '#' starts a comment; "\n", "\t" and
-// "\\" in a field stand for a line break, a tab and a backslash.
+// "English<TAB>translation[<TAB>note[<TAB>short form]]", '#' starts a
+// comment; "\n", "\t" and "\\" in a field stand for a line break, a tab and
+// a backslash. A short form stands for the translation only in a place too
+// narrow for it (the note names the place).
 //
 // The places file, or every .tsv file below a places folder (the page tests
 // write one per grab, under <build>/screenshots/places/), holds where keys are
@@ -80,8 +86,10 @@ constexpr const char* kFontFiles[] = {
 
 // The kinds of finding, as reported.
 const QStringList kKinds = {QStringLiteral("missing"),  QStringLiteral("stale"),    QStringLiteral("unfinished"),
-                            QStringLiteral("placeholder"), QStringLiteral("markup"), QStringLiteral("english"),
-                            QStringLiteral("glossary"), QStringLiteral("memory"),   QStringLiteral("glyph"),
+                            QStringLiteral("plural"),   QStringLiteral("placeholder"), QStringLiteral("markup"),
+                            QStringLiteral("english"),
+                            QStringLiteral("glossary"), QStringLiteral("abbreviated"), QStringLiteral("memory"),
+                            QStringLiteral("glyph"),
                             QStringLiteral("width"),    QStringLiteral("unplaced")};
 
 using Place = translator::TextPlace;
@@ -178,8 +186,15 @@ bool readPlaces(const QString& path, QHash<QString, QVector<Place>>& places, QSt
     return true;
 }
 
+// A glossary term's translation, and its short form for narrow places.
+struct Term
+{
+    QString full;
+    QString shortForm;
+};
+
 // Glossary terms: English text -> translation. A missing glossary is empty.
-bool readGlossary(const QString& path, QHash<QString, QString>& glossary, QString& error)
+bool readGlossary(const QString& path, QHash<QString, Term>& glossary, QString& error)
 {
     if (!QFile::exists(path))
         return true;
@@ -192,7 +207,7 @@ bool readGlossary(const QString& path, QHash<QString, QString>& glossary, QStrin
             error = QStringLiteral("%1: \"%2\" is not \"English, translation[, note]\"").arg(path, line);
             return false;
         }
-        glossary.insert(unescape(f[0]), unescape(f[1]));
+        glossary.insert(unescape(f[0]), {unescape(f[1]), unescape(f.value(3))});
     }
     return true;
 }
@@ -276,7 +291,7 @@ public:
     bool fontsFound() const { return !m_fonts.empty(); }
 
     std::vector<Finding> check(const translator::Catalogue& catalogue, const translator::Catalogue& english,
-                               const QHash<QString, QString>& glossary) const
+                               const QHash<QString, Term>& glossary, int pluralForms) const
     {
         std::vector<Finding> findings;
         auto add = [&findings](const QString& key, const char* kind, const QString& detail) {
@@ -301,30 +316,53 @@ public:
                 add(key, "unfinished", QString());
                 continue;
             }
-            if (placeholders(text) != placeholders(source))
-                add(key, "placeholder", placeholders(text).join(' ') + QStringLiteral(" against ") +
-                                            placeholders(source).join(' '));
-            if (tags(text) != tags(source))
-                add(key, "markup", QStringLiteral("tags %1 against %2").arg(tags(text).join(' '), tags(source).join(' ')));
-            if (text.count(QLatin1Char('\n')) != source.count(QLatin1Char('\n')))
-                add(key, "markup", QStringLiteral("%1 line breaks against %2")
-                                       .arg(text.count(QLatin1Char('\n')))
-                                       .arg(source.count(QLatin1Char('\n'))));
-            if (edgeSpaces(text) != edgeSpaces(source))
-                add(key, "markup", QStringLiteral("leading or trailing spaces differ"));
+            const bool counted = entry.englishOne != nullptr;
+            if (counted && found->forms.size() != pluralForms)
+                add(key, "plural", QStringLiteral("%1 forms, the language has %2").arg(found->forms.size()).arg(pluralForms));
+            else if (!counted && !found->forms.isEmpty())
+                add(key, "plural", QStringLiteral("forms for a text that follows no count"));
+            // Each plural form holds what the English text holds.
+            const QStringList forms = found->forms.isEmpty() ? QStringList{text} : found->forms;
+            for (const QString& form : forms) {
+                if (placeholders(form) != placeholders(source))
+                    add(key, "placeholder", placeholders(form).join(' ') + QStringLiteral(" against ") +
+                                                placeholders(source).join(' '));
+                if (tags(form) != tags(source))
+                    add(key, "markup",
+                        QStringLiteral("tags %1 against %2").arg(tags(form).join(' '), tags(source).join(' ')));
+                if (form.count(QLatin1Char('\n')) != source.count(QLatin1Char('\n')))
+                    add(key, "markup", QStringLiteral("%1 line breaks against %2")
+                                           .arg(form.count(QLatin1Char('\n')))
+                                           .arg(source.count(QLatin1Char('\n'))));
+                if (edgeSpaces(form) != edgeSpaces(source))
+                    add(key, "markup", QStringLiteral("leading or trailing spaces differ"));
+            }
             const auto term = glossary.constFind(source);
-            if (term != glossary.constEnd() && *term != text)
-                add(key, "glossary", QStringLiteral("\"%1\" is \"%2\" in the glossary").arg(source, *term));
+            if (term != glossary.constEnd() && term->full != text &&
+                (term->shortForm.isEmpty() || term->shortForm != text))
+                add(key, "glossary", QStringLiteral("\"%1\" is \"%2\" in the glossary").arg(source, term->full));
+            else if (term != glossary.constEnd() && !term->shortForm.isEmpty() && text == term->shortForm &&
+                     fitsEveryPlace(key, term->full))
+                add(key, "abbreviated",
+                    QStringLiteral("\"%1\" where \"%2\" fits every place").arg(text, term->full));
             else if (text == source && hasLetter(text) && term == glossary.constEnd())
                 add(key, "english", text);
-            checkGlyphs(key, text, add);
-            checkWidth(key, text, add);
+            for (const QString& form : forms) {
+                checkGlyphs(key, form, add);
+                checkWidth(key, form, add);
+            }
             if (m_unshown && !m_placedKeys.contains(key) && !isUnshown(key))
                 add(key, "unplaced", QString());
             const auto seen = memory.constFind(source);
+            // A term's full and short forms are one translation, each in its place.
+            const auto sanctioned = [&term, &glossary](const QString& t) {
+                return term != glossary.constEnd() && !term->shortForm.isEmpty() &&
+                       (t == term->full || t == term->shortForm);
+            };
             if (seen == memory.constEnd())
                 memory.insert(source, qMakePair(key, text));
-            else if (seen->second != text && m_places.value(key) == m_places.value(seen->first))
+            else if (seen->second != text && !(sanctioned(text) && sanctioned(seen->second)) &&
+                     m_places.value(key) == m_places.value(seen->first))
                 add(key, "memory", QStringLiteral("\"%1\" is \"%2\" under %3").arg(source, seen->second, seen->first));
         }
         for (auto it = catalogue.constBegin(); it != catalogue.constEnd(); ++it)
@@ -381,6 +419,16 @@ private:
                 return;
             }
         }
+    }
+
+    // Whether the text fits every place known to show the key (false for a
+    // key with no place: its room is not known).
+    bool fitsEveryPlace(const QString& key, const QString& text) const
+    {
+        const QVector<Place> places = m_places.value(key);
+        return !places.isEmpty() && std::all_of(places.cbegin(), places.cend(), [&text](const Place& place) {
+            return translator::overflowIn(text, place).isEmpty();
+        });
     }
 
     // Keys shown one per line in one element, joined as the element shows
@@ -517,7 +565,7 @@ int main(int argc, char* argv[])
             continue;
         known = true;
         translator::Catalogue catalogue;
-        QHash<QString, QString> glossary;
+        QHash<QString, Term> glossary;
         if (!translator::readCatalogue(folder.filePath(QStringLiteral("yex_%1.ts").arg(code)), catalogue, &error) ||
             !readGlossary(folder.filePath(QStringLiteral("glossary/%1.tsv").arg(code)), glossary, error)) {
             std::fprintf(stderr, "catalogue-check: %s\n", qPrintable(error));
@@ -535,7 +583,7 @@ int main(int argc, char* argv[])
             if (!report(QStringLiteral("values"), checker->checkValues(), kinds, summary))
                 clean = false;
         }
-        std::vector<Finding> findings = checker->check(catalogue, english, glossary);
+        std::vector<Finding> findings = checker->check(catalogue, english, glossary, language.pluralForms);
         if (!report(code, std::move(findings), kinds, summary))
             clean = false;
     }

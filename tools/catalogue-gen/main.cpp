@@ -7,7 +7,10 @@
 // the translations they hold; a key they lack gets the English text marked
 // unfinished, so every catalogue carries every key with the English
 // placeholders until a translator authors it. Keys no longer in the table
-// are dropped. Run it after changing the table and commit the result.
+// are dropped. A key whose text follows a count is written with the
+// language's number of plural forms (a translation with another number is
+// replaced by the English forms, unfinished). Run it after changing the
+// table and commit the result.
 
 #include "translator/CatalogueFile.h"
 #include "translator/KeyTable.h"
@@ -53,15 +56,28 @@ bool writeCatalogue(const QString& path, const translator::CatalogueLanguage& la
             continue;
         written << key;
         translator::CatalogueEntry t{QString::fromUtf8(entry.english), !english};
+        const bool counted = entry.englishOne != nullptr;
+        // The English forms in the language's number of forms: "one" first
+        // where there is more than one.
+        for (int form = 0; counted && form < language.pluralForms; ++form)
+            t.forms << QString::fromUtf8(form == 0 && language.pluralForms > 1 ? entry.englishOne : entry.english);
         const auto found = existing.constFind(key);
-        if (found != existing.constEnd() && !found->unfinished)
+        if (found != existing.constEnd() && !found->unfinished &&
+            (!counted || found->forms.size() == language.pluralForms))
             t = *found;
         xml.writeStartElement("message");
+        if (counted)
+            xml.writeAttribute("numerus", "yes");
         xml.writeTextElement("source", key);
         xml.writeStartElement("translation");
         if (t.unfinished)
             xml.writeAttribute("type", "unfinished");
-        xml.writeCharacters(t.text);
+        if (counted) {
+            for (const QString& form : t.forms)
+                xml.writeTextElement("numerusform", form);
+        } else {
+            xml.writeCharacters(t.text);
+        }
         xml.writeEndElement();
         xml.writeEndElement();
     }

@@ -5,16 +5,20 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 namespace translator {
 
-// Catalogue code and the language the catalogue file declares.
+// Catalogue code, the language the catalogue file declares and how many
+// plural forms the language has (Qt's plural rules for that language pick
+// one of them by a count).
 struct CatalogueLanguage
 {
     const char* code;
     const char* locale;
+    int pluralForms;
 };
 
 // Every language with a catalogue, English included, in the language list's order.
@@ -24,6 +28,9 @@ struct CatalogueEntry
 {
     QString text;
     bool unfinished = false;
+    // A text whose words follow a count: its plural forms in the language's
+    // order, text being the last. Empty for the other entries.
+    QStringList forms = {};
 };
 
 // Entries by key, in key order.

@@ -11,6 +11,9 @@ struct KeyText
 {
     const char* key;
     const char* english;
+    // A text whose words follow a count: its English form for one; english
+    // is then the form for any other count. Null for the other keys.
+    const char* englishOne = nullptr;
 };
 
 const std::vector<KeyText>& keyTable();

@@ -42,10 +42,16 @@ public:
     {                                                                                                        \
         return target();                                                                                     \
     }
+#define UV_COUNTED_KEY(getter, key, visibility, one, other)                                                   \
+    UV_GETTER_##visibility QString getter(int count) const                                                   \
+    {                                                                                                        \
+        return translate(key, count);                                                                        \
+    }
 #define UV_PROPERTY(name, getter) Q_PROPERTY(QString name READ getter NOTIFY translationsChanged)
 #define UV_CATALOGUE_KEY(key, english)
 #include "translator/UVTranslatorKeys.def"
 #undef UV_CATALOGUE_KEY
+#undef UV_COUNTED_KEY
 #undef UV_PROPERTY
 #undef UV_FORWARD
 #undef UV_KEY

@@ -23,9 +23,9 @@ bool fail(QString* error, const QString& text, Catalogue& out)
 const std::vector<CatalogueLanguage>& catalogueLanguages()
 {
     static const std::vector<CatalogueLanguage> languages = {
-        {"zh", "zh_CN"}, {"en", "en_GB"}, {"fr", "fr_FR"}, {"de", "de_DE"}, {"it", "it_IT"},
-        {"ja", "ja_JP"}, {"kr", "ko_KR"}, {"pl", "pl_PL"}, {"pt", "pt_PT"}, {"ru", "ru_RU"},
-        {"es", "es_ES"}, {"th", "th_TH"}, {"tr", "tr_TR"}, {"id", "id_ID"}};
+        {"zh", "zh_CN", 1}, {"en", "en_GB", 2}, {"fr", "fr_FR", 2}, {"de", "de_DE", 2}, {"it", "it_IT", 2},
+        {"ja", "ja_JP", 1}, {"kr", "ko_KR", 1}, {"pl", "pl_PL", 3}, {"pt", "pt_PT", 2}, {"ru", "ru_RU", 3},
+        {"es", "es_ES", 2}, {"th", "th_TH", 1}, {"tr", "tr_TR", 1}, {"id", "id_ID", 1}};
     return languages;
 }
 
@@ -40,10 +40,13 @@ bool readCatalogue(const QString& path, Catalogue& out, QString* error)
     QXmlStreamReader xml(&file);
     QString source;
     bool haveSource = false;
+    bool numerus = false;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("source")) {
+        if (xml.name() == QLatin1String("message")) {
+            numerus = xml.attributes().value("numerus") == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
             haveSource = true;
         } else if (xml.name() == QLatin1String("translation")) {
@@ -52,7 +55,20 @@ bool readCatalogue(const QString& path, Catalogue& out, QString* error)
                             out);
             CatalogueEntry entry;
             entry.unfinished = xml.attributes().value("type") == QLatin1String("unfinished");
-            entry.text = xml.readElementText();
+            if (!numerus) {
+                entry.text = xml.readElementText();
+            } else {
+                // The plural forms, one element each.
+                while (xml.readNextStartElement())
+                    if (xml.name() == QLatin1String("numerusform"))
+                        entry.forms << xml.readElementText();
+                    else
+                        xml.skipCurrentElement();
+                if (entry.forms.isEmpty())
+                    return fail(error, QStringLiteral("%1:%2: plural without forms").arg(path).arg(xml.lineNumber()),
+                                out);
+                entry.text = entry.forms.last();
+            }
             out.insert(source, entry);
             haveSource = false;
         }

@@ -131,6 +131,7 @@ Rectangle {
             height: 32
         }
         Text {
+            objectName: app.objectName + "Label"
             textFormat: Text.PlainText
             anchors.bottom: parent.bottom
             x: -20

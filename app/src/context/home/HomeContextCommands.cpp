@@ -430,7 +430,8 @@ int HomeContext::showPopup(const PopupText& text, std::function<void(int)> handl
     if (text.beep >= 0 && m_proxyProvider != nullptr)
         ContextHelper::BeepON(m_proxyProvider->getResourceServiceProxy(), text.beep);
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    QString message = tr.translate(text.message);
+    // A number picks the text's form for it, then takes its place.
+    QString message = tr.translate(text.message, text.number ? static_cast<int>(*text.number) : -1);
     if (text.number)
         message = message.arg(*text.number);
     auto popup =

@@ -231,7 +231,7 @@ QString keptResultsMessage(const DeletedResults& outcome)
     if (outcome.kept() == 0)
         return QString();
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    QString message = tr.getResultsNotDeletedStr()
+    QString message = tr.getResultsNotDeletedStr(static_cast<int>(outcome.kept()))
                           .arg(static_cast<qulonglong>(outcome.kept()))
                           .arg(static_cast<qulonglong>(outcome.kept() + outcome.deleted.size()));
     // A delete refused for room had the store's reserve and what the program

@@ -357,7 +357,7 @@ void MultiHistoryResultsContext::exportToUsb()
                 popup(kBeepError, kKindErrorOk, tr.getResultExportToUsbStickErrorTitleStr(),
                       tr.translate(protocolservice::component::ProtocolService::exportErrorKey(*failure)) +
                           QLatin1Char('\n') +
-                          tr.getResultExportWrittenCountStr()
+                          tr.getResultExportWrittenCountStr(static_cast<int>(*written))
                               .arg(static_cast<qulonglong>(*written))
                               .arg(static_cast<qulonglong>(total)));
             }

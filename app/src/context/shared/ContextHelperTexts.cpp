@@ -252,7 +252,7 @@ QString ContextHelper::stickStopText(const importexport::StickOutcome& outcome)
                                                        : tr.getPopupImportFailedContent1Str();
     if (outcome.planned > 1)
         text +=
-            QLatin1Char('\n') + tr.getExportFilesWrittenCountStr().arg(outcome.written).arg(outcome.planned);
+            QLatin1Char('\n') + tr.getExportFilesWrittenCountStr(outcome.written).arg(outcome.written).arg(outcome.planned);
     return text;
 }
 
