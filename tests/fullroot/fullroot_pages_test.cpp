@@ -32,6 +32,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -271,13 +272,107 @@ namespace {
 
 using FullRootHistoryPages = testsupport::FullRootRig<liststest::ListsPages>;
 
-QString keptText(int kept, int total)
+QString keptText(int kept, int total, QString (translator::UVTranslator::*why)() const =
+                                           &translator::UVTranslator::getNoRoomToDeleteStr)
 {
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    return tr.getResultsNotDeletedStr(kept).arg(kept).arg(total) + QLatin1Char('\n') + tr.getNoRoomToDeleteStr();
+    return tr.getResultsNotDeletedStr(kept).arg(kept).arg(total) + QLatin1Char('\n') + (tr.*why)();
 }
 
+// The main store, but for its deletes: the store refuses each for another
+// cause than room (the row it would remove is gone), and right after that
+// refusal another thread's save fills the store, before the deleting
+// thread has looked at anything.
+class StoreFilledAfterEachRefusedDelete : public objectstorage::iobjectstorage
+{
+public:
+    StoreFilledAfterEachRefusedDelete(std::shared_ptr<objectstorage::iobjectstorage> store, std::string folder)
+        : m_store(std::move(store)), m_folder(std::move(folder))
+    {
+    }
+    bool remove(const objectstorage::objectkey& key) override
+    {
+        const bool removed = m_store->remove(objectstorage::objectkey(key.cid, key.name + "-gone"));
+        std::thread([this] {
+            FullRoot::leaveRoom(m_folder, 0);
+            objectstorage::objectblob result;
+            result.buffer.write(std::string(20000, 'r').data(), 20000);
+            m_store->insert(objectstorage::objectkey(4, "refused"), {}, result);
+            FullRoot::lift();
+        }).join();
+        return removed;
+    }
+
+    std::uint16_t getId() const override { return m_store->getId(); }
+    std::uint32_t getStorageKind() const override { return m_store->getStorageKind(); }
+    bool isOpen() const override { return m_store->isOpen(); }
+    bool getDbVersion(std::string& version) override { return m_store->getDbVersion(version); }
+    bool setDbVersion(const std::string& version) override { return m_store->setDbVersion(version); }
+    bool relocate(const std::string& path) override { return m_store->relocate(path); }
+    bool destroy() override { return m_store->destroy(); }
+    bool insert(const objectstorage::objectkey& key, const coreex::MetaData& metadata,
+                const objectstorage::objectblob& blob) override
+    {
+        return m_store->insert(key, metadata, blob);
+    }
+    bool read(const objectstorage::objectkey& key, coreex::MetaData& metadata, objectstorage::objectblob& blob) override
+    {
+        return m_store->read(key, metadata, blob);
+    }
+    bool update(const objectstorage::objectkey& key, const coreex::MetaData& metadata,
+                const objectstorage::objectblob& blob) override
+    {
+        return m_store->update(key, metadata, blob);
+    }
+    bool rename(const objectstorage::objectkey& oldKey, const objectstorage::objectkey& newKey,
+                const coreex::MetaData& metadata, const objectstorage::objectblob& blob) override
+    {
+        return m_store->rename(oldKey, newKey, metadata, blob);
+    }
+    bool exists(const objectstorage::objectkey& key) override { return m_store->exists(key); }
+    bool probe(const objectstorage::objectkey& key, bool& found) override { return m_store->probe(key, found); }
+    bool list(std::uint32_t cid, std::vector<objectstorage::objectinfo>& entries) override
+    {
+        return m_store->list(cid, entries);
+    }
+    bool batch(const std::function<bool()>& body) override { return m_store->batch(body); }
+    bool isFull() const override { return m_store->isFull(); }
+    bool refusedForRoom() const override { return m_store->refusedForRoom(); }
+
+private:
+    std::shared_ptr<objectstorage::iobjectstorage> m_store;
+    std::string m_folder;
+};
+
 } // namespace
+
+// A delete the store refuses for another cause than room, while another
+// thread's save fills the store right after: the popup names the delete's
+// own cause, not a full memory (no call for the service).
+TEST_F(FullRootHistoryPages, ARefusedDeleteNamesItsOwnCauseWhileAnotherThreadFillsTheStore)
+{
+    for (int i = 0; i < 2; ++i)
+        store({minutesBefore(10 * i), 1, "Lake " + std::to_string(i)});
+    const std::vector<std::string> kept = storedNames();
+    auto* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->entries().size(), 2u);
+    ASSERT_TRUE(objectstorage::objectstoragemanager::registerStorage(new StoreFilledAfterEachRefusedDelete(
+        objectstorage::objectstoragemanager::getStorage(objectstorage::kMainStoreId), storeFolder())));
+
+    tap("deleteButton");
+    ASSERT_TRUE(waitForPopup(translator::UVTranslator::current().getDeleteAllHistoryResultsContentStr()));
+    tap("okCancelButton3"); // Yes
+    ASSERT_TRUE(waitForPopup(keptText(2, 2, &translator::UVTranslator::getStoreNotWrittenStr), 60000))
+        << (rig->find("okCancelMessage") != nullptr
+                ? rig->find("okCancelMessage")->property("text").toString().toStdString()
+                : std::string("no popup"));
+    EXPECT_TRUE(objectstorage::objectstoragemanager::isFull()) << "the other thread's save was refused for room";
+    EXPECT_EQ(storedNames(), kept);
+    testsupport::settle();
+    rig->screenshot("MultiResultsHistory-DeleteRefusedWhileFilled", "fullroot");
+    tapPopupButton();
+}
 
 // Full to the last block after saves the store refused while the log wrote
 // into the same root: the delete that the full-memory message sends the user

@@ -290,6 +290,31 @@ TEST_F(FullRootStore, OtherRefusalsDoNotSayFull)
     EXPECT_FALSE(store->isFull());
 }
 
+// Each thread learns why its own last write was refused: a refusal for
+// another cause than room stays one while another thread's save is refused
+// for room right after it (which the store's shared flag then tells).
+TEST_F(FullRootStore, AWritesOwnRefusalKeepsItsCauseWhileAnotherThreadFillsTheStore)
+{
+    EXPECT_FALSE(store->remove(objectkey(3, "none")));
+    bool otherRefusedForRoom = false;
+    std::thread([&] {
+        FullRoot::leaveRoomWithoutReserve(dir.path(), 0);
+        EXPECT_FALSE(store->update(objectkey(3, "V0"), metaOf("V0"), blobOf('x', 9000)));
+        otherRefusedForRoom = store->refusedForRoom();
+        FullRoot::lift();
+    }).join();
+    EXPECT_TRUE(otherRefusedForRoom);
+    EXPECT_TRUE(store->isFull());
+    EXPECT_FALSE(store->refusedForRoom());
+    // Its own refusal for room, then a write that is kept.
+    FullRoot::leaveRoomWithoutReserve(dir.path(), 0);
+    EXPECT_FALSE(store->update(objectkey(3, "V0"), metaOf("V0"), blobOf('x', 9000)));
+    EXPECT_TRUE(store->refusedForRoom());
+    FullRoot::lift();
+    EXPECT_TRUE(store->update(objectkey(3, "V0"), metaOf("V0"), blobOf('y', 10)));
+    EXPECT_FALSE(store->refusedForRoom());
+}
+
 // Full to the last block, the reserve in place: a save that needs a larger
 // file is refused as full, but deleting one value and then all the others
 // goes through; the store stays whole, the reserve comes back whole, the

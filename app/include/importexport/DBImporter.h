@@ -47,6 +47,7 @@ struct ImportResult
     std::int32_t replaceErrors = 0; // replacement failed, the old one stays
     std::int32_t illegal = 0;       // the document gave no session
     std::int32_t failed = 0;        // not granted or not stored
+    bool noRoom = false;            // a write was refused for want of room
 
     bool operator==(const ImportResult& other) const;
 };

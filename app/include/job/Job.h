@@ -43,7 +43,9 @@ public:
     bool runMethod(bool& ok);
     method::Method* loadMethod();
     bool createResultRack(const method::Method& method);
-    bool finishResultRack(bool final);
+    // Saves (final: and lets go of) the job's rack; noRoom, when given, tells
+    // whether a refused save was refused for want of room.
+    bool finishResultRack(bool final, bool* noRoom = nullptr);
     bool saveResultRackAndKeep();
     bool rollbackResultRack();
     void releaseMethodSession();

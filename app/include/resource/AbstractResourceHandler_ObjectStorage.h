@@ -47,6 +47,7 @@ public:
     bool unlock(AbstractResource& resource) override;
     // One transaction: the old row goes and the new one comes, or neither.
     bool rename(const ResourceKey& oldKey, AbstractResource& resource) override;
+    bool refusedForRoom() override;
 
     // The names of the stored values of the handler's type whose blob does
     // not read as the handler's payload (blobReads); false when the store

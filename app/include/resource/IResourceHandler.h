@@ -56,6 +56,9 @@ public:
     // Moves the stored resource from oldKey to the resource's key and stores
     // its current content. Stores that can do it atomically override this.
     virtual bool rename(const ResourceKey& oldKey, AbstractResource& resource);
+    // Whether the calling thread's last write (write, insert, remove, rename)
+    // was refused for want of room on the storage.
+    virtual bool refusedForRoom() { return false; }
 };
 
 } // namespace resource

@@ -14,7 +14,8 @@
 //   proxy->releaseSession(session);
 //
 // Result codes (getResult): 0 released, 1 granted or stored, 3 name taken on
-// commit, 4 missing, 5 lease refused, 6 already active, 7 any other failure.
+// commit, 4 missing, 5 lease refused, 6 already active, 7 any other failure,
+// 8 a commit the storage refused for want of room.
 //
 // Request and release run only inside the resource service, under its lock.
 // Everything else is meant for the holder's thread while it holds the lease.
@@ -43,6 +44,7 @@ enum SessionResult : std::int32_t
     eSessionRefused = 5,
     eSessionAlreadyActive = 6,
     eSessionFailed = 7,
+    eSessionNoRoom = 8,
 };
 
 class Session

@@ -80,6 +80,9 @@ protected:
     // True when no stored object has the key; otherwise the result code says
     // why (name taken, or the look-up failed) and the answer is false.
     bool nameFree(IResourceHandler& handler, const ResourceKey& key);
+    // The result code of a write the handler refused: for want of room, or
+    // any other failure; answers false.
+    bool refused(IResourceHandler& handler);
 
     std::int32_t m_accessMode;
     Compatibility m_compatibility;

@@ -18,7 +18,7 @@ bool ImportResult::operator==(const ImportResult& other) const
 {
     return state == other.state && resources == other.resources && added == other.added &&
            replaced == other.replaced && kept == other.kept && replaceErrors == other.replaceErrors &&
-           illegal == other.illegal && failed == other.failed;
+           illegal == other.illegal && failed == other.failed && noRoom == other.noRoom;
 }
 
 DBImporter::DBImporter(ServiceProxy service) : m_service(std::move(service)) {}
@@ -131,6 +131,7 @@ ImportResult DBImporter::import(bool overwrite, bool checksumRequired)
         })) {
         // The commit failed: nothing of the document was kept.
         CORE_LOG_ERROR(DB_IMPORT, core::log::kLevelError, "DBImporter::import - ERROR: the store refused the import");
+        result.noRoom = result.noRoom || store->refusedForRoom();
         result.failed += result.added + result.replaced;
         result.added = 0;
         result.replaced = 0;
@@ -171,6 +172,7 @@ void DBImporter::importResources(const XmlOrvDb& reader, bool overwrite, ImportR
         }
         if (session->getResult() != resource::eSessionNameTaken) {
             ++result.failed;
+            result.noRoom = result.noRoom || session->getResult() == resource::eSessionNoRoom;
             result.state = ImportResult::kResourceFailed;
             CORE_LOG_ERROR(DB_IMPORT, core::log::kLevelError, "DBImporter::import - ERROR: -- Unknown Error");
             release(*session);
@@ -231,8 +233,10 @@ bool DBImporter::replaceStored(const XmlOrvDb& reader, int index, resource::Sess
         const resource::ResourceKey previous = resource.getKey();
         resource.setKey(stored);
         written = handler != nullptr && handler->write(resource);
-        if (!written)
+        if (!written) {
             resource.setKey(previous);
+            result.noRoom = result.noRoom || (handler != nullptr && handler->refusedForRoom());
+        }
     }
     release(*del);
     if (!written) {

@@ -11,7 +11,6 @@
 #include "methods/Method.h"
 #include "methods/helper/MethodHelper.h"
 #include "resource/SessionContainer.h"
-#include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/component/ResourceServiceProxy.h"
 #include "result/LocalTimeStamps.h"
 #include "result/ResultRack.h"
@@ -237,7 +236,8 @@ bool Job::runMethod(bool& ok)
     else if ((!ok || (errors != nullptr && errors->hasError())) &&
              m_context.getJobStatus() == JobExecutionContext::kJobStatusOk)
         m_context.setJobStatus(JobExecutionContext::kJobStatusFailed);
-    if (rackMode != JobUserContext::kRackModeNone && !finishResultRack(true)) {
+    bool noRoom = false;
+    if (rackMode != JobUserContext::kRackModeNone && !finishResultRack(true, &noRoom)) {
         CORE_LOG_ERROR(APP, core::log::kLevelError, "Job::run - %s: Couldn't save the ResultRack!",
                        getName().c_str());
         ok = false;
@@ -245,7 +245,7 @@ bool Job::runMethod(bool& ok)
         // they are not kept.
         if (rackMode == JobUserContext::kRackModeSaved)
             if (errorhandling::ErrorReactions* reactions = errorhandling::errorReactions())
-                reactions->resultNotStored(m_context, objectstorage::objectstoragemanager::isFull());
+                reactions->resultNotStored(m_context, noRoom);
     }
     return true;
 }
@@ -293,7 +293,7 @@ bool Job::createResultRack(const method::Method& method)
     return true;
 }
 
-bool Job::finishResultRack(bool final)
+bool Job::finishResultRack(bool final, bool* noRoom)
 {
     result::ResultRack* rack = m_context.getResultRack(std::string());
     const auto results = getProxyProvider()->getResultServiceProxy();
@@ -309,6 +309,8 @@ bool Job::finishResultRack(bool final)
         rack->getMetaData().setDateTimeValue("job.ended_at", job_detail::now());
     rack->getMetaData().setUIntValue("job.status", m_context.getJobStatus());
     const auto status = (final ? results->saveResultRack(rack) : results->saveAndKeepResultRack(rack)).get();
+    if (noRoom != nullptr)
+        *noRoom = status == result::component::eResultServiceNoRoom;
     if (status == result::component::eResultServiceDone) {
         if (final)
             m_context.removeResultRack(std::string()); // the result service has let it go

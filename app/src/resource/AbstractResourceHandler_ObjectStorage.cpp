@@ -132,6 +132,12 @@ bool AbstractResourceHandler_ObjectStorage::remove(AbstractResource& resource)
     return store && store->remove(objectKey(resource.getKey().name));
 }
 
+bool AbstractResourceHandler_ObjectStorage::refusedForRoom()
+{
+    auto store = storage();
+    return store && store->refusedForRoom();
+}
+
 bool AbstractResourceHandler_ObjectStorage::unlock(AbstractResource&)
 {
     return true;

@@ -39,9 +39,10 @@ bool ResultAddSessionRep::commit()
     IResourceHandler* handler = m_stored != 0 ? findHandler() : nullptr;
     if (handler == nullptr || resource.getPrimaryKey() != resource.getKey().name)
         return AddSessionRep::commit();
-    const bool written = handler->write(resource);
-    m_result = written ? eSessionGranted : eSessionFailed;
-    return written;
+    if (!handler->write(resource))
+        return refused(*handler);
+    m_result = eSessionGranted;
+    return true;
 }
 
 bool ResultResourceHandler::registerHandler()

@@ -54,6 +54,12 @@ bool SessionRep::nameFree(IResourceHandler& handler, const ResourceKey& key)
     return true;
 }
 
+bool SessionRep::refused(IResourceHandler& handler)
+{
+    m_result = handler.refusedForRoom() ? eSessionNoRoom : eSessionFailed;
+    return false;
+}
+
 bool SessionRep::requestChildren(LeaseTable& leases)
 {
     bool all = true;
@@ -174,9 +180,10 @@ bool EditSessionRep::commit()
         return false;
     }
     if (primaryKey == resource.getKey().name) {
-        const bool written = handler->write(resource);
-        m_result = written ? eSessionGranted : eSessionFailed;
-        return written;
+        if (!handler->write(resource))
+            return refused(*handler);
+        m_result = eSessionGranted;
+        return true;
     }
     // The name changed during the edit: the stored object moves to the new
     // name in one step, so a failure leaves it under the old one.
@@ -187,8 +194,7 @@ bool EditSessionRep::commit()
     resource.setKey(newKey);
     if (!handler->rename(oldKey, resource)) {
         resource.setKey(oldKey);
-        m_result = eSessionFailed;
-        return false;
+        return refused(*handler);
     }
     m_result = eSessionGranted;
     return true;
@@ -262,8 +268,9 @@ bool AddSessionRep::commit()
             return true;
         }
         resource.setKey(previous);
+        const bool noRoom = handler->refusedForRoom();
         if (nameFree(*handler, key))
-            m_result = eSessionFailed; // free, yet the insert failed
+            m_result = noRoom ? eSessionNoRoom : eSessionFailed; // free, yet the insert failed
         return false;
     }
     if (!nameFree(*handler, key))
@@ -274,10 +281,8 @@ bool AddSessionRep::commit()
         stored = handler->insert(resource);
     if (!stored && m_stored != 0)
         stored = handler->write(resource);
-    if (!stored) {
-        m_result = eSessionFailed;
-        return false;
-    }
+    if (!stored)
+        return refused(*handler);
     m_stored = 1;
     m_result = eSessionGranted;
     return true;
@@ -325,7 +330,14 @@ bool DelSessionRep::request(LeaseTable& leases)
 bool DelSessionRep::commit()
 {
     IResourceHandler* handler = findHandler();
-    return handler != nullptr && handler->remove(getResource());
+    if (handler == nullptr) {
+        m_result = eSessionFailed;
+        return false;
+    }
+    if (!handler->remove(getResource()))
+        return refused(*handler);
+    m_result = eSessionGranted;
+    return true;
 }
 
 } // namespace resource

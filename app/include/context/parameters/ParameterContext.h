@@ -196,10 +196,10 @@ protected:
                    std::function<void(int)> handler = nullptr);
     void showError(std::uint32_t group, std::uint16_t sub);
     // The method was not stored: a popup with OK says so, and that the memory
-    // is full when the store or a file of the screen (m_savedFileFull) was
-    // refused for want of room; one at a time.
+    // is full when the last save's own refusal (of the store or a file of the
+    // screen) was for want of room; one at a time.
     void showStoreRefused();
-    void setSavedFileFull(bool full) { m_savedFileFull = full; }
+    void setSaveRefusedForRoom(bool noRoom) { m_saveRefusedForRoom = noRoom; }
 
     // False, nothing done, while a run of this screen is started or starting.
     bool startRun(const RunStart& start);
@@ -271,7 +271,7 @@ private:
     bool m_storeRefusedShown = false;
     // The last save of a file the screen keeps beside the store (the
     // favourites) was refused for want of room.
-    bool m_savedFileFull = false;
+    bool m_saveRefusedForRoom = false;
 };
 
 } // namespace context

@@ -55,6 +55,10 @@ public:
     // Whether the last write failed for want of room on the storage; a
     // write that is kept clears it.
     virtual bool isFull() const { return false; }
+    // Whether the calling thread's last write, to this store, was refused
+    // for want of room: the cause of its own refusal, whatever other threads
+    // have written since.
+    virtual bool refusedForRoom() const { return false; }
 };
 
 // The application store interface; adds nothing.

@@ -151,6 +151,7 @@ public:
     bool list(std::uint32_t cid, std::vector<objectinfo>& entries) override;
     bool batch(const std::function<bool()>& body) override;
     bool isFull() const override;
+    bool refusedForRoom() const override;
 
 private:
     enum Statement

@@ -34,6 +34,8 @@ enum EResultServiceStatus : std::int32_t
     eResultServiceDeregisterFailed = 4,
     // Lease refused (create), no name or commit failed (saves), revert failed.
     eResultServiceSessionFailed = 5,
+    // A save the storage refused for want of room.
+    eResultServiceNoRoom = 6,
 };
 
 class ResultServiceProxy : public coreex::CActiveProxy

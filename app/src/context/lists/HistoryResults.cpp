@@ -12,7 +12,6 @@
 #include "protocolservice/ProtocolServiceProxy.h"
 #include "resource/ResultSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
-#include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "result/ResultHelper.h"
 #include "result/ResultRack.h"
@@ -210,10 +209,10 @@ DeletedResults deleteResults(const ResourceServiceProxyPtr& resources,
         if (leased && del.commit()) {
             outcome.deleted.push_back(name);
         } else {
-            // Read right after the refusal: the store's flag tells of its last write.
+            // The refusal's own cause, whatever the store has done since.
             if (!leased)
                 ++outcome.inUse;
-            else if (objectstorage::objectstoragemanager::isFull())
+            else if (del.getResult() == resource::eSessionNoRoom)
                 ++outcome.full;
             else
                 ++outcome.failed;

@@ -18,7 +18,6 @@
 #include "importexport/component/ImportExportProxy.h"
 #include "methods/helper/MethodHelper.h"
 #include "model/OkCancelPopupInteractionModel.h"
-#include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/settings/GeneralSettingsRecord.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
@@ -321,8 +320,8 @@ int ImportAndExportMethodListContext::importFile(
         importexport::ImportResult result;
         importer->importMethodFile(result, request.temporaryPath);
         status = result.state;
-        // The file passed its checks: a store without room refused it.
-        noRoom = status != kStored && objectstorage::objectstoragemanager::isFull();
+        // The file passed its checks: the store may have refused it for room.
+        noRoom = status != kStored && result.noRoom;
     }
     QFile::remove(QString::fromStdString(request.temporaryPath));
     return noRoom ? kNoRoom : status;

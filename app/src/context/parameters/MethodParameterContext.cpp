@@ -52,6 +52,7 @@ void MethodParameterContext::loadSteps()
 bool MethodParameterContext::saveParameters()
 {
     bool stored = true;
+    bool noRoom = false;
     if (m_methodSession.isActive()) {
         m_titleHandle.commit();
         m_opticalPathHandle.commit();
@@ -60,21 +61,22 @@ bool MethodParameterContext::saveParameters()
         m_reportHandle.commit();
         m_blankHandle.commit();
         stored = m_methodSession.commit();
+        noRoom = !stored && m_methodSession.getResult() == resource::eSessionNoRoom;
         if (!stored)
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MethodParameterContext::%s(%d) method %s not stored",
                      "saveParameters", __LINE__, m_methodId.c_str());
     }
-    setSavedFileFull(false);
     if (m_favoritesChanged) {
         if (m_favoriteXml.save(true)) {
             m_favoritesChanged = false;
         } else {
-            setSavedFileFull(m_favoriteXml.lastSaveNoRoom());
+            noRoom = noRoom || m_favoriteXml.lastSaveNoRoom();
             CORE_LOG(ALWAYS, core::log::kLevelAny, "MethodParameterContext::%s(%d) favourites not written",
                      "saveParameters", __LINE__);
             stored = false;
         }
     }
+    setSaveRefusedForRoom(noRoom);
     return stored;
 }
 

@@ -31,7 +31,6 @@
 #include "protocolservice/PrintoutData.h"
 #include "resource/MethodSessions.h"
 #include "resource/component/ResourceServiceProxy.h"
-#include "resource/objectstorage/objectstoragemanager.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 
@@ -271,7 +270,7 @@ void ParameterContext::showStoreRefused()
         return;
     const translator::UVTranslator& tr = translator::UVTranslator::current();
     QString message = tr.getMethodNotStoredStr();
-    if (objectstorage::objectstoragemanager::isFull() || m_savedFileFull)
+    if (m_saveRefusedForRoom)
         message += QLatin1Char('\n') + tr.getStoreFullStr();
     m_storeRefusedShown = true;
     const std::int32_t id =

@@ -175,6 +175,7 @@ void PerformanceParametersContext::loadParameters()
 bool PerformanceParametersContext::saveParameters()
 {
     bool stored = true;
+    bool noRoom = false;
     if (hasMethod()) {
         m_title.commit();
         m_wavePath.commit();
@@ -187,15 +188,19 @@ bool PerformanceParametersContext::saveParameters()
         m_blank.commit();
         m_peakValley.commit();
         stored = m_methodSession.commit();
+        noRoom = !stored && m_methodSession.getResult() == resource::eSessionNoRoom;
         if (!stored)
             CORE_LOG(ALWAYS, core::log::kLevelAny, "%s::%s(%d) method %s not stored", m_kind.className,
                      "saveParameters", __LINE__, m_methodId.c_str());
     }
     if (m_listChanged) {
-        if (!m_listFile.save(true))
+        if (!m_listFile.save(true)) {
             stored = false;
+            noRoom = noRoom || m_listFile.lastSaveNoRoom();
+        }
         m_listChanged = false;
     }
+    setSaveRefusedForRoom(noRoom);
     return stored;
 }
 

@@ -150,7 +150,9 @@ bool SetupTutorialContext::startMeasurementEvent()
     start.save = [this] {
         m_blankHandle.commit();
         m_opticalPathHandle.commit();
-        return m_methodSession.commit();
+        const bool stored = m_methodSession.commit();
+        setSaveRefusedForRoom(!stored && m_methodSession.getResult() == resource::eSessionNoRoom);
+        return stored;
     };
     start.analysisType = kPhotometric;
     start.cellErrorSub = PhotometricParametersContext::kCellErrorSub;

@@ -700,16 +700,28 @@ bool objectstorageapp_sqlite::transactionOpen() const
     return m_db != nullptr && sqlite3_get_autocommit(m_db) == 0;
 }
 
+namespace sqlite_store_detail {
+// The store whose last write on this thread was refused for want of room;
+// none after a write that was kept or refused for another cause.
+thread_local const objectstorageapp_sqlite* t_refusedForRoom = nullptr;
+} // namespace sqlite_store_detail
+
 bool objectstorageapp_sqlite::writeEnded(bool kept)
 {
     // Called before a rollback runs, whose own failure says nothing of room.
     m_full = !kept && m_noRoomSeen;
+    sqlite_store_detail::t_refusedForRoom = m_full ? this : nullptr;
     return kept;
 }
 
 bool objectstorageapp_sqlite::isFull() const
 {
     return m_full.load();
+}
+
+bool objectstorageapp_sqlite::refusedForRoom() const
+{
+    return sqlite_store_detail::t_refusedForRoom == this;
 }
 
 std::unique_lock<std::mutex> objectstorageapp_sqlite::writeLock()

@@ -132,8 +132,8 @@ EResultServiceStatus ResultService::save(ResultRack* rack, bool keep, std::strin
     if (name.empty())
         return eResultServiceSessionFailed; // the rack stays held
     rack->setName(name);
-    if (!session.commit())
-        return eResultServiceSessionFailed; // the rack stays held
+    if (!session.commit()) // the rack stays held
+        return session.getResult() == resource::eSessionNoRoom ? eResultServiceNoRoom : eResultServiceSessionFailed;
     auto resources = provider() ? provider()->getResourceServiceProxy() : nullptr;
     if (keep) {
         if (resources)
