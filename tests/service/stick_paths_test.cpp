@@ -397,7 +397,7 @@ TEST_F(StickPaths, AWriteProtectedStickIsToldAsSuch)
     ASSERT_NE(history, nullptr);
     tap("exportButton");
     ASSERT_TRUE(
-        waitForPopup(readOnlyText + '\n' + text("vuviz_result_export_written_count_text").arg(0).arg(1)));
+        waitForPopup(readOnlyText + '\n' + UVTranslator::current().getResultExportWrittenCountStr(0).arg(0).arg(1)));
     screenshot("MultiResultsHistory-WriteProtected");
     tap("okCancelButton1");
     ASSERT_TRUE(waitGone("okCancelMessage"));
