@@ -96,15 +96,23 @@ TEST_F(ContextHelperCell, ARunningJobIsAwaitedUpToElevenRounds)
 {
     ASSERT_TRUE(cell.rig.control("position=3"));
     setup::ScreenSaver* saver = setup::ScreenSaver::instance();
-    saver->m_jobRunning = true;
-    std::thread ends([saver] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-        saver->m_jobRunning = false;
-    });
-    const std::string logged = testsupport::stdoutLogOf(
-        core::log::log_channel_ALWAYS(), [&] { EXPECT_TRUE(ContextHelper::isRsctResponseCorrectly(proxy)); });
-    ends.join();
-    EXPECT_EQ(testsupport::countOf(logged, "job is runing"), 3u) << logged;
+    {
+        // The job ends once the check has waited a round for it.
+        const testsupport::ChannelLogCapture capture(core::log::log_channel_ALWAYS(), "rounds");
+        saver->m_jobRunning = true;
+        std::thread ends([&capture, saver] {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kEventWaitMs);
+            while (capture.text().find("job is runing") == std::string::npos &&
+                   std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            saver->m_jobRunning = false;
+        });
+        EXPECT_TRUE(ContextHelper::isRsctResponseCorrectly(proxy));
+        ends.join();
+        const std::size_t rounds = testsupport::countOf(capture.text(), "job is runing");
+        EXPECT_GE(rounds, 1u) << capture.text();
+        EXPECT_LT(rounds, 11u) << capture.text();
+    }
     EXPECT_EQ(MethodHelper::getCuvettePosUsedForBlankCheck(), 3);
 
     saver->m_jobRunning = true;

@@ -543,21 +543,27 @@ TEST_F(FullRootStore, AKillDuringADeleteOnAFullRootLeavesEachValueWholeOrGone)
         SCOPED_TRACE("round " + std::to_string(round));
         const long long capacity = FullRoot::usedBytes(dir.path());
         int fd = -1;
+        int go = -1;
         const pid_t pid = testsupport::startStorageWriter(
-            {"--delete", database},
+            {"--delete", database, "--paced"},
             {{"BRELANTIS_FULLROOT_DIR", dir.path()}, {"BRELANTIS_FULLROOT_BYTES", std::to_string(capacity)}},
-            fd);
+            fd, &go);
         ASSERT_GT(pid, 0);
         std::string pending;
         std::set<int> reported;
-        testsupport::readReported(fd, 'D', pending, reported, 1 + random() % 3);
-        // Into the middle of a following delete, most likely.
+        const std::size_t before = 1 + random() % 3;
+        EXPECT_TRUE(testsupport::letSteps(go, before));
+        testsupport::readReported(fd, 'D', pending, reported, before);
+        // Into the middle of the next delete, most likely; a stalled test
+        // finds the writer waiting after it.
+        EXPECT_TRUE(testsupport::letSteps(go, 1));
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
         testsupport::readReported(fd, 'D', pending, reported, 0);
         ::close(fd);
+        ::close(go);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself: " << status;
 
         // Opened on the same full root: the interrupted delete is rolled back

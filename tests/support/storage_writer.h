@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -21,14 +22,21 @@ namespace testsupport {
 
 // Starts a program of the build (a crash writer) with the arguments and the
 // environment's additions, its stdout on a pipe whose reading end goes to
-// readEnd; its pid, or -1.
+// readEnd (and, with writeEnd, its stdin on a pipe whose writing end goes
+// there); its pid, or -1.
 inline pid_t startReportingProgram(const std::string& name, const std::vector<std::string>& arguments,
                                    const std::vector<std::pair<std::string, std::string>>& environment,
-                                   int& readEnd)
+                                   int& readEnd, int* writeEnd = nullptr)
 {
     int fds[2];
     if (::pipe(fds) != 0)
         return -1;
+    int in[2] = {-1, -1};
+    if (writeEnd != nullptr && ::pipe2(in, O_CLOEXEC) != 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return -1;
+    }
     const std::string program = programPath(name);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
@@ -36,6 +44,8 @@ inline pid_t startReportingProgram(const std::string& name, const std::vector<st
     argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
+        if (in[0] >= 0)
+            ::dup2(in[0], STDIN_FILENO);
         ::dup2(fds[1], STDOUT_FILENO);
         ::close(fds[0]);
         ::close(fds[1]);
@@ -48,15 +58,28 @@ inline pid_t startReportingProgram(const std::string& name, const std::vector<st
     readEnd = pid > 0 ? fds[0] : -1;
     if (pid < 0)
         ::close(fds[0]);
+    if (writeEnd != nullptr) {
+        ::close(in[0]);
+        *writeEnd = pid > 0 ? in[1] : -1;
+        if (pid < 0)
+            ::close(in[1]);
+    }
     return pid;
 }
 
 // The storage writer (tools/storage-writer).
 inline pid_t startStorageWriter(const std::vector<std::string>& arguments,
                                 const std::vector<std::pair<std::string, std::string>>& environment,
-                                int& readEnd)
+                                int& readEnd, int* writeEnd = nullptr)
 {
-    return startReportingProgram("storage-writer", arguments, environment, readEnd);
+    return startReportingProgram("storage-writer", arguments, environment, readEnd, writeEnd);
+}
+
+// Lets a paced writer take its next steps: one byte a step.
+inline bool letSteps(int writeEnd, std::size_t steps)
+{
+    const std::string go(steps, 'g');
+    return ::write(writeEnd, go.data(), go.size()) == static_cast<ssize_t>(go.size());
 }
 
 // Appends what the writer printed next to text; false at the end of the

@@ -1,7 +1,7 @@
 // storage-writer: writes to an object store without end, for crash tests.
 //
 //   storage-writer <database> <first number> [count]
-//   storage-writer --delete <database>
+//   storage-writer --delete <database> [--paced]
 //
 // For n = first, first + 1, ... it inserts the value "R<n>" (n's bytes
 // pattern, 64 to 1087 bytes, version n) and rewrites the value "counter"
@@ -11,7 +11,9 @@
 //
 // With --delete it removes every value "R<n>" of the store, in the order the
 // store lists them, each one transaction, and prints "D <n>" after each;
-// it ends when none is left or a delete is refused.
+// it ends when none is left or a delete is refused. Paced, it reads a byte
+// from its stdin before each delete (and ends at the end of stdin), so a
+// parent stalled by a busy machine finds it where it left it.
 
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 
@@ -34,7 +36,7 @@ objectstorage::objectblob patternBlob(unsigned long n)
     return blob;
 }
 
-int deleteAll(const char* database)
+int deleteAll(const char* database, bool paced)
 {
     objectstorage::objectstorageapp_sqlite store(database, 1);
     std::vector<objectstorage::objectinfo> entries;
@@ -45,6 +47,8 @@ int deleteAll(const char* database)
     for (const objectstorage::objectinfo& entry : entries) {
         if (entry.name.empty() || entry.name[0] != 'R')
             continue;
+        if (paced && std::fgetc(stdin) == EOF)
+            return 0;
         if (!store.remove(objectstorage::objectkey(1, entry.name)))
             return 1;
         std::printf("D %s\n", entry.name.c_str() + 1);
@@ -57,8 +61,8 @@ int deleteAll(const char* database)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "--delete")
-        return deleteAll(argv[2]);
+    if ((argc == 3 || (argc == 4 && std::string(argv[3]) == "--paced")) && std::string(argv[1]) == "--delete")
+        return deleteAll(argv[2], argc == 4);
     if (argc < 3) {
         std::fprintf(stderr, "usage: storage-writer <database> <first number> [count]\n");
         return 2;
