@@ -92,8 +92,11 @@ protected:
     // Starts the test from the list and plays its user: the blank prompt,
     // the sample prompt, each further cuvette of a check standard with its
     // solution put in; the result screen once it is on top, or null.
+    // Returns once its results are stored too: the result screen may show
+    // before the job has saved them.
     PerformanceTestOnlineResultContext* runFromList(const FactoryRun& run)
     {
+        const std::size_t racksBefore = steps->run.storedRacks().size();
         auto* list = new context::PerformanceListContext(navigator(), false);
         navigator()->pushContext(list);
         EXPECT_NE(hmi->waitFor("performanceListPage"), nullptr);
@@ -150,6 +153,8 @@ protected:
                           << (stepLog->text().find(kBlankStepWaits) != std::string::npos)
                           << ", online prompt " << online->isShowPrompt() << ", cuvette " << cuvette;
         stepLog.reset();
+        if (ended && !testsupport::waitUntil([&] { return steps->run.storedRacks().size() > racksBefore; }))
+            ADD_FAILURE() << "the run's results were never stored";
         return ended ? shown : nullptr;
     }
 
