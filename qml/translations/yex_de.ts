@@ -133,7 +133,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_blank_text</source>
-      <translation>Blindw.</translation>
+      <translation>Blindwert</translation>
     </message>
     <message>
       <source>vuviz_blank_isooctance_text</source>
@@ -161,7 +161,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_results_text</source>
-      <translation>Ergebn.</translation>
+      <translation>Ergebnisse</translation>
     </message>
     <message>
       <source>vuviz_reference_text</source>
@@ -2022,7 +2022,7 @@ Export</translation>
     </message>
     <message>
       <source>vuviz_result_text</source>
-      <translation>Ergebn.</translation>
+      <translation>Ergebnis</translation>
     </message>
     <message>
       <source>vuviz_settings_title_text</source>

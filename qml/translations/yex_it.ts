@@ -2022,7 +2022,7 @@ Esporta</translation>
     </message>
     <message>
       <source>vuviz_result_text</source>
-      <translation>Risult.</translation>
+      <translation>Risultato</translation>
     </message>
     <message>
       <source>vuviz_settings_title_text</source>
