@@ -100,18 +100,22 @@ TEST_F(ContextHelperCell, ARunningJobIsAwaitedUpToElevenRounds)
         // The job ends once the check has waited a round for it.
         const testsupport::ChannelLogCapture capture(core::log::log_channel_ALWAYS(), "rounds");
         saver->m_jobRunning = true;
-        std::thread ends([&capture, saver] {
+        std::size_t roundsWhenItEnded = 0;
+        std::thread ends([&capture, &roundsWhenItEnded, saver] {
             const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kEventWaitMs);
             while (capture.text().find("job is runing") == std::string::npos &&
                    std::chrono::steady_clock::now() < giveUp)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             saver->m_jobRunning = false;
+            roundsWhenItEnded = testsupport::countOf(capture.text(), "job is runing");
         });
         EXPECT_TRUE(ContextHelper::isRsctResponseCorrectly(proxy));
         ends.join();
+        // Awaited while it ran, and taken at the first look after its end: a
+        // round that had seen it running may still be logged then.
         const std::size_t rounds = testsupport::countOf(capture.text(), "job is runing");
-        EXPECT_GE(rounds, 1u) << capture.text();
-        EXPECT_LT(rounds, 11u) << capture.text();
+        EXPECT_GE(roundsWhenItEnded, 1u) << capture.text();
+        EXPECT_LE(rounds, roundsWhenItEnded + 1) << capture.text();
     }
     EXPECT_EQ(MethodHelper::getCuvettePosUsedForBlankCheck(), 3);
 

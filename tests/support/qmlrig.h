@@ -78,9 +78,12 @@ inline ulong inputStamp()
 
 // One mouse event of the left button at the window point, through the
 // window's event path, stamped with the time the finger was there
-// (inputStamp()) or unstamped (0): it comes as the window handles it.
+// (inputStamp()) or unstamped (0): it comes as the window handles it. A
+// stamp still ahead is waited for, as no touch comes before its own time.
 inline void mouseAt(QQuickWindow* window, QEvent::Type type, const QPointF& point, ulong stamp)
 {
+    while (stamp != 0 && inputStamp() < stamp)
+        QThread::msleep(1);
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, point, point, window->mapToGlobal(point.toPoint()), button, held, Qt::NoModifier);
