@@ -1,6 +1,7 @@
 // The test-kit set replaced as one step: an update stopped by a kill at each
 // step of its replacement (tools/kitset-writer), then the next start, which
-// completes or drops it; and the start's own copy of the installation's set.
+// completes or drops it; a swap whose rename fails, taken back; and the
+// start's own copy of the installation's set.
 
 #include "importexport/WatertestMethodLookup.h"
 #include "importexport/WatertestMethodSet.h"
@@ -95,6 +96,8 @@ void expectKitsFound(const KitSet& set)
     EXPECT_TRUE(listed);
 }
 
+// Run with and without an entry still due from an earlier update: until the
+// new one is recorded, that entry stays due.
 TEST(WatertestSet, AKillAtEachStepOfAnUpdateLeavesOneWholeSetAfterTheNextStart)
 {
     const KitSet before = installationSet();
@@ -103,39 +106,83 @@ TEST(WatertestSet, AKillAtEachStepOfAnUpdateLeavesOneWholeSetAfterTheNextStart)
     ASSERT_TRUE(testsupport::writeFile(stick.file(after.norm.name), after.norm.bytes));
     ASSERT_TRUE(testsupport::writeFile(stick.file(after.diff.name), after.diff.bytes));
 
-    unsigned long stopAt = 1;
-    for (bool stopped = true; stopped; ++stopAt) {
-        SCOPED_TRACE("killed at step " + std::to_string(stopAt));
+    for (const bool earlierEntry : {false, true}) {
+        unsigned long stopAt = 1;
+        for (bool stopped = true; stopped; ++stopAt) {
+            SCOPED_TRACE(std::string(earlierEntry ? "entry due, " : "") + "killed at step " +
+                         std::to_string(stopAt));
+            testsupport::HostRoots roots;
+            copyWatertestMethods();
+            if (earlierEntry) {
+                ASSERT_EQ(Set::install(before.norm, before.diff), Set::Result::installed);
+            }
+            ASSERT_NO_FATAL_FAILURE(expectOnly(roots.dataRoot(), before, earlierEntry));
+
+            int out = -1;
+            const pid_t pid = testsupport::startReportingProgram(
+                "kitset-writer",
+                {stick.file(after.norm.name), stick.file(after.diff.name), std::to_string(stopAt)}, {}, out);
+            ASSERT_GT(pid, 0);
+            const std::string printed = testsupport::readToEnd(out);
+            ::close(out);
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            stopped = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            if (!stopped) {
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed;
+            }
+            // Once recorded the update counts; before, it never happened.
+            const bool recorded = printed.find(" recorded\n") != std::string::npos;
+
+            copyWatertestMethods();
+            expectOnly(roots.dataRoot(), recorded ? after : before, recorded || earlierEntry);
+            expectKitsFound(recorded ? after : before);
+            if (::testing::Test::HasFailure()) {
+                ADD_FAILURE() << printed;
+                return;
+            }
+        }
+        // Each file begun and renamed, the record, each folder moved: all seen.
+        EXPECT_GT(stopAt, 10u);
+    }
+}
+
+// A rename that fails while the folders are swapped (a folder in the way of
+// an old one being set aside, put there at a step) is taken back: the
+// update is refused, and neither now nor after the next start is the new
+// set installed; the entry due from before stays due.
+TEST(WatertestSet, AnUpdateWhoseSwapFailsIsTakenBackAndNotMadeAtTheNextStart)
+{
+    const KitSet before = installationSet();
+    const KitSet after = laterSet("TK20250101");
+    const std::pair<const char*, const char*> blocked[] = {
+        {"recorded", "watertest_update/watertest.old"},
+        {"in place watertest", "watertest_update/watertest_differetiation.old"},
+    };
+    for (const auto& [at, folder] : blocked) {
+        SCOPED_TRACE(folder);
         testsupport::HostRoots roots;
         copyWatertestMethods();
-        ASSERT_NO_FATAL_FAILURE(expectOnly(roots.dataRoot(), before, false));
-
-        int out = -1;
-        const pid_t pid = testsupport::startReportingProgram(
-            "kitset-writer",
-            {stick.file(after.norm.name), stick.file(after.diff.name), std::to_string(stopAt)}, {}, out);
-        ASSERT_GT(pid, 0);
-        const std::string printed = testsupport::readToEnd(out);
-        ::close(out);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        stopped = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        if (!stopped) {
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed;
-        }
-        // Once recorded the update counts; before, it never happened.
-        const bool recorded = printed.find(" recorded\n") != std::string::npos;
+        ASSERT_EQ(Set::install(before.norm, before.diff), Set::Result::installed);
+        const std::string inTheWay = roots.dataRoot() + "uvspec/" + folder;
+        bool reached = false;
+        Set::set_hook_for_testing([&, at = std::string(at)](const std::string& step) {
+            if (step != at)
+                return;
+            reached = true;
+            fs::create_directories(inTheWay);
+            testsupport::writeFile(inTheWay + "/kept", "x");
+        });
+        const Set::Result result = Set::install(after.norm, after.diff);
+        Set::set_hook_for_testing({});
+        EXPECT_TRUE(reached);
+        EXPECT_EQ(result, Set::Result::notWritten);
+        expectOnly(roots.dataRoot(), before, true);
 
         copyWatertestMethods();
-        expectOnly(roots.dataRoot(), recorded ? after : before, recorded);
-        expectKitsFound(recorded ? after : before);
-        if (::testing::Test::HasFailure()) {
-            ADD_FAILURE() << printed;
-            return;
-        }
+        expectOnly(roots.dataRoot(), before, true);
+        expectKitsFound(before);
     }
-    // Each file begun and renamed, the record, each folder moved: all seen.
-    EXPECT_GT(stopAt, 10u);
 }
 
 // The start replaces an older copy by the installation's set only as a

@@ -10,9 +10,11 @@
 // (context::testkit::loadTestDefinition, loadDifferentiationDefinition).
 // Renaming that folder to "uvspec/watertest_update/" records the update as
 // made; the two kit folders are then swapped for the record's, and the old
-// ones removed. finish(), run at start before anything reads the kits,
-// completes a recorded update that a power cut cut short and removes an
-// unrecorded one, so that both folders hold one whole set of one date.
+// ones removed (a swap whose rename fails is taken back, the record dropped
+// and the answer notWritten). finish(), run at start before anything reads
+// the kits, completes a recorded update that a power cut cut short and
+// removes an unrecorded one, so that both folders hold one whole set of one
+// date.
 //
 // After an update the record stays, empty, until the instrument history has
 // an entry for the set (entryDue / entryWritten), also when the update was

@@ -35,6 +35,8 @@ constexpr const char* kKitFolders[] = {"watertest", "watertest_differetiation"};
 constexpr char kStaging[] = "watertest_update.part";
 constexpr char kRecord[] = "watertest_update";
 constexpr char kAside[] = ".old";
+// An earlier update's record while a new one takes its place.
+constexpr char kRecordAside[] = "watertest_update.old";
 // In the record: the instrument history is to name the set.
 constexpr char kEntryMark[] = "history";
 // Bytes the readers may parse to check one file: each kit costs a parse of
@@ -138,6 +140,41 @@ bool complete()
     return true;
 }
 
+// Takes back what a failed complete() put in place: each new folder back
+// into the record, each old one back in place. False when a rename failed.
+bool undo()
+{
+    const std::string record = uvspec(kRecord);
+    bool undone = true;
+    for (const char* folder : kKitFolders) {
+        const std::string live = uvspec(folder);
+        const std::string fresh = record + "/" + folder;
+        const std::string aside = fresh + kAside;
+        if (!isFolder(fresh) && isFolder(live))
+            undone = move(live, fresh) && undone;
+        if (!isFolder(live) && isFolder(aside))
+            undone = move(aside, live) && undone;
+    }
+    syncFolder(uvspec(""));
+    return undone;
+}
+
+// Drops a staged or recorded update that is not to be made (first renamed
+// back to the staging name, so that a stop while it goes leaves no record),
+// and puts an earlier update's record set aside for it back.
+void drop(const std::string& folder)
+{
+    const std::string staging = uvspec(kStaging);
+    if (folder == staging || move(folder, staging)) {
+        syncFolder(uvspec(""));
+        removeTree(staging);
+    }
+    const std::string record = uvspec(kRecord);
+    if (isFolder(uvspec(kRecordAside)) && !isFolder(record))
+        move(uvspec(kRecordAside), record);
+    syncFolder(uvspec(""));
+}
+
 void finishLocked()
 {
     const std::string staging = uvspec(kStaging);
@@ -146,7 +183,17 @@ void finishLocked()
         removeTree(staging);
         syncFolder(uvspec(""));
     }
+    // An earlier record set aside: back when the new one was not recorded,
+    // else overtaken by it.
     const std::string record = uvspec(kRecord);
+    const std::string earlier = uvspec(kRecordAside);
+    if (isFolder(earlier)) {
+        if (isFolder(record))
+            removeTree(earlier);
+        else
+            move(earlier, record);
+        syncFolder(uvspec(""));
+    }
     if (isFolder(record + "/" + kKitFolders[0]) || isFolder(record + "/" + kKitFolders[1]))
         CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: recorded update completed");
     if (isFolder(record))
@@ -362,17 +409,34 @@ Result installLocked(const WatertestMethodSet::File& norm, const WatertestMethod
     step("staged");
 
     // An entry still due for the set installed before is overtaken by this
-    // set's. From the rename on the update counts: a stop completes it at
+    // set's once it is recorded; until then the earlier record is only set
+    // aside. From the rename on the update counts: a stop completes it at
     // the next start.
-    removeTree(record);
+    if (isFolder(record)) {
+        if (!move(record, uvspec(kRecordAside))) {
+            removeTree(staging);
+            return Result::notWritten;
+        }
+        syncFolder(uvspec(""));
+        step("earlier record aside");
+    }
     if (!move(staging, record)) {
-        removeTree(staging);
+        drop(staging);
         return Result::notWritten;
     }
     syncFolder(uvspec(""));
     step("recorded");
-    if (!complete())
+    // A rename that fails here is taken back, so that the set stays as the
+    // answer says, also after the next start.
+    if (!complete()) {
+        if (undo())
+            drop(record);
+        else
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: update left to the next start");
         return Result::notWritten;
+    }
+    removeTree(uvspec(kRecordAside));
+    syncFolder(uvspec(""));
     CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: set %s installed",
              WatertestMethodSet::tagOf(norm.name));
     return Result::installed;
