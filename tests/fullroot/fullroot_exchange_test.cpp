@@ -9,6 +9,7 @@
 #include "context/lists/ImportAndExportMethodListContext.h"
 #include "context/lists/MultiHistoryResultsContext.h"
 #include "context/setupmenu/SetupFWUpdateContext.h"
+#include "core/io/path_spec.h"
 #include "core/io/pinned_dir.h"
 #include "core/io/whole_file.h"
 #include "core/platform.h"
@@ -301,9 +302,9 @@ TEST_F(FullRootExchange, AMethodIsDeletedOnARootFullToTheLastBlockAndItsRoomTake
     EXPECT_EQ(testsupport::integrityCheck(roots.dataRoot() + "database.sqlite"), "ok");
 }
 
-// A test-kit update onto a data root without room for the new set says that
-// the memory is full and leaves the installed set as it was, with nothing
-// beside it; with room it goes through.
+// A test-kit update onto a data root without room for the new set and the
+// room the root keeps free says that the memory is full and leaves the
+// installed set as it was, with nothing beside it; with room it goes through.
 TEST(FullRootKits, ATestKitUpdateWithoutRoomSaysTheMemoryIsFullAndKeepsTheInstalledSet)
 {
     ASSERT_TRUE(FullRoot::preloaded()) << "run with the shim preloaded (ctest -L fullroot)";
@@ -322,15 +323,16 @@ TEST(FullRootKits, ATestKitUpdateWithoutRoomSaysTheMemoryIsFullAndKeepsTheInstal
     const auto installed = filesByName(roots.dataRoot() + "uvspec/");
     ASSERT_EQ(installed.size(), 2u);
 
-    // The new set takes 11,729 bytes.
-    for (long long room : {0LL, 4096LL, 11000LL}) {
+    // The new set takes 11,729 bytes, beside the room the root keeps free.
+    constexpr long long kKept = core::io::kRootRoomKept;
+    for (long long room : {0LL, 4096LL, 11000LL, kKept, kKept + 11000}) {
         FullRoot::leaveRoom(roots.dataRoot(), room);
         EXPECT_EQ(context::SetupFWUpdateContext::replaceTestKits(root, [] { return true; }),
                   context::SetupFWUpdateContext::kTestKitMemoryFull)
             << room;
         EXPECT_EQ(filesByName(roots.dataRoot() + "uvspec/"), installed) << room;
     }
-    FullRoot::leaveRoom(roots.dataRoot(), 65536);
+    FullRoot::leaveRoom(roots.dataRoot(), kKept + 65536);
     EXPECT_EQ(context::SetupFWUpdateContext::replaceTestKits(root, [] { return true; }),
               context::SetupFWUpdateContext::kTestKitsUpdated);
     FullRoot::lift();

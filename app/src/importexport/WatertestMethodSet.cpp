@@ -1,6 +1,7 @@
 #include "importexport/WatertestMethodSet.h"
 
 #include "context/testkits/TestKitDefinition.h"
+#include "core/io/path_spec.h"
 #include "core/io/pinned_dir.h"
 #include "core/io/whole_file.h"
 #include "core/log.h"
@@ -385,6 +386,14 @@ Result installLocked(const WatertestMethodSet::File& norm, const WatertestMethod
 
     const std::string staging = uvspec(kStaging);
     Result result = makeFolder(uvspec(""), true);
+    // Both files beside the installed set, and the room the data root keeps
+    // free for its stores and log.
+    if (result == Result::installed &&
+        !core::io::room_for(uvspec(""), std::uint64_t(norm.bytes.size()) + differentiation.bytes.size())) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: no room for %zu bytes",
+                 norm.bytes.size() + differentiation.bytes.size());
+        result = Result::noRoom;
+    }
     if (result == Result::installed)
         result = makeFolder(staging);
     for (int i = 0; i < 2 && result == Result::installed; ++i) {
