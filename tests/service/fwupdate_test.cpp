@@ -281,6 +281,12 @@ TEST_F(ServicePages, FirmwareTestKitsAreReplacedFromTheStickAndEnterTheHistory)
     refused(tr.getTervalinMethodUpdateFailedStr() + '\n' + tr.getUsbStickLinkRefusedStr(),
             "Setup_FWUpdate-kitLinkRefused");
 
+    // A pipe under the name: not opened for reading, and said so.
+    QFile::remove(QString::fromStdString(stickRoot() + "/TK20250101_norm.xml"));
+    ASSERT_EQ(::mkfifo((stickRoot() + "/TK20250101_norm.xml").c_str(), 0644), 0);
+    refused(tr.getTervalinMethodUpdateFailedStr() + '\n' + tr.getUsbStickFileRefusedStr(),
+            "Setup_FWUpdate-kitPipeRefused");
+
     QFile::remove(QString::fromStdString(stickRoot() + "/TK20250101_norm.xml"));
     fwUpdateStickFile("TK20250101_norm.xml", fwUpdateKitFile(KitContent::kNorm));
     fwUpdateStickFile("TK20250101_diff.xml", fwUpdateKitFile(KitContent::kDiff));
@@ -454,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
         FwUpdateTestKitCase{"DiffFifo",
                             {{"TK20250101_norm.xml", kKitNorm}, {"TK20250101_diff.xml", KitContent::kFifo}},
                             true,
-                            154}),
+                            516}),
     [](const ::testing::TestParamInfo<FwUpdateTestKitCase>& info) { return std::string(info.param.name); });
 
 } // namespace servicetest

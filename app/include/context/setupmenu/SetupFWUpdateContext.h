@@ -65,6 +65,7 @@ public:
         kTestKitLink = 513,            // a kit file on the stick is a link
         kTestKitMemoryFull = 514,      // the data root has no room for the set
         kTestKitNotWritten = 515,
+        kTestKitNotRegular = 516, // a kit file on the stick is a pipe, a device or a folder
     };
 
     explicit SetupFWUpdateContext(hmi::ContextManager* contextManager);

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -396,6 +397,14 @@ SetupFWUpdateContext::replaceTestKits(const core::io::pinned_dir& stick,
         files[i].name = names[i].toStdString();
         int fd = -1;
         const Opened opened = stick.open_file(files[i].name, fd);
+        if (opened == Opened::failed) {
+            struct stat standing
+            {
+            };
+            if (::fstatat(stick.fd(), files[i].name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 &&
+                !S_ISREG(standing.st_mode))
+                return kTestKitNotRegular;
+        }
         if (opened != Opened::ok)
             return refused(opened);
         struct stat info
@@ -483,6 +492,11 @@ void SetupFWUpdateContext::testKitUpdateEnded(int outcome)
         showResult(kKindErrorOk, title,
                    tr.getTervalinMethodUpdateFailedStr() + QLatin1Char('\n') +
                        tr.getUsbStickLinkRefusedStr());
+        break;
+    case kTestKitNotRegular:
+        showResult(kKindErrorOk, title,
+                   tr.getTervalinMethodUpdateFailedStr() + QLatin1Char('\n') +
+                       tr.getUsbStickFileRefusedStr());
         break;
     case kTestKitMemoryFull:
         showResult(kKindErrorOk, title,
