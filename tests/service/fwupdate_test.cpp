@@ -220,9 +220,20 @@ TEST_F(ServicePages, FirmwareTheOpticalUnitFileIsCopiedBeforeItsProgressScreen)
     EXPECT_TRUE(fwUpdateEnded());
     fwUpdateDismiss();
 
+    // A copy that cannot be put in place (a folder under its name in the
+    // data root), the stick still there: the instrument's memory is named.
+    fwUpdateStickFile("KovaVIS.bin", "firmware image");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(fwUpdateDataFile("KovaVIS.bin"))));
+    fwUpdateStart();
+    ASSERT_TRUE(waitForPopup(tr.getOpticalUnitUpdatePopContentStr()));
+    tapPopupButton(tr.getPopupContinueButtonText());
+    EXPECT_TRUE(waitForPopup(tr.getStoreNotWrittenStr()));
+    EXPECT_TRUE(fwUpdateEnded());
+    fwUpdateDismiss();
+    ASSERT_TRUE(QDir().rmdir(QString::fromStdString(fwUpdateDataFile("KovaVIS.bin"))));
+
     // With the file: copied into the data root, then the progress screen,
     // whose task finds no measuring cell here and gives up.
-    fwUpdateStickFile("KovaVIS.bin", "firmware image");
     fwUpdateStart();
     ASSERT_TRUE(waitForPopup(tr.getOpticalUnitUpdatePopContentStr()));
     tapPopupButton(tr.getPopupContinueButtonText());

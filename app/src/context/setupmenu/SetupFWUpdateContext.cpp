@@ -320,13 +320,16 @@ void SetupFWUpdateContext::opticalUnitFirmwareCopied(core::io::copy_in outcome)
         CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupFWUpdateContext:: optical unit firmware not copied (%d)",
                  static_cast<int>(outcome));
         setUpdating(false);
-        // The true reason: the file missing or unreadable, the stick gone, a
-        // link or no regular file on it, or no room in the instrument.
+        // The true reason: the file missing, the stick gone, a link or no
+        // regular file on it, no room in the instrument, or a copy that
+        // failed with the stick still there.
+        const bool failed = outcome == core::io::copy_in::failed && stickPresent();
         const QString why = outcome == core::io::copy_in::gone          ? tr.getPopupImportFailedContent1Str()
                             : outcome == core::io::copy_in::link        ? tr.getUsbStickLinkRefusedStr()
                             : outcome == core::io::copy_in::not_regular ? tr.getUsbStickFileRefusedStr()
                             : outcome == core::io::copy_in::no_room     ? tr.getStoreFullStr()
-                                                                    : tr.get1111ConnectToUsbFlashContentStr();
+                            : failed                                    ? tr.getStoreNotWrittenStr()
+                                     : tr.get1111ConnectToUsbFlashContentStr();
         showResult(kKindErrorOk, tr.getFWUpdateOptUnit(), why);
         return;
     }
