@@ -34,11 +34,13 @@ QString translated(const char* key)
     return translator::UVTranslator::current().translate(key);
 }
 
-// The export error with the count of results written before it.
-QString exportError(int written, int total)
+// The export error (or the text of why it stopped) with the count of
+// results written before it.
+QString exportError(int written, int total, const char* key = "vuviz_result_export_to_usb_stick_error_text")
 {
-    return translated("vuviz_result_export_to_usb_stick_error_text") + "\n" +
-           translator::UVTranslator::current().getResultExportWrittenCountStr(written).arg(written).arg(total);
+    return translated(key) + "\n" +
+           translator::UVTranslator::current().getResultExportWrittenCountStr(written).arg(written).arg(
+               total);
 }
 
 } // namespace
@@ -239,9 +241,9 @@ TEST_F(ListsPages, AnExportThatFailsShowsTheExportError)
 }
 
 // The stick pulled during the export: its folder goes once the second of
-// five results is written. The export ends with the export error and the
-// count written; the stick's folder is not made again and nothing is
-// written in its place.
+// five results is written. The export ends saying that the stick is not
+// to be found, with the count written; the stick's folder is not made again
+// and nothing is written in its place.
 TEST_F(ListsPages, AStickPulledDuringTheExportEndsItWithTheCountWritten)
 {
     for (int i = 0; i < 5; ++i)
@@ -256,7 +258,7 @@ TEST_F(ListsPages, AStickPulledDuringTheExportEndsItWithTheCountWritten)
     const auto unhook = std::shared_ptr<void>(
         nullptr, [](void*) { context::MultiHistoryResultsContext::setAfterEachExportForTesting({}); });
     tap("exportButton");
-    ASSERT_TRUE(waitForPopup(exportError(2, 5)));
+    ASSERT_TRUE(waitForPopup(exportError(2, 5, "vuviz_popup_import_failed_content1_PopText_268")));
     EXPECT_FALSE(std::filesystem::exists(stick));
     screenshot("MultiResultsHistory-StickPulled");
     tap("okCancelButton1");

@@ -12,6 +12,7 @@
 #include "protocolservice/ProtocolServiceProxyProvider.h"
 #include "setup/SystemInfo.h"
 #include "support/logcapture.h"
+#include "support/pulled_stick.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -200,13 +201,42 @@ TEST_F(ProtocolExport, RefusedFormatsAndMissingSamples)
 TEST_F(ProtocolExport, NoFileNameNoFile)
 {
     makeSamples({}, 1);
-    // The stick's root is a file: the export folder cannot be made.
-    const std::string blocker = dir.path() + "blocker";
-    testsupport::writeFile(blocker, "x");
-    setup::SystemInfo::instance()->setRootPath(blocker);
+    // A file stands under the export folder's name: the folder cannot be
+    // made. (A stick root that is no folder is no stick: "gone".)
+    testsupport::writeFile(folder().substr(0, folder().size() - 1), "x");
     testsupport::ChannelLogCapture always(core::log::log_channel_ALWAYS(), "export");
     EXPECT_TRUE(exportSample(0).equals(ProtocolService::kErrorFileGroup, ProtocolService::kErrorNoFileName));
     EXPECT_NE(always.text().find("Error generating the filename: ''"), std::string::npos) << always.text();
+}
+
+// A stick pulled as the file is begun or as it is to take its name (a bare
+// folder left at the mount point): the export tells that the stick is gone,
+// and nothing is written at the mount point.
+TEST_F(ProtocolExport, AStickPulledDuringTheExportIsToldAsGone)
+{
+    makeSamples({}, 1);
+    for (const bool atPart : {false, true}) {
+        SCOPED_TRACE(atPart ? "pulled at the file's commit" : "pulled as the file is begun");
+        const std::string away = dir.path() + (atPart ? "away-commit" : "away-begin");
+        ASSERT_EQ(::mkdir(folder().c_str(), 0755), 0);
+        {
+            const testsupport::PulledStick pull(dir.path() + "stick", away, 0, atPart, true);
+            const errorhandling::ErrInfo error = exportSample(0);
+            EXPECT_TRUE(pull.pulled());
+            EXPECT_TRUE(error.equals(ProtocolService::kErrorFileGroup, ProtocolService::kErrorStickGone))
+                << error.getGroup() << "." << error.getSub();
+            EXPECT_STREQ(ProtocolService::exportErrorKey(error),
+                         "vuviz_popup_import_failed_content1_PopText_268");
+        }
+        EXPECT_TRUE(testsupport::treeOf(dir.path() + "stick").empty()) << "written at the bare mount point";
+        // The stick in again, as it was noted.
+        ASSERT_EQ(::rmdir((dir.path() + "stick").c_str()), 0);
+        ASSERT_EQ(::rename(away.c_str(), (dir.path() + "stick").c_str()), 0);
+        EXPECT_TRUE(exportSample(0).isOK());
+        ASSERT_EQ(files().size(), 1u);
+        ASSERT_EQ(::unlink((folder() + files().front()).c_str()), 0);
+        ASSERT_EQ(::rmdir(folder().c_str()), 0);
+    }
 }
 
 TEST_F(ProtocolExport, FileNotCreatedAsksWhetherToTryAgain)

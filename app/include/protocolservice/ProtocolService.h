@@ -73,12 +73,16 @@ public:
     static constexpr std::uint16_t kErrorStickLink = 7;
     static constexpr std::uint16_t kErrorStickNotRegular = 8;
     static constexpr std::uint16_t kErrorStickReadOnly = 9;
+    // The stick was pulled before the file was written.
+    static constexpr std::uint16_t kErrorStickGone = 10;
 
     // The catalogue key of what an export's error record tells the user: the
-    // stick's refusal (a link, no regular file, write-protected) or that the
-    // export failed.
+    // stick's refusal (a link, no regular file, write-protected), a stick
+    // that is gone, or that the export failed.
     static const char* exportErrorKey(const errorhandling::ErrInfo& error)
     {
+        if (error.getGroup() == kErrorFileGroup && error.getSub() == kErrorStickGone)
+            return "vuviz_popup_import_failed_content1_PopText_268";
         if (error.getGroup() == kErrorFileGroup && error.getSub() == kErrorStickLink)
             return "vuviz_usb_stick_link_refused_text";
         if (error.getGroup() == kErrorFileGroup && error.getSub() == kErrorStickNotRegular)

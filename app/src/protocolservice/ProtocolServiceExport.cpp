@@ -93,6 +93,7 @@ std::uint16_t stickRefusal(core::io::pinned_dir::result why, std::uint16_t other
     using result = core::io::pinned_dir::result;
     return why == result::link        ? ProtocolService::kErrorStickLink
            : why == result::read_only ? ProtocolService::kErrorStickReadOnly
+           : why == result::gone      ? ProtocolService::kErrorStickGone
                                       : otherwise;
 }
 
@@ -102,6 +103,7 @@ std::uint16_t stickRefusal(core::io::whole_file::failure why, std::uint16_t othe
     return why == failure::link          ? ProtocolService::kErrorStickLink
            : why == failure::not_regular ? ProtocolService::kErrorStickNotRegular
            : why == failure::read_only   ? ProtocolService::kErrorStickReadOnly
+           : why == failure::gone        ? ProtocolService::kErrorStickGone
                                          : otherwise;
 }
 
@@ -164,9 +166,10 @@ bool ProtocolService::getReportFileName(errorhandling::ErrInfo& error, core::io:
         return false;
     }
     if (error.getGroup() == kErrorFileGroup &&
-        (error.getSub() == 1 || error.getSub() == kErrorFileNotCreated)) {
+        (error.getSub() == 1 || error.getSub() == kErrorFileNotCreated ||
+         error.getSub() == kErrorStickGone)) {
         // A declined or unanswered question keeps the error: nothing was
-        // written.
+        // written. A stick put back in is tried again.
         if (!askRetry())
             return false;
         error.clear();
