@@ -75,7 +75,10 @@ bool USBMemoryStickVDD::connect(const std::string& device, std::string& resource
                        __func__, point.c_str());
         return false;
     }
-    if (core::util::Process::execute({"mount", core::platform::devPath(device), point}) != 0) {
+    // What the stick holds is data only: no device node, set-id or program
+    // on it takes effect.
+    if (core::util::Process::execute(
+            {"mount", "-o", "rw,nodev,nosuid,noexec", core::platform::devPath(device), point}) != 0) {
         CORE_LOG_ERROR(DEVICE, core::log::kLevelError, "USBMemoryStickVDD::%s mounting %s failed", __func__,
                        device.c_str());
         return false;
