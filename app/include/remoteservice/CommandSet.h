@@ -85,9 +85,12 @@ public:
     void initFICommandIDMap();
 
     static constexpr std::size_t kMaxQueuedTelegrams = 64;
-    // How long writeHeskData waits for the lease of the port held elsewhere.
+    // How long writeHeskData waits for the lease of the port held elsewhere:
+    // counted in its own tries, so that a stalled process waits as long.
     static constexpr std::chrono::milliseconds kLeaseWait{1000};
     static constexpr std::uint32_t kLeaseRetryMs = 2;
+    static constexpr std::uint32_t kLeaseTries =
+        static_cast<std::uint32_t>(kLeaseWait.count()) / kLeaseRetryMs;
 
     // Copies exactly *length bytes of the queued telegrams, in order, from the
     // read position on; false, nothing copied, for fewer bytes or a negative

@@ -365,11 +365,11 @@ bool CommandSet::writeHeskData(const std::uint8_t* data, const std::int32_t* len
     // result telegram sender while it sends: a response waits for them a
     // while rather than being lost.
     resource::UsbgadgetProxy_ExecuteSession session(util::devname::kDeviceUsbGadget);
-    const auto deadline = std::chrono::steady_clock::now() + kLeaseWait;
-    for (resources->requestSession(session);
-         !session.isActive() && std::chrono::steady_clock::now() < deadline;
-         resources->requestSession(session))
+    resources->requestSession(session);
+    for (std::uint32_t tries = kLeaseTries; !session.isActive() && tries > 0; --tries) {
         core::thread::sleep(kLeaseRetryMs);
+        resources->requestSession(session);
+    }
     bool sent = false;
     if (session.isActive()) {
         if (const auto port = session.getProxy()) {
