@@ -217,7 +217,7 @@ TEST(Templates, ATwoLineLabelKeepsItsValueClearOfIt)
          {"\"Printer\", " + connected, "\"USB flash drive\", " + disconnected, "\"KovaDirect\", " + connected,
           "\"USB barcode reader\", " + disconnected, "\"Internal barcode reader\", " + disconnected},
          2, false},
-        {"two rows", {"\"Internal barcode reader\", " + disconnected, "\"Printer\", " + connected,
+        {"two-rows", {"\"Internal barcode reader\", " + disconnected, "\"Printer\", " + connected,
                       "\"External barcode reader\", " + disconnected}, -1, true},
     };
     for (const auto& c : cases) {

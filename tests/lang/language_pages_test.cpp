@@ -182,6 +182,13 @@ TEST_P(LanguagePages, HomeParametersResultAndPopup)
     navigator()->resetContextStack();
     testsupport::settle();
 
+    // The setup menu, as the home screen's settings button opens it.
+    g_homeContext->settingBtnClicked();
+    ASSERT_NE(rig->waitFor("setupPage"), nullptr);
+    grab("Setup");
+    navigator()->resetContextStack();
+    testsupport::settle();
+
     // The tutorial's text pages.
     const bool initialDate = setup::SystemInfo::instance()->m_initialDateEnabled;
     setup::SystemInfo::instance()->m_initialDateEnabled = true; // the date page goes on at once
