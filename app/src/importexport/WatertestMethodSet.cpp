@@ -109,9 +109,8 @@ bool move(const std::string& from, const std::string& to)
 }
 
 // Puts the record's folders in place of the kit folders (those go into the
-// record first), then removes the old ones; the record goes too unless an
-// entry is due. Each step is one rename, so this can be run again after a
-// stop at any point. False when a rename failed: the record stays.
+// record first), then removes the old ones. Each step is one rename, so this
+// can be run again after a stop at any point. False when a rename failed.
 bool complete()
 {
     const std::string record = uvspec(kRecord);
@@ -134,11 +133,17 @@ bool complete()
     for (const char* folder : kKitFolders)
         removeTree(record + "/" + folder + kAside);
     step("old removed");
+    return true;
+}
+
+// A completed record goes unless an entry is due.
+void removeRecordUnlessDue()
+{
+    const std::string record = uvspec(kRecord);
     if (!isFile(record + "/" + kEntryMark)) {
         removeTree(record);
         syncFolder(uvspec(""));
     }
-    return true;
 }
 
 // Takes back what a failed complete() put in place: each new folder back
@@ -184,8 +189,8 @@ void finishLocked()
         removeTree(staging);
         syncFolder(uvspec(""));
     }
-    // An earlier record set aside: back when the new one was not recorded,
-    // else overtaken by it.
+    // An earlier record set aside: back when the new one is not there (not
+    // recorded, or dropped), else overtaken by it.
     const std::string record = uvspec(kRecord);
     const std::string earlier = uvspec(kRecordAside);
     if (isFolder(earlier)) {
@@ -197,8 +202,8 @@ void finishLocked()
     }
     if (isFolder(record + "/" + kKitFolders[0]) || isFolder(record + "/" + kKitFolders[1]))
         CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: recorded update completed");
-    if (isFolder(record))
-        complete();
+    if (isFolder(record) && complete())
+        removeRecordUnlessDue();
     for (const char* folder : kKitFolders)
         core::io::whole_file::remove_stale_parts(uvspec(folder), "*");
 }
@@ -444,8 +449,11 @@ Result installLocked(const WatertestMethodSet::File& norm, const WatertestMethod
             CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: update left to the next start");
         return Result::notWritten;
     }
+    // The earlier record goes first: found without a record, a start takes
+    // it for an update not made and puts it back.
     removeTree(uvspec(kRecordAside));
     syncFolder(uvspec(""));
+    removeRecordUnlessDue();
     CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: set %s installed",
              WatertestMethodSet::tagOf(norm.name));
     return Result::installed;
