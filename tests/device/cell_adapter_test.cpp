@@ -406,19 +406,52 @@ TEST(CellAdapter, BusyCellAndBrokenStreams)
 // command behind them. The next command takes its own answer.
 TEST(CellAdapter, CommandAfterAStopTakesItsOwnAnswerBehindTheStreamsLateTail)
 {
+    using Blank = IOpticalUnit::SwaveBlank;
+    const auto readBlanks = [](Adapter& a, std::size_t enough) {
+        return collect<Blank>(
+            [&](errorhandling::ErrInfo& e, std::vector<Blank>& v) { return a.readBlankList(e, v, false); },
+            enough);
+    };
     struct Command
     {
         const char* name;
-        std::function<bool(Adapter&)> run;
+        std::function<void(CellRig&, Adapter&)> run;
     };
     const std::vector<Command> commands = {
         {"gain request",
-         [](Adapter& a) {
+         [](CellRig&, Adapter& a) {
              uint8_t gain = 0;
-             return a.getGain(gain) && gain == 3;
+             EXPECT_TRUE(a.getGain(gain));
+             EXPECT_EQ(gain, 3);
          }},
-        {"lamp switch", [](Adapter& a) { return a.switchLamp(1, 1); }},
-        {"wavelength switch", [](Adapter& a) { return a.switchWavelength(4055) && firstAck(a) == true; }},
+        // The lamp is acknowledged by silence too: the cell's own state shows
+        // it took the command, and the next request still gets its answer.
+        {"lamp switch",
+         [](CellRig&, Adapter& a) {
+             EXPECT_TRUE(a.switchLamp(1, 0));
+             IOpticalUnit::SlampStatus lamp;
+             ASSERT_TRUE(a.getLampStatus(1, lamp));
+             EXPECT_EQ(lamp._onoffStatus, 0);
+             EXPECT_EQ(lamp._totalUsage, 1234u);
+         }},
+        {"wavelength switch",
+         [](CellRig&, Adapter& a) {
+             ASSERT_TRUE(a.switchWavelength(4055));
+             EXPECT_EQ(firstAck(a), true);
+         }},
+        // The same kind of measurement at once: the tail of the stopped one
+        // is no part of its answer.
+        {"blank measurement again",
+         [&](CellRig& rig, Adapter& a) {
+             ASSERT_TRUE(rig.control("pace=20"));
+             ASSERT_EQ(a.calibblank({4100, 4300, 4500}), 0u);
+             a.startDataMonitor();
+             const std::vector<Blank> blanks = readBlanks(a, 3);
+             a.stopDataMonitor();
+             ASSERT_EQ(blanks.size(), 3u);
+             EXPECT_EQ(blanks[0]._wavelength, 4100u);
+             EXPECT_EQ(blanks[2]._wavelength, 4500u);
+         }},
     };
     std::vector<uint32_t> wavelengths;
     for (uint32_t wl = 4000; wl < 8000; wl += 200)
@@ -434,14 +467,10 @@ TEST(CellAdapter, CommandAfterAStopTakesItsOwnAnswerBehindTheStreamsLateTail)
             ASSERT_TRUE(rig.control("pace=60000\ntail=" + std::to_string(tailMs)));
             ASSERT_EQ(a.calibblank(wavelengths), 0u);
             a.startDataMonitor();
-            const auto first = collect<IOpticalUnit::SwaveBlank>(
-                [&](errorhandling::ErrInfo& e, std::vector<IOpticalUnit::SwaveBlank>& v) {
-                    return a.readBlankList(e, v, false);
-                },
-                1);
+            const auto first = readBlanks(a, 1);
             ASSERT_EQ(first.size(), 1u);
             EXPECT_TRUE(a.stopMeasure());
-            EXPECT_TRUE(c.run(a));
+            c.run(rig, a);
         }
     }
 }

@@ -199,6 +199,9 @@ TEST_F(ProtocolFixture, SendWritesFrameAndReportsFailures)
 TEST_F(ProtocolFixture, ReceiveMessageAcceptsOnlyWholeValidFramesOfItsCode)
 {
     const std::string good = cellframe::buildReply("RSCT", 1, 1, "<3>");
+    const std::string tail = cellframe::buildReply("MBLK", 4, 3, "<5000,3,1.5>") +
+                             cellframe::buildReply("MBLK", 4, 4, "<5500,3,1.6>") +
+                             cellframe::buildReply("STPM", 1, 1, "<1>");
     struct Case
     {
         const char* name;
@@ -212,13 +215,24 @@ TEST_F(ProtocolFixture, ReceiveMessageAcceptsOnlyWholeValidFramesOfItsCode)
          MeasureCellProtocol::eReplyComplete},
         {"noise before", {std::string("\r\n\x7f", 3) + good}, MeasureCellProtocol::eReplyComplete},
         {"bad crc", {corruptCrc(good)}, MeasureCellProtocol::eReplyError},
-        {"wrong code", {cellframe::buildReply("RFLS", 1, 1, "<1>")}, MeasureCellProtocol::eReplyError},
-        {"own then stray", {good + cellframe::buildReply("RFLS", 1, 1, "<1>")}, MeasureCellProtocol::eReplyComplete},
-        {"late frames of a stopped stream, then its own",
-         {cellframe::buildReply("MBLK", 4, 3, "<5000,3,1.5>"),
-          cellframe::buildReply("MBLK", 4, 4, "<5500,3,1.6>") + cellframe::buildReply("STPM", 1, 1, "<1>"),
-          good},
+        {"own then stray",
+         {good + cellframe::buildReply("RFLS", 1, 1, "<1>")},
          MeasureCellProtocol::eReplyComplete},
+        {"late frames of a stopped stream, then its own",
+         {tail.substr(0, 20), tail.substr(20), good},
+         MeasureCellProtocol::eReplyComplete},
+        // Frames of another code dropped whole are no answer: a command
+        // acknowledged by silence reads them as silence.
+        {"only another code",
+         {cellframe::buildReply("RFLS", 1, 1, "<1>")},
+         MeasureCellProtocol::eReplyNothing},
+        {"only late frames of a stopped stream",
+         {tail.substr(0, 20), tail.substr(20)},
+         MeasureCellProtocol::eReplyNothing},
+        {"late frames, then noise", {tail, "\x7f\x7f"}, MeasureCellProtocol::eReplyError},
+        {"late frames, then the start of a frame",
+         {tail, good.substr(0, 6)},
+         MeasureCellProtocol::eReplyError},
         {"incomplete", {good.substr(0, 10)}, MeasureCellProtocol::eReplyError},
         {"silent", {}, MeasureCellProtocol::eReplyNothing},
     };
@@ -251,13 +265,14 @@ TEST_F(ProtocolFixture, LeftoversOfAnEarlierExchangeAreDropped)
     dev.feed(stray);
     EXPECT_EQ(protocol.receivePlainMessage(1, buffer), MeasureCellProtocol::eReplyError);
 
-    // A cell that never stops sending other frames ends the read with its error.
+    // A cell that never stops sending other frames ends the read within its
+    // bound, without an answer.
     FakeCellDevice endless;
     protocol.setDevice(&endless);
     protocol.sendMessage(command(22));
     for (int i = 0; i < 10 * MeasureCellProtocol::kMaxReads; ++i)
         endless.feed(stray);
-    EXPECT_EQ(protocol.receiveMessage(22, buffer), MeasureCellProtocol::eReplyError);
+    EXPECT_EQ(protocol.receiveMessage(22, buffer), MeasureCellProtocol::eReplyNothing);
     EXPECT_LE(endless.reads(), MeasureCellProtocol::kMaxReads);
 
     // The start of a frame read before the line was flushed joins nothing
@@ -329,6 +344,39 @@ TEST_F(ProtocolFixture, CollectsMultiPackageAnswers)
     dev.feed(corruptCrc(cellframe::buildReply("MENG", 2, 1, "<5460,1,2>")));
     protocol.collectOnce();
     EXPECT_EQ(protocol.receiveCollected(47, text), MeasureCellProtocol::eReplyError);
+    protocol.stopDataMonitor();
+}
+
+// A stopped stream's late packages that come behind the same kind of
+// command, sent again, begin no answer: the new answer is collected whole,
+// and a package missing within it still breaks it.
+TEST_F(ProtocolFixture, LateTailOfAStoppedStreamIsNoPartOfTheNextAnswerOfItsCode)
+{
+    protocol.sendMessage(command(44, {"4100", "4300"}));
+    protocol.startDataMonitor();
+    dev.feed(cellframe::buildReply("MBLK", 20, 2, "<4200,3,1.5>") +
+             cellframe::buildReply("MBLK", 20, 3, "<4400,3,1.6>") +
+             cellframe::buildReply("STPM", 1, 1, "<1>"));
+    protocol.collectOnce();
+    std::string text;
+    EXPECT_EQ(protocol.receiveCollected(44, text), MeasureCellProtocol::eReplyNothing);
+    dev.feed(cellframe::buildReply("MBLK", 2, 1, "<4100,3,1.1>"));
+    protocol.collectOnce();
+    EXPECT_EQ(protocol.receiveCollected(44, text), MeasureCellProtocol::eReplyComplete);
+    EXPECT_EQ(text, "4100,3,1.1");
+    dev.feed(cellframe::buildReply("MBLK", 2, 2, "<4300,3,1.3>"));
+    protocol.collectOnce();
+    text.clear();
+    EXPECT_EQ(protocol.receiveCollected(44, text), MeasureCellProtocol::eReplyComplete);
+    EXPECT_EQ(text, "4300,3,1.3");
+    EXPECT_EQ(protocol.receiveCollected(44, text), MeasureCellProtocol::eReplyAlreadyDelivered);
+
+    protocol.sendMessage(command(44, {"4100", "4300", "4500"}));
+    dev.feed(cellframe::buildReply("MBLK", 3, 1, "<4100,3,1.1>") +
+             cellframe::buildReply("MBLK", 3, 3, "<4500,3,1.5>"));
+    protocol.collectOnce();
+    text.clear();
+    EXPECT_EQ(protocol.receiveCollected(44, text), MeasureCellProtocol::eReplyError);
     protocol.stopDataMonitor();
 }
 

@@ -13,7 +13,9 @@
 // Collecting: every reply frame read, by whichever caller, is filed under its
 // four-letter code (but for the left-overs receiveMessage() drops). A frame
 // numbered 1 starts a new answer for that code; the answer is complete when
-// the frame numbered with the answer's frame count has arrived.
+// the frame numbered with the answer's frame count has arrived. A later frame
+// while no answer of its code has begun since that code's command went out
+// is the tail of a stream stopped before it, and is dropped.
 // receiveMessage() takes one frame of its code, receiveCollected() everything
 // new of its code.
 
@@ -109,8 +111,8 @@ public:
     // left-overs of an earlier exchange (the late tail of a stopped stream,
     // a late answer to a stop) and are dropped while the reading goes on.
     // 2 complete; 4 bad CRC, overlong frame, or no complete frame of its
-    // code after kMaxReads reads although something was read; 5 no buffer;
-    // 8 no device; 13 nothing read.
+    // code after kMaxReads reads although something other than left-overs
+    // was read; 5 no buffer; 8 no device; 13 nothing but left-overs read.
     uint8_t receiveMessage(uint8_t commandId, char* buffer);
     // One plain-text reply (the boot loader's answer to "GTMA"): 2 when it
     // holds "<" and ">" and starts with the code; 4 otherwise; 13 nothing
@@ -157,14 +159,22 @@ private:
         bool complete() const { return count != 0 && packages.size() >= count; }
     };
 
+    // What reads left aside: the whole frames dropped as left-overs, and
+    // whether anything else came (another frame, a broken one, noise).
+    struct ReadTally
+    {
+        int dropped = 0;
+        bool kept = false;
+    };
+
     uint32_t writeFrame(const MeasureCellCommandInfo& info);
     // Reads once from the device (at most `wanted` bytes) and files every
     // complete frame; with `onlyCode` given, frames of another code are
-    // dropped instead and counted in `dropped`. Returns the number of bytes
-    // read. Caller holds m_mutex.
+    // dropped instead. Returns the number of bytes read. Caller holds m_mutex.
     int readAndFileLocked(bool& overlong, bool& badFrame, std::size_t wanted = kReplyBufferSize,
-                          const char* onlyCode = nullptr, int* dropped = nullptr);
-    void fileFrameLocked(const std::string& code, uint16_t count, uint16_t number, std::string payload);
+                          const char* onlyCode = nullptr, ReadTally* tally = nullptr);
+    // False when the frame was a left-over and dropped.
+    bool fileFrameLocked(const std::string& code, uint16_t count, uint16_t number, std::string payload);
     // collectOnce() with m_mutex held.
     void collectLocked();
     // One pass of the monitor's thread and what it waits for next.

@@ -157,20 +157,27 @@ uint32_t MeasureCellProtocol::sendMessageForFI(const MeasureCellCommandInfo& inf
     return writeFrame(info);
 }
 
-void MeasureCellProtocol::fileFrameLocked(const std::string& code, uint16_t count, uint16_t number,
+bool MeasureCellProtocol::fileFrameLocked(const std::string& code, uint16_t count, uint16_t number,
                                           std::string payload)
 {
-    Answer& answer = m_answers[code];
+    auto it = m_answers.find(code);
+    // The command forgot its code's earlier answer: a frame after the first
+    // with none begun since is what a stopped stream still sent, and breaks
+    // nothing of the answer to come.
+    if (number > 1 && it == m_answers.end())
+        return false;
+    Answer& answer = it != m_answers.end() ? it->second : m_answers[code];
     if (number == 1)
         answer = Answer();
     if (count == 0 || number == 0 || number > count || number != answer.packages.size() + 1 ||
         (answer.count != 0 && answer.count != count)) {
         answer.broken = true;
-        return;
+        return true;
     }
     answer.count = count;
     answer.packages.push_back(std::move(payload));
     ++m_framesFiled;
+    return true;
 }
 
 void MeasureCellProtocol::discardInput()
@@ -180,8 +187,10 @@ void MeasureCellProtocol::discardInput()
 }
 
 int MeasureCellProtocol::readAndFileLocked(bool& overlong, bool& badFrame, std::size_t wanted,
-                                           const char* onlyCode, int* dropped)
+                                           const char* onlyCode, ReadTally* tally)
 {
+    ReadTally unused;
+    ReadTally& t = tally ? *tally : unused;
     uint8_t chunk[kReplyBufferSize];
     const int got = m_device->read(chunk, static_cast<int>(std::min(wanted, sizeof chunk)));
     if (got <= 0)
@@ -195,6 +204,7 @@ int MeasureCellProtocol::readAndFileLocked(bool& overlong, bool& badFrame, std::
             break;
         if (r.status == cellframe::ParseStatus::Overlong) {
             overlong = true;
+            t.kept = true;
             m_rx.clear();
             if (m_monitorOn.load() && !m_monitorCode.empty())
                 m_answers[m_monitorCode].broken = true;
@@ -202,15 +212,17 @@ int MeasureCellProtocol::readAndFileLocked(bool& overlong, bool& badFrame, std::
         }
         if (r.status == cellframe::ParseStatus::BadCrc) {
             badFrame = true;
+            t.kept = true;
             if (m_monitorOn.load() && !m_monitorCode.empty())
                 m_answers[m_monitorCode].broken = true;
         } else if (r.status == cellframe::ParseStatus::Frame) {
-            if (onlyCode && frame.code != onlyCode) {
-                if (dropped)
-                    ++*dropped;
-            } else {
-                fileFrameLocked(frame.code, frame.count, frame.number, std::move(frame.payload));
-            }
+            if ((onlyCode && frame.code != onlyCode) ||
+                !fileFrameLocked(frame.code, frame.count, frame.number, std::move(frame.payload)))
+                ++t.dropped;
+            else
+                t.kept = true;
+        } else {
+            t.kept = true; // noise between frames
         }
         m_rx.erase(0, r.consumed);
     }
@@ -226,8 +238,9 @@ uint8_t MeasureCellProtocol::receiveMessage(uint8_t commandId, char* buffer)
     const char* code = replyCode(commandId);
     if (!code)
         return eReplyError;
-    bool anyRead = false;
-    int dropped = 0;
+    ReadTally tally;
+    // A frame begun and not yet whole when the reading ends.
+    bool begun = false;
     // Said once per call, however the call ends.
     struct DroppedLog
     {
@@ -237,9 +250,10 @@ uint8_t MeasureCellProtocol::receiveMessage(uint8_t commandId, char* buffer)
         {
             if (count > 0)
                 CORE_LOG(DEVICE, core::log::kLevelAny,
-                         "MeasureCellProtocol::receiveMessage dropped %d frames not of %s", count, code);
+                         "MeasureCellProtocol::receiveMessage dropped %d left-over frames before %s", count,
+                         code);
         }
-    } droppedLog{dropped, code};
+    } droppedLog{tally.dropped, code};
     for (int i = 0; i <= kMaxReads; ++i) {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_device)
@@ -271,14 +285,15 @@ uint8_t MeasureCellProtocol::receiveMessage(uint8_t commandId, char* buffer)
         // readers; without it, nobody asked for them any more. The reads
         // stay bounded, so a cell that keeps sending them still ends here.
         if (readAndFileLocked(overlong, badFrame, kReplyBufferSize, m_monitorOn.load() ? nullptr : code,
-                              &dropped) > 0)
-            anyRead = true;
+                              &tally) > 0)
+            begun = !m_rx.empty();
         if (overlong || badFrame) {
             m_replyPending.store(false);
             return eReplyError;
         }
     }
-    return anyRead ? eReplyError : eReplyNothing;
+    // Only left-overs came: for the command, that is silence.
+    return tally.kept || begun ? eReplyError : eReplyNothing;
 }
 
 uint8_t MeasureCellProtocol::receivePlainMessage(uint8_t commandId, char* buffer)
@@ -373,6 +388,7 @@ void MeasureCellProtocol::collectLocked()
     if (!m_device)
         return;
     const int descriptor = m_device->descriptor();
+    ReadTally tally;
     for (int i = 0; i < cellprotocoldetail::kReadsPerPass; ++i) {
         // A read asking for more than has arrived waits out the line's read
         // time-out: on a line that tells what waits, only that is read, and
@@ -387,9 +403,12 @@ void MeasureCellProtocol::collectLocked()
             wanted = static_cast<std::size_t>(waiting);
         bool overlong = false;
         bool badFrame = false;
-        if (readAndFileLocked(overlong, badFrame, wanted) == 0)
+        if (readAndFileLocked(overlong, badFrame, wanted, nullptr, &tally) == 0)
             break;
     }
+    if (tally.dropped > 0)
+        CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellProtocol collected: dropped %d late frames",
+                 tally.dropped);
 }
 
 void MeasureCellProtocol::startDataMonitor()
