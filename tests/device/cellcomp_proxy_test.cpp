@@ -446,11 +446,13 @@ TEST(CellComponent, PackagesReadBeforeAnArmingAreHandedToItAtOnce)
         // the command, it could take a package the cell thread had read
         // already (arming hands over what was read) and lose it with itself.
         c.dropArming();
+        device::MeasureCellProtocol& protocol = *sys.cell->adapter()->protocol();
+        const uint64_t read = protocol.packagesDeliveredForTesting();
         auto done = c.start();
         ASSERT_TRUE(celltest::pollUntil([&] { return sys.count(c.code) > sent; }));
         // The cell answers its first package 10 ms after the command; the
-        // cell thread reads it at its next poll, with nobody to hand it to.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        // cell thread reads it, with nobody to hand it to.
+        ASSERT_TRUE(celltest::pollUntil([&] { return protocol.packagesDeliveredForTesting() > read; }));
         errorhandling::ErrInfo err;
         std::size_t size = 0;
         EXPECT_EQ(c.arm(err, size), 4000u);

@@ -144,6 +144,10 @@ public:
     // line's input has been flushed, which took the rest of that frame.
     void discardInput();
 
+    // Packages receiveCollected() has handed out so far: a test learns that
+    // the reader took one.
+    uint64_t packagesDeliveredForTesting();
+
     uint8_t currentCommand() const { return m_currentCommand.load(); }
     void setCurrentCommand(uint8_t id) { m_currentCommand.store(id); }
     bool replyPending() const { return m_replyPending.load(); }
@@ -191,6 +195,7 @@ private:
     std::string m_monitorCode; // reply code the monitor collects for
 
     uint64_t m_framesFiled = 0; // under m_mutex
+    uint64_t m_packagesDelivered = 0;          // under m_mutex
     std::function<void()> m_collectedListener; // under m_mutex
 
     std::atomic<bool> m_monitorOn{false};

@@ -370,11 +370,18 @@ uint8_t MeasureCellProtocol::receiveCollected(uint8_t commandId, std::string& te
         if (status)
             break;
     }
+    m_packagesDelivered += i - answer.delivered;
     answer.delivered = i;
     text += joined;
     if (answer.complete() && answer.delivered == answer.packages.size())
         m_replyPending.store(false);
     return eReplyComplete;
+}
+
+uint64_t MeasureCellProtocol::packagesDeliveredForTesting()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_packagesDelivered;
 }
 
 void MeasureCellProtocol::collectOnce()
