@@ -43,13 +43,15 @@ public:
 
     // The cable is pulled: the test's side closes, so the program's side of
     // the line hangs up (its reads and writes fail, poll reports POLLHUP).
-    // The name stays, as a device node stays when its host goes; it leads
-    // nowhere once the program lets go of the dead line.
+    // The name stays, as a device node stays when its host goes, and leads
+    // nowhere: the terminal's number, once the program lets go of the dead
+    // line, may go to another process's terminal.
     void pull()
     {
         if (m_master >= 0)
             ::close(m_master);
         m_master = -1;
+        relink(m_link + ".pulled");
     }
     // A host is plugged in (again): a fresh terminal under the same name,
     // the name switched over in one step. The program opens it anew.
@@ -57,10 +59,7 @@ public:
     {
         pull();
         openTerminal();
-        const std::string next = m_link + ".next";
-        ::unlink(next.c_str());
-        if (::symlink(m_slave.c_str(), next.c_str()) != 0 || ::rename(next.c_str(), m_link.c_str()) != 0)
-            throw std::runtime_error("relink failed");
+        relink(m_slave);
     }
 
     int master() const { return m_master; }
@@ -114,6 +113,14 @@ private:
         if (m_raw)
             testsupport::makeLineRaw(m_master);
         m_slave = ::ptsname(m_master);
+    }
+    // Points the name at the target in one step.
+    void relink(const std::string& target) const
+    {
+        const std::string next = m_link + ".next";
+        ::unlink(next.c_str());
+        if (::symlink(target.c_str(), next.c_str()) != 0 || ::rename(next.c_str(), m_link.c_str()) != 0)
+            throw std::runtime_error("relink failed");
     }
 
     int m_master = -1;
