@@ -56,14 +56,6 @@ std::optional<bool> firstAck(Adapter& a)
     return firstAnswer([&](bool& noReply) { return a.readAckReply(noReply); });
 }
 
-// A request that reads its answer within a window of its own, made again
-// until the cell answers within one: a stalled cell answers after the window,
-// and the next request's flush takes that late answer.
-bool answered(const std::function<bool()>& request)
-{
-    return pollUntil(request);
-}
-
 } // namespace
 
 TEST(CellAdapter, SendsTheExactRequestOfEachOperation)
@@ -137,7 +129,7 @@ TEST(CellAdapter, ReadsValuesAndDeviceInformation)
     ASSERT_TRUE(a.openDriver());
 
     IOpticalUnit::SdeviceInfo info;
-    ASSERT_TRUE(answered([&] { return a.getDeviceInfo(info); }));
+    ASSERT_TRUE(a.getDeviceInfo(info));
     EXPECT_EQ(info._deviceCode, "VA01");
     EXPECT_EQ(info._instrumentType, 1u);
     EXPECT_EQ(info._number5, 1024u);
@@ -145,27 +137,27 @@ TEST(CellAdapter, ReadsValuesAndDeviceInformation)
     EXPECT_EQ(device::component::g_instrumentDeviceInfo.instrumentType(), 1u);
 
     IOpticalUnit::SlampStatus lamp;
-    ASSERT_TRUE(answered([&] { return a.getLampStatus(1, lamp); }));
+    ASSERT_TRUE(a.getLampStatus(1, lamp));
     EXPECT_EQ(lamp._onoffStatus, 1);
     EXPECT_EQ(lamp._totalUsage, 1234u);
     EXPECT_TRUE(a.resetLampUsage(1));
-    ASSERT_TRUE(answered([&] { return a.getLampStatus(1, lamp); }));
+    ASSERT_TRUE(a.getLampStatus(1, lamp));
     EXPECT_EQ(lamp._totalUsage, 0u);
 
-    EXPECT_TRUE(answered([&] { return a.writePSN("SN-77"); }));
+    EXPECT_TRUE(a.writePSN("SN-77"));
     std::string text;
-    ASSERT_TRUE(answered([&] { return a.readPSN(text); }));
+    ASSERT_TRUE(a.readPSN(text));
     EXPECT_EQ(text, "SN-77");
 
     EXPECT_TRUE(a.setgain(5));
     uint8_t gain = 0;
-    ASSERT_TRUE(answered([&] { return a.getGain(gain); }));
+    ASSERT_TRUE(a.getGain(gain));
     EXPECT_EQ(gain, 5);
 
     ASSERT_TRUE(a.switchWavelength(4055));
     EXPECT_EQ(firstAck(a), true);
     int wavelength = 0;
-    ASSERT_TRUE(answered([&] { return a.getCurrentWavelength(wavelength); }));
+    ASSERT_TRUE(a.getCurrentWavelength(wavelength));
     EXPECT_EQ(wavelength, 4055);
 
     ASSERT_TRUE(rig.control("position=3"));
