@@ -48,8 +48,17 @@ public:
     ChannelLogCapture(const ChannelLogCapture&) = delete;
     ChannelLogCapture& operator=(const ChannelLogCapture&) = delete;
 
-    // Everything written so far, one message per line.
-    std::string text() const { return readFile(m_file); }
+    // Everything written so far, one message per line. The notice of lines
+    // lost before the capture began (with no log file open between two
+    // captures) is not the capture's.
+    std::string text() const
+    {
+        std::string text = readFile(m_file);
+        const std::string lost = core::log::logger_manager::kLostNotice;
+        if (text.compare(0, lost.size(), lost) == 0)
+            text.erase(0, lost.size());
+        return text;
+    }
 
 private:
     TempDir m_dir;
