@@ -68,6 +68,9 @@ public:
     // file system; link for a link or anything of another file system;
     // failed for anything else (a folder, a device).
     result check_file_name(const std::string& name) const;
+    // Whether a folder, a pipe, a device or a socket stands directly under
+    // the name (a link is not looked through): why open_file failed there.
+    bool holds_no_regular_file(const std::string& name) const;
     // The names in the folder, of any kind ("." and ".." left out), as the
     // folder holds them now; gone once the medium is.
     result list(std::vector<std::string>& names) const;

@@ -23,7 +23,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -400,14 +399,8 @@ SetupFWUpdateContext::replaceTestKits(const core::io::pinned_dir& stick,
         files[i].name = names[i].toStdString();
         int fd = -1;
         const Opened opened = stick.open_file(files[i].name, fd);
-        if (opened == Opened::failed) {
-            struct stat standing
-            {
-            };
-            if (::fstatat(stick.fd(), files[i].name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 &&
-                !S_ISREG(standing.st_mode))
-                return kTestKitNotRegular;
-        }
+        if (opened == Opened::failed && stick.holds_no_regular_file(files[i].name))
+            return kTestKitNotRegular;
         if (opened != Opened::ok)
             return refused(opened);
         struct stat info

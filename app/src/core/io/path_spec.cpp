@@ -521,13 +521,8 @@ copy_in copy_into_root(const pinned_dir& folder, const std::string& name, const 
         return copy_in::gone;
     case pinned_dir::result::link:
         return copy_in::link;
-    default: {
-        struct stat standing
-        {
-        };
-        const bool there = ::fstatat(folder.fd(), name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0;
-        return there && !S_ISREG(standing.st_mode) ? copy_in::not_regular : copy_in::failed;
-    }
+    default:
+        return folder.holds_no_regular_file(name) ? copy_in::not_regular : copy_in::failed;
     }
     struct stat st
     {

@@ -207,8 +207,7 @@ pinned_dir::result pinned_dir::open_file(const std::string& relative, int& fd) c
     if (!single_name(name))
         return result::failed;
     // Non-blocking, so that a pipe named like the file does not hold the open.
-    const int opened =
-        open_retrying(m_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int opened = open_retrying(m_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (opened < 0)
         return classify(name, errno);
     struct stat st
@@ -258,6 +257,15 @@ pinned_dir::result pinned_dir::check_file_name(const std::string& name) const
         return result::link;
     }
     return S_ISREG(st.st_mode) ? result::ok : result::failed;
+}
+
+bool pinned_dir::holds_no_regular_file(const std::string& name) const
+{
+    struct stat st
+    {
+    };
+    return m_fd != -1 && ::fstatat(m_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode);
 }
 
 pinned_dir::result pinned_dir::list(std::vector<std::string>& names) const
