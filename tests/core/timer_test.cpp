@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono;
@@ -46,6 +48,14 @@ bool waitFor(const std::function<bool()>& condition, int ms = 30000)
         core::thread::sleep(1);
     }
     return true;
+}
+
+// Returns once the timer thread has ended what it was doing: the marker
+// expires in a later pass of its loop.
+void drainTimerThread(core::timer& marker)
+{
+    ASSERT_TRUE(marker.start(0));
+    ASSERT_TRUE(waitFor([&] { return marker.takeExpired(); }));
 }
 
 } // namespace
@@ -142,5 +152,92 @@ TEST(Timer, PauseKeepsTheRemainingTime)
     EXPECT_TRUE(t.isRunning());
     t.stop();
     EXPECT_FALSE(t.isRunning());
+    scheduler.stop();
+}
+
+// Stopped on another thread while its expiry is under way: once stop() has
+// returned the expiry neither counts, nor wakes the waiter, nor re-arms.
+TEST(Timer, StopOnAnotherThreadDuringAnExpiryEndsThatArming)
+{
+    for (const bool periodic : {false, true}) {
+        SCOPED_TRACE(periodic ? "periodic" : "one-shot");
+        core::timerscheduler scheduler;
+        ASSERT_TRUE(scheduler.start());
+        std::mutex mutex;
+        std::condition_variable changed;
+        int entered = 0;
+        bool release = false;
+        Recorder held([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (++entered == 1) {
+                changed.notify_all();
+                changed.wait(lock, [&] { return release; });
+            }
+        });
+        core::timer t(&scheduler, &held);
+        core::timer marker(&scheduler);
+        t.setPeriodic(periodic);
+        core::future_waiter waiter;
+        waiter.attachTimer(&t);
+        ASSERT_TRUE(t.start(0));
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            ASSERT_TRUE(changed.wait_for(lock, seconds(30), [&] { return entered == 1; }));
+        }
+        t.stop();
+        waiter.wait(0); // what came before the stop
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            release = true;
+        }
+        changed.notify_all();
+        drainTimerThread(marker);
+        EXPECT_FALSE(waiter.wait(0));
+        EXPECT_FALSE(t.isExpired());
+        EXPECT_FALSE(t.isRunning());
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            EXPECT_EQ(entered, 1);
+        }
+        scheduler.stop();
+    }
+}
+
+// Like the measuring cell's poll timer: its owner restarts it while a
+// shutdown stops it from another thread. Whatever the order, the timer ends
+// stopped, and nothing of an earlier arming arrives afterwards.
+TEST(Timer, StopAndRestartOnTwoThreadsLeaveAConsistentTimer)
+{
+    core::timerscheduler scheduler;
+    ASSERT_TRUE(scheduler.start());
+    core::timer t(&scheduler);
+    core::timer marker(&scheduler);
+    core::future_waiter waiter;
+    waiter.attachTimer(&t);
+    constexpr int kRounds = 20000;
+    std::thread owner([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            t.stop();
+            t.start(static_cast<uint32_t>(i % 2));
+            if (waiter.wait(0))
+                t.takeExpired();
+        }
+    });
+    std::thread other([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            t.stop();
+            (void)t.remaining();
+            (void)t.isRunning();
+        }
+    });
+    owner.join();
+    other.join();
+    t.stop();
+    waiter.wait(0);
+    drainTimerThread(marker);
+    EXPECT_FALSE(waiter.wait(0));
+    EXPECT_FALSE(t.isExpired());
+    EXPECT_FALSE(t.isRunning());
+    EXPECT_EQ(t.period(), 0u);
     scheduler.stop();
 }

@@ -152,3 +152,41 @@ TEST(Program, PowerOffQuitsTheRunWhichThenPowersTheMachineOff)
     EXPECT_NE(out.find("withheld: shutdown -P 0"), std::string::npos) << out;
     EXPECT_EQ(out.find("withheld: reboot"), std::string::npos) << out;
 }
+
+// A SIGTERM while the cell's boot loader hands over (the pause after "GTMA")
+// cuts that pause short: the run ends in order without sitting it out. The
+// cell answers "busy", so the connect fails and is tried again, each try
+// with its pause; the signal goes when a pause begins after the start is
+// complete. A shutdown that reached the cell only after the pause had ended
+// by itself (a slow machine) proves nothing, and the run is made again.
+TEST(Program, SigtermDuringTheCellsBootLoaderPauseEndsTheRunAtOnce)
+{
+    constexpr char kPause[] = "MeasureCellVDD::bootloaderack waits ";
+    constexpr char kCut[] = "MeasureCellVDD::bootloaderack wait cut short by the shutdown";
+    constexpr char kShutdown[] = "MeasureCellVDD::systemShutdownImpl";
+    constexpr char kPauseOver[] = "MeasureCellVDD::Set m_cellState after: 1 eCellStateGTMA";
+    bool judged = false;
+    for (int attempt = 1; attempt <= 3 && !judged; ++attempt) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt));
+        testsupport::HostRoots roots;
+        GuiRun gui(roots, {}, {{"measurecell-sim", {"--mode", "busy"}}});
+        ASSERT_TRUE(gui.started());
+        ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+        ASSERT_TRUE(gui.waitForOutput(kPause, 60000, gui.count(kPause) + 1)) << gui.output();
+        const int code = gui.terminate();
+        const std::string& out = gui.output();
+        const auto pause = out.rfind(kPause, out.find(kShutdown));
+        const auto shutdown = out.find(kShutdown);
+        ASSERT_NE(shutdown, std::string::npos) << out;
+        if (out.find(kPauseOver, pause) < shutdown)
+            continue; // the pause was over before the shutdown came
+        judged = true;
+        EXPECT_TRUE(code == 100 || code == 101) << code << out;
+        EXPECT_NE(gui.log().find("Exiting with ExitCode"), std::string::npos);
+        const auto cut = out.find(kCut);
+        EXPECT_NE(cut, std::string::npos) << out;
+        EXPECT_LT(shutdown, cut);
+        EXPECT_EQ(out.find(kPauseOver, shutdown), std::string::npos) << out;
+    }
+    EXPECT_TRUE(judged) << "no shutdown reached the cell within its pause";
+}

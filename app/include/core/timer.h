@@ -2,11 +2,24 @@
 // Millisecond timers driven by their owner's core::timerscheduler.
 //
 // A timer expires once, the given time after start(): the scheduler's thread
-// counts the expiry, calls the callback and notifies an attached
-// core::future_waiter. The callback runs on the timer thread without the
-// scheduler's lock, so it may stop and re-start timers, its own included.
-// A timer must not be destroyed while its scheduler may be expiring it:
-// stop the scheduler first, or stop the timer on the timer thread.
+// counts the expiry, notifies an attached core::future_waiter and calls the
+// callback. The callback runs on the timer thread without the scheduler's
+// lock, so it may stop and re-start timers, its own included.
+//
+// Threads:
+// - start(), stop(), pause() and resume() may be called from any thread, also
+//   on one timer from two threads at once; each takes effect whole under the
+//   scheduler's lock, and the last one wins. start() of a running timer
+//   re-arms it.
+// - Counting an expiry and notifying the waiter happen under that lock too:
+//   once stop() or start() has returned, an expiry of the earlier arming no
+//   longer counts and no longer wakes the waiter.
+// - The callback is called after the lock is let go: a callback already due
+//   when another thread stops the timer still runs once. An owner whose
+//   callback re-starts the timer guards its callback and its stop with a
+//   mutex of its own and a flag the callback looks at.
+// - A timer must not be destroyed while its scheduler may be expiring it:
+//   stop the scheduler first, or stop the timer on the timer thread.
 
 #include <atomic>
 #include <cstdint>
@@ -45,18 +58,17 @@ public:
     void resume();
     void setAutoDelete(bool on) { m_autoDelete = on; }
     void setPeriodic(bool on) { m_periodic = on; }
-    uint32_t period() const { return m_period; }
-
-    // Counts the expiry and calls the callback; called by the timer loop.
-    void expire();
+    uint32_t period() const { return m_period.load(); }
 
 private:
     friend class timerscheduler;
     friend class future_waiter;
 
-    uint32_t m_period = 0;
+    // Written under the scheduler's lock.
+    std::atomic<uint32_t> m_period{0};
     uint32_t m_deadline = 0;
     uint32_t m_remaining = 0;
+    uint32_t m_arming = 0; // counts start(), stop() and pause(): tells an earlier arming
     std::atomic<uint32_t> m_expired{0};
     bool m_autoDelete = false;
     bool m_periodic = false;

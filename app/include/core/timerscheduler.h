@@ -9,6 +9,10 @@
 // - A timer added while the thread waits is examined at once, so a timer
 //   inserted ahead of the awaited one expires on time.
 // - After stop(), add() refuses timers until start() is called again.
+// - Every field of a timer that its start, stop, pause and resume change is
+//   written under this scheduler's mutex, which the timer thread holds while
+//   it counts an expiry and notifies the timer's waiter (lock order: this
+//   mutex, then the waiters' attachment mutex, then a waiter's mutex).
 
 #include "core/runnable.h"
 #include "core/thread.h"
@@ -38,6 +42,7 @@ public:
     void pause(timer* t);
     void resume(timer* t);
     bool contains(const timer* t) const;
+    uint32_t remaining(const timer* t) const;
 
     int32_t run() override;
 

@@ -1,7 +1,6 @@
 #include "core/timer.h"
 
 #include "core/future_waiter.h"
-#include "core/thread.h"
 #include "core/timerscheduler.h"
 
 namespace core {
@@ -20,20 +19,27 @@ timer::~timer()
 
 bool timer::start(uint32_t milliseconds)
 {
+    if (m_scheduler != nullptr)
+        return m_scheduler->add(this, milliseconds);
     m_period = milliseconds;
     m_expired = 0;
-    return m_scheduler != nullptr && m_scheduler->add(this, milliseconds);
+    return false;
 }
 
 void timer::stop()
 {
+    if (m_scheduler != nullptr) {
+        m_scheduler->remove(this);
+        return;
+    }
     m_expired = 0;
     m_period = 0;
-    if (m_scheduler != nullptr)
-        m_scheduler->remove(this);
 }
 
-bool timer::isRunning() const { return m_scheduler != nullptr && m_scheduler->contains(this); }
+bool timer::isRunning() const
+{
+    return m_scheduler != nullptr && m_scheduler->contains(this);
+}
 
 bool timer::consumeExpiry()
 {
@@ -47,10 +53,7 @@ bool timer::consumeExpiry()
 
 uint32_t timer::remaining() const
 {
-    if (m_remaining != 0)
-        return m_remaining;
-    const uint32_t left = m_deadline - tick_count_ms();
-    return left > m_period ? 0 : left;
+    return m_scheduler != nullptr ? m_scheduler->remaining(this) : 0;
 }
 
 void timer::pause()
@@ -63,13 +66,6 @@ void timer::resume()
 {
     if (m_scheduler != nullptr)
         m_scheduler->resume(this);
-}
-
-void timer::expire()
-{
-    m_expired.fetch_add(1);
-    if (m_callback != nullptr)
-        m_callback->onTimerExpired();
 }
 
 } // namespace core

@@ -40,6 +40,9 @@ void timerscheduler::stop()
 bool timerscheduler::add(timer* t, uint32_t milliseconds)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    t->m_period = milliseconds;
+    t->m_expired = 0;
+    ++t->m_arming;
     if (m_stop)
         return false;
     if (t->m_backLink != nullptr)
@@ -51,6 +54,9 @@ bool timerscheduler::add(timer* t, uint32_t milliseconds)
 void timerscheduler::remove(timer* t)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    t->m_expired = 0;
+    t->m_period = 0;
+    ++t->m_arming;
     if (t->m_backLink != nullptr)
         unlinkLocked(t);
 }
@@ -62,6 +68,7 @@ void timerscheduler::pause(timer* t)
         return;
     const uint32_t now = tick_count_ms();
     t->m_remaining = t->m_deadline > now ? t->m_deadline - now : 0;
+    ++t->m_arming;
     unlinkLocked(t);
 }
 
@@ -77,6 +84,15 @@ bool timerscheduler::contains(const timer* t) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return t->m_backLink != nullptr;
+}
+
+uint32_t timerscheduler::remaining(const timer* t) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (t->m_remaining != 0)
+        return t->m_remaining;
+    const uint32_t left = t->m_deadline - tick_count_ms();
+    return left > t->m_period.load() ? 0 : left;
 }
 
 void timerscheduler::insertLocked(timer* t, uint32_t deadline)
@@ -129,23 +145,32 @@ int32_t timerscheduler::run()
             continue;
         }
         unlinkLocked(t);
-        lock.unlock();
-        t->expire();
+        // Counted and told under the mutex, so that a stop or start on
+        // another thread comes wholly before or wholly after the expiry.
+        t->m_expired.fetch_add(1);
         if (t->m_waiter.load() != nullptr) {
             std::lock_guard<std::mutex> guard(future_waiter::attachmentMutex());
             if (future_waiter* w = t->m_waiter.load())
                 w->notify();
         }
-        if (t->m_autoDelete) {
+        // Read before the callback, which may end a timer that is not
+        // periodic: such a timer is not touched after it.
+        const uint32_t arming = t->m_arming;
+        const bool autoDelete = t->m_autoDelete;
+        const bool periodic = t->m_periodic;
+        lock.unlock();
+        if (t->m_callback != nullptr)
+            t->m_callback->onTimerExpired();
+        if (autoDelete) {
             t->stop();
             delete t;
-        } else if (t->m_periodic) {
             lock.lock();
-            if (!m_stop && t->m_backLink == nullptr)
-                insertLocked(t, t->m_deadline + t->m_period);
-            lock.unlock();
+            continue;
         }
         lock.lock();
+        // Only an arming nobody has touched since is re-armed.
+        if (periodic && !m_stop && t->m_backLink == nullptr && t->m_arming == arming)
+            insertLocked(t, t->m_deadline + t->m_period.load());
     }
 }
 

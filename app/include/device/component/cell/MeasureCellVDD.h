@@ -18,6 +18,9 @@
 //
 // No caller waits for ever: stop, the no-progress watchdog and shutdown
 // complete every pending future still open with an abort or time-out error.
+//
+// Shutdown ends the cell thread before it stops the poll timer the thread
+// restarts, and cuts short the pause bootloaderack makes for the cell.
 
 #include "core/future.h"
 #include "core/future_waiter.h"
@@ -32,6 +35,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -220,6 +224,9 @@ private:
 
     void setCellState(int32_t state, int line, const char* operation);
     void restartPollTimer(uint32_t ms);
+    // The pause after "GTMA"; false when a shutdown cut it short.
+    bool bootloaderPause();
+    void cutBootloaderPause();
     // The cell is free for a new operation: stopped, or given up by the watchdog.
     bool acceptsOperation() const;
     // An operation owns the serial line (the pass-through exchanges wait their turn).
@@ -321,6 +328,10 @@ private:
     bool m_watchdogFired = false;
     int32_t m_watchdogLimit = 100;
     std::atomic<uint32_t> m_pollTickMs{200};
+    static constexpr uint32_t kBootloaderPauseMs = 3000;
+    std::mutex m_pauseMutex;
+    std::condition_variable m_pauseCondition;
+    bool m_pauseCut = false; // under m_pauseMutex
     SerialLineWatch m_lineWatch{"MeasureCellVDD"}; // under m_requestMutex
 };
 

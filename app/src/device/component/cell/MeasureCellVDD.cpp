@@ -139,6 +139,7 @@ MeasureCellVDD::MeasureCellVDD(MeasureCellVDDProxyProvider* provider)
 
 MeasureCellVDD::~MeasureCellVDD()
 {
+    cutBootloaderPause();
     // The delegate's thread supervises the line through the adapter.
     if (m_delegate)
         m_delegate->shutdown();
@@ -179,6 +180,27 @@ void MeasureCellVDD::restartPollTimer(uint32_t ms)
     m_pollTimer.start(ms);
 }
 
+bool MeasureCellVDD::bootloaderPause()
+{
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::bootloaderack waits %u ms for the boot loader",
+             kBootloaderPauseMs);
+    std::unique_lock<std::mutex> lock(m_pauseMutex);
+    if (!m_pauseCondition.wait_for(lock, std::chrono::milliseconds(kBootloaderPauseMs),
+                                   [this] { return m_pauseCut; }))
+        return true;
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::bootloaderack wait cut short by the shutdown");
+    return false;
+}
+
+void MeasureCellVDD::cutBootloaderPause()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_pauseMutex);
+        m_pauseCut = true;
+    }
+    m_pauseCondition.notify_all();
+}
+
 bool MeasureCellVDD::acceptsOperation() const
 {
     const int32_t state = m_cellState.load();
@@ -216,6 +238,10 @@ bool MeasureCellVDD::passThroughAllowed(const char* operation) const
 void MeasureCellVDD::systemStartInProgressImpl(bool& ok)
 {
     ok = true;
+    {
+        std::lock_guard<std::mutex> lock(m_pauseMutex);
+        m_pauseCut = false;
+    }
     // The providers are filled after every component has been built.
     if (m_provider != nullptr && !m_adapter->hasRegistry())
         m_adapter->setRegistry(m_provider->getDriverRegistryProxy());
@@ -262,15 +288,22 @@ void MeasureCellVDD::systemStartInProgressImpl(bool& ok)
 void MeasureCellVDD::systemShutdownImpl(bool& ok)
 {
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::systemShutdownImpl");
+    // The delegate's thread may be in the pause after "GTMA".
+    cutBootloaderPause();
     if (m_delegate)
         m_delegate->shutdown();
-    m_pollTimer.stop();
-    m_timerScheduler.stop();
+    // The cell thread restarts the poll timer: it ends before the timer stops.
     m_stopFuture.set(true);
     if (m_cellThreadStarted) {
         m_cellThread.join(-1);
         m_cellThreadStarted = false;
     }
+    {
+        // A request on another thread may still restart it.
+        std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+        m_pollTimer.stop();
+    }
+    m_timerScheduler.stop();
     m_waiter.detach(m_stopFuture);
     m_waiter.detachTimer(&m_pollTimer);
     {
@@ -592,7 +625,9 @@ void MeasureCellVDD::bootloaderack(bool& sent)
         std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
         sent = m_adapter->bootloaderack();
     }
-    core::thread::sleep(3000);
+    // The cell's boot loader hands over to its firmware meanwhile.
+    if (!bootloaderPause())
+        return;
     std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
     abandonRunning();
     m_watchdogFired = false;
