@@ -1867,6 +1867,10 @@ Export</translation>
       <translation>Das Küvettenkarussell wurde nach dem Blindwert gedreht. Messen Sie den Blindwert in der neuen Messposition.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_zero_text</source>
+      <translation>Das Küvettenkarussell wurde gedreht. Führen Sie den Nullabgleich in der neuen Messposition durch.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Messung abbrechen</translation>
     </message>

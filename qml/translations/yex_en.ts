@@ -1867,6 +1867,10 @@ Export</translation>
       <translation>The cuvette carousel was turned after the blank. Measure the blank in the new measurement position.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_zero_text</source>
+      <translation>The cuvette carousel was turned. Carry out the zero adjustment in the new measurement position.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Cancel measurement</translation>
     </message>

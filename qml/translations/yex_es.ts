@@ -1867,6 +1867,10 @@ Exportar</translation>
       <translation>El carrusel de cubetas se giró después del blanco. Mida el blanco en la nueva posición de medición.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_zero_text</source>
+      <translation>El carrusel de cubetas se giró. Realice el ajuste de cero en la nueva posición de medición.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Cancelar medición</translation>
     </message>

@@ -1867,6 +1867,10 @@ Exporter</translation>
       <translation>Le carrousel de cuves a été tourné après le blanc. Mesurez le blanc dans la nouvelle position de mesure.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_zero_text</source>
+      <translation>Le carrousel de cuves a été tourné. Effectuez le réglage du zéro dans la nouvelle position de mesure.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Annuler la mesure</translation>
     </message>

@@ -1867,6 +1867,10 @@ Ekspor</translation>
       <translation>Karosel kuvet diputar setelah blanko. Ukur blanko di posisi pengukuran yang baru.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_zero_text</source>
+      <translation>Karosel kuvet diputar. Lakukan penyetelan nol di posisi pengukuran yang baru.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Batalkan pengukuran</translation>
     </message>

@@ -1867,6 +1867,10 @@ Esporta</translation>
       <translation>Il carosello delle cuvette è stato ruotato dopo il bianco. Misurare il bianco nella nuova posizione di misura.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_zero_text</source>
+      <translation>Il carosello delle cuvette è stato ruotato. Eseguire l'azzeramento nella nuova posizione di misura.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Annulla misura</translation>
     </message>

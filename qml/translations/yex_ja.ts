@@ -1867,6 +1867,10 @@
       <translation>ブランク測定後にセルカルーセルが回されました。新しい測定位置でブランクを測定してください。</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_zero_text</source>
+      <translation>セルカルーセルが回されました。新しい測定位置でゼロ調整を行ってください。</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>測定を中止</translation>
     </message>

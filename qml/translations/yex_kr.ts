@@ -1867,6 +1867,10 @@
       <translation>블랭크 측정 후 셀 캐러셀이 회전되었습니다. 새 측정 위치에서 블랭크를 측정하십시오.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_zero_text</source>
+      <translation>셀 캐러셀이 회전되었습니다. 새 측정 위치에서 영점 조정을 하십시오.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>측정 취소</translation>
     </message>

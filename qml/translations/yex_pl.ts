@@ -1867,6 +1867,10 @@ Eksport</translation>
       <translation>Karuzela kuwet została obrócona po ślepej próbie. Zmierz ślepą próbę w nowej pozycji pomiarowej.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_zero_text</source>
+      <translation>Karuzela kuwet została obrócona. Wykonaj zerowanie w nowej pozycji pomiarowej.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Przerwij pomiar</translation>
     </message>

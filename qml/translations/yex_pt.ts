@@ -1867,6 +1867,10 @@ Exportar</translation>
       <translation>O carrossel de cubetas foi girado após o branco. Meça o branco na nova posição de medição.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_zero_text</source>
+      <translation>O carrossel de cubetas foi girado. Faça o ajuste de zero na nova posição de medição.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Cancelar medição</translation>
     </message>

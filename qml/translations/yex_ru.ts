@@ -1867,6 +1867,10 @@
       <translation>Карусель кювет повернули после холостой пробы. Измерьте холостую пробу в новом положении измерения.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_zero_text</source>
+      <translation>Карусель кювет повернули. Выполните установку нуля в новом положении измерения.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Отменить измерение</translation>
     </message>

@@ -1867,6 +1867,10 @@
       <translation>แท่นหมุนคิวเวตต์ถูกหมุนหลังการวัดแบลงก์ โปรดวัดแบลงก์ที่ตำแหน่งวัดใหม่</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_zero_text</source>
+      <translation>แท่นหมุนคิวเวตต์ถูกหมุน โปรดปรับศูนย์ที่ตำแหน่งวัดใหม่</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>ยกเลิกการวัด</translation>
     </message>

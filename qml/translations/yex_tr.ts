@@ -1867,6 +1867,10 @@ aktar</translation>
       <translation>Küvet karuseli körden sonra çevrildi. Körü yeni ölçüm konumunda ölçün.</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_zero_text</source>
+      <translation>Küvet karuseli çevrildi. Sıfır ayarını yeni ölçüm konumunda yapın.</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>Ölçümü iptal et</translation>
     </message>

@@ -1867,6 +1867,10 @@
       <translation>测量空白后比色皿转盘已转动。请在新的测量位置测量空白。</translation>
     </message>
     <message>
+      <source>vuviz_popup_holder_turned_measure_zero_text</source>
+      <translation>比色皿转盘已转动。请在新的测量位置调零。</translation>
+    </message>
+    <message>
       <source>vuviz_popup_leave_meas_title_text</source>
       <translation>取消测量</translation>
     </message>

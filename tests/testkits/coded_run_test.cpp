@@ -370,6 +370,52 @@ TEST_F(CodedTestEndToEnd, AResultStaysReadableWhileItPrints)
     messages.clear();
 }
 
+// The zero holds for the position it was measured in: with the carousel
+// turned to another of the kit's path lengths after a result, the next
+// sample asks for the zero again, and its screen says why.
+TEST_F(CodedTestEndToEnd, AZeroAskedAgainAfterATurnOfTheCarouselSaysWhy)
+{
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(scan(10002));
+    Measure* measure = measurement();
+    ASSERT_NE(measure, nullptr);
+    ASSERT_EQ(answerPromptsUntil<Measure>(), measure) << "the zero did not come back";
+    ASSERT_NE(runSample(measure), nullptr) << "no result screen";
+    ASSERT_TRUE(rig->waitFor("resultTervalinScreen") != nullptr);
+
+    // From 10 mm to 20 mm, then start and start again, as the user does.
+    ASSERT_TRUE(run.cell.control("position=4"));
+    tap("restartBtn");
+    const QString why = tr().getHolderTurnedMeasureZeroStr();
+    context::OnlineScreenSpectroBlankContext* zero = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            context::ContextBase* shown = top();
+            auto* blank = qobject_cast<context::OnlineScreenSpectroBlankContext*>(shown);
+            if (blank != nullptr && blank->onlyBlankMeasure()) {
+                zero = blank;
+                return true;
+            }
+            if (auto* next = qobject_cast<Measure*>(shown); next != nullptr && next->watching() &&
+                                                            next->lastOperation() == Measure::kSample &&
+                                                            popupMessage().isEmpty())
+                next->startButtonEvent();
+            else if (auto* online = qobject_cast<context::OnlineScreenSpectroContext*>(shown))
+                pressPrompt(*online);
+            return false;
+        },
+        120000))
+        << "no zero asked for";
+    EXPECT_EQ(main->opticalPathStep().getCopy()->getRecord().m_cuvettePosition, eCuvettePosition_20mm);
+    ASSERT_TRUE(waitForPopup(why));
+    page = rig->waitFor("onlineSpectroBlankScreen");
+    screenshot("OnlineSpectroBlankScreen-carouselTurned");
+    tapPopupButton();
+    // The zero runs in the new position and leads back to the sample.
+    EXPECT_NE(answerPromptsUntil<Measure>(), nullptr) << "the zero did not come back";
+}
+
 // Reagent blanks measured on the cell reach the measurement screen, and a
 // second run continues the series with the values of the first.
 TEST_F(CodedTestEndToEnd, ReagentBlankRunsBuildTheSeries)

@@ -56,6 +56,11 @@ class BlankValuesScreen : public UVContextBase
 public:
     using UVContextBase::UVContextBase;
 
+    // The run starts again because the cuvette carousel was turned during
+    // the last one: when the screen shows itself to ask for a new blank, a
+    // popup says why.
+    void setHolderTurned(bool turned) { m_holderTurned = turned; }
+
 public Q_SLOTS:
     // The page cannot replace the list: it is only told to read it again.
     void setListModel(model::NormalListModel* model) { Q_EMIT listModelChanged(); }
@@ -117,6 +122,9 @@ protected:
     void connectBlankValues(ContextInterfaceMeasureBlank& blank);
     // A screen of this screen's page is on the stack.
     bool blankScreenOnStack() const;
+    // Once after setHolderTurned(true), and only when a new blank is asked
+    // for: the popup with why, in the screen's own words.
+    void tellHolderTurned(bool blankAsked, const QString& why);
 
     model::NormalListModel* m_listModel = nullptr;
     brelantismodel::VuvizChartModel* m_chartModel = nullptr;
@@ -126,6 +134,8 @@ protected:
 
 private:
     void blankValueArrived(int index, const QString& value, const QString& gain);
+
+    bool m_holderTurned = false;
     void emitBlankValueChanged(int index);
 };
 

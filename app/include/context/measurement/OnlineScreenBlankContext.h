@@ -89,10 +89,6 @@ public Q_SLOTS:
     void setDataPointAbsorbances(QStringList absorbances) { m_strPointAbsorbances = std::move(absorbances); }
     void setCurveParamMeasureOverwrite(bool cureMeasOverwrite) { m_bCurveParamMeasureOverwrite = cureMeasOverwrite; }
     void setisBlankRestart(bool isBlankRestart);
-    // The run starts again because the cuvette carousel was turned during
-    // the last one: when the screen shows itself to ask for the blank, a
-    // popup says why.
-    void setHolderTurned(bool turned) { m_holderTurned = turned; }
     void beforeBlankOpticalPathRecheck(int cuvettepos) override;
     void beforeBlankOpticalPathChanged(int cuvettepos) override;
 
@@ -140,7 +136,6 @@ private:
     bool m_bCurveParamMeasureOverwrite = false;
     bool m_isBlankMeasurementStopped = false;
     std::atomic<bool> m_bBlankRestart{false};
-    bool m_holderTurned = false;
     int m_nBlankDoneCount = 0;
     // The analysis end has been handled (by the step's report or an
     // undelivered message).

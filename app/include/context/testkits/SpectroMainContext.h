@@ -147,6 +147,8 @@ private:
     void watchCuvette();
     void cuvetteChanged(std::uint32_t round, int position);
     void forgetKit();
+    // The next start is no cuvette restart.
+    void endRestart();
     void showReagentExpiredPopup();
     void showNoMatchingNumberPopup();
     void showRangeSelectionPopup();
@@ -180,6 +182,9 @@ private:
     bool m_sameTestRescanned = false;
     QMap<QString, QString> m_rangeMatches;
     bool m_isRestart = false;
+    // The cuvette restart is for a turn of the carousel: a zero it asks
+    // for says why.
+    bool m_holderTurned = false;
     bool m_shown = false;
     bool m_onStack = false;
     int m_pages = 0;

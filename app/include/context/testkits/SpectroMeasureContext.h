@@ -173,6 +173,9 @@ public Q_SLOTS:
     void internalBarcodeReaderDataReceivedEvent(const QByteArray& values);
     void closePopup();
     void setLamdaMeasureNotShow(bool bLamdaMeasureNotShow) { m_lamdaMeasureNotShow = bLamdaMeasureNotShow; }
+    // The zero started next follows a turn of the cuvette carousel: its
+    // screen says why it asks for a zero.
+    void setHolderTurned(bool turned) { m_holderTurned = turned; }
     void slotCuvetteChangedProcess();
     void startThread();
     void startBarcodeAutoScan();
@@ -195,6 +198,9 @@ Q_SIGNALS:
     void spectroTabChanged();
     void unitListStrValueChanged();
     void signalCuvetteChanged();
+    // The cuvette carousel was turned: emitted just before the cuvette
+    // restart it makes (a restart after a closed zero result is none).
+    void holderTurned();
     void signalEventTypeChanged(int eventType);
 
 private Q_SLOTS:
@@ -256,6 +262,7 @@ private:
     QString m_keyboardButtonName;
     bool m_reagentBlankCustom = false;
     bool m_lamdaMeasureNotShow = false;
+    bool m_holderTurned = false;
     bool m_zeroWithLamdaHidden = false;
     bool m_sampleBlank = false;
     bool m_lidOpen = false;

@@ -3,9 +3,13 @@
 #include "brelantismodel/VuvizChartModel.h"
 #include "context/shared/ContextHelper.h"
 #include "context/measurement/ContextInterfaceMeasureBlank.h"
+#include "context/shared/ScreenPopups.h"
+#include "device/component/peripherals/BuzzerProxy.h"
 #include "hmi/ContextManager.h"
+#include "translator/UVTranslator.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace context {
 
@@ -122,6 +126,15 @@ void BlankValuesScreen::connectBlankValues(ContextInterfaceMeasureBlank& blank)
     for (const auto& [signal, slot] : values)
         connect(&blank, signal, this, slot, Qt::QueuedConnection);
     connect(&blank, &B::updateBlankValueOnGraph, this, &S::updateBlankValueOnGraph, Qt::QueuedConnection);
+}
+
+void BlankValuesScreen::tellHolderTurned(bool blankAsked, const QString& why)
+{
+    constexpr std::uint32_t kKindInfoOk = 5;
+    if (!std::exchange(m_holderTurned, false) || !blankAsked)
+        return;
+    popups::show(*this, device::component::eBeepInformation, kKindInfoOk,
+                 translator::UVTranslator::current().getInfoPopupTitleStr(), why);
 }
 
 bool BlankValuesScreen::blankScreenOnStack() const

@@ -7,10 +7,8 @@
 #include "context/measurement/ReceivingScreens.h"
 #include "context/shared/CContext.h"
 #include "context/shared/ContextHelper.h"
-#include "context/shared/ScreenPopups.h"
 #include "core/datetime.h"
 #include "core/log.h"
-#include "device/component/peripherals/BuzzerProxy.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
 #include "methods/JobMessagePayloads.h"
@@ -37,7 +35,6 @@ const QString kPageName = QStringLiteral("OnlineBlankScreen.qml");
 // the step reach the page first).
 constexpr int kAnalysisEndDelayMs = 100;
 constexpr int kSampleIdVariable = 2;
-constexpr std::uint32_t kKindInfoOk = 5;
 
 // Tenths of a nanometre with one decimal: 5460 -> "546.0".
 QString wavelengthTextOf(int tenths)
@@ -113,11 +110,7 @@ void OnlineScreenBlankContext::onContextPush()
         m_promptForBlank = true;
     else if (!m_promptForBlank)
         m_promptForBlank = m_blankRequired;
-    if (std::exchange(m_holderTurned, false) && m_blankRequired) {
-        const translator::UVTranslator& tr = translator::UVTranslator::current();
-        popups::show(*this, device::component::eBeepInformation, kKindInfoOk, tr.getInfoPopupTitleStr(),
-                     tr.getHolderTurnedMeasureBlankStr());
-    }
+    tellHolderTurned(m_blankRequired, translator::UVTranslator::current().getHolderTurnedMeasureBlankStr());
 }
 
 void OnlineScreenBlankContext::onContextPop()

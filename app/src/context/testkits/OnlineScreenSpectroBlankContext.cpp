@@ -14,6 +14,7 @@
 #include "methods/helper/MethodHelper.h"
 #include "methods/SavedBlanks.h"
 #include "setup/SystemInfo.h"
+#include "translator/UVTranslator.h"
 
 #include <QTimer>
 
@@ -58,6 +59,7 @@ OnlineScreenSpectroBlankContext::~OnlineScreenSpectroBlankContext()
 void OnlineScreenSpectroBlankContext::onContextPush()
 {
     unlistPreparedContext(this);
+    tellHolderTurned(m_onlyBlankMeasure, translator::UVTranslator::current().getHolderTurnedMeasureZeroStr());
 }
 
 void OnlineScreenSpectroBlankContext::onContextPop()

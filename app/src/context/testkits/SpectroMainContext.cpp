@@ -317,7 +317,7 @@ void SpectroMainContext::internalBarcodeReaderDataReceivedEvent(const QByteArray
     if (m_worker.busy())
         return;
     const std::uint32_t started = core::tick_count_ms();
-    m_isRestart = false;
+    endRestart();
     m_cuvetteWatch.stop();
     popups::cancel(*this, m_cuvettePopup);
     m_cuvettePopup = -1;
@@ -354,7 +354,7 @@ void SpectroMainContext::newBarcodeStart(QByteArray barcodeInfo, QString fileNam
     const std::optional<testkit::KitCode> code = testkit::parseKitCode(barcodeInfo);
     if (!code)
         return;
-    m_isRestart = false;
+    endRestart();
     m_testFileName = std::move(fileName);
     m_isCombined = isCombine;
     markExpiry(*code);
@@ -471,7 +471,7 @@ void SpectroMainContext::showRangeSelectionPopup()
 
 void SpectroMainContext::goHomeButtonEvent()
 {
-    m_isRestart = false;
+    endRestart();
     m_cuvetteWatch.stop();
     if (m_methodSession.isActive() && m_resources)
         m_resources->releaseSession(m_methodSession);
@@ -481,7 +481,15 @@ void SpectroMainContext::goHomeButtonEvent()
 void SpectroMainContext::cuvetteRestart(bool isCuvetteRestart)
 {
     m_isRestart = isCuvetteRestart;
+    if (!isCuvetteRestart)
+        m_holderTurned = false;
     startSpectroMeasurement();
+}
+
+void SpectroMainContext::endRestart()
+{
+    m_isRestart = false;
+    m_holderTurned = false;
 }
 
 void SpectroMainContext::readCell(const ResourcesPtr& resources, StartRead& read)
@@ -588,6 +596,7 @@ void SpectroMainContext::continueStart(const StartRead& read)
     MFWavePathRecord& wavePath = m_wavePathStep.getCopy()->getRecord();
     MFTervalinRecord& kit = m_tervalinStep.getCopy()->getRecord();
     MethodHelper::setCuvettePosUsedForBlankCheck(path.m_cuvettePosition);
+    const bool holderTurned = std::exchange(m_holderTurned, false) && m_isRestart;
 
     bool known = false;
     bool valid = false;
@@ -618,6 +627,7 @@ void SpectroMainContext::continueStart(const StartRead& read)
     auto* screen = new SpectroMeasureContext(manager, m_methodSession);
     connect(screen, &UVContextBase::goHome, this, &SpectroMainContext::goHomeButtonEvent);
     connect(screen, &UVContextBase::signal_newBarcodeStart, this, &SpectroMainContext::newBarcodeStart);
+    connect(screen, &SpectroMeasureContext::holderTurned, this, [this] { m_holderTurned = true; });
     connect(screen, &UVContextBase::restart, this, qOverload<bool>(&SpectroMainContext::cuvetteRestart));
     if (!known) {
         screen->setUnitValue(QStringLiteral("mg/l"));
@@ -633,6 +643,7 @@ void SpectroMainContext::continueStart(const StartRead& read)
     if (!valid) {
         if (!wavePath.m_backgroundCorrect)
             screen->setLamdaMeasureNotShow(true);
+        screen->setHolderTurned(holderTurned);
         screen->startZeroButtonEvent(true);
     } else if (!m_noRapidMeasure && read.lidClosed) {
         screen->startButtonEvent();
@@ -685,7 +696,7 @@ bool SpectroMainContext::checkCuvetteFits(int position)
                                       if (answer != Popup::CancelMeasurement)
                                           return;
                                       forgetKit();
-                                      m_isRestart = false;
+                                      endRestart();
                                       m_cuvetteWatch.stop();
                                   });
     *shown = m_cuvettePopup;

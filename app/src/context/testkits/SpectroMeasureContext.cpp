@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace context {
 
@@ -843,6 +844,7 @@ void SpectroMeasureContext::restartButtonEvent(bool isCuvetteRestart)
         hmi::ContextManager* manager = contextManager();
         if (manager != nullptr && manager->getContextStack().size() > 1)
             manager->popContext(nullptr);
+        Q_EMIT holderTurned();
         Q_EMIT restart(true);
         return;
     }
@@ -1173,6 +1175,7 @@ void SpectroMeasureContext::startZeroButtonEvent(bool bSpectroMainStart)
     online->setLidCloseStatus(m_lidClosed, true);
     online->setSpectroMainStart(bSpectroMainStart);
     online->setLamdaMeasureNotShow(m_lamdaMeasureNotShow);
+    online->setHolderTurned(std::exchange(m_holderTurned, false));
     online->setOnlyBlankMeasure(true);
     online->setBlankSRMeasure(false);
     if (startJob(online, kRunModeBlank) == 0) {
