@@ -343,9 +343,12 @@ TableBasePage {
         onClick: parameters.clickPrintBtnCommand()
     }
 
+    // Help mode ends with the help text it opened, so that "?" starts it
+    // again and the next tap on a cell is one for its setting.
     PopUpOnlineHelp {
         id: onlineHelp
         objectName: "onlineHelp"
+        onClosed: parameters.setHelpMode(false)
     }
 
     // Blocks every touch while the context waits or a picture button is held.

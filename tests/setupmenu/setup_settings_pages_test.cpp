@@ -223,6 +223,46 @@ TEST_F(SetupMenuPages, SettingsWritesCommitOnlyChangesAndRoutineModeSetsTheExper
     EXPECT_FALSE(storedSettings().m_audioSignal);
 }
 
+// Help mode ends with the help text it opened: "?" then starts it again,
+// so that the tap after it, meant for help, opens help and changes no
+// setting.
+TEST_F(SetupMenuPages, SettingsHelpModeEndsWithItsHelpText)
+{
+    openSetup();
+    tapOnPage("setupSettingsButton");
+    auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    ASSERT_NE(screen, nullptr);
+    const UVTranslator& tr = UVTranslator::current();
+    QObject* grid = testsupport::findObject(page, QStringLiteral("settingsTable"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(gridLabels("settingsTable").value(5), tr.getRoutineModeStr());
+    const QString routine = gridValue("settingsTable", tr.getRoutineModeStr());
+    const bool stored = storedSettings().m_routineMode;
+    const auto helpOfRoutineMode = [&](const std::string& grab) {
+        tapIn("settingsTable", "helpButton");
+        ASSERT_TRUE(grid->property("isOnlineHelpButtonClicked").toBool());
+        screenshot(grab + "Mode");
+        tapIn("settingsTable", "tableCell6");
+        QObject* help = rig->waitFor("onlineHelp");
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->property("title").toString(), tr.getRoutineModeStr());
+        screenshot(grab);
+        tap("onlineHelpClose");
+        ASSERT_TRUE(waitGone("onlineHelp"));
+        EXPECT_FALSE(grid->property("isOnlineHelpButtonClicked").toBool()) << "still in help mode";
+    };
+    ASSERT_NO_FATAL_FAILURE(helpOfRoutineMode("Setup_Settings-help"));
+    screenshot("Setup_Settings-helpClosed");
+    ASSERT_NO_FATAL_FAILURE(helpOfRoutineMode("Setup_Settings-helpAgain"));
+    EXPECT_EQ(gridValue("settingsTable", tr.getRoutineModeStr()), routine);
+    EXPECT_EQ(storedSettings().m_routineMode, stored);
+
+    // Out of help mode a tap changes the setting.
+    tapIn("settingsTable", "tableCell6");
+    EXPECT_TRUE(testsupport::waitUntil([&] { return storedSettings().m_routineMode != stored; }));
+    EXPECT_NE(gridValue("settingsTable", tr.getRoutineModeStr()), routine);
+}
+
 TEST_F(SetupMenuPages, EveryDateReadsAsItsFormatsLabelSays)
 {
     // A stored result for the history, a method file on the stick for the import list.
