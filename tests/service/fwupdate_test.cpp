@@ -211,12 +211,10 @@ TEST_F(ServicePages, FirmwareTheOpticalUnitFileIsCopiedBeforeItsProgressScreen)
     const UVTranslator& tr = UVTranslator::current();
     auto* screen = openFwUpdate(eFirmwareUpdateTypeid_FirmwareUpdateType_OpticalUnit);
 
-    // No file on the stick: nothing starts.
+    // No file on the stick: refused before the update is announced.
     fwUpdateStart();
-    ASSERT_TRUE(waitForPopup(tr.getOpticalUnitUpdatePopContentStr()));
-    screenshot("Setup_FWUpdate-opticalUnit");
-    tapPopupButton(tr.getPopupContinueButtonText());
-    EXPECT_TRUE(waitForPopup(tr.get1111ConnectToUsbFlashContentStr()));
+    ASSERT_TRUE(waitForPopup(tr.get1111ConnectToUsbFlashContentStr()));
+    screenshot("Setup_FWUpdate-opticalUnitNoFile");
     EXPECT_TRUE(fwUpdateEnded());
     fwUpdateDismiss();
 
@@ -226,6 +224,7 @@ TEST_F(ServicePages, FirmwareTheOpticalUnitFileIsCopiedBeforeItsProgressScreen)
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(fwUpdateDataFile("KovaVIS.bin"))));
     fwUpdateStart();
     ASSERT_TRUE(waitForPopup(tr.getOpticalUnitUpdatePopContentStr()));
+    screenshot("Setup_FWUpdate-opticalUnit");
     tapPopupButton(tr.getPopupContinueButtonText());
     EXPECT_TRUE(waitForPopup(tr.getStoreNotWrittenStr()));
     EXPECT_TRUE(fwUpdateEnded());

@@ -233,26 +233,28 @@ protected:
     {
         return device::component::g_instrumentDeviceInfo.instrumentType() == 2 ? "KovaUV.bin" : "KovaVIS.bin";
     }
-    // The optical unit's update started from its screen: the popup's text.
+    // The optical unit's update started from its screen: the text of the
+    // first popup, which refuses the file before the update is announced.
     QString opticalUnitUpdate(Kind kind)
     {
         plantInRoot(kind, firmwareName());
         fwUpdateStart();
-        if (kind != Kind::kMountLink) {
-            if (!waitForPopup(UVTranslator::current().getOpticalUnitUpdatePopContentStr()))
-                return "no warning";
-            tapPopupButton(UVTranslator::current().getPopupContinueButtonText());
-        }
-        if (!waitForPopup(kind == Kind::kFifo ? fileText() : linkText()) && kind == Kind::kFifo) {
-            // Held by the pipe: its other end lets the copy end.
+        QString first;
+        const bool shown = testsupport::waitUntil([&] {
+            QObject* message = find("okCancelMessage");
+            if (message != nullptr && message->property("visible").toBool())
+                first = message->property("text").toString();
+            return !first.isEmpty();
+        });
+        if (!shown && kind == Kind::kFifo) {
+            // Held by the pipe: its other end lets the look end.
             const int end =
                 ::open((stickRoot() + "/" + firmwareName()).c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
             if (end >= 0)
                 ::close(end);
             return "held by the pipe";
         }
-        QObject* message = find("okCancelMessage");
-        return message != nullptr ? message->property("text").toString() : QString();
+        return first;
     }
     // The instrument's update started from its screen: the text of the
     // verification popup, or of the popup before it.
@@ -304,7 +306,8 @@ TEST_F(StickPaths, ResultExportsRefuseLinksAndPipesOnTheStick)
 }
 
 // The optical unit's firmware file: read only as a regular file of the
-// stick; a pipe named like it answers at once, and the update ends.
+// stick; a pipe named like it answers at once, and the update ends before
+// it is announced as under way.
 TEST_F(StickPaths, TheOpticalUnitUpdateReadsOnlyARegularFileOfTheStick)
 {
     ASSERT_NO_FATAL_FAILURE(fwUpdateRecords());

@@ -118,9 +118,14 @@ private:
 
     void askKeepUserData();
     void startInstrumentUpdate(bool keepUserData);
+    // The firmware file is looked at before the update is announced, and
+    // copied (looked at again) once the user goes on.
+    void checkOpticalUnitFirmware();
     void askOpticalUnitUpdate();
     void copyOpticalUnitFirmware();
     void opticalUnitFirmwareCopied(core::io::copy_in outcome);
+    // Why the file was refused; written tells a copy that failed writing.
+    void refuseOpticalUnitFirmware(core::io::copy_in outcome, bool written);
     void startTestKitUpdate();
     void testKitUpdateEnded(int outcome);
 

@@ -145,5 +145,9 @@ enum class copy_in
 // the root's room before the first byte, and no more bytes taken than it had
 // then. A failed copy leaves the destination as it was.
 copy_in copy_into_root(const pinned_dir& folder, const std::string& name, const std::string& destination);
+// What that copy would find before its first byte, copying nothing: ok when
+// it would begin, else the refusal it would end with. The copy looks again.
+copy_in check_copy_into_root(const pinned_dir& folder, const std::string& name,
+                             const std::string& destination);
 
 } // namespace core::io

@@ -56,6 +56,27 @@ bool validTestKitName(const QString& name, const QString& kind)
            QDate::fromString(match.captured(1), QStringLiteral("yyyyMMdd")).isValid();
 }
 
+// The optical unit's firmware file of this edition on the stick, looked at
+// or copied into the data root; read below the stick's held root only: a
+// link is refused, a pipe or a device never holds the copy, and a file the
+// data root has no room for is refused before its first byte.
+core::io::copy_in opticalUnitFirmwareFile(bool copy)
+{
+    setup::SystemInfo* info = setup::SystemInfo::instance();
+    const bool uv = device::component::g_instrumentDeviceInfo.instrumentType() == 2;
+    std::string folders;
+    std::string name;
+    core::io::pinned_dir::split(uv ? info->getSubboardFirmwareFileUV() : info->getSubboardFirmwareFileVIS(),
+                                folders, name);
+    const std::string target = core::platform::dataPath(name);
+    core::io::pinned_dir stick;
+    const core::io::pinned_dir::result opened = info->openStick(stick);
+    if (opened == core::io::pinned_dir::result::ok)
+        return copy ? core::io::copy_into_root(stick, name, target)
+                    : core::io::check_copy_into_root(stick, name, target);
+    return opened == core::io::pinned_dir::result::link ? core::io::copy_in::link : core::io::copy_in::gone;
+}
+
 } // namespace setupfwupdate_detail
 
 using namespace setupfwupdate_detail;
@@ -225,7 +246,7 @@ void SetupFWUpdateContext::startButtonEvent()
         return;
     switch (m_type) {
     case eFirmwareUpdateTypeid_FirmwareUpdateType_OpticalUnit:
-        askOpticalUnitUpdate();
+        checkOpticalUnitFirmware();
         break;
     case eFirmwareUpdateTypeid_FirmwareUpdateType_Tervalin:
         startTestKitUpdate();
@@ -274,6 +295,18 @@ void SetupFWUpdateContext::startInstrumentUpdate(bool keepUserData)
 
 // Optical unit ----------------------------------------------------------------------
 
+void SetupFWUpdateContext::checkOpticalUnitFirmware()
+{
+    m_worker.start([this] { m_workResult = static_cast<int>(opticalUnitFirmwareFile(false)); },
+                   [this] {
+                       const auto found = static_cast<core::io::copy_in>(m_workResult.load());
+                       if (found == core::io::copy_in::ok)
+                           askOpticalUnitUpdate();
+                       else
+                           refuseOpticalUnitFirmware(found, false);
+                   });
+}
+
 void SetupFWUpdateContext::askOpticalUnitUpdate()
 {
     const UVTranslator& tr = UVTranslator::current();
@@ -289,47 +322,34 @@ void SetupFWUpdateContext::copyOpticalUnitFirmware()
     if (m_updating || m_worker.busy())
         return;
     setUpdating(true);
-    setup::SystemInfo* info = setup::SystemInfo::instance();
-    const bool uv = device::component::g_instrumentDeviceInfo.instrumentType() == 2;
-    std::string folders;
-    std::string name;
-    core::io::pinned_dir::split(uv ? info->getSubboardFirmwareFileUV() : info->getSubboardFirmwareFileVIS(),
-                                folders, name);
-    const std::string target = core::platform::dataPath(name);
-    // Read below the stick's held root only: a link is refused, a pipe or a
-    // device never holds the copy, and a file the data root has no room for
-    // is refused before its first byte.
     m_worker.start(
-        [this, info, name, target] {
-            core::io::pinned_dir stick;
-            const core::io::pinned_dir::result opened = info->openStick(stick);
-            const core::io::copy_in copied =
-                opened == core::io::pinned_dir::result::ok     ? core::io::copy_into_root(stick, name, target)
-                : opened == core::io::pinned_dir::result::link ? core::io::copy_in::link
-                                                               : core::io::copy_in::gone;
-            m_workResult = static_cast<int>(copied);
-        },
+        [this] { m_workResult = static_cast<int>(opticalUnitFirmwareFile(true)); },
         [this] { opticalUnitFirmwareCopied(static_cast<core::io::copy_in>(m_workResult.load())); });
+}
+
+void SetupFWUpdateContext::refuseOpticalUnitFirmware(core::io::copy_in outcome, bool written)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupFWUpdateContext:: optical unit firmware refused (%d)",
+             static_cast<int>(outcome));
+    // The true reason: the file missing, the stick gone, a link or no
+    // regular file on it, no room in the instrument, or a copy that failed
+    // with the stick still there.
+    const bool failed = written && outcome == core::io::copy_in::failed && stickPresent();
+    const QString why = outcome == core::io::copy_in::gone          ? tr.getPopupImportFailedContent1Str()
+                        : outcome == core::io::copy_in::link        ? tr.getUsbStickLinkRefusedStr()
+                        : outcome == core::io::copy_in::not_regular ? tr.getUsbStickFileRefusedStr()
+                        : outcome == core::io::copy_in::no_room     ? tr.getStoreFullStr()
+                        : failed                                    ? tr.getStoreNotWrittenStr()
+                                                                    : tr.get1111ConnectToUsbFlashContentStr();
+    showResult(kKindErrorOk, tr.getFWUpdateOptUnit(), why);
 }
 
 void SetupFWUpdateContext::opticalUnitFirmwareCopied(core::io::copy_in outcome)
 {
-    const UVTranslator& tr = UVTranslator::current();
     if (outcome != core::io::copy_in::ok || contextManager() == nullptr) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupFWUpdateContext:: optical unit firmware not copied (%d)",
-                 static_cast<int>(outcome));
         setUpdating(false);
-        // The true reason: the file missing, the stick gone, a link or no
-        // regular file on it, no room in the instrument, or a copy that
-        // failed with the stick still there.
-        const bool failed = outcome == core::io::copy_in::failed && stickPresent();
-        const QString why = outcome == core::io::copy_in::gone          ? tr.getPopupImportFailedContent1Str()
-                            : outcome == core::io::copy_in::link        ? tr.getUsbStickLinkRefusedStr()
-                            : outcome == core::io::copy_in::not_regular ? tr.getUsbStickFileRefusedStr()
-                            : outcome == core::io::copy_in::no_room     ? tr.getStoreFullStr()
-                            : failed                                    ? tr.getStoreNotWrittenStr()
-                                     : tr.get1111ConnectToUsbFlashContentStr();
-        showResult(kKindErrorOk, tr.getFWUpdateOptUnit(), why);
+        refuseOpticalUnitFirmware(outcome, true);
         return;
     }
     // A task runs once: another attempt after a failure takes a fresh one.

@@ -507,11 +507,16 @@ bool room_for(const std::string& path, std::uint64_t bytes)
     return ::statvfs(path.c_str(), &fs) == 0 && path_spec_detail::roomFor(fs, bytes);
 }
 
-copy_in copy_into_root(const pinned_dir& folder, const std::string& name, const std::string& destination)
+namespace path_spec_detail {
+
+// The file of a copy into the root opened and its size weighed against the
+// root's room: ok with in open (the caller's to close) and its size.
+copy_in openForCopy(const pinned_dir& folder, const std::string& name, const std::string& destination,
+                    int& in, std::uint64_t& size)
 {
+    in = -1;
     if (!pinned_dir::single_name(name))
         return copy_in::failed;
-    int in = -1;
     switch (folder.open_file(name, in)) {
     case pinned_dir::result::ok:
         break;
@@ -535,17 +540,43 @@ copy_in copy_into_root(const pinned_dir& folder, const std::string& name, const 
     };
     if (::fstat(in, &st) != 0 || ::statvfs(target.c_str(), &fs) != 0) {
         ::close(in);
+        in = -1;
         return copy_in::failed;
     }
-    if (!path_spec_detail::roomFor(fs, static_cast<std::uint64_t>(st.st_size))) {
+    size = static_cast<std::uint64_t>(st.st_size);
+    if (!roomFor(fs, size)) {
         ::close(in);
+        in = -1;
         iolog::write(iolog::Channel::PathSpec, iolog::kEvent,
                      "copy_into_root: '%s/%s' (%lld bytes) has no room in '%s'", folder.path().c_str(),
-                     name.c_str(), static_cast<long long>(st.st_size), target.c_str());
+                     name.c_str(), static_cast<long long>(size), target.c_str());
         return copy_in::no_room;
     }
+    return copy_in::ok;
+}
+
+} // namespace path_spec_detail
+
+copy_in check_copy_into_root(const pinned_dir& folder, const std::string& name,
+                             const std::string& destination)
+{
+    int in = -1;
+    std::uint64_t size = 0;
+    const copy_in found = path_spec_detail::openForCopy(folder, name, destination, in, size);
+    if (in >= 0)
+        ::close(in);
+    return found;
+}
+
+copy_in copy_into_root(const pinned_dir& folder, const std::string& name, const std::string& destination)
+{
+    int in = -1;
+    std::uint64_t size = 0;
+    if (const copy_in found = path_spec_detail::openForCopy(folder, name, destination, in, size);
+        found != copy_in::ok)
+        return found;
     whole_file out(destination);
-    if (path_spec_detail::copyInto(in, out, static_cast<std::uint64_t>(st.st_size)))
+    if (path_spec_detail::copyInto(in, out, size))
         return copy_in::ok;
     return out.no_room() ? copy_in::no_room : !folder.present() ? copy_in::gone : copy_in::failed;
 }
