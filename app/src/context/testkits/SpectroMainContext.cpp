@@ -559,6 +559,7 @@ void SpectroMainContext::continueStart(const StartRead& read)
                        "startSpectroMeasurement", __LINE__, unsigned(m_testNumber),
                        m_testFileName.toStdString().c_str());
         forgetKit();
+        m_holderTurned = false;
         showUnknownTestPopup();
         armStart();
         return;
