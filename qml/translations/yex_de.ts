@@ -4535,6 +4535,14 @@ Eine Verbindung zu KovaDirect ist erforderlich.</translation>
       <translation>Das Update der Tervalin®-Methoden ist fehlgeschlagen.</translation>
     </message>
     <message>
+      <source>vuviz_tervalin_file_too_large_text</source>
+      <translation>Eine Tervalin®-Methodendatei auf dem USB-Stick ist größer als 4 MB. Das Gerät hat sie nicht gelesen.</translation>
+    </message>
+    <message>
+      <source>vuviz_tervalin_files_not_methods_text</source>
+      <translation>Die Dateien auf dem USB-Stick sind keine Tervalin®-Methodendateien für dieses Gerät. Verwenden Sie die Update-Dateien so, wie sie geliefert wurden.</translation>
+    </message>
+    <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
       <translation>Deckel offen</translation>
     </message>

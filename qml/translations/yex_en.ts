@@ -4535,6 +4535,14 @@ Connection to KovaDirect will be required.</translation>
       <translation>The Tervalin® method update failed.</translation>
     </message>
     <message>
+      <source>vuviz_tervalin_file_too_large_text</source>
+      <translation>A Tervalin® method file on the USB flash drive is larger than 4 MB. The instrument did not read it.</translation>
+    </message>
+    <message>
+      <source>vuviz_tervalin_files_not_methods_text</source>
+      <translation>The files on the USB flash drive are not Tervalin® method files for this instrument. Use the update files as delivered.</translation>
+    </message>
+    <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
       <translation>Lid open</translation>
     </message>

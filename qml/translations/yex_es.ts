@@ -4535,6 +4535,14 @@ Se necesitará una conexión con KovaDirect.</translation>
       <translation>Falló la actualización de métodos Tervalin®.</translation>
     </message>
     <message>
+      <source>vuviz_tervalin_file_too_large_text</source>
+      <translation>Un archivo de métodos Tervalin® de la memoria USB supera 4 MB. El instrumento no lo leyó.</translation>
+    </message>
+    <message>
+      <source>vuviz_tervalin_files_not_methods_text</source>
+      <translation>Los archivos de la memoria USB no son archivos de métodos Tervalin® para este instrumento. Utilice los archivos de actualización tal como se entregaron.</translation>
+    </message>
+    <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
       <translation>Tapa abierta</translation>
     </message>

@@ -4535,6 +4535,14 @@ Une connexion à KovaDirect sera nécessaire.</translation>
       <translation>La mise à jour des méthodes Tervalin® a échoué.</translation>
     </message>
     <message>
+      <source>vuviz_tervalin_file_too_large_text</source>
+      <translation>Un fichier de méthodes Tervalin® de la clé USB dépasse 4 Mo. L'instrument ne l'a pas lu.</translation>
+    </message>
+    <message>
+      <source>vuviz_tervalin_files_not_methods_text</source>
+      <translation>Les fichiers de la clé USB ne sont pas des fichiers de méthodes Tervalin® pour cet instrument. Utilisez les fichiers de mise à jour tels qu'ils ont été livrés.</translation>
+    </message>
+    <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
       <translation>Couvercle ouvert</translation>
     </message>

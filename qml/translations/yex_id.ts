@@ -4531,6 +4531,14 @@ Sambungan ke KovaDirect akan diperlukan.</translation>
       <translation>Pembaruan metode Tervalin® gagal.</translation>
     </message>
     <message>
+      <source>vuviz_tervalin_file_too_large_text</source>
+      <translation>Sebuah file metode Tervalin® pada flash disk USB lebih besar dari 4 MB. Instrumen tidak membacanya.</translation>
+    </message>
+    <message>
+      <source>vuviz_tervalin_files_not_methods_text</source>
+      <translation>File pada flash disk USB bukan file metode Tervalin® untuk instrumen ini. Gunakan file pembaruan sebagaimana dikirimkan.</translation>
+    </message>
+    <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
       <translation>Penutup terbuka</translation>
     </message>

@@ -4535,6 +4535,14 @@ Sarà necessaria una connessione a KovaDirect.</translation>
       <translation>Aggiornamento dei metodi Tervalin® non riuscito.</translation>
     </message>
     <message>
+      <source>vuviz_tervalin_file_too_large_text</source>
+      <translation>Un file di metodi Tervalin® della chiavetta USB supera 4 MB. Lo strumento non lo ha letto.</translation>
+    </message>
+    <message>
+      <source>vuviz_tervalin_files_not_methods_text</source>
+      <translation>I file della chiavetta USB non sono file di metodi Tervalin® per questo strumento. Usare i file di aggiornamento così come sono stati forniti.</translation>
+    </message>
+    <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
       <translation>Coperchio aperto</translation>
     </message>

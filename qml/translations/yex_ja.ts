@@ -4531,6 +4531,14 @@ KovaDirect への接続が必要になります。</translation>
       <translation>Tervalin® メソッドの更新に失敗しました。</translation>
     </message>
     <message>
+      <source>vuviz_tervalin_file_too_large_text</source>
+      <translation>USBメモリ上の Tervalin® メソッドファイルが 4 MB を超えています。装置はこのファイルを読み込んでいません。</translation>
+    </message>
+    <message>
+      <source>vuviz_tervalin_files_not_methods_text</source>
+      <translation>USBメモリ上のファイルは、この装置用の Tervalin® メソッドファイルではありません。提供されたままの更新ファイルを使用してください。</translation>
+    </message>
+    <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
       <translation>ふたが開いています</translation>
     </message>

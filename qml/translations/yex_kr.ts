@@ -4531,6 +4531,14 @@ KovaDirect 연결이 필요합니다.</translation>
       <translation>Tervalin® 메소드 업데이트에 실패했습니다.</translation>
     </message>
     <message>
+      <source>vuviz_tervalin_file_too_large_text</source>
+      <translation>USB 메모리의 Tervalin® 메소드 파일이 4 MB보다 큽니다. 장비가 이 파일을 읽지 않았습니다.</translation>
+    </message>
+    <message>
+      <source>vuviz_tervalin_files_not_methods_text</source>
+      <translation>USB 메모리의 파일은 이 장비용 Tervalin® 메소드 파일이 아닙니다. 제공된 그대로의 업데이트 파일을 사용하십시오.</translation>
+    </message>
+    <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
       <translation>덮개 열림</translation>
     </message>

@@ -4539,6 +4539,14 @@ Wymagane będzie połączenie z KovaDirect.</translation>
       <translation>Aktualizacja metod Tervalin® nie powiodła się.</translation>
     </message>
     <message>
+      <source>vuviz_tervalin_file_too_large_text</source>
+      <translation>Plik metod Tervalin® w pamięci USB jest większy niż 4 MB. Urządzenie go nie odczytało.</translation>
+    </message>
+    <message>
+      <source>vuviz_tervalin_files_not_methods_text</source>
+      <translation>Pliki w pamięci USB nie są plikami metod Tervalin® dla tego urządzenia. Użyj plików aktualizacji w postaci, w jakiej zostały dostarczone.</translation>
+    </message>
+    <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
       <translation>Pokrywa otwarta</translation>
     </message>

@@ -4535,6 +4535,14 @@ Será necessária uma conexão com o KovaDirect.</translation>
       <translation>Falha na atualização dos métodos Tervalin®.</translation>
     </message>
     <message>
+      <source>vuviz_tervalin_file_too_large_text</source>
+      <translation>Um arquivo de métodos Tervalin® no pen drive USB tem mais de 4 MB. O instrumento não o leu.</translation>
+    </message>
+    <message>
+      <source>vuviz_tervalin_files_not_methods_text</source>
+      <translation>Os arquivos no pen drive USB não são arquivos de métodos Tervalin® para este instrumento. Use os arquivos de atualização como foram fornecidos.</translation>
+    </message>
+    <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
       <translation>Tampa aberta</translation>
     </message>

@@ -4539,6 +4539,14 @@
       <translation>Не удалось обновить методы Tervalin®.</translation>
     </message>
     <message>
+      <source>vuviz_tervalin_file_too_large_text</source>
+      <translation>Файл методов Tervalin® на USB-накопителе больше 4 МБ. Прибор не читал его.</translation>
+    </message>
+    <message>
+      <source>vuviz_tervalin_files_not_methods_text</source>
+      <translation>Файлы на USB-накопителе не являются файлами методов Tervalin® для этого прибора. Используйте файлы обновления в том виде, в каком они были поставлены.</translation>
+    </message>
+    <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
       <translation>Крышка открыта</translation>
     </message>

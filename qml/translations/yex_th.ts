@@ -4531,6 +4531,14 @@
       <translation>การอัปเดตวิธี Tervalin® ล้มเหลว</translation>
     </message>
     <message>
+      <source>vuviz_tervalin_file_too_large_text</source>
+      <translation>ไฟล์วิธี Tervalin® ในแฟลชไดรฟ์ USB มีขนาดเกิน 4 MB เครื่องมือไม่ได้อ่านไฟล์นั้น</translation>
+    </message>
+    <message>
+      <source>vuviz_tervalin_files_not_methods_text</source>
+      <translation>ไฟล์ในแฟลชไดรฟ์ USB ไม่ใช่ไฟล์วิธี Tervalin® สำหรับเครื่องมือนี้ ใช้ไฟล์อัปเดตตามที่ได้รับมา</translation>
+    </message>
+    <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
       <translation>ฝาเปิด</translation>
     </message>

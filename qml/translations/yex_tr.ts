@@ -4531,6 +4531,14 @@ KovaDirect bağlantısı gerekecektir.</translation>
       <translation>Tervalin® yöntem güncellemesi başarısız oldu.</translation>
     </message>
     <message>
+      <source>vuviz_tervalin_file_too_large_text</source>
+      <translation>USB bellekteki bir Tervalin® yöntem dosyası 4 MB'tan büyük. Cihaz onu okumadı.</translation>
+    </message>
+    <message>
+      <source>vuviz_tervalin_files_not_methods_text</source>
+      <translation>USB bellekteki dosyalar bu cihaz için Tervalin® yöntem dosyaları değil. Güncelleme dosyalarını teslim edildiği gibi kullanın.</translation>
+    </message>
+    <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
       <translation>Kapak açık</translation>
     </message>

@@ -4531,6 +4531,14 @@
       <translation>Tervalin® 方法更新失败。</translation>
     </message>
     <message>
+      <source>vuviz_tervalin_file_too_large_text</source>
+      <translation>U 盘上的某个 Tervalin® 方法文件大于 4 MB。仪器未读取它。</translation>
+    </message>
+    <message>
+      <source>vuviz_tervalin_files_not_methods_text</source>
+      <translation>U 盘上的文件不是本仪器的 Tervalin® 方法文件。请使用原样交付的更新文件。</translation>
+    </message>
+    <message>
       <source>vuviz_1114_lid_detected_open_PopTitle</source>
       <translation>盖子已打开</translation>
     </message>

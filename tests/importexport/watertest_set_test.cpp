@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -71,11 +73,18 @@ void expectOnly(const std::string& dataRoot, const KitSet& set, bool entryDue)
         {"watertest_differetiation/", ""},
         {"watertest_differetiation/" + set.diff.name, set.diff.bytes},
     };
+    std::map<std::string, std::string> found = tree(dataRoot + "uvspec/");
     if (entryDue) {
         expected["watertest_update/"] = "";
+        // The mark holds the time the update was made.
         expected["watertest_update/history"] = "";
+        const auto mark = found.find("watertest_update/history");
+        if (mark != found.end()) {
+            EXPECT_GT(std::atoll(mark->second.c_str()), 1700000000) << mark->second;
+            mark->second.clear();
+        }
     }
-    EXPECT_EQ(tree(dataRoot + "uvspec/"), expected);
+    EXPECT_EQ(found, expected);
     EXPECT_EQ(Set::entryDue(), entryDue);
     const std::string tag = Set::tagOf(set.norm.name);
     EXPECT_EQ(getWatertestMethodFiles().toStdString(), tag);
@@ -166,7 +175,7 @@ TEST(WatertestSet, AnUpdateWhoseSwapFailsIsTakenBackAndNotMadeAtTheNextStart)
         ASSERT_EQ(Set::install(before.norm, before.diff), Set::Result::installed);
         const std::string inTheWay = roots.dataRoot() + "uvspec/" + folder;
         bool reached = false;
-        Set::set_hook_for_testing([&, at = std::string(at)](const std::string& step) {
+        Set::setHookForTesting([&, at = std::string(at)](const std::string& step) {
             if (step != at)
                 return;
             reached = true;
@@ -174,7 +183,7 @@ TEST(WatertestSet, AnUpdateWhoseSwapFailsIsTakenBackAndNotMadeAtTheNextStart)
             testsupport::writeFile(inTheWay + "/kept", "x");
         });
         const Set::Result result = Set::install(after.norm, after.diff);
-        Set::set_hook_for_testing({});
+        Set::setHookForTesting({});
         EXPECT_TRUE(reached);
         EXPECT_EQ(result, Set::Result::notWritten);
         expectOnly(roots.dataRoot(), before, true);
@@ -182,6 +191,91 @@ TEST(WatertestSet, AnUpdateWhoseSwapFailsIsTakenBackAndNotMadeAtTheNextStart)
         copyWatertestMethods();
         expectOnly(roots.dataRoot(), before, true);
         expectKitsFound(before);
+    }
+}
+
+// What the history tool prints: each entry as "<seconds> <versions>".
+std::vector<std::string> historyEntries()
+{
+    int out = -1;
+    const pid_t pid = testsupport::startReportingProgram("kitset-writer", {"--history"}, {}, out);
+    if (pid <= 0)
+        return {"(no history tool)"};
+    const std::string printed = testsupport::readToEnd(out);
+    ::close(out);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::vector<std::string> entries;
+    for (std::string::size_type at = 0, end; (end = printed.find('\n', at)) != std::string::npos;
+         at = end + 1)
+        if (printed.compare(at, 2, "H ") == 0)
+            entries.push_back(printed.substr(at + 2, end - at - 2));
+    return entries;
+}
+
+// The history entry of an update (an installed kit set left due, a firmware
+// update's marker), its writing killed at each of its steps, is there once
+// after the next start, which tries again: also after a kill between the
+// store's commit and the end of what asked for the entry.
+TEST(WatertestSet, AnUpdateKilledWhileItEntersTheHistoryIsNamedOnceAfterTheNextStart)
+{
+    const KitSet after = laterSet("TK20250101");
+    struct Window
+    {
+        const char* update;
+        const char* step;  // the step after the commit
+        const char* names; // what the entry names
+    };
+    for (const Window& window : {Window{"kit set", "entry written", "||TK20240115"},
+                                 Window{"optical unit", "marker cleared", "|2.01|"}}) {
+        const bool kits = std::string(window.update) == "kit set";
+        bool windowSeen = false;
+        unsigned long stopAt = 1;
+        for (bool stopped = true; stopped; ++stopAt) {
+            SCOPED_TRACE(std::string(window.update) + ", killed at step " + std::to_string(stopAt));
+            testsupport::HostRoots roots;
+            copyWatertestMethods();
+            const std::string marker = roots.dataRoot() + "upgrade_marker";
+            if (kits) {
+                ASSERT_EQ(Set::install(installationSet().norm, installationSet().diff),
+                          Set::Result::installed);
+            } else {
+                ASSERT_TRUE(testsupport::writeFile(marker, "2"));
+            }
+            const std::vector<std::string> writing =
+                kits ? std::vector<std::string>{"--enter"} : std::vector<std::string>{"--upgrade", marker};
+            const auto run = [&](unsigned long at, std::string& printed) {
+                std::vector<std::string> arguments = writing;
+                arguments.push_back(std::to_string(at));
+                int out = -1;
+                const pid_t pid = testsupport::startReportingProgram("kitset-writer", arguments, {}, out);
+                printed = testsupport::readToEnd(out);
+                ::close(out);
+                int status = 0;
+                ::waitpid(pid, &status, 0);
+                return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            };
+            std::string printed;
+            stopped = run(stopAt, printed);
+            windowSeen =
+                windowSeen || printed.find(std::string(" ") + window.step + "\n") != std::string::npos;
+            // The next start.
+            copyWatertestMethods();
+            std::string again;
+            ASSERT_FALSE(run(0, again)) << again;
+            const std::vector<std::string> entries = historyEntries();
+            ASSERT_EQ(entries.size(), 1u) << printed;
+            EXPECT_NE(entries.front().find(window.names), std::string::npos) << entries.front();
+            if (kits) {
+                EXPECT_FALSE(Set::entryDue());
+            } else {
+                EXPECT_EQ(testsupport::readFile(marker), "0");
+                EXPECT_FALSE(fs::exists(roots.dataRoot() + "upgrade_entry"));
+            }
+            if (::testing::Test::HasFailure())
+                return;
+        }
+        EXPECT_TRUE(windowSeen) << window.step;
     }
 }
 

@@ -9,10 +9,12 @@
 #include "context/setupmenu/SetupFWUpdateContext.h"
 #include "context/setupmenu/SubboardFw_Update_Context.h"
 #include "core/io/pinned_dir.h"
+#include "importexport/WatertestMethodLookup.h"
 #include "importexport/WatertestMethodSet.h"
 #include "resource/settings/FWUpdateRecord.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "setup/StartupHelpers.h"
+#include "support/kit_sets.h"
 #include "support/private_bus.h"
 #include "util/NonTranslationStr.h"
 #include "util/WatertestMethodFiles.h"
@@ -40,6 +42,8 @@ using translator::UVTranslator;
 
 namespace fwupdatetest {
 
+constexpr int kFwUpdateManyKits = 2000;
+
 // What a kit file on the stick holds.
 enum class KitContent
 {
@@ -49,6 +53,7 @@ enum class KitContent
     kNoTests,   // a kit list without kits
     kOtherKits, // differentiation kits the main file does not list
     kLarge,     // the main kits, padded above the size bound
+    kMany,      // the main kits and copies of the first: 2000 kits, about 3 MiB
     kLink,      // a link to a valid file outside the stick
     kFifo,      // a named pipe
 };
@@ -73,6 +78,8 @@ std::string fwUpdateKitFile(KitContent content)
             .toStdString();
     case KitContent::kLarge:
         return norm + "<!--" + std::string(importexport::WatertestMethodSet::kMaxFileBytes, ' ') + "-->\n";
+    case KitContent::kMany:
+        return testsupport::manyKitsFile(norm, kFwUpdateManyKits);
     default:
         return "The Tervalin\u00ae methods have been updated.\n";
     }
@@ -280,8 +287,15 @@ TEST_F(ServicePages, FirmwareTestKitsAreReplacedFromTheStickAndEnterTheHistory)
     QFile::remove(QString::fromStdString(stickRoot() + "/TK20250102_norm.xml"));
     fwUpdateStickFile("TK20250101_norm.xml", fwUpdateKitFile(KitContent::kText));
     fwUpdateStickFile("TK20250101_diff.xml", fwUpdateKitFile(KitContent::kText));
-    refused(tr.getTervalinMethodUpdateFailedStr(), "Setup_FWUpdate-kitsRefused");
+    refused(tr.getTervalinMethodUpdateFailedStr() + '\n' + tr.getTervalinFilesNotMethodsStr(),
+            "Setup_FWUpdate-kitsRefused");
     EXPECT_TRUE(fwUpdateHistory().empty());
+
+    // A main file above the bound: not read, and said so.
+    fwUpdateStickFile("TK20250101_norm.xml", fwUpdateKitFile(KitContent::kLarge));
+    fwUpdateStickFile("TK20250101_diff.xml", fwUpdateKitFile(KitContent::kDiff));
+    refused(tr.getTervalinMethodUpdateFailedStr() + '\n' + tr.getTervalinFileTooLargeStr(),
+            "Setup_FWUpdate-kitTooLarge");
 
     // A kit file that is a link: not followed, and said so.
     const std::string outside = fwUpdateBus.file("TK20250101_norm.xml");
@@ -339,13 +353,15 @@ TEST_F(ServicePages, FirmwareATestKitUpdateStoppedBeforeItsEntryIsEnteredAtTheSt
 }
 
 // What the stick's root holds (name and what is under it), and what the
-// update comes to; the installed files stay byte for byte unless it succeeds.
+// update comes to, with the second line of its popup text for a refusal
+// that says why; the installed files stay byte for byte unless it succeeds.
 struct FwUpdateTestKitCase
 {
     const char* name;
     std::vector<std::pair<const char*, KitContent>> files;
     bool stickStays;
     int outcome;
+    QString (UVTranslator::*why)() const = nullptr;
 };
 
 class FwUpdateTestKits : public ::testing::TestWithParam<FwUpdateTestKitCase>
@@ -390,7 +406,14 @@ TEST_P(FwUpdateTestKits, OnlyAWholeSetOfKitFilesReplacesTheInstalledOne)
             ::close(::open(pipe.c_str(), O_RDWR | O_NONBLOCK));
     }
     update.join();
-    EXPECT_EQ(answer.get(), c.outcome);
+    const int outcome = answer.get();
+    EXPECT_EQ(outcome, c.outcome);
+    const UVTranslator& tr = UVTranslator::current();
+    if (c.why != nullptr) {
+        EXPECT_EQ(SetupFWUpdateContext::testKitUpdateText(
+                      static_cast<SetupFWUpdateContext::TestKitOutcome>(outcome)),
+                  tr.getTervalinMethodUpdateFailedStr() + '\n' + (tr.*c.why)());
+    }
 
     if (c.outcome != SetupFWUpdateContext::kTestKitsUpdated) {
         EXPECT_EQ(fwUpdateKitFolders(roots.dataRoot()), installed);
@@ -405,6 +428,15 @@ TEST_P(FwUpdateTestKits, OnlyAWholeSetOfKitFilesReplacesTheInstalledOne)
     EXPECT_EQ(getWatertestMethodFiles(), "TK20250101");
     EXPECT_EQ(getWatertestDifferentiationMethodFiles(), "TK20250101");
     EXPECT_TRUE(importexport::WatertestMethodSet::entryDue());
+    // The lookup finds the main file's first and last kit.
+    const bool many = c.files.front().second == KitContent::kMany;
+    for (const std::string& kit :
+         {std::string("10001"), many ? testsupport::lastKitOf(kFwUpdateManyKits, 7) : std::string("10007")}) {
+        WatertestMethodLookup lookup;
+        QString file;
+        bool listed = false;
+        EXPECT_EQ(lookup.findRanges(QString::fromStdString(kit), file, listed, true).size(), 1) << kit;
+    }
 }
 
 constexpr auto kKitNorm = KitContent::kNorm;
@@ -419,6 +451,10 @@ INSTANTIATE_TEST_SUITE_P(
             {{"TK20250101_norm.xml", kKitNorm}, {"TK20250101_diff.xml", kKitDiff}, {"readme.txt", kKitText}},
             true,
             507},
+        FwUpdateTestKitCase{"ManyKits",
+                            {{"TK20250101_norm.xml", KitContent::kMany}, {"TK20250101_diff.xml", kKitDiff}},
+                            true,
+                            507},
         FwUpdateTestKitCase{"StickPulled",
                             {{"TK20250101_norm.xml", kKitNorm}, {"TK20250101_diff.xml", kKitDiff}},
                             false,
@@ -439,15 +475,22 @@ INSTANTIATE_TEST_SUITE_P(
             "NormOtherName", {{"KIT_norm.xml", kKitNorm}, {"TK20250101_diff.xml", kKitDiff}}, true, 511},
         FwUpdateTestKitCase{
             "DiffShortDate", {{"TK20250101_norm.xml", kKitNorm}, {"TK202501_diff.xml", kKitDiff}}, true, 512},
-        FwUpdateTestKitCase{
-            "PlainText", {{"TK20250101_norm.xml", kKitText}, {"TK20250101_diff.xml", kKitText}}, true, 154},
+        FwUpdateTestKitCase{"PlainText",
+                            {{"TK20250101_norm.xml", kKitText}, {"TK20250101_diff.xml", kKitText}},
+                            true,
+                            154,
+                            &UVTranslator::getTervalinFilesNotMethodsStr},
         FwUpdateTestKitCase{
             "NormWithoutTests",
             {{"TK20250101_norm.xml", KitContent::kNoTests}, {"TK20250101_diff.xml", kKitDiff}},
             true,
-            154},
-        FwUpdateTestKitCase{
-            "Swapped", {{"TK20250101_norm.xml", kKitDiff}, {"TK20250101_diff.xml", kKitNorm}}, true, 154},
+            154,
+            &UVTranslator::getTervalinFilesNotMethodsStr},
+        FwUpdateTestKitCase{"Swapped",
+                            {{"TK20250101_norm.xml", kKitDiff}, {"TK20250101_diff.xml", kKitNorm}},
+                            true,
+                            154,
+                            &UVTranslator::getTervalinFilesNotMethodsStr},
         FwUpdateTestKitCase{"DiffOfAnotherDate",
                             {{"TK20250101_norm.xml", kKitNorm}, {"TK20240301_diff.xml", kKitDiff}},
                             true,
@@ -462,15 +505,18 @@ INSTANTIATE_TEST_SUITE_P(
         FwUpdateTestKitCase{"TooLarge",
                             {{"TK20250101_norm.xml", KitContent::kLarge}, {"TK20250101_diff.xml", kKitDiff}},
                             true,
-                            154},
+                            517,
+                            &UVTranslator::getTervalinFileTooLargeStr},
         FwUpdateTestKitCase{"NormLink",
                             {{"TK20250101_norm.xml", KitContent::kLink}, {"TK20250101_diff.xml", kKitDiff}},
                             true,
-                            513},
+                            513,
+                            &UVTranslator::getUsbStickLinkRefusedStr},
         FwUpdateTestKitCase{"DiffFifo",
                             {{"TK20250101_norm.xml", kKitNorm}, {"TK20250101_diff.xml", KitContent::kFifo}},
                             true,
-                            516}),
+                            516,
+                            &UVTranslator::getUsbStickFileRefusedStr}),
     [](const ::testing::TestParamInfo<FwUpdateTestKitCase>& info) { return std::string(info.param.name); });
 
 } // namespace servicetest

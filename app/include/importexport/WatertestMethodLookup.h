@@ -59,6 +59,10 @@ public:
     // matching record's EntityNo.
     bool readRangesByEntityNo(const QString& key, const QString& filePath, bool probe);
     bool readRangesByArticleNo(const QString& key, const QString& filePath, bool probe);
+    // One record of a parsed file as those readers read it: true when it
+    // counts for this instrument and its matched field equals the key; not
+    // probing, its range then goes into the range map.
+    bool readRecord(const pugi::xml_node& record, const std::string& key, bool probe, bool byEntityNo);
 
     // The "*.xml" files of a folder (any letter case) that are regular,
     // readable and not hidden, sorted by name; full paths.

@@ -16,12 +16,14 @@
 // removes an unrecorded one, so that both folders hold one whole set of one
 // date.
 //
-// After an update the record stays, empty, until the instrument history has
-// an entry for the set (entryDue / entryWritten), also when the update was
-// completed at the next start.
+// After an update the record stays, holding only the time the update was
+// made, until the instrument history has an entry for the set (entryDue /
+// entryWritten), also when the update was completed at the next start.
 //
 //   using Set = importexport::WatertestMethodSet;
 //   if (Set::install({normName, normBytes}, {diffName, diffBytes}) == Set::Result::installed) ...
+
+#include "core/datetime.h"
 
 #include <cstddef>
 #include <functional>
@@ -61,12 +63,20 @@ public:
     static Result install(const File& norm, const File& differentiation);
     // The installation's own set, taken as it is (no checks, no entry due).
     static Result installUnchecked(const File& norm, const File& differentiation);
+    // Reads a set's two files (by path) as install() checks them: installed
+    // when both are kit lists that the instrument's readers take whole and
+    // every differentiation kit is the main file's; else notKitFiles or
+    // otherSet. Each file is parsed once: the cost grows with its size.
+    static Result check(const std::string& normPath, const std::string& differentiationPath);
     // Completes or drops an update cut short, and removes temporary files
     // left in the kit folders.
     static void finish();
 
-    // An update was installed that the instrument history does not yet name.
-    static bool entryDue();
+    // An update was installed that the instrument history does not yet name;
+    // madeAt, when given, gets the time it was made, which its entry carries
+    // (so that a second try for it finds the first: the entry is written
+    // before entryWritten() ends what asks for it).
+    static bool entryDue(core::datetime* madeAt = nullptr);
     // The history now names the installed set.
     static void entryWritten();
 
@@ -75,7 +85,7 @@ public:
 
     // Tests: called with the name of each step as the set is replaced (a
     // test kills the process there); an empty function ends the calls.
-    static void set_hook_for_testing(std::function<void(const std::string& step)> hook);
+    static void setHookForTesting(std::function<void(const std::string& step)> hook);
 };
 
 } // namespace importexport

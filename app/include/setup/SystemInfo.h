@@ -145,6 +145,27 @@ public:
     static void
     recordTestKitUpdate(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources);
 
+    // The marker of a firmware update that asks for its history entry at
+    // the next start: read gives the upgrade type (false when it cannot be
+    // read), clear sets it to none, reset clears an unreadable one.
+    struct UpgradeMarker
+    {
+        std::function<bool(std::uint32_t& type)> read;
+        std::function<bool()> clear;
+        std::function<bool()> reset;
+    };
+    // The EEPROM's, through the resource service.
+    static UpgradeMarker
+    eepromUpgradeMarker(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources);
+    // Records a firmware update in the instrument history once, at the first
+    // start after it, and clears the marker. The entry's time stands in the
+    // data root ("upgrade_entry") from before the entry is written until the
+    // marker is cleared, so that a stop between the two finds the entry and
+    // adds none.
+    static void
+    recordFirmwareUpgrade(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources,
+                          const UpgradeMarker& marker);
+
     // The provider handed to start(); null before it and after stop().
     component::SetupDelegatePluginProxyProvider* proxyProvider() const { return m_provider; }
     void setProxyProviderForTesting(component::SetupDelegatePluginProxyProvider* provider)
@@ -266,9 +287,6 @@ private:
     static bool relativeOnStick(const core::io::pinned_dir& root, const std::string& path,
                                 std::string& relative);
     void initialization();
-    // Records a firmware update in the instrument history once, at the first
-    // start after it, and clears the EEPROM's upgrade marker.
-    void recordFirmwareUpgrade(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources);
     void onTick();
     bool popupAllowed() const;
     void powerOffSequence();

@@ -140,28 +140,31 @@ bool WatertestMethodLookup::readRanges(const QString& key, const QString& filePa
     if (!importexport::loadBoundedXml(document, filePath.toStdString(), pugi::parse_default))
         return false;
     const std::string wanted = key.toStdString();
-    const char* keyField = byEntityNo ? "EntityNo" : "ArticleNo";
-
-    for (const pugi::xml_node& record : firstElement(document).children()) {
-        if (record.type() != pugi::node_element)
-            continue;
-        if (!countsForInstrument(kitField(record, "Devices")))
-            continue;
-        if (kitField(record, keyField) != wanted)
-            continue;
-        if (probe)
+    for (const pugi::xml_node& record : firstElement(document).children())
+        if (readRecord(record, wanted, probe, byEntityNo) && probe)
             return true;
-        const pugi::xml_node r1 = firstElement(record);
-        const std::string entityNo = byEntityNo ? wanted : kitField(record, "EntityNo");
-        const pugi::xml_node range = firstElement(r1.child("PathLength"));
-        const pugi::xml_node rendering = firstElement(r1.child("ResultRendering"));
-        const std::string unit = base64Field(firstElement(firstElement(rendering.child("Units"))));
-        const std::string description = base64Field(range.child("RangeLow")) + " - " +
-                                        base64Field(range.child("RangeHigh")) + " " + unit + " " +
-                                        directText(rendering.child("Citation"));
-        m_ranges.insert(QString::fromStdString(description), QString::fromStdString(entityNo));
-    }
     return !m_ranges.isEmpty();
+}
+
+bool WatertestMethodLookup::readRecord(const pugi::xml_node& record, const std::string& key, bool probe,
+                                       bool byEntityNo)
+{
+    using namespace watertestlookup_detail;
+    if (record.type() != pugi::node_element || !countsForInstrument(kitField(record, "Devices")) ||
+        kitField(record, byEntityNo ? "EntityNo" : "ArticleNo") != key)
+        return false;
+    if (probe)
+        return true;
+    const pugi::xml_node r1 = firstElement(record);
+    const std::string entityNo = byEntityNo ? key : kitField(record, "EntityNo");
+    const pugi::xml_node range = firstElement(r1.child("PathLength"));
+    const pugi::xml_node rendering = firstElement(r1.child("ResultRendering"));
+    const std::string unit = base64Field(firstElement(firstElement(rendering.child("Units"))));
+    const std::string description = base64Field(range.child("RangeLow")) + " - " +
+                                    base64Field(range.child("RangeHigh")) + " " + unit + " " +
+                                    directText(rendering.child("Citation"));
+    m_ranges.insert(QString::fromStdString(description), QString::fromStdString(entityNo));
+    return true;
 }
 
 bool WatertestMethodLookup::readRangesByEntityNo(const QString& key, const QString& filePath, bool probe)

@@ -1,6 +1,7 @@
 #include "importexport/WatertestMethodSet.h"
 
 #include "context/testkits/TestKitDefinition.h"
+#include "core/io/folder_steps.h"
 #include "core/io/path_spec.h"
 #include "core/io/pinned_dir.h"
 #include "core/io/whole_file.h"
@@ -16,13 +17,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <filesystem>
+#include <ctime>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
-#include <system_error>
 #include <tuple>
 #include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace importexport {
@@ -40,10 +42,6 @@ constexpr char kAside[] = ".old";
 constexpr char kRecordAside[] = "watertest_update.old";
 // In the record: the instrument history is to name the set.
 constexpr char kEntryMark[] = "history";
-// Bytes the readers may parse to check one file: each kit costs a parse of
-// the whole file per reader, and a stick must not hold the update for hours.
-constexpr std::uint64_t kCheckBudget = std::uint64_t(256) << 20;
-
 std::mutex g_installMutex;
 std::mutex g_hookMutex;
 std::function<void(const std::string&)> g_hook;
@@ -64,49 +62,11 @@ std::string uvspec(const std::string& name)
     return core::platform::dataPath("uvspec/" + name);
 }
 
-bool isFolder(const std::string& path)
-{
-    struct stat st
-    {
-    };
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool isFile(const std::string& path)
-{
-    struct stat st
-    {
-    };
-    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// Makes the folder's names (renames, new files) last through a power cut.
-void syncFolder(const std::string& path)
-{
-    const int fd = core::io::open_retrying(AT_FDCWD, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    if (::fsync(fd) != 0)
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: %s not synced (%d)", path, errno);
-    ::close(fd);
-}
-
-void removeTree(const std::string& path)
-{
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
-    if (error)
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: %s not removed: %s", path,
-                 error.message());
-}
-
-bool move(const std::string& from, const std::string& to)
-{
-    if (::rename(from.c_str(), to.c_str()) == 0)
-        return true;
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: %s not renamed (%d)", from, errno);
-    return false;
-}
+using core::io::is_folder;
+using core::io::is_regular_file;
+using core::io::move_durably;
+using core::io::remove_tree;
+using core::io::sync_folder;
 
 // Puts the record's folders in place of the kit folders (those go into the
 // record first), then removes the old ones. Each step is one rename, so this
@@ -118,20 +78,19 @@ bool complete()
         const std::string live = uvspec(folder);
         const std::string fresh = record + "/" + folder;
         const std::string aside = fresh + kAside;
-        if (!isFolder(fresh))
+        if (!is_folder(fresh))
             continue;
-        if (isFolder(live)) {
-            if (!move(live, aside))
+        if (is_folder(live)) {
+            if (!move_durably(live, aside))
                 return false;
             step(std::string("aside ") + folder);
         }
-        if (!move(fresh, live))
+        if (!move_durably(fresh, live))
             return false;
-        syncFolder(uvspec(""));
         step(std::string("in place ") + folder);
     }
     for (const char* folder : kKitFolders)
-        removeTree(record + "/" + folder + kAside);
+        remove_tree(record + "/" + folder + kAside);
     step("old removed");
     return true;
 }
@@ -140,9 +99,9 @@ bool complete()
 void removeRecordUnlessDue()
 {
     const std::string record = uvspec(kRecord);
-    if (!isFile(record + "/" + kEntryMark)) {
-        removeTree(record);
-        syncFolder(uvspec(""));
+    if (!is_regular_file(record + "/" + kEntryMark)) {
+        remove_tree(record);
+        sync_folder(uvspec(""));
     }
 }
 
@@ -156,12 +115,11 @@ bool undo()
         const std::string live = uvspec(folder);
         const std::string fresh = record + "/" + folder;
         const std::string aside = fresh + kAside;
-        if (!isFolder(fresh) && isFolder(live))
-            undone = move(live, fresh) && undone;
-        if (!isFolder(live) && isFolder(aside))
-            undone = move(aside, live) && undone;
+        if (!is_folder(fresh) && is_folder(live))
+            undone = move_durably(live, fresh) && undone;
+        if (!is_folder(live) && is_folder(aside))
+            undone = move_durably(aside, live) && undone;
     }
-    syncFolder(uvspec(""));
     return undone;
 }
 
@@ -171,38 +129,38 @@ bool undo()
 void drop(const std::string& folder)
 {
     const std::string staging = uvspec(kStaging);
-    if (folder == staging || move(folder, staging)) {
-        syncFolder(uvspec(""));
-        removeTree(staging);
+    if (folder == staging || move_durably(folder, staging)) {
+        remove_tree(staging);
+        sync_folder(uvspec(""));
     }
     const std::string record = uvspec(kRecord);
-    if (isFolder(uvspec(kRecordAside)) && !isFolder(record))
-        move(uvspec(kRecordAside), record);
-    syncFolder(uvspec(""));
+    if (is_folder(uvspec(kRecordAside)) && !is_folder(record))
+        move_durably(uvspec(kRecordAside), record);
 }
 
 void finishLocked()
 {
     const std::string staging = uvspec(kStaging);
-    if (isFolder(staging)) {
+    if (is_folder(staging)) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: unrecorded update dropped");
-        removeTree(staging);
-        syncFolder(uvspec(""));
+        remove_tree(staging);
+        sync_folder(uvspec(""));
     }
     // An earlier record set aside: back when the new one is not there (not
     // recorded, or dropped), else overtaken by it.
     const std::string record = uvspec(kRecord);
     const std::string earlier = uvspec(kRecordAside);
-    if (isFolder(earlier)) {
-        if (isFolder(record))
-            removeTree(earlier);
-        else
-            move(earlier, record);
-        syncFolder(uvspec(""));
+    if (is_folder(earlier)) {
+        if (is_folder(record)) {
+            remove_tree(earlier);
+            sync_folder(uvspec(""));
+        } else {
+            move_durably(earlier, record);
+        }
     }
-    if (isFolder(record + "/" + kKitFolders[0]) || isFolder(record + "/" + kKitFolders[1]))
+    if (is_folder(record + "/" + kKitFolders[0]) || is_folder(record + "/" + kKitFolders[1]))
         CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: recorded update completed");
-    if (isFolder(record) && complete())
+    if (is_folder(record) && complete())
         removeRecordUnlessDue();
     for (const char* folder : kKitFolders)
         core::io::whole_file::remove_stale_parts(uvspec(folder), "*");
@@ -234,56 +192,68 @@ bool isKitNumber(const std::string& text)
     return std::stoull(text) <= UINT32_MAX;
 }
 
-// The kits of a definition file as the lookup names them (every record's
-// EntityNo, each a kit number), and those that count for this instrument.
-// False when the file does not parse or its document is no "TestKits" list.
-bool readKits(const std::string& path, std::vector<std::string>& all, std::vector<std::string>& here)
+// A definition file parsed once and read record by record as the lookup
+// reads it (its reader for the file's kind: the probe for a
+// differentiation file) and as the coded-test screens do (their fill of the
+// first entry of each number, which for a main file must give measuring
+// ranges). Every record's EntityNo is a kit number (into kits); each kit
+// that counts for this instrument must be found by both. False, with a log
+// line, for a file that does not parse, is no "TestKits" list, or holds a
+// kit either reader misses; and for a main file without kits here, which
+// would leave the instrument none. The cost grows with the file's size.
+bool eachKitRead(const std::string& path, bool differentiation, std::vector<std::string>& kits)
 {
     pugi::xml_document document;
-    if (!loadBoundedXml(document, path, pugi::parse_default))
+    if (!loadBoundedXml(document, path, pugi::parse_default)) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: %s does not parse", path);
         return false;
+    }
     const pugi::xml_node root = document.document_element();
-    if (std::strcmp(root.name(), "TestKits") != 0)
+    if (std::strcmp(root.name(), "TestKits") != 0) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: %s is no kit list", path);
         return false;
+    }
+    std::vector<std::string> here;
+    std::unordered_set<std::string> found;
+    // The screens' reader, by number: whether the first entry was usable.
+    std::unordered_map<long, bool> filled;
     for (const pugi::xml_node& record : root.children()) {
         if (record.type() != pugi::node_element)
             continue;
         const std::string kit = WatertestMethodLookup::kitField(record, "EntityNo");
-        if (!isKitNumber(kit))
+        if (!isKitNumber(kit)) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: %s lists no kit number", path);
             return false;
-        all.push_back(kit);
-        if (WatertestMethodLookup::countsForInstrument(WatertestMethodLookup::kitField(record, "Devices")) &&
-            std::find(here.begin(), here.end(), kit) == here.end())
+        }
+        kits.push_back(kit);
+        WatertestMethodLookup lookup;
+        if (lookup.readRecord(record, kit, differentiation, true) && found.insert(kit).second)
             here.push_back(kit);
+        const std::optional<long> entry = differentiation
+                                              ? context::testkit::differentiationEntryNumber(record)
+                                              : context::testkit::testEntryNumber(record);
+        if (!entry || filled.count(*entry) != 0)
+            continue;
+        context::testkit::KitSteps steps;
+        if (differentiation) {
+            context::testkit::readDifferentiationEntry(record, steps);
+            filled[*entry] = true;
+        } else {
+            context::testkit::FillRequest request;
+            request.testFile = path;
+            request.testNumber = static_cast<std::uint32_t>(*entry);
+            context::testkit::readTestEntry(record, request, steps);
+            filled[*entry] = !steps.kit.m_rangeLows.empty() && !steps.kit.m_rangeHighs.empty();
+        }
     }
-    return true;
-}
-
-// The kits of a definition file (all of them, into kits) each read by the
-// lookup's reader for the file's kind (probe for a differentiation file) and
-// then by the screens' reader (fill), within the check budget. False, with
-// a log line, for a file that is no kit list or a kit either reader misses.
-bool eachKitRead(const std::string& path, std::size_t bytes, bool differentiation,
-                 std::vector<std::string>& kits,
-                 const std::function<bool(context::testkit::FillRequest&, context::testkit::KitSteps&)>& fill)
-{
-    std::vector<std::string> here;
-    // A main file without kits for this instrument would leave it none.
-    if (!readKits(path, kits, here) || (here.empty() && !differentiation))
-        return false;
-    if (std::uint64_t(here.size()) * 2 * bytes > kCheckBudget) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: %s too large to check (%zu kits)", path,
-                 here.size());
+    if (here.empty() && !differentiation) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: %s lists no kit for this instrument",
+                 path);
         return false;
     }
     for (const std::string& kit : here) {
-        WatertestMethodLookup lookup;
-        context::testkit::KitSteps steps;
-        context::testkit::FillRequest request;
-        request.testNumber = static_cast<std::uint32_t>(std::stoul(kit));
-        if (!lookup.readRangesByEntityNo(QString::fromStdString(kit), QString::fromStdString(path),
-                                         differentiation) ||
-            !fill(request, steps)) {
+        const auto entry = filled.find(std::stol(kit));
+        if (entry == filled.end() || !entry->second) {
             CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: kit %s of %s not readable", kit,
                      path);
             return false;
@@ -292,49 +262,30 @@ bool eachKitRead(const std::string& path, std::size_t bytes, bool differentiatio
     return true;
 }
 
-// The main file: a kit list with kits for this instrument, each found by the
-// lookup and filled, with its measuring ranges, by the coded-test screens.
-bool checkMain(const std::string& path, std::size_t bytes, std::vector<std::string>& kits)
-{
-    return eachKitRead(path, bytes, false, kits,
-                       [&](context::testkit::FillRequest& request, context::testkit::KitSteps& steps) {
-                           request.testFile = path;
-                           return context::testkit::loadTestDefinition(request, steps) &&
-                                  !steps.kit.m_rangeLows.empty() && !steps.kit.m_rangeHighs.empty();
-                       });
-}
-
-// The differentiation file (the only file of its folder): a kit list whose
-// kits for this instrument the lookup's probe and the screens' reader find.
-bool checkDifferentiation(const std::string& folder, const std::string& path, std::size_t bytes,
-                          std::vector<std::string>& kits)
-{
-    return eachKitRead(path, bytes, true, kits,
-                       [&](context::testkit::FillRequest& request, context::testkit::KitSteps& steps) {
-                           request.differentiationFolder = folder;
-                           return context::testkit::loadDifferentiationDefinition(request, steps);
-                       });
-}
-
-// The staged files read as the instrument will read them.
-Result checkStaged(const std::string& staging, const WatertestMethodSet::File& norm,
-                   const WatertestMethodSet::File& differentiation)
+// The set's two files read as the instrument will read them.
+Result checkFiles(const std::string& norm, const std::string& differentiation)
 {
     std::vector<std::string> mainKits;
     std::vector<std::string> differentiationKits;
-    const std::string differentiationFolder = staging + "/" + kKitFolders[1];
-    if (!checkMain(staging + "/" + kKitFolders[0] + "/" + norm.name, norm.bytes.size(), mainKits) ||
-        !checkDifferentiation(differentiationFolder, differentiationFolder + "/" + differentiation.name,
-                              differentiation.bytes.size(), differentiationKits))
+    if (!eachKitRead(norm, false, mainKits) || !eachKitRead(differentiation, true, differentiationKits))
         return Result::notKitFiles;
+    const std::unordered_set<std::string> listed(mainKits.begin(), mainKits.end());
     for (const std::string& kit : differentiationKits) {
-        if (std::find(mainKits.begin(), mainKits.end(), kit) == mainKits.end()) {
+        if (listed.count(kit) == 0) {
             CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: differentiation kit %s not in %s",
-                     kit, norm.name);
+                     kit, norm);
             return Result::otherSet;
         }
     }
     return Result::installed;
+}
+
+// The staged files.
+Result checkStaged(const std::string& staging, const WatertestMethodSet::File& norm,
+                   const WatertestMethodSet::File& differentiation)
+{
+    return checkFiles(staging + "/" + kKitFolders[0] + "/" + norm.name,
+                      staging + "/" + kKitFolders[1] + "/" + differentiation.name);
 }
 
 // Why a write into the data root failed.
@@ -346,7 +297,7 @@ Result writeFailure(bool noRoom)
 // A new folder, or with present set an existing one.
 Result makeFolder(const std::string& path, bool present = false)
 {
-    if (::mkdir(path.c_str(), 0755) == 0 || (present && errno == EEXIST && isFolder(path)))
+    if (::mkdir(path.c_str(), 0755) == 0 || (present && errno == EEXIST && is_folder(path)))
         return Result::installed;
     return writeFailure(errno == ENOSPC || errno == EDQUOT);
 }
@@ -367,7 +318,7 @@ Result installLocked(const WatertestMethodSet::File& norm, const WatertestMethod
     // A record that could not be completed keeps its place.
     finishLocked();
     const std::string record = uvspec(kRecord);
-    if (isFolder(record + "/" + kKitFolders[0]) || isFolder(record + "/" + kKitFolders[1]))
+    if (is_folder(record + "/" + kKitFolders[0]) || is_folder(record + "/" + kKitFolders[1]))
         return Result::notWritten;
     const WatertestMethodSet::File* files[] = {&norm, &differentiation};
     for (const WatertestMethodSet::File* file : files)
@@ -412,33 +363,32 @@ Result installLocked(const WatertestMethodSet::File& norm, const WatertestMethod
     if (result == Result::installed && checked)
         result = checkStaged(staging, norm, differentiation);
     if (result == Result::installed && checked)
-        result = writeFile(staging + "/" + kEntryMark, std::string());
+        result = writeFile(staging + "/" + kEntryMark,
+                           std::to_string(static_cast<long long>(core::datetime().seconds())));
     if (result != Result::installed) {
-        removeTree(staging);
+        remove_tree(staging);
         return result;
     }
     for (const char* folder : kKitFolders)
-        syncFolder(staging + "/" + folder);
-    syncFolder(staging);
+        sync_folder(staging + "/" + folder);
+    sync_folder(staging);
     step("staged");
 
     // An entry still due for the set installed before is overtaken by this
     // set's once it is recorded; until then the earlier record is only set
     // aside. From the rename on the update counts: a stop completes it at
     // the next start.
-    if (isFolder(record)) {
-        if (!move(record, uvspec(kRecordAside))) {
-            removeTree(staging);
+    if (is_folder(record)) {
+        if (!move_durably(record, uvspec(kRecordAside))) {
+            remove_tree(staging);
             return Result::notWritten;
         }
-        syncFolder(uvspec(""));
         step("earlier record aside");
     }
-    if (!move(staging, record)) {
+    if (!move_durably(staging, record)) {
         drop(staging);
         return Result::notWritten;
     }
-    syncFolder(uvspec(""));
     step("recorded");
     // A rename that fails here is taken back, so that the set stays as the
     // answer says, also after the next start.
@@ -451,8 +401,8 @@ Result installLocked(const WatertestMethodSet::File& norm, const WatertestMethod
     }
     // The earlier record goes first: found without a record, a start takes
     // it for an update not made and puts it back.
-    removeTree(uvspec(kRecordAside));
-    syncFolder(uvspec(""));
+    remove_tree(uvspec(kRecordAside));
+    sync_folder(uvspec(""));
     removeRecordUnlessDue();
     CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: set %s installed",
              WatertestMethodSet::tagOf(norm.name));
@@ -473,29 +423,43 @@ WatertestMethodSet::Result WatertestMethodSet::installUnchecked(const File& norm
     return watertestmethodset_detail::installLocked(norm, differentiation, false);
 }
 
+WatertestMethodSet::Result WatertestMethodSet::check(const std::string& normPath,
+                                                     const std::string& differentiationPath)
+{
+    return watertestmethodset_detail::checkFiles(normPath, differentiationPath);
+}
+
 void WatertestMethodSet::finish()
 {
     std::lock_guard<std::mutex> lock(watertestmethodset_detail::g_installMutex);
     watertestmethodset_detail::finishLocked();
 }
 
-bool WatertestMethodSet::entryDue()
+bool WatertestMethodSet::entryDue(core::datetime* madeAt)
 {
     using namespace watertestmethodset_detail;
     std::lock_guard<std::mutex> lock(g_installMutex);
     const std::string record = uvspec(kRecord);
-    return isFile(record + "/" + kEntryMark) && !isFolder(record + "/" + kKitFolders[0]) &&
-           !isFolder(record + "/" + kKitFolders[1]);
+    const std::string mark = record + "/" + kEntryMark;
+    if (!is_regular_file(mark) || is_folder(record + "/" + kKitFolders[0]) ||
+        is_folder(record + "/" + kKitFolders[1]))
+        return false;
+    // A mark without a time (of an earlier version) dates the entry now.
+    std::time_t seconds = 0;
+    if (madeAt != nullptr)
+        *madeAt = core::io::read_time_mark(mark, seconds) ? core::datetime(&seconds) : core::datetime();
+    return true;
 }
 
 void WatertestMethodSet::entryWritten()
 {
     using namespace watertestmethodset_detail;
     std::lock_guard<std::mutex> lock(g_installMutex);
+    step("entry written");
     const std::string record = uvspec(kRecord);
     ::unlink((record + "/" + kEntryMark).c_str());
-    removeTree(record);
-    syncFolder(uvspec(""));
+    remove_tree(record);
+    sync_folder(uvspec(""));
 }
 
 std::string WatertestMethodSet::tagOf(const std::string& name)
@@ -504,7 +468,7 @@ std::string WatertestMethodSet::tagOf(const std::string& name)
     return base.substr(0, base.find('_'));
 }
 
-void WatertestMethodSet::set_hook_for_testing(std::function<void(const std::string& step)> hook)
+void WatertestMethodSet::setHookForTesting(std::function<void(const std::string& step)> hook)
 {
     std::lock_guard<std::mutex> lock(watertestmethodset_detail::g_hookMutex);
     watertestmethodset_detail::g_hook = std::move(hook);

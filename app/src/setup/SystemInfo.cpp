@@ -2,8 +2,10 @@
 
 #include "context/shared/ContextHelper.h"
 #include "core/future_waiter.h"
+#include "core/io/folder_steps.h"
 #include "core/io/path_spec.h"
 #include "core/log.h"
+#include "core/platform.h"
 #include "core/thread.h"
 #include "device/component/peripherals/BuzzerProxy.h"
 #include "device/component/DeviceResource.h"
@@ -22,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <ctime>
 #include <mutex>
 
 #include <fcntl.h>
@@ -89,6 +92,23 @@ std::shared_ptr<resource::component::ResourceServiceProxy>
 resourceService(component::SetupDelegatePluginProxyProvider* provider)
 {
     return provider != nullptr ? provider->getResourceServiceProxy() : nullptr;
+}
+
+// In the data root: the time of a firmware update's history entry while its
+// marker still asks for it.
+constexpr char kUpgradeEntryTime[] = "upgrade_entry";
+
+// The time kept for the entry, or now, kept first (a time that cannot be
+// kept leaves the entry its time now).
+core::datetime upgradeEntryTime(const std::string& pending)
+{
+    std::time_t seconds = 0;
+    if (core::io::read_time_mark(pending, seconds))
+        return core::datetime(&seconds);
+    const core::datetime now;
+    if (!core::io::write_time_mark(pending, static_cast<std::time_t>(now.seconds())))
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SystemInfo:: upgrade entry time not kept");
+    return now;
 }
 } // namespace systeminfo_detail
 
@@ -175,44 +195,60 @@ void SystemInfo::initialization()
         if (resources)
             resources->releaseSession(session);
     }
-    recordFirmwareUpgrade(resources);
+    recordFirmwareUpgrade(resources, eepromUpgradeMarker(resources));
     recordTestKitUpdate(resources);
 }
 
-void SystemInfo::recordFirmwareUpgrade(
-    const std::shared_ptr<resource::component::ResourceServiceProxy>& resources)
+SystemInfo::UpgradeMarker
+SystemInfo::eepromUpgradeMarker(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources)
 {
+    return {
+        [resources](std::uint32_t& type) { return ContextHelper::getUpgradeDateEepromData(resources, type); },
+        [resources] {
+            return ContextHelper::setUpgradeDateEepromData(resources, ContextHelper::kUpgradeTypeNone);
+        },
+        [resources] { return ContextHelper::resetUpgradeDateEepromData(resources); }};
+}
+
+void SystemInfo::recordFirmwareUpgrade(
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& resources, const UpgradeMarker& marker)
+{
+    const std::string pending = core::platform::dataPath(systeminfo_detail::kUpgradeEntryTime);
     std::uint32_t type = ContextHelper::kUpgradeTypeNone;
-    if (!ContextHelper::getUpgradeDateEepromData(resources, type)) {
+    if (!marker.read(type)) {
         // A marker that cannot be read would block every later start.
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "SystemInfo::%s(%d) upgrade eeprom not reset before and will reset.", "initialization", 236);
-        ContextHelper::resetUpgradeDateEepromData(resources);
+        marker.reset();
         return;
     }
     if (type == ContextHelper::kUpgradeTypeInstrumentFw || type == ContextHelper::kUpgradeTypeOpticalUnitFw) {
         InstrumentHistoryOperationRecord entry;
         entry.m_operation_type = eInstrumentHistoryOperationType_General;
-        entry.m_operation_datetime = core::datetime();
+        entry.m_operation_datetime = systeminfo_detail::upgradeEntryTime(pending);
         if (type == ContextHelper::kUpgradeTypeInstrumentFw)
             entry.m_instrument_FW = g_InstrumentFirmwareVersion;
         else
             entry.m_opticalUnit_FW = g_OpticalUnitFirmwareVersion;
-        Hesk3Help::write_serviceHistory_operation(resources, 0, entry);
+        Hesk3Help::write_serviceHistory_operation_once(resources, entry);
     }
-    ContextHelper::setUpgradeDateEepromData(resources, ContextHelper::kUpgradeTypeNone);
+    // The time goes only with the marker: a marker left would be entered
+    // again under a new time.
+    if (marker.clear() && ::unlink(pending.c_str()) == 0)
+        core::io::sync_folder(core::platform::dataPath(""));
 }
 
 void SystemInfo::recordTestKitUpdate(
     const std::shared_ptr<resource::component::ResourceServiceProxy>& resources)
 {
-    if (!resources || !importexport::WatertestMethodSet::entryDue())
+    core::datetime madeAt;
+    if (!resources || !importexport::WatertestMethodSet::entryDue(&madeAt))
         return;
     InstrumentHistoryOperationRecord entry;
     entry.m_operation_type = eInstrumentHistoryOperationType_General;
-    entry.m_operation_datetime = core::datetime();
+    entry.m_operation_datetime = madeAt;
     entry.m_tervalin_version = getWatertestMethodFiles().toStdString();
-    if (Hesk3Help::write_serviceHistory_operation(resources, eInstrumentHistoryOperationType_General, entry))
+    if (Hesk3Help::write_serviceHistory_operation_once(resources, entry))
         importexport::WatertestMethodSet::entryWritten();
     else
         CORE_LOG(ALWAYS, core::log::kLevelAny, "SystemInfo:: test-kit set %s not entered in the history",

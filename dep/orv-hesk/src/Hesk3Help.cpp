@@ -11,6 +11,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <limits>
 
 namespace Hesk3Help {
@@ -55,6 +56,14 @@ bool withHistory(const std::shared_ptr<resource::component::ResourceServiceProxy
         proxy->releaseSession(session);
     return done;
 }
+// One entry more: the oldest after the initial one makes room.
+void append(std::vector<InstrumentHistoryOperationRecord>& operations,
+            const InstrumentHistoryOperationRecord& entry)
+{
+    if (operations.size() >= kMaxHistoryEntries)
+        operations.erase(operations.begin() + 1);
+    operations.push_back(entry);
+}
 } // namespace
 
 bool write_serviceHistory_operation(const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy,
@@ -63,10 +72,25 @@ bool write_serviceHistory_operation(const std::shared_ptr<resource::component::R
 {
     CORE_LOG(ALWAYS, core::log::kLevelAny, "Hesk3Help::%s(%d)", "write_serviceHistory_operation", __LINE__);
     return withHistory(proxy, "write_serviceHistory_operation", [&entry](auto& operations) {
-        // One entry per call: the oldest after the initial one makes room.
-        if (operations.size() >= kMaxHistoryEntries)
-            operations.erase(operations.begin() + 1);
-        operations.push_back(entry);
+        append(operations, entry);
+        return Edit::kChanged;
+    });
+}
+
+bool write_serviceHistory_operation_once(
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy,
+    const InstrumentHistoryOperationRecord& entry)
+{
+    return withHistory(proxy, "write_serviceHistory_operation_once", [&entry](auto& operations) {
+        const auto same = [&entry](const InstrumentHistoryOperationRecord& held) {
+            return held.m_operation_datetime.seconds() == entry.m_operation_datetime.seconds() &&
+                   held.m_instrument_FW == entry.m_instrument_FW &&
+                   held.m_opticalUnit_FW == entry.m_opticalUnit_FW &&
+                   held.m_tervalin_version == entry.m_tervalin_version;
+        };
+        if (std::any_of(operations.begin(), operations.end(), same))
+            return Edit::kRead;
+        append(operations, entry);
         return Edit::kChanged;
     });
 }

@@ -66,7 +66,11 @@ public:
         kTestKitMemoryFull = 514,      // the data root has no room for the set
         kTestKitNotWritten = 515,
         kTestKitNotRegular = 516, // a kit file on the stick is a pipe, a device or a folder
+        kTestKitTooLarge = 517,   // a kit file on the stick is above the kit files' size bound
+        kTestKitNotRead = 518,    // a kit file could not be read, the stick still there
     };
+    // The popup text that tells the user what an update came to.
+    static QString testKitUpdateText(TestKitOutcome outcome);
 
     explicit SetupFWUpdateContext(hmi::ContextManager* contextManager);
     // Joins the worker, then ends the sub-board task (if the pop has not).

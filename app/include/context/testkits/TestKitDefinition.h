@@ -26,6 +26,10 @@
 #include <optional>
 #include <string>
 
+namespace pugi {
+class xml_node;
+}
+
 namespace context::testkit {
 
 // Kits whose values and settings are handled apart, by article number.
@@ -98,5 +102,16 @@ bool loadTestDefinition(const FillRequest& request, KitSteps& steps);
 bool loadDifferentiationDefinition(const FillRequest& request, KitSteps& steps);
 // Both, the differentiation first when combined; the answer is the test's.
 bool fillFromDefinitions(const FillRequest& request, KitSteps& steps);
+
+// One record of a parsed definition file as those readers see it: the test
+// number it is the entry for (as they compare it), when its devices count
+// for this instrument; nothing otherwise. The readers take the first entry
+// of a file for a number.
+std::optional<long> testEntryNumber(const pugi::xml_node& record);
+std::optional<long> differentiationEntryNumber(const pugi::xml_node& record);
+// Fills the records from such an entry, as the readers above do with the
+// entry they find (the per-run resets included).
+void readTestEntry(const pugi::xml_node& record, const FillRequest& request, KitSteps& steps);
+void readDifferentiationEntry(const pugi::xml_node& record, KitSteps& steps);
 
 } // namespace context::testkit

@@ -1,10 +1,11 @@
 #pragma once
 // A file that appears under its name only when written whole: the bytes go to
 // a temporary name in the same folder (the name with ".part" added), and
-// commit() flushes them to the storage device and renames the file to its
-// name. A write that fails (a full medium, a pulled stick), a failed commit
-// or an end without commit removes the temporary file: the name keeps the
-// file it held before, if any, and never a cut one.
+// commit() flushes them to the storage device, renames the file to its name
+// and syncs the folder, so that the name lasts through a power cut. A write
+// that fails (a full medium, a pulled stick), a failed commit or an end
+// without commit removes the temporary file: the name keeps the file it held
+// before, if any, and never a cut one.
 //
 //   core::io::whole_file file(path);
 //   bool ok = file.write(header) && file.write(rows) && file.commit();

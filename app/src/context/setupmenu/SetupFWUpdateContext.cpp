@@ -375,7 +375,7 @@ SetupFWUpdateContext::TestKitOutcome refused(core::io::pinned_dir::result opened
     using Opened = core::io::pinned_dir::result;
     return opened == Opened::gone   ? SetupFWUpdateContext::kTestKitStickPulled
            : opened == Opened::link ? SetupFWUpdateContext::kTestKitLink
-                                    : SetupFWUpdateContext::kTestKitRefused;
+                                    : SetupFWUpdateContext::kTestKitNotRead;
 }
 
 } // namespace setupfwupdate_detail
@@ -426,18 +426,25 @@ SetupFWUpdateContext::replaceTestKits(const core::io::pinned_dir& stick,
         struct stat info
         {
         };
+        if (::fstat(fd, &info) == 0 && static_cast<std::uint64_t>(info.st_size) > Set::kMaxFileBytes) {
+            ::close(fd);
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupFWUpdateContext:: %s above the bound (%lld bytes)",
+                     files[i].name, static_cast<long long>(info.st_size));
+            return kTestKitTooLarge;
+        }
         importexport::FileBytes bytes;
         pugi::xml_parse_status status = pugi::status_ok;
         const bool read =
-            ::fstat(fd, &info) == 0 && static_cast<std::uint64_t>(info.st_size) <= Set::kMaxFileBytes &&
-            importexport::readBoundedFile(core::io::pinned_dir::descriptor_path(fd), bytes, status) &&
-            bytes.size() <= Set::kMaxFileBytes;
+            importexport::readBoundedFile(core::io::pinned_dir::descriptor_path(fd), bytes, status);
         ::close(fd);
         if (!read) {
             CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupFWUpdateContext:: %s not read (%lld bytes)",
                      files[i].name, static_cast<long long>(info.st_size));
-            return stick.present() && stickPresent() ? kTestKitRefused : kTestKitStickPulled;
+            return stick.present() && stickPresent() ? kTestKitNotRead : kTestKitStickPulled;
         }
+        // Grown while it was read.
+        if (bytes.size() > Set::kMaxFileBytes)
+            return kTestKitTooLarge;
         files[i].bytes.assign(bytes.data(), bytes.size());
     }
     // A stick pulled during the reads may have given short files.
@@ -480,52 +487,50 @@ void SetupFWUpdateContext::startTestKitUpdate()
         [this] { testKitUpdateEnded(m_workResult); });
 }
 
+QString SetupFWUpdateContext::testKitUpdateText(TestKitOutcome outcome)
+{
+    const UVTranslator& tr = UVTranslator::current();
+    // A refusal of a set says why on its second line.
+    const auto failed = [&](const QString& why) {
+        return tr.getTervalinMethodUpdateFailedStr() + QLatin1Char('\n') + why;
+    };
+    switch (outcome) {
+    case kTestKitsUpdated:
+        return tr.getPopupUpdatetkSucessInfo507Str();
+    case kTestKitStickPulled:
+        return tr.getPopupUpdatetkUsbdisconnInfo508Str();
+    case kTestKitNoFiles:
+        return tr.getPopupUpdatetkNoupdatefilesInfo509Str();
+    case kTestKitSeveralFiles:
+        return tr.getPopupUpdatetkMultiupdatefilesInfo510Str();
+    case kTestKitNormNameInvalid:
+        return tr.getPopupUpdatetkNormversionerrorInfo511Str();
+    case kTestKitDiffNameInvalid:
+        return tr.getPopupUpdatetkDiffversionerrorInfo512Str();
+    case kTestKitLink:
+        return failed(tr.getUsbStickLinkRefusedStr());
+    case kTestKitNotRegular:
+        return failed(tr.getUsbStickFileRefusedStr());
+    case kTestKitTooLarge:
+        return failed(tr.getTervalinFileTooLargeStr());
+    case kTestKitMemoryFull:
+        return failed(tr.getStoreFullStr());
+    case kTestKitNotWritten:
+        return failed(tr.getStoreNotWrittenStr());
+    case kTestKitRefused:
+        return failed(tr.getTervalinFilesNotMethodsStr());
+    case kTestKitNotRead:
+        break;
+    }
+    return tr.getTervalinMethodUpdateFailedStr();
+}
+
 void SetupFWUpdateContext::testKitUpdateEnded(int outcome)
 {
     setUpdating(false);
-    const UVTranslator& tr = UVTranslator::current();
-    const QString title = tr.getEFirmwareUpdateType_TervalinStr();
-    switch (outcome) {
-    case kTestKitsUpdated:
-        showResult(kKindInfoOk, title, tr.getPopupUpdatetkSucessInfo507Str());
-        break;
-    case kTestKitStickPulled:
-        showResult(kKindErrorOk, title, tr.getPopupUpdatetkUsbdisconnInfo508Str());
-        break;
-    case kTestKitNoFiles:
-        showResult(kKindErrorOk, title, tr.getPopupUpdatetkNoupdatefilesInfo509Str());
-        break;
-    case kTestKitSeveralFiles:
-        showResult(kKindErrorOk, title, tr.getPopupUpdatetkMultiupdatefilesInfo510Str());
-        break;
-    case kTestKitNormNameInvalid:
-        showResult(kKindErrorOk, title, tr.getPopupUpdatetkNormversionerrorInfo511Str());
-        break;
-    case kTestKitDiffNameInvalid:
-        showResult(kKindErrorOk, title, tr.getPopupUpdatetkDiffversionerrorInfo512Str());
-        break;
-    case kTestKitLink:
-        showResult(kKindErrorOk, title,
-                   tr.getTervalinMethodUpdateFailedStr() + QLatin1Char('\n') +
-                       tr.getUsbStickLinkRefusedStr());
-        break;
-    case kTestKitNotRegular:
-        showResult(kKindErrorOk, title,
-                   tr.getTervalinMethodUpdateFailedStr() + QLatin1Char('\n') +
-                       tr.getUsbStickFileRefusedStr());
-        break;
-    case kTestKitMemoryFull:
-        showResult(kKindErrorOk, title,
-                   tr.getTervalinMethodUpdateFailedStr() + QLatin1Char('\n') + tr.getStoreFullStr());
-        break;
-    case kTestKitNotWritten:
-        showResult(kKindErrorOk, title,
-                   tr.getTervalinMethodUpdateFailedStr() + QLatin1Char('\n') + tr.getStoreNotWrittenStr());
-        break;
-    default:
-        showResult(kKindErrorOk, title, tr.getTervalinMethodUpdateFailedStr());
-        break;
-    }
+    showResult(outcome == kTestKitsUpdated ? kKindInfoOk : kKindErrorOk,
+               UVTranslator::current().getEFirmwareUpdateType_TervalinStr(),
+               testKitUpdateText(static_cast<TestKitOutcome>(outcome)));
 }
 
 } // namespace context

@@ -85,21 +85,25 @@ QString citationOf(const pugi::xml_node& element)
                                 : translated;
 }
 
-// The first entry for the test: its group, or a null node.
-pugi::xml_node findEntry(const pugi::xml_document& document, std::uint32_t testNumber, int devicesAt,
-                         int numberAt)
+// The number a record is the entry for, when its devices (the entity's
+// field at devicesAt) count for this instrument.
+std::optional<long> entryNumber(const pugi::xml_node& record, int devicesAt, int numberAt)
 {
-    for (pugi::xml_node entry : document.document_element().children()) {
-        if (entry.type() != pugi::node_element)
-            continue;
-        const pugi::xml_node group = childAt(entry, 0);
-        const pugi::xml_node entity = childAt(group, 0);
-        if (!WatertestMethodLookup::countsForInstrument(decoded(childAt(entity, devicesAt))))
-            continue;
-        if (decodedLong(childAt(entity, numberAt)) != static_cast<long>(testNumber))
-            continue;
-        return group;
-    }
+    if (record.type() != pugi::node_element)
+        return std::nullopt;
+    const pugi::xml_node entity = childAt(childAt(record, 0), 0);
+    if (!WatertestMethodLookup::countsForInstrument(decoded(childAt(entity, devicesAt))))
+        return std::nullopt;
+    return decodedLong(childAt(entity, numberAt));
+}
+
+// The first entry for the test, or a null node.
+pugi::xml_node findEntry(const pugi::xml_document& document, std::uint32_t testNumber,
+                         std::optional<long> (*numberOf)(const pugi::xml_node&))
+{
+    for (pugi::xml_node entry : document.document_element().children())
+        if (numberOf(entry) == static_cast<long>(testNumber))
+            return entry;
     return pugi::xml_node();
 }
 
@@ -147,7 +151,9 @@ std::optional<KitCode> parseKitCode(const QByteArray& payload)
 {
     if (payload.size() < 13)
         return std::nullopt;
-    const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(payload[i])); };
+    const auto byte = [&](int i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(payload[i]));
+    };
     KitCode code;
     code.testNumber = byte(1) | (byte(2) << 8);
     code.lot = QString::fromLatin1(payload.mid(3, 8));
@@ -178,8 +184,9 @@ std::string expiryDateText(std::uint32_t year, std::uint32_t month)
 
 QString convertCitation(QString text)
 {
-    static const QChar kSubscripts[] = {QChar(0x2081), QChar(0x2082), QChar(0x2083), QChar(0x2084), QChar(0x2085),
-                                        QChar(0x2086), QChar(0x2087), QChar(0x2088), QChar(0x2089)};
+    static const QChar kSubscripts[] = {QChar(0x2081), QChar(0x2082), QChar(0x2083),
+                                        QChar(0x2084), QChar(0x2085), QChar(0x2086),
+                                        QChar(0x2087), QChar(0x2088), QChar(0x2089)};
     for (int digit = 1; digit <= 9; ++digit)
         text.replace(QStringLiteral("_%1").arg(digit), QString(kSubscripts[digit - 1]));
     static const QRegularExpression kLetter(QStringLiteral("_([a-zA-Z])"));
@@ -189,9 +196,10 @@ QString convertCitation(QString text)
     return text;
 }
 
-bool loadTestDefinition(const FillRequest& request, KitSteps& steps)
+namespace testkitdefinition_detail {
+
+void resetRun(const FillRequest& request, KitSteps& steps)
 {
-    using namespace testkitdefinition_detail;
     MFTervalinRecord& kit = steps.kit;
     kit.m_spec_db_name = request.testFile;
     kit.m_articalNo = request.keyedArticleNumber;
@@ -205,14 +213,40 @@ bool loadTestDefinition(const FillRequest& request, KitSteps& steps)
         steps.report.m_printoutType = ePrintoutTypeid_PrintoutType_Short;
         steps.report.m_exportToUSB = eExportToUSBTypeid_ExportToUSBType_No;
     }
+}
 
+} // namespace testkitdefinition_detail
+
+std::optional<long> testEntryNumber(const pugi::xml_node& record)
+{
+    return testkitdefinition_detail::entryNumber(record, 3, 1);
+}
+
+std::optional<long> differentiationEntryNumber(const pugi::xml_node& record)
+{
+    return testkitdefinition_detail::entryNumber(record, 2, 0);
+}
+
+bool loadTestDefinition(const FillRequest& request, KitSteps& steps)
+{
+    using namespace testkitdefinition_detail;
+    resetRun(request, steps);
     pugi::xml_document document;
     if (!load(document, request.testFile))
         return false;
-    const pugi::xml_node group = findEntry(document, request.testNumber, 3, 1);
-    if (!group)
+    const pugi::xml_node entry = findEntry(document, request.testNumber, testEntryNumber);
+    if (!entry)
         return false;
+    readTestEntry(entry, request, steps);
+    return true;
+}
 
+void readTestEntry(const pugi::xml_node& record, const FillRequest& request, KitSteps& steps)
+{
+    using namespace testkitdefinition_detail;
+    resetRun(request, steps);
+    MFTervalinRecord& kit = steps.kit;
+    const pugi::xml_node group = childAt(record, 0);
     const pugi::xml_node entity = childAt(group, 0);
     take(childAt(entity, 0), kit.m_entityName);
     takeNumber(childAt(entity, 1), kit.m_entityNo);
@@ -223,7 +257,7 @@ bool loadTestDefinition(const FillRequest& request, KitSteps& steps)
     take(childAt(entity, 6), kit.m_bundleCode);
     take(childAt(entity, 7), kit.m_hidden);
 
-    std::string* ranges[] = {&kit.m_pathLengths,  &kit.m_rangeLows,    &kit.m_rangeHighs,
+    std::string* ranges[] = {&kit.m_pathLengths, &kit.m_rangeLows,    &kit.m_rangeHighs,
                              &kit.m_displayLows, &kit.m_displayHighs, &kit.m_precisions};
     for (std::string* field : ranges)
         field->clear();
@@ -293,7 +327,6 @@ bool loadTestDefinition(const FillRequest& request, KitSteps& steps)
         kit.m_allowSipper = decoded(childAt(switches, 2)) != "false";
     if (!request.restart && hasText(childAt(switches, 3)))
         kit.m_allowDifferential = decoded(childAt(switches, 3)) != "false" || request.combined;
-    return true;
 }
 
 bool loadDifferentiationDefinition(const FillRequest& request, KitSteps& steps)
@@ -305,10 +338,17 @@ bool loadDifferentiationDefinition(const FillRequest& request, KitSteps& steps)
     pugi::xml_document document;
     if (!load(document, files.first().toStdString()))
         return false;
-    const pugi::xml_node group = findEntry(document, request.testNumber, 2, 0);
-    if (!group)
+    const pugi::xml_node entry = findEntry(document, request.testNumber, differentiationEntryNumber);
+    if (!entry)
         return false;
+    readDifferentiationEntry(entry, steps);
+    return true;
+}
 
+void readDifferentiationEntry(const pugi::xml_node& record, KitSteps& steps)
+{
+    using namespace testkitdefinition_detail;
+    const pugi::xml_node group = childAt(record, 0);
     MFTervalinDiffRecord& diff = steps.diff;
     const pugi::xml_node entity = childAt(group, 0);
     takeNumber(childAt(entity, 0), diff.m_entityNo);
@@ -373,7 +413,6 @@ bool loadDifferentiationDefinition(const FillRequest& request, KitSteps& steps)
     diff.m_resultsExpression = expressions.join(';').toStdString();
     diff.m_citations = convertCitation(citations.join(',')).toStdString();
     diff.m_resultsUnit = units.join(QString()).toStdString();
-    return true;
 }
 
 bool fillFromDefinitions(const FillRequest& request, KitSteps& steps)

@@ -1,5 +1,6 @@
 #include "core/io/whole_file.h"
 
+#include "core/io/folder_steps.h"
 #include "core/io/root_room.h"
 #include "iolog.h"
 
@@ -262,6 +263,14 @@ bool whole_file::commit()
     if (::renameat(m_dirfd, m_temporary.c_str(), m_dirfd, m_target.c_str()) != 0)
         return fail();
     m_made = false;
+    // The new name lasts through a power cut once its folder is synced; the
+    // file stands whole under its name either way.
+    if (m_folder.is_open()) {
+        sync_folder(m_folder.fd(), m_folder.path());
+    } else {
+        const std::string::size_type slash = m_path.rfind('/');
+        sync_folder(slash == std::string::npos ? std::string(".") : m_path.substr(0, slash + 1));
+    }
     return true;
 }
 

@@ -43,6 +43,14 @@ bool write_serviceHistory_operation(const std::shared_ptr<resource::component::R
                                     std::int32_t operationType,
                                     const InstrumentHistoryOperationRecord& entry);
 
+// The same unless the history already holds an entry of the same time (to
+// the second) and the same firmware and test-kit versions, so that a second
+// try for one event (after a stop between the commit and the end of what
+// asked for the entry) adds nothing. True also then.
+bool write_serviceHistory_operation_once(
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy,
+    const InstrumentHistoryOperationRecord& entry);
+
 // Removes every entry (production's fresh start). True when the session was
 // granted and the commit stored the record.
 bool empty_serviceHistory_for_production(

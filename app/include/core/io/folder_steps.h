@@ -1,0 +1,43 @@
+#pragma once
+// The by-path steps of a change to folders in the data root that must last
+// through a power cut: what stands under a name (never through a link), a
+// rename, a removal of a whole tree, and the sync of a folder, which makes
+// its names (a rename into or out of it, a new file) durable. A rename
+// between two folders is durable once both are synced. The failures are
+// logged here; the answers tell them.
+//
+//   if (core::io::move_durably(root + "/update/watertest", root + "/watertest")) ...
+
+#include <ctime>
+#include <string>
+
+namespace core::io {
+
+// A folder, not a link to one.
+bool is_folder(const std::string& path);
+// A regular file, not a link to one.
+bool is_regular_file(const std::string& path);
+// Flushes the folder's names to the medium; false when it could not be
+// opened or synced.
+bool sync_folder(const std::string& path);
+// The same for a folder held open (a descriptor that may be read).
+bool sync_folder(int dirfd, const std::string& shown);
+// Removes the path and everything below it; true when nothing is left
+// (also when there was nothing).
+bool remove_tree(const std::string& path);
+// Renames from to to (rename(2): a folder onto an empty one, a file over a
+// file).
+bool move_entry(const std::string& from, const std::string& to);
+// move_entry, then the sync of the folder the name left and of the one it
+// entered (once when they are one): the rename lasts through a power cut.
+// False when the rename failed; a failed sync is only logged.
+bool move_durably(const std::string& from, const std::string& to);
+
+// A mark that a step leaves for a later one to date what it asks for: a
+// small regular file holding a time (seconds since 1970, decimal). Written
+// whole (whole_file); read false when it is missing, no regular file or
+// holds anything else.
+bool write_time_mark(const std::string& path, std::time_t seconds);
+bool read_time_mark(const std::string& path, std::time_t& seconds);
+
+} // namespace core::io

@@ -1,0 +1,141 @@
+#include "core/io/folder_steps.h"
+
+#include "core/io/pinned_dir.h"
+#include "core/io/whole_file.h"
+#include "iolog.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace core::io {
+
+namespace folder_steps_detail {
+
+bool kindIs(const std::string& path, mode_t kind)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == kind;
+}
+
+// The folder that holds the path's last name.
+std::string folderOf(const std::string& path)
+{
+    std::string::size_type end = path.find_last_not_of('/');
+    if (end == std::string::npos)
+        return "/";
+    const std::string::size_type slash = path.rfind('/', end);
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+} // namespace folder_steps_detail
+
+bool is_folder(const std::string& path)
+{
+    return folder_steps_detail::kindIs(path, S_IFDIR);
+}
+
+bool is_regular_file(const std::string& path)
+{
+    return folder_steps_detail::kindIs(path, S_IFREG);
+}
+
+bool sync_folder(int dirfd, const std::string& shown)
+{
+    if (::fsync(dirfd) == 0)
+        return true;
+    iolog::write(iolog::Channel::PathSpec, iolog::kError, "folder '%s' not synced: %s", shown.c_str(),
+                 std::strerror(errno));
+    return false;
+}
+
+bool sync_folder(const std::string& path)
+{
+    const int fd = open_retrying(AT_FDCWD, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        iolog::write(iolog::Channel::PathSpec, iolog::kError, "folder '%s' not synced: %s", path.c_str(),
+                     std::strerror(errno));
+        return false;
+    }
+    const bool synced = sync_folder(fd, path);
+    ::close(fd);
+    return synced;
+}
+
+bool remove_tree(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    if (!error)
+        return true;
+    iolog::write(iolog::Channel::PathSpec, iolog::kError, "'%s' not removed: %s", path.c_str(),
+                 error.message().c_str());
+    return false;
+}
+
+bool move_entry(const std::string& from, const std::string& to)
+{
+    if (::rename(from.c_str(), to.c_str()) == 0)
+        return true;
+    iolog::write(iolog::Channel::PathSpec, iolog::kError, "'%s' not renamed to '%s': %s", from.c_str(),
+                 to.c_str(), std::strerror(errno));
+    return false;
+}
+
+bool move_durably(const std::string& from, const std::string& to)
+{
+    if (!move_entry(from, to))
+        return false;
+    const std::string left = folder_steps_detail::folderOf(from);
+    const std::string entered = folder_steps_detail::folderOf(to);
+    sync_folder(left);
+    if (entered != left)
+        sync_folder(entered);
+    return true;
+}
+
+bool write_time_mark(const std::string& path, std::time_t seconds)
+{
+    whole_file file(path);
+    return file.write(std::to_string(static_cast<long long>(seconds))) && file.commit();
+}
+
+bool read_time_mark(const std::string& path, std::time_t& seconds)
+{
+    const int fd = open_retrying(AT_FDCWD, path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st
+    {
+    };
+    char text[24] = {};
+    ssize_t n = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+        st.st_size < static_cast<off_t>(sizeof text)) {
+        do
+            n = ::read(fd, text, sizeof text - 1);
+        while (n < 0 && errno == EINTR);
+    }
+    ::close(fd);
+    if (n <= 0 || n != st.st_size)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text, &end, 10);
+    if (errno != 0 || *end != '\0' || value <= 0 || !std::isdigit(static_cast<unsigned char>(text[0])))
+        return false;
+    seconds = static_cast<std::time_t>(value);
+    return true;
+}
+
+} // namespace core::io
