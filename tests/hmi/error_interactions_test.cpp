@@ -52,7 +52,7 @@ hmi::InteractionController* startedController(hmi::component::HmiComponent& comp
 {
     component.addPlugin(&plugin);
     proxy.systemStartInProgress();
-    return proxy.getInteractionController();
+    return proxy.getInteractionController().get();
 }
 
 // The OK/Cancel popup the normal level shows now.

@@ -8,6 +8,7 @@
 #include "hmi/InteractionController.h"
 #include "hmi/ProjectHmiPlugin.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
+#include "model/OkCancelPopupInteractionModel.h"
 #include "support/qmlrig.h"
 #include "support/testsupport.h"
 #include "translator/UVTranslator.h"
@@ -16,6 +17,7 @@
 #include <QFontInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QSignalSpy>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -113,10 +115,10 @@ TEST(HmiComponent, LifeCycleBuildsOnceAndTearsDownInOrder)
     bool ok = false;
     component.systemShutdownImpl(ok); // before any start: nothing to do
     EXPECT_TRUE(ok);
-    EXPECT_EQ(proxy->getInteractionController(), nullptr);
+    EXPECT_EQ(proxy->getInteractionController().get(), nullptr);
 
     EXPECT_TRUE(proxy->systemStartInProgress().get());
-    ASSERT_NE(proxy->getInteractionController(), nullptr);
+    ASSERT_NE(proxy->getInteractionController().get(), nullptr);
     EXPECT_TRUE(proxy->getInteractionController()->isEnabled());
     // The first provider answered is taken; the later plug-ins are not asked.
     EXPECT_EQ(log,
@@ -142,12 +144,45 @@ TEST(HmiComponent, LifeCycleBuildsOnceAndTearsDownInOrder)
     EXPECT_TRUE(proxy->systemShutdown().get());
     EXPECT_EQ(log, (std::vector<std::string>{"first prepare", "second prepare", "third prepare",
                                              "first deinit", "second deinit", "third deinit"}));
-    EXPECT_EQ(proxy->getInteractionController(), nullptr);
-    EXPECT_EQ(proxy->getContextManager(), nullptr);
+    EXPECT_EQ(proxy->getInteractionController().get(), nullptr);
+    EXPECT_EQ(proxy->getContextManager().get(), nullptr);
 
     provider.releaseProxies();
     EXPECT_EQ(provider.getHmiProxy(), nullptr);
     EXPECT_NE(proxy, nullptr); // handed out before: still valid
+}
+
+// Deleted while a popup shows, without the shutdown step: the destructor
+// tears down in the shutdown's order, so the popup is answered while the
+// engine that owns its context still lives.
+TEST(HmiComponent, DeletedWhileAPopupShowsWithoutTheShutdownStep)
+{
+    testsupport::guiApplication();
+    hmi::component::ProjectHmiPlugin plugin(nullptr);
+    auto component = std::make_unique<HmiComponent>();
+    component->addPlugin(&plugin);
+    HmiProxy proxy(component.get());
+    ASSERT_TRUE(proxy.systemStartInProgress().get());
+
+    auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(
+        model::OkCancelPopupInteractionModel::kKindErrorNoButton, QStringLiteral("title"),
+        QStringLiteral("text"));
+    std::vector<int> answers;
+    QObject::connect(popup.get(), &model::OkCancelPopupInteractionModel::interaction_response,
+                     [&answers](int answer) { answers.push_back(answer); });
+    std::unique_ptr<model::AbstractInteractionModel> started = std::move(popup);
+    {
+        const auto controller = proxy.getInteractionController();
+        ASSERT_TRUE(controller);
+        QSignalSpy shown(controller.get(), &hmi::InteractionController::showNormalPrioInteraction);
+        ASSERT_GE(controller->startInteraction(started, false), 0);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !shown.isEmpty(); }));
+    }
+    testsupport::settle();
+    EXPECT_TRUE(answers.empty());
+
+    component.reset();
+    EXPECT_EQ(answers, std::vector<int>{0});
 }
 
 TEST(HmiComponent, MainPageLoadsWithEnglishAndTheNativeTypes)

@@ -80,6 +80,20 @@ TEST(Program, FirstStartPreparesTheDataRootAndEndsInOrderOnSigterm)
     EXPECT_FALSE(fs::is_empty(data + "qmlcache"));
 }
 
+// A warm-up slower than the components' start, as on a loaded machine,
+// still never has its QML engine beside the user interface's.
+TEST(Program, ASlowWarmUpEndsBeforeTheUserInterfaceMakesItsEngine)
+{
+    testsupport::HostRoots roots;
+    GuiRun gui(roots, {}, {}, {}, {{"BRELANTIS_WARMUP_HOLD_MS", "4000"}});
+    ASSERT_TRUE(gui.started());
+    ASSERT_TRUE(gui.waitForOutput(kReady)) << gui.output();
+    EXPECT_NE(gui.output().find("HmiComponent::createHmi QML engines alive: 1\n"), std::string::npos)
+        << gui.output();
+    EXPECT_NE(gui.output().find("HmiComponent::initQml qrc:/main.qml loaded"), std::string::npos);
+    EXPECT_NE(gui.terminate(), -1) << gui.output();
+}
+
 // Ended by SIGINT here: it takes the same ordered way out as SIGTERM.
 TEST(Program, EmptyDatabaseFileIsRemovedAndTheRunIsOrdinary)
 {

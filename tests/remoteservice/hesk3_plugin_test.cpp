@@ -152,7 +152,7 @@ TEST_F(Plugin, EverySessionEndAsksTheHomeScreenOnceToStopServiceMode)
     hmiComponent.setMainUrlForTesting(QUrl::fromLocalFile(QString::fromStdString(main)));
     ASSERT_TRUE(hmiProxy->systemStartInProgress().get());
     std::vector<std::string> events;
-    QObject::connect(hmiProxy->getContextManager(), &hmi::ContextManager::processEvent,
+    QObject::connect(hmiProxy->getContextManager().get(), &hmi::ContextManager::processEvent,
                      [&events](std::shared_ptr<context::AbstractEvent> event) {
                          const auto* service = dynamic_cast<const context::ServiceEvent*>(event.get());
                          ASSERT_NE(service, nullptr);

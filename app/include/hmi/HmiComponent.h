@@ -10,15 +10,23 @@
 // enables the interaction controller. systemShutdown tears all of it down.
 // A main file that does not load ends the event loop with -1.
 //
-// Everything here runs in the main thread; the pointers handed out stay
-// valid from the end of the start step to the shutdown step.
+// Everything here runs in the main thread. The service objects are handed
+// out as handles (hmi/HmiHandle.h): the shutdown, and the destructor, wait for
+// the handles held before they delete an object, and hand out empty ones
+// from then on. Both tear down in one order: the context manager, the
+// hamburger menu manager, the interaction controller, the compound
+// controller and last the engine, which owns the contexts of shown popups.
 
 #include "coreex/CPassiveComponent.h"
+#include "hmi/HmiHandle.h"
+#include "setup/StartupWarmUp.h"
 #include "translator/TranslatorManager.h"
 
 #include <QUrl>
 
 #include <memory>
+#include <optional>
+#include <shared_mutex>
 
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -44,9 +52,13 @@ public:
     void systemStartInProgressImpl(bool& ok) override;
     void systemShutdownImpl(bool& ok) override;
 
-    // Owned by the component; null before the start and after the shutdown.
-    InteractionController* getInteractionController() const { return m_interactionController.get(); }
-    ContextManager* getContextManager() const { return m_contextManager.get(); }
+    // Owned by the component; empty before the start and after the shutdown.
+    HmiHandle<InteractionController> getInteractionController() const
+    {
+        return handOut(m_interactionController.get());
+    }
+    HmiHandle<ContextManager> getContextManager() const { return handOut(m_contextManager.get()); }
+    // GUI thread only.
     QQmlApplicationEngine* engine() const { return m_engine.get(); }
     // Offers the click to the plug-ins in attachment order until one takes it.
     void controlClicked();
@@ -61,6 +73,12 @@ private:
     void logFirstFrame();
     void shutdownHmi();
     void destroyHmi();
+    void releaseHmi();
+    template <typename T> HmiHandle<T> handOut(T* object) const
+    {
+        return HmiHandle<T>(object, std::shared_lock<std::shared_mutex>(m_handOut));
+    }
+    template <typename T> std::unique_ptr<T> takeBack(std::unique_ptr<T>& owned);
     template <typename Visit> void forEachPlugin(Visit visit);
 
     bool m_hmiCreated = false;
@@ -72,6 +90,9 @@ private:
     std::unique_ptr<InteractionController> m_interactionController;
     std::unique_ptr<CompoundControllerBase> m_compoundController;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::optional<setup::QmlEngineCount> m_engineCounted;
+    // Held shared by every handle handed out, alone by the teardown.
+    mutable std::shared_mutex m_handOut;
     translator::TranslatorManager m_translatorManager;
 };
 

@@ -52,7 +52,7 @@ public:
         if (proxies == nullptr)
             return;
         if (const auto& hmi = proxies->getHmiProxy())
-            if (hmi::InteractionController* controller = hmi->getInteractionController())
+            if (const auto controller = hmi->getInteractionController())
                 Q_EMIT controller->cancelAllInteractions();
         if (const auto proxy = proxies->getInteractionServiceProxy())
             proxy->cancelAllInteractions(); // posted; the answer is not waited for
@@ -79,7 +79,7 @@ public:
     void cancelScreenInteractions(const std::shared_ptr<hmi::component::HmiProxy>& hmi) override
     {
         if (hmi)
-            if (hmi::InteractionController* controller = hmi->getInteractionController())
+            if (const auto controller = hmi->getInteractionController())
                 Q_EMIT controller->cancelAllInteractions();
     }
 
@@ -165,8 +165,8 @@ void ErrorInteractions::showErrorPopup(const std::shared_ptr<hmi::component::Hmi
         error_interactions_detail::g_errorPopups.erase(key);
     });
     std::unique_ptr<model::AbstractInteractionModel> started = std::move(popup);
-    hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr;
-    if (controller == nullptr || controller->startInteraction(started, false) < 0) {
+    const auto controller = hmi ? hmi->getInteractionController() : nullptr;
+    if (!controller || controller->startInteraction(started, false) < 0) {
         std::lock_guard<std::mutex> lock(error_interactions_detail::g_errorMutex);
         error_interactions_detail::g_errorPopups.erase(key);
     }
@@ -205,8 +205,8 @@ void ErrorInteractions::showResultNotStored(job::JobExecutionContext& ctx, bool 
     std::unique_ptr<model::AbstractInteractionModel> started = std::move(popup);
     const job::JobServiceProxies* proxies = ctx.getServiceProxies();
     const std::shared_ptr<hmi::component::HmiProxy> hmi = proxies != nullptr ? proxies->getHmiProxy() : nullptr;
-    hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr;
-    if (controller == nullptr || controller->startInteraction(started, false) < 0)
+    const auto controller = hmi ? hmi->getInteractionController() : nullptr;
+    if (!controller || controller->startInteraction(started, false) < 0)
         error_interactions_detail::g_notStoredShown = false;
 }
 
@@ -215,7 +215,7 @@ void ErrorInteractions::showPopup(const std::shared_ptr<hmi::component::HmiProxy
 {
     std::unique_ptr<model::AbstractInteractionModel> popup =
         std::make_unique<model::OkCancelPopupInteractionModel>(kind, title, message);
-    if (hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr)
+    if (const auto controller = hmi ? hmi->getInteractionController() : nullptr)
         controller->startInteraction(popup, false);
 }
 
@@ -242,8 +242,8 @@ void ErrorInteractions::onCoreAssert(const char* file, int line)
     });
     std::unique_ptr<model::AbstractInteractionModel> started = std::move(popup);
     const std::shared_ptr<hmi::component::HmiProxy> hmi = provider->getHmiProxy();
-    hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr;
-    if (controller == nullptr || controller->startInteraction(started, false) < 0) {
+    const auto controller = hmi ? hmi->getInteractionController() : nullptr;
+    if (!controller || controller->startInteraction(started, false) < 0) {
         std::lock_guard<std::mutex> lock(error_interactions_detail::g_assertMutex);
         error_interactions_detail::g_assertPopups.erase(place);
     }

@@ -29,11 +29,29 @@ HmiComponent::HmiComponent(HmiProxyProvider* hmiProxyProvider)
 
 HmiComponent::~HmiComponent()
 {
+    releaseHmi();
+}
+
+// Empties the pointer once no handle holds the object; the caller deletes it,
+// with no lock held, so what its destructor calls may ask for handles.
+template <typename T> std::unique_ptr<T> HmiComponent::takeBack(std::unique_ptr<T>& owned)
+{
+    std::unique_lock<std::shared_mutex> lock(m_handOut);
+    return std::move(owned);
+}
+
+// The one teardown order. The contexts of shown popups belong to the engine,
+// which is deleted last: the interaction controller cancels them before.
+void HmiComponent::releaseHmi()
+{
+    if (m_compoundController && qApp != nullptr)
+        qApp->removeEventFilter(m_compoundController.get());
+    takeBack(m_contextManager).reset();
+    takeBack(m_hamburgerMenuManager).reset();
+    takeBack(m_interactionController).reset();
+    takeBack(m_compoundController).reset();
     m_engine.reset();
-    m_compoundController.reset();
-    m_interactionController.reset();
-    m_hamburgerMenuManager.reset();
-    m_contextManager.reset();
+    m_engineCounted.reset();
 }
 
 template <typename Visit> void HmiComponent::forEachPlugin(Visit visit)
@@ -69,7 +87,13 @@ void HmiComponent::createHmi()
         projectProvider = plugin.getProjectProxyProvider();
         return projectProvider != nullptr;
     });
+    // The start's warm-up imports the QML modules in an engine of its own:
+    // one engine at a time.
+    setup::StartupWarmUp::awaitEnd();
+    m_engineCounted.emplace();
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    CORE_LOG(HMI, core::log::kLevelLifecycle, "HmiComponent::createHmi QML engines alive: %d",
+             setup::QmlEngineCount::alive());
     m_contextManager = std::make_unique<ContextManager>(m_engine.get(), m_hmiProxyProvider, projectProvider);
     m_hamburgerMenuManager = std::make_unique<HamburgerMenuManager>();
     m_interactionController = std::make_unique<InteractionController>(m_engine.get());
@@ -180,13 +204,7 @@ void HmiComponent::destroyHmi()
         plugin.deinitProjectSpecificHmi();
         return false;
     });
-    if (m_compoundController)
-        qApp->removeEventFilter(m_compoundController.get());
-    m_contextManager.reset();
-    m_hamburgerMenuManager.reset();
-    m_interactionController.reset();
-    m_compoundController.reset();
-    m_engine.reset();
+    releaseHmi();
     m_qmlInitialized = false;
     m_hmiCreated = false;
 }
@@ -198,12 +216,12 @@ void HmiComponent::controlClicked()
 
 HmiProxy::HmiProxy(HmiComponent* component) : coreex::CPassiveProxy(component), m_hmi(component) {}
 
-InteractionController* HmiProxy::getInteractionController() const
+HmiHandle<InteractionController> HmiProxy::getInteractionController() const
 {
     return m_hmi != nullptr ? m_hmi->getInteractionController() : nullptr;
 }
 
-ContextManager* HmiProxy::getContextManager() const
+HmiHandle<ContextManager> HmiProxy::getContextManager() const
 {
     return m_hmi != nullptr ? m_hmi->getContextManager() : nullptr;
 }

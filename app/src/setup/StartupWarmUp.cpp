@@ -1,5 +1,6 @@
 #include "setup/StartupWarmUp.h"
 
+#include "core/platform.h"
 #include "hmi/ProjectHmiPlugin.h"
 
 #include <QFontDatabase>
@@ -9,9 +10,30 @@
 #include <QQmlEngine>
 #include <QUrl>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
 namespace setup {
 
+StartupWarmUp* StartupWarmUp::s_running = nullptr;
+
 namespace {
+
+// How long the warm-up keeps its engine after the imports: 0 unless a run
+// outside the instrument asks for a slow warm-up.
+std::chrono::milliseconds engineHold()
+{
+    constexpr long kMaxHoldMs = 10000;
+    if constexpr (core::platform::kTargetBuild)
+        return std::chrono::milliseconds(0);
+    const char* value = std::getenv("BRELANTIS_WARMUP_HOLD_MS");
+    if (value == nullptr || *value == '\0' || std::strlen(value) > 5 ||
+        std::strspn(value, "0123456789") != std::strlen(value))
+        return std::chrono::milliseconds(0);
+    return std::chrono::milliseconds(std::min(std::atol(value), kMaxHoldMs));
+}
 
 void warmUp()
 {
@@ -31,6 +53,7 @@ void warmUp()
     // The modules the screens import: the first engine to import a module
     // loads its plugin and registers its types for the whole process, so an
     // engine of this thread's own does it here.
+    const QmlEngineCount counted;
     QQmlEngine engine;
     QQmlComponent imports(&engine);
     imports.setData("import QtQuick 2.12\n"
@@ -40,15 +63,34 @@ void warmUp()
                     "import QtQuick.Layouts 1.12\n"
                     "QtObject {}\n",
                     QUrl());
+    if (const auto hold = engineHold(); hold.count() > 0)
+        std::this_thread::sleep_for(hold);
 }
 
 } // namespace
 
-StartupWarmUp::StartupWarmUp() : m_thread(warmUp) {}
+StartupWarmUp::StartupWarmUp() : m_thread(warmUp)
+{
+    s_running = this;
+}
 
 StartupWarmUp::~StartupWarmUp()
 {
-    m_thread.join();
+    join();
+    if (s_running == this)
+        s_running = nullptr;
+}
+
+void StartupWarmUp::join()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void StartupWarmUp::awaitEnd()
+{
+    if (s_running != nullptr)
+        s_running->join();
 }
 
 } // namespace setup

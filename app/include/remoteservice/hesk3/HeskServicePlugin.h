@@ -23,6 +23,7 @@
 
 #include "core/datetime.h"
 #include "device/component/cell/MeasureCellProxy.h"
+#include "hmi/HmiHandle.h"
 #include "job/JobState.h"
 #include "remoteservice/hesk3/IHeskServicePlugin.h"
 
@@ -202,21 +203,21 @@ private:
     // Removes the regular files directly inside a service folder.
     void cleanFolder(qdhesk3::EFilesystem filesystem);
     std::shared_ptr<resource::component::ResourceServiceProxy> resources() const;
-    // Null while the user interface is not up.
-    hmi::ContextManager* screens() const;
+    // Empty while the user interface is not up; hold it for no wait.
+    hmi::component::HmiHandle<hmi::ContextManager> screens() const;
     // The job's EMethodState; false when the job service did not answer.
     bool jobState(std::uint64_t jobId, std::int32_t& state);
     // The last method's job is known and enabled or running.
     bool currentJobRuns();
     // Pops the screens the last method left above the service home screen.
-    void resetScreenStack(hmi::ContextManager* manager);
+    void resetScreenStack();
     // The certified-tool import the code's method needs before it starts.
     bool importFor(const std::string& code);
     // Asks the home screen to open the code's screen and waits until the
     // GUI thread has taken the request (bounded); the screen registered
     // under the code then, null when none (also when the wait gave up: a
     // screen that opens later is withdrawn).
-    context::ContextBase* openScreen(hmi::ContextManager* manager, const std::string& code);
+    context::ContextBase* openScreen(const std::string& code);
     using PropertyTable = std::map<std::string, qdhesk3::PropertyValue>;
     // Every path with its initial value (0 or the empty text).
     static PropertyTable initialPropertyTable();

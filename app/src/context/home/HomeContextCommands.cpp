@@ -280,7 +280,7 @@ void HomeContext::cancelAllInteractions()
 void HomeContext::cancelSingleInteractions(int id)
 {
     const auto hmi = m_proxyProvider != nullptr ? m_proxyProvider->getHmiProxy() : nullptr;
-    if (hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr)
+    if (hmi::InteractionController* controller = hmi ? hmi->getInteractionController().get() : nullptr)
         Q_EMIT controller->cancelInteraction(id);
 }
 
@@ -417,7 +417,7 @@ void HomeContext::resetContextStack()
 int HomeContext::startPopup(std::unique_ptr<model::OkCancelPopupInteractionModel> popup)
 {
     const auto hmi = m_proxyProvider != nullptr ? m_proxyProvider->getHmiProxy() : nullptr;
-    hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr;
+    hmi::InteractionController* controller = hmi ? hmi->getInteractionController().get() : nullptr;
     if (controller == nullptr)
         return -1;
     std::unique_ptr<model::AbstractInteractionModel> started = std::move(popup);

@@ -58,7 +58,7 @@ MultiHistoryResultsContext::MultiHistoryResultsContext(hmi::ContextManager* cont
     auto waiting = std::make_unique<model::WaitingPopupInteractionModel>();
     connect(waiting.get(), &model::WaitingPopupInteractionModel::interactionShow, this,
             &MultiHistoryResultsContext::startThread);
-    hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController() : nullptr;
+    hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController().get() : nullptr;
     std::unique_ptr<model::AbstractInteractionModel> started = std::move(waiting);
     m_waitingPopup = controller != nullptr ? controller->startInteraction(started, false) : -1;
     // Without a popup nothing would start the reading.
@@ -161,7 +161,7 @@ void MultiHistoryResultsContext::homeBtnClicked()
 
 int MultiHistoryResultsContext::startPopup(std::unique_ptr<model::OkCancelPopupInteractionModel> popup)
 {
-    hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController() : nullptr;
+    hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController().get() : nullptr;
     if (controller == nullptr)
         return -1;
     std::unique_ptr<model::AbstractInteractionModel> started = std::move(popup);
@@ -177,7 +177,7 @@ void MultiHistoryResultsContext::popup(int beep, std::uint32_t kind, const QStri
 
 void MultiHistoryResultsContext::closePopup(int& id)
 {
-    hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController() : nullptr;
+    hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController().get() : nullptr;
     if (id >= 0 && controller != nullptr)
         Q_EMIT controller->cancelInteraction(id);
     id = -1;
@@ -210,7 +210,7 @@ void MultiHistoryResultsContext::deleteAnswered(int answer)
     }
     std::unique_ptr<model::AbstractInteractionModel> waiting =
         std::make_unique<model::WaitingPopupInteractionModel>();
-    hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController() : nullptr;
+    hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController().get() : nullptr;
     m_waitingPopup = controller != nullptr ? controller->startInteraction(waiting, false) : -1;
     auto outcome = std::make_shared<DeletedResults>();
     auto left = std::make_shared<HistoryRows>();

@@ -283,7 +283,7 @@ void SingleResultContext::goBackButtonEvent()
 
 void SingleResultContext::switchFormat()
 {
-    hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController() : nullptr;
+    hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController().get() : nullptr;
     if (controller == nullptr || m_worker.busy())
         return;
     auto popup = std::make_unique<model::FormatSettingsPopupInteractionModel>(
@@ -311,7 +311,7 @@ void SingleResultContext::onFormatSelected(int result)
 void SingleResultContext::showWaitingPopup()
 {
     using namespace singleresult_detail;
-    hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController() : nullptr;
+    hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController().get() : nullptr;
     if (controller == nullptr || m_jobPopup >= 0 || m_proxyProvider == nullptr)
         return;
     ContextHelper::BeepON(m_proxyProvider->getResourceServiceProxy(), kBeepInfo);
@@ -362,7 +362,7 @@ bool SingleResultContext::printToUsb()
 
 void SingleResultContext::closeJobPopup()
 {
-    hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController() : nullptr;
+    hmi::InteractionController* controller = hmi() ? hmi()->getInteractionController().get() : nullptr;
     if (m_jobPopup >= 0 && controller != nullptr)
         Q_EMIT controller->cancelInteraction(m_jobPopup);
     m_jobPopup = -1;

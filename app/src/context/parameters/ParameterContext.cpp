@@ -122,7 +122,7 @@ hmi::InteractionController* ParameterContext::interactionController() const
 {
     hmi::component::HmiProxyProvider* provider = getHmiProxyProvider();
     const auto hmi = provider != nullptr ? provider->getHmiProxy() : nullptr;
-    return hmi ? hmi->getInteractionController() : nullptr;
+    return hmi ? hmi->getInteractionController().get() : nullptr;
 }
 
 // Properties ------------------------------------------------------------------

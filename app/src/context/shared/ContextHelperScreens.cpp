@@ -32,8 +32,8 @@ SharedScreenValues& screenValues()
 void startPopup(const std::shared_ptr<hmi::component::HmiProxy>& hmi,
                 std::unique_ptr<model::OkCancelPopupInteractionModel> popup)
 {
-    hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr;
-    if (controller == nullptr)
+    const auto controller = hmi ? hmi->getInteractionController() : nullptr;
+    if (!controller)
         return;
     std::unique_ptr<model::AbstractInteractionModel> started = std::move(popup);
     controller->startInteraction(started, false);
@@ -133,7 +133,7 @@ void ContextHelper::cloneTopLevelSteps(method::MFNode* node)
 
 void ContextHelper::cancelAllInteractions(const std::shared_ptr<hmi::component::HmiProxy>& hmi)
 {
-    if (hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr)
+    if (const auto controller = hmi ? hmi->getInteractionController() : nullptr)
         Q_EMIT controller->cancelAllInteractions();
 }
 

@@ -30,7 +30,7 @@ hmi::InteractionController* controllerOf(const ContextBase& screen)
 {
     hmi::component::HmiProxyProvider* provider = screen.getHmiProxyProvider();
     const auto hmi = provider != nullptr ? provider->getHmiProxy() : nullptr;
-    return hmi ? hmi->getInteractionController() : nullptr;
+    return hmi ? hmi->getInteractionController().get() : nullptr;
 }
 
 } // namespace screenpopups_detail

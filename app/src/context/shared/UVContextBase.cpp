@@ -408,7 +408,7 @@ hmi::InteractionController* UVContextBase::interactionController() const
 {
     hmi::component::HmiProxyProvider* provider = getHmiProxyProvider();
     const auto hmi = provider != nullptr ? provider->getHmiProxy() : nullptr;
-    return hmi ? hmi->getInteractionController() : nullptr;
+    return hmi ? hmi->getInteractionController().get() : nullptr;
 }
 
 // Stored blanks --------------------------------------------------------------------

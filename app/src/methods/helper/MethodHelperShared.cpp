@@ -54,7 +54,7 @@ void MethodHelper::cancelAllInteractions(job::JobExecutionContext& ctx)
 {
     job::JobServiceProxies* proxies = ctx.getServiceProxies();
     const auto hmi = proxies != nullptr ? proxies->getHmiProxy() : nullptr;
-    if (hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr)
+    if (const auto controller = hmi ? hmi->getInteractionController() : nullptr)
         Q_EMIT controller->cancelAllInteractions();
 }
 
@@ -72,8 +72,8 @@ void MethodHelper::showPopup(job::JobExecutionContext& ctx, std::uint32_t kind, 
     }
     job::JobServiceProxies* proxies = ctx.getServiceProxies();
     const auto hmi = proxies != nullptr ? proxies->getHmiProxy() : nullptr;
-    hmi::InteractionController* controller = hmi ? hmi->getInteractionController() : nullptr;
-    if (controller == nullptr)
+    const auto controller = hmi ? hmi->getInteractionController() : nullptr;
+    if (!controller)
         return;
     auto popup = std::make_unique<model::OkCancelPopupInteractionModel>(kind, title, message);
     popup->setPriority(priority);

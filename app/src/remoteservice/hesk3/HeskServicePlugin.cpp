@@ -56,8 +56,8 @@ void HeskServicePlugin::onStateChanged(std::int32_t oldState, std::int32_t newSt
 bool HeskServicePlugin::postServiceEvent(std::int32_t type, const std::string& text)
 {
     const auto hmiProxy = m_provider != nullptr ? m_provider->getHmiProxy() : nullptr;
-    hmi::ContextManager* screens = hmiProxy ? hmiProxy->getContextManager() : nullptr;
-    if (screens == nullptr) {
+    const auto screens = hmiProxy ? hmiProxy->getContextManager() : nullptr;
+    if (!screens) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d) no screens for service event %d",
                  __func__, __LINE__, type);
         return false;

@@ -87,14 +87,19 @@ constexpr CancelAction kCancelActions[] = {
 // Methods a PC cannot cancel.
 constexpr const char* kUncancellable[] = {"O05", "Y01", "Z01", "Q01", "P01"};
 
-// Runs fn in the receiver's thread (the GUI thread) and waits until it ran,
-// at most the time given; false when it did not run in time. It may still
-// run later (so fn holds nothing of the caller's stack), and late then runs
-// after it, there: what the wait gave up on is undone.
-bool runInThreadOf(QObject* receiver, std::function<void()> fn, std::uint32_t limitMs,
-                   std::function<void()> late = {})
+// Runs fn in the thread of the screens (the GUI thread) and waits until it
+// ran, at most the time given; false when it did not run in time. It may
+// still run later (so fn holds nothing of the caller's stack), and late then
+// runs after it, there: what the wait gave up on is undone. The screens are
+// let go before the wait, so their shutdown never waits for it; once they
+// are gone, fn does not run.
+bool runInThreadOf(hmi::component::HmiHandle<hmi::ContextManager> screens, std::function<void()> fn,
+                   std::uint32_t limitMs, std::function<void()> late = {})
 {
-    if (QThread::currentThread() == receiver->thread()) {
+    if (!screens)
+        return false;
+    if (QThread::currentThread() == screens->thread()) {
+        screens.reset();
         fn();
         return true;
     }
@@ -107,7 +112,7 @@ bool runInThreadOf(QObject* receiver, std::function<void()> fn, std::uint32_t li
     };
     const auto done = std::make_shared<Done>();
     QMetaObject::invokeMethod(
-        receiver,
+        screens.get(),
         [done, fn = std::move(fn), late = std::move(late)] {
             fn();
             {
@@ -122,6 +127,7 @@ bool runInThreadOf(QObject* receiver, std::function<void()> fn, std::uint32_t li
                 late();
         },
         Qt::QueuedConnection);
+    screens.reset();
     std::unique_lock<std::mutex> lock(done->mutex);
     if (done->cv.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return done->ran; }))
         return true;
@@ -175,7 +181,7 @@ HeskServicePlugin::MethodGroup HeskServicePlugin::groupOf(const std::string& cod
     return MethodGroup::none;
 }
 
-hmi::ContextManager* HeskServicePlugin::screens() const
+hmi::component::HmiHandle<hmi::ContextManager> HeskServicePlugin::screens() const
 {
     const auto hmi = m_provider != nullptr ? m_provider->getHmiProxy() : nullptr;
     return hmi ? hmi->getContextManager() : nullptr;
@@ -214,13 +220,15 @@ bool HeskServicePlugin::currentJobRuns()
            (state == qdhesk3::kEnabled || state == qdhesk3::kRunning);
 }
 
-void HeskServicePlugin::resetScreenStack(hmi::ContextManager* manager)
+void HeskServicePlugin::resetScreenStack()
 {
-    if (manager == nullptr)
+    auto screens = this->screens();
+    if (!screens)
         return;
     const int expected = stackAfter(groupOf(m_lastMethodCode));
+    hmi::ContextManager* manager = screens.get(); // used in the GUI thread only
     runInThreadOf(
-        manager,
+        std::move(screens),
         [manager, expected] {
             const int size = static_cast<int>(manager->getContextStack().size());
             CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d) current all_context_size: %d",
@@ -253,11 +261,13 @@ bool HeskServicePlugin::importFor(const std::string& code)
     return true;
 }
 
-context::ContextBase* HeskServicePlugin::openScreen(hmi::ContextManager* manager, const std::string& code)
+context::ContextBase* HeskServicePlugin::openScreen(const std::string& code)
 {
     auto& registry = context::HeskContextManager::instance();
-    if (manager == nullptr)
+    auto screens = this->screens();
+    if (!screens)
         return registry.findContext(code);
+    hmi::ContextManager* manager = screens.get(); // used in the GUI thread only
     Q_EMIT manager->processEvent(
         std::make_shared<context::ServiceEvent>(context::ServiceEvent::kExecuteMethod, code));
     // The home screen opens the screen when the GUI thread takes the event,
@@ -265,7 +275,7 @@ context::ContextBase* HeskServicePlugin::openScreen(hmi::ContextManager* manager
     // wait for the GUI thread. A screen that comes after the wait gave up is
     // withdrawn there, as the PC was told the start failed.
     if (!runInThreadOf(
-            manager, [] {}, m_screenWaitMs, [manager, code] { withdrawScreen(manager, code); }))
+            std::move(screens), [] {}, m_screenWaitMs, [manager, code] { withdrawScreen(manager, code); }))
         return nullptr;
     return registry.findContext(code);
 }
@@ -295,7 +305,6 @@ bool HeskServicePlugin::executeMethod(const std::string& method, const std::stri
     }
     const auto resources = this->resources();
     const auto jobs = m_provider != nullptr ? m_provider->getJobServiceProxy() : nullptr;
-    hmi::ContextManager* manager = screens();
     if (!resources || !jobs) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HeskServicePlugin::%s(%d) no services.", __func__,
                        __LINE__);
@@ -303,7 +312,7 @@ bool HeskServicePlugin::executeMethod(const std::string& method, const std::stri
     }
     CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d) current service_context_size: %d",
              __func__, __LINE__, static_cast<int>(context::HeskContextManager::instance().size()));
-    resetScreenStack(manager);
+    resetScreenStack();
     if (!importFor(code))
         return false;
 
@@ -322,7 +331,7 @@ bool HeskServicePlugin::executeMethod(const std::string& method, const std::stri
     }
 
     context::HeskContextManager::instance().removeContext(code);
-    context::ContextBase* screen = openScreen(manager, code);
+    context::ContextBase* screen = openScreen(code);
     if (screen == nullptr) {
         m_lastMethodCode.clear();
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HeskServicePlugin::%s(%d) not find contextBase.",
@@ -338,9 +347,11 @@ bool HeskServicePlugin::executeMethod(const std::string& method, const std::stri
     if (created == 0) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HeskServicePlugin::%s(%d) job create failed.",
                        __func__, __LINE__);
-        if (manager != nullptr)
+        if (auto screens = this->screens()) {
+            hmi::ContextManager* manager = screens.get(); // used in the GUI thread only
             runInThreadOf(
-                manager, [manager, code] { withdrawScreen(manager, code); }, kGuiWaitMs);
+                std::move(screens), [manager, code] { withdrawScreen(manager, code); }, kGuiWaitMs);
+        }
         return false;
     }
     jobId = created;
@@ -349,9 +360,9 @@ bool HeskServicePlugin::executeMethod(const std::string& method, const std::stri
 
     // The screen learns its job in the GUI thread, where it can close: it is
     // looked up there again.
-    if (manager != nullptr)
+    if (auto screens = this->screens())
         runInThreadOf(
-            manager,
+            std::move(screens),
             [code, created] {
                 if (context::ServiceMethodScreen* shown = serviceScreen(code))
                     shown->setServiceJobId(created);
@@ -411,7 +422,7 @@ bool HeskServicePlugin::cancelMethod(std::uint64_t jobId)
         if (m_lastMethodCode == code)
             return false;
     const auto hmi = m_provider != nullptr ? m_provider->getHmiProxy() : nullptr;
-    if (hmi::InteractionController* popups = hmi ? hmi->getInteractionController() : nullptr)
+    if (const auto popups = hmi ? hmi->getInteractionController() : nullptr)
         Q_EMIT popups->cancelAllInteractions();
     core::thread::sleep(kCancelPopupsMs);
 
@@ -424,12 +435,12 @@ bool HeskServicePlugin::cancelMethod(std::uint64_t jobId)
         return true;
     }
     if (action->leaveScreen) {
-        hmi::ContextManager* manager = screens();
-        if (serviceScreen(m_lastMethodCode) == nullptr || manager == nullptr)
+        auto screens = this->screens();
+        if (serviceScreen(m_lastMethodCode) == nullptr || !screens)
             return true;
         const std::string code = m_lastMethodCode;
         runInThreadOf(
-            manager,
+            std::move(screens),
             [code] {
                 if (context::ServiceMethodScreen* shown = serviceScreen(code))
                     shown->leave(true);
