@@ -21,7 +21,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 using hmi::component::HmiComponent;
@@ -183,6 +186,53 @@ TEST(HmiComponent, DeletedWhileAPopupShowsWithoutTheShutdownStep)
 
     component.reset();
     EXPECT_EQ(answers, std::vector<int>{0});
+}
+
+// A handle another thread holds keeps its object through the GUI thread's
+// teardown: the teardown waits for it, and the object is used whole.
+TEST(HmiComponent, TheTeardownWaitsForAHandleAnotherThreadHolds)
+{
+    testsupport::guiApplication();
+    hmi::component::ProjectHmiPlugin plugin(nullptr);
+    HmiComponent component;
+    component.addPlugin(&plugin);
+    HmiProxy proxy(&component);
+    ASSERT_TRUE(proxy.systemStartInProgress().get());
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+    bool waitedFor = false;
+    bool gone = false;
+    bool usedWhole = false;
+    const auto note = [&](bool& flag) {
+        std::lock_guard<std::mutex> lock(mutex);
+        flag = true;
+        changed.notify_all();
+    };
+    QObject::connect(proxy.getInteractionController().get(), &QObject::destroyed, [&] { note(gone); });
+    component.setTeardownWaitForTesting([&] { note(waitedFor); });
+    std::thread other([&] {
+        const auto controller = proxy.getInteractionController();
+        note(held);
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return waitedFor || gone; });
+            usedWhole = !gone;
+        }
+        controller->setEnabled(false);
+        Q_EMIT controller->cancelAllInteractions();
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return held; });
+    }
+    EXPECT_TRUE(proxy.systemShutdown().get());
+    other.join();
+    EXPECT_TRUE(usedWhole);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(proxy.getInteractionController().get(), nullptr);
+    component.removePlugin(&plugin);
 }
 
 TEST(HmiComponent, MainPageLoadsWithEnglishAndTheNativeTypes)

@@ -24,6 +24,7 @@
 
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <shared_mutex>
@@ -65,6 +66,9 @@ public:
 
     // The main page loaded at start ("qrc:/main.qml").
     void setMainUrlForTesting(const QUrl& url) { m_mainUrl = url; }
+    // Called in the GUI thread when the teardown finds a handle held and
+    // is about to wait for it.
+    void setTeardownWaitForTesting(std::function<void()> observer) { m_teardownWait = std::move(observer); }
 
 private:
     void createHmi();
@@ -93,6 +97,7 @@ private:
     std::optional<setup::QmlEngineCount> m_engineCounted;
     // Held shared by every handle handed out, alone by the teardown.
     mutable std::shared_mutex m_handOut;
+    std::function<void()> m_teardownWait;
     translator::TranslatorManager m_translatorManager;
 };
 

@@ -36,7 +36,12 @@ HmiComponent::~HmiComponent()
 // with no lock held, so what its destructor calls may ask for handles.
 template <typename T> std::unique_ptr<T> HmiComponent::takeBack(std::unique_ptr<T>& owned)
 {
-    std::unique_lock<std::shared_mutex> lock(m_handOut);
+    std::unique_lock<std::shared_mutex> lock(m_handOut, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        if (m_teardownWait)
+            m_teardownWait();
+        lock.lock();
+    }
     return std::move(owned);
 }
 
