@@ -402,8 +402,11 @@ TEST(CellAdapter, BusyCellAndBrokenStreams)
 }
 
 // A stopped stream's last packages may still be on their way when the stop
-// is done: the cell empties its send queue late, and answers the next
-// command behind them. The next command takes its own answer.
+// is done: the cell empties its send queue late, behind the next command,
+// and answers it behind them. The next command takes its own answer with
+// its own reading: an acknowledgement by silence only once the tail is over,
+// a refusal as a refusal, and a measurement of the same kind without the
+// stopped one's packages.
 TEST(CellAdapter, CommandAfterAStopTakesItsOwnAnswerBehindTheStreamsLateTail)
 {
     using Blank = IOpticalUnit::SwaveBlank;
@@ -424,29 +427,35 @@ TEST(CellAdapter, CommandAfterAStopTakesItsOwnAnswerBehindTheStreamsLateTail)
     };
     const std::vector<Command> commands = {
         {"gain request",
-         [&](CellRig&, Adapter& a) {
-             ASSERT_TRUE(a.sendSimpleCommand(Adapter::kRGAN));
-             std::string gain;
-             EXPECT_EQ(firstText(a, gain), true);
-             EXPECT_EQ(gain, "3");
+         [](CellRig&, Adapter& a) {
+             uint8_t gain = 0;
+             EXPECT_TRUE(a.getGain(gain));
+             EXPECT_EQ(gain, 3);
          }},
-        // The lamp is acknowledged by silence too: the cell's own state shows
-        // it took the command, and the next request still gets its answer.
-        {"lamp switch",
-         [&](CellRig&, Adapter& a) {
+        // The cell takes the lamp switch without answering: the silence after
+        // the tail is its acknowledgement, and the cell's state shows it.
+        {"lamp switch acknowledged by silence",
+         [&](CellRig& rig, Adapter& a) {
+             ASSERT_TRUE(rig.control("silent-ack=OITL"));
              EXPECT_TRUE(a.switchLamp(1, 0));
              ASSERT_TRUE(a.sendSimpleCommand(Adapter::kRTLS));
              std::string lamp;
              EXPECT_EQ(firstText(a, lamp), true);
              EXPECT_EQ(lamp, "0,1234,12");
          }},
+        {"lamp switch refused",
+         [](CellRig& rig, Adapter& a) {
+             ASSERT_TRUE(rig.control("mode=busy"));
+             EXPECT_FALSE(a.switchLamp(1, 0));
+         }},
+        // The move takes its time: the answer is read as the cell thread reads it.
         {"wavelength switch",
          [](CellRig&, Adapter& a) {
              ASSERT_TRUE(a.switchWavelength(4055));
              EXPECT_EQ(firstAck(a), true);
          }},
         // The same kind of measurement at once: the tail of the stopped one
-        // is no part of its answer.
+        // (its later packages) is no part of its answer.
         {"blank measurement again",
          [&](CellRig& rig, Adapter& a) {
              ASSERT_TRUE(rig.control("pace=20"));
@@ -462,9 +471,11 @@ TEST(CellAdapter, CommandAfterAStopTakesItsOwnAnswerBehindTheStreamsLateTail)
     std::vector<uint32_t> wavelengths;
     for (uint32_t wl = 4000; wl < 8000; wl += 200)
         wavelengths.push_back(wl);
-    for (int tailMs : {0, 100, 300, 1000}) {
+    // How long the tail takes behind the next command's flush: at once, within
+    // one quiet window, and longer than one.
+    for (int tailMs : {0, 100, 300, 1000, 3000}) {
         for (const Command& c : commands) {
-            SCOPED_TRACE(std::string(c.name) + ", tail " + std::to_string(tailMs) + " ms after the stop");
+            SCOPED_TRACE(std::string(c.name) + ", tail over " + std::to_string(tailMs) + " ms");
             CellRig rig;
             Adapter& a = *rig.adapter;
             ASSERT_TRUE(a.openDriver());

@@ -20,7 +20,8 @@ namespace cellframe = device::cellframe;
 namespace {
 
 // In-memory byte device: each read hands out the next queued chunk (or as
-// much of it as fits), writes are recorded.
+// much of it as fits); a read with nothing queued waits out a line's read
+// time-out (5 ms) and comes back empty. Writes are recorded.
 class FakeCellDevice : public device::MeasureCellDevice
 {
 public:
@@ -32,40 +33,62 @@ public:
     }
     int read(uint8_t* buffer, int capacity) override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_reads;
-        if (m_chunks.empty())
-            return 0;
-        std::string& chunk = m_chunks.front();
-        const int n = std::min<int>(capacity, static_cast<int>(chunk.size()));
-        std::copy(chunk.begin(), chunk.begin() + n, buffer);
-        chunk.erase(0, n);
-        if (chunk.empty())
-            m_chunks.pop_front();
-        return n;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_chunks.empty() && !m_endless.empty())
+                m_chunks.push_back(m_endless);
+            if (!m_chunks.empty()) {
+                std::string& chunk = m_chunks.front();
+                const int n = std::min<int>(capacity, static_cast<int>(chunk.size()));
+                std::copy(chunk.begin(), chunk.begin() + n, buffer);
+                chunk.erase(0, n);
+                if (chunk.empty())
+                    m_chunks.pop_front();
+                return n;
+            }
+            if (!m_late.empty() && ++m_emptyReads >= m_lateAfter) {
+                m_chunks.push_back(m_late);
+                m_late.clear();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return 0;
     }
     void feed(const std::string& bytes)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_chunks.push_back(bytes);
     }
+    // Queued once `emptyReads` reads have found nothing: at least five
+    // milliseconds each.
+    void feedAfterQuiet(const std::string& bytes, int emptyReads)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_late = bytes;
+        m_lateAfter = emptyReads;
+        m_emptyReads = 0;
+    }
+    // Handed out again whenever nothing else is queued.
+    void feedForever(const std::string& bytes)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_endless = bytes;
+    }
     std::string written()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_written;
-    }
-    int reads()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_reads;
     }
     int m_writeLimit = -1;
 
 private:
     std::mutex m_mutex;
     std::deque<std::string> m_chunks;
+    std::string m_late;
+    int m_lateAfter = 0;
+    int m_emptyReads = 0;
+    std::string m_endless;
     std::string m_written;
-    int m_reads = 0;
 };
 
 std::string corruptCrc(std::string frame)
@@ -233,6 +256,17 @@ TEST_F(ProtocolFixture, ReceiveMessageAcceptsOnlyWholeValidFramesOfItsCode)
         {"late frames, then the start of a frame",
          {tail, good.substr(0, 6)},
          MeasureCellProtocol::eReplyError},
+        // The rest of a left-over frame may never come: its start is none
+        // of the answer either.
+        {"late frames, then the start of one more",
+         {tail, tail.substr(0, 9)},
+         MeasureCellProtocol::eReplyNothing},
+        {"the start of a later frame of its code while no answer began",
+         {cellframe::buildReply("RSCT", 3, 2, "<2>").substr(0, 10)},
+         MeasureCellProtocol::eReplyNothing},
+        {"the start of its answer's first frame",
+         {cellframe::buildReply("RSCT", 3, 1, "<2>").substr(0, 10)},
+         MeasureCellProtocol::eReplyError},
         {"incomplete", {good.substr(0, 10)}, MeasureCellProtocol::eReplyError},
         {"silent", {}, MeasureCellProtocol::eReplyNothing},
     };
@@ -247,13 +281,13 @@ TEST_F(ProtocolFixture, ReceiveMessageAcceptsOnlyWholeValidFramesOfItsCode)
         if (c.rc == MeasureCellProtocol::eReplyComplete) {
             EXPECT_STREQ(buffer, "RSCT<3>") << c.name;
         }
-        EXPECT_LE(d.reads(), MeasureCellProtocol::kMaxReads) << c.name;
     }
 }
 
 // What an earlier exchange left on the line is no reply: whole frames of
 // another code are dropped (also before the boot loader's plain answer),
-// within the reads' bound, and a frame whose rest a flush took is forgotten.
+// a cell that keeps sending them is no silence, and a frame whose rest a
+// flush took is forgotten.
 TEST_F(ProtocolFixture, LeftoversOfAnEarlierExchangeAreDropped)
 {
     const std::string stray = cellframe::buildReply("MBLK", 9, 5, "<6000,3,1.7>");
@@ -263,17 +297,15 @@ TEST_F(ProtocolFixture, LeftoversOfAnEarlierExchangeAreDropped)
     ASSERT_EQ(protocol.receivePlainMessage(1, buffer), MeasureCellProtocol::eReplyComplete);
     EXPECT_STREQ(buffer, "GTMA<1>\n");
     dev.feed(stray);
-    EXPECT_EQ(protocol.receivePlainMessage(1, buffer), MeasureCellProtocol::eReplyError);
+    EXPECT_EQ(protocol.receivePlainMessage(1, buffer), MeasureCellProtocol::eReplyNothing);
 
-    // A cell that never stops sending other frames ends the read within its
-    // bound, without an answer.
+    // A cell that never stops sending other frames ends the reading at its
+    // bound, and that is no acknowledgement by silence.
     FakeCellDevice endless;
     protocol.setDevice(&endless);
     protocol.sendMessage(command(22));
-    for (int i = 0; i < 10 * MeasureCellProtocol::kMaxReads; ++i)
-        endless.feed(stray);
-    EXPECT_EQ(protocol.receiveMessage(22, buffer), MeasureCellProtocol::eReplyNothing);
-    EXPECT_LE(endless.reads(), MeasureCellProtocol::kMaxReads);
+    endless.feedForever(stray);
+    EXPECT_EQ(protocol.receiveMessage(22, buffer), MeasureCellProtocol::eReplyError);
 
     // The start of a frame read before the line was flushed joins nothing
     // that comes after the flush.
@@ -287,6 +319,98 @@ TEST_F(ProtocolFixture, LeftoversOfAnEarlierExchangeAreDropped)
     cut.feed(cellframe::buildReply("RGAN", 1, 1, "<3>"));
     ASSERT_EQ(protocol.receiveMessage(22, buffer), MeasureCellProtocol::eReplyComplete);
     EXPECT_STREQ(buffer, "RGAN<3>");
+}
+
+// A stopped stream's tail of any length, however the reads cut it, ends
+// before the next command's answer: the command gets that answer, and a
+// refusal stays a refusal.
+TEST(CellProtocol, EachCommandGetsItsOwnAnswerBehindATailOfAnyLength)
+{
+    struct Answer
+    {
+        const char* name;
+        uint32_t command;
+        std::vector<std::string> params;
+        std::string frame;
+        const char* delivered;
+    };
+    const Answer answers[] = {
+        {"acknowledgement", 28, {"0"}, cellframe::buildReply("OITL", 1, 1, "<1>"), "OITL<1>"},
+        {"refusal", 28, {"0"}, cellframe::buildReply("OITL", 1, 1, "<0>"), "OITL<0>"},
+        {"data reply", 22, {}, cellframe::buildReply("RGAN", 1, 1, "<3>"), "RGAN<3>"},
+    };
+    for (int frames : {1, 100, 101, 300}) {
+        std::vector<std::string> tail;
+        for (int i = 0; i < frames; ++i)
+            tail.push_back(cellframe::buildReply("MBLK", static_cast<uint16_t>(frames + 1),
+                                                 static_cast<uint16_t>(i + 2), "<6000,3,1.7>"));
+        for (bool cutInside : {false, true}) {
+            for (const Answer& a : answers) {
+                SCOPED_TRACE(std::to_string(frames) + " frames, reads ending " +
+                             (cutInside ? "inside a frame, " : "between frames, ") + a.name);
+                FakeCellDevice d;
+                MeasureCellProtocol p(2);
+                p.setDevice(&d);
+                ASSERT_EQ(p.sendMessage(command(a.command, a.params)), 0u);
+                // One read takes one chunk: whole frames, or the rest of one
+                // frame and the first 9 bytes of the next.
+                std::string carried;
+                for (const std::string& f : tail) {
+                    if (!cutInside) {
+                        d.feed(f);
+                        continue;
+                    }
+                    d.feed(carried + f.substr(0, 9));
+                    carried = f.substr(9);
+                }
+                d.feed(carried + a.frame);
+                char buffer[MeasureCellProtocol::kReplyBufferSize] = {};
+                EXPECT_EQ(p.receiveMessage(static_cast<uint8_t>(a.command), buffer),
+                          MeasureCellProtocol::eReplyComplete);
+                EXPECT_STREQ(buffer, a.delivered);
+            }
+        }
+    }
+}
+
+// A stop the cell left unanswered while it was sending is answered late,
+// behind the rest of the stream: the next command's reading waits for that
+// answer and then takes its own, also when the tail comes later than one
+// quiet window. A cell that sent nothing is awaited no longer than that.
+TEST(CellProtocol, AStopUnansweredWhileTheCellSentIsAwaitedBehindItsTail)
+{
+    char buffer[MeasureCellProtocol::kReplyBufferSize];
+    std::string tail;
+    for (uint16_t i = 2; i <= 20; ++i)
+        tail += cellframe::buildReply("MBLK", 20, i, "<6000,3,1.7>");
+    const std::string stopped = cellframe::buildReply("STPM", 1, 1, "<1>");
+    // At least a second after the command: twice the quiet that ends a reading.
+    const int lateReads = 200;
+    {
+        FakeCellDevice d;
+        MeasureCellProtocol p(2);
+        p.setDevice(&d);
+        p.sendMessage(command(44, {"4000", "4200"}));
+        d.feed(cellframe::buildReply("MBLK", 20, 1, "<4000,3,1.5>"));
+        p.collectOnce();
+        p.sendMessage(command(57));
+        ASSERT_EQ(p.receiveMessage(57, buffer), MeasureCellProtocol::eReplyNothing);
+        p.sendMessage(command(28, {"0"}));
+        d.feedAfterQuiet(tail + stopped + cellframe::buildReply("OITL", 1, 1, "<0>"), lateReads);
+        ASSERT_EQ(p.receiveMessage(28, buffer), MeasureCellProtocol::eReplyComplete);
+        EXPECT_STREQ(buffer, "OITL<0>");
+    }
+    {
+        FakeCellDevice d;
+        MeasureCellProtocol p(2);
+        p.setDevice(&d);
+        p.sendMessage(command(46, {"1", "5460", "3", "1.0"}));
+        p.sendMessage(command(57));
+        ASSERT_EQ(p.receiveMessage(57, buffer), MeasureCellProtocol::eReplyNothing);
+        p.sendMessage(command(4));
+        d.feedAfterQuiet(cellframe::buildReply("CONN", 1, 1, "<0>"), lateReads);
+        EXPECT_EQ(p.receiveMessage(4, buffer), MeasureCellProtocol::eReplyNothing);
+    }
 }
 
 TEST_F(ProtocolFixture, OverlongFrameFailsWithoutOverrun)

@@ -646,36 +646,40 @@ TEST(CellComponent, RepliesWakeTheCellThreadWithoutItsTick)
 }
 
 // A stopped measurement's last packages may reach the line after the stop
-// is done (a slow cell empties its send queue late and answers behind
-// them): the next requests get their own answers.
+// is done (a slow cell empties its send queue late, behind the next command,
+// and answers behind them): the next requests get their own answers, also
+// when the tail lasts longer than one reading.
 TEST(CellComponent, RequestsAfterAStopGetTheirOwnAnswersBehindTheLateTail)
 {
-    CellSystem sys("normal", 100000);
-    ASSERT_TRUE(sys.connected());
-    ASSERT_TRUE(sys.rig.control("pace=60000\ntail=1000"));
-    std::vector<uint32_t> wavelengths;
-    std::vector<SwaveBlank> blanks;
-    for (uint32_t w = 4000; w < 4400; w += 20) {
-        wavelengths.push_back(w);
-        blanks.push_back({w, "3", "0"});
-    }
-    auto done = sys.proxy->photometric(1, wavelengths, blanks);
-    MeasureCellProxy::SresultObtained first;
-    ASSERT_TRUE(sys.proxy->resultObtained().get(first, kWaitMs));
-    errorhandling::ErrInfo stopped;
-    sys.proxy->stop(stopped);
-    EXPECT_TRUE(stopped.isOK()) << stopped.getGroup() << "/" << stopped.getSub();
-    errorhandling::ErrInfo outcome;
-    ASSERT_TRUE(done.get(outcome, kWaitMs));
-    EXPECT_EQ(outcome.getGroup(), errorhandling::errUserAborted);
+    for (int tailMs : {1000, 3000}) {
+        SCOPED_TRACE("tail over " + std::to_string(tailMs) + " ms");
+        CellSystem sys("normal", 100000);
+        ASSERT_TRUE(sys.connected());
+        ASSERT_TRUE(sys.rig.control("pace=60000\ntail=" + std::to_string(tailMs)));
+        std::vector<uint32_t> wavelengths;
+        std::vector<SwaveBlank> blanks;
+        for (uint32_t w = 4000; w < 4400; w += 20) {
+            wavelengths.push_back(w);
+            blanks.push_back({w, "3", "0"});
+        }
+        auto done = sys.proxy->photometric(1, wavelengths, blanks);
+        MeasureCellProxy::SresultObtained first;
+        ASSERT_TRUE(sys.proxy->resultObtained().get(first, kWaitMs));
+        errorhandling::ErrInfo stopped;
+        sys.proxy->stop(stopped);
+        EXPECT_TRUE(stopped.isOK()) << stopped.getGroup() << "/" << stopped.getSub();
+        errorhandling::ErrInfo outcome;
+        ASSERT_TRUE(done.get(outcome, kWaitMs));
+        EXPECT_EQ(outcome.getGroup(), errorhandling::errUserAborted);
 
-    uint8_t gain = 0;
-    EXPECT_TRUE(sys.proxy->getGain(gain));
-    EXPECT_EQ(gain, 3);
-    bool on = false;
-    sys.proxy->switchLamp(true, on);
-    EXPECT_TRUE(on);
-    errorhandling::ErrInfo moved;
-    ASSERT_TRUE(sys.proxy->switchWavelength(4055).get(moved, kWaitMs));
-    EXPECT_TRUE(moved.isOK()) << moved.getGroup() << "/" << moved.getSub();
+        uint8_t gain = 0;
+        EXPECT_TRUE(sys.proxy->getGain(gain));
+        EXPECT_EQ(gain, 3);
+        bool on = false;
+        sys.proxy->switchLamp(true, on);
+        EXPECT_TRUE(on);
+        errorhandling::ErrInfo moved;
+        ASSERT_TRUE(sys.proxy->switchWavelength(4055).get(moved, kWaitMs));
+        EXPECT_TRUE(moved.isOK()) << moved.getGroup() << "/" << moved.getSub();
+    }
 }

@@ -196,21 +196,36 @@ void CellSimulator::cancelOperation()
     m_held.clear();
 }
 
-void CellSimulator::stopOperation(int64_t now)
+void CellSimulator::stopOperation()
 {
     if (m_stopTailMs < 0) {
         cancelOperation();
         return;
     }
-    // The tail is no operation any more: a new one may start behind it.
-    Output tail{now + m_stopTailMs, std::string(), false};
+    std::vector<std::string> tail;
     for (std::deque<Output>* queue : {&m_out, &m_held})
         for (const Output& o : *queue)
             if (o.work)
-                tail.bytes += o.bytes;
+                tail.push_back(o.bytes);
     cancelOperation();
-    if (!tail.bytes.empty())
-        m_out.push_back(std::move(tail));
+    // The tail is no operation any more: a new one may start behind it.
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const int64_t after = static_cast<int64_t>(m_stopTailMs) * static_cast<int64_t>(i + 1) /
+                              static_cast<int64_t>(tail.size());
+        Output out{after, std::move(tail[i]), false};
+        out.afterNextCommand = true;
+        m_out.push_back(std::move(out));
+    }
+}
+
+void CellSimulator::releaseTail(int64_t now)
+{
+    // The cell takes the command first: the tail leaves no earlier than its answer would.
+    for (Output& o : m_out)
+        if (o.afterNextCommand) {
+            o.afterNextCommand = false;
+            o.due += now + kReplyDelayMs;
+        }
 }
 
 std::string CellSimulator::takeDue(int64_t nowMs)
@@ -223,7 +238,7 @@ std::string CellSimulator::takeDue(int64_t nowMs)
     }
     // Answers leave in the order they were queued; a later one never
     // overtakes an earlier one that is still waiting.
-    while (!m_out.empty() && m_out.front().due <= nowMs) {
+    while (!m_out.empty() && !m_out.front().afterNextCommand && m_out.front().due <= nowMs) {
         bytes += m_out.front().bytes;
         m_out.pop_front();
     }
@@ -232,7 +247,7 @@ std::string CellSimulator::takeDue(int64_t nowMs)
 
 int64_t CellSimulator::nextDue() const
 {
-    return m_out.empty() ? -1 : m_out.front().due;
+    return m_out.empty() || m_out.front().afterNextCommand ? -1 : m_out.front().due;
 }
 
 void CellSimulator::receive(const std::string& bytes, int64_t nowMs)
@@ -325,6 +340,7 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
         return;
     if (onCommand)
         onCommand(line);
+    releaseTail(now);
     m_model.setNow(now);
     m_now = now;
     if (m_mode == FailureMode::Silent)
@@ -333,10 +349,13 @@ void CellSimulator::handleLine(const std::string& rawLine, int64_t now)
     const std::vector<std::string>& p = req.params;
     const int64_t at = now + kReplyDelayMs;
     auto param = [&](std::size_t i) { return i < p.size() ? p[i] : std::string(); };
-    auto ack = [&](bool ok) { frame(code, ok ? "<1>" : "<0>", at); };
+    auto ack = [&](bool ok) {
+        if (!ok || !m_silentAcks.count(code))
+            frame(code, ok ? "<1>" : "<0>", at);
+    };
 
     if (code == "STPM" || code == "CLOP") {
-        stopOperation(now);
+        stopOperation();
         ack(true);
         return;
     }

@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,10 +80,15 @@ public:
     // command. A slow cell the instrument stops in the middle.
     void setHold(bool hold, int64_t nowMs);
     // From now on a stop or cancel no longer drops what the running
-    // operation still had to send: it leaves at once, `ms` after the stop,
-    // ahead of the stop's own answer and of every later one (a slow cell
-    // emptying its send queue). Negative: dropped, as at start.
+    // operation still had to send (a slow cell emptying its send queue
+    // late): the packages leave behind the next command the cell receives,
+    // no earlier than its answer would, spread over `ms` from then (the last
+    // `ms` after it, all at once for 0), ahead of the stop's own answer and
+    // of every later one. Negative: dropped, as at start.
     void setStopTail(int ms) { m_stopTailMs = ms; }
+    // Commands the cell takes without sending their acknowledgement (a
+    // missing reply counts as one); refusals are still sent.
+    void setSilentAcks(std::set<std::string> codes) { m_silentAcks = std::move(codes); }
     // The total usage both lamps report (hours of the T lamp, flashes of
     // the X lamp).
     void setLampUsage(uint64_t total) { m_lampTotal[0] = m_lampTotal[1] = total; }
@@ -107,6 +113,9 @@ private:
         int64_t due;
         std::string bytes;
         bool work; // part of a running operation (cancelled by stop)
+        // A stopped operation's tail: waits for the next command, `due`
+        // counted from it.
+        bool afterNextCommand = false;
     };
     enum class Input
     {
@@ -125,7 +134,9 @@ private:
     bool operationRunning(int64_t now) const;
     void cancelOperation();
     // The stop of a running operation: its outputs dropped, or sent late.
-    void stopOperation(int64_t now);
+    void stopOperation();
+    // A command came: a stopped operation's tail waiting for it leaves.
+    void releaseTail(int64_t now);
     std::vector<std::string> chunked(const std::vector<std::string>& items, std::size_t perPackage) const;
 
     OpticalModel m_model;
@@ -145,6 +156,7 @@ private:
     int m_holderPosition = 1;
     int64_t m_packageSpacingMs = kDefaultPackageSpacingMs;
     int m_stopTailMs = -1;
+    std::set<std::string> m_silentAcks;
     int m_lampLevel = 3;
     bool m_initFails = false;
     bool m_identityAsked = false;

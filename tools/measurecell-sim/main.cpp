@@ -24,8 +24,11 @@
 //   hold=1|0              answers of operations a stop ends (positioning, energy
 //                         check, measurements) wait for a stop, or go on at hold=0
 //   tail=<ms>|off         a stop or cancel sends what the running operation still
-//                         had to send <ms> after it, ahead of its own answer and
+//                         had to send behind the next command the cell receives,
+//                         spread over <ms> after it, ahead of its own answer and
 //                         of every later one (off: a stop drops it, as at start)
+//   silent-ack=<CODE>[,<CODE>...]   these commands are taken without sending
+//                         their acknowledgement (refusals still go); empty: none
 //   sample=dye|air|holmium|neutral:<A>|cutoff   what is in the beam (OpticalModel.h)
 //   wavelength-offset=<nm>   photometric-error=<A>   noise=<A rms>
 //   drift=<A per minute>     baseline-tilt=<A at 1000 nm>   stray-light=<%T>
@@ -46,6 +49,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -282,7 +286,14 @@ void applyControl(const Options& o, cellsim::CellSimulator& cell, int& cuvetteLe
             cell.setHold(value == "1", nowMs());
         else if (key == "tail")
             cell.setStopTail(value == "off" ? -1 : std::max(0, std::atoi(value.c_str())));
-        else if (key == "sample")
+        else if (key == "silent-ack") {
+            std::set<std::string> codes;
+            std::stringstream list(value);
+            for (std::string code; std::getline(list, code, ',');)
+                if (!code.empty())
+                    codes.insert(code);
+            cell.setSilentAcks(std::move(codes));
+        } else if (key == "sample")
             setSample(value, cell.bench());
         else
             setFault(key, value, cell.bench());

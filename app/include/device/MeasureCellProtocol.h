@@ -16,6 +16,13 @@
 // the frame numbered with the answer's frame count has arrived. A later frame
 // while no answer of its code has begun since that code's command went out
 // is the tail of a stream stopped before it, and is dropped.
+//
+// Reading for a reply: the reading goes on while only left-overs arrive and
+// ends once the line has been quiet for kQuietWindowMs, or at the latest
+// kReadBoundMs after it began. A stop or cancel left unanswered by a cell
+// that was sending is answered late, behind the stopped stream's tail: until
+// that answer comes, quiet does not end a reading, and once it came, both
+// times count again from there.
 // receiveMessage() takes one frame of its code, receiveCollected() everything
 // new of its code.
 
@@ -56,8 +63,13 @@ public:
 
     // Reply buffer size of receiveMessage() and receivePlainMessage().
     static constexpr std::size_t kReplyBufferSize = 255;
-    // Reads of the device before receiveMessage() gives up.
-    static constexpr int kMaxReads = 100;
+    // Quiet on the line that ends a reading for a reply (from its start, or
+    // from the last bytes that came): a hundred reads of the line's 5 ms.
+    static constexpr int kQuietWindowMs = 500;
+    // The longest one reading goes on while left-overs keep coming or a
+    // stop's late answer is due: the cuvette monitor's bounded wait for a
+    // pending reply (100 looks, 60 ms apart).
+    static constexpr int kReadBoundMs = 6000;
 
     // Results of sendMessage().
     enum SendResult : uint32_t
@@ -109,14 +121,19 @@ public:
     // (kReplyBufferSize bytes): the code letters, the payload and a NUL.
     // While the data monitor is stopped, whole frames of another code are
     // left-overs of an earlier exchange (the late tail of a stopped stream,
-    // a late answer to a stop) and are dropped while the reading goes on.
-    // 2 complete; 4 bad CRC, overlong frame, or no complete frame of its
-    // code after kMaxReads reads although something other than left-overs
-    // was read; 5 no buffer; 8 no device; 13 nothing but left-overs read.
+    // a late answer to a stop) and are dropped while the reading goes on;
+    // so is a frame begun whose code already names another, or whose number
+    // above 1 belongs to no answer begun.
+    // 2 complete; 4 bad CRC, overlong frame, no complete frame of its code
+    // although something other than left-overs came, or left-overs still
+    // coming when the reading's bound ran out; 5 no buffer; 8 no device;
+    // 13 nothing but left-overs, and then quiet.
     uint8_t receiveMessage(uint8_t commandId, char* buffer);
-    // One plain-text reply (the boot loader's answer to "GTMA"): 2 when it
-    // holds "<" and ">" and starts with the code; 4 otherwise; 13 nothing
-    // read; 8 without device or buffer.
+    // One plain-text reply (the boot loader's answer to "GTMA"), read as
+    // receiveMessage() reads, whole frames before it dropped: 2 when it
+    // holds "<" and ">" and starts with the code; 4 otherwise, or left-overs
+    // still coming at the bound; 13 nothing but left-overs, and then quiet;
+    // 8 without device or buffer.
     uint8_t receivePlainMessage(uint8_t commandId, char* buffer);
     // Appends what was collected for the identifier since the last call: the
     // payloads between "<" and ">" (kept with their brackets for "CDKC" and
@@ -163,22 +180,34 @@ private:
         bool complete() const { return count != 0 && packages.size() >= count; }
     };
 
-    // What reads left aside: the whole frames dropped as left-overs, and
-    // whether anything else came (another frame, a broken one, noise).
+    // What reads left aside: the whole frames dropped as left-overs, whether
+    // anything else came (another frame, a broken one, noise), and whether a
+    // frame was overlong or failed its check.
     struct ReadTally
     {
         int dropped = 0;
         bool kept = false;
+        bool overlong = false;
+        bool badFrame = false;
     };
 
     uint32_t writeFrame(const MeasureCellCommandInfo& info);
     // Reads once from the device (at most `wanted` bytes) and files every
     // complete frame; with `onlyCode` given, frames of another code are
     // dropped instead. Returns the number of bytes read. Caller holds m_mutex.
-    int readAndFileLocked(bool& overlong, bool& badFrame, std::size_t wanted = kReplyBufferSize,
-                          const char* onlyCode = nullptr, ReadTally* tally = nullptr);
+    int readAndFileLocked(ReadTally& tally, std::size_t wanted = kReplyBufferSize,
+                          const char* onlyCode = nullptr);
     // False when the frame was a left-over and dropped.
     bool fileFrameLocked(const std::string& code, uint16_t count, uint16_t number, std::string payload);
+    // Whether the frame begun in m_rx, not yet whole, is a left-over (see
+    // receiveMessage()). Caller holds m_mutex.
+    bool begunFrameIsLeftoverLocked(const char* code, bool otherCodesDropped) const;
+    // The next undelivered package of the code's answer into `buffer`: true
+    // with `rc` 2, or with 4 for a broken answer. Caller holds m_mutex.
+    bool deliverLocked(const char* code, char* buffer, uint8_t& rc);
+    // A stop or cancel read without its answer: when the cell was sending,
+    // the answer is due behind the stopped stream. Caller holds m_mutex.
+    void noteStopUnansweredLocked(uint8_t commandId);
     // collectOnce() with m_mutex held.
     void collectLocked();
     // One pass of the monitor's thread and what it waits for next.
@@ -193,6 +222,9 @@ private:
     std::string m_rx; // bytes read but not yet a whole frame
     std::map<std::string, Answer> m_answers;
     std::string m_monitorCode; // reply code the monitor collects for
+
+    bool m_heardSinceCommand = false; // bytes read since the last command other than a stop
+    bool m_stopAnswerDue = false;     // a stop's late answer is still to come
 
     uint64_t m_framesFiled = 0; // under m_mutex
     uint64_t m_packagesDelivered = 0;          // under m_mutex

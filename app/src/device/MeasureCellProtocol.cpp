@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace device {
@@ -29,11 +30,13 @@ const MeasureCellProtocol::CommandEntry MeasureCellProtocol::kCommandTable[kComm
 
 namespace cellprotocoldetail {
 
+constexpr uint32_t kIdClop = 34;
 constexpr uint32_t kIdCdkc = 40;
 constexpr uint32_t kIdCsbl = 42;
 constexpr uint32_t kIdSblk = 48;
 constexpr uint32_t kIdSspl = 50;
 constexpr uint32_t kIdSsbk = 53;
+constexpr uint32_t kIdStpm = 57;
 constexpr uint32_t kIdSssp = 85;
 // Bytes kept while waiting for the rest of a frame; more than any frame.
 constexpr std::size_t kMaxPendingBytes = 4 * cellframe::kMaxFrameSize;
@@ -69,6 +72,62 @@ bool isStatusWord(const std::string& payload)
 {
     return payload == "<1>" || payload == "<-1>";
 }
+
+bool isStop(uint32_t id)
+{
+    return id == kIdStpm || id == kIdClop;
+}
+
+bool isStopCode(const std::string& code)
+{
+    return code == MeasureCellProtocol::kCommandTable[kIdStpm].code ||
+           code == MeasureCellProtocol::kCommandTable[kIdClop].code;
+}
+
+// When a reading for a reply ends: once a read finds nothing after the line
+// has been quiet for the quiet window (from the start, or from the last
+// bytes that came), and at the latest with the first read after the bound.
+// While a stop's late answer is due, only the bound ends it. Times are taken
+// around each read, so a reader that stalls between reads still reads what
+// came meanwhile before it ends.
+class ReadWindow
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void beforeRead(bool stopAnswerDue)
+    {
+        const Clock::time_point now = Clock::now();
+        m_recent = now - m_heard < std::chrono::milliseconds(MeasureCellProtocol::kQuietWindowMs);
+        m_quietEnough = !stopAnswerDue && !m_recent;
+        m_bounded = now - m_start >= std::chrono::milliseconds(MeasureCellProtocol::kReadBoundMs);
+    }
+    // True when the reading ends with this read, which brought `got` bytes.
+    bool endsAfter(int got)
+    {
+        if (got > 0)
+            m_heard = Clock::now();
+        m_coming = got > 0 || m_recent;
+        return m_bounded || (got == 0 && m_quietEnough);
+    }
+    // The stopped stream's tail has ended: the reply is awaited from here.
+    void restart()
+    {
+        m_start = m_heard = Clock::now();
+        m_recent = true;
+        m_quietEnough = m_bounded = false;
+    }
+    // Bytes came within the quiet window before the end.
+    bool stillComing() const { return m_coming; }
+
+private:
+    Clock::time_point m_start = Clock::now();
+    Clock::time_point m_heard = m_start;
+    bool m_recent = true;
+    bool m_quietEnough = false;
+    bool m_bounded = false;
+    bool m_coming = false;
+};
 
 } // namespace cellprotocoldetail
 
@@ -114,6 +173,8 @@ void MeasureCellProtocol::setDevice(MeasureCellDevice* device)
         // What the earlier device sent answers nothing asked of this one.
         m_rx.clear();
         m_answers.clear();
+        m_heardSinceCommand = false;
+        m_stopAnswerDue = false;
     }
     // The monitor leaves the earlier device's descriptor.
     m_monitor.wake();
@@ -134,6 +195,11 @@ uint32_t MeasureCellProtocol::writeFrame(const MeasureCellCommandInfo& info)
     m_currentCommand.store(static_cast<uint8_t>(info.commandId));
     // A new command makes whatever an earlier one left under its reply code stale.
     m_answers.erase(replyCode(info.commandId));
+    // A new stop reads its own answer; an earlier one's late answer is as good.
+    if (cellprotocoldetail::isStop(info.commandId))
+        m_stopAnswerDue = false;
+    else
+        m_heardSinceCommand = false;
     m_replyPending.store(true);
     const int written =
         m_device->write(reinterpret_cast<const uint8_t*>(frame.data()), static_cast<int>(frame.size()));
@@ -186,15 +252,13 @@ void MeasureCellProtocol::discardInput()
     m_rx.clear();
 }
 
-int MeasureCellProtocol::readAndFileLocked(bool& overlong, bool& badFrame, std::size_t wanted,
-                                           const char* onlyCode, ReadTally* tally)
+int MeasureCellProtocol::readAndFileLocked(ReadTally& t, std::size_t wanted, const char* onlyCode)
 {
-    ReadTally unused;
-    ReadTally& t = tally ? *tally : unused;
     uint8_t chunk[kReplyBufferSize];
     const int got = m_device->read(chunk, static_cast<int>(std::min(wanted, sizeof chunk)));
     if (got <= 0)
         return 0;
+    m_heardSinceCommand = true;
     m_rx.append(reinterpret_cast<const char*>(chunk), static_cast<std::size_t>(got));
     for (;;) {
         cellframe::ReplyFrame frame;
@@ -203,7 +267,7 @@ int MeasureCellProtocol::readAndFileLocked(bool& overlong, bool& badFrame, std::
         if (r.status == cellframe::ParseStatus::NeedMore)
             break;
         if (r.status == cellframe::ParseStatus::Overlong) {
-            overlong = true;
+            t.overlong = true;
             t.kept = true;
             m_rx.clear();
             if (m_monitorOn.load() && !m_monitorCode.empty())
@@ -211,11 +275,14 @@ int MeasureCellProtocol::readAndFileLocked(bool& overlong, bool& badFrame, std::
             break;
         }
         if (r.status == cellframe::ParseStatus::BadCrc) {
-            badFrame = true;
+            t.badFrame = true;
             t.kept = true;
             if (m_monitorOn.load() && !m_monitorCode.empty())
                 m_answers[m_monitorCode].broken = true;
         } else if (r.status == cellframe::ParseStatus::Frame) {
+            // A stop's answer, late or not, ends the stopped stream's tail.
+            if (cellprotocoldetail::isStopCode(frame.code))
+                m_stopAnswerDue = false;
             if ((onlyCode && frame.code != onlyCode) ||
                 !fileFrameLocked(frame.code, frame.count, frame.number, std::move(frame.payload)))
                 ++t.dropped;
@@ -231,6 +298,56 @@ int MeasureCellProtocol::readAndFileLocked(bool& overlong, bool& badFrame, std::
     return got;
 }
 
+bool MeasureCellProtocol::begunFrameIsLeftoverLocked(const char* code, bool otherCodesDropped) const
+{
+    if (m_rx.size() < cellframe::kCodeSize)
+        return false;
+    const std::string begunCode = m_rx.substr(0, cellframe::kCodeSize);
+    if (begunCode != code && otherCodesDropped)
+        return true;
+    // The frame's number: bytes 6 and 7, low byte first.
+    if (m_rx.size() < 8)
+        return false;
+    const unsigned number =
+        static_cast<uint8_t>(m_rx[6]) | static_cast<unsigned>(static_cast<uint8_t>(m_rx[7])) << 8;
+    return number > 1 && m_answers.find(begunCode) == m_answers.end();
+}
+
+bool MeasureCellProtocol::deliverLocked(const char* code, char* buffer, uint8_t& rc)
+{
+    auto it = m_answers.find(code);
+    if (it == m_answers.end())
+        return false;
+    Answer& answer = it->second;
+    if (answer.broken) {
+        m_answers.erase(it);
+        m_replyPending.store(false);
+        rc = eReplyError;
+        return true;
+    }
+    if (answer.delivered >= answer.packages.size())
+        return false;
+    const std::string& payload = answer.packages[answer.delivered++];
+    std::memset(buffer, 0, kReplyBufferSize);
+    std::memcpy(buffer, code, cellframe::kCodeSize);
+    std::memcpy(buffer + cellframe::kCodeSize, payload.data(), payload.size());
+    if (answer.delivered == answer.packages.size() && answer.complete())
+        m_answers.erase(it);
+    m_replyPending.store(false);
+    rc = eReplyComplete;
+    return true;
+}
+
+void MeasureCellProtocol::noteStopUnansweredLocked(uint8_t commandId)
+{
+    if (!cellprotocoldetail::isStop(commandId) || !m_heardSinceCommand)
+        return;
+    m_stopAnswerDue = true;
+    CORE_LOG(DEVICE, core::log::kLevelAny,
+             "MeasureCellProtocol::receiveMessage %s unanswered, its answer is due behind the stopped stream",
+             kCommandTable[commandId].code);
+}
+
 uint8_t MeasureCellProtocol::receiveMessage(uint8_t commandId, char* buffer)
 {
     if (!buffer)
@@ -239,8 +356,6 @@ uint8_t MeasureCellProtocol::receiveMessage(uint8_t commandId, char* buffer)
     if (!code)
         return eReplyError;
     ReadTally tally;
-    // A frame begun and not yet whole when the reading ends.
-    bool begun = false;
     // Said once per call, however the call ends.
     struct DroppedLog
     {
@@ -254,46 +369,47 @@ uint8_t MeasureCellProtocol::receiveMessage(uint8_t commandId, char* buffer)
                          code);
         }
     } droppedLog{tally.dropped, code};
-    for (int i = 0; i <= kMaxReads; ++i) {
+    cellprotocoldetail::ReadWindow window;
+    bool ended = false;
+    for (;;) {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_device)
             return eReplyNoDevice;
-        auto it = m_answers.find(code);
-        if (it != m_answers.end()) {
-            Answer& answer = it->second;
-            if (answer.broken) {
-                m_answers.erase(it);
-                m_replyPending.store(false);
-                return eReplyError;
-            }
-            if (answer.delivered < answer.packages.size()) {
-                const std::string& payload = answer.packages[answer.delivered++];
-                std::memset(buffer, 0, kReplyBufferSize);
-                std::memcpy(buffer, code, cellframe::kCodeSize);
-                std::memcpy(buffer + cellframe::kCodeSize, payload.data(), payload.size());
-                if (answer.delivered == answer.packages.size() && answer.complete())
-                    m_answers.erase(it);
-                m_replyPending.store(false);
-                return eReplyComplete;
-            }
+        uint8_t rc = eReplyNothing;
+        if (deliverLocked(code, buffer, rc)) {
+            if (rc != eReplyComplete)
+                noteStopUnansweredLocked(commandId);
+            return rc;
         }
-        if (i == kMaxReads)
-            break;
-        bool overlong = false;
-        bool badFrame = false;
         // With the monitor collecting, frames of another code belong to its
-        // readers; without it, nobody asked for them any more. The reads
-        // stay bounded, so a cell that keeps sending them still ends here.
-        if (readAndFileLocked(overlong, badFrame, kReplyBufferSize, m_monitorOn.load() ? nullptr : code,
-                              &tally) > 0)
-            begun = !m_rx.empty();
-        if (overlong || badFrame) {
+        // readers; without it, nobody asked for them any more.
+        const bool dropOthers = !m_monitorOn.load();
+        if (ended) {
+            const bool begun = !m_rx.empty() && !begunFrameIsLeftoverLocked(code, dropOthers);
+            const bool coming = window.stillComing();
+            if (m_stopAnswerDue && !coming) {
+                // Nothing came for the whole bound: the stop's answer is lost.
+                m_stopAnswerDue = false;
+                CORE_LOG(DEVICE, core::log::kLevelAny,
+                         "MeasureCellProtocol::receiveMessage the stop's late answer did not come");
+            }
+            // Only left-overs came, and then quiet: for the command, that is silence.
+            rc = tally.kept || begun || coming ? eReplyError : eReplyNothing;
+            noteStopUnansweredLocked(commandId);
+            return rc;
+        }
+        const bool due = m_stopAnswerDue;
+        window.beforeRead(due);
+        const int got = readAndFileLocked(tally, kReplyBufferSize, dropOthers ? code : nullptr);
+        if (tally.overlong || tally.badFrame) {
             m_replyPending.store(false);
+            noteStopUnansweredLocked(commandId);
             return eReplyError;
         }
+        if (due && !m_stopAnswerDue)
+            window.restart();
+        ended = window.endsAfter(got);
     }
-    // Only left-overs came: for the command, that is silence.
-    return tally.kept || begun ? eReplyError : eReplyNothing;
 }
 
 uint8_t MeasureCellProtocol::receivePlainMessage(uint8_t commandId, char* buffer)
@@ -301,26 +417,41 @@ uint8_t MeasureCellProtocol::receivePlainMessage(uint8_t commandId, char* buffer
     const char* code = commandCode(commandId);
     if (!buffer)
         return eReplyNoDevice;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_device)
-        return eReplyNoDevice;
     std::string text;
-    text.swap(m_rx);
+    int dropped = 0;
+    cellprotocoldetail::ReadWindow window;
     const std::size_t limit = kReplyBufferSize - 1;
-    // Whole reply frames before the plain text are an earlier exchange's.
-    int dropped = cellprotocoldetail::dropLeadingFrames(text);
-    for (int i = 0; i < kMaxReads && text.size() < limit && text.find('\n') == std::string::npos; ++i) {
-        uint8_t chunk[kReplyBufferSize];
-        const int got = m_device->read(chunk, static_cast<int>(limit - text.size()));
-        if (got > 0)
-            text.append(reinterpret_cast<const char*>(chunk), static_cast<std::size_t>(got));
-        dropped += cellprotocoldetail::dropLeadingFrames(text);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_device)
+            return eReplyNoDevice;
+        text.swap(m_rx);
     }
+    for (;;) {
+        // Whole reply frames before the plain text are an earlier exchange's.
+        dropped += cellprotocoldetail::dropLeadingFrames(text);
+        if (text.size() >= limit || text.find('\n') != std::string::npos)
+            break;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_device)
+            return eReplyNoDevice;
+        uint8_t chunk[kReplyBufferSize];
+        window.beforeRead(false);
+        const int got = m_device->read(chunk, static_cast<int>(limit - text.size()));
+        if (got > 0) {
+            m_heardSinceCommand = true;
+            text.append(reinterpret_cast<const char*>(chunk), static_cast<std::size_t>(got));
+        }
+        if (window.endsAfter(got))
+            break;
+    }
+    // Whole frames that came with the last read.
+    dropped += cellprotocoldetail::dropLeadingFrames(text);
     if (dropped > 0)
         CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellProtocol::receivePlainMessage dropped %d frames",
                  dropped);
     if (text.empty())
-        return dropped > 0 ? eReplyError : eReplyNothing;
+        return window.stillComing() && dropped > 0 ? eReplyError : eReplyNothing;
     if (text.size() > limit)
         text.resize(limit);
     std::memset(buffer, 0, kReplyBufferSize);
@@ -408,9 +539,7 @@ void MeasureCellProtocol::collectLocked()
             break;
         if (waiting > 0)
             wanted = static_cast<std::size_t>(waiting);
-        bool overlong = false;
-        bool badFrame = false;
-        if (readAndFileLocked(overlong, badFrame, wanted, nullptr, &tally) == 0)
+        if (readAndFileLocked(tally, wanted) == 0)
             break;
     }
     if (tally.dropped > 0)
