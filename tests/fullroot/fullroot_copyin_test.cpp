@@ -53,8 +53,9 @@ protected:
 
 } // namespace
 
-// 200 MiB of firmware for 64 MiB of room: refused before it is copied, and
-// the popup names the instrument's full memory, not the stick. A file that
+// 200 MiB of firmware for 64 MiB of room: refused before it is copied and
+// before the update says it is under way, and the popup names the
+// instrument's full memory, not the stick. A file that
 // fits is copied as before.
 TEST_F(FullRootFirmware, AnUpdateFileLargerThanTheRootsRoomIsRefusedBeforeItIsCopied)
 {
@@ -67,8 +68,6 @@ TEST_F(FullRootFirmware, AnUpdateFileLargerThanTheRootsRoomIsRefusedBeforeItIsCo
     const long long used = FullRoot::usedBytes(roots.dataRoot());
 
     fwUpdateStart();
-    ASSERT_TRUE(waitForPopup(tr.getOpticalUnitUpdatePopContentStr()));
-    tapPopupButton(tr.getPopupContinueButtonText());
     ASSERT_TRUE(waitForPopup(tr.getStoreFullStr()));
     testsupport::settle();
     rig->screenshot("Setup_FWUpdate-opticalUnitNoRoom", "fullroot");

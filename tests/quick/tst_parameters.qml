@@ -117,11 +117,16 @@ Item {
             compare(cellTaps.count, 0)
             help.close()
             tryCompare(help, "visible", false)
-            parameters.clickOnlineHelpBtnCommand()
+            // A closed help text ends help mode: the rule holds again and
+            // "?" starts help mode anew.
             for (let n = 1; n <= 6; ++n) {
                 compare(cell(n).isParamter_helpActivated, false)
                 compare(cell(n).enabled, false)
             }
+            parameters.clickOnlineHelpBtnCommand()
+            compare(cell(2).isParamter_helpActivated, true)
+            parameters.clickOnlineHelpBtnCommand()
+            compare(cell(2).isParamter_helpActivated, false)
         }
 
         function test_booleanCellsFlip() {
