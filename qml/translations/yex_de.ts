@@ -1902,6 +1902,10 @@ Export</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>Der Speicher des Geräts ist voll. Löschen Sie nicht mehr benötigte Ergebnisse oder Methoden.</translation>
     </message>
+    <message>
+      <source>vuviz_file_larger_than_memory_PopText</source>
+      <translation>Die Datei ist größer als der gesamte Speicher des Geräts. Sie kann nicht kopiert werden.</translation>
+    </message>
     <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
       <translation>
@@ -4441,6 +4445,10 @@ Eine Verbindung zu KovaDirect ist erforderlich.</translation>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
       <translation>Auf dieser Position ist keine Methode vorhanden.</translation>
+    </message>
+    <message>
+      <source>vuviz_import_files_left_out_text</source>
+      <translation>Einige Dateien sind nicht aufgeführt: Verknüpfungen, Pipes und Gerätedateien auf dem USB-Stick werden nicht gelesen.</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>

@@ -1902,6 +1902,10 @@ Export</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>The memory of the instrument is full. Delete results or methods that are no longer needed.</translation>
     </message>
+    <message>
+      <source>vuviz_file_larger_than_memory_PopText</source>
+      <translation>The file is larger than the whole memory of the instrument. It cannot be copied.</translation>
+    </message>
     <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
       <translation>
@@ -4441,6 +4445,10 @@ Connection to KovaDirect will be required.</translation>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
       <translation>There is no method at this position.</translation>
+    </message>
+    <message>
+      <source>vuviz_import_files_left_out_text</source>
+      <translation>Some files are not listed: links, pipes and devices on the USB flash drive are not read.</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>

@@ -1902,6 +1902,10 @@ Exportar</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>La memoria del instrumento está llena. Borre los resultados o métodos que ya no necesite.</translation>
     </message>
+    <message>
+      <source>vuviz_file_larger_than_memory_PopText</source>
+      <translation>El archivo es más grande que toda la memoria del instrumento. No se puede copiar.</translation>
+    </message>
     <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
       <translation>
@@ -4441,6 +4445,10 @@ Se necesitará una conexión con KovaDirect.</translation>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
       <translation>No hay ningún método en esta posición.</translation>
+    </message>
+    <message>
+      <source>vuviz_import_files_left_out_text</source>
+      <translation>Algunos archivos no aparecen: los enlaces, las canalizaciones y los dispositivos de la memoria USB no se leen.</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>

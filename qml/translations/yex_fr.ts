@@ -1902,6 +1902,10 @@ Exporter</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>La mémoire de l'appareil est pleine. Supprimez les résultats ou méthodes dont vous n'avez plus besoin.</translation>
     </message>
+    <message>
+      <source>vuviz_file_larger_than_memory_PopText</source>
+      <translation>Le fichier est plus grand que toute la mémoire de l'instrument. Il ne peut pas être copié.</translation>
+    </message>
     <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
       <translation>
@@ -4441,6 +4445,10 @@ Une connexion à KovaDirect sera nécessaire.</translation>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
       <translation>Il n'y a aucune méthode à cette position.</translation>
+    </message>
+    <message>
+      <source>vuviz_import_files_left_out_text</source>
+      <translation>Certains fichiers ne sont pas listés : les liens, les tubes et les périphériques de la clé USB ne sont pas lus.</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>

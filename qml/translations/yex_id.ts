@@ -1902,6 +1902,10 @@ Ekspor</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>Memori instrumen penuh. Hapus hasil atau metode yang tidak diperlukan lagi.</translation>
     </message>
+    <message>
+      <source>vuviz_file_larger_than_memory_PopText</source>
+      <translation>File lebih besar daripada seluruh memori instrumen. File tidak dapat disalin.</translation>
+    </message>
     <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
       <translation>
@@ -4437,6 +4441,10 @@ Sambungan ke KovaDirect akan diperlukan.</translation>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
       <translation>Tidak ada metode di posisi ini.</translation>
+    </message>
+    <message>
+      <source>vuviz_import_files_left_out_text</source>
+      <translation>Beberapa file tidak ditampilkan: tautan, pipa, dan perangkat pada flash disk USB tidak dibaca.</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>

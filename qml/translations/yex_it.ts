@@ -1902,6 +1902,10 @@ Esporta</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>La memoria dello strumento è piena. Eliminare i risultati o i metodi non più necessari.</translation>
     </message>
+    <message>
+      <source>vuviz_file_larger_than_memory_PopText</source>
+      <translation>Il file è più grande dell'intera memoria dello strumento. Non può essere copiato.</translation>
+    </message>
     <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
       <translation>
@@ -4441,6 +4445,10 @@ Sarà necessaria una connessione a KovaDirect.</translation>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
       <translation>In questa posizione non c'è alcun metodo.</translation>
+    </message>
+    <message>
+      <source>vuviz_import_files_left_out_text</source>
+      <translation>Alcuni file non sono elencati: collegamenti, pipe e dispositivi della chiavetta USB non vengono letti.</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>

@@ -1902,6 +1902,10 @@
       <source>vuviz_store_full_PopText</source>
       <translation>装置のメモリがいっぱいです。不要な結果またはメソッドを削除してください。</translation>
     </message>
+    <message>
+      <source>vuviz_file_larger_than_memory_PopText</source>
+      <translation>ファイルが装置のメモリ全体より大きいため、コピーできません。</translation>
+    </message>
     <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
       <translation>
@@ -4437,6 +4441,10 @@ KovaDirect への接続が必要になります。</translation>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
       <translation>この位置にはメソッドがありません。</translation>
+    </message>
+    <message>
+      <source>vuviz_import_files_left_out_text</source>
+      <translation>一部のファイルは表示されていません。USBメモリ上のリンク、パイプ、デバイスは読み込まれません。</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>

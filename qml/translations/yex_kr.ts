@@ -1902,6 +1902,10 @@
       <source>vuviz_store_full_PopText</source>
       <translation>기기의 메모리가 가득 찼습니다. 더 이상 필요 없는 결과나 메소드를 삭제하십시오.</translation>
     </message>
+    <message>
+      <source>vuviz_file_larger_than_memory_PopText</source>
+      <translation>파일이 기기의 전체 메모리보다 큽니다. 복사할 수 없습니다.</translation>
+    </message>
     <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
       <translation>
@@ -4437,6 +4441,10 @@ KovaDirect 연결이 필요합니다.</translation>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
       <translation>이 위치에 메소드가 없습니다.</translation>
+    </message>
+    <message>
+      <source>vuviz_import_files_left_out_text</source>
+      <translation>일부 파일이 목록에 없습니다. USB 메모리의 링크, 파이프, 장치는 읽지 않습니다.</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>

@@ -1902,6 +1902,10 @@ Eksport</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>Pamięć urządzenia jest pełna. Usuń niepotrzebne wyniki lub metody.</translation>
     </message>
+    <message>
+      <source>vuviz_file_larger_than_memory_PopText</source>
+      <translation>Plik jest większy niż cała pamięć urządzenia. Nie można go skopiować.</translation>
+    </message>
     <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
       <translation>
@@ -4445,6 +4449,10 @@ Wymagane będzie połączenie z KovaDirect.</translation>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
       <translation>Na tej pozycji nie ma metody.</translation>
+    </message>
+    <message>
+      <source>vuviz_import_files_left_out_text</source>
+      <translation>Niektóre pliki nie są wyświetlane: dowiązania, potoki i urządzenia w pamięci USB nie są odczytywane.</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>

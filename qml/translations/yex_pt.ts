@@ -1902,6 +1902,10 @@ Exportar</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>A memória do instrumento está cheia. Exclua os resultados ou métodos que não são mais necessários.</translation>
     </message>
+    <message>
+      <source>vuviz_file_larger_than_memory_PopText</source>
+      <translation>O arquivo é maior do que toda a memória do instrumento. Ele não pode ser copiado.</translation>
+    </message>
     <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
       <translation>
@@ -4441,6 +4445,10 @@ Será necessária uma conexão com o KovaDirect.</translation>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
       <translation>Não há nenhum método nesta posição.</translation>
+    </message>
+    <message>
+      <source>vuviz_import_files_left_out_text</source>
+      <translation>Alguns arquivos não são listados: links, pipes e dispositivos no pen drive USB não são lidos.</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>

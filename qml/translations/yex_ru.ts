@@ -1902,6 +1902,10 @@
       <source>vuviz_store_full_PopText</source>
       <translation>Память прибора заполнена. Удалите ненужные результаты или методы.</translation>
     </message>
+    <message>
+      <source>vuviz_file_larger_than_memory_PopText</source>
+      <translation>Файл больше всей памяти прибора. Его нельзя скопировать.</translation>
+    </message>
     <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
       <translation>
@@ -4445,6 +4449,10 @@
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
       <translation>В этой позиции нет метода.</translation>
+    </message>
+    <message>
+      <source>vuviz_import_files_left_out_text</source>
+      <translation>Некоторые файлы не показаны: ссылки, каналы и устройства на USB-накопителе не читаются.</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>

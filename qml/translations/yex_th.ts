@@ -1902,6 +1902,10 @@
       <source>vuviz_store_full_PopText</source>
       <translation>หน่วยความจำของเครื่องเต็ม โปรดลบผลหรือวิธีที่ไม่ต้องการแล้ว</translation>
     </message>
+    <message>
+      <source>vuviz_file_larger_than_memory_PopText</source>
+      <translation>ไฟล์มีขนาดใหญ่กว่าหน่วยความจำทั้งหมดของเครื่อง ไม่สามารถคัดลอกได้</translation>
+    </message>
     <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
       <translation>
@@ -4437,6 +4441,10 @@
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
       <translation>ไม่มีวิธีที่ตำแหน่งนี้</translation>
+    </message>
+    <message>
+      <source>vuviz_import_files_left_out_text</source>
+      <translation>ไฟล์บางไฟล์ไม่แสดงในรายการ ลิงก์ ไปป์ และอุปกรณ์ในแฟลชไดรฟ์ USB จะไม่ถูกอ่าน</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>

@@ -1902,6 +1902,10 @@ aktar</translation>
       <source>vuviz_store_full_PopText</source>
       <translation>Cihazın belleği dolu. Artık gerekmeyen sonuçları veya yöntemleri silin.</translation>
     </message>
+    <message>
+      <source>vuviz_file_larger_than_memory_PopText</source>
+      <translation>Dosya, cihazın tüm belleğinden büyük. Kopyalanamaz.</translation>
+    </message>
     <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
       <translation>
@@ -4437,6 +4441,10 @@ KovaDirect bağlantısı gerekecektir.</translation>
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
       <translation>Bu konumda yöntem yok.</translation>
+    </message>
+    <message>
+      <source>vuviz_import_files_left_out_text</source>
+      <translation>Bazı dosyalar listelenmedi: USB bellekteki bağlantılar, kanallar ve aygıtlar okunmaz.</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>

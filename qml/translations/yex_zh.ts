@@ -1902,6 +1902,10 @@
       <source>vuviz_store_full_PopText</source>
       <translation>仪器存储空间已满。请删除不再需要的结果或方法。</translation>
     </message>
+    <message>
+      <source>vuviz_file_larger_than_memory_PopText</source>
+      <translation>该文件大于仪器的全部存储空间，无法复制。</translation>
+    </message>
     <message numerus="yes">
       <source>vuviz_results_not_deleted_PopText</source>
       <translation>
@@ -4437,6 +4441,10 @@
     <message>
       <source>vuviz_1127_no_method_available_PopText_264</source>
       <translation>此位置没有方法。</translation>
+    </message>
+    <message>
+      <source>vuviz_import_files_left_out_text</source>
+      <translation>部分文件未列出：U 盘上的链接、管道和设备不会被读取。</translation>
     </message>
     <message>
       <source>vuviz_1146_Lid_Open_text</source>

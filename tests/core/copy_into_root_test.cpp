@@ -156,3 +156,28 @@ TEST(WholeFileOnAStick, AStickThatTakesNoWritesIsToldAsSuch)
     EXPECT_FALSE(file.write("a\r\n") && file.commit());
     EXPECT_EQ(file.why(), whole_file::failure::read_only);
 }
+
+// What a held folder answers for what stands under a name: the one question
+// that the writers and readers of the stick ask.
+TEST_F(CopyIntoRoot, AHeldFolderTellsWhatStandsUnderAName)
+{
+    ASSERT_TRUE(testsupport::writeFile(stick.file("file.bin"), "x"));
+    ASSERT_TRUE(fs::create_directory(stick.file("folder")));
+    fs::create_symlink(outside.file("elsewhere.bin"), stick.file("file link"));
+    fs::create_symlink(outside.file("missing.bin"), stick.file("dangling link"));
+    ASSERT_EQ(::mkfifo(stick.file("pipe").c_str(), 0644), 0);
+    const struct
+    {
+        const char* name;
+        pinned_dir::kind kind;
+    } cases[] = {
+        {"missing", pinned_dir::kind::nothing},         {"file.bin", pinned_dir::kind::regular},
+        {"folder", pinned_dir::kind::folder},           {"file link", pinned_dir::kind::link},
+        {"dangling link", pinned_dir::kind::link},      {"pipe", pinned_dir::kind::other},
+        {"folder/file.bin", pinned_dir::kind::unknown}, {"..", pinned_dir::kind::unknown},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(held.kind_of(c.name), c.kind) << c.name;
+    pinned_dir closed;
+    EXPECT_EQ(closed.kind_of("file.bin"), pinned_dir::kind::unknown);
+}

@@ -65,6 +65,28 @@ TEST(ErrInfo, GroupTableGivesTypeAndPopupClass)
     }
 }
 
+// The USB stick's refusals of a report file (group 42, subs 7 to 10) are the
+// user's or the stick's doing: warnings; the group's other subs keep its type.
+TEST(ErrInfo, TheSticksRefusalsAreWarnings)
+{
+    const struct
+    {
+        uint16_t sub;
+        errorhandling::EErrorType type;
+    } cases[] = {
+        {6, errorhandling::eErrorType_INTERNAL_SW_ERROR},
+        {7, errorhandling::eErrorType_WARNING},
+        {10, errorhandling::eErrorType_WARNING},
+        {11, errorhandling::eErrorType_INTERNAL_SW_ERROR},
+    };
+    for (const auto& c : cases) {
+        ErrInfo e;
+        e.SetErrInfo(errorhandling::errReportFileGeneration, c.sub);
+        EXPECT_EQ(e.getErrorType(), c.type) << c.sub;
+        EXPECT_EQ(e.getPopupClass(), ErrInfo::getPopupClass(errorhandling::errReportFileGeneration)) << c.sub;
+    }
+}
+
 TEST(ErrInfo, TypeNamesAndGroupTexts)
 {
     TranslatorScope scope(bracketed);

@@ -2,7 +2,8 @@
 // room (tools/fullroot-shim, which this program preloads, tells the root's
 // room to statvfs as a small file system would): the optical unit's
 // firmware from the stick is refused before its first byte when the root
-// has no room for it, and says that the instrument's memory is full; a file
+// has no room for it, and says that the instrument's memory is full (or that
+// the file is larger than that memory, when no delete could make room); a file
 // the PC uploads is broken off before it takes the room the root keeps.
 
 #include "core/io/path_spec.h"
@@ -53,29 +54,50 @@ protected:
 
 } // namespace
 
-// 200 MiB of firmware for 64 MiB of room: refused before it is copied and
-// before the update says it is under way, and the popup names the
-// instrument's full memory, not the stick. A file that
-// fits is copied as before.
+// 200 MiB of firmware for 64 MiB of room, 200 MiB of the root taken by a
+// file of its own: refused before it is copied, and the popup names the
+// instrument's full memory, not the stick. 400 MiB, more than the whole
+// root: the popup says that the file is larger than the instrument's
+// memory, which no delete cures. A file that fits is copied as before.
 TEST_F(FullRootFirmware, AnUpdateFileLargerThanTheRootsRoomIsRefusedBeforeItIsCopied)
 {
     ASSERT_NO_FATAL_FAILURE(fwUpdateRecords());
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    ASSERT_NO_FATAL_FAILURE(sparseOnStick(firmware, 200 * kMiB));
     setup::SystemInfo::instance()->setRootPath(stick.path().substr(0, stick.path().size() - 1));
     openFwUpdate(eFirmwareUpdateTypeid_FirmwareUpdateType_OpticalUnit);
+    const std::string filler = roots.dataRoot() + "filler.bin";
+    {
+        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::ftruncate(fd, 200 * kMiB), 0);
+        ::close(fd);
+    }
     FullRoot::leaveRoom(roots.dataRoot(), 64 * kMiB);
     const long long used = FullRoot::usedBytes(roots.dataRoot());
 
-    fwUpdateStart();
-    ASSERT_TRUE(waitForPopup(tr.getStoreFullStr()));
-    testsupport::settle();
-    rig->screenshot("Setup_FWUpdate-opticalUnitNoRoom", "fullroot");
-    EXPECT_TRUE(fwUpdateEnded());
-    EXPECT_FALSE(fs::exists(fwUpdateDataFile(firmware)));
-    EXPECT_FALSE(fs::exists(fwUpdateDataFile(firmware + ".part")));
-    EXPECT_EQ(FullRoot::usedBytes(roots.dataRoot()), used);
-    fwUpdateDismiss();
+    const struct
+    {
+        long long size;
+        QString text;
+        const char* grab;
+    } refusals[] = {
+        {200 * kMiB, tr.getStoreFullStr(), "Setup_FWUpdate-opticalUnitNoRoom"},
+        {400 * kMiB, tr.getFileLargerThanMemoryStr(), "Setup_FWUpdate-opticalUnitLargerThanMemory"},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.grab);
+        ASSERT_NO_FATAL_FAILURE(sparseOnStick(firmware, refusal.size));
+        // Refused as the update is asked for, before it says it is under way.
+        fwUpdateStart();
+        ASSERT_TRUE(waitForPopup(refusal.text));
+        testsupport::settle();
+        rig->screenshot(refusal.grab, "fullroot");
+        EXPECT_TRUE(fwUpdateEnded());
+        EXPECT_FALSE(fs::exists(fwUpdateDataFile(firmware)));
+        EXPECT_FALSE(fs::exists(fwUpdateDataFile(firmware + ".part")));
+        EXPECT_EQ(FullRoot::usedBytes(roots.dataRoot()), used);
+        fwUpdateDismiss();
+    }
 
     ASSERT_NO_FATAL_FAILURE(sparseOnStick(firmware, kMiB));
     fwUpdateStart();

@@ -11,6 +11,7 @@
 #include "model/NormalListModel.h"
 #include "setup/SystemInfo.h"
 #include "support/foreign_lease.h"
+#include "support/pulled_stick.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -21,6 +22,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -265,6 +268,79 @@ TEST_F(ListsPages, AStickPulledDuringTheExportEndsItWithTheCountWritten)
     ASSERT_TRUE(waitGone("okCancelMessage"));
     EXPECT_FALSE(std::filesystem::exists(stick));
     EXPECT_EQ(history->entries().size(), 5u);
+}
+
+// The stick pulled at each file of a 34-result export: as the file is
+// begun, as its written part is about to take its name (a bare folder left
+// at the mount point on every other file, as a lazy unmount leaves it), or
+// once it stands whole, its folder gone and the observer told before the
+// export looks at that result's outcome. Each pull ends the export saying
+// that the stick is not to be found, with the count of the files that stand
+// whole on the stick under their names.
+TEST_F(ListsPages, AStickPulledAtAnyFileOfTheExportIsNamedWithTheFilesItKeeps)
+{
+    namespace fs = std::filesystem;
+    constexpr int kResults = 34;
+    for (int i = 0; i < kResults; ++i)
+        store({minutesBefore(kResults - i), 1, "S" + std::to_string(i)});
+    auto* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    enum Moment
+    {
+        kStood,
+        kBegun,
+        kNaming,
+    };
+    static const char* const kMoments[] = {"once it stood", "as it is begun", "as it takes its name"};
+    const std::string stick = stickRoot();
+    const std::string away = roots.dataRoot() + "pulled";
+    auto* observer = usb.get();
+    bool grabbed[3] = {};
+    const auto unhook = std::shared_ptr<void>(
+        nullptr, [](void*) { context::MultiHistoryResultsContext::setAfterEachExportForTesting({}); });
+    for (int file = 1; file <= kResults; ++file) {
+        const Moment moment = static_cast<Moment>(file % 3);
+        SCOPED_TRACE("pulled at file " + std::to_string(file) + " " + kMoments[moment]);
+        fs::remove_all(stick);
+        fs::remove_all(away);
+        ASSERT_TRUE(fs::create_directories(stick));
+        setup::SystemInfo::instance()->setRootPath(stick);
+        observer->setUsbMemoryStickStatus(true);
+        std::optional<testsupport::PulledStick> pull;
+        if (moment == kStood) {
+            context::MultiHistoryResultsContext::setAfterEachExportForTesting(
+                [stick, away, file, observer](std::size_t exported) {
+                    if (exported != static_cast<std::size_t>(file))
+                        return;
+                    std::error_code error;
+                    fs::rename(stick, away, error);
+                    observer->setUsbMemoryStickStatus(false);
+                });
+        } else {
+            context::MultiHistoryResultsContext::setAfterEachExportForTesting({});
+            pull.emplace(stick, away, file - 1, moment == kNaming, file % 2 == 0);
+        }
+        ASSERT_TRUE(testsupport::waitUntil([&] { return find("exportButton")->property("enabled").toBool(); },
+                                           kWaitMs));
+        tap("exportButton");
+        const int kept = moment == kStood ? file : file - 1;
+        ASSERT_TRUE(
+            waitForPopup(exportError(kept, kResults, "vuviz_popup_import_failed_content1_PopText_268")));
+        int whole = 0;
+        std::error_code error;
+        for (fs::directory_iterator it(away + "/KovaPlusVUVIZ", error), end; !error && it != end;
+             it.increment(error))
+            whole += it->path().extension() == ".csv" && it->is_regular_file() ? 1 : 0;
+        EXPECT_EQ(whole, kept);
+        if (!std::exchange(grabbed[moment], true))
+            screenshot(std::string("MultiResultsHistory-pulled") + (moment == kStood ? "AfterAFileStood"
+                                                                    : moment == kBegun
+                                                                        ? "AsAFileBegan"
+                                                                        : "AsAFileTookItsName"));
+        tap("okCancelButton1");
+        ASSERT_TRUE(waitGone("okCancelMessage"));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !history->isBusy(); }, kWaitMs));
+    }
 }
 
 // A greyed button takes its tap: without a stick the export is greyed, and

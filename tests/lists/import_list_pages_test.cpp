@@ -256,3 +256,43 @@ TEST_F(ImportPages, MethodFilesReachedThroughLinksAreRefusedSayingSo)
     screenshot("ImportAndExportSubPage-LinkedFolder");
     EXPECT_EQ(storedTitle(serviceProxy, "103"), "Method 103");
 }
+
+// Named like method files, a link and a pipe stand beside a method file: the
+// list shows the method file, and a line under it says that files were left
+// out and why. Without them the list has no such line.
+TEST_F(ImportPages, MethodFilesLeftOutOfTheListAreToldUnderIt)
+{
+    storeSlots(1, 5);
+    const std::string path = exportMyMethod().toStdString();
+    ASSERT_FALSE(path.empty());
+    usb->setUsbMemoryStickStatus(true);
+    const UVTranslator& tr = UVTranslator::current();
+    const auto note = [this]() -> QString {
+        QObject* text = find("importLeftOutText");
+        return text != nullptr && text->property("visible").toBool() ? text->property("text").toString()
+                                                                     : QString();
+    };
+
+    MethodListContext* list = nullptr;
+    ImportAndExportMethodListContext* screen = openImport(list);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->files().size(), 1u);
+    testsupport::settle();
+    EXPECT_EQ(note(), QString());
+    navigator()->popContext(list);
+    testsupport::settle();
+
+    const std::string folderOnStick = setup::SystemInfo::instance()->getPhotometricExportPath();
+    const QString outside = QString::fromStdString(core::platform::dataPath("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(testsupport::writeFile(outside.toStdString() + "/elsewhere.xml", "<x/>"));
+    ASSERT_TRUE(QFile::link(outside + "/elsewhere.xml",
+                            QString::fromStdString(folderOnStick + "Photometric_Linked_120_x.xml")));
+    ASSERT_EQ(::mkfifo((folderOnStick + "Photometric_Pipe_121_x.xml").c_str(), 0644), 0);
+    screen = openImport(list);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->files().size(), 1u);
+    EXPECT_EQ(screen->leftOut(), 2);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return note() == tr.getImportFilesLeftOutStr(); }));
+    screenshot("ImportAndExportSubPage-FilesLeftOut");
+}

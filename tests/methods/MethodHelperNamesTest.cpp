@@ -1,12 +1,13 @@
 // Names that MethodHelper makes: analyte titles of coded tests, analysis-type
 // names and the export file names of results.
 
+#include "core/io/whole_file.h"
 #include "methods/MFStepClasses.h"
+#include "methods/Method.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/steps/MF_Sample.h"
 #include "methods/steps/MF_Tervalin.h"
 #include "methods/steps/MF_Title.h"
-#include "methods/Method.h"
-#include "methods/helper/MethodHelper.h"
 #include "result/ResultRack.h"
 #include "setup/SystemInfo.h"
 #include "support/testsupport.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,6 +102,24 @@ protected:
     }
 
     std::string folder() const { return m_dir.path() + "stick/KovaPlusVUVIZ/"; }
+    // The export file's path the names give with their folder held open;
+    // "refused, name <the name as it was left>" when the folder is refused.
+    static std::string exportPath(const result::ResultRack& rack, const core::datetime& when)
+    {
+        core::io::pinned_dir held;
+        std::string name = "unchanged";
+        const core::io::pinned_dir::result opened = MethodHelper::getExportFileName(rack, held, name, when);
+        return opened == core::io::pinned_dir::result::ok ? held.path() + "/" + name
+                                                          : "refused, name " + name;
+    }
+    static std::string historyExportPath(const result::ResultRack& rack)
+    {
+        core::io::pinned_dir held;
+        std::string name = "unchanged";
+        const core::io::pinned_dir::result opened = MethodHelper::getHistoryExportFileName(rack, held, name);
+        return opened == core::io::pinned_dir::result::ok ? held.path() + "/" + name
+                                                          : "refused, name " + name;
+    }
 
     testsupport::TempDir m_dir;
 };
@@ -110,17 +130,15 @@ TEST_F(ExportNames, MeasuredAndHistoryResults)
 {
     result::ResultRack rack;
     fill(rack, 1, "Iron", "S1");
-    std::string path;
-    ASSERT_TRUE(MethodHelper::getExportFileName(rack, path, core::datetime(2023, 1, 9, 8, 5, 3)));
-    EXPECT_EQ(path, folder() + "Photometric_S1_Iron_2023-01-09_08_05_03");
+    EXPECT_EQ(exportPath(rack, core::datetime(2023, 1, 9, 8, 5, 3)),
+              folder() + "Photometric_S1_Iron_2023-01-09_08_05_03");
     struct stat info
     {
     };
     EXPECT_EQ(::stat(folder().c_str(), &info), 0) << "the export folder is made";
 
     MethodHelper::setHistoryExportIndex(3);
-    ASSERT_TRUE(MethodHelper::getHistoryExportFileName(rack, path));
-    EXPECT_EQ(path, folder() + "3_History_Photometric_S1_Iron");
+    EXPECT_EQ(historyExportPath(rack), folder() + "3_History_Photometric_S1_Iron");
 }
 
 // Without the stick's mount point (the stick pulled) no name is given and
@@ -130,8 +148,7 @@ TEST_F(ExportNames, WithoutTheSticksMountPointNothingIsMade)
     ASSERT_EQ(::rmdir((m_dir.path() + "stick").c_str()), 0);
     result::ResultRack rack;
     fill(rack, 1, "Iron", "S1");
-    std::string path;
-    EXPECT_FALSE(MethodHelper::getExportFileName(rack, path, core::datetime(2023, 1, 9, 8, 5, 3)));
+    EXPECT_EQ(exportPath(rack, core::datetime(2023, 1, 9, 8, 5, 3)), "refused, name unchanged");
     struct stat info
     {
     };
@@ -141,22 +158,19 @@ TEST_F(ExportNames, WithoutTheSticksMountPointNothingIsMade)
 TEST_F(ExportNames, ForbiddenCharactersLeaveEveryPart)
 {
     const core::datetime when(2023, 1, 9, 8, 5, 3);
-    std::string path;
     result::ResultRack rack;
     fill(rack, 2, "Fe<2>/l|x", "a\\b:c*d?e\"f");
-    ASSERT_TRUE(MethodHelper::getExportFileName(rack, path, when));
-    EXPECT_EQ(path, folder() + "Scan_abcdef_Fe2lx_2023-01-09_08_05_03");
+    EXPECT_EQ(exportPath(rack, when), folder() + "Scan_abcdef_Fe2lx_2023-01-09_08_05_03");
 
     // A coded test kit: the analyte title and article number, filtered too.
     result::ResultRack kit;
     fill(kit, 5, "ignored", "S/2", "$Eisen", 252);
-    ASSERT_TRUE(MethodHelper::getExportFileName(kit, path, when));
-    EXPECT_EQ(path, folder() + "Tervalin_S2_vuviz_spectro_iron_title252_2023-01-09_08_05_03");
+    EXPECT_EQ(exportPath(kit, when),
+              folder() + "Tervalin_S2_vuviz_spectro_iron_title252_2023-01-09_08_05_03");
 
     // A method without a title step: empty fields.
     result::ResultRack bare;
-    ASSERT_TRUE(MethodHelper::getExportFileName(bare, path, when));
-    EXPECT_EQ(path, folder() + "___2023-01-09_08_05_03");
+    EXPECT_EQ(exportPath(bare, when), folder() + "___2023-01-09_08_05_03");
 }
 
 TEST_F(ExportNames, AFolderThatCannotBeMadeLeavesThePath)
@@ -169,8 +183,32 @@ TEST_F(ExportNames, AFolderThatCannotBeMadeLeavesThePath)
     setup::SystemInfo::instance()->setRootPath(blocker);
     result::ResultRack rack;
     fill(rack, 1, "Iron", "S1");
-    std::string path = "kept";
-    EXPECT_FALSE(MethodHelper::getExportFileName(rack, path));
-    EXPECT_FALSE(MethodHelper::getHistoryExportFileName(rack, path));
-    EXPECT_EQ(path, "kept");
+    // Refused, the name untouched.
+    EXPECT_EQ(exportPath(rack, core::datetime(2023, 1, 9, 8, 5, 3)), "refused, name unchanged");
+    EXPECT_EQ(historyExportPath(rack), "refused, name unchanged");
+}
+
+// The clean-up of cut exports takes the parts of the names the builders
+// give, each pattern its own builder's names only, and nothing else.
+TEST_F(ExportNames, TheStalePatternsTakeThePartsOfTheNamesGiven)
+{
+    result::ResultRack rack;
+    fill(rack, 5, "ignored", "S_2", "$Eisen", 252);
+    MethodHelper::setHistoryExportIndex(34);
+    core::io::pinned_dir held;
+    std::string measured;
+    std::string history;
+    ASSERT_EQ(MethodHelper::getExportFileName(rack, held, measured, core::datetime(2023, 12, 31, 23, 59, 58)),
+              core::io::pinned_dir::result::ok);
+    ASSERT_EQ(MethodHelper::getHistoryExportFileName(rack, held, history), core::io::pinned_dir::result::ok);
+    for (const std::string& name : {measured, history, std::string("notes_2023-12-31")})
+        ASSERT_TRUE(testsupport::writeFile(folder() + name + ".csv.part", "cut"));
+    EXPECT_EQ(core::io::whole_file::remove_stale_parts(held, MethodHelper::getExportFilePattern() + ".csv"),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(folder() + measured + ".csv.part"));
+    EXPECT_EQ(
+        core::io::whole_file::remove_stale_parts(held, MethodHelper::getHistoryExportFilePattern() + ".csv"),
+        1);
+    EXPECT_FALSE(std::filesystem::exists(folder() + history + ".csv.part"));
+    EXPECT_TRUE(std::filesystem::exists(folder() + "notes_2023-12-31.csv.part"));
 }

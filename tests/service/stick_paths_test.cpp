@@ -15,6 +15,7 @@
 #include "core/io/whole_file.h"
 #include "device/component/cell/InstrumentDeviceInfo.h"
 #include "protocolservice/ProtocolService.h"
+#include "support/logcapture.h"
 #include "support/pulled_stick.h"
 #include "support/read_only_folders.h"
 #include "util/NonTranslationStr.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -370,6 +372,35 @@ TEST_F(StickPaths, TheServiceUsbTestWritesOnlyOnTheStick)
     EXPECT_EQ(screen->verdicts().at(1), T::getServiceUsbLinkStr());
     screenshot("Service_USBATest-link");
     expectOutsideUnchanged();
+}
+
+// The stick's refusals are recorded as the user's or the stick's doing, not
+// as a fault of the software: a link under the export file's name, and the
+// stick pulled as the file is begun.
+TEST_F(StickPaths, TheSticksRefusalsAreRecordedAsWarnings)
+{
+    const std::string rack = store({minutesBefore(0), 1, "S1"});
+    const context::ProtocolServiceProxyPtr reports(proxy.get(), [](auto*) {});
+    const std::string away = roots.dataRoot() + "pulled";
+    for (const bool pull : {false, true}) {
+        SCOPED_TRACE(pull ? "pulled" : "a link");
+        ASSERT_NO_FATAL_FAILURE(freshStick(Kind::kFileLink));
+        fs::remove_all(away);
+        std::optional<PlantAtExport> plant;
+        std::optional<testsupport::PulledStick> pulled;
+        if (pull)
+            pulled.emplace(stickRoot(), away, 0, false, false);
+        else
+            plant.emplace(Kind::kFileLink, stickRoot() + "/", outside() + "elsewhere.bin");
+        const testsupport::ErrorRecordCapture errors;
+        errorhandling::ErrInfo failure;
+        EXPECT_FALSE(context::MultiHistoryResultsContext::exportResults(serviceProxy, reports, {rack},
+                                                                        nullptr, &failure));
+        EXPECT_NE(errors.text().find(pull ? "Grp=42, Sub=10," : "Grp=42, Sub=7,"), std::string::npos)
+            << errors.text();
+        EXPECT_FALSE(errors.holds("INTERNAL_SW_ERROR")) << errors.text();
+        EXPECT_EQ(failure.getErrorType(), errorhandling::eErrorType_WARNING);
+    }
 }
 
 // A stick that takes no writes: the exports say so, not that its room is

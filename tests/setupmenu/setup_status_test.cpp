@@ -6,6 +6,7 @@
 #include "context/setupmenu/InstrumentStatus.h"
 #include "context/setupmenu/SetupSettingsContext.h"
 #include "importexport/FactoryMethods.h"
+#include "importexport/component/ImportExportDelegate.h"
 #include "methods/helper/MethodHelper.h"
 #include "methods/steps/MF_Adjustment.h"
 #include "methods/steps/MF_LightSourceInitialization.h"
@@ -18,6 +19,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+
+#include <filesystem>
+#include <map>
+#include <memory>
 
 namespace setupmenutest {
 
@@ -40,6 +45,19 @@ void changeStep(resource::component::ResourceServiceProxy& service, const char* 
 }
 
 // The status file's rows: one per line, each cell ended by ",".
+// Two log files in the data root's log folder; answers how many files there
+// a status export copies (any other log file the rig wrote counts too).
+int plantLogFiles(const std::string& dataRoot)
+{
+    for (const char* name : {"a.log", "b.log"})
+        if (!testsupport::writeFile(dataRoot + "logs/" + name, name))
+            return 0;
+    int logs = 0;
+    for (const QString& name : QDir(QString::fromStdString(dataRoot + "logs")).entryList(QDir::Files))
+        logs += name.contains(QLatin1String("log"));
+    return logs;
+}
+
 std::vector<std::vector<std::string>> statusRows(const std::string& folder)
 {
     std::vector<std::vector<std::string>> rows;
@@ -272,11 +290,8 @@ TEST_F(SetupMenuPages, TheStatusExportWithTheStickPulledNamesTheMissingStick)
 TEST_F(SetupMenuPages, AStatusExportWhoseStickGoesAfterTheStatusFileSaysWhatStands)
 {
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    for (const char* name : {"a.log", "b.log"})
-        ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "logs/" + name, name));
-    int logs = 0;
-    for (const QString& name : QDir(QString::fromStdString(roots.dataRoot() + "logs")).entryList(QDir::Files))
-        logs += name.contains(QLatin1String("log"));
+    const int logs = plantLogFiles(roots.dataRoot());
+    ASSERT_GE(logs, 2);
     openSetup();
     tapOnPage("setupSettingsButton");
     auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
@@ -303,6 +318,84 @@ TEST_F(SetupMenuPages, AStatusExportWhoseStickGoesAfterTheStatusFileSaysWhatStan
     tapPopupButton();
     EXPECT_TRUE(
         testsupport::waitUntil([] { return setup::SystemInfo::instance()->m_isUsbExportRunning == 0; }));
+}
+
+} // namespace setupmenutest
+
+namespace setupmenutest {
+
+// A status export stopped on the stick after or instead of its status file:
+// the status file's own name a link, the stick's log folder a link, or the
+// stick pulled once the status file stands, as the log folder is to be
+// made. Each says why, with the count of the files written of all meant
+// for the stick (the status file and the log files).
+TEST_F(SetupMenuPages, AStoppedStatusExportCountsTheLogFilesItMeantToWrite)
+{
+    namespace fs = std::filesystem;
+    const translator::UVTranslator& tr = translator::UVTranslator::current();
+    const int logs = plantLogFiles(roots.dataRoot());
+    ASSERT_GE(logs, 2);
+    const std::string outside = roots.dataRoot() + "outside";
+    ASSERT_TRUE(fs::create_directories(outside));
+    ASSERT_TRUE(testsupport::writeFile(outside + "/kept.csv", "kept"));
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd"));
+    const std::string status = ("KovaUV_VIS_status_" + day + ".csv").toStdString();
+    const std::string pulled = roots.dataRoot() + "pulled";
+    openSetup();
+    tapOnPage("setupSettingsButton");
+    auto* screen = shownScreen<context::SetupSettingsContext>("setupSettingsPage");
+    ASSERT_NE(screen, nullptr);
+    enum Stop
+    {
+        kStatusLink,
+        kLogFolderLink,
+        kPulledBeforeTheLogFolder,
+    };
+    const struct
+    {
+        Stop stop;
+        int written;
+        QString why;
+        const char* grab;
+    } rows[] = {
+        {kStatusLink, logs, tr.getUsbStickLinkRefusedStr(), "Setup_Settings-statusNameALink"},
+        {kLogFolderLink, 1, tr.getUsbStickLinkRefusedStr(), "Setup_Settings-statusLogFolderALink"},
+        {kPulledBeforeTheLogFolder, 1, tr.getPopupImportFailedContent1Str(),
+         "Setup_Settings-statusPulledBeforeTheLogFolder"},
+    };
+    const auto unhook = std::shared_ptr<void>(nullptr, [](void*) {
+        importexport::component::ImportExportDelegate::setBeforeLogFolderForTesting({});
+    });
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.grab);
+        fs::remove_all(stickRoot());
+        fs::remove_all(pulled);
+        ASSERT_TRUE(fs::create_directories(stickRoot()));
+        setup::SystemInfo::instance()->setRootPath(stickRoot());
+        usb->setUsbMemoryStickStatus(true);
+        if (row.stop == kStatusLink)
+            fs::create_symlink(outside + "/kept.csv", stickRoot() + "/" + status);
+        if (row.stop == kLogFolderLink)
+            fs::create_symlink(outside, stickRoot() + "/logfiles");
+        const std::string stick = stickRoot();
+        importexport::component::ImportExportDelegate::setBeforeLogFolderForTesting(
+            [pull = row.stop == kPulledBeforeTheLogFolder, stick, pulled] {
+                std::error_code error;
+                if (pull)
+                    fs::rename(stick, pulled, error);
+            });
+        ASSERT_TRUE(screen->checkUSBAvailable());
+        screen->showWaitingPopup();
+        screen->exportSystemInfoToUsb();
+        ASSERT_TRUE(
+            waitForPopup(row.why + QLatin1Char('\n') +
+                         tr.getExportFilesWrittenCountStr(row.written).arg(row.written).arg(1 + logs)));
+        screenshot(row.grab);
+        EXPECT_EQ(testsupport::treeOf(outside), (std::map<std::string, std::string>{{"kept.csv", "kept"}}));
+        tapPopupButton();
+        EXPECT_TRUE(
+            testsupport::waitUntil([] { return setup::SystemInfo::instance()->m_isUsbExportRunning == 0; }));
+    }
 }
 
 } // namespace setupmenutest

@@ -5,7 +5,8 @@
 // count), then ENOSPC; fallocate and posix_fallocate get ENOSPC; a write that
 // only overwrites bytes already there always goes through. statvfs and
 // fstatvfs of the root or of anything below it tell the room left (the
-// capacity less what the files hold) as the free and available blocks.
+// capacity less what the files hold) as the free and available blocks, and
+// the capacity as the file system's blocks.
 // Reads, other folders, pipes and sockets pass untouched.
 //
 // Configured by the environment when loaded:
@@ -216,11 +217,15 @@ Result limited(int fd, long long offset, std::size_t count, bool partial, Result
     return call(count);
 }
 
-// The room left below the root, in the file system's blocks.
+// The room left below the root, in the file system's blocks; its capacity
+// is the size of the whole file system.
 template <typename Info> void tellRoom(const std::string& root, long long capacity, Info* info)
 {
     if (info->f_frsize == 0)
         return;
+    const auto whole = static_cast<unsigned long long>(capacity > 0 ? capacity : 0) / info->f_frsize;
+    if (whole < info->f_blocks)
+        info->f_blocks = whole;
     long long room = 0;
     {
         // Summed with no growing write or rename under way.

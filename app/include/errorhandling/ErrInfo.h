@@ -127,7 +127,9 @@ public:
     std::string getFile() const { return m_file; }
     int getLine() const { return m_line; }
 
-    EErrorType getErrorType() const { return getErrorType(m_group); }
+    // The group's type, or a warning for a sub code whose cause lies with
+    // the user or a device (a USB stick pulled or refused).
+    EErrorType getErrorType() const;
     // A group without a row in the table is an internal software error.
     static EErrorType getErrorType(uint32_t group);
     uint32_t getPopupClass() const { return getPopupClass(m_group); }

@@ -73,6 +73,21 @@ constexpr GroupRow kGroups[] = {
     {53, eErrorType_HARDWARE, 1, "error_53_errSystem"},
 };
 
+// Sub codes whose cause lies with the user or a device, not with the
+// software: typed as warnings, whatever their group's type. Group 42, subs 7
+// to 10: the USB stick refused a report file for a link, no regular file
+// under its name or a write protection, or was pulled.
+struct SubRow
+{
+    uint32_t group;
+    uint16_t first;
+    uint16_t last;
+    EErrorType type;
+};
+constexpr SubRow kSubs[] = {
+    {errReportFileGeneration, 7, 10, eErrorType_WARNING},
+};
+
 constexpr bool rowsMatchIndex()
 {
     for (uint32_t i = 0; i < sizeof(kGroups) / sizeof(kGroups[0]); ++i)
@@ -175,6 +190,14 @@ bool ErrInfo::check(uint32_t group, uint16_t sub) const
                  "CErrInfo::check returns false because actual{%d,%d} != expected{%d,%d}", m_group, m_sub,
                  group, sub);
     return same;
+}
+
+EErrorType ErrInfo::getErrorType() const
+{
+    for (const errinfo_detail::SubRow& r : errinfo_detail::kSubs)
+        if (m_group == r.group && m_sub >= r.first && m_sub <= r.last)
+            return r.type;
+    return getErrorType(m_group);
 }
 
 EErrorType ErrInfo::getErrorType(uint32_t group)

@@ -303,17 +303,17 @@ bool FwVerificationPopupInteractionModel::Task::bundleOnStick(const std::string&
     // it names a regular file of the stick's own file system, opened below
     // the stick's held root (no link followed, a pipe or a device refused at
     // once). Nothing else is handed on, also nothing outside the stick.
+    core::io::pinned_dir root;
+    core::io::pinned_dir::result opened = setup::SystemInfo::instance()->openStick(root);
     int fd = -1;
-    const core::io::pinned_dir::result opened = setup::SystemInfo::instance()->openStickFile(path, fd);
+    if (opened == core::io::pinned_dir::result::ok)
+        opened = root.open_file(bundleFileName, fd);
     if (opened == core::io::pinned_dir::result::ok) {
         ::close(fd);
         return true;
     }
-    struct stat st
-    {
-    };
     const bool notRegular = opened == core::io::pinned_dir::result::failed &&
-                            ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode);
+                            core::io::pinned_dir::not_regular(root.kind_of(bundleFileName));
     {
         std::lock_guard<std::mutex> lock(refusalMutex);
         refusal = opened == core::io::pinned_dir::result::link   ? Refusal::kLink

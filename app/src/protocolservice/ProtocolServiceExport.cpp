@@ -132,9 +132,11 @@ void ProtocolService::doReportDataExport(result::ResultRack* rack, errorhandling
         if (name.empty())
             continue;
         // What earlier exports of results left cut in the folder, below it only.
-        for (const char* ours : {"*_####-##-##_##_##_##.csv", "#*_History_*.csv"})
+        static const std::string kCsv = ".csv";
+        for (const std::string& ours : {MethodHelper::getExportFilePattern() + kCsv,
+                                        MethodHelper::getHistoryExportFilePattern() + kCsv})
             core::io::whole_file::remove_stale_parts(folder, ours);
-        core::io::whole_file file(folder, name + ".csv");
+        core::io::whole_file file(folder, name + kCsv);
         if (!file.is_open()) {
             error.SetErrInfo(kErrorFileGroup, stickRefusal(file.why(), kErrorFileNotCreated));
             continue;

@@ -484,15 +484,13 @@ bool SystemInfo::relativeOnStick(const core::io::pinned_dir& root, const std::st
 
 bool SystemInfo::stickHolds(const std::string& path) const
 {
+    using kind = core::io::pinned_dir::kind;
     core::io::pinned_dir root;
     std::string name;
-    struct stat st
-    {
-    };
-    return openStick(root) == core::io::pinned_dir::result::ok && relativeOnStick(root, path, name) &&
-           core::io::pinned_dir::single_name(name) &&
-           ::fstatat(root.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == root.device() &&
-           (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
+    if (openStick(root) != core::io::pinned_dir::result::ok || !relativeOnStick(root, path, name))
+        return false;
+    const kind found = root.kind_of(name);
+    return found == kind::regular || found == kind::folder;
 }
 
 core::io::pinned_dir::result SystemInfo::openStickFile(const std::string& path, int& fd) const

@@ -26,7 +26,7 @@ BasePage {
         x: 5
         y: 5
         width: 385
-        height: Layouts.viewHeight - 10
+        height: Layouts.viewHeight - 10 - (leftOutNote.visible ? leftOutNote.height + 12 : 0)
         model: page.context ? page.context.model : null
         columnWidths: [48, 52]
         listStyle: Lists.otherStyle
@@ -35,6 +35,23 @@ BasePage {
             target: files.list
             function onShortClick(index) { if (page.context) page.context.rowClicked(index) }
         }
+    }
+    // Method files the list left out (links, pipes, devices), under it.
+    Text {
+        id: leftOutNote
+        objectName: "importLeftOutText"
+        visible: text.length > 0
+        textFormat: Text.PlainText
+        // Inside the list's frame, clear of its border.
+        x: files.x + 8
+        y: files.y + files.height + 2
+        width: files.width - 16
+        wrapMode: Text.WordWrap
+        maximumLineCount: 3
+        elide: Text.ElideRight
+        font.pixelSize: Fonts.onlineScreenBlankLamdaFontPixelSize
+        color: Colors.pageTitleTextColor
+        text: page.context ? page.context.leftOutText : ""
     }
     Text {
         objectName: "usbDriveLabel"

@@ -36,6 +36,9 @@ class ImportAndExportMethodListContext : public ContextBase
     Q_PROPERTY(model::MethodListModel* model READ getModel CONSTANT)
     Q_PROPERTY(QSortFilterProxyModel* sortedModel READ getSortedModel CONSTANT)
     Q_PROPERTY(bool isEditMode READ getIsEditMode WRITE setIsEditMode NOTIFY isEditModeChanged)
+    // Under the list: that files named like method files were left out (a
+    // link, a pipe or a device); empty when none was.
+    Q_PROPERTY(QString leftOutText READ leftOutText CONSTANT)
 public:
     static constexpr char kPage[] = "ImportAndExportSubPage.qml";
     // Files above this size are refused before they are read.
@@ -81,6 +84,9 @@ public:
     static void repairInactiveWavelengths(const pugi::xml_node& wavePathStep);
 
     const std::vector<core::io::pinned_dir::listed_file>& files() const { return m_files; }
+    // How many names of method files stand on the stick for no regular file.
+    int leftOut() const { return m_leftOut; }
+    QString leftOutText() const;
     bool methodListChanged() const { return m_methodListChanged; }
     // Leaving the stack closes the popups this screen opened.
     void onContextPop() override { closeOwnPopups(); }
@@ -106,8 +112,8 @@ Q_SIGNALS:
 private:
     // Lists the type folder's method files: the regular files of the stick
     // itself, read below its held root (a link, a pipe or a device is left
-    // out). False when the folder on the stick, or its mount point, is a
-    // link (nothing listed).
+    // out, and counted). False when the folder on the stick, or its mount
+    // point, is a link (nothing listed).
     bool listImportFiles();
     void importRow(int row);
     void showOutcome(int status, int row, const std::string& importedTitle);
@@ -122,6 +128,7 @@ private:
     QString m_targetMethodName;
     std::string m_targetMethodId;
     std::vector<core::io::pinned_dir::listed_file> m_files;
+    int m_leftOut = 0;
     std::string m_folder;
     int m_targetPosition;
     bool m_isEditMode = false;

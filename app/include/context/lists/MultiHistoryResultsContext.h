@@ -51,16 +51,19 @@ public:
     bool isBusy() const { return m_worker.busy(); }
 
     // The history export of the results, in order: export number i+1 before
-    // the i-th; the first failure stops it (export number 0). False on a
-    // failure; stops without one when the application is quitting. written
-    // (when given) gets the number of results exported, failure (when given)
-    // the error record of the export that failed.
+    // the i-th; the first failure stops it (export number 0), and so does a
+    // stick that went meanwhile (failure: the stick gone, whatever the last
+    // export said). False on a failure; stops without one when the
+    // application is quitting. written (when given) gets the number of
+    // results whose files stand whole on the stick, failure (when given) the
+    // error record of the export that failed.
     static bool exportResults(const ResourceServiceProxyPtr& resources,
                               const ProtocolServiceProxyPtr& reports,
                               const std::vector<std::string>& rackNames, std::size_t* written = nullptr,
                               errorhandling::ErrInfo* failure = nullptr);
-    // Called on the export's thread after each exported result with the
-    // number written so far; empty to remove.
+    // Called on the export's thread after each result's export, before its
+    // outcome is looked at, with that result's number (1 for the first);
+    // empty to remove.
     static void setAfterEachExportForTesting(std::function<void(std::size_t)> hook);
 
     Q_INVOKABLE bool isUsbStatusCheckPass();

@@ -137,6 +137,7 @@ enum class copy_in
     link,        // a link, or a file of another file system
     not_regular, // a pipe, a device, a socket or a folder: never opened for reading
     no_room,     // larger than the room the data root has, or the root filled meanwhile
+    too_large,   // larger than the whole data root: no room could be made for it
     failed,      // unreadable, or another write error
 };
 // Copies the regular file of that one name in a folder held open (a USB

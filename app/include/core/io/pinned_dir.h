@@ -64,13 +64,25 @@ public:
     // A regular file below, by a relative path of names separated by '/',
     // opened for reading: fd is the caller's to close.
     result open_file(const std::string& relative, int& fd) const;
-    // What stands under the name: ok when nothing or a regular file of this
-    // file system; link for a link or anything of another file system;
-    // failed for anything else (a folder, a device).
-    result check_file_name(const std::string& name) const;
-    // Whether a folder, a pipe, a device or a socket stands directly under
-    // the name (a link is not looked through): why open_file failed there.
-    bool holds_no_regular_file(const std::string& name) const;
+    // What stands directly under one name of the folder (a link is not
+    // looked through).
+    enum class kind
+    {
+        nothing,      // no such name
+        regular,      // a regular file of this folder's file system
+        folder,       // a folder of this folder's file system
+        link,         // a symbolic link
+        other_device, // anything of another file system (a mount there)
+        other,        // a pipe, a device or a socket
+        unknown,      // not to be asked (no such folder open, not one name, an I/O error)
+    };
+    kind kind_of(const std::string& name) const;
+    // A link, or a mount of another file system: a name that leads off the
+    // folder's medium, refused as a link.
+    static bool leads_elsewhere(kind found) { return found == kind::link || found == kind::other_device; }
+    // A folder, a pipe, a device or a socket of the folder's file system:
+    // something that is not to be read or written as a file.
+    static bool not_regular(kind found) { return found == kind::folder || found == kind::other; }
     // The names in the folder, of any kind ("." and ".." left out), as the
     // folder holds them now; gone once the medium is.
     result list(std::vector<std::string>& names) const;

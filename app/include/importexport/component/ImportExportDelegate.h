@@ -30,6 +30,7 @@
 #include "methods/records/MFAdjustmentOldRecord.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -116,6 +117,10 @@ public:
     static void addExportInfo(importexport::ExporterToXML& exporter);
     // Flushes the file systems (after writes to a USB stick).
     static void syncFileSystem();
+    // Tests: called in a log copy onto the stick as its log folder is about
+    // to be made (after the status file, in a status export); an empty
+    // function ends the calls.
+    static void setBeforeLogFolderForTesting(std::function<void()> hook);
     // Whether every method of the file fits the VIS edition: each wavelength
     // of its wave-path step within the instrument's range ("m_wavelength1"
     // only when present), and a colour method (id 401 to 420) with a colour

@@ -345,26 +345,24 @@ public:
     // The fixed English name of the analysis type; the name stays as it was
     // for a type without one (0, 9, above 13). Always true.
     static bool getAnalysisTypeName(int analysisType, std::string& name);
-    // The export path of the rack's result, without extension: the export
-    // folder, then "<type>_<sample id>_<title>_<YYYY-MM-DD_hh_mm_ss>" of now
-    // (local time). The sample id and title (for a coded test kit the
+    // The export file name of the rack's result, without extension, and the
+    // export folder held open on the stick (below the stick's held root, made
+    // when missing, never through a link): the file is written into folder
+    // under name. The name is "<type>_<sample id>_<title>_<YYYY-MM-DD_hh_mm_ss>"
+    // of now (local time); the sample id and title (for a coded test kit the
     // analyte title and the article number) lose the characters \ / : * ? "
-    // < > |. False, path unchanged, when the folder cannot be made.
-    static bool getExportFileName(const result::ResultRack& rack, std::string& path);
-    static bool getExportFileName(const result::ResultRack& rack, std::string& path,
-                                  const core::datetime& now);
-    // The same for a result exported from the history:
-    // "<history export index>_History_<type>_<sample id>_<title>".
-    static bool getHistoryExportFileName(const result::ResultRack& rack, std::string& path);
-    // Both names with the export folder held open on the stick (below the
-    // stick's held root, made when missing, never through a link): the file
-    // is then written into folder under name. What refused the folder
-    // otherwise: the stick gone, a link, a stick that takes no writes.
+    // < > |. What refused the folder otherwise: the stick gone, a link, a
+    // stick that takes no writes (name unchanged).
     static core::io::pinned_dir::result getExportFileName(const result::ResultRack& rack,
                                                           core::io::pinned_dir& folder, std::string& name,
                                                           const core::datetime& now);
+    // The same for a result exported from the history:
+    // "<history export index>_History_<type>_<sample id>_<title>".
     static core::io::pinned_dir::result
     getHistoryExportFileName(const result::ResultRack& rack, core::io::pinned_dir& folder, std::string& name);
+    // The patterns of every name those two give (core::io::name_pattern).
+    static std::string getExportFilePattern();
+    static std::string getHistoryExportFilePattern();
 
     // Beeps -------------------------------------------------------------------
 

@@ -139,13 +139,31 @@ bool ImportAndExportMethodListContext::listImportFiles()
     // anything but a regular file of the stick (a link, a pipe, a device).
     const QRegularExpression pattern(QStringLiteral("^%1.*\\.xml$").arg(QRegularExpression::escape(word)),
                                      QRegularExpression::CaseInsensitiveOption);
+    const auto named = [&pattern](const std::string& name) {
+        return name.front() != '.' && pattern.match(QString::fromStdString(name)).hasMatch();
+    };
     for (core::io::pinned_dir::listed_file& file : onStick.regular_files())
-        if (file.name.front() != '.' && pattern.match(QString::fromStdString(file.name)).hasMatch())
+        if (named(file.name))
             m_files.push_back(std::move(file));
+    // Named like a method file, but a link, a pipe or a device: left out,
+    // and the list says so.
+    std::vector<std::string> names;
+    if (onStick.list(names) == core::io::pinned_dir::result::ok)
+        for (const std::string& entry : names) {
+            const core::io::pinned_dir::kind found = onStick.kind_of(entry);
+            if (named(entry) &&
+                (core::io::pinned_dir::leads_elsewhere(found) || found == core::io::pinned_dir::kind::other))
+                ++m_leftOut;
+        }
     std::sort(m_files.begin(), m_files.end(), [](const auto& a, const auto& b) {
         return QString::fromStdString(a.name) < QString::fromStdString(b.name);
     });
     return true;
+}
+
+QString ImportAndExportMethodListContext::leftOutText() const
+{
+    return m_leftOut > 0 ? UVTranslator::current().getImportFilesLeftOutStr() : QString();
 }
 
 QString ImportAndExportMethodListContext::rowName(const QString& fileName)

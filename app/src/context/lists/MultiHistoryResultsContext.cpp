@@ -2,6 +2,7 @@
 
 #include "context/lists/SingleResultContext.h"
 #include "context/shared/ContextHelper.h"
+#include "core/io/pinned_dir.h"
 #include "core/log.h"
 #include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
@@ -290,28 +291,46 @@ bool MultiHistoryResultsContext::exportResults(const ResourceServiceProxyPtr& re
                                                const std::vector<std::string>& rackNames,
                                                std::size_t* written, errorhandling::ErrInfo* failure)
 {
+    using protocolservice::component::ProtocolService;
     if (written != nullptr)
         *written = 0;
     for (std::size_t i = 0; i < rackNames.size(); ++i) {
         MethodHelper::setHistoryExportIndex(static_cast<int>(i + 1));
         const errorhandling::ErrInfo error = exportStoredResult(resources, reports, rackNames[i]);
-        if (error.isError() || !multihistory_detail::stickPresent()) {
-            if (failure != nullptr)
-                *failure = error;
-            CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiHistoryResultsContext::%s (LINE: %d) failed",
-                     "exportToUsb", __LINE__);
-            CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiHistoryResultsContext::%s %zu of %zu results written",
-                     "exportToUsb", i, rackNames.size());
-            MethodHelper::setHistoryExportIndex(0);
-            return false;
-        }
-        if (written != nullptr)
-            *written = i + 1;
         {
             std::lock_guard<std::mutex> lock(multihistory_detail::g_afterEachExportMutex);
             if (multihistory_detail::g_afterEachExport)
                 multihistory_detail::g_afterEachExport(i + 1);
         }
+        // A stick gone by now ended the export, whatever the last export
+        // said: that one's file stands whole when it said nothing.
+        core::io::pinned_dir root;
+        const bool pulled =
+            !multihistory_detail::stickPresent() ||
+            setup::SystemInfo::instance()->openStick(root) == core::io::pinned_dir::result::gone;
+        if (error.isError() || pulled) {
+            const std::size_t kept = error.isError() ? i : i + 1;
+            if (written != nullptr)
+                *written = kept;
+            if (failure != nullptr) {
+                *failure = error;
+                if (pulled &&
+                    !error.equals(ProtocolService::kErrorFileGroup, ProtocolService::kErrorStickGone)) {
+                    failure->clear();
+                    failure->SetErrInfo(ProtocolService::kErrorFileGroup, ProtocolService::kErrorStickGone,
+                                        "", "", "", "the stick went during the export");
+                }
+            }
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "MultiHistoryResultsContext::%s (LINE: %d) failed",
+                     "exportToUsb", __LINE__);
+            CORE_LOG(ALWAYS, core::log::kLevelAny,
+                     "MultiHistoryResultsContext::%s %zu of %zu results written", "exportToUsb", kept,
+                     rackNames.size());
+            MethodHelper::setHistoryExportIndex(0);
+            return false;
+        }
+        if (written != nullptr)
+            *written = i + 1;
         if (g_SystemShuttingDown) {
             CORE_LOG(ALWAYS, core::log::kLevelAny,
                      "MultiHistoryResultsContext::%s (LINE: %d), shutdown triggered expoting break\n",

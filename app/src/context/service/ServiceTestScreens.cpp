@@ -318,7 +318,7 @@ QString ServiceUSBATestContext::checkStick()
             same = n == stamp.size() && back.left(stamp.size()) == stamp;
         }
         // Only the regular file this test wrote goes.
-        if (root.check_file_name(kName) == core::io::pinned_dir::result::ok)
+        if (root.kind_of(kName) == core::io::pinned_dir::kind::regular)
             ::unlinkat(root.fd(), kName, 0);
     }
     return same ? T::getServicePassedStr() : T::getServiceUsbReadWriteStr();

@@ -333,13 +333,14 @@ void SetupFWUpdateContext::refuseOpticalUnitFirmware(core::io::copy_in outcome, 
     CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupFWUpdateContext:: optical unit firmware refused (%d)",
              static_cast<int>(outcome));
     // The true reason: the file missing, the stick gone, a link or no
-    // regular file on it, no room in the instrument, or a copy that failed
-    // with the stick still there.
+    // regular file on it, no room in the instrument (or a file larger than
+    // its whole memory), or a copy that failed with the stick still there.
     const bool failed = written && outcome == core::io::copy_in::failed && stickPresent();
     const QString why = outcome == core::io::copy_in::gone          ? tr.getPopupImportFailedContent1Str()
                         : outcome == core::io::copy_in::link        ? tr.getUsbStickLinkRefusedStr()
                         : outcome == core::io::copy_in::not_regular ? tr.getUsbStickFileRefusedStr()
                         : outcome == core::io::copy_in::no_room     ? tr.getStoreFullStr()
+                        : outcome == core::io::copy_in::too_large   ? tr.getFileLargerThanMemoryStr()
                         : failed                                    ? tr.getStoreNotWrittenStr()
                                                                     : tr.get1111ConnectToUsbFlashContentStr();
     showResult(kKindErrorOk, tr.getFWUpdateOptUnit(), why);
@@ -419,7 +420,7 @@ SetupFWUpdateContext::replaceTestKits(const core::io::pinned_dir& stick,
         files[i].name = names[i].toStdString();
         int fd = -1;
         const Opened opened = stick.open_file(files[i].name, fd);
-        if (opened == Opened::failed && stick.holds_no_regular_file(files[i].name))
+        if (opened == Opened::failed && core::io::pinned_dir::not_regular(stick.kind_of(files[i].name)))
             return kTestKitNotRegular;
         if (opened != Opened::ok)
             return refused(opened);

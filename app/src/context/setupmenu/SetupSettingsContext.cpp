@@ -445,13 +445,14 @@ bool SetupSettingsContext::checkUSBAvailable()
 
 void SetupSettingsContext::showStickMissing(const importexport::StickOutcome& outcome)
 {
-    const UVTranslator& tr = UVTranslator::current();
+    // A stick gone that the export itself did not meet is told as missing,
+    // with what the export wrote before.
+    importexport::StickOutcome told = outcome;
+    if (told.stop == importexport::StickOutcome::Stop::kNone)
+        told.stop = importexport::StickOutcome::Stop::kStickMissing;
     popups::beep(*this, 3);
-    showPopupExportStatus(tr.getPopupExportFailedTitleStr(),
-                          outcome.stop == importexport::StickOutcome::Stop::kNone
-                              ? tr.getPopupImportFailedContent1Str()
-                              : ContextHelper::stickStopText(outcome),
-                          17);
+    showPopupExportStatus(UVTranslator::current().getPopupExportFailedTitleStr(),
+                          ContextHelper::stickStopText(told), 17);
 }
 
 void SetupSettingsContext::showPopupExportStatus(const QString& title, const QString& message, int kind)

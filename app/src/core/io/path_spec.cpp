@@ -489,6 +489,13 @@ bool roomFor(const struct statvfs& fs, std::uint64_t bytes)
     return free >= kRootRoomKept && free - kRootRoomKept >= bytes;
 }
 
+// Whether the file system would not take the bytes even empty.
+bool neverRoomFor(const struct statvfs& fs, std::uint64_t bytes)
+{
+    const std::uint64_t whole = static_cast<std::uint64_t>(fs.f_blocks) * fs.f_frsize;
+    return whole < kRootRoomKept || whole - kRootRoomKept < bytes;
+}
+
 } // namespace path_spec_detail
 
 bool room_for(int fd, std::uint64_t bytes)
@@ -527,7 +534,7 @@ copy_in openForCopy(const pinned_dir& folder, const std::string& name, const std
     case pinned_dir::result::link:
         return copy_in::link;
     default:
-        return folder.holds_no_regular_file(name) ? copy_in::not_regular : copy_in::failed;
+        return pinned_dir::not_regular(folder.kind_of(name)) ? copy_in::not_regular : copy_in::failed;
     }
     struct stat st
     {
@@ -547,10 +554,12 @@ copy_in openForCopy(const pinned_dir& folder, const std::string& name, const std
     if (!roomFor(fs, size)) {
         ::close(in);
         in = -1;
+        const bool never = neverRoomFor(fs, size);
         iolog::write(iolog::Channel::PathSpec, iolog::kEvent,
-                     "copy_into_root: '%s/%s' (%lld bytes) has no room in '%s'", folder.path().c_str(),
-                     name.c_str(), static_cast<long long>(size), target.c_str());
-        return copy_in::no_room;
+                     "copy_into_root: '%s/%s' (%lld bytes) has %s in '%s'", folder.path().c_str(),
+                     name.c_str(), static_cast<long long>(size), never ? "never room" : "no room",
+                     target.c_str());
+        return never ? copy_in::too_large : copy_in::no_room;
     }
     return copy_in::ok;
 }

@@ -152,16 +152,7 @@ pinned_dir::result pinned_dir::classify(const std::string& name, int error) cons
         return result::gone;
     if (error == ENOENT)
         return result::absent;
-    struct stat st
-    {
-    };
-    if (::fstatat(m_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-        (S_ISLNK(st.st_mode) || st.st_dev != m_device)) {
-        iolog::write(iolog::Channel::PathSpec, iolog::kWarning, "pinned_dir: '%s/%s' is a link, not followed",
-                     m_path.c_str(), name.c_str());
-        return result::link;
-    }
-    return result::failed;
+    return leads_elsewhere(kind_of(name)) ? result::link : result::failed;
 }
 
 pinned_dir::result pinned_dir::open_folder(const std::string& name, bool create, pinned_dir& folder) const
@@ -240,32 +231,24 @@ std::vector<pinned_dir::listed_file> pinned_dir::regular_files() const
     return files;
 }
 
-pinned_dir::result pinned_dir::check_file_name(const std::string& name) const
+pinned_dir::kind pinned_dir::kind_of(const std::string& name) const
 {
-    if (m_fd == -1)
-        return result::gone;
-    if (!single_name(name))
-        return result::failed;
     struct stat st
     {
     };
+    if (m_fd == -1 || !single_name(name))
+        return kind::unknown;
     if (::fstatat(m_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? result::ok : classify(name, errno);
-    if (S_ISLNK(st.st_mode) || st.st_dev != m_device) {
+        return errno == ENOENT ? kind::nothing : kind::unknown;
+    const kind found = S_ISLNK(st.st_mode)     ? kind::link
+                       : st.st_dev != m_device ? kind::other_device
+                       : S_ISREG(st.st_mode)   ? kind::regular
+                       : S_ISDIR(st.st_mode)   ? kind::folder
+                                               : kind::other;
+    if (leads_elsewhere(found))
         iolog::write(iolog::Channel::PathSpec, iolog::kWarning, "pinned_dir: '%s/%s' is a link, not followed",
                      m_path.c_str(), name.c_str());
-        return result::link;
-    }
-    return S_ISREG(st.st_mode) ? result::ok : result::failed;
-}
-
-bool pinned_dir::holds_no_regular_file(const std::string& name) const
-{
-    struct stat st
-    {
-    };
-    return m_fd != -1 && ::fstatat(m_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-           !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode);
+    return found;
 }
 
 pinned_dir::result pinned_dir::list(std::vector<std::string>& names) const

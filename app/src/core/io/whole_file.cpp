@@ -139,15 +139,12 @@ whole_file::whole_file(const pinned_dir& folder, std::string name)
         fail(failure::gone);
         return;
     }
-    if (m_folder.check_file_name(m_target) == pinned_dir::result::link) {
+    const pinned_dir::kind standing = m_folder.kind_of(m_target);
+    if (pinned_dir::leads_elsewhere(standing)) {
         fail(failure::link);
         return;
     }
-    struct stat standing
-    {
-    };
-    if (::fstatat(m_dirfd, m_target.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 &&
-        !S_ISREG(standing.st_mode)) {
+    if (pinned_dir::not_regular(standing)) {
         fail(failure::not_regular);
         return;
     }
@@ -156,12 +153,12 @@ whole_file::whole_file(const pinned_dir& folder, std::string name)
     constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     m_fd = open_retrying(m_dirfd, m_temporary.c_str(), kCreate, 0644);
     if (m_fd < 0 && errno == EEXIST) {
-        const pinned_dir::result stale = m_folder.check_file_name(m_temporary);
-        if (stale == pinned_dir::result::link || stale == pinned_dir::result::failed) {
-            fail(stale == pinned_dir::result::link ? failure::link : failure::not_regular);
+        const pinned_dir::kind stale = m_folder.kind_of(m_temporary);
+        if (pinned_dir::leads_elsewhere(stale) || pinned_dir::not_regular(stale)) {
+            fail(pinned_dir::leads_elsewhere(stale) ? failure::link : failure::not_regular);
             return;
         }
-        if (stale == pinned_dir::result::ok && ::unlinkat(m_dirfd, m_temporary.c_str(), 0) == 0)
+        if (stale == pinned_dir::kind::regular && ::unlinkat(m_dirfd, m_temporary.c_str(), 0) == 0)
             m_fd = open_retrying(m_dirfd, m_temporary.c_str(), kCreate, 0644);
         else
             errno = EEXIST;
@@ -257,7 +254,7 @@ bool whole_file::commit()
         // link (a rename would not follow it, but it is not ours to remove).
         if (!m_folder.present())
             return fail(failure::gone);
-        if (m_folder.check_file_name(m_target) == pinned_dir::result::link)
+        if (pinned_dir::leads_elsewhere(m_folder.kind_of(m_target)))
             return fail(failure::link);
     }
     if (::renameat(m_dirfd, m_temporary.c_str(), m_dirfd, m_target.c_str()) != 0)

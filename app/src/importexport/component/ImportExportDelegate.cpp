@@ -2,6 +2,7 @@
 
 #include "core/datetime.h"
 #include "core/io/fio_dir_iter.h"
+#include "core/io/name_pattern.h"
 #include "core/io/path_spec.h"
 #include "core/io/pinned_dir.h"
 #include "core/io/whole_file.h"
@@ -43,6 +44,7 @@
 #include <cctype>
 #include <climits>
 #include <cstring>
+#include <mutex>
 #include <set>
 #include <utility>
 #include <vector>
@@ -145,12 +147,23 @@ void ImportExportDelegate::syncFileSystem()
 // Service exports and the log copy -------------------------------------------
 
 namespace importexportdelegate_detail {
-// "yyyy_MM_dd" of the local date, the date part of the export file names.
-std::string datePart(const core::datetime& now)
+// The service exports' file names, of the local date: "yyyy_MM_dd".
+constexpr char kInstrumentHistoryName[] = "Instrument_history_%04d_%02d_%02d.csv";
+constexpr char kStatusName[] = "KovaUV_VIS_status_%04d_%02d_%02d.csv";
+std::string dated(const char* format, const core::datetime& now)
 {
-    return fmt::sprintf("%04d_%02d_%02d", now.year(), now.month(), now.day());
+    return fmt::sprintf(format, now.year(), now.month(), now.day());
 }
+
+std::mutex g_beforeLogFolderMutex;
+std::function<void()> g_beforeLogFolder;
 } // namespace importexportdelegate_detail
+
+void ImportExportDelegate::setBeforeLogFolderForTesting(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(importexportdelegate_detail::g_beforeLogFolderMutex);
+    importexportdelegate_detail::g_beforeLogFolder = std::move(hook);
+}
 
 bool ImportExportDelegate::stickRoot(std::string& root)
 {
@@ -243,9 +256,9 @@ void ImportExportDelegate::exportInstrumentHistoryImpl(const std::shared_ptr<uti
                                                        bool& ok)
 {
     const std::string folder = core::platform::mapInstrumentPath(util::service::kResultsFolder);
-    const std::string path =
-        folder + "Instrument_history_" + importexportdelegate_detail::datePart(core::datetime(true)) + ".csv";
-    core::io::whole_file::remove_stale_parts(folder, "Instrument_history_####_##_##.csv");
+    using namespace importexportdelegate_detail;
+    const std::string path = folder + dated(kInstrumentHistoryName, core::datetime(true));
+    core::io::whole_file::remove_stale_parts(folder, core::io::name_pattern(kInstrumentHistoryName));
     TableWrite written = TableWrite::kNotOpened;
     if (table) {
         core::io::whole_file file(path);
@@ -265,9 +278,9 @@ void ImportExportDelegate::exportSettingsImpl(const std::shared_ptr<util::Spread
     StickHold stick(outcome);
     if (!stick.open())
         return;
-    const std::string name =
-        "KovaUV_VIS_status_" + importexportdelegate_detail::datePart(core::datetime(true)) + ".csv";
-    core::io::whole_file::remove_stale_parts(stick.root(), "KovaUV_VIS_status_####_##_##.csv");
+    using namespace importexportdelegate_detail;
+    const std::string name = dated(kStatusName, core::datetime(true));
+    core::io::whole_file::remove_stale_parts(stick.root(), core::io::name_pattern(kStatusName));
     TableWrite written = TableWrite::kNotOpened;
     if (table) {
         ++stick.outcome().planned;
@@ -306,6 +319,19 @@ void ImportExportDelegate::copyLogFiles(StickHold& stick, bool& ok)
     // logger keeps running.
     core::log::logger_manager::instance()->shutdown(false);
 
+    // The log files are counted among the files meant for the stick before
+    // their folder is made: a folder refused there leaves them unwritten.
+    std::vector<core::io::path_spec> sources;
+    const core::io::fio_dir_iter end;
+    for (core::io::fio_dir_iter it(core::io::path_spec(core::platform::dataPath("logs/"))); it != end; ++it)
+        if (it->is_file() && it->get_filename().find("log") != std::string::npos)
+            sources.push_back(*it);
+    stick.outcome().planned += static_cast<int>(sources.size());
+    {
+        std::lock_guard<std::mutex> lock(importexportdelegate_detail::g_beforeLogFolderMutex);
+        if (importexportdelegate_detail::g_beforeLogFolder)
+            importexportdelegate_detail::g_beforeLogFolder();
+    }
     const core::datetime now(true);
     core::io::pinned_dir target;
     if (!stick.folder({"logfiles", fmt::sprintf("%04d.%02d.%02d-%02d.%02d.%02d", now.year(), now.month(),
@@ -314,12 +340,6 @@ void ImportExportDelegate::copyLogFiles(StickHold& stick, bool& ok)
         return;
     if (core::io::path_spec(core::platform::dataPath("logs")).is_file())
         return;
-    std::vector<core::io::path_spec> sources;
-    const core::io::fio_dir_iter end;
-    for (core::io::fio_dir_iter it(core::io::path_spec(core::platform::dataPath("logs/"))); it != end; ++it)
-        if (it->is_file() && it->get_filename().find("log") != std::string::npos)
-            sources.push_back(*it);
-    stick.outcome().planned += static_cast<int>(sources.size());
     bool copied = true;
     for (const core::io::path_spec& source : sources) {
         core::io::whole_file::failure why = core::io::whole_file::failure::none;
@@ -624,8 +644,9 @@ void ImportExportDelegate::exportMethodDocumentImpl(std::string& document, const
     resource::MethodReadSession session(methodName);
     service->requestSession(session);
     if (session.isActive()) {
-        core::io::whole_file::remove_stale_parts(stick.root(), "export_method_*.xml");
-        importexport::Exporter exporter(stick.root(), expandTemplate("export_method_{0}.xml", methodName), 3);
+        static constexpr char kName[] = "export_method_{0}.xml";
+        core::io::whole_file::remove_stale_parts(stick.root(), expandTemplate(kName, "*"));
+        importexport::Exporter exporter(stick.root(), expandTemplate(kName, methodName), 3);
         if (addMethodElement(exporter, session.getMethod())) {
             addExportInfo(exporter);
             ok = exporter.finish(true);
@@ -653,13 +674,14 @@ bool ImportExportDelegate::exportMethodToUsbStickImpl(const std::string& methodN
         std::string title;
         MethodHelper::getMethodTitle(session.getMethod(), title);
         const core::datetime now(true);
+        static constexpr char kName[] = "%s_%s_%s_%02d-%02d-%04d %02d-%02d-%02d.xml";
         const std::string name =
-            fmt::sprintf("%s_%s_%s_%02d-%02d-%04d %02d-%02d-%02d.xml", word, cleanedTitle(title), methodName,
-                         now.day(), now.month(), now.year(), now.hour(), now.minute(), now.second());
+            fmt::sprintf(kName, word, cleanedTitle(title), methodName, now.day(), now.month(), now.year(),
+                         now.hour(), now.minute(), now.second());
         stick.outcome().planned = 1;
         folder.pop_back(); // the folder's one name, without its '/'
         if (stick.folder({folder}, target)) {
-            core::io::whole_file::remove_stale_parts(target, word + "_*_##-##-#### ##-##-##.xml");
+            core::io::whole_file::remove_stale_parts(target, core::io::name_pattern(kName));
             importexport::Exporter exporter(target, name, 3);
             result = addMethodElement(exporter, session.getMethod());
             addExportInfo(exporter);

@@ -3,14 +3,16 @@
 
 #include "methods/helper/MethodHelper.h"
 
-#include "methods/records/MFTervalinRecord.h"
+#include "core/io/name_pattern.h"
 #include "methods/Method.h"
+#include "methods/records/MFTervalinRecord.h"
 #include "result/ResultRack.h"
 #include "setup/SystemInfo.h"
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"
 
-#include <cstdio>
+#include <fmt/printf.h>
+
 #include <iterator>
 
 namespace method_helper_detail {
@@ -178,31 +180,14 @@ bool MethodHelper::getAnalysisTypeName(int analysisType, std::string& name)
     return true;
 }
 
-bool MethodHelper::getExportFileName(const result::ResultRack& rack, std::string& path)
-{
-    return getExportFileName(rack, path, core::datetime(true));
-}
+namespace method_helper_detail {
 
-bool MethodHelper::getExportFileName(const result::ResultRack& rack, std::string& path,
-                                     const core::datetime& now)
-{
-    core::io::pinned_dir folder;
-    std::string name;
-    if (getExportFileName(rack, folder, name, now) != core::io::pinned_dir::result::ok)
-        return false;
-    path = folder.path() + "/" + name;
-    return true;
-}
+// The export file names of results: "<type>_<sample id>_<title>_<date and
+// time>", and from the history "<index>_History_<type>_<sample id>_<title>".
+constexpr char kExportName[] = "%s_%s_%s_%04d-%02d-%02d_%02d_%02d_%02d";
+constexpr char kHistoryExportName[] = "%d_History_%s_%s_%s";
 
-bool MethodHelper::getHistoryExportFileName(const result::ResultRack& rack, std::string& path)
-{
-    core::io::pinned_dir folder;
-    std::string name;
-    if (getHistoryExportFileName(rack, folder, name) != core::io::pinned_dir::result::ok)
-        return false;
-    path = folder.path() + "/" + name;
-    return true;
-}
+} // namespace method_helper_detail
 
 core::io::pinned_dir::result MethodHelper::getExportFileName(const result::ResultRack& rack,
                                                              core::io::pinned_dir& folder, std::string& name,
@@ -211,12 +196,9 @@ core::io::pinned_dir::result MethodHelper::getExportFileName(const result::Resul
     std::string type, sampleId, title;
     const core::io::pinned_dir::result opened =
         method_helper_detail::exportNameParts(rack, folder, type, sampleId, title);
-    if (opened != core::io::pinned_dir::result::ok)
-        return opened;
-    char date[64];
-    std::snprintf(date, sizeof date, "%.4d-%.2d-%.2d_%.2d_%.2d_%.2d", now.year(), now.month(), now.day(),
-                  now.hour(), now.minute(), now.second());
-    name = type + "_" + sampleId + "_" + title + "_" + date;
+    if (opened == core::io::pinned_dir::result::ok)
+        name = fmt::sprintf(method_helper_detail::kExportName, type, sampleId, title, now.year(), now.month(),
+                            now.day(), now.hour(), now.minute(), now.second());
     return opened;
 }
 
@@ -228,6 +210,17 @@ core::io::pinned_dir::result MethodHelper::getHistoryExportFileName(const result
     const core::io::pinned_dir::result opened =
         method_helper_detail::exportNameParts(rack, folder, type, sampleId, title);
     if (opened == core::io::pinned_dir::result::ok)
-        name = std::to_string(getHistoryExportIndex()) + "_History_" + type + "_" + sampleId + "_" + title;
+        name = fmt::sprintf(method_helper_detail::kHistoryExportName, getHistoryExportIndex(), type, sampleId,
+                            title);
     return opened;
+}
+
+std::string MethodHelper::getExportFilePattern()
+{
+    return core::io::name_pattern(method_helper_detail::kExportName);
+}
+
+std::string MethodHelper::getHistoryExportFilePattern()
+{
+    return core::io::name_pattern(method_helper_detail::kHistoryExportName);
 }
