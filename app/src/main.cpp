@@ -18,6 +18,7 @@
 #include "setup/StaticRegistration.h"
 #include "setup/SystemRun.h"
 #include "setup/TerminationSignals.h"
+#include "translator/ThaiWordBreaks.h"
 #include "util/CommandLineOptions.h"
 
 #include <QGuiApplication>
@@ -118,6 +119,8 @@ int main(int argc, char* argv[])
         qputenv("QML_DISK_CACHE_PATH", QByteArray::fromStdString(qmlCache));
     }
 
+    // Thai lines break between words, the loanwords of the texts too.
+    translator::useThaiDictionary();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setApplicationName(QString::fromStdString(applicationName));
     auto app = std::make_unique<QGuiApplication>(argc, argv);

@@ -1,5 +1,6 @@
 #include "support/screenshots.h"
 #include "support/testsupport.h"
+#include "translator/ThaiWordBreaks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,6 +63,8 @@ QGuiApplication& guiApplication()
         qputenv("QML_DISK_CACHE_PATH", QByteArrayLiteral(BRELANTIS_SCREENSHOT_DIR "/../qmlcache"));
     if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus);
+    // Thai lines break as the program breaks them.
+    translator::useThaiDictionary();
     if (QCoreApplication::instance() == nullptr)
         new QApplication(argc, argv); // lives until the process ends
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
