@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSaveFile>
@@ -91,9 +92,11 @@ protected:
         ASSERT_TRUE(testsupport::writeFile(dir.file("glossary/de.tsv"), lines.toStdString()));
     }
 
-    CheckRun check(const QStringList& extraArgs = {})
+    CheckRun check(const QStringList& extraArgs = {}, const QProcessEnvironment& environment =
+                                                          QProcessEnvironment::systemEnvironment())
     {
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.start(QString::fromStdString(testsupport::programPath("catalogue-check")),
                       QStringList{"--language", "de"} + extraArgs + QStringList{folder()});
         EXPECT_TRUE(process.waitForFinished(120000));
@@ -240,6 +243,79 @@ TEST_F(CatalogueCheck, AShortFormWhereTheFullTermFitsEveryPlaceIsReported)
     EXPECT_FALSE(run.out.contains(results + ":")) << qPrintable(run.out);
     // Without places the room is not known: nothing to say.
     EXPECT_EQ(check({"--kinds", "abbreviated"}).exitCode, 0);
+}
+
+// A term's short form inside a longer text is seen as well: where the text
+// with the full term fits every place of the key (alone, wrapped as a
+// wrapping place wraps it, or on its line among other keys).
+TEST_F(CatalogueCheck, AShortFormWithinATextWhereTheFullTermFitsIsReported)
+{
+    const QString blankAndSample = "vuviz_blankandsample_text"; // "Blank and sample"
+    const QString settings = "vuviz_settingsD_title_text";      // "Settings (%1)"
+    const QString ok = "twf-6-popup-ok-button-text";
+    ASSERT_EQ(english.value(blankAndSample).text, "Blank and sample");
+    ASSERT_EQ(english.value(settings).text, "Settings (%1)");
+    ASSERT_TRUE(english.contains(ok));
+    const struct
+    {
+        QString key;
+        QString text;
+        QString places;
+        bool reported;
+    } cases[] = {
+        {blankAndSample, "Blindw. und Probe", blankAndSample + "\tNoto Sans\t16\t0\t400\t1\n", true},
+        // No room for the full term: the short form stands.
+        {blankAndSample, "Blindw. und Probe", blankAndSample + "\tNoto Sans\t16\t0\t60\t1\n", false},
+        // "Einstellungen (%1)" takes two lines of 110 px.
+        {settings, "Einst. (%1)", settings + "\tNoto Sans\t14\t0\t110\t2\n", true},
+        {settings, "Einst. (%1)", settings + "\tNoto Sans\t14\t0\t110\t1\n", false},
+        // Shown only on its line among other keys.
+        {blankAndSample, "Blindw. und Probe", blankAndSample + "+" + ok + "\tNoto Sans\t16\t0\t400\t2\n", true},
+        {blankAndSample, "Blindw. und Probe", blankAndSample + "+" + ok + "\tNoto Sans\t16\t0\t60\t2\n", false},
+    };
+    for (const auto& c : cases) {
+        writeGlossaryOfEveryText();
+        QString glossary = QString::fromStdString(testsupport::readFile(dir.file("glossary/de.tsv")));
+        glossary += "Blank\tBlindwert\twritten out where it fits\tBlindw.\n"
+                    "Settings\tEinstellungen\twritten out where it fits\tEinst.\n";
+        ASSERT_TRUE(testsupport::writeFile(dir.file("glossary/de.tsv"), glossary.toStdString()));
+        writeGerman([&](const QString& key, translator::CatalogueEntry& e) {
+            if (key == c.key)
+                e.text = c.text;
+            return true;
+        });
+        ASSERT_TRUE(testsupport::writeFile(dir.file("places.tsv"), c.places.toStdString()));
+        const CheckRun run = check({"--places", folder() + "/places.tsv", "--kinds", "abbreviated"});
+        EXPECT_EQ(run.exitCode, c.reported ? 1 : 0) << qPrintable(c.places + run.out + run.err);
+        EXPECT_EQ(run.out.contains("de " + c.key + ": abbreviated: \"" + c.text.section(' ', 0, 0) + "\" in \"" +
+                                   c.text + "\""),
+                  c.reported)
+            << qPrintable(c.places + run.out);
+    }
+}
+
+// Thai lines break between words by the program's dictionary, which holds
+// the loanwords the stock one splits ("พี|ค" of "พีค").
+TEST_F(CatalogueCheck, ALineBreakInsideAWordIsReported)
+{
+    writeGlossaryOfEveryText();
+    const QString key = "vuviz_tutorial_scan_page_content_text";
+    ASSERT_TRUE(english.contains(key));
+    const QString thai = QString::fromUtf8("หาพีคและวัลเลย์");
+    writeGerman([&](const QString& k, translator::CatalogueEntry& e) {
+        if (k == key)
+            e.text = thai;
+        return true;
+    });
+    const CheckRun own = check({"--kinds", "wordbreak"});
+    EXPECT_EQ(own.exitCode, 0) << qPrintable(own.out + own.err);
+    QProcessEnvironment stock = QProcessEnvironment::systemEnvironment();
+    stock.insert("LIBTHAI_DICTDIR", "/usr/share/libthai");
+    const CheckRun run = check({"--kinds", "wordbreak"}, stock);
+    EXPECT_EQ(run.exitCode, 1) << qPrintable(run.out + run.err);
+    EXPECT_TRUE(run.out.contains("de " + key + ": wordbreak: a line may break inside a word: " +
+                                 QString::fromUtf8("พี|ค")))
+        << qPrintable(run.out);
 }
 
 TEST_F(CatalogueCheck, AnEntryEqualToEnglishNeedsTheGlossary)

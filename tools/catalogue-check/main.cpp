@@ -18,10 +18,15 @@
 //   english      the entry equals English but the language's glossary does
 //                not hold it as the same term (text without letters is exempt)
 //   glossary     a text that is a glossary term whole, translated otherwise
-//   abbreviated  (with places) a term's short form where its full form fits
-//                every place that shows the key
+//   abbreviated  (with places) a term's short form, the whole text or a part
+//                of it ("Хол.пр. и образец"), where the text with the full
+//                form fits every place that shows the key, alone or one per
+//                line with other keys, wrapped as a wrapping place wraps it
 //   memory       one English text translated two ways where the places are alike
 //   glyph        a character none of the packaged fonts draws
+//   wordbreak    a line may break inside a word that must stay whole (the
+//                Thai loanwords of resources/thai/words.txt, beside the
+//                program as libthai/words.txt)
 //   width        wider (or, wrapped, taller) than its place on the screen
 //   unplaced     (with --unshown) a key without a place that the list of
 //                keys no screen shows does not hold either
@@ -50,6 +55,7 @@
 #include "translator/CatalogueFile.h"
 #include "translator/KeyTable.h"
 #include "translator/TextPlace.h"
+#include "translator/ThaiWordBreaks.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -89,7 +95,7 @@ const QStringList kKinds = {QStringLiteral("missing"),  QStringLiteral("stale"),
                             QStringLiteral("plural"),   QStringLiteral("placeholder"), QStringLiteral("markup"),
                             QStringLiteral("english"),
                             QStringLiteral("glossary"), QStringLiteral("abbreviated"), QStringLiteral("memory"),
-                            QStringLiteral("glyph"),
+                            QStringLiteral("glyph"),    QStringLiteral("wordbreak"),
                             QStringLiteral("width"),    QStringLiteral("unplaced")};
 
 using Place = translator::TextPlace;
@@ -277,9 +283,14 @@ public:
     Checker(QHash<QString, QVector<Place>> places, std::optional<QVector<QRegularExpression>> unshown)
         : m_places(std::move(places)), m_unshown(std::move(unshown))
     {
-        for (auto it = m_places.cbegin(); it != m_places.cend(); ++it)
-            for (const QString& key : translator::placedKeys(it.key()))
+        for (auto it = m_places.cbegin(); it != m_places.cend(); ++it) {
+            const QStringList keys = translator::placedKeys(it.key());
+            for (const QString& key : keys) {
                 m_placedKeys.insert(key);
+                if (keys.size() > 1)
+                    m_composedPlaces[key] << it.key();
+            }
+        }
         for (const char* file : kFontFiles) {
             QRawFont raw(QString::fromLatin1(file), 12);
             if (raw.isValid())
@@ -296,6 +307,11 @@ public:
         std::vector<Finding> findings;
         auto add = [&findings](const QString& key, const char* kind, const QString& detail) {
             findings.push_back({key, QString::fromLatin1(kind), detail});
+        };
+        // A key's text as a place of several keys shows it.
+        const auto lineOf = [&catalogue, &english](const QString& key) {
+            const auto own = catalogue.constFind(key);
+            return own != catalogue.constEnd() && !own->unfinished ? own->text : english.value(key).text;
         };
         QSet<QString> keys;
         // English text -> first key and translation seen, for the translation memory.
@@ -342,14 +358,20 @@ public:
                 (term->shortForm.isEmpty() || term->shortForm != text))
                 add(key, "glossary", QStringLiteral("\"%1\" is \"%2\" in the glossary").arg(source, term->full));
             else if (term != glossary.constEnd() && !term->shortForm.isEmpty() && text == term->shortForm &&
-                     fitsEveryPlace(key, term->full))
+                     fitsEveryPlace(key, term->full, lineOf))
                 add(key, "abbreviated",
                     QStringLiteral("\"%1\" where \"%2\" fits every place").arg(text, term->full));
             else if (text == source && hasLetter(text) && term == glossary.constEnd())
                 add(key, "english", text);
+            if (term == glossary.constEnd() || text != term->shortForm)
+                checkShortFormsWithin(key, source, text, glossary, lineOf, add);
             for (const QString& form : forms) {
                 checkGlyphs(key, form, add);
                 checkWidth(key, form, add);
+                const QStringList broken = translator::wordsBrokenIn(form, m_unbrokenWords);
+                if (!broken.isEmpty())
+                    add(key, "wordbreak", QStringLiteral("a line may break inside a word: ") +
+                                              broken.join(QStringLiteral(", ")));
             }
             if (m_unshown && !m_placedKeys.contains(key) && !isUnshown(key))
                 add(key, "unplaced", QString());
@@ -421,14 +443,68 @@ private:
         }
     }
 
-    // Whether the text fits every place known to show the key (false for a
-    // key with no place: its room is not known).
-    bool fitsEveryPlace(const QString& key, const QString& text) const
+    // Whether the text fits every place known to show the key, alone or on
+    // its line among other keys (false for a key with no place: its room is
+    // not known).
+    template <typename LineOf>
+    bool fitsEveryPlace(const QString& key, const QString& text, const LineOf& lineOf) const
     {
-        const QVector<Place> places = m_places.value(key);
-        return !places.isEmpty() && std::all_of(places.cbegin(), places.cend(), [&text](const Place& place) {
-            return translator::overflowIn(text, place).isEmpty();
-        });
+        bool placed = false;
+        const auto fits = [&placed](const QString& shown, const QVector<Place>& places) {
+            placed = placed || !places.isEmpty();
+            return std::all_of(places.cbegin(), places.cend(), [&shown](const Place& place) {
+                return translator::overflowIn(shown, place).isEmpty();
+            });
+        };
+        if (!fits(text, m_places.value(key)))
+            return false;
+        for (const QString& placeKey : m_composedPlaces.value(key)) {
+            QStringList lines;
+            for (const QString& part : translator::placedKeys(placeKey))
+                lines << (part == key ? text : lineOf(part));
+            if (!fits(lines.join(QLatin1Char('\n')), m_places.value(placeKey)))
+                return false;
+        }
+        return placed;
+    }
+
+    // A glossary term's short form within a longer text whose English holds
+    // the term: reported where the text with the full form fits.
+    template <typename LineOf, typename Add>
+    void checkShortFormsWithin(const QString& key, const QString& source, const QString& text,
+                               const QHash<QString, Term>& glossary, const LineOf& lineOf, Add& add) const
+    {
+        for (auto it = glossary.cbegin(); it != glossary.cend(); ++it) {
+            const QString& shortForm = it->shortForm;
+            if (shortForm.isEmpty() || shortForm == it->full || !containsWord(source, it.key()))
+                continue;
+            for (int at = text.indexOf(shortForm); at >= 0; at = text.indexOf(shortForm, at + 1)) {
+                const int end = at + shortForm.size();
+                // The short form as a word of its own, not a piece of a longer one.
+                if ((at > 0 && text.at(at - 1).isLetter()) || (end < text.size() && text.at(end).isLetter() &&
+                                                               shortForm.back().isLetter()))
+                    continue;
+                const QString whole = QString(text).replace(at, shortForm.size(), it->full);
+                if (fitsEveryPlace(key, whole, lineOf)) {
+                    add(key, "abbreviated",
+                        QStringLiteral("\"%1\" in \"%2\" where \"%3\" fits every place")
+                            .arg(shortForm, text, whole));
+                    return;
+                }
+            }
+        }
+    }
+
+    // Whether the English text holds the term as whole words, in any case.
+    static bool containsWord(const QString& text, const QString& term)
+    {
+        for (int at = text.indexOf(term, 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(term, at + 1, Qt::CaseInsensitive)) {
+            const int end = at + term.size();
+            if ((at == 0 || !text.at(at - 1).isLetter()) && (end == text.size() || !text.at(end).isLetter()))
+                return true;
+        }
+        return false;
     }
 
     // Keys shown one per line in one element, joined as the element shows
@@ -460,6 +536,9 @@ private:
     QHash<QString, QVector<Place>> m_places;
     // The catalogue keys that have a place, alone or with others.
     QSet<QString> m_placedKeys;
+    // Key -> the places of several keys that show it.
+    QHash<QString, QStringList> m_composedPlaces;
+    const QStringList m_unbrokenWords = translator::unbrokenThaiWords();
     std::optional<QVector<QRegularExpression>> m_unshown;
     std::vector<QRawFont> m_fonts;
 };
@@ -502,6 +581,8 @@ int main(int argc, char* argv[])
     // Fonts are measured, nothing is shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Lines break as the program breaks them, Thai between its words.
+    translator::useThaiDictionary();
     QGuiApplication app(argc, argv);
     QString only;
     QString placesPath;
