@@ -48,7 +48,7 @@ BaseButton {
                                            : Colors.greyDarkPositiveDisabled
 
     // The height a cell needs for a label of two lines with its value below.
-    readonly property int tallHeight: 74
+    readonly property int tallHeight: Layouts.tableCellTallHeight
     readonly property bool twoLines: cellName.twoLines
     // The label's last line as laid out, and the value with its picture.
     property real nameLastLineWidth: 0
@@ -58,19 +58,21 @@ BaseButton {
     readonly property bool valueBelow: wantsTall && tableButtonHeight >= tallHeight
 
     // The lines of the cell, by their baselines inside the cell's picture
-    // (which ends 4 px short of the frame): the ink of a line reaches a
-    // capital's height (an ascender's, a little more) above its baseline and
-    // a descender's below.
+    // (which ends 4 px short of the frame): a line takes its face's ascent
+    // above its baseline and its descent below, and a one-line name and the
+    // value are centred on their capitals, all in the face the cell shows
+    // (a Thai or CJK face reaches higher and lower than Noto Sans).
     readonly property real pictureHeight: tableButtonHeight - 4
-    readonly property real capHeight: Math.round(textFontPixelSize * 0.72)
-    readonly property real ascender: Math.round(textFontPixelSize * 0.78)
-    readonly property real descent: Math.round(textFontPixelSize * 0.24)
-    readonly property int valueGap: 5
-    readonly property int besideGap: 10
+    readonly property real capHeight: Math.round(lineMetrics.tightBoundingRect("H").height)
+    readonly property real ascender: Math.round(lineMetrics.ascent)
+    readonly property real descent: Math.round(lineMetrics.descent)
+    readonly property int valueGap: Layouts.tableCellValueGap
+    readonly property int besideGap: Layouts.tableCellBesideGap
     // Two label lines apart: closer with a value below them.
-    readonly property real namePitch: Math.round(textFontPixelSize * (valueBelow ? 1.11 : 1.33))
+    readonly property real namePitch: Math.round(lineMetrics.lineSpacing * (valueBelow ? Layouts.tableCellTightNamePitch
+                                                                                      : Layouts.tableCellNamePitch))
     // From the label's last line down to a value below it.
-    readonly property real valuePitch: Math.round(textFontPixelSize * 1.22)
+    readonly property real valuePitch: Math.round(lineMetrics.lineSpacing * Layouts.tableCellValuePitch)
     readonly property real inkHeight: !twoLines ? 0
                                     : namePitch + (valueBelow ? valuePitch : 0) + ascender + descent
     readonly property real nameBaseline: twoLines ? (pictureHeight - inkHeight) / 2 + ascender

@@ -103,6 +103,17 @@ QtObject {
     // Parameter table
     readonly property int parameterTable_x: 4
     readonly property int parameterTable_y: 45
+    // A cell of the grid: its height for a name of two lines with the value
+    // below, the gaps before a value (after its picture, after the name's
+    // last line beside it), and the pitches of its lines as parts of the
+    // face's own line spacing (two name lines, closer with a value below
+    // them; the name's last line down to a value below).
+    readonly property int tableCellTallHeight: 74
+    readonly property int tableCellValueGap: 5
+    readonly property int tableCellBesideGap: 10
+    readonly property real tableCellNamePitch: 0.98
+    readonly property real tableCellTightNamePitch: 0.82
+    readonly property real tableCellValuePitch: 0.9
 
     // Keyboard
     readonly property int keyboardCancelButton_x: 334
