@@ -1037,7 +1037,7 @@ Max.-Wert:%3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>Favoriten-Nr.</translation>
+      <translation>Favoritenposition</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -2042,7 +2042,7 @@ Export</translation>
     </message>
     <message>
       <source>vuviz_blanks_title_text</source>
-      <translation>Blindw.</translation>
+      <translation>Blindwerte</translation>
     </message>
     <message>
       <source>vuviz_blanksS_title_text</source>
@@ -2050,7 +2050,7 @@ Export</translation>
     </message>
     <message>
       <source>vuviz_blanksR_title_text</source>
-      <translation>Reag.-Blindw.</translation>
+      <translation>Reagenzien-Blindwert</translation>
     </message>
     <message>
       <source>vuviz_blanksSR_title_text</source>
@@ -2086,7 +2086,7 @@ Export</translation>
     </message>
     <message>
       <source>vuviz_reagent_blank_title_text</source>
-      <translation>Reag.-Blindw.</translation>
+      <translation>Reagenzien-Blindwert</translation>
     </message>
     <message>
       <source>vuviz_no_reagent_blank_title_text</source>
@@ -2586,7 +2586,7 @@ Servicekontakt: siehe Kontaktseite auf der Website des Herstellers.</translation
     </message>
     <message>
       <source>vuviz_peripheral_innerbarcode_text</source>
-      <translation>Int. Barcodeleser</translation>
+      <translation>Interner Barcodeleser</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbbarcode_text</source>

@@ -1037,7 +1037,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>N.º favorito</translation>
+      <translation>Posición en favoritos</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -2586,11 +2586,11 @@ Contacto del servicio técnico: consulte la página de contacto en el sitio web 
     </message>
     <message>
       <source>vuviz_peripheral_innerbarcode_text</source>
-      <translation>Lector cód. interno</translation>
+      <translation>Lector de códigos interno</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbbarcode_text</source>
-      <translation>Lector cód. USB</translation>
+      <translation>Lector de códigos USB</translation>
     </message>
     <message>
       <source>vuviz_peripheralcheck_pagetitle_text</source>

@@ -1037,7 +1037,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>N° favori</translation>
+      <translation>Position dans les favoris</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1613,7 +1613,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_color410Str</source>
-      <translation>Coul. 410</translation>
+      <translation>Couleur 410</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_color7887Str</source>
@@ -1689,7 +1689,7 @@ Valeur max. :%3</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_gardner</source>
-      <translation>Coul. Gardner</translation>
+      <translation>Couleur Gardner</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_hessives</source>

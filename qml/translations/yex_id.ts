@@ -1037,7 +1037,7 @@ Nilai maks.: %3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>No. favorit</translation>
+      <translation>Posisi favorit</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>

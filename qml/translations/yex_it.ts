@@ -157,7 +157,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_sample_text</source>
-      <translation>Camp.</translation>
+      <translation>Campione</translation>
     </message>
     <message>
       <source>vuviz_results_text</source>
@@ -1037,7 +1037,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>N. preferito</translation>
+      <translation>Posizione nei preferiti</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -1737,7 +1737,7 @@ Valore max.:%3</translation>
     </message>
     <message>
       <source>vuviz_quantification_sample_text</source>
-      <translation>Camp.</translation>
+      <translation>Campione</translation>
     </message>
     <message>
       <source>vuviz_color_norm</source>

@@ -1946,7 +1946,7 @@
     </message>
     <message>
       <source>vuviz_popup_importandexport_export_text</source>
-      <translation>位置 %1 から USBメモリへエクスポート</translation>
+      <translation>位置 %1 からUSBメモリへエクスポート</translation>
     </message>
     <message>
       <source>vuviz_popup_import_success_title_text</source>
@@ -2583,11 +2583,11 @@
     </message>
     <message>
       <source>vuviz_peripheral_innerbarcode_text</source>
-      <translation>内蔵バーコード読取</translation>
+      <translation>内蔵バーコード読取器</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbbarcode_text</source>
-      <translation>USB バーコード読取</translation>
+      <translation>USB バーコード読取器</translation>
     </message>
     <message>
       <source>vuviz_peripheralcheck_pagetitle_text</source>

@@ -1037,7 +1037,7 @@ Wart. maks.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>Nr ulubionych</translation>
+      <translation>Pozycja w ulubionych</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>

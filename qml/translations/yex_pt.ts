@@ -1037,7 +1037,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>N.º favorito</translation>
+      <translation>Posição nos favoritos</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
       <source>vuviz_blankandsample_text</source>
-      <translation>Хол.пр. и образец</translation>
+      <translation>Холостая проба и образец</translation>
     </message>
     <message>
       <source>vuviz_measurement_text</source>
@@ -1037,7 +1037,7 @@
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>№ в избранном</translation>
+      <translation>Позиция в избранном</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>
@@ -2040,7 +2040,7 @@
     </message>
     <message>
       <source>vuviz_settingsD_title_text</source>
-      <translation>Настр. (%1)</translation>
+      <translation>Настройки (%1)</translation>
     </message>
     <message>
       <source>vuviz_blanks_title_text</source>

@@ -1037,7 +1037,7 @@ Maks. değer: %3</translation>
     </message>
     <message>
       <source>vuviz_common_favorite_position_label</source>
-      <translation>Favori no.</translation>
+      <translation>Favori sırası</translation>
     </message>
     <message>
       <source>vuviz_common_performancetest_position_label</source>

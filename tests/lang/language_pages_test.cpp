@@ -14,7 +14,10 @@
 #include "context/setupmenu/PeripheralCheckContext.h"
 #include "context/setupmenu/SetupTutorialContext.h"
 #include "setup/SystemInfo.h"
+#include "support/languages.h"
 #include "support/parameter_tables.h"
+#include "support/short_forms.h"
+#include "translator/ThaiWordBreaks.h"
 #include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
 
@@ -25,16 +28,7 @@ namespace {
 
 using L = translator::TranslatorBase::ELanguage;
 
-struct Language
-{
-    const char* code;
-    L language;
-};
-
-void PrintTo(const Language& language, std::ostream* out)
-{
-    *out << language.code;
-}
+using Language = testsupport::ShownLanguage;
 
 // Slips a catalogue once had in the texts these pages show: a preposition
 // doubled before "up to".
@@ -65,11 +59,25 @@ QStringList slipsShown(const QQuickItem* item, const char* code)
     return found;
 }
 
-const Language kLanguages[] = {
-    {"zh", L::kChinese}, {"fr", L::kFrench},  {"de", L::kGerman},  {"it", L::kItalian}, {"ja", L::kJapanese},
-    {"kr", L::kKorean},  {"pl", L::kPolish},  {"pt", L::kPortuguese}, {"ru", L::kRussian}, {"es", L::kSpanish},
-    {"th", L::kThai},    {"tr", L::kTurkish}, {"id", L::kIndonesian},
-};
+// The texts the window shows in which a line may break inside a word that
+// must stay whole (a Thai loanword): "objectName: พี|ค".
+QStringList wordsBreakableShown(const QQuickItem* item)
+{
+    static const QStringList words = translator::unbrokenThaiWords();
+    QStringList found;
+    if (!item->isVisible())
+        return found;
+    if (item->inherits("QQuickText") && item->property("wrapMode").toInt() != 0) {
+        const QStringList broken = translator::wordsBrokenIn(item->property("text").toString(), words);
+        if (!broken.isEmpty())
+            found << item->objectName() + QLatin1String(": ") + broken.join(QLatin1Char(' '));
+    }
+    for (const QQuickItem* child : item->childItems())
+        found << wordsBreakableShown(child);
+    return found;
+}
+
+const auto& kLanguages = testsupport::kOtherLanguages;
 
 class LanguagePages : public photometrictest::PhotometricPages, public ::testing::WithParamInterface<Language>
 {
@@ -86,6 +94,14 @@ protected:
     {
         rig->screenshot(name, std::string("lang/") + GetParam().code);
         EXPECT_EQ(slipsShown(rig->window()->contentItem(), GetParam().code).join(" | ").toStdString(), "")
+            << name;
+        EXPECT_EQ(wordsBreakableShown(rig->window()->contentItem()).join(" | ").toStdString(), "") << name;
+    }
+    // No glossary term in its short form where the page shows it.
+    void expectWholeTerms(const char* name)
+    {
+        EXPECT_EQ(testsupport::shortFormsShown(qobject_cast<QQuickItem*>(page), GetParam().code).join(" | ").toStdString(),
+                  "")
             << name;
     }
 };
@@ -126,10 +142,12 @@ TEST_P(LanguagePages, HomeParametersResultAndPopup)
     context::PhotometricParametersContext* screen = open("101");
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(testsupport::cellNamesNotWholeAtTheirSize(page, "methodTable").join(" | ").toStdString(), "");
+    expectWholeTerms("Parameters");
     grab("Parameters");
     showTab(1);
     EXPECT_EQ(testsupport::cellNamesNotWholeAtTheirSize(page, "photometricTable").join(" | ").toStdString(),
               "");
+    expectWholeTerms("Parameters-photometric");
     grab("Parameters-photometric");
 
     // A failed initialisation answers a start with the restart popup.
@@ -199,11 +217,16 @@ TEST_P(LanguagePages, HomeParametersResultAndPopup)
         tutorial->forwardButtonEvent();
         ASSERT_TRUE(testsupport::waitUntil([&] { return tutorial->pageIndex() == index; })) << index;
         testsupport::settle();
+        // The scan page's text breaks between words ("หาพีค", not "หาพี" / "ค").
         if (index == 1)
             grab("Tutorial-photometric");
-        else
+        else if (index == 2)
+            grab("Tutorial-scan");
+        else {
             EXPECT_EQ(slipsShown(rig->window()->contentItem(), GetParam().code).join(" | ").toStdString(), "")
                 << index;
+            EXPECT_EQ(wordsBreakableShown(rig->window()->contentItem()).join(" | ").toStdString(), "") << index;
+        }
     }
     setup::SystemInfo::instance()->m_initialDateEnabled = initialDate;
 }
@@ -241,6 +264,7 @@ TEST_P(PeripheralCheckPages, EachStateClearOfItsName)
         testsupport::settle();
         EXPECT_EQ(testsupport::cellNamesNotWholeAtTheirSize(page, "peripheralTable").join(" | ").toStdString(),
                   "");
+        expectWholeTerms("Peripheral_Check");
         grab(connected ? "Peripheral_Check-connected" : "Peripheral_Check-disconnected");
     }
     navigator()->resetContextStack();

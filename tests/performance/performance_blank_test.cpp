@@ -23,8 +23,11 @@
 #include "methods/steps/MF_Report.h"
 #include "methods/steps/MF_WavePath.h"
 #include "support/job_rig.h"
+#include "support/languages.h"
 #include "support/online_run_rig.h"
 #include "support/qtmessages.h"
+#include "support/short_forms.h"
+#include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
 
 #include <QPointer>
@@ -185,6 +188,39 @@ TEST_F(PerformanceBlankPages, DriftAndFlatnessGoOnWithoutASamplePrompt)
         testsupport::settle();
     }
 }
+
+// The drift test's blank screen in every other language, under
+// screenshots/lang/<code>/: its title's terms whole where it holds them.
+class PerformanceBlankLanguages : public PerformanceBlankPages,
+                                  public ::testing::WithParamInterface<testsupport::ShownLanguage>
+{
+protected:
+    void TearDown() override
+    {
+        EXPECT_TRUE(translator::TranslatorManager::instance()->loadLanguage(
+            translator::TranslatorBase::ELanguage::kEnglish, false));
+        PerformanceBlankPages::TearDown();
+    }
+};
+
+TEST_P(PerformanceBlankLanguages, TheTitleShowsWholeTerms)
+{
+    ASSERT_TRUE(translator::TranslatorManager::instance()->loadLanguage(GetParam().language, false));
+    navigator()->pushContext(blankScreen("A01"));
+    page = rig->waitFor("onlinePerformanceBlankScreen");
+    ASSERT_NE(page, nullptr);
+    testsupport::settle();
+    EXPECT_EQ(testsupport::shortFormsShown(qobject_cast<QQuickItem*>(page), GetParam().code).join(" | ").toStdString(),
+              "");
+    rig->screenshot("OnlinePerformanceBlankScreen-drift", std::string("lang/") + GetParam().code);
+    navigator()->popContext(nullptr);
+    testsupport::settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PerformanceBlankLanguages, ::testing::ValuesIn(testsupport::kOtherLanguages),
+                         [](const ::testing::TestParamInfo<testsupport::ShownLanguage>& info) {
+                             return std::string(info.param.code);
+                         });
 
 // A new blank is stored for its holder position and the fixed-path pair;
 // every other position's blank goes. Position 0 or a run for the remote

@@ -11,6 +11,9 @@
 #include "methods/helper/MethodHelper.h"
 #include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
+#include "support/languages.h"
+#include "support/short_forms.h"
+#include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
 
 #include <QCoreApplication>
@@ -181,6 +184,45 @@ TEST_F(MeasureScreen, TabTitlesFollowTheSettings)
     EXPECT_FALSE(measure->isShowPromptStartAButton());
     screenshot("SpectroMeasurement-settings");
 }
+
+// The tabs and the blanks tab in every other language, under
+// screenshots/lang/<code>/: each term whole where its place holds it.
+class MeasureScreenLanguages : public MeasureScreen, public ::testing::WithParamInterface<testsupport::ShownLanguage>
+{
+protected:
+    void TearDown() override
+    {
+        EXPECT_TRUE(translator::TranslatorManager::instance()->loadLanguage(
+            translator::TranslatorBase::ELanguage::kEnglish, false));
+        MeasureScreen::TearDown();
+    }
+};
+
+TEST_P(MeasureScreenLanguages, TabsAndBlanksShowWholeTerms)
+{
+    ASSERT_TRUE(translator::TranslatorManager::instance()->loadLanguage(GetParam().language, false));
+    Measure* measure = openWaiting();
+    ASSERT_NE(measure, nullptr);
+    measure->setDifferentiationValue(tr().getBoolNoStr());
+    measure->setDilutionValue(tr().getBoolNoStr());
+    measure->setTurbidityCorrectionValue(tr().getBoolYesStr());
+    Q_EMIT measure->citationValueChanged();
+    testsupport::settle();
+    EXPECT_EQ(tabText(0), tr().getSpectroSettingsStr().arg("T"));
+    EXPECT_EQ(tabText(1), tr().getBlanksStr());
+    EXPECT_EQ(tabText(2), tr().getSampleStr());
+    measure->setSpectroTab(1);
+    ASSERT_TRUE(waitShown("reagentBlankSwitch"));
+    testsupport::settle();
+    EXPECT_EQ(testsupport::shortFormsShown(qobject_cast<QQuickItem*>(rig->find("spectroMeasurement")), GetParam().code).join(" | ").toStdString(),
+              "");
+    rig->screenshot("SpectroMeasurement-blanks", std::string("lang/") + GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MeasureScreenLanguages, ::testing::ValuesIn(testsupport::kOtherLanguages),
+                         [](const ::testing::TestParamInfo<testsupport::ShownLanguage>& info) {
+                             return std::string(info.param.code);
+                         });
 
 TEST_F(MeasureScreen, BlankSwitchesAndValues)
 {

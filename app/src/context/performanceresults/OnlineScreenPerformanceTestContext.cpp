@@ -114,7 +114,7 @@ OnlineScreenPerformanceTestContext::OnlineScreenPerformanceTestContext(hmi::Cont
         m_listAllDataChart_model = new model::NormalListModel(
             this,
             {tr.getCommonPeakHeaderStr(), tr.getCommonRefHeaderStr() + QLatin1Char(' ') + tr.getLamdaStr(),
-             tr.getLamdaStr(), tr.getCommonDevHeaderStr() + QStringLiteral("[nm]")},
+             tr.getLamdaStr(), tr.getCommonDevHeaderStr() + QStringLiteral(" [nm]")},
             m_listAllDataRows, false);
         m_overallStatusRows = {{tr.getLimitStr() + QStringLiteral(" / ") + tr.getStatusStr(),
                                 QStringLiteral("± ") + m_limitValue + QStringLiteral(" nm / ---")}};

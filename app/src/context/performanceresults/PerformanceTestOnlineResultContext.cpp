@@ -175,7 +175,7 @@ void PerformanceTestOnlineResultContext::setResultModel(const Rows& rows)
         m_allDataModel = new model::NormalListModel(
             this,
             {tr.getCommonPeakHeaderStr(), tr.getCommonRefHeaderStr() + tr.getLamdaStr(), tr.getLamdaStr(),
-             tr.getCommonDevHeaderStr() + QStringLiteral("[nm]")},
+             tr.getCommonDevHeaderStr() + QStringLiteral(" [nm]")},
             m_resultRows, true);
         break;
     case 7:

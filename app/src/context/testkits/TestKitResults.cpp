@@ -269,7 +269,7 @@ std::vector<QString> resultHeader(const QString& unit)
     const auto& tr = translator::UVTranslator::current();
     QString concentration = tr.getConcAbbrText();
     if (!unit.isEmpty())
-        concentration += QStringLiteral("[%1]").arg(unit);
+        concentration += QStringLiteral(" [%1]").arg(unit);
     return {tr.getNameStr(), concentration};
 }
 
