@@ -211,12 +211,23 @@ TEST_P(MeasureScreenLanguages, TabsAndBlanksShowWholeTerms)
     EXPECT_EQ(tabText(0), tr().getSpectroSettingsStr().arg("T"));
     EXPECT_EQ(tabText(1), tr().getBlanksStr());
     EXPECT_EQ(tabText(2), tr().getSampleStr());
+    const auto shortForms = [&] {
+        return testsupport::shortFormsShown(qobject_cast<QQuickItem*>(rig->find("spectroMeasurement")),
+                                            GetParam().code)
+            .join(" | ")
+            .toStdString();
+    };
     measure->setSpectroTab(1);
     ASSERT_TRUE(waitShown("reagentBlankSwitch"));
     testsupport::settle();
-    EXPECT_EQ(testsupport::shortFormsShown(qobject_cast<QQuickItem*>(rig->find("spectroMeasurement")), GetParam().code).join(" | ").toStdString(),
-              "");
-    rig->screenshot("SpectroMeasurement-blanks", std::string("lang/") + GetParam().code);
+    EXPECT_EQ(shortForms(), "");
+    // The grab on the sample tab: a translation on the blanks tab that
+    // reads as another key's English text would stand for that key's place.
+    measure->setSpectroTab(2);
+    ASSERT_TRUE(waitShown("measurementPrompt"));
+    testsupport::settle();
+    EXPECT_EQ(shortForms(), "");
+    rig->screenshot("SpectroMeasurement-sample", std::string("lang/") + GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MeasureScreenLanguages, ::testing::ValuesIn(testsupport::kOtherLanguages),

@@ -70,6 +70,15 @@ TEST(ResultKitRules, DisplayRangeCheck)
     EXPECT_EQ(testkit::verdictColour(testkit::kInRange), "Black");
 }
 
+// The result table's header: the concentration's unit in brackets after a
+// blank, as the data-point screen shows it; none without a unit.
+TEST(ResultKitRules, TheHeaderSetsTheUnitApart)
+{
+    const auto& tr = translator::UVTranslator::current();
+    EXPECT_EQ(testkit::resultHeader("mg/l"), (std::vector<QString>{tr.getNameStr(), tr.getConcAbbrText() + " [mg/l]"}));
+    EXPECT_EQ(testkit::resultHeader(QString()), (std::vector<QString>{tr.getNameStr(), tr.getConcAbbrText()}));
+}
+
 TEST(ResultKitRules, ColumnRangeCheck)
 {
     MFTervalinRecord kit = syntheticKit();
