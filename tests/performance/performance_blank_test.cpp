@@ -191,16 +191,8 @@ TEST_F(PerformanceBlankPages, DriftAndFlatnessGoOnWithoutASamplePrompt)
 
 // The drift test's blank screen in every other language, under
 // screenshots/lang/<code>/: its title's terms whole where it holds them.
-class PerformanceBlankLanguages : public PerformanceBlankPages,
-                                  public ::testing::WithParamInterface<testsupport::ShownLanguage>
+class PerformanceBlankLanguages : public testsupport::InOtherLanguages<PerformanceBlankPages>
 {
-protected:
-    void TearDown() override
-    {
-        EXPECT_TRUE(translator::TranslatorManager::instance()->loadLanguage(
-            translator::TranslatorBase::ELanguage::kEnglish, false));
-        PerformanceBlankPages::TearDown();
-    }
 };
 
 TEST_P(PerformanceBlankLanguages, TheTitleShowsWholeTerms)
@@ -218,9 +210,7 @@ TEST_P(PerformanceBlankLanguages, TheTitleShowsWholeTerms)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PerformanceBlankLanguages, ::testing::ValuesIn(testsupport::kOtherLanguages),
-                         [](const ::testing::TestParamInfo<testsupport::ShownLanguage>& info) {
-                             return std::string(info.param.code);
-                         });
+                         testsupport::languageCaseName);
 
 // A new blank is stored for its holder position and the fixed-path pair;
 // every other position's blank goes. Position 0 or a run for the remote

@@ -187,15 +187,8 @@ TEST_F(MeasureScreen, TabTitlesFollowTheSettings)
 
 // The tabs and the blanks tab in every other language, under
 // screenshots/lang/<code>/: each term whole where its place holds it.
-class MeasureScreenLanguages : public MeasureScreen, public ::testing::WithParamInterface<testsupport::ShownLanguage>
+class MeasureScreenLanguages : public testsupport::InOtherLanguages<MeasureScreen>
 {
-protected:
-    void TearDown() override
-    {
-        EXPECT_TRUE(translator::TranslatorManager::instance()->loadLanguage(
-            translator::TranslatorBase::ELanguage::kEnglish, false));
-        MeasureScreen::TearDown();
-    }
 };
 
 TEST_P(MeasureScreenLanguages, TabsAndBlanksShowWholeTerms)
@@ -231,9 +224,7 @@ TEST_P(MeasureScreenLanguages, TabsAndBlanksShowWholeTerms)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MeasureScreenLanguages, ::testing::ValuesIn(testsupport::kOtherLanguages),
-                         [](const ::testing::TestParamInfo<testsupport::ShownLanguage>& info) {
-                             return std::string(info.param.code);
-                         });
+                         testsupport::languageCaseName);
 
 TEST_F(MeasureScreen, BlankSwitchesAndValues)
 {
