@@ -95,6 +95,10 @@ protected:
     // on; it stands still but for pass().
     ulong now() const { return static_cast<ulong>(m_now.load()); }
     void pass(qint64 ms) { m_now += ms; }
+    // The input's clock, on which the events are stamped: the test's clock
+    // unless stepped back.
+    ulong stamp() const { return now() - m_inputBehind; }
+    void stepInputBack(ulong ms) { m_inputBehind += ms; }
     // The window draws what changed; the frame is shown when drawn, the
     // drawing taking the time given.
     void draw(qint64 takingMs = 0)
@@ -115,10 +119,10 @@ protected:
         QCoreApplication::sendEvent(window, &event);
     }
     void press(const char* name, ulong time) { mouse(QEvent::MouseButtonPress, centreOf(name), time); }
-    void release(const char* name) { mouse(QEvent::MouseButtonRelease, centreOf(name), now()); }
+    void release(const char* name) { mouse(QEvent::MouseButtonRelease, centreOf(name), stamp()); }
     void tap(const char* name)
     {
-        press(name, now());
+        press(name, stamp());
         release(name);
     }
     void touch(QEvent::Type type, Qt::TouchPointState state, const QPointF& point)
@@ -131,7 +135,7 @@ protected:
         finger.setScreenPos(window->mapToGlobal(point.toPoint()));
         QTouchEvent event(type, device, Qt::NoModifier, state, {finger});
         event.setWindow(window);
-        event.setTimestamp(now());
+        event.setTimestamp(stamp());
         QCoreApplication::sendEvent(window, &event);
     }
 
@@ -162,6 +166,7 @@ protected:
 
 private:
     std::atomic<qint64> m_now{1000000};
+    ulong m_inputBehind = 0;
 };
 
 } // namespace
@@ -282,4 +287,28 @@ TEST_F(TouchGuardScene, WhatWasAlreadyUnderTheFingerTakesAQuickTap)
     tap("switchKey");
     tap("letterKey");
     EXPECT_EQ(heardBy("letterKey"), "pressed released clicked");
+}
+
+// An input clock stepped back by less than the time between two events is no
+// wrap: its events seem to have happened that much earlier until the
+// readings from before the step are out of the history. A tap 700 ms after
+// its control appeared, with the clock 500 ms back, is dropped 3 s after the
+// step and taken 13 s after it.
+TEST_F(TouchGuardScene, AnInputClockSteppedBackIsReadAgainOnceItsOldReadingsAreOutOfTheHistory)
+{
+    tap("opener");
+    reset();
+    stepInputBack(500);
+    const ulong stepped = now();
+    for (const auto& [afterStep, taken] : {std::pair{3000, false}, std::pair{13000, true}}) {
+        SCOPED_TRACE(testing::Message() << afterStep << " ms after the step");
+        reset();
+        pass(qint64(stepped + ulong(afterStep) - 700 - now()));
+        tap("opener");
+        draw();
+        pass(700);
+        press("appearing", stamp());
+        EXPECT_EQ(heardBy("appearing"), taken ? "pressed" : "");
+        release("appearing");
+    }
 }

@@ -106,6 +106,11 @@ public:
     // How far back the guard keeps what it surveyed and its readings of
     // the input's clock. A press that happened before the oldest screen it
     // kept (a thread stalled that long) is judged against that screen.
+    // Old readings go so that an input clock stepped back by less than the
+    // time between two events (so not seen going back) is read right again
+    // within that time: until then its events seem to happen that much
+    // earlier, and a tap aimed at a control that has just appeared is
+    // dropped though it came after the guard time.
     static constexpr int kHistoryMs = 10000;
 
     // The guard's clock, in ms; read on the render thread too. The steady
