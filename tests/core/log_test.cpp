@@ -14,6 +14,7 @@
 #include <chrono>
 #include <dirent.h>
 #include <functional>
+#include <future>
 #include <map>
 #include <netinet/in.h>
 #include <poll.h>
@@ -21,6 +22,7 @@
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -89,6 +91,15 @@ template <typename Condition> bool writtenSoon(Condition condition)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+// Whether the thread of this process sleeps (waits on a lock or a
+// condition, or in a call that blocks).
+bool threadSleeps(pid_t tid)
+{
+    const std::string stat = readFile("/proc/self/task/" + std::to_string(tid) + "/stat");
+    const std::size_t end = stat.rfind(')');
+    return end != std::string::npos && stat.compare(end, 3, ") S") == 0;
 }
 
 ::testing::AssertionResult fileBecomes(const std::string& path, const std::string& text)
@@ -444,10 +455,20 @@ TEST_F(LogFileFixture, NothingIsWrittenWhileAStoreHoldsItsReserve)
     own->setLogFileBase(folder + "direct");
     direct.log("before");
     std::thread other;
+    std::promise<pid_t> entering;
+    std::atomic<bool> logged{false};
     {
         const core::io::reserve_hold hold;
         direct.log("lost");
-        other = std::thread([&] { direct.log("after the delete"); });
+        // The other thread's line waits for the hold: the thread sleeps
+        // before it has written anything (or it ends, having written).
+        other = std::thread([&] {
+            entering.set_value(static_cast<pid_t>(::syscall(SYS_gettid)));
+            direct.log("after the delete");
+            logged = true;
+        });
+        const pid_t tid = entering.get_future().get();
+        EXPECT_TRUE(writtenSoon([&] { return logged || threadSleeps(tid); }));
         EXPECT_EQ(readFile(folder + "direct.log"), "before\n");
     }
     other.join();
