@@ -33,15 +33,21 @@ channel::~channel()
     m_manager->unregisterChannel(*this);
 }
 
+// Throws nothing, so that destructors and other noexcept code may log: a
+// line that finds no memory on its way is lost (false).
 bool channel::vlogArgs(const char* format, fmt::printf_args args)
 {
-    std::string message;
     try {
-        message = fmt::vsprintf(fmt::string_view(format != nullptr ? format : ""), args);
-    } catch (const fmt::format_error& e) {
-        message = e.what();
+        std::string message;
+        try {
+            message = fmt::vsprintf(fmt::string_view(format != nullptr ? format : ""), args);
+        } catch (const fmt::format_error& e) {
+            message = e.what();
+        }
+        return write(message);
+    } catch (const std::exception&) {
+        return false;
     }
-    return write(message);
 }
 
 bool channel::write(const std::string& message) { return m_manager->write(*this, message); }

@@ -12,8 +12,8 @@
 // freeing its reserve until it has grown back:
 // - a reserve_hold waits for the writers under way to end (the longest of
 //   them: a log line, a store's write, a whole file into the root, a backup
-//   copy of the store), and new writers wait for it to end (the length of
-//   one delete); files written to the USB stick are no writers;
+//   copy of the store), and new writers wait for it to end (a delete or a save on the reserve's room,
+//   once more after room given up, and the reserve grown back); files on the USB stick are no writers;
 // - a room_writer on a thread that writes already goes ahead at once (no
 //   wait on a hold that waits for that thread);
 // - on the thread that holds the reserve a room_writer goes ahead too, but

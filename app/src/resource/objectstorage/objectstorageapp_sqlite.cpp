@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,12 +77,16 @@ const char kSchemaScript[] = "resources/sql/objectstorageapp.sql";
 std::mutex g_reserveHookMutex;
 std::function<void(objectstorageapp_sqlite::ReserveStep)> g_reserveHook;
 
-void reserveStepPassed(objectstorageapp_sqlite::ReserveStep step)
+// Throws nothing (~ReserveUse calls it): a hook that finds no memory to be
+// copied is not called, and the tests' hooks throw nothing.
+void reserveStepPassed(objectstorageapp_sqlite::ReserveStep step) noexcept
 {
     std::function<void(objectstorageapp_sqlite::ReserveStep)> hook;
-    {
+    try {
         std::lock_guard<std::mutex> lock(g_reserveHookMutex);
         hook = g_reserveHook;
+    } catch (const std::exception&) {
+        return;
     }
     if (hook)
         hook(step);
@@ -376,7 +381,9 @@ bool firstValue(sqlite3* db, const char* query, std::string& value)
 // A write on the reserve's room: sets the connection's page limit and
 // secure-delete mode for it, and on every way out (a thrown exception
 // included) takes back a transaction left open, sets both back and grows the
-// reserve again.
+// reserve again. The destructor is noexcept and what it calls throws
+// nothing: the log drops a line it finds no memory for, and a reserve's
+// place that finds none to be cleared is left to the next growing.
 class ReserveUse
 {
 public:
@@ -394,7 +401,10 @@ public:
         // The file has grown by the margin at most: the room is free again
         // once the journal is gone.
         reserveStepPassed(objectstorageapp_sqlite::ReserveStep::kWritten);
-        growReserve(m_reserve, objectstorageapp_sqlite::kReserveBytes);
+        try {
+            growReserve(m_reserve, objectstorageapp_sqlite::kReserveBytes);
+        } catch (const std::bad_alloc&) {
+        }
         reserveStepPassed(objectstorageapp_sqlite::ReserveStep::kRegrown);
     }
     ReserveUse(const ReserveUse&) = delete;
