@@ -87,15 +87,23 @@ void InteractionContext::cancel()
 
 void InteractionContext::signal(int signal_id)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (m_done)
-        return;
-    stopTimerLocked();
-    if (m_model == nullptr || !m_model->handleSignal(signal_id))
-        return;
-    m_done = true;
-    if (m_observer != nullptr)
-        m_observer->onInteractionFinished(m_interactionId);
+    IInteractionObserver* observer = nullptr;
+    int32_t id = -1;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        if (m_done)
+            return;
+        stopTimerLocked();
+        if (m_model == nullptr || !m_model->handleSignal(signal_id))
+            return;
+        m_done = true;
+        observer = m_observer;
+        id = m_interactionId;
+    }
+    // Told with this context's lock released: the observer takes its own
+    // lock, under which it takes this one (the controller's order).
+    if (observer != nullptr)
+        observer->onInteractionFinished(id);
 }
 
 void InteractionContext::signalShow()
