@@ -108,10 +108,20 @@ BaseButton {
                 id: cellName
                 objectName: "cellName"
                 // At the cell's size, as its neighbours' names: never smaller.
-                // A name the regular face does not hold on one line takes the
-                // narrow face, and a second line where that does not hold it
-                // either.
+                // A name the regular face does not hold on one line takes a
+                // second line in it; only a name that does not fit so takes
+                // the narrow face, on one line or two.
                 readonly property bool twoLines: implicitWidth > width
+                // Its room, read by the page tests (a name in the regular face
+                // may be about as wide as the cell).
+                readonly property real placeWidth: width
+                // Every row the grid gives holds two lines (the faces share
+                // their heights), so this reads the name's width alone: the
+                // row's height follows the name, not the name the row's.
+                holdsRegular: regularLines.lineCount <= 2 && regularLines.contentWidth <= width
+                // What the regular face holds is not cut (and Qt keeps a cut it
+                // made in the narrow face when the face changes).
+                elide: holdsRegular ? Text.ElideNone : Text.ElideRight
                 textFormat: Text.PlainText
                 x: 5
                 // Inside the cell's picture.
@@ -130,6 +140,18 @@ BaseButton {
                     id: lineMetrics
                     font: cellName.font
                 }
+            }
+            // The name wrapped in the regular face, its lines uncounted.
+            Text {
+                id: regularLines
+                textFormat: Text.PlainText
+                visible: false
+                width: cellName.width
+                wrapMode: Text.WordWrap
+                text: cellName.text
+                font.family: cellName.regularFamily
+                font.pixelSize: cell.textFontPixelSize
+                font.bold: cell.islabelTextBold
             }
             // The name's lines as the cell lays them out, measured apart:
             // where the last one ends decides where the value goes.

@@ -138,7 +138,8 @@ TEST_P(LanguagePages, HomeParametersResultAndPopup)
         << colour->property("text").toString().toStdString();
     grab("Home");
 
-    // Each name of both tables whole at the page's size, one line or two.
+    // Each name of both tables whole at the page's size, one line or two, in
+    // the regular face where that holds it.
     context::PhotometricParametersContext* screen = open("101");
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(testsupport::cellNamesNotWholeAtTheirSize(page, "methodTable").join(" | ").toStdString(), "");

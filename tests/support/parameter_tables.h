@@ -11,8 +11,14 @@
 #include <QJSValue>
 #include <QObject>
 #include <QQuickItem>
+#include <QFont>
+#include <QFontInfo>
 #include <QStringList>
+#include <QTextLayout>
 #include <QVariant>
+
+#include <algorithm>
+#include <climits>
 
 namespace testsupport {
 
@@ -41,10 +47,31 @@ inline QString tableRowValue(QObject* page, const char* table, const QString& la
     return QString();
 }
 
+// The lines a text takes at a width in a font, broken between words.
+inline int linesAtWidth(const QString& text, const QFont& font, qreal width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (line.naturalTextWidth() > width + 0.5)
+            return INT_MAX;
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
 // The shown cell names of a table that are not drawn whole at the cells'
 // text size, as "name@pixel size" (the size the text is drawn at, below the
-// cells' own for a name shrunk to fit) with "..." for a name cut short:
-// empty when every name fits at that size, on one line or two.
+// cells' own for a name shrunk to fit) with "..." for a name cut short (also
+// one drawn on fewer lines than it takes) and " narrow" for one in the narrow
+// face that the regular face holds on two lines: empty when every name fits
+// at that size, on one line or two.
 inline QStringList cellNamesNotWholeAtTheirSize(QObject* page, const char* table)
 {
     QStringList off;
@@ -53,14 +80,23 @@ inline QStringList cellNamesNotWholeAtTheirSize(QObject* page, const char* table
             const QString text = name->property("text").toString();
             if (!name->isVisible() || text.isEmpty())
                 continue;
-            const int drawn = name->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+            const QFont font = name->property("font").value<QFont>();
+            const QFontInfo info(font);
+            const int drawn = info.pixelSize();
             const QObject* cell = name->parent();
             while (cell != nullptr && !cell->property("textFontPixelSize").isValid())
                 cell = cell->parent();
-            const bool cut = name->property("truncated").toBool();
-            if (cut || cell == nullptr || drawn != cell->property("textFontPixelSize").toInt())
+            const int shownLines = std::max(1, name->property("lineCount").toInt());
+            const bool cut = name->property("truncated").toBool() ||
+                             linesAtWidth(text, font, name->width()) > shownLines;
+            QFont regular = font;
+            regular.setFamily(name->property("regularFamily").toString());
+            const bool narrow = (info.styleName() + info.family()).contains(QLatin1String("Condensed")) &&
+                                linesAtWidth(text, regular, name->width()) <= 2;
+            if (cut || narrow || cell == nullptr || drawn != cell->property("textFontPixelSize").toInt())
                 off << text + QLatin1Char('@') + QString::number(drawn) +
-                           (cut ? QStringLiteral("...") : QString());
+                           (cut ? QStringLiteral("...") : QString()) +
+                           (narrow ? QStringLiteral(" narrow") : QString());
         }
     return off;
 }
