@@ -52,6 +52,8 @@ BaseButton {
     readonly property bool twoLines: cellName.twoLines
     // The label's last line as laid out, and the value with its picture.
     property real nameLastLineWidth: 0
+    // The last line of the name wrapped in the regular face.
+    property real regularLastLineWidth: 0
     readonly property real valueWidth: (type === 2 ? booleanImage.width + valueGap : 0) + valueMetrics.advanceWidth
     readonly property bool valueBeside: twoLines && nameLastLineWidth + besideGap + valueWidth <= cellName.width
     readonly property bool wantsTall: twoLines && !valueBeside
@@ -117,8 +119,12 @@ BaseButton {
                 readonly property real placeWidth: width
                 // Every row the grid gives holds two lines (the faces share
                 // their heights), so this reads the name's width alone: the
-                // row's height follows the name, not the name the row's.
+                // row's height follows the name, not the name the row's. Two
+                // lines in the regular face only where the value stays beside
+                // the last one: else the narrow face, which leaves it room.
                 holdsRegular: regularLines.lineCount <= 2 && regularLines.contentWidth <= width
+                              && (regularLines.lineCount < 2
+                                  || cell.regularLastLineWidth + cell.besideGap + cell.valueWidth <= width)
                 // What the regular face holds is not cut (and Qt keeps a cut it
                 // made in the narrow face when the face changes).
                 elide: holdsRegular ? Text.ElideNone : Text.ElideRight
@@ -152,6 +158,7 @@ BaseButton {
                 font.family: cellName.regularFamily
                 font.pixelSize: cell.textFontPixelSize
                 font.bold: cell.islabelTextBold
+                onLineLaidOut: if (line.isLast) cell.regularLastLineWidth = line.implicitWidth
             }
             // The name's lines as the cell lays them out, measured apart:
             // where the last one ends decides where the value goes.

@@ -47,8 +47,9 @@ inline QString tableRowValue(QObject* page, const char* table, const QString& la
     return QString();
 }
 
-// The lines a text takes at a width in a font, broken between words.
-inline int linesAtWidth(const QString& text, const QFont& font, qreal width)
+// The lines a text takes at a width in a font, broken between words, and
+// the width of its last line.
+inline int linesAtWidth(const QString& text, const QFont& font, qreal width, qreal* lastWidth = nullptr)
 {
     QTextLayout layout(text, font);
     QTextOption option;
@@ -60,6 +61,8 @@ inline int linesAtWidth(const QString& text, const QFont& font, qreal width)
         line.setLineWidth(width);
         if (line.naturalTextWidth() > width + 0.5)
             return INT_MAX;
+        if (lastWidth != nullptr)
+            *lastWidth = line.naturalTextWidth();
         ++lines;
     }
     layout.endLayout();
@@ -91,8 +94,16 @@ inline QStringList cellNamesNotWholeAtTheirSize(QObject* page, const char* table
                              linesAtWidth(text, font, name->width()) > shownLines;
             QFont regular = font;
             regular.setFamily(name->property("regularFamily").toString());
+            // Narrow where the regular face holds the name on two lines and
+            // leaves the value its room beside the last one.
+            qreal regularLast = 0;
+            const int regularLines = linesAtWidth(text, regular, name->width(), &regularLast);
+            const bool valueBeside =
+                regularLines < 2 || cell == nullptr ||
+                regularLast + cell->property("besideGap").toReal() + cell->property("valueWidth").toReal() <=
+                    name->width() + 0.5;
             const bool narrow = (info.styleName() + info.family()).contains(QLatin1String("Condensed")) &&
-                                linesAtWidth(text, regular, name->width()) <= 2;
+                                regularLines <= 2 && valueBeside;
             if (cut || narrow || cell == nullptr || drawn != cell->property("textFontPixelSize").toInt())
                 off << text + QLatin1Char('@') + QString::number(drawn) +
                            (cut ? QStringLiteral("...") : QString()) +
