@@ -235,6 +235,88 @@ TEST(HmiComponent, TheTeardownWaitsForAHandleAnotherThreadHolds)
     component.removePlugin(&plugin);
 }
 
+namespace {
+
+thread_local bool t_asking = false;
+
+// Another thread asks for handles over and over while the component shuts
+// down; its first ask is held between its start and its hold until the
+// teardown has deleted the object, as a thread the GUI thread overtakes is.
+// No handle it gets may hold an object the teardown took.
+template <typename Ask> void askOverAndOverDuringTheTeardown(Ask ask)
+{
+    hmi::component::ProjectHmiPlugin plugin(nullptr);
+    HmiComponent component;
+    component.addPlugin(&plugin);
+    HmiProxy proxy(&component);
+    ASSERT_TRUE(proxy.systemStartInProgress().get());
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool caught = false;
+    bool gone = false;
+    bool over = false;
+    bool heldTaken = false;
+    int asks = 0;
+    const auto note = [&](bool& flag) {
+        std::lock_guard<std::mutex> lock(mutex);
+        flag = true;
+        changed.notify_all();
+    };
+    QObject::connect(ask(proxy).get(), &QObject::destroyed, [&] { note(gone); });
+    component.setHandOutForTesting([&] {
+        if (!t_asking)
+            return;
+        std::unique_lock<std::mutex> lock(mutex);
+        if (caught)
+            return;
+        caught = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return gone || over; });
+    });
+    std::thread other([&] {
+        t_asking = true;
+        for (bool last = false; !last;) {
+            auto handle = ask(proxy);
+            std::lock_guard<std::mutex> lock(mutex);
+            ++asks;
+            // Looked at, never used: the object may be gone.
+            if (handle && gone)
+                heldTaken = true;
+            last = over;
+        }
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return caught; });
+    }
+    EXPECT_TRUE(proxy.systemShutdown().get());
+    note(over);
+    other.join();
+    component.setHandOutForTesting({});
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(heldTaken);
+    EXPECT_GT(asks, 1);
+    EXPECT_FALSE(ask(proxy));
+    component.removePlugin(&plugin);
+}
+
+} // namespace
+
+TEST(HmiComponent, AHandleAskedForDuringTheTeardownNeverHoldsWhatTheTeardownTook)
+{
+    testsupport::guiApplication();
+    {
+        SCOPED_TRACE("interaction controller");
+        askOverAndOverDuringTheTeardown(
+            [](const HmiProxy& proxy) { return proxy.getInteractionController(); });
+    }
+    {
+        SCOPED_TRACE("context manager");
+        askOverAndOverDuringTheTeardown([](const HmiProxy& proxy) { return proxy.getContextManager(); });
+    }
+}
+
 TEST(HmiComponent, MainPageLoadsWithEnglishAndTheNativeTypes)
 {
     testsupport::guiApplication();

@@ -56,9 +56,9 @@ public:
     // Owned by the component; empty before the start and after the shutdown.
     HmiHandle<InteractionController> getInteractionController() const
     {
-        return handOut(m_interactionController.get());
+        return handOut(m_interactionController);
     }
-    HmiHandle<ContextManager> getContextManager() const { return handOut(m_contextManager.get()); }
+    HmiHandle<ContextManager> getContextManager() const { return handOut(m_contextManager); }
     // GUI thread only.
     QQmlApplicationEngine* engine() const { return m_engine.get(); }
     // Offers the click to the plug-ins in attachment order until one takes it.
@@ -69,6 +69,8 @@ public:
     // Called in the GUI thread when the teardown finds a handle held and
     // is about to wait for it.
     void setTeardownWaitForTesting(std::function<void()> observer) { m_teardownWait = std::move(observer); }
+    // Called in the asking thread when a getter is about to take its hold.
+    void setHandOutForTesting(std::function<void()> observer) { m_handOutHook = std::move(observer); }
 
 private:
     void createHmi();
@@ -78,9 +80,15 @@ private:
     void shutdownHmi();
     void destroyHmi();
     void releaseHmi();
-    template <typename T> HmiHandle<T> handOut(T* object) const
+    // The pointer is read under the hold: the teardown empties it under its
+    // own, so a handle holds the object or nothing.
+    template <typename T> HmiHandle<T> handOut(const std::unique_ptr<T>& owned) const
     {
-        return HmiHandle<T>(object, std::shared_lock<std::shared_mutex>(m_handOut));
+        if (m_handOutHook)
+            m_handOutHook();
+        std::shared_lock<std::shared_mutex> hold(m_handOut);
+        T* object = owned.get();
+        return HmiHandle<T>(object, std::move(hold));
     }
     template <typename T> std::unique_ptr<T> takeBack(std::unique_ptr<T>& owned);
     template <typename Visit> void forEachPlugin(Visit visit);
@@ -98,6 +106,7 @@ private:
     // Held shared by every handle handed out, alone by the teardown.
     mutable std::shared_mutex m_handOut;
     std::function<void()> m_teardownWait;
+    std::function<void()> m_handOutHook;
     translator::TranslatorManager m_translatorManager;
 };
 

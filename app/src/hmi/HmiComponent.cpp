@@ -99,13 +99,20 @@ void HmiComponent::createHmi()
     m_engine = std::make_unique<QQmlApplicationEngine>();
     CORE_LOG(HMI, core::log::kLevelLifecycle, "HmiComponent::createHmi QML engines alive: %d",
              setup::QmlEngineCount::alive());
-    m_contextManager = std::make_unique<ContextManager>(m_engine.get(), m_hmiProxyProvider, projectProvider);
+    auto contextManager =
+        std::make_unique<ContextManager>(m_engine.get(), m_hmiProxyProvider, projectProvider);
     m_hamburgerMenuManager = std::make_unique<HamburgerMenuManager>();
-    m_interactionController = std::make_unique<InteractionController>(m_engine.get());
-    forEachPlugin([this](IProjectHmiPlugin& plugin) {
-        m_compoundController = plugin.createCompoundController(m_contextManager.get());
+    auto interactionController = std::make_unique<InteractionController>(m_engine.get());
+    forEachPlugin([this, &contextManager](IProjectHmiPlugin& plugin) {
+        m_compoundController = plugin.createCompoundController(contextManager.get());
         return m_compoundController != nullptr;
     });
+    {
+        // Other threads read the two pointers under their hold.
+        std::unique_lock<std::shared_mutex> lock(m_handOut);
+        m_contextManager = std::move(contextManager);
+        m_interactionController = std::move(interactionController);
+    }
     m_hmiCreated = true;
 }
 
