@@ -10,7 +10,9 @@
 #include "support/logcapture.h"
 #include "support/qmlrig.h"
 
+#include <QJSEngine>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -81,6 +83,81 @@ struct ContextManagerTest : ::testing::Test
 };
 
 } // namespace
+
+namespace {
+
+// A screen whose destructor asks its manager for a provider, as screens
+// give back what they leased; it notes whether the manager still stood.
+class ReachingBack : public context::ContextBase
+{
+public:
+    ReachingBack(const char* page, hmi::ContextManager* manager, Log* log, const bool* managerGone)
+        : ContextBase(QString::fromLatin1(page), manager), m_log(log), m_managerGone(managerGone)
+    {
+    }
+    ~ReachingBack() override
+    {
+        if (*m_managerGone) {
+            m_log->push_back("delete " + qmlPage().toStdString() + " after its manager");
+            return;
+        }
+        m_log->push_back("delete " + qmlPage().toStdString());
+        (void)getHmiProxyProvider();
+    }
+
+private:
+    Log* m_log;
+    const bool* m_managerGone;
+};
+
+} // namespace
+
+// Deleting the manager deletes the contexts on its stack, top first, and
+// those waiting for their last reference, while it is whole: what their
+// destructors ask of it is still there.
+TEST(ContextManagerTeardown, TheContextsGoWhileTheManagerIsWhole)
+{
+    testsupport::guiApplication();
+    Log log;
+    bool managerGone = false;
+    auto* navigator = new hmi::ContextManager(nullptr, nullptr, nullptr);
+    QObject::connect(navigator, &QObject::destroyed, [&] { managerGone = true; });
+    auto* referenced = new ReachingBack("Referenced.qml", navigator, &log, &managerGone);
+    navigator->pushContext(referenced);
+    referenced->addReference();
+    navigator->popContext(nullptr);
+    ASSERT_EQ(referenced->parent(), navigator);
+    for (const char* page : {"A.qml", "", "C.qml"})
+        navigator->pushContext(new ReachingBack(page, navigator, &log, &managerGone));
+    delete navigator;
+    EXPECT_EQ(log, (Log{"delete C.qml", "delete ", "delete A.qml", "delete Referenced.qml"}));
+}
+
+// A context that left the stack with its page belongs to the QML engine,
+// which may delete it after the manager is gone: it then has no manager.
+TEST(ContextManagerTeardown, AContextTheEngineDeletesAfterTheManagerHasNone)
+{
+    testsupport::guiApplication();
+    Log log;
+    bool managerGone = false;
+    auto engine = std::make_unique<QQmlEngine>();
+    auto* navigator = new hmi::ContextManager(nullptr, nullptr, nullptr);
+    QObject::connect(navigator, &QObject::destroyed, [&] { managerGone = true; });
+    QPointer<ReachingBack> left = new ReachingBack("Left.qml", navigator, &log, &managerGone);
+    // The page host's reference: the engine's wrapper of the context.
+    QJSValue page = engine->newQObject(left);
+    navigator->pushContext(left);
+    navigator->popContext(nullptr);
+    ASSERT_EQ(left->parent(), nullptr);
+    delete navigator;
+    ASSERT_FALSE(left.isNull());
+    EXPECT_EQ(left->contextManager(), nullptr);
+    EXPECT_EQ(left->getHmiProxyProvider(), nullptr);
+    EXPECT_FALSE(left->pop());
+    page = QJSValue();
+    engine.reset();
+    EXPECT_TRUE(left.isNull());
+}
 
 TEST_F(ContextManagerTest, PushAndPopAnnouncePagesInOrder)
 {

@@ -141,3 +141,16 @@ TEST_F(FiRig, ScanBlankThenScanSample)
         EXPECT_TRUE(silent(bad)) << bad;
     EXPECT_EQ(cellCommands("SSPA").size(), scans);
 }
+
+// The screens go between a blank scan and its sample scan, as at a shutdown:
+// the sample scan is served on the port's own services, not on the screens'
+// navigator the blank scan was given.
+TEST_F(FiRig, ASampleScanAfterTheScreensWentUsesThePortsServices)
+{
+    auto screens = std::make_unique<hmi::ContextManager>(nullptr, nullptr, &projectProvider);
+    link().setContextManager(screens.get());
+    ASSERT_EQ(payloads(frames("@SBLK<4000,4100,20,0>", 0), "@SBLK", 0).size(), 6u);
+    link().setContextManager(nullptr);
+    screens.reset();
+    EXPECT_EQ(payloads(frames("@SSPL<4000,4100,20,0,1>", 0), "@SSPL", 0).size(), 6u);
+}

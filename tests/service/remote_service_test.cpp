@@ -625,6 +625,41 @@ TEST_F(RemoteServicePty, TheHistoryExportShowsItsScreenAloneAndEndsWithDoneForTh
     });
 }
 
+// The instrument shuts down with the lid test's screen shown by a PC: the
+// job ends first, as the job service's shutdown ends it, then the user
+// interface goes with the screens still on its stack. Each is deleted, top
+// first, while their navigator stands, and the lid test gives its method
+// back.
+TEST_F(RemoteServicePty, AShutdownWithTheLidTestShownDeletesTheScreensWhileTheirNavigatorStands)
+{
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    ASSERT_NE(startAsPc("VORTLAKOTLid"), 0u);
+    ASSERT_NE(registeredOnTop<context::ServiceLidTestContext>("O03"), nullptr);
+    // Asked by an owner of its own: an owner never blocks itself.
+    const auto methodFree = [&] {
+        resource::MethodEditSession session("O03");
+        session.setOwner("another editor");
+        serviceProxy->requestSession(session);
+        const bool granted = session.isActive();
+        if (granted)
+            serviceProxy->releaseSession(session);
+        return granted;
+    };
+    ASSERT_FALSE(methodFree()) << "the screen holds its method";
+    std::vector<std::string> gone;
+    QObject::connect(navigator(), &QObject::destroyed, [&gone] { gone.push_back("navigator"); });
+    for (context::ContextBase* screen : navigator()->getContextStack())
+        QObject::connect(screen, &QObject::destroyed,
+                         [&gone, page = screen->qmlPage().toStdString()] { gone.push_back(page); });
+    services->jobs.proxy->terminateJobs();
+    ASSERT_TRUE(jobtest::eventually(
+        [&] { return jobtest::await(services->jobs.proxy->getJobs(0)).jobIds.empty(); }, 60000));
+
+    rig.reset();
+    EXPECT_EQ(gone, (std::vector<std::string>{"Service_LidTest.qml", "ServiceHome.qml", "navigator"}));
+    EXPECT_TRUE(methodFree()) << "the method given back";
+}
+
 // While the dark-current adjustment's job runs the PC cannot cancel it, and
 // a pulled cable or the PC's leave shows only the restart popup: the screens
 // stay, service mode does not return home, the cable empties the service

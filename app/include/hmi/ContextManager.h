@@ -8,7 +8,8 @@
 // screen connected to processEvent, queued in the GUI thread. The page
 // signals reach the page host with direct connections, so a pushed page
 // exists when pushContext returns. Deleting the manager deletes every
-// context still on its stack or waiting for its last reference.
+// context still on its stack (top first) or waiting for its last reference,
+// before its own members go.
 
 #include "context/shared/AbstractEvent.h"
 

@@ -118,9 +118,10 @@ public:
     // The screen navigator, stored by the HMI plug-in when the screens are
     // up and taken back before they go; null until then (commands that need
     // the screens answer then as their errors say). Waits for a running
-    // command, which may be using the navigator.
+    // command, which may be using the navigator, and hands it to the command
+    // sets that keep it (the final-inspection set held from "@SBLK" to
+    // "@SSPL").
     void setContextManager(hmi::ContextManager* manager);
-    hmi::ContextManager* getContextManager() const { return m_contextManager; }
 
     // Makes the final-inspection command set (one per command, one kept from
     // "@SBLK" to "@SSPL"); the default makes a PcFinialInspection.

@@ -87,7 +87,6 @@ public:
     std::string buildRemoteErrorAnswer(std::int32_t id, std::int32_t kind) const;
 
     void setContextManager(hmi::ContextManager* manager) { m_contextManager = manager; }
-    hmi::ContextManager* getContextManager() const { return m_contextManager; }
 
     // What the commands (and the production set) reach the system through.
     device::component::UsbgadgetVDDProxyProvider* getProxyProvider() const { return m_proxyProvider; }

@@ -23,7 +23,20 @@ ContextManager::ContextManager(QQmlApplicationEngine* engine, component::HmiProx
             Qt::QueuedConnection);
 }
 
-ContextManager::~ContextManager() = default;
+// The contexts go while the manager is whole, top first as screens leave:
+// what their destructors ask of it is still there. Each leaves the stack
+// before it is deleted, so the stack holds whole contexts only.
+ContextManager::~ContextManager()
+{
+    while (!m_stack.empty()) {
+        context::ContextBase* top = m_stack.back();
+        m_stack.pop_back();
+        delete top;
+    }
+    // Those off the stack whose release waits for their last reference.
+    while (auto* pending = findChild<context::ContextBase*>(QString(), Qt::FindDirectChildrenOnly))
+        delete pending;
+}
 
 void ContextManager::enter(context::ContextBase* context)
 {

@@ -103,6 +103,11 @@ void CommandSet::setContextManager(hmi::ContextManager* manager)
 {
     std::lock_guard<std::mutex> lock(m_commandMutex);
     m_contextManager = manager;
+    // The sets that keep it between commands learn it too: the blank scan's
+    // set serves the sample scan, after the screens may have gone.
+    m_pcKovaDirect.setContextManager(manager);
+    if (m_finialInspection)
+        m_finialInspection->setContextManager(manager);
 }
 
 void CommandSet::setFinalInspectionFactory(FinalInspectionFactory factory)

@@ -11,6 +11,7 @@
 // by the manager when it leaves the stack. Contexts live in the GUI thread.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 namespace hmi {
@@ -35,7 +36,8 @@ public:
     ~ContextBase() override;
 
     const QString& qmlPage() const { return m_qmlPage; }
-    hmi::ContextManager* contextManager() const { return m_contextManager; }
+    // Null once the manager is gone (a context the QML engine deletes later).
+    hmi::ContextManager* contextManager() const;
     // The HMI proxy provider of the manager: the road to the HMI proxy and
     // the interaction controller.
     hmi::component::HmiProxyProvider* getHmiProxyProvider() const;
@@ -63,7 +65,7 @@ public:
 
 private:
     const QString m_qmlPage;
-    hmi::ContextManager* m_contextManager; // not owned
+    QPointer<hmi::ContextManager> m_contextManager; // not owned
     int m_referenceCount = 0;
     bool m_releasePending = false;
 };

@@ -18,14 +18,21 @@ ContextBase::~ContextBase()
     HeskContextManager::instance().removeScreen(this);
 }
 
+hmi::ContextManager* ContextBase::contextManager() const
+{
+    return m_contextManager.data();
+}
+
 hmi::component::HmiProxyProvider* ContextBase::getHmiProxyProvider() const
 {
-    return m_contextManager != nullptr ? m_contextManager->getHmiProxyProvider() : nullptr;
+    hmi::ContextManager* manager = contextManager();
+    return manager != nullptr ? manager->getHmiProxyProvider() : nullptr;
 }
 
 bool ContextBase::pop()
 {
-    return m_contextManager != nullptr && m_contextManager->popContext(nullptr);
+    hmi::ContextManager* manager = contextManager();
+    return manager != nullptr && manager->popContext(nullptr);
 }
 
 void ContextBase::addReference()
@@ -44,14 +51,16 @@ void ContextBase::releaseReference()
 
 void ContextBase::pushChildContext(ContextBase* context)
 {
-    if (context != nullptr && m_contextManager != nullptr)
-        m_contextManager->pushContext(context);
+    hmi::ContextManager* manager = contextManager();
+    if (context != nullptr && manager != nullptr)
+        manager->pushContext(context);
 }
 
 void ContextBase::replaceWith(ContextBase* context)
 {
-    if (context != nullptr && m_contextManager != nullptr)
-        m_contextManager->replaceContext(context);
+    hmi::ContextManager* manager = contextManager();
+    if (context != nullptr && manager != nullptr)
+        manager->replaceContext(context);
 }
 
 void ContextBase::releaseOnPop()
