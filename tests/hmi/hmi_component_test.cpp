@@ -274,16 +274,22 @@ template <typename Ask> void askOverAndOverDuringTheTeardown(Ask ask)
         changed.notify_all();
         changed.wait(lock, [&] { return gone || over; });
     });
+    bool emptyAfter = false;
     std::thread other([&] {
         t_asking = true;
+        // Until an ask that starts once the shutdown is over.
         for (bool last = false; !last;) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                last = over;
+            }
             auto handle = ask(proxy);
             std::lock_guard<std::mutex> lock(mutex);
             ++asks;
             // Looked at, never used: the object may be gone.
             if (handle && gone)
                 heldTaken = true;
-            last = over;
+            emptyAfter = !handle;
         }
     });
     {
@@ -297,7 +303,7 @@ template <typename Ask> void askOverAndOverDuringTheTeardown(Ask ask)
     EXPECT_TRUE(gone);
     EXPECT_FALSE(heldTaken);
     EXPECT_GT(asks, 1);
-    EXPECT_FALSE(ask(proxy));
+    EXPECT_TRUE(emptyAfter);
     component.removePlugin(&plugin);
 }
 
