@@ -241,3 +241,54 @@ TEST(Timer, StopAndRestartOnTwoThreadsLeaveAConsistentTimer)
     EXPECT_EQ(t.period(), 0u);
     scheduler.stop();
 }
+
+// Stopped or started again on another thread the moment the timer thread has
+// let its lock go after an expiry: that expiry was counted and told before,
+// so the stop or start clears it, and nothing of it arrives afterwards.
+TEST(Timer, AnExpiryIsCountedAndToldBeforeTheLockIsLetGo)
+{
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "started again" : "stopped");
+        core::timerscheduler scheduler;
+        ASSERT_TRUE(scheduler.start());
+        core::timer t(&scheduler);
+        core::timer marker(&scheduler);
+        core::future_waiter waiter;
+        waiter.attachTimer(&t);
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = false;
+        bool release = false;
+        scheduler.setExpiryHookForTesting([&](core::timer* expired) {
+            if (expired != &t)
+                return;
+            std::unique_lock<std::mutex> lock(mutex);
+            held = true;
+            changed.notify_all();
+            changed.wait(lock, [&] { return release; });
+        });
+        ASSERT_TRUE(t.start(0));
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            ASSERT_TRUE(changed.wait_for(lock, seconds(30), [&] { return held; }));
+        }
+        EXPECT_TRUE(t.isExpired());
+        EXPECT_TRUE(waiter.wait(0));
+        if (restart)
+            EXPECT_TRUE(t.start(600000));
+        else
+            t.stop();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            release = true;
+        }
+        changed.notify_all();
+        drainTimerThread(marker);
+        EXPECT_FALSE(waiter.wait(0));
+        EXPECT_FALSE(t.isExpired());
+        EXPECT_EQ(t.isRunning(), restart);
+        scheduler.setExpiryHookForTesting({});
+        t.stop();
+        scheduler.stop();
+    }
+}

@@ -19,6 +19,8 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 
 namespace core {
@@ -46,6 +48,10 @@ public:
 
     int32_t run() override;
 
+    // Tests: called on the timer thread for each expiry as soon as the lock
+    // is let go, before the callback; empty for none.
+    void setExpiryHookForTesting(std::function<void(timer*)> hook);
+
 private:
     void insertLocked(timer* t, uint32_t deadline);
     void unlinkLocked(timer* t);
@@ -56,6 +62,7 @@ private:
     std::condition_variable m_condition;
     timer* m_first = nullptr;
     timer** m_last = &m_first;
+    std::shared_ptr<const std::function<void(timer*)>> m_expiryHook; // under m_mutex
 };
 
 } // namespace core

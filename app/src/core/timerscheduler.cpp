@@ -95,6 +95,15 @@ uint32_t timerscheduler::remaining(const timer* t) const
     return left > t->m_period.load() ? 0 : left;
 }
 
+void timerscheduler::setExpiryHookForTesting(std::function<void(timer*)> hook)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (hook)
+        m_expiryHook = std::make_shared<const std::function<void(timer*)>>(std::move(hook));
+    else
+        m_expiryHook.reset();
+}
+
 void timerscheduler::insertLocked(timer* t, uint32_t deadline)
 {
     t->m_deadline = deadline;
@@ -158,7 +167,10 @@ int32_t timerscheduler::run()
         const uint32_t arming = t->m_arming;
         const bool autoDelete = t->m_autoDelete;
         const bool periodic = t->m_periodic;
+        const auto hook = m_expiryHook;
         lock.unlock();
+        if (hook)
+            (*hook)(t);
         if (t->m_callback != nullptr)
             t->m_callback->onTimerExpired();
         if (autoDelete) {
