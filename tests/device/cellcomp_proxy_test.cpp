@@ -8,7 +8,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 using cellcomp::CellSystem;
@@ -643,6 +645,71 @@ TEST(CellComponent, RepliesWakeTheCellThreadWithoutItsTick)
     EXPECT_TRUE(outcome.isOK());
     ASSERT_EQ(values.size(), wavelengths.size());
     EXPECT_EQ(values[1]._wavelength, 4000u);
+}
+
+// The cell thread restarts its poll timer, so the shutdown stops the timer
+// thread only once the cell thread has ended. The timer thread is held in an
+// expiry while the shutdown runs; the shutdown's stop of the timer thread
+// then waits for it, refusing timers from its beginning.
+TEST(CellComponent, ShutdownEndsTheCellThreadBeforeItsTimerThread)
+{
+    CellSystem sys;
+    ASSERT_TRUE(sys.connected());
+    sys.service->releaseSession(sys.session);
+    sys.proxy.reset();
+    core::timerscheduler& timers = sys.cell->timerSchedulerForTesting();
+    struct Hold
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool holding = false;
+        bool released = false;
+        void release()
+        {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                released = true;
+            }
+            changed.notify_all();
+        }
+    } hold;
+    core::timer held(&timers);
+    core::timer probe(&timers);
+    timers.setExpiryHookForTesting([&](core::timer* expired) {
+        if (expired != &held)
+            return;
+        std::unique_lock<std::mutex> lock(hold.mutex);
+        hold.holding = true;
+        hold.changed.notify_all();
+        hold.changed.wait(lock, [&] { return hold.released; });
+    });
+    struct Unhook
+    {
+        core::timerscheduler& timers;
+        decltype(hold)& h;
+        ~Unhook()
+        {
+            h.release();
+            timers.setExpiryHookForTesting({});
+        }
+    } unhook{timers, hold};
+
+    ASSERT_TRUE(held.start(0));
+    {
+        std::unique_lock<std::mutex> lock(hold.mutex);
+        ASSERT_TRUE(hold.changed.wait_for(lock, std::chrono::milliseconds(kWaitMs), [&] { return hold.holding; }));
+    }
+    EXPECT_FALSE(sys.cell->cellThreadEndedForTesting());
+    auto shutdown = sys.life->systemShutdown();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (probe.start(600000) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(probe.start(600000)) << "the shutdown never stopped the timer thread";
+    EXPECT_TRUE(sys.cell->cellThreadEndedForTesting()) << "the timer thread stops while the cell thread runs";
+    hold.release();
+    bool ok = false;
+    EXPECT_TRUE(shutdown.get(ok, kWaitMs));
+    EXPECT_TRUE(ok);
 }
 
 // A stopped measurement's last packages may reach the line after the stop

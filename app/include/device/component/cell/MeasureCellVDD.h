@@ -217,6 +217,10 @@ public:
     void setPollTickForTesting(uint32_t ms) { m_pollTickMs = ms; }
     // Poll ticks without progress before the watchdog fires (100, about 20 s).
     void setWatchdogLimitForTesting(int32_t limit) { m_watchdogLimit = limit; }
+    // The timer thread that drives the poll timer, and whether the cell
+    // thread's run has returned.
+    core::timerscheduler& timerSchedulerForTesting() { return m_timerScheduler; }
+    bool cellThreadEndedForTesting() const { return m_cellThread.runResult() != -1; }
 
 private:
     template <typename T> class Accumulator;
