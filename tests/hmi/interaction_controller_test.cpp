@@ -10,7 +10,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -301,4 +305,80 @@ TEST(InteractionControllerShutdown, AnswersEveryOpenInteractionAndDeletesItsCont
     }
     EXPECT_EQ(answers, std::vector<int>(4, 0));
     EXPECT_TRUE(queued.isNull());
+}
+
+namespace {
+
+// Stands for the controller: its lock is held by another thread while that
+// thread asks the context, the controller's order of the two locks.
+class LockingObserver : public context::IInteractionObserver
+{
+public:
+    void onInteractionFinished(int32_t interactionId) override
+    {
+        tookLock = mutex.try_lock_for(std::chrono::milliseconds(testsupport::kEventWaitMs));
+        if (tookLock)
+            mutex.unlock();
+        finished = interactionId;
+    }
+    std::timed_mutex mutex;
+    bool tookLock = false;
+    int32_t finished = -1;
+};
+
+class HookedModel : public TestModel
+{
+public:
+    bool handleSignal(int32_t signalId) override
+    {
+        if (onSignal)
+            onSignal();
+        return TestModel::handleSignal(signalId);
+    }
+    std::function<void()> onSignal;
+};
+
+} // namespace
+
+// An answer tells the observer with the context's lock let go: otherwise the
+// GUI thread would wait for the controller's lock under the context's, while
+// a thread holding the controller's lock waits for the context's.
+TEST(InteractionContextAnswer, TellsTheObserverWithTheContextUnlocked)
+{
+    testsupport::guiApplication();
+    context::InteractionContext ctx("qrc:/test/Page.qml");
+    auto* model = new HookedModel;
+    ctx.setInteractionModel(model);
+    ctx.setInteractionId(7);
+    LockingObserver observer;
+    ctx.present(&observer);
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool locked = false;
+    bool asked = false;
+    bool doneSeen = false;
+    model->onSignal = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        asked = true;
+        changed.notify_all();
+    };
+    std::thread controllerSide([&] {
+        std::lock_guard<std::timed_mutex> held(observer.mutex);
+        std::unique_lock<std::mutex> lock(mutex);
+        locked = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return asked; });
+        lock.unlock();
+        doneSeen = ctx.isDone(); // waits while the answer holds the context's lock
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return locked; });
+    }
+    ctx.signal(10);
+    controllerSide.join();
+    EXPECT_EQ(observer.finished, 7);
+    EXPECT_TRUE(observer.tookLock) << "the observer was told under the context's lock";
+    EXPECT_TRUE(doneSeen);
 }

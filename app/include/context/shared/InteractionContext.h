@@ -57,7 +57,8 @@ public:
 
 public Q_SLOTS:
     // The page's answer. Stops the time-out; when the model completes the
-    // interaction the observer hears of it. Ignored once done.
+    // interaction the observer hears of it, with this context's lock let go
+    // (the observer's own lock comes first). Ignored once done.
     void signal(int signal_id);
 
 public:
