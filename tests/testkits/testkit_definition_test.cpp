@@ -190,6 +190,56 @@ TEST_F(TestKitFill, InstalledKitWithDifferentiation)
     EXPECT_EQ(diff.m_rangeHighs, "3.00");
 }
 
+// A kit filled over the records of another (kit 10007 with its
+// differentiation, and values an entry of another kit may give): what its
+// own definition lacks is none, not the other kit's. A kit without a
+// differentiation entry has no difference test, one without "Reference" no
+// reference path length; switches, turbidity wavelength and bundle code
+// without a text are off or empty.
+TEST_F(TestKitFill, AKitTakesNothingOfTheKitFilledBefore)
+{
+    context::testkit::FillRequest chromium;
+    chromium.testFile = testsupport::sourcePath("resources/uvspec/watertest/TK20240115_norm.xml");
+    chromium.differentiationFolder = testsupport::sourcePath("resources/uvspec/watertest_differetiation/");
+    chromium.testNumber = 10007;
+    chromium.combined = true;
+    ASSERT_TRUE(context::testkit::fillFromDefinitions(chromium, steps));
+    ASSERT_EQ(steps.diff.m_articalNo, 910007);
+    ASSERT_EQ(steps.opticalPath.m_referencePathLength.toDouble(), 10.0);
+    steps.kit.m_bundleCode = "B-7";
+    steps.kit.m_allowSipper = true;
+    steps.wavePath.m_lamdaCorrect = decfloat("840.0");
+    steps.kit.m_allTurbidityCorr = true;
+
+    Entry bare;
+    bare.pathGroup = range("10", "0.05", "4.00");
+    bare.turbidity = bare.userBlank = bare.sipper = bare.differential = "";
+    context::testkit::FillRequest r = request({bare});
+    r.differentiationFolder = chromium.differentiationFolder;
+    ASSERT_TRUE(context::testkit::fillFromDefinitions(r, steps));
+    EXPECT_EQ(steps.kit.m_entityNo, 501);
+    EXPECT_EQ(steps.kit.m_articalNo, 900501);
+    EXPECT_TRUE(steps.diff == MFTervalinDiffRecord()) << steps.diff.m_entityNo << " " << steps.diff.m_Ids;
+    EXPECT_EQ(steps.opticalPath.m_referencePathLength.toDouble(), 0.0);
+    EXPECT_EQ(steps.kit.m_bundleCode, "");
+    EXPECT_EQ(steps.wavePath.m_lamdaCorrect.toDouble(), 0.0);
+    EXPECT_FALSE(steps.kit.m_allTurbidityCorr);
+    EXPECT_FALSE(steps.kit.m_allowSipper);
+    EXPECT_FALSE(steps.kit.m_allowUserRB);
+    EXPECT_FALSE(steps.kit.m_allowDifferential);
+
+    // Combined, the kit's own differentiation entry is its difference test;
+    // the differential measurement is allowed without a switch of its own.
+    bare.entity = "10007";
+    r = request({bare}, 10007);
+    r.differentiationFolder = chromium.differentiationFolder;
+    r.combined = true;
+    ASSERT_TRUE(context::testkit::fillFromDefinitions(r, steps));
+    EXPECT_EQ(steps.diff.m_entityNo, 10007);
+    EXPECT_EQ(steps.opticalPath.m_referencePathLength.toDouble(), 10.0) << "the differentiation's reference";
+    EXPECT_TRUE(steps.kit.m_allowDifferential);
+}
+
 TEST_F(TestKitFill, EntryFieldsListsAndResets)
 {
     steps.kit.m_dilution = true;

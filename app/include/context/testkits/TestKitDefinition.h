@@ -101,6 +101,9 @@ bool loadTestDefinition(const FillRequest& request, KitSteps& steps);
 // records untouched, when there is no file or no entry.
 bool loadDifferentiationDefinition(const FillRequest& request, KitSteps& steps);
 // Both, the differentiation first when combined; the answer is the test's.
+// Only this kit's definitions count: without a differentiation entry the
+// difference record is empty, without a "Reference" the reference path
+// length is 0, and what the test entry lacks is none.
 bool fillFromDefinitions(const FillRequest& request, KitSteps& steps);
 
 // One record of a parsed definition file as those readers see it: the test

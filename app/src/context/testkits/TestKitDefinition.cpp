@@ -215,6 +215,23 @@ void resetRun(const FillRequest& request, KitSteps& steps)
     }
 }
 
+// The values a test entry gives only where it has them, as none before the
+// entry is read: nothing the entry lacks stays from the kit filled before.
+// The article stays the keyed one until the entry names its own.
+void clearEntryValues(KitSteps& steps)
+{
+    MFTervalinRecord& kit = steps.kit;
+    for (std::string* field : {&kit.m_entityName, &kit.m_entityVersion, &kit.m_devices, &kit.m_categories,
+                               &kit.m_bundleCode, &kit.m_hidden})
+        field->clear();
+    kit.m_entityNo = 0;
+    kit.m_rbValue = decfloat("0.0");
+    kit.m_calDegree = 0;
+    // No turbidity wavelength: none.
+    steps.wavePath.m_wavelength1 = decfloat("0.0");
+    steps.wavePath.m_lamdaCorrect = decfloat("0.0");
+}
+
 } // namespace testkitdefinition_detail
 
 std::optional<long> testEntryNumber(const pugi::xml_node& record)
@@ -245,6 +262,7 @@ void readTestEntry(const pugi::xml_node& record, const FillRequest& request, Kit
 {
     using namespace testkitdefinition_detail;
     resetRun(request, steps);
+    clearEntryValues(steps);
     MFTervalinRecord& kit = steps.kit;
     const pugi::xml_node group = childAt(record, 0);
     const pugi::xml_node entity = childAt(group, 0);
@@ -275,13 +293,9 @@ void readTestEntry(const pugi::xml_node& record, const FillRequest& request, Kit
 
     const pugi::xml_node wavelengths = childAt(group, 3);
     takeDecimal(childAt(wavelengths, 0), steps.wavePath.m_wavelength1);
-    if (hasText(childAt(wavelengths, 1))) {
-        takeDecimal(childAt(wavelengths, 1), steps.wavePath.m_lamdaCorrect);
-        if (!request.restart) {
-            kit.m_allTurbidityCorr = !steps.wavePath.m_lamdaCorrect.isZero();
-            steps.wavePath.m_backgroundCorrect = false;
-        }
-    }
+    takeDecimal(childAt(wavelengths, 1), steps.wavePath.m_lamdaCorrect);
+    if (!request.restart)
+        kit.m_allTurbidityCorr = !steps.wavePath.m_lamdaCorrect.isZero();
 
     const pugi::xml_node calibration = childAt(group, 4);
     takeDecimal(childAt(calibration, 0), kit.m_rbValue);
@@ -320,13 +334,16 @@ void readTestEntry(const pugi::xml_node& record, const FillRequest& request, Kit
     kit.m_resultsUnit = unitText.toStdString();
     kit.m_resultsValue = values.join(';').toStdString();
 
+    // A switch without a text is off.
     const pugi::xml_node switches = childAt(group, 6);
-    if (!request.restart && hasText(childAt(switches, 0)))
-        kit.m_allowUserRB = decoded(childAt(switches, 0)) != "false";
-    if (hasText(childAt(switches, 2)))
-        kit.m_allowSipper = decoded(childAt(switches, 2)) != "false";
-    if (!request.restart && hasText(childAt(switches, 3)))
-        kit.m_allowDifferential = decoded(childAt(switches, 3)) != "false" || request.combined;
+    const auto on = [&](int k) {
+        return hasText(childAt(switches, k)) && decoded(childAt(switches, k)) != "false";
+    };
+    if (!request.restart)
+        kit.m_allowUserRB = on(0);
+    kit.m_allowSipper = on(2);
+    if (!request.restart)
+        kit.m_allowDifferential = on(3) || request.combined;
 }
 
 bool loadDifferentiationDefinition(const FillRequest& request, KitSteps& steps)
@@ -417,6 +434,11 @@ void readDifferentiationEntry(const pugi::xml_node& record, KitSteps& steps)
 
 bool fillFromDefinitions(const FillRequest& request, KitSteps& steps)
 {
+    // What either definition gives is this kit's alone: no difference test
+    // without its own differentiation entry, no reference path length
+    // without its own element (0: none, the current length counts).
+    steps.diff = MFTervalinDiffRecord();
+    steps.opticalPath.m_referencePathLength = decfloat("0.0");
     if (request.combined)
         loadDifferentiationDefinition(request, steps);
     return loadTestDefinition(request, steps);
