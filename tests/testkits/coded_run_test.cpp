@@ -7,6 +7,7 @@
 
 #include "testkits_rig.h"
 
+#include "context/lists/HistoryResults.h"
 #include "context/lists/MultiHistoryResultsContext.h"
 #include "context/testkits/OnlineScreenSpectroBlankContext.h"
 #include "context/testkits/OnlineScreenSpectroContext.h"
@@ -17,8 +18,11 @@
 #include "methods/steps/MF_Blank.h"
 #include "methods/steps/MF_OpticalPath.h"
 #include "methods/steps/MF_Tervalin.h"
+#include "methods/steps/MF_TervalinDiff.h"
 #include "methods/SavedBlanks.h"
+#include "resource/ResultSessions.h"
 #include "resource/settings/SpectroSettingRecord.h"
+#include "result/ResultHelper.h"
 #include "support/logcapture.h"
 #include "support/start_parts.h"
 #include "translator/UVTranslator.h"
@@ -466,6 +470,178 @@ TEST_F(CodedTestEndToEnd, AStoppedZeroListensToTheReader)
 
     ASSERT_TRUE(scan(10001, "LOT00002"));
     EXPECT_TRUE(testsupport::waitUntil([&] { return main->lotText() == QStringLiteral("LOT00002"); }, 60000));
+}
+
+// What a stored coded result names: the first sample's kit entries.
+struct NamedKit
+{
+    std::string name;
+    int entity = 0;
+    int article = 0;
+    std::string lot;
+    std::string expiry;
+};
+
+// Every coded result names the kit measured. After the kit with a
+// differentiation (10007), each other kit, read or keyed, is stored, printed
+// and exported under its own entity and article numbers; so again after the
+// user interface has started anew over a store whose coded-test method an
+// earlier version left holding 10007's difference test. A keyed kit has no
+// lot and no expiry of a code read before.
+TEST_F(CodedTestEndToEnd, EachResultNamesTheKitMeasured)
+{
+    ASSERT_NO_FATAL_FAILURE(connectPrinter("USB-L17"));
+    run.methodJobs->proxies.setProtocolServiceProxy(
+        std::shared_ptr<protocolservice::component::ProtocolServiceProxy>(proxy.get(), [](auto*) {}));
+    const std::string none = tr().getSpectroNoneStr().toStdString();
+    const struct
+    {
+        const char* keyed; // the article number keyed, else the code read
+        std::uint16_t test;
+        bool restartedBefore;
+        NamedKit named;
+    } kits[] = {
+        {nullptr, 10007, false, {"Synthetic Chromium", 10007, 910007, "LOT00001", "2040/12/31"}},
+        {nullptr, 10001, false, {"Synthetic Iron", 10001, 910001, "LOT00001", "2040/12/31"}},
+        {"910002", 10002, false, {"Synthetic Nitrate", 10002, 910002, none, ""}},
+        {nullptr, 10002, true, {"Synthetic Nitrate", 10002, 910002, "LOT00001", "2040/12/31"}},
+    };
+    const auto stored = [&](const std::string& rack) {
+        NamedKit named;
+        resource::ResultReadSession read(rack);
+        serviceProxy->requestSession(read);
+        EXPECT_TRUE(read.isActive()) << rack;
+        if (!read.isActive())
+            return named;
+        const sample::AbstractSample* first = read.getResultRack().getSamples().getSample(0);
+        if (first != nullptr) {
+            const result::ResultHelper helper(&read.getResultRack());
+            helper.getResultString(first->getName(), "EntityName", named.name);
+            helper.getResultValue(first->getName(), "EntityNo", named.entity);
+            helper.getResultValue(first->getName(), "ArticalNo", named.article);
+            helper.getResultString(first->getName(), "LotId", named.lot);
+            helper.getResultString(first->getName(), "StandardTestKitExpiredTime", named.expiry);
+        }
+        serviceProxy->releaseSession(read);
+        return named;
+    };
+    const auto newestResult = [&] {
+        std::atomic<bool> stop{false};
+        const context::HistoryList list = context::readResultHistory(serviceProxy, stop);
+        return list.entries.empty() ? std::string() : list.entries.front().rackName;
+    };
+    // The printer's text, one row a line: a value wrapped onto the next
+    // lines (its part ending in "|") joined again.
+    const auto printedText = [](const std::string& bytes) {
+        std::string text;
+        bool wrapped = false;
+        for (std::string line : printouttest::printedLines(bytes)) {
+            if (wrapped)
+                line.erase(0, line.find_first_not_of(' '));
+            wrapped = !line.empty() && line.back() == '|';
+            text += wrapped ? line.substr(0, line.size() - 1) : line + "\n";
+        }
+        return text;
+    };
+
+    MFTervalinDiffRecord leftByAnEarlierVersion;
+    std::vector<std::string> methodNames;
+    for (const auto& kit : kits) {
+        const std::string methodName = kit.named.name + std::to_string(kit.named.article);
+        SCOPED_TRACE(methodName + (kit.keyed != nullptr ? " keyed" : " read") +
+                     (kit.restartedBefore ? " after a restart" : ""));
+        if (kit.restartedBefore) {
+            // The program ends; its store holds what an earlier version left.
+            navigator()->resetContextStack();
+            testsupport::settle();
+            rig.reset();
+            resource::MethodEditSession edit("501");
+            serviceProxy->requestSession(edit);
+            ASSERT_TRUE(edit.isActive());
+            std::shared_ptr<method::MFNode> step;
+            ASSERT_GE(MethodHelper::findMFByType(edit.getMethod(), method::MF_TervalinDiff::kTypeId, step),
+                      0);
+            std::static_pointer_cast<method::MF_TervalinDiff>(step)->getRecord() = leftByAnEarlierVersion;
+            ASSERT_TRUE(edit.commit());
+            serviceProxy->releaseSession(edit);
+            for (auto set : {&ContextHelper::setSharedSpectroText1, &ContextHelper::setCurrentTestInfo,
+                             &ContextHelper::setSharedSpectroText3, &ContextHelper::setSharedSpectroText4})
+                set(std::string());
+            // The next start, over the same store.
+            setup::SystemInfo::instance()->m_busy = false;
+            rig.emplace(&project);
+            QObject::connect(readerComponent.get(),
+                             &device::component::SerialBarcodeRdVDD::internalBarcodeScanForHome,
+                             g_homeContext, &context::HomeContext::slotInternalBarcodeScan);
+        }
+        context::SpectroMainContext* main = openMain();
+        ASSERT_NE(main, nullptr);
+        const std::size_t printedBefore = record().size();
+        if (kit.keyed != nullptr) {
+            main->keyboardInputButtonEvent();
+            typeIntoKeyboard(QString::fromLatin1(kit.keyed));
+        } else {
+            ASSERT_TRUE(scan(kit.test));
+        }
+        Measure* measure = measurement();
+        ASSERT_NE(measure, nullptr);
+        EXPECT_EQ(main->testNumber(), kit.test);
+        ASSERT_EQ(answerPromptsUntil<Measure>(), measure) << "the zero did not come back";
+        auto* result = runSample(measure);
+        ASSERT_NE(result, nullptr) << "no result screen";
+
+        const NamedKit named = stored(newestResult());
+        EXPECT_EQ(named.name, kit.named.name);
+        EXPECT_EQ(named.entity, kit.named.entity);
+        EXPECT_EQ(named.article, kit.named.article);
+        EXPECT_EQ(named.lot, kit.named.lot);
+        EXPECT_EQ(named.expiry, kit.named.expiry);
+        // The printout that closes the run.
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return printedText(record().substr(printedBefore)).find(methodName) != std::string::npos;
+        })) << printedText(record().substr(printedBefore));
+        if (kit.named.article != 910007) {
+            EXPECT_EQ(printedText(record().substr(printedBefore)).find("910007"), std::string::npos);
+        }
+        methodNames.push_back(methodName);
+        if (kit.named.article == 910007)
+            leftByAnEarlierVersion = testsupport::storedStep<method::MF_TervalinDiff>(*serviceProxy, "501");
+        // The printout's rows went to the log as debug lines; no page warned.
+        testsupport::expectNoQmlWarnings(messages);
+        messages.clear();
+        result->goHomeButtonEvent();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return navigator()->getContextStack().empty(); }));
+        testsupport::settle();
+    }
+    ASSERT_EQ(leftByAnEarlierVersion.m_articalNo, 910007);
+
+    // The results exported from the history: each file names its own kit.
+    navigator()->resetContextStack();
+    testsupport::settle();
+    context::MultiHistoryResultsContext* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    tap("exportButton");
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return exported().size() == std::size(kits) && !history->isBusy(); }, 60000));
+    // The file's name ends in the article number, as its method name does.
+    std::vector<std::string> exportedNames;
+    for (const std::string& file : exported()) {
+        const std::string text = testsupport::readFile(exportFolder() + file);
+        const std::string label = tr().getMethodNameStr().toStdString() + ",";
+        const std::string::size_type at = text.find(label);
+        ASSERT_NE(at, std::string::npos) << file << text;
+        const std::string::size_type from = at + label.size();
+        exportedNames.push_back(text.substr(from, text.find_first_of(",\r\n", from) - from));
+        const std::string& name = exportedNames.back();
+        const std::string article =
+            QString::fromStdString(file).section('_', -1).section('.', 0, 0).toStdString();
+        EXPECT_TRUE(!article.empty() && name.size() > article.size() &&
+                    name.compare(name.size() - article.size(), article.size(), article) == 0)
+            << file << ": " << name;
+    }
+    std::sort(exportedNames.begin(), exportedNames.end());
+    std::sort(methodNames.begin(), methodNames.end());
+    EXPECT_EQ(exportedNames, methodNames);
 }
 
 TEST_F(CodedTestEndToEnd, AKeyedArticleNumberOfTwoRangesOffersBoth)

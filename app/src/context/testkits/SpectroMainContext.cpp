@@ -28,6 +28,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -399,6 +400,14 @@ void SpectroMainContext::keyboardAnswer(model::KeyboardInteractionModel::Keyboar
         if (!known) {
             showNoMatchingNumberPopup();
             return;
+        }
+        // A code's lot and expiry are its kit's: an article keyed that does
+        // not offer that kit's test has neither.
+        if (std::find(m_rangeMatches.cbegin(), m_rangeMatches.cend(), QString::number(m_testNumber)) ==
+            m_rangeMatches.cend()) {
+            m_lotText.clear();
+            if (auto& kit = m_tervalinStep.getCopy())
+                kit->getRecord().m_expiredDate.clear();
         }
         if (auto& kit = m_tervalinStep.getCopy())
             kit->getRecord().m_isExpired = false;
