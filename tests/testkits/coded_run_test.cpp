@@ -644,6 +644,56 @@ TEST_F(CodedTestEndToEnd, EachResultNamesTheKitMeasured)
     EXPECT_EQ(exportedNames, methodNames);
 }
 
+// A turn of the carousel restarts the kit on the measurement screen; when
+// its definition has gone meanwhile (the kit set replaced by one without
+// it), the kit is forgotten with the turn and the restart. The next kit,
+// keyed, starts anew: not with the forgotten kit's choices, and its zero
+// does not say that the carousel was turned.
+TEST_F(CodedTestEndToEnd, AKitForgottenAtATurnLeavesNeitherTurnNorRestart)
+{
+    context::SpectroMainContext* main = openMain();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(scan(10002));
+    Measure* measure = measurement();
+    ASSERT_NE(measure, nullptr);
+    ASSERT_EQ(answerPromptsUntil<Measure>(), measure) << "the zero did not come back";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return measure->watching(); }, 30000));
+    measure->setDilutionValue(tr().getBoolYesStr());
+
+    // The kit set without the nitrate kit.
+    const std::string file = roots.dataRoot() + "uvspec/watertest/TK20240115_norm.xml";
+    std::string kits = testsupport::readFile(file);
+    const std::string::size_type nitrate = kits.find(QByteArray("10002").toBase64().toStdString());
+    ASSERT_NE(nitrate, std::string::npos);
+    const std::string::size_type from = kits.rfind("<Test>", nitrate);
+    const std::string::size_type to = kits.find("</Test>", nitrate) + 7;
+    kits.erase(from, to - from);
+    ASSERT_TRUE(testsupport::writeFile(file, kits));
+
+    // From 10 mm to 20 mm: the restart finds no such kit.
+    ASSERT_TRUE(run.cell.control("position=4"));
+    ASSERT_TRUE(waitForPopup(tr().getSpectroNomatchingInputnumberContentStr()));
+    EXPECT_EQ(top(), main);
+    EXPECT_EQ(main->testNumber(), 0u);
+    EXPECT_FALSE(main->isRestart());
+    tapPopupButton();
+
+    ASSERT_TRUE(run.cell.control("position=1"));
+    main->keyboardInputButtonEvent();
+    typeIntoKeyboard(QStringLiteral("910001"));
+    Measure* next = measurement();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(main->testNumber(), 10001u);
+    EXPECT_FALSE(main->tervalinStep().getCopy()->getRecord().m_dilution) << "the forgotten kit's choice";
+    auto* zero = qobject_cast<context::OnlineScreenSpectroBlankContext*>(top());
+    ASSERT_NE(zero, nullptr) << "no zero asked for";
+    const QString why = tr().getHolderTurnedMeasureZeroStr();
+    bool told = false;
+    EXPECT_EQ(answerPromptsUntil<Measure>(120000, [&] { told = told || popupMessage() == why; }), next)
+        << "the zero did not come back";
+    EXPECT_FALSE(told) << "the zero said the carousel was turned";
+}
+
 TEST_F(CodedTestEndToEnd, AKeyedArticleNumberOfTwoRangesOffersBoth)
 {
     context::SpectroMainContext* main = openMain();

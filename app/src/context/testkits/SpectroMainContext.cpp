@@ -567,8 +567,10 @@ void SpectroMainContext::continueStart(const StartRead& read)
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "SpectroMainContext::%s(%d) test %u not defined in %s",
                        "startSpectroMeasurement", __LINE__, unsigned(m_testNumber),
                        m_testFileName.toStdString().c_str());
+        // The kit is forgotten, and with it the restart and a turn of the
+        // carousel: the next kit starts anew.
         forgetKit();
-        m_holderTurned = false;
+        endRestart();
         showUnknownTestPopup();
         armStart();
         return;
