@@ -1,10 +1,12 @@
 // The test-kit lookup over definition files in a temporary data root: the
 // edition filter, exact key matching, file order, the differentiation probe,
-// and the synthetic kits that the installation carries.
+// the synthetic kits that the installation carries, and the check of a kit
+// set, which reads a file's kits as the lookup and the coded-test fill do.
 
 #include "device/component/cell/InstrumentDeviceInfo.h"
 #include "importexport/FileSafety.h"
 #include "importexport/WatertestMethodLookup.h"
+#include "importexport/WatertestMethodSet.h"
 #include "setup/StartupHelpers.h"
 #include "support/testsupport.h"
 
@@ -229,6 +231,40 @@ TEST_F(WatertestLookup, OversizedFileIsSkipped)
     EXPECT_EQ(find("10001").size(), 1);
     fs::resize_file(path, importexport::kMaxInputFileBytes + 1);
     EXPECT_TRUE(find("10001").isEmpty());
+}
+
+// The check of a kit set for an update reads each kit of its main file as
+// the coded-test screens fill it: a kit of this instrument whose first
+// entry gives no measuring range (no text for its range low or high) is
+// refused, so that no installed kit leaves the method without ranges; a
+// kit of the other edition is not this instrument's to measure.
+TEST_F(WatertestLookup, TheKitSetCheckTakesOnlyKitsWithMeasuringRanges)
+{
+    using Set = importexport::WatertestMethodSet;
+    setInstrumentType(2);
+    const std::string differentiation = write(diff, "TK1_diff.xml", document({}));
+    const Kit iron{"C", "10001", "910001", "0.1", "4.0"};
+    const struct
+    {
+        const char* what;
+        std::vector<Kit> kits;
+        Set::Result result;
+    } cases[] = {
+        {"ranges", {iron}, Set::Result::installed},
+        {"no range low", {{"C", "10001", "910001", "", "4.0"}}, Set::Result::notKitFiles},
+        {"no range high", {{"C", "10001", "910001", "0.1", ""}}, Set::Result::notKitFiles},
+        {"a first entry without ranges", {{"C", "10001", "910001", "", ""}, iron}, Set::Result::notKitFiles},
+        {"a second kit without ranges", {iron, {"B", "10002", "910002", "", ""}}, Set::Result::notKitFiles},
+        {"the VIS edition's kit without ranges",
+         {iron, {"A", "10003", "910003", "", ""}},
+         Set::Result::installed},
+    };
+    for (const auto& c : cases) {
+        const std::string norm = mainFile("TK1_norm.xml", c.kits);
+        EXPECT_EQ(Set::check(norm, differentiation), c.result) << c.what;
+        // The lookup finds the kit all the same: only the fill misses its ranges.
+        EXPECT_FALSE(find("10001").isEmpty()) << c.what;
+    }
 }
 
 TEST_F(WatertestLookup, FirstStartCopiesTheSyntheticKits)
