@@ -57,7 +57,7 @@ TEST(ErrInfo, GroupTableGivesTypeAndPopupClass)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
-        EXPECT_EQ(ErrInfo::getErrorType(c.group), c.type);
+        EXPECT_EQ(ErrInfo::getErrorType(c.group, 1), c.type);
         ErrInfo e;
         e.SetErrInfo(c.group, 1);
         EXPECT_EQ(e.getErrorType(), c.type);
@@ -67,6 +67,7 @@ TEST(ErrInfo, GroupTableGivesTypeAndPopupClass)
 
 // The USB stick's refusals of a report file (group 42, subs 7 to 10) are the
 // user's or the stick's doing: warnings; the group's other subs keep its type.
+// A record and its group and sub code asked apart get the same answer.
 TEST(ErrInfo, TheSticksRefusalsAreWarnings)
 {
     const struct
@@ -83,6 +84,7 @@ TEST(ErrInfo, TheSticksRefusalsAreWarnings)
         ErrInfo e;
         e.SetErrInfo(errorhandling::errReportFileGeneration, c.sub);
         EXPECT_EQ(e.getErrorType(), c.type) << c.sub;
+        EXPECT_EQ(ErrInfo::getErrorType(errorhandling::errReportFileGeneration, c.sub), c.type) << c.sub;
         EXPECT_EQ(e.getPopupClass(), ErrInfo::getPopupClass(errorhandling::errReportFileGeneration)) << c.sub;
     }
 }

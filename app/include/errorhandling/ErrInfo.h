@@ -127,11 +127,13 @@ public:
     std::string getFile() const { return m_file; }
     int getLine() const { return m_line; }
 
-    // The group's type, or a warning for a sub code whose cause lies with
-    // the user or a device (a USB stick pulled or refused).
-    EErrorType getErrorType() const;
-    // A group without a row in the table is an internal software error.
-    static EErrorType getErrorType(uint32_t group);
+    // The record's type: getErrorType(getGroup(), getSub()).
+    EErrorType getErrorType() const { return getErrorType(m_group, m_sub); }
+    // The type of an error of the group and sub code: the group's, or a
+    // warning for a sub code whose cause lies with the user or a device (a
+    // USB stick pulled or refused). A group without a row in the table is an
+    // internal software error.
+    static EErrorType getErrorType(uint32_t group, uint16_t sub);
     uint32_t getPopupClass() const { return getPopupClass(m_group); }
     static uint32_t getPopupClass(uint32_t group);
     // The translation key of a group's text; empty for group 0 and unknown groups.

@@ -192,16 +192,11 @@ bool ErrInfo::check(uint32_t group, uint16_t sub) const
     return same;
 }
 
-EErrorType ErrInfo::getErrorType() const
+EErrorType ErrInfo::getErrorType(uint32_t group, uint16_t sub)
 {
-    for (const errinfo_detail::SubRow& r : errinfo_detail::kSubs)
-        if (m_group == r.group && m_sub >= r.first && m_sub <= r.last)
-            return r.type;
-    return getErrorType(m_group);
-}
-
-EErrorType ErrInfo::getErrorType(uint32_t group)
-{
+    for (const errinfo_detail::SubRow& s : errinfo_detail::kSubs)
+        if (group == s.group && sub >= s.first && sub <= s.last)
+            return s.type;
     const errinfo_detail::GroupRow* r = errinfo_detail::row(group);
     return r != nullptr ? r->type : eErrorType_INTERNAL_SW_ERROR;
 }
