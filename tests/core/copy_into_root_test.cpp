@@ -158,7 +158,8 @@ TEST(WholeFileOnAStick, AStickThatTakesNoWritesIsToldAsSuch)
 }
 
 // What a held folder answers for what stands under a name: the one question
-// that the writers and readers of the stick ask.
+// that the writers and readers of the stick ask, and the data root's steps
+// by path.
 TEST_F(CopyIntoRoot, AHeldFolderTellsWhatStandsUnderAName)
 {
     ASSERT_TRUE(testsupport::writeFile(stick.file("file.bin"), "x"));
@@ -176,8 +177,32 @@ TEST_F(CopyIntoRoot, AHeldFolderTellsWhatStandsUnderAName)
         {"dangling link", pinned_dir::kind::link},      {"pipe", pinned_dir::kind::other},
         {"folder/file.bin", pinned_dir::kind::unknown}, {"..", pinned_dir::kind::unknown},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(held.kind_of(c.name), c.kind) << c.name;
+        if (pinned_dir::single_name(c.name)) {
+            EXPECT_EQ(pinned_dir::kind_of_path(stick.file(c.name)), c.kind) << c.name;
+        }
+    }
     pinned_dir closed;
     EXPECT_EQ(closed.kind_of("file.bin"), pinned_dir::kind::unknown);
+
+    // By path: the folders before the last name are found as any path's are,
+    // the last name is never looked through.
+    ASSERT_TRUE(testsupport::writeFile(stick.file("folder/inner.bin"), "y"));
+    fs::create_directory_symlink(stick.file("folder"), stick.file("folder link"));
+    const struct
+    {
+        const char* path;
+        pinned_dir::kind kind;
+    } paths[] = {
+        {"folder/", pinned_dir::kind::folder},
+        {"folder/inner.bin", pinned_dir::kind::regular},
+        {"folder link", pinned_dir::kind::link},
+        {"folder link/", pinned_dir::kind::link},
+        {"folder link/inner.bin", pinned_dir::kind::regular},
+        {"missing/inner.bin", pinned_dir::kind::nothing},
+        {"file.bin/inner.bin", pinned_dir::kind::nothing},
+    };
+    for (const auto& c : paths)
+        EXPECT_EQ(pinned_dir::kind_of_path(stick.file(c.path)), c.kind) << c.path;
 }

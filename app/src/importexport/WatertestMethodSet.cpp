@@ -62,11 +62,19 @@ std::string uvspec(const std::string& name)
     return core::platform::dataPath("uvspec/" + name);
 }
 
-using core::io::is_folder;
-using core::io::is_regular_file;
 using core::io::move_durably;
 using core::io::remove_tree;
 using core::io::sync_folder;
+
+// What stands under the path's last name, never looked through a link.
+bool isFolder(const std::string& path)
+{
+    return core::io::pinned_dir::kind_of_path(path) == core::io::pinned_dir::kind::folder;
+}
+bool isRegularFile(const std::string& path)
+{
+    return core::io::pinned_dir::kind_of_path(path) == core::io::pinned_dir::kind::regular;
+}
 
 // Puts the record's folders in place of the kit folders (those go into the
 // record first), then removes the old ones. Each step is one rename, so this
@@ -78,9 +86,9 @@ bool complete()
         const std::string live = uvspec(folder);
         const std::string fresh = record + "/" + folder;
         const std::string aside = fresh + kAside;
-        if (!is_folder(fresh))
+        if (!isFolder(fresh))
             continue;
-        if (is_folder(live)) {
+        if (isFolder(live)) {
             if (!move_durably(live, aside))
                 return false;
             step(std::string("aside ") + folder);
@@ -99,7 +107,7 @@ bool complete()
 void removeRecordUnlessDue()
 {
     const std::string record = uvspec(kRecord);
-    if (!is_regular_file(record + "/" + kEntryMark)) {
+    if (!isRegularFile(record + "/" + kEntryMark)) {
         remove_tree(record);
         sync_folder(uvspec(""));
     }
@@ -115,9 +123,9 @@ bool undo()
         const std::string live = uvspec(folder);
         const std::string fresh = record + "/" + folder;
         const std::string aside = fresh + kAside;
-        if (!is_folder(fresh) && is_folder(live))
+        if (!isFolder(fresh) && isFolder(live))
             undone = move_durably(live, fresh) && undone;
-        if (!is_folder(live) && is_folder(aside))
+        if (!isFolder(live) && isFolder(aside))
             undone = move_durably(aside, live) && undone;
     }
     return undone;
@@ -134,14 +142,14 @@ void drop(const std::string& folder)
         sync_folder(uvspec(""));
     }
     const std::string record = uvspec(kRecord);
-    if (is_folder(uvspec(kRecordAside)) && !is_folder(record))
+    if (isFolder(uvspec(kRecordAside)) && !isFolder(record))
         move_durably(uvspec(kRecordAside), record);
 }
 
 void finishLocked()
 {
     const std::string staging = uvspec(kStaging);
-    if (is_folder(staging)) {
+    if (isFolder(staging)) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: unrecorded update dropped");
         remove_tree(staging);
         sync_folder(uvspec(""));
@@ -150,17 +158,17 @@ void finishLocked()
     // recorded, or dropped), else overtaken by it.
     const std::string record = uvspec(kRecord);
     const std::string earlier = uvspec(kRecordAside);
-    if (is_folder(earlier)) {
-        if (is_folder(record)) {
+    if (isFolder(earlier)) {
+        if (isFolder(record)) {
             remove_tree(earlier);
             sync_folder(uvspec(""));
         } else {
             move_durably(earlier, record);
         }
     }
-    if (is_folder(record + "/" + kKitFolders[0]) || is_folder(record + "/" + kKitFolders[1]))
+    if (isFolder(record + "/" + kKitFolders[0]) || isFolder(record + "/" + kKitFolders[1]))
         CORE_LOG(ALWAYS, core::log::kLevelAny, "WatertestMethodSet: recorded update completed");
-    if (is_folder(record) && complete())
+    if (isFolder(record) && complete())
         removeRecordUnlessDue();
     for (const char* folder : kKitFolders)
         core::io::whole_file::remove_stale_parts(uvspec(folder), "*");
@@ -297,9 +305,12 @@ Result writeFailure(bool noRoom)
 // A new folder, or with present set an existing one.
 Result makeFolder(const std::string& path, bool present = false)
 {
-    if (::mkdir(path.c_str(), 0755) == 0 || (present && errno == EEXIST && is_folder(path)))
+    if (::mkdir(path.c_str(), 0755) == 0)
         return Result::installed;
-    return writeFailure(errno == ENOSPC || errno == EDQUOT);
+    const int error = errno;
+    if (present && error == EEXIST && isFolder(path))
+        return Result::installed;
+    return writeFailure(error == ENOSPC || error == EDQUOT);
 }
 
 Result writeFile(const std::string& path, const std::string& bytes)
@@ -318,7 +329,7 @@ Result installLocked(const WatertestMethodSet::File& norm, const WatertestMethod
     // A record that could not be completed keeps its place.
     finishLocked();
     const std::string record = uvspec(kRecord);
-    if (is_folder(record + "/" + kKitFolders[0]) || is_folder(record + "/" + kKitFolders[1]))
+    if (isFolder(record + "/" + kKitFolders[0]) || isFolder(record + "/" + kKitFolders[1]))
         return Result::notWritten;
     const WatertestMethodSet::File* files[] = {&norm, &differentiation};
     for (const WatertestMethodSet::File* file : files)
@@ -378,7 +389,7 @@ Result installLocked(const WatertestMethodSet::File& norm, const WatertestMethod
     // set's once it is recorded; until then the earlier record is only set
     // aside. From the rename on the update counts: a stop completes it at
     // the next start.
-    if (is_folder(record)) {
+    if (isFolder(record)) {
         if (!move_durably(record, uvspec(kRecordAside))) {
             remove_tree(staging);
             return Result::notWritten;
@@ -441,8 +452,8 @@ bool WatertestMethodSet::entryDue(core::datetime* madeAt)
     std::lock_guard<std::mutex> lock(g_installMutex);
     const std::string record = uvspec(kRecord);
     const std::string mark = record + "/" + kEntryMark;
-    if (!is_regular_file(mark) || is_folder(record + "/" + kKitFolders[0]) ||
-        is_folder(record + "/" + kKitFolders[1]))
+    if (!isRegularFile(mark) || isFolder(record + "/" + kKitFolders[0]) ||
+        isFolder(record + "/" + kKitFolders[1]))
         return false;
     // A mark without a time (of an earlier version) dates the entry now.
     std::time_t seconds = 0;

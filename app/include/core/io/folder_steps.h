@@ -1,10 +1,10 @@
 #pragma once
 // The by-path steps of a change to folders in the data root that must last
-// through a power cut: what stands under a name (never through a link), a
-// rename, a removal of a whole tree, and the sync of a folder, which makes
-// its names (a rename into or out of it, a new file) durable. A rename
-// between two folders is durable once both are synced. The failures are
-// logged here; the answers tell them.
+// through a power cut: a rename, a removal of a whole tree, and the sync of
+// a folder, which makes its names (a rename into or out of it, a new file)
+// durable. A rename between two folders is durable once both are synced.
+// The failures are logged here; the answers tell them. What stands under a
+// name is pinned_dir::kind_of_path's to say.
 //
 //   if (core::io::move_durably(root + "/update/watertest", root + "/watertest")) ...
 
@@ -13,10 +13,6 @@
 
 namespace core::io {
 
-// A folder, not a link to one.
-bool is_folder(const std::string& path);
-// A regular file, not a link to one.
-bool is_regular_file(const std::string& path);
 // Flushes the folder's names to the medium; false when it could not be
 // opened or synced.
 bool sync_folder(const std::string& path);

@@ -77,6 +77,10 @@ public:
         unknown,      // not to be asked (no such folder open, not one name, an I/O error)
     };
     kind kind_of(const std::string& name) const;
+    // The same answer for the last name of a path, asked of the folder that
+    // holds it (found by path, as any path's folders are): nothing when that
+    // folder is not there either.
+    static kind kind_of_path(const std::string& path);
     // A link, or a mount of another file system: a name that leads off the
     // folder's medium, refused as a link.
     static bool leads_elsewhere(kind found) { return found == kind::link || found == kind::other_device; }
@@ -123,6 +127,9 @@ private:
         dev_t device;
         ino_t inode;
     };
+    // What stands under the name in the open folder fd of that device;
+    // shown names the folder in the log.
+    static kind kind_at(int fd, dev_t device, const std::string& name, const std::string& shown);
     // What the failed call on the name meant: gone, absent, link or failed.
     result classify(const std::string& name, int error) const;
     // Takes the opened descriptor when it is a folder of the right device.

@@ -18,14 +18,6 @@ namespace core::io {
 
 namespace folder_steps_detail {
 
-bool kindIs(const std::string& path, mode_t kind)
-{
-    struct stat st
-    {
-    };
-    return ::lstat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == kind;
-}
-
 // The folder that holds the path's last name.
 std::string folderOf(const std::string& path)
 {
@@ -39,16 +31,6 @@ std::string folderOf(const std::string& path)
 }
 
 } // namespace folder_steps_detail
-
-bool is_folder(const std::string& path)
-{
-    return folder_steps_detail::kindIs(path, S_IFDIR);
-}
-
-bool is_regular_file(const std::string& path)
-{
-    return folder_steps_detail::kindIs(path, S_IFREG);
-}
 
 bool sync_folder(int dirfd, const std::string& shown)
 {

@@ -231,23 +231,50 @@ std::vector<pinned_dir::listed_file> pinned_dir::regular_files() const
     return files;
 }
 
-pinned_dir::kind pinned_dir::kind_of(const std::string& name) const
+pinned_dir::kind pinned_dir::kind_at(int fd, dev_t device, const std::string& name, const std::string& shown)
 {
     struct stat st
     {
     };
-    if (m_fd == -1 || !single_name(name))
+    if (fd == -1 || !single_name(name))
         return kind::unknown;
-    if (::fstatat(m_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? kind::nothing : kind::unknown;
-    const kind found = S_ISLNK(st.st_mode)     ? kind::link
-                       : st.st_dev != m_device ? kind::other_device
-                       : S_ISREG(st.st_mode)   ? kind::regular
-                       : S_ISDIR(st.st_mode)   ? kind::folder
-                                               : kind::other;
+    const kind found = S_ISLNK(st.st_mode)   ? kind::link
+                       : st.st_dev != device ? kind::other_device
+                       : S_ISREG(st.st_mode) ? kind::regular
+                       : S_ISDIR(st.st_mode) ? kind::folder
+                                             : kind::other;
     if (leads_elsewhere(found))
         iolog::write(iolog::Channel::PathSpec, iolog::kWarning, "pinned_dir: '%s/%s' is a link, not followed",
-                     m_path.c_str(), name.c_str());
+                     shown.c_str(), name.c_str());
+    return found;
+}
+
+pinned_dir::kind pinned_dir::kind_of(const std::string& name) const
+{
+    return kind_at(m_fd, m_device, name, m_path);
+}
+
+pinned_dir::kind pinned_dir::kind_of_path(const std::string& path)
+{
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+        trimmed.pop_back();
+    const std::string::size_type slash = trimmed.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0               ? std::string("/")
+                                                          : trimmed.substr(0, slash);
+    const std::string name = slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+    // Only looked in: a folder that may not be listed still answers.
+    const int fd = open_retrying(AT_FDCWD, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? kind::nothing : kind::unknown;
+    struct stat st
+    {
+    };
+    const kind found = ::fstat(fd, &st) == 0 ? kind_at(fd, st.st_dev, name, folder) : kind::unknown;
+    ::close(fd);
     return found;
 }
 
