@@ -158,10 +158,11 @@ public:
     static UpgradeMarker
     eepromUpgradeMarker(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources);
     // Records a firmware update in the instrument history once, at the first
-    // start after it, and clears the marker. The entry's time stands in the
-    // data root ("upgrade_entry") from before the entry is written until the
-    // marker is cleared, so that a stop between the two finds the entry and
-    // adds none.
+    // start after it whose entry the history takes, and then clears the
+    // marker: a refused entry leaves the marker for the next start. The
+    // entry's time stands in the data root ("upgrade_entry") from before the
+    // entry is written until the marker is cleared, so that a stop between
+    // the two finds the entry and adds none.
     static void
     recordFirmwareUpgrade(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources,
                           const UpgradeMarker& marker);

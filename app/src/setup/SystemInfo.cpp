@@ -218,7 +218,8 @@ void SystemInfo::recordFirmwareUpgrade(
     if (!marker.read(type)) {
         // A marker that cannot be read would block every later start.
         CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "SystemInfo::%s(%d) upgrade eeprom not reset before and will reset.", "initialization", 236);
+                 "SystemInfo::%s(%d) upgrade eeprom not reset before and will reset.",
+                 "recordFirmwareUpgrade", __LINE__);
         marker.reset();
         return;
     }
@@ -230,7 +231,14 @@ void SystemInfo::recordFirmwareUpgrade(
             entry.m_instrument_FW = g_InstrumentFirmwareVersion;
         else
             entry.m_opticalUnit_FW = g_OpticalUnitFirmwareVersion;
-        Hesk3Help::write_serviceHistory_operation_once(resources, entry);
+        // An entry the history refused leaves the marker (and the time) for
+        // the next start.
+        if (!Hesk3Help::write_serviceHistory_operation_once(resources, entry)) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny,
+                     "SystemInfo::%s(%d) upgrade type %d not entered in the history", "recordFirmwareUpgrade",
+                     __LINE__, static_cast<int>(type));
+            return;
+        }
     }
     // The time goes only with the marker: a marker left would be entered
     // again under a new time.
