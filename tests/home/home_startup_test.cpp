@@ -44,6 +44,7 @@
 #include "support/foreign_lease.h"
 #include "support/job_rig.h"
 #include "support/qmlrig.h"
+#include "support/scheduler_hold.h"
 #include "support/screenshots.h"
 #include "support/settingshandlers.h"
 #include "support/shown_window.h"
@@ -461,6 +462,52 @@ TEST_F(HomeStartUp, ARefusedJobStartEndsTheWarmUpWithTheFailurePopup)
     ASSERT_TRUE(waitShown("homeContent"));
     EXPECT_TRUE(testsupport::waitUntil([&] { return g_ApplicationMode == 0; }, kWaitMs));
 }
+
+// The start judges an initialisation method by its job's end: a job service
+// that answers far later than a bounded wait would allow still runs the
+// chain, and only one that never answers (past the bound only a dead service
+// reaches) fails the start, as a failure, and its request makes no job.
+class HomeJobAnswer : public HomeStartUp, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(HomeJobAnswer, TheChainWaitsForALateAnswerAndFailsOnNone)
+{
+    const bool answers = GetParam();
+    closeLid();
+    jobtest::SteppedStartClock clock;
+    start();
+    ASSERT_TRUE(waitForPopup(tr("vuviz_popInfo_1005_check_sample_PopText_2")));
+    testsupport::SchedulerHold held(jobs.scheduler);
+    ASSERT_TRUE(held.posted());
+    tapPopupButton();
+    // X01 asked for: the request's time read, its answer held.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return clock.reads() >= 1; }, kWaitMs));
+    if (answers) {
+        clock.step(job::JobStarter::kServiceDeadMs - 1000);
+        // Looked at twice since: judged once, and waiting again.
+        ASSERT_TRUE(testsupport::waitUntil([&] { return clock.reads() >= 2; }, kWaitMs));
+        held.release();
+        ASSERT_TRUE(waitShown("homeContent"));
+        EXPECT_EQ(startedTypes(), (std::vector<int>{14, 15, 16, 17}));
+        EXPECT_FALSE(g_isInitFailed);
+        return;
+    }
+    clock.step(job::JobStarter::kServiceDeadMs);
+    ASSERT_TRUE(waitForPopup(tr("vuviz_system_initial_error_PopText_4")));
+    EXPECT_TRUE(g_isInitFailed);
+    held.release();
+    // Answered behind every call before it: no job came of the request.
+    EXPECT_TRUE(jobtest::await(jobs.proxy->getJobs(0)).jobIds.empty());
+    EXPECT_TRUE(startedTypes().empty());
+    tapPopupButton();
+    ASSERT_TRUE(waitShown("homeContent"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HomeJobAnswer, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Late" : "Never";
+                         });
 
 TEST_F(HomeStartUp, AUserStopHoldsTheWarmUpUntilItIsStartedAgain)
 {

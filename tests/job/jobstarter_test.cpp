@@ -1,5 +1,6 @@
 // The job starter that the screens use.
 #include "support/job_rig.h"
+#include "support/scheduler_hold.h"
 
 #include "context/shared/ContextBase.h"
 #include "job/AbstractJob.h"
@@ -8,6 +9,9 @@
 #include "methods/helper/MethodHelper.h"
 
 #include <gtest/gtest.h>
+
+#include <future>
+#include <optional>
 
 using namespace jobtest;
 using namespace job;
@@ -83,6 +87,104 @@ TEST(JobStarter, ARefusedOrUnansweredStartGivesZero)
     EXPECT_EQ(JobStarter(rig.proxy).start(method::Method(), 5, metadata, 2, nullptr), 0u);
     EXPECT_NE(log.text().find("JobStarter:: job creation failed 6"), std::string::npos) << log.text();
     EXPECT_NE(log.text().find("JobStarter:: job creation failed 4"), std::string::npos) << log.text();
+}
+
+namespace {
+
+// Holds each job it is to prepare (the request taken, its answer not given)
+// until released.
+class HoldingPlugin : public RecordingPlugin
+{
+public:
+    bool prepareJob(AbstractJob& job) override
+    {
+        m_entered.set_value();
+        m_release.wait();
+        return RecordingPlugin::prepareJob(job);
+    }
+    void awaitEntered() const
+    {
+        EXPECT_EQ(m_enteredFuture.wait_for(std::chrono::milliseconds(kWait)), std::future_status::ready);
+    }
+    void release()
+    {
+        if (!m_released.exchange(true))
+            m_go.set_value();
+    }
+
+private:
+    std::atomic<bool> m_released{false};
+    std::promise<void> m_entered;
+    std::shared_future<void> m_enteredFuture = m_entered.get_future().share();
+    std::promise<void> m_go;
+    std::shared_future<void> m_release = m_go.get_future().share();
+};
+
+} // namespace
+
+// A request is judged by the service's answer, however late; only a service
+// that has not taken it once the bound has passed fails it, and the request
+// withdrawn then makes no job. One the service has taken waits for its answer.
+TEST(JobStarter, ARequestWaitsForTheAnswerUntilTheServiceCountsAsDead)
+{
+    using State = JobStarter::Pending::State;
+    struct Case
+    {
+        const char* name;
+        bool heldBeforeTaken; // the service's queue held, else its preparation of the job
+        std::uint64_t step;
+        State afterStep;
+        State end;
+    };
+    const Case cases[] = {
+        {"answered late", true, JobStarter::kServiceDeadMs - 1, State::waiting, State::created},
+        {"never taken", true, JobStarter::kServiceDeadMs, State::unanswered, State::unanswered},
+        {"taken, answered past the bound", false, 10 * JobStarter::kServiceDeadMs, State::waiting,
+         State::created},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HoldingPlugin holding; // outlives the service's shutdown
+        ServiceRig rig;
+        struct Unhold
+        {
+            HoldingPlugin& plugin;
+            ~Unhold() { plugin.release(); }
+        } unhold{holding}; // before the rig's shutdown
+        if (!c.heldBeforeTaken)
+            rig.service.attachPlugin(&holding);
+        rig.start();
+        SteppedStartClock clock;
+        std::optional<testsupport::SchedulerHold> queue;
+        if (c.heldBeforeTaken) {
+            queue.emplace(rig.scheduler);
+            ASSERT_TRUE(queue->posted());
+        }
+        coreex::MetaData metadata;
+        JobStarter::Pending pending =
+            JobStarter(rig.proxy).request(method::Method(), 3, metadata, 2, nullptr);
+        if (!c.heldBeforeTaken)
+            holding.awaitEntered();
+        std::uint64_t jobId = 99;
+        EXPECT_EQ(pending.poll(jobId), State::waiting);
+        EXPECT_EQ(jobId, 0u);
+        clock.step(c.step);
+        EXPECT_EQ(pending.poll(jobId), c.afterStep);
+
+        if (queue)
+            queue->release();
+        else
+            holding.release();
+        ASSERT_TRUE(eventually([&] { return pending.answer().isReady(); }, kWait));
+        EXPECT_EQ(pending.poll(jobId), c.end);
+        EXPECT_EQ(jobId != 0, c.end == State::created);
+        if (c.end != State::created) {
+            JobServiceProxy::ScreateJob answer;
+            ASSERT_TRUE(pending.answer().get(answer, 0));
+            EXPECT_EQ(answer.status, job::component::eJobServiceStatusNotDone) << "withdrawn: no job";
+            EXPECT_TRUE(await(rig.proxy->getJobs(0)).jobIds.empty());
+        }
+    }
 }
 
 TEST(JobStarter, AWithdrawnUserContextIsNotClaimedAndAClaimedOneNotWithdrawn)

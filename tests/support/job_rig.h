@@ -10,6 +10,7 @@
 #include "job/JobExecutionTarget.h"
 #include "job/JobFactory.h"
 #include "job/JobServiceProxies.h"
+#include "job/JobStarter.h"
 #include "job/JobUserContext.h"
 #include "job/component/IJobServicePlugin.h"
 #include "job/component/JobService.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -42,6 +44,38 @@ template <typename T> T await(const core::future<T>& future, std::uint32_t ms = 
     EXPECT_TRUE(future.get(value, ms)) << "no answer from the job service";
     return value;
 }
+
+// The clock the job starter judges its requests' bound on, for the object's
+// life: it stands until stepped, and counts the reads since the last step.
+class SteppedStartClock
+{
+public:
+    SteppedStartClock()
+    {
+        s_ms = 1000;
+        s_reads = 0;
+        job::JobStarter::setClockForTesting(&read);
+    }
+    ~SteppedStartClock() { job::JobStarter::setClockForTesting(nullptr); }
+    SteppedStartClock(const SteppedStartClock&) = delete;
+    SteppedStartClock& operator=(const SteppedStartClock&) = delete;
+
+    void step(std::uint64_t ms)
+    {
+        s_ms += ms;
+        s_reads = 0;
+    }
+    int reads() const { return s_reads; }
+
+private:
+    static std::uint64_t read()
+    {
+        ++s_reads;
+        return s_ms;
+    }
+    static inline std::atomic<std::uint64_t> s_ms{0};
+    static inline std::atomic<int> s_reads{0};
+};
 
 // What a channel writes while the object lives, taken from standard output.
 class LogCapture

@@ -3,14 +3,76 @@
 #include "core/log.h"
 #include "job/JobExecutionTarget.h"
 #include "job/OmsJobUserContext.h"
-#include "job/component/JobServiceProxy.h"
 #include "methods/helper/MethodHelper.h"
 #include "result/sample/Sample.h"
 
+#include <atomic>
+#include <chrono>
+
 namespace job {
 
-std::uint64_t JobStarter::start(const method::Method& method, int analysisType, coreex::MetaData& metadata,
-                                int rackMode, context::ContextBase* screen, IJobStateObserver* observer)
+namespace jobstarter_detail {
+
+std::atomic<std::uint64_t (*)()> g_clock{nullptr};
+
+std::uint64_t nowMs()
+{
+    if (std::uint64_t(*clock)() = g_clock.load())
+        return clock();
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
+}
+
+} // namespace jobstarter_detail
+
+void JobStarter::setClockForTesting(std::uint64_t (*clock)())
+{
+    jobstarter_detail::g_clock.store(clock);
+}
+
+void JobStarter::Pending::settle(const component::JobServiceProxy::ScreateJob& created)
+{
+    if (created.status == component::eJobServiceStatusOk) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "AnalysisSetup:: job [%llu] created",
+                 static_cast<unsigned long long>(created.jobId));
+        m_jobId = created.jobId;
+        m_state = State::created;
+        return;
+    }
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "JobStarter:: job creation failed %d", int(created.status));
+    m_state = State::refused;
+}
+
+JobStarter::Pending::State JobStarter::Pending::poll(std::uint64_t& jobId)
+{
+    if (m_state == State::waiting) {
+        component::JobServiceProxy::ScreateJob created;
+        // Past the bound a request the service has not taken is withdrawn;
+        // one it has taken is being answered, and awaited.
+        if (m_answer.get(created, 0)) {
+            settle(created);
+        } else if (jobstarter_detail::nowMs() - m_askedAtMs >= kServiceDeadMs && m_userContext->withdraw()) {
+            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                           "JobStarter:: job service did not answer within %llu s, request withdrawn",
+                           static_cast<unsigned long long>(kServiceDeadMs / 1000));
+            m_state = State::unanswered;
+        }
+    }
+    jobId = m_state == State::created ? m_jobId : 0;
+    return m_state;
+}
+
+bool JobStarter::Pending::withdraw()
+{
+    if (m_state == State::waiting && m_userContext->withdraw())
+        m_state = State::unanswered;
+    return m_state == State::refused || m_state == State::unanswered;
+}
+
+JobStarter::Pending JobStarter::request(const method::Method& method, int analysisType,
+                                        coreex::MetaData& metadata, int rackMode,
+                                        context::ContextBase* screen, IJobStateObserver* observer)
 {
     metadata.setIntValue("analysis.type", analysisType);
     sample::SampleList samples;
@@ -20,22 +82,32 @@ std::uint64_t JobStarter::start(const method::Method& method, int analysisType, 
     userContext->setStateObserver(observer);
     const auto target = std::make_shared<JobExecutionTarget>(method, samples, true);
 
-    component::JobServiceProxy::ScreateJob created;
-    created.status = static_cast<component::EJobServiceStatus>(0); // no answer
-    if (m_proxy) {
-        const auto answer = m_proxy->createJob(0, target, userContext);
+    Pending pending;
+    pending.m_userContext = userContext;
+    pending.m_askedAtMs = jobstarter_detail::nowMs();
+    if (!m_proxy) {
+        pending.settle({static_cast<component::EJobServiceStatus>(0), 0}); // no answer
+        return pending;
+    }
+    pending.m_answer = m_proxy->createJob(0, target, userContext);
+    pending.m_state = Pending::State::waiting;
+    return pending;
+}
+
+std::uint64_t JobStarter::start(const method::Method& method, int analysisType, coreex::MetaData& metadata,
+                                int rackMode, context::ContextBase* screen, IJobStateObserver* observer)
+{
+    Pending pending = request(method, analysisType, metadata, rackMode, screen, observer);
+    if (pending.m_state == Pending::State::waiting) {
+        component::JobServiceProxy::ScreateJob created;
+        created.status = static_cast<component::EJobServiceStatus>(0); // no answer
         // Past the wait the request is withdrawn; a service that has already
         // taken it is about to answer.
-        if (!answer.get(created, kStartWaitMs) && !userContext->withdraw())
-            answer.get(created, kStartWaitMs);
+        if (!pending.m_answer.get(created, kStartWaitMs) && !pending.m_userContext->withdraw())
+            pending.m_answer.get(created, kStartWaitMs);
+        pending.settle(created);
     }
-    if (created.status == component::eJobServiceStatusOk) {
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "AnalysisSetup:: job [%llu] created",
-                 static_cast<unsigned long long>(created.jobId));
-        return created.jobId;
-    }
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "JobStarter:: job creation failed %d", int(created.status));
-    return 0;
+    return pending.m_state == Pending::State::created ? pending.m_jobId : 0;
 }
 
 } // namespace job

@@ -22,6 +22,7 @@
 #include "core/runnable.h"
 #include "core/thread.h"
 #include "errorhandling/ErrInfo.h"
+#include "job/JobStarter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -320,11 +321,13 @@ private:
     // mode lasts the wait holds no lease.
     ChamberWait awaitCheckedChamber();
     void runLampWatch();
-    // Starts the stored initialisation method; false when it could not be
-    // started (no method, refused lease, job not created).
+    // Asks for a job of the stored initialisation method (m_initializationStart);
+    // false when it could not be asked for (no method, refused lease).
     bool startInitializationMethod(const InitializationMethod& method);
     // Waits for the end of the chain: 0 finished, 1 continue after a
-    // failure, 2 stop.
+    // failure, 2 stop. A method is judged by its job's end; the job service's
+    // answer only by a refusal, or by no answer within the bound of a dead
+    // service.
     int awaitInitializationChain(std::size_t started);
     void finishWarmUp(int answer);
     void updateEepromAfterFirstStart(bool keepInstrumentType);
@@ -395,6 +398,8 @@ private:
     std::atomic<int> m_lampRequest{-1};
     std::atomic<int> m_popupAnswer{-1};
     std::atomic<int> m_stepEnded{-1};
+    // The job asked for the running initialisation method (home thread).
+    job::JobStarter::Pending m_initializationStart;
     std::atomic<bool> m_isLidClosed{false};
     std::atomic<bool> m_isWarmup{true};
     std::atomic<bool> m_isFirstStartUp{false};

@@ -38,6 +38,9 @@ namespace context {
 namespace homecontext_detail {
 
 constexpr std::uint32_t kNoLimit = 0xFFFFFFFFu;
+// How often a job service's answer is looked at while none has come (for
+// the bound of a dead service).
+constexpr std::uint32_t kAnswerLookMs = 1000;
 // How often the check-chamber wait looks at the application mode.
 constexpr std::uint32_t kModeLookMs = 200;
 constexpr const char* kSoftwareVersion = "1.1.04";
@@ -451,24 +454,28 @@ bool HomeContext::startInitializationMethod(const InitializationMethod& method)
     if (read)
         copy = session.getMethod();
     resources->releaseSession(session);
-    std::uint64_t jobId = 0;
-    if (read && jobs) {
-        coreex::MetaData metadata;
-        job::JobStarter starter(jobs);
-        jobId = starter.start(copy, method.analysisType, metadata, 2, this);
-    }
-    if (jobId == 0)
+    m_wake.detach(m_initializationStart.answer());
+    m_initializationStart = job::JobStarter::Pending();
+    if (!read || !jobs) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HomeContext::%s(%d) method %s not started",
                        "startInitializationMethod", __LINE__, method.code);
-    return jobId != 0;
+        return false;
+    }
+    coreex::MetaData metadata;
+    m_initializationStart = job::JobStarter(jobs).request(copy, method.analysisType, metadata, 2, this);
+    m_wake.attach(m_initializationStart.answer());
+    return true;
 }
 
 int HomeContext::awaitInitializationChain(std::size_t started)
 {
+    using State = job::JobStarter::Pending::State;
     bool chainRunning = started > 0;
     for (;;) {
-        if (m_stopRequested)
+        if (m_stopRequested) {
+            m_initializationStart.withdraw(); // no job of this warm-up starts later
             return 2;
+        }
         const int answer = m_popupAnswer.exchange(-1);
         if (answer >= 0)
             return answer;
@@ -490,7 +497,21 @@ int HomeContext::awaitInitializationChain(std::size_t started)
             }
             continue;
         }
-        m_wake.wait(homecontext_detail::kNoLimit);
+        // The job's end decides; a start refused, or never answered, fails.
+        std::uint64_t jobId = 0;
+        if (chainRunning && m_initializationStart.state() == State::waiting) {
+            const State state = m_initializationStart.poll(jobId);
+            if (state == State::refused || state == State::unanswered) {
+                CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HomeContext::%s(%d) method %s not started",
+                               "awaitInitializationChain", __LINE__,
+                               kInitializationMethods[started - 1].code);
+                chainRunning = false;
+                inGuiThread([this] { popupInitializationShow(true); });
+                continue;
+            }
+        }
+        const bool answerDue = chainRunning && m_initializationStart.state() == State::waiting;
+        m_wake.wait(answerDue ? homecontext_detail::kAnswerLookMs : homecontext_detail::kNoLimit);
     }
 }
 
