@@ -128,11 +128,13 @@ public:
 };
 
 // What a played initialisation step reports: its final state, and whether
-// the user stopped it.
+// the user stopped it; or that its job gave up for missing resources before
+// the step ran.
 struct StepOutcome
 {
     int state = context::HomeContext::FINISHED;
     bool userStop = false;
+    bool stepRuns = true;
 };
 
 class HomeRig : public periphtest::EepromRig, public testsupport::ShownWindow
@@ -322,7 +324,6 @@ private:
     // its analysis type would.
     void play(jobtest::ScriptedJob& job)
     {
-        job.signalStarted();
         const auto* user = dynamic_cast<const job::OmsJobUserContext*>(job.getUserContext());
         std::string text;
         if (user != nullptr)
@@ -337,6 +338,12 @@ private:
             if (m_holdFrom >= 0 && index >= m_holdFrom)
                 m_gate.wait(lock, [this] { return m_released; });
         }
+        if (!outcome.stepRuns) {
+            job.signalJobService(job::eJobSignalMissingResources, false);
+            job.signalTerminated();
+            return;
+        }
+        job.signalStarted();
         context::ContextBase* screen = user != nullptr ? user->getContext() : nullptr;
         if (index >= 0 && index < 4 && screen != nullptr) {
             InitializationAdaptorStandIn adaptor(nullptr, screen);
@@ -466,7 +473,10 @@ TEST_F(HomeStartUp, ARefusedJobStartEndsTheWarmUpWithTheFailurePopup)
 // The start judges an initialisation method by its job's end: a job service
 // that answers far later than a bounded wait would allow still runs the
 // chain, and only one that never answers (past the bound only a dead service
-// reaches) fails the start, as a failure, and its request makes no job.
+// reaches) fails the start, as a failure, and its request makes no job. The
+// home thread sleeps on the answer and wakes for the bound only when due: its
+// first look after the request (the clock's second read) finds the bound
+// nearly or wholly passed.
 class HomeJobAnswer : public HomeStartUp, public ::testing::WithParamInterface<bool>
 {
 };
@@ -480,12 +490,10 @@ TEST_P(HomeJobAnswer, TheChainWaitsForALateAnswerAndFailsOnNone)
     ASSERT_TRUE(waitForPopup(tr("vuviz_popInfo_1005_check_sample_PopText_2")));
     testsupport::SchedulerHold held(jobs.scheduler);
     ASSERT_TRUE(held.posted());
+    clock.moveAtRead(2, answers ? job::JobStarter::kServiceDeadMs - 1000 : job::JobStarter::kServiceDeadMs);
     tapPopupButton();
-    // X01 asked for: the request's time read, its answer held.
-    ASSERT_TRUE(testsupport::waitUntil([&] { return clock.reads() >= 1; }, kWaitMs));
     if (answers) {
-        clock.step(job::JobStarter::kServiceDeadMs - 1000);
-        // Looked at twice since: judged once, and waiting again.
+        // X01 asked for and looked at with the bound a second away.
         ASSERT_TRUE(testsupport::waitUntil([&] { return clock.reads() >= 2; }, kWaitMs));
         held.release();
         ASSERT_TRUE(waitShown("homeContent"));
@@ -493,7 +501,6 @@ TEST_P(HomeJobAnswer, TheChainWaitsForALateAnswerAndFailsOnNone)
         EXPECT_FALSE(g_isInitFailed);
         return;
     }
-    clock.step(job::JobStarter::kServiceDeadMs);
     ASSERT_TRUE(waitForPopup(tr("vuviz_system_initial_error_PopText_4")));
     EXPECT_TRUE(g_isInitFailed);
     held.release();
@@ -507,6 +514,39 @@ TEST_P(HomeJobAnswer, TheChainWaitsForALateAnswerAndFailsOnNone)
 INSTANTIATE_TEST_SUITE_P(Answers, HomeJobAnswer, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Late" : "Never";
+                         });
+
+// A job that ends without its step's finished signal (it gave up for missing
+// resources before the step ran) fails the start as a refused start does,
+// first or last in the chain, and the chain goes no further.
+class HomeJobEndedEarly : public HomeStartUp, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(HomeJobEndedEarly, FailsTheStartWithTheFailurePopup)
+{
+    const int index = GetParam();
+    closeLid();
+    outcomes[index].stepRuns = false;
+    start();
+    passCheckChamber();
+    ASSERT_TRUE(waitForPopup(tr("vuviz_system_initial_error_PopText_4")));
+    EXPECT_TRUE(g_isInitFailed);
+    std::vector<int> started;
+    for (int i = 0; i <= index; ++i)
+        started.push_back(14 + i);
+    EXPECT_EQ(startedTypes(), started);
+    for (int i = 0; i < index; ++i)
+        EXPECT_EQ(storedState(i), State::FINISHED) << "X0" << i + 1;
+    tapPopupButton();
+    ASSERT_TRUE(waitShown("homeContent"));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return g_ApplicationMode == 0; }, kWaitMs));
+    EXPECT_EQ(startedTypes(), started);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chain, HomeJobEndedEarly, ::testing::Values(0, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? "First" : "Last";
                          });
 
 TEST_F(HomeStartUp, AUserStopHoldsTheWarmUpUntilItIsStartedAgain)

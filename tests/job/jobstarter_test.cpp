@@ -3,6 +3,7 @@
 #include "support/scheduler_hold.h"
 
 #include "context/shared/ContextBase.h"
+#include "core/future_waiter.h"
 #include "job/AbstractJob.h"
 #include "job/JobStarter.h"
 #include "job/OmsJobUserContext.h"
@@ -134,12 +135,14 @@ TEST(JobStarter, ARequestWaitsForTheAnswerUntilTheServiceCountsAsDead)
         bool heldBeforeTaken; // the service's queue held, else its preparation of the job
         std::uint64_t step;
         State afterStep;
+        std::uint32_t dueAfterStep; // the time to the next look
         State end;
     };
+    constexpr std::uint32_t kNoBound = JobStarter::Pending::kNoBound;
     const Case cases[] = {
-        {"answered late", true, JobStarter::kServiceDeadMs - 1, State::waiting, State::created},
-        {"never taken", true, JobStarter::kServiceDeadMs, State::unanswered, State::unanswered},
-        {"taken, answered past the bound", false, 10 * JobStarter::kServiceDeadMs, State::waiting,
+        {"answered late", true, JobStarter::kServiceDeadMs - 1, State::waiting, 1, State::created},
+        {"never taken", true, JobStarter::kServiceDeadMs, State::unanswered, kNoBound, State::unanswered},
+        {"taken, answered past the bound", false, 10 * JobStarter::kServiceDeadMs, State::waiting, kNoBound,
          State::created},
     };
     for (const Case& c : cases) {
@@ -168,8 +171,10 @@ TEST(JobStarter, ARequestWaitsForTheAnswerUntilTheServiceCountsAsDead)
         std::uint64_t jobId = 99;
         EXPECT_EQ(pending.poll(jobId), State::waiting);
         EXPECT_EQ(jobId, 0u);
+        EXPECT_EQ(pending.pollDueInMs(), JobStarter::kServiceDeadMs);
         clock.step(c.step);
         EXPECT_EQ(pending.poll(jobId), c.afterStep);
+        EXPECT_EQ(pending.pollDueInMs(), c.dueAfterStep);
 
         if (queue)
             queue->release();
@@ -184,6 +189,52 @@ TEST(JobStarter, ARequestWaitsForTheAnswerUntilTheServiceCountsAsDead)
             EXPECT_EQ(answer.status, job::component::eJobServiceStatusNotDone) << "withdrawn: no job";
             EXPECT_TRUE(await(rig.proxy->getJobs(0)).jobIds.empty());
         }
+    }
+}
+
+// Once created, a request follows its job: its waiter wakes when the job
+// ends, and the request answers ended, also for a job gone before its end
+// was asked.
+TEST(JobStarter, ACreatedRequestFollowsItsJobToItsEnd)
+{
+    using State = JobStarter::Pending::State;
+    for (const bool endsAtOnce : {false, true}) {
+        SCOPED_TRACE(endsAtOnce ? "gone before its end was asked" : "terminated while followed");
+        ServiceRig rig;
+        rig.factory->registerCreator(0, [endsAtOnce](std::uint64_t id) {
+            return std::make_shared<ScriptedJob>(id, 0, [endsAtOnce](ScriptedJob& job) {
+                if (endsAtOnce) {
+                    job.signalStarted();
+                    job.signalTerminated();
+                } else {
+                    runUntilTerminate(job);
+                }
+            });
+        });
+        rig.start();
+        core::future_waiter waiter;
+        coreex::MetaData metadata;
+        JobStarter::Pending pending =
+            JobStarter(rig.proxy).request(method::Method(), 3, metadata, 2, nullptr);
+        pending.watch(&waiter);
+        ASSERT_TRUE(waiter.wait(kWait)); // answered
+        if (endsAtOnce) {
+            ASSERT_TRUE(eventually([&] { return await(rig.proxy->getJobs(0)).jobIds.empty(); }, kWait));
+        }
+        std::uint64_t jobId = 0;
+        EXPECT_EQ(pending.poll(jobId), State::created);
+        EXPECT_EQ(jobId, 1u);
+        EXPECT_EQ(pending.pollDueInMs(), JobStarter::Pending::kNoBound);
+        if (!endsAtOnce) {
+            ASSERT_TRUE(waiter.wait(kWait)); // the wait for the end taken
+            EXPECT_EQ(pending.poll(jobId), State::created) << "the job runs";
+            EXPECT_EQ(await(rig.proxy->terminateJob(jobId)), eJobServiceStatusOk);
+        }
+        State state = State::created;
+        while (state == State::created && waiter.wait(kWait))
+            state = pending.poll(jobId);
+        EXPECT_EQ(state, State::ended);
+        EXPECT_EQ(jobId, 1u);
     }
 }
 

@@ -46,7 +46,8 @@ template <typename T> T await(const core::future<T>& future, std::uint32_t ms = 
 }
 
 // The clock the job starter judges its requests' bound on, for the object's
-// life: it stands until stepped, and counts the reads since the last step.
+// life: it stands until stepped (or moved at a read given beforehand), and
+// counts the reads since the last step.
 class SteppedStartClock
 {
 public:
@@ -54,6 +55,7 @@ public:
     {
         s_ms = 1000;
         s_reads = 0;
+        s_moveAt = 0;
         job::JobStarter::setClockForTesting(&read);
     }
     ~SteppedStartClock() { job::JobStarter::setClockForTesting(nullptr); }
@@ -64,17 +66,28 @@ public:
     {
         s_ms += ms;
         s_reads = 0;
+        s_moveAt = 0;
+    }
+    // The clock's read-th read from now (1 the next) finds it moved by ms:
+    // for a reader that sleeps on the time it reads.
+    void moveAtRead(int read, std::uint64_t ms)
+    {
+        s_moveBy = ms;
+        s_moveAt = s_reads + read;
     }
     int reads() const { return s_reads; }
 
 private:
     static std::uint64_t read()
     {
-        ++s_reads;
+        if (++s_reads == s_moveAt)
+            s_ms += s_moveBy;
         return s_ms;
     }
     static inline std::atomic<std::uint64_t> s_ms{0};
     static inline std::atomic<int> s_reads{0};
+    static inline std::atomic<int> s_moveAt{0};
+    static inline std::atomic<std::uint64_t> s_moveBy{0};
 };
 
 // What a channel writes while the object lives, taken from standard output.

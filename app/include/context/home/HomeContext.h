@@ -325,9 +325,10 @@ private:
     // false when it could not be asked for (no method, refused lease).
     bool startInitializationMethod(const InitializationMethod& method);
     // Waits for the end of the chain: 0 finished, 1 continue after a
-    // failure, 2 stop. A method is judged by its job's end; the job service's
-    // answer only by a refusal, or by no answer within the bound of a dead
-    // service.
+    // failure, 2 stop. A method is judged by its job's end: its step's
+    // finished signal goes on, a job that ended without it fails, as do a
+    // refused start and one the job service never answers (the bound of a
+    // dead service, woken for when due).
     int awaitInitializationChain(std::size_t started);
     void finishWarmUp(int answer);
     void updateEepromAfterFirstStart(bool keepInstrumentType);

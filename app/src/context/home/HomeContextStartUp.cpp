@@ -38,9 +38,6 @@ namespace context {
 namespace homecontext_detail {
 
 constexpr std::uint32_t kNoLimit = 0xFFFFFFFFu;
-// How often a job service's answer is looked at while none has come (for
-// the bound of a dead service).
-constexpr std::uint32_t kAnswerLookMs = 1000;
 // How often the check-chamber wait looks at the application mode.
 constexpr std::uint32_t kModeLookMs = 200;
 constexpr const char* kSoftwareVersion = "1.1.04";
@@ -454,7 +451,6 @@ bool HomeContext::startInitializationMethod(const InitializationMethod& method)
     if (read)
         copy = session.getMethod();
     resources->releaseSession(session);
-    m_wake.detach(m_initializationStart.answer());
     m_initializationStart = job::JobStarter::Pending();
     if (!read || !jobs) {
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HomeContext::%s(%d) method %s not started",
@@ -463,7 +459,7 @@ bool HomeContext::startInitializationMethod(const InitializationMethod& method)
     }
     coreex::MetaData metadata;
     m_initializationStart = job::JobStarter(jobs).request(copy, method.analysisType, metadata, 2, this);
-    m_wake.attach(m_initializationStart.answer());
+    m_initializationStart.watch(&m_wake);
     return true;
 }
 
@@ -479,6 +475,10 @@ int HomeContext::awaitInitializationChain(std::size_t started)
         const int answer = m_popupAnswer.exchange(-1);
         if (answer >= 0)
             return answer;
+        // The job's state before the step's end: a step that sent its end
+        // before its job ended is seen below, and judged by it.
+        std::uint64_t jobId = 0;
+        const State state = chainRunning ? m_initializationStart.poll(jobId) : State::waiting;
         const int ended = m_stepEnded.exchange(-1);
         if (ended >= 0 && chainRunning) {
             const std::size_t index = static_cast<std::size_t>(ended / 2);
@@ -497,21 +497,17 @@ int HomeContext::awaitInitializationChain(std::size_t started)
             }
             continue;
         }
-        // The job's end decides; a start refused, or never answered, fails.
-        std::uint64_t jobId = 0;
-        if (chainRunning && m_initializationStart.state() == State::waiting) {
-            const State state = m_initializationStart.poll(jobId);
-            if (state == State::refused || state == State::unanswered) {
-                CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HomeContext::%s(%d) method %s not started",
-                               "awaitInitializationChain", __LINE__,
-                               kInitializationMethods[started - 1].code);
-                chainRunning = false;
-                inGuiThread([this] { popupInitializationShow(true); });
-                continue;
-            }
+        // A job that ended without its step's end fails, as do a start
+        // refused and one never answered.
+        if (state == State::ended || state == State::refused || state == State::unanswered) {
+            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HomeContext::%s(%d) method %s %s",
+                           "awaitInitializationChain", __LINE__, kInitializationMethods[started - 1].code,
+                           state == State::ended ? "ended before its step finished" : "not started");
+            chainRunning = false;
+            inGuiThread([this] { popupInitializationShow(true); });
+            continue;
         }
-        const bool answerDue = chainRunning && m_initializationStart.state() == State::waiting;
-        m_wake.wait(answerDue ? homecontext_detail::kAnswerLookMs : homecontext_detail::kNoLimit);
+        m_wake.wait(chainRunning ? m_initializationStart.pollDueInMs() : homecontext_detail::kNoLimit);
     }
 }
 
