@@ -20,11 +20,17 @@ namespace cellframe = device::cellframe;
 namespace {
 
 // In-memory byte device: each read hands out the next queued chunk (or as
-// much of it as fits); a read with nothing queued waits out a line's read
-// time-out (5 ms) and comes back empty. Writes are recorded.
+// much of it as fits), or comes back empty when nothing is queued. Every
+// read takes a line's read time-out (kReadMs) of the device's own time, so
+// the protocol's quiet windows pass without waiting. Writes are recorded.
 class FakeCellDevice : public device::MeasureCellDevice
 {
 public:
+    static constexpr int kReadMs = 5;
+    Clock::time_point now() const override { return m_epoch + std::chrono::milliseconds(m_elapsedMs.load()); }
+    // Line time the reads have taken so far.
+    int64_t elapsedMs() const { return m_elapsedMs.load(); }
+
     int write(const uint8_t* bytes, int length) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -33,25 +39,23 @@ public:
     }
     int read(uint8_t* buffer, int capacity) override
     {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_chunks.empty() && !m_endless.empty())
-                m_chunks.push_back(m_endless);
-            if (!m_chunks.empty()) {
-                std::string& chunk = m_chunks.front();
-                const int n = std::min<int>(capacity, static_cast<int>(chunk.size()));
-                std::copy(chunk.begin(), chunk.begin() + n, buffer);
-                chunk.erase(0, n);
-                if (chunk.empty())
-                    m_chunks.pop_front();
-                return n;
-            }
-            if (!m_late.empty() && ++m_emptyReads >= m_lateAfter) {
-                m_chunks.push_back(m_late);
-                m_late.clear();
-            }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_elapsedMs += kReadMs;
+        if (m_chunks.empty() && !m_endless.empty())
+            m_chunks.push_back(m_endless);
+        if (!m_chunks.empty()) {
+            std::string& chunk = m_chunks.front();
+            const int n = std::min<int>(capacity, static_cast<int>(chunk.size()));
+            std::copy(chunk.begin(), chunk.begin() + n, buffer);
+            chunk.erase(0, n);
+            if (chunk.empty())
+                m_chunks.pop_front();
+            return n;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!m_late.empty() && ++m_emptyReads >= m_lateAfter) {
+            m_chunks.push_back(m_late);
+            m_late.clear();
+        }
         return 0;
     }
     void feed(const std::string& bytes)
@@ -59,8 +63,8 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_chunks.push_back(bytes);
     }
-    // Queued once `emptyReads` reads have found nothing: at least five
-    // milliseconds each.
+    // Queued once `emptyReads` reads have found nothing: kReadMs of line
+    // time each.
     void feedAfterQuiet(const std::string& bytes, int emptyReads)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -82,6 +86,8 @@ public:
     int m_writeLimit = -1;
 
 private:
+    const Clock::time_point m_epoch = Clock::now();
+    std::atomic<int64_t> m_elapsedMs{0};
     std::mutex m_mutex;
     std::deque<std::string> m_chunks;
     std::string m_late;
@@ -384,8 +390,9 @@ TEST(CellProtocol, AStopUnansweredWhileTheCellSentIsAwaitedBehindItsTail)
     for (uint16_t i = 2; i <= 20; ++i)
         tail += cellframe::buildReply("MBLK", 20, i, "<6000,3,1.7>");
     const std::string stopped = cellframe::buildReply("STPM", 1, 1, "<1>");
-    // At least a second after the command: twice the quiet that ends a reading.
-    const int lateReads = 200;
+    // A second of the line's time after the command: twice the quiet that
+    // ends a reading.
+    const int lateReads = 2 * MeasureCellProtocol::kQuietWindowMs / FakeCellDevice::kReadMs;
     {
         FakeCellDevice d;
         MeasureCellProtocol p(2);

@@ -1,7 +1,8 @@
 // The measuring cell's protocol over an in-memory line whose reads hand out
-// fuzzed chunks. The input is a script: each step sends a command, queues a
-// chunk for the line, or runs one of the receive operations; the replies
-// handed out must stay within their buffer and carry a documented result.
+// fuzzed chunks, on the line's own time. The input is a script: each step
+// sends a command, queues a chunk for the line, or runs one of the receive
+// operations; the replies handed out must stay within their buffer and carry
+// a documented result.
 
 #include "support/fuzz_support.h"
 
@@ -9,6 +10,7 @@
 #include "device/MeasureCellProtocol.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -17,12 +19,19 @@ namespace {
 
 using device::MeasureCellProtocol;
 
+// Every read takes the line's read time-out of the line's own time, so a
+// reading's quiet window passes without a wait: 5 ms as the cell's line
+// has it, or a longer one, with which the protocol's windows, measured in
+// time, must hold as well.
 class ScriptedLine : public device::MeasureCellDevice
 {
 public:
+    explicit ScriptedLine(std::chrono::milliseconds readTime) : m_readTime(readTime) {}
+
     int write(const uint8_t*, int length) override { return m_shortWrites ? length - 1 : length; }
     int read(uint8_t* buffer, int capacity) override
     {
+        m_now += m_readTime;
         if (m_chunks.empty() || capacity <= 0)
             return 0;
         std::string& chunk = m_chunks.front();
@@ -34,8 +43,15 @@ public:
         return static_cast<int>(n);
     }
 
+    Clock::time_point now() const override { return m_now; }
+
     std::deque<std::string> m_chunks;
     bool m_shortWrites = false;
+
+    const std::chrono::milliseconds m_readTime;
+
+private:
+    Clock::time_point m_now;
 };
 
 bool isReplyResult(uint8_t rc)
@@ -68,10 +84,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // timer thread); setting the device drops what an earlier input left.
     static MeasureCellProtocol protocols[] = {MeasureCellProtocol(0), MeasureCellProtocol(1),
                                               MeasureCellProtocol(2)};
+    static constexpr int kReadTimesMs[] = {5, 50, 500, 2000};
     fuzzsupport::InputReader in(data, size);
-    ScriptedLine line;
-    MeasureCellProtocol& protocol = protocols[in.byte() % 3];
+    const uint8_t first = in.byte();
+    ScriptedLine line{std::chrono::milliseconds(kReadTimesMs[first / 3 % 4])};
+    MeasureCellProtocol& protocol = protocols[first % 3];
     protocol.setDevice(&line);
+    // A reading ends at its bound, counted once more from a stop's late
+    // answer, with the read after it.
+    const auto longestReading =
+        2 * std::chrono::milliseconds(MeasureCellProtocol::kReadBoundMs) + 3 * line.m_readTime;
     while (in.restSize() > 0) {
         const int op = in.byte() % 7;
         switch (op) {
@@ -99,9 +121,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             char buffer[MeasureCellProtocol::kReplyBufferSize + 1];
             std::memset(buffer, 0x55, sizeof buffer);
             const uint8_t id = commandOf(in);
+            const auto began = line.now();
             const uint8_t rc =
                 op == 2 ? protocol.receiveMessage(id, buffer) : protocol.receivePlainMessage(id, buffer);
             FUZZ_CHECK(isReplyResult(rc));
+            FUZZ_CHECK(line.now() - began <= longestReading);
             FUZZ_CHECK(buffer[MeasureCellProtocol::kReplyBufferSize] == 0x55);
             if (op == 2 && rc == MeasureCellProtocol::eReplyComplete)
                 FUZZ_CHECK(std::memchr(buffer, 0, MeasureCellProtocol::kReplyBufferSize) != nullptr);

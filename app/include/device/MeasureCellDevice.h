@@ -3,6 +3,7 @@
 // replies from. The adapter implements it over the serial driver; tests
 // implement it in memory.
 
+#include <chrono>
 #include <cstdint>
 
 namespace device {
@@ -19,6 +20,14 @@ public:
     // The descriptor that polls readable when input waits; -1 when there is
     // none (the reader then looks at intervals).
     virtual int descriptor() const { return -1; }
+
+    using Clock = std::chrono::steady_clock;
+    // The line's time, by which the protocol measures its readers' quiet
+    // windows and bounds: the steady clock for a real line, whose reads
+    // wait out its time-out. A device whose reads come back at once keeps a
+    // time of its own that its reads step, so a quiet window passes after
+    // as many reads as on the line, without the wait.
+    virtual Clock::time_point now() const { return Clock::now(); }
 };
 
 } // namespace device

@@ -19,7 +19,8 @@
 //
 // Reading for a reply: the reading goes on while only left-overs arrive and
 // ends once the line has been quiet for kQuietWindowMs, or at the latest
-// kReadBoundMs after it began. A stop or cancel left unanswered by a cell
+// kReadBoundMs after it began, both in the device's time
+// (MeasureCellDevice::now()). A stop or cancel left unanswered by a cell
 // that was sending is answered late, behind the stopped stream's tail: until
 // that answer comes, quiet does not end a reading, and once it came, both
 // times count again from there.

@@ -87,33 +87,36 @@ bool isStopCode(const std::string& code)
 // When a reading for a reply ends: once a read finds nothing after the line
 // has been quiet for the quiet window (from the start, or from the last
 // bytes that came), and at the latest with the first read after the bound.
-// While a stop's late answer is due, only the bound ends it. Times are taken
-// around each read, so a reader that stalls between reads still reads what
-// came meanwhile before it ends.
+// While a stop's late answer is due, only the bound ends it. Times are the
+// line's (MeasureCellDevice::now()), taken around each read, so a reader
+// that stalls between reads still reads what came meanwhile before it ends.
 class ReadWindow
 {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Time = MeasureCellDevice::Clock::time_point;
 
-    void beforeRead(bool stopAnswerDue)
+    void beforeRead(Time now, bool stopAnswerDue)
     {
-        const Clock::time_point now = Clock::now();
+        if (!m_begun) {
+            m_start = m_heard = now;
+            m_begun = true;
+        }
         m_recent = now - m_heard < std::chrono::milliseconds(MeasureCellProtocol::kQuietWindowMs);
         m_quietEnough = !stopAnswerDue && !m_recent;
         m_bounded = now - m_start >= std::chrono::milliseconds(MeasureCellProtocol::kReadBoundMs);
     }
     // True when the reading ends with this read, which brought `got` bytes.
-    bool endsAfter(int got)
+    bool endsAfter(int got, Time now)
     {
         if (got > 0)
-            m_heard = Clock::now();
+            m_heard = now;
         m_coming = got > 0 || m_recent;
         return m_bounded || (got == 0 && m_quietEnough);
     }
     // The stopped stream's tail has ended: the reply is awaited from here.
-    void restart()
+    void restart(Time now)
     {
-        m_start = m_heard = Clock::now();
+        m_start = m_heard = now;
         m_recent = true;
         m_quietEnough = m_bounded = false;
     }
@@ -121,8 +124,9 @@ public:
     bool stillComing() const { return m_coming; }
 
 private:
-    Clock::time_point m_start = Clock::now();
-    Clock::time_point m_heard = m_start;
+    bool m_begun = false;
+    Time m_start;
+    Time m_heard;
     bool m_recent = true;
     bool m_quietEnough = false;
     bool m_bounded = false;
@@ -399,7 +403,7 @@ uint8_t MeasureCellProtocol::receiveMessage(uint8_t commandId, char* buffer)
             return rc;
         }
         const bool due = m_stopAnswerDue;
-        window.beforeRead(due);
+        window.beforeRead(m_device->now(), due);
         const int got = readAndFileLocked(tally, kReplyBufferSize, dropOthers ? code : nullptr);
         if (tally.overlong || tally.badFrame) {
             m_replyPending.store(false);
@@ -407,8 +411,8 @@ uint8_t MeasureCellProtocol::receiveMessage(uint8_t commandId, char* buffer)
             return eReplyError;
         }
         if (due && !m_stopAnswerDue)
-            window.restart();
-        ended = window.endsAfter(got);
+            window.restart(m_device->now());
+        ended = window.endsAfter(got, m_device->now());
     }
 }
 
@@ -436,13 +440,13 @@ uint8_t MeasureCellProtocol::receivePlainMessage(uint8_t commandId, char* buffer
         if (!m_device)
             return eReplyNoDevice;
         uint8_t chunk[kReplyBufferSize];
-        window.beforeRead(false);
+        window.beforeRead(m_device->now(), false);
         const int got = m_device->read(chunk, static_cast<int>(limit - text.size()));
         if (got > 0) {
             m_heardSinceCommand = true;
             text.append(reinterpret_cast<const char*>(chunk), static_cast<std::size_t>(got));
         }
-        if (window.endsAfter(got))
+        if (window.endsAfter(got, m_device->now()))
             break;
     }
     // Whole frames that came with the last read.
