@@ -420,6 +420,99 @@ TEST(CellProtocol, AStopUnansweredWhileTheCellSentIsAwaitedBehindItsTail)
     }
 }
 
+// Once a later command's answer has come, the answer of a stop left
+// unanswered while the cell sent can no longer come behind it: the next
+// command acknowledged by silence is done after one quiet window, whichever
+// reader took the later answer. What is only the stopped stream's tail
+// leaves the stop's answer due, and the silence waits out the bound.
+TEST(CellProtocol, ALaterAnswerEndsTheWaitForALostStopAnswer)
+{
+    using P = MeasureCellProtocol;
+    struct Case
+    {
+        const char* name;
+        uint32_t command;
+        std::vector<std::string> params;
+        std::string bytes;
+        // Reads the later answer; returns what its reader returned.
+        uint8_t (*read)(P&, uint8_t id);
+        uint8_t rc;
+        bool stopStillDue;
+    };
+    const auto message = [](P& p, uint8_t id) {
+        char buffer[P::kReplyBufferSize];
+        return p.receiveMessage(id, buffer);
+    };
+    const auto plain = [](P& p, uint8_t id) {
+        char buffer[P::kReplyBufferSize];
+        return p.receivePlainMessage(id, buffer);
+    };
+    const auto collected = [](P& p, uint8_t id) {
+        p.collectOnce();
+        std::string text;
+        return p.receiveCollected(id, text);
+    };
+    const std::string tail = cellframe::buildReply("MBLK", 20, 5, "<5000,3,1.5>") +
+                             cellframe::buildReply("MBLK", 20, 6, "<5100,3,1.6>");
+    const Case cases[] = {
+        {"a data reply",
+         22,
+         {},
+         cellframe::buildReply("RGAN", 1, 1, "<3>"),
+         message,
+         P::eReplyComplete,
+         false},
+        {"a refusal",
+         28,
+         {"0"},
+         cellframe::buildReply("OITL", 1, 1, "<0>"),
+         message,
+         P::eReplyComplete,
+         false},
+        {"the boot loader's plain answer", 1, {}, "GTMA<1>\n", plain, P::eReplyComplete, false},
+        {"the stop's late answer before the boot loader's silence",
+         1,
+         {},
+         cellframe::buildReply("STPM", 1, 1, "<1>"),
+         plain,
+         P::eReplyNothing,
+         false},
+        {"the first package of a collected answer",
+         50,
+         {"2000", "8000", "10", "3", "1", "1"},
+         cellframe::buildReply("SSSP", 2, 1, "<2000,0.1>"),
+         collected,
+         P::eReplyComplete,
+         false},
+        {"only the stopped stream's tail, collected", 50, {}, tail, collected, P::eReplyNothing, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeCellDevice d;
+        P p(2);
+        p.setDevice(&d);
+        char buffer[P::kReplyBufferSize];
+        p.sendMessage(command(44, {"4000", "4200"}));
+        d.feed(cellframe::buildReply("MBLK", 20, 1, "<4000,3,1.5>"));
+        p.collectOnce();
+        p.sendMessage(command(57));
+        ASSERT_EQ(p.receiveMessage(57, buffer), P::eReplyNothing);
+
+        p.sendMessage(command(c.command, c.params));
+        d.feed(c.bytes);
+        EXPECT_EQ(c.read(p, static_cast<uint8_t>(c.command)), c.rc);
+
+        p.sendMessage(command(28, {"0"}));
+        const int64_t before = d.elapsedMs();
+        EXPECT_EQ(p.receiveMessage(28, buffer), P::eReplyNothing);
+        const int64_t took = d.elapsedMs() - before;
+        if (c.stopStillDue)
+            EXPECT_GE(took, P::kReadBoundMs);
+        else
+            EXPECT_LE(took, P::kQuietWindowMs + FakeCellDevice::kReadMs);
+    }
+}
+
 TEST_F(ProtocolFixture, OverlongFrameFailsWithoutOverrun)
 {
     std::string frame = cellframe::buildReply("RDVC", 1, 1, std::string(240, 'a'));

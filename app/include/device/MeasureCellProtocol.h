@@ -23,7 +23,9 @@
 // (MeasureCellDevice::now()). A stop or cancel left unanswered by a cell
 // that was sending is answered late, behind the stopped stream's tail: until
 // that answer comes, quiet does not end a reading, and once it came, both
-// times count again from there.
+// times count again from there. The first frame of the answer to a later
+// command counts as that answer too: the cell answers in order, so the
+// stop's answer can no longer come behind it.
 // receiveMessage() takes one frame of its code, receiveCollected() everything
 // new of its code.
 

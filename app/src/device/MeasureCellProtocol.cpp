@@ -53,21 +53,6 @@ int bytesWaiting(int descriptor)
     return waiting;
 }
 
-// Removes the whole reply frames at the front of `text`; returns how many.
-int dropLeadingFrames(std::string& text)
-{
-    int dropped = 0;
-    for (;;) {
-        cellframe::ReplyFrame frame;
-        const cellframe::ParseResult r =
-            cellframe::parseReply(reinterpret_cast<const uint8_t*>(text.data()), text.size(), frame);
-        if (r.status != cellframe::ParseStatus::Frame)
-            return dropped;
-        text.erase(0, r.consumed);
-        ++dropped;
-    }
-}
-
 bool isStatusWord(const std::string& payload)
 {
     return payload == "<1>" || payload == "<-1>";
@@ -82,6 +67,24 @@ bool isStopCode(const std::string& code)
 {
     return code == MeasureCellProtocol::kCommandTable[kIdStpm].code ||
            code == MeasureCellProtocol::kCommandTable[kIdClop].code;
+}
+
+// Removes the whole reply frames at the front of `text`; returns how many.
+// `stopAnswered` is set when a stop's answer was among them.
+int dropLeadingFrames(std::string& text, bool& stopAnswered)
+{
+    int dropped = 0;
+    for (;;) {
+        cellframe::ReplyFrame frame;
+        const cellframe::ParseResult r =
+            cellframe::parseReply(reinterpret_cast<const uint8_t*>(text.data()), text.size(), frame);
+        if (r.status != cellframe::ParseStatus::Frame)
+            return dropped;
+        if (isStopCode(frame.code))
+            stopAnswered = true;
+        text.erase(0, r.consumed);
+        ++dropped;
+    }
 }
 
 // When a reading for a reply ends: once a read finds nothing after the line
@@ -285,7 +288,12 @@ int MeasureCellProtocol::readAndFileLocked(ReadTally& t, std::size_t wanted, con
                 m_answers[m_monitorCode].broken = true;
         } else if (r.status == cellframe::ParseStatus::Frame) {
             // A stop's answer, late or not, ends the stopped stream's tail.
-            if (cellprotocoldetail::isStopCode(frame.code))
+            // So does the first frame of the answer to a command sent after
+            // the stop: the cell answers in order, so the stop's answer
+            // cannot come behind it any more.
+            const char* current = replyCode(m_currentCommand.load());
+            if (cellprotocoldetail::isStopCode(frame.code) ||
+                (frame.number == 1 && current && frame.code == current))
                 m_stopAnswerDue = false;
             if ((onlyCode && frame.code != onlyCode) ||
                 !fileFrameLocked(frame.code, frame.count, frame.number, std::move(frame.payload)))
@@ -423,6 +431,7 @@ uint8_t MeasureCellProtocol::receivePlainMessage(uint8_t commandId, char* buffer
         return eReplyNoDevice;
     std::string text;
     int dropped = 0;
+    bool stopAnswered = false;
     cellprotocoldetail::ReadWindow window;
     const std::size_t limit = kReplyBufferSize - 1;
     {
@@ -433,7 +442,7 @@ uint8_t MeasureCellProtocol::receivePlainMessage(uint8_t commandId, char* buffer
     }
     for (;;) {
         // Whole reply frames before the plain text are an earlier exchange's.
-        dropped += cellprotocoldetail::dropLeadingFrames(text);
+        dropped += cellprotocoldetail::dropLeadingFrames(text, stopAnswered);
         if (text.size() >= limit || text.find('\n') != std::string::npos)
             break;
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -450,19 +459,24 @@ uint8_t MeasureCellProtocol::receivePlainMessage(uint8_t commandId, char* buffer
             break;
     }
     // Whole frames that came with the last read.
-    dropped += cellprotocoldetail::dropLeadingFrames(text);
+    dropped += cellprotocoldetail::dropLeadingFrames(text, stopAnswered);
     if (dropped > 0)
         CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellProtocol::receivePlainMessage dropped %d frames",
                  dropped);
-    if (text.empty())
-        return window.stillComing() && dropped > 0 ? eReplyError : eReplyNothing;
     if (text.size() > limit)
         text.resize(limit);
+    const bool framed = text.find('<') != std::string::npos && text.find('>') != std::string::npos;
+    const bool matches = code && text.compare(0, cellframe::kCodeSize, code) == 0;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // A stop's late answer dropped here, or this command's own answer behind
+    // it, ends the wait for that answer as in receiveMessage().
+    if (stopAnswered || (framed && matches))
+        m_stopAnswerDue = false;
+    if (text.empty())
+        return window.stillComing() && dropped > 0 ? eReplyError : eReplyNothing;
     std::memset(buffer, 0, kReplyBufferSize);
     std::memcpy(buffer, text.data(), text.size());
     m_replyPending.store(false);
-    const bool framed = text.find('<') != std::string::npos && text.find('>') != std::string::npos;
-    const bool matches = code && text.compare(0, cellframe::kCodeSize, code) == 0;
     return framed && matches ? eReplyComplete : eReplyError;
 }
 
