@@ -19,21 +19,29 @@ namespace {
 
 using device::MeasureCellProtocol;
 
-// Every read takes the line's read time-out of the line's own time, so a
-// reading's quiet window passes without a wait: 5 ms as the cell's line
-// has it, or a longer one, with which the protocol's windows, measured in
-// time, must hold as well.
+// The line runs on its own time, so no reading waits. A read that hands out
+// bytes takes the line's read time-out: 5 ms as the cell's line has it, or a
+// longer one, with which the protocol's windows, measured in time, must hold
+// as well. A read that finds nothing queued is silence until the script
+// queues more, after the reading: it takes a quiet window at least, so that
+// a reading ends after a few such reads.
 class ScriptedLine : public device::MeasureCellDevice
 {
 public:
-    explicit ScriptedLine(std::chrono::milliseconds readTime) : m_readTime(readTime) {}
+    explicit ScriptedLine(std::chrono::milliseconds readTime)
+        : m_readTime(readTime),
+          m_silentReadTime(std::max(readTime, std::chrono::milliseconds(MeasureCellProtocol::kQuietWindowMs)))
+    {
+    }
 
     int write(const uint8_t*, int length) override { return m_shortWrites ? length - 1 : length; }
     int read(uint8_t* buffer, int capacity) override
     {
-        m_now += m_readTime;
-        if (m_chunks.empty() || capacity <= 0)
+        if (m_chunks.empty() || capacity <= 0) {
+            m_now += m_silentReadTime;
             return 0;
+        }
+        m_now += m_readTime;
         std::string& chunk = m_chunks.front();
         const std::size_t n = std::min(chunk.size(), static_cast<std::size_t>(capacity));
         std::memcpy(buffer, chunk.data(), n);
@@ -49,6 +57,7 @@ public:
     bool m_shortWrites = false;
 
     const std::chrono::milliseconds m_readTime;
+    const std::chrono::milliseconds m_silentReadTime;
 
 private:
     Clock::time_point m_now;
@@ -93,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A reading ends at its bound, counted once more from a stop's late
     // answer, with the read after it.
     const auto longestReading =
-        2 * std::chrono::milliseconds(MeasureCellProtocol::kReadBoundMs) + 3 * line.m_readTime;
+        2 * std::chrono::milliseconds(MeasureCellProtocol::kReadBoundMs) + 3 * line.m_silentReadTime;
     while (in.restSize() > 0) {
         const int op = in.byte() % 7;
         switch (op) {
