@@ -125,7 +125,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationName(QString::fromStdString(applicationName));
     auto app = std::make_unique<QGuiApplication>(argc, argv);
     auto warmUp = std::make_unique<setup::StartupWarmUp>();
-    setup::TerminationSignals terminationWatch;
+    auto terminationWatch = std::make_unique<setup::TerminationSignals>();
 
     std::srand(static_cast<unsigned int>(core::datetime().toTimeT()));
 
@@ -158,6 +158,7 @@ int main(int argc, char* argv[])
     const bool signalled = setup::TerminationSignals::received() != 0;
     setup::endDevice(setup::processRunner(), !signalled);
 
+    terminationWatch.reset();
     app.reset();
     return exitStatus;
 }

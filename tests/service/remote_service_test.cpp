@@ -15,6 +15,7 @@
 #include "context/shared/HeskContextManager.h"
 #include "context/shared/ServiceEvent.h"
 #include "core/platform.h"
+#include "core/shutdown_latch.h"
 #include "device/SerialDriverLinux.h"
 #include "hmi/ContextManager.h"
 #include "importexport/FactoryMethods.h"
@@ -357,6 +358,58 @@ TEST_F(RemoteServicePty, AStartWhoseScreenComesLateAgreesWithItsScreen)
         EXPECT_TRUE(awaitDone(handle, 60000));
         EXPECT_TRUE(byHandle(handle, true));
     });
+}
+
+// The program's end begins (the shutdown latch is raised) as the PC's start
+// asks the home screen for its screen, while the GUI thread is held: the
+// start's wait for the GUI thread ends at once and the start is refused;
+// the screen that opens once the GUI thread is free again is withdrawn.
+TEST_F(RemoteServicePty, TheEndOfTheProgramCutsAStartsWaitForTheGuiThreadShort)
+{
+    ASSERT_NO_FATAL_FAILURE(enterServiceMode());
+    const std::size_t home = navigator()->getContextStack().size();
+    std::atomic<bool> answered{false};
+    QObject gui;
+    QObject::disconnect(navigator(), &hmi::ContextManager::processEvent, g_homeContext,
+                        &context::HomeContext::slotProcessEvent);
+    QObject::connect(
+        navigator(), &hmi::ContextManager::processEvent, &gui,
+        [&](const std::shared_ptr<context::AbstractEvent>& event) {
+            if (!event || event->getEventType() != context::ServiceEvent::kExecuteMethod)
+                return;
+            // Ahead of the home screen's slot: the GUI thread is held until
+            // the PC has its answer (bounded, should the wait not end).
+            QMetaObject::invokeMethod(
+                &gui,
+                [&] {
+                    for (int i = 0; i < testsupport::kEventWaitMs / 10 && !answered; ++i)
+                        QThread::msleep(10);
+                },
+                Qt::QueuedConnection);
+            core::shutdown_latch::raise("test");
+        },
+        Qt::DirectConnection);
+    QObject::connect(navigator(), &hmi::ContextManager::processEvent, g_homeContext,
+                     &context::HomeContext::slotProcessEvent);
+    testsupport::ChannelLogCapture log(core::log::log_channel_ALWAYS(), "end-cuts-start");
+
+    std::uint32_t handle = 1;
+    asPc([&] {
+        ASSERT_TRUE(pc->openSession());
+        ASSERT_TRUE(pc->enterService("anna"));
+        handle = execute("VORTLAKPTBF");
+        answered = true;
+    });
+    core::shutdown_latch::lowerForTesting();
+    EXPECT_EQ(0u, handle);
+    EXPECT_NE(log.text().find("executeMethod the wait for the GUI thread cut short by the shutdown"),
+              std::string::npos)
+        << log.text();
+    EXPECT_EQ(log.text().find("did not take the call"), std::string::npos) << log.text();
+    ASSERT_TRUE(serveUntil([&] { return log.text().find("screen of B01 withdrawn.") != std::string::npos; }))
+        << log.text();
+    EXPECT_EQ(HeskContextManager::instance().findContext("B01"), nullptr);
+    EXPECT_EQ(navigator()->getContextStack().size(), home);
 }
 
 // The PC runs the baseline-flatness test: after the blank's start its

@@ -1,5 +1,6 @@
 // One run of the component system: the event loop only after a good start,
-// the shutdown walk always.
+// the shutdown walk always, with the shutdown latch raised before it.
+#include "core/shutdown_latch.h"
 #include "coreex/CPassiveComponent.h"
 #include "coreex/CPassiveProxy.h"
 #include "coreex/CServiceHandler.h"
@@ -31,7 +32,8 @@ public:
     }
     void systemShutdownInProgressImpl(bool& ok) override
     {
-        m_steps.push_back("shutdownInProgress");
+        m_steps.push_back(core::shutdown_latch::raised() ? "shutdownInProgress"
+                                                         : "shutdown without the latch");
         ok = true;
     }
     void systemShutdownImpl(bool& ok) override
@@ -78,9 +80,10 @@ TEST(SystemRun, EventLoopOnlyAfterAGoodStartShutdownAlways)
         coreex::CServiceHandler handler;
         std::vector<std::string> steps;
         bool deleted = false;
-        const bool started =
-            setup::runComponentSystem(handler, new OneComponentSystem(handler, steps, failStart, deleted),
-                                      [&steps] { steps.push_back("loop"); });
+        const bool started = setup::runComponentSystem(
+            handler, new OneComponentSystem(handler, steps, failStart, deleted),
+            [&steps] { steps.push_back(core::shutdown_latch::raised() ? "latch in the loop" : "loop"); });
+        core::shutdown_latch::lowerForTesting();
         EXPECT_EQ(started, !failStart);
         EXPECT_TRUE(deleted);
         const std::vector<std::string> expected =

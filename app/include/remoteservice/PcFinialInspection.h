@@ -14,7 +14,9 @@
 // command ends; each device operation leases its device for its own length
 // and gives the lease back before it returns. Waits end when the device
 // component sets the awaited future (it fails them on a stop, a watchdog or
-// a shutdown); the barcode-reader test gives up after kBarcodeWaitMs.
+// a shutdown) or as the program's end begins (the shutdown latch,
+// core/shutdown_latch.h: the interpreter's thread then lets go of the screens
+// at once); the barcode-reader test gives up after kBarcodeWaitMs.
 
 #include "device/component/cell/IOpticalUnit.h"
 #include "setup/RunMode.h"

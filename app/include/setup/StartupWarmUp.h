@@ -15,7 +15,8 @@
 // work itself.
 //
 // Outside the instrument, BRELANTIS_WARMUP_HOLD_MS (0 to 10000) keeps the
-// warm-up's engine alive that much longer, as a slow machine does.
+// warm-up's engine alive that much longer, as a slow machine does; the
+// shutdown latch (a terminate signal during the start) ends that hold.
 
 #include <atomic>
 #include <thread>

@@ -247,8 +247,8 @@ public:
     // A method list is in its import and export mode.
     std::atomic<bool> m_methodListImportExportMode{false};
     // Production mode has just been entered: waits until the chamber check
-    // has let go of the cell, at most timeoutMs; false when it still holds it.
-    // Never in the GUI thread.
+    // has let go of the cell, at most timeoutMs and not beyond the raise of
+    // the shutdown latch; false when it still holds it. Never in the GUI thread.
     bool awaitCellLeftToStation(std::uint32_t timeoutMs) const;
 
     // Flags of the home and measuring screens.

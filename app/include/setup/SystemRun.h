@@ -13,8 +13,9 @@ namespace setup {
 // Hands the implementation to the service handler and starts the system
 // (stopping at the first failure). Only when it started: tells the setup
 // delegate that the system is ready, runs the event loop and reports its
-// end. Always, also after a failed start: shuts the system down in reverse
-// order and deletes the implementation. True when the start succeeded.
+// end. Always, also after a failed start: raises the shutdown latch
+// (core/shutdown_latch.h), shuts the system down in reverse order and deletes
+// the implementation. True when the start succeeded.
 bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServiceHandlerImpl* implementation,
                         const std::function<void()>& eventLoop);
 

@@ -1,20 +1,23 @@
 #pragma once
 // Terminate and interrupt signals end the Qt event loop in order.
 //
-// The handler only writes the signal number into a pipe (async-signal-safe);
-// a socket notifier in the GUI thread reads it and quits the event loop, so
-// that the program takes its usual way out: the shutdown walk, the database
-// handling of the run mode, the logger closed and "sync". A signal that
-// arrives before the event loop runs is kept in the pipe and ends the loop as
-// soon as it starts.
+// The handler only writes the signal number into a pipe (async-signal-safe).
+// A thread of the watcher reads it: it raises the shutdown latch at once
+// (core/shutdown_latch.h), so that the waits that take part end also while
+// the GUI thread is still busy with the start, and queues the quit of the
+// event loop into the GUI thread, so that the program takes its usual way
+// out: the shutdown walk, the database handling of the run mode, the logger
+// closed and "sync". A signal that arrives before the event loop runs ends
+// the loop as soon as it starts.
+
+#include "core/runnable.h"
+#include "core/thread.h"
 
 #include <QObject>
 
-class QSocketNotifier;
-
 namespace setup {
 
-class TerminationSignals : public QObject
+class TerminationSignals : public QObject, private core::runnable
 {
     Q_OBJECT
 public:
@@ -24,8 +27,9 @@ public:
     // The signal that asked the program to end, or 0 when none did.
     static int received();
 
-    // Watches the pipe from the calling thread's event loop and emits
-    // terminationRequested for each signal; quits the application as well.
+    // Watches the pipe on a thread of its own and emits terminationRequested
+    // in the thread of the object (the GUI thread) for each signal; quits the
+    // application as well.
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
 
@@ -33,9 +37,10 @@ Q_SIGNALS:
     void terminationRequested(int signal);
 
 private:
-    void drain();
+    std::int32_t run() override;
 
-    QSocketNotifier* m_notifier = nullptr;
+    core::thread m_thread;
+    int m_stop[2] = {-1, -1}; // ends the watching thread
 };
 
 } // namespace setup

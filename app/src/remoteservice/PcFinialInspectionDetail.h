@@ -4,6 +4,7 @@
 
 #include "core/future.h"
 #include "core/future_waiter.h"
+#include "core/shutdown_latch.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "errorhandling/ErrInfo.h"
@@ -22,7 +23,8 @@ using Cell = device::component::MeasureCellProxy;
 
 inline constexpr const char* kCellResource = "RES_MEASURECELL";
 // Slice of the waits for a device: each slice looks whether the program is
-// going down, which ends the wait.
+// going down (a power-off), which ends the wait; the shutdown latch ends it
+// at once.
 inline constexpr std::uint32_t kWaitSliceMs = 1000;
 
 inline const char* flag(bool ok)
@@ -35,20 +37,31 @@ inline bool inFinalInspectionMode()
     return g_ApplicationMode == PcFinialInspection::kModeFinalInspection;
 }
 
-// Waits for the future's value; false when the program goes down first.
-template <typename T> bool awaitValue(const core::future<T>& future, T& value)
+inline bool goingDown()
 {
-    while (!future.get(value, kWaitSliceMs))
-        if (g_SystemShuttingDown)
-            return false;
-    return true;
+    return g_SystemShuttingDown || core::shutdown_latch::raised();
 }
 
 // Waits until the waiter is signalled; false when the program goes down.
 inline bool awaitSignal(core::future_waiter& waiter)
 {
+    const core::shutdown_latch::watch cut([&waiter] { waiter.notify(); });
     while (!waiter.wait(kWaitSliceMs))
-        if (g_SystemShuttingDown)
+        if (goingDown())
+            return false;
+    return !goingDown();
+}
+
+// Waits for the future's value, at most limitMs (counted in slices); false
+// when the time is up or the program goes down first.
+template <typename T>
+bool awaitValue(const core::future<T>& future, T& value, std::uint32_t limitMs = core::future<T>::kNoLimit)
+{
+    core::future_waiter waiter;
+    waiter.attach(future);
+    const core::shutdown_latch::watch cut([&waiter] { waiter.notify(); });
+    for (std::uint32_t waited = 0; !future.get(value, 0); waited += kWaitSliceMs)
+        if (goingDown() || waited >= limitMs || (!waiter.wait(kWaitSliceMs) && goingDown()))
             return false;
     return true;
 }

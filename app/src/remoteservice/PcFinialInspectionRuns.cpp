@@ -329,12 +329,7 @@ bool PcFinialInspection::scanBarcode(std::string& code)
     bool found = false;
     const auto reading = reader->getScanCode();
     device::component::SerialBarcodeRdProxy::SgetScanCode scanned;
-    std::uint32_t waited = 0;
-    bool read = false;
-    while (!(read = reading.get(scanned, kWaitSliceMs)) && !g_SystemShuttingDown &&
-           (waited += kWaitSliceMs) < kBarcodeWaitMs) {
-    }
-    if (read) {
+    if (awaitValue(reading, scanned, kBarcodeWaitMs)) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "barCodeInfofuture.readyAndNotRead() enter");
         const std::string bytes(scanned.scanCode.begin(), scanned.scanCode.end());
         if (!bytes.empty()) {
@@ -344,6 +339,10 @@ bool PcFinialInspection::scanBarcode(std::string& code)
                 found = true;
             }
         }
+    } else if (goingDown()) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "scanBarcode: the wait for a code cut short by the shutdown");
+    } else {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "scanBarcode: no code read in %u ms", kBarcodeWaitMs);
     }
     reader->stopAutoScan(err);
     if (err.isError())

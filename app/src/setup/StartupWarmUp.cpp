@@ -1,6 +1,8 @@
 #include "setup/StartupWarmUp.h"
 
+#include "core/log.h"
 #include "core/platform.h"
+#include "core/shutdown_latch.h"
 #include "hmi/ProjectHmiPlugin.h"
 
 #include <QFontDatabase>
@@ -63,8 +65,10 @@ void warmUp()
                     "import QtQuick.Layouts 1.12\n"
                     "QtObject {}\n",
                     QUrl());
-    if (const auto hold = engineHold(); hold.count() > 0)
-        std::this_thread::sleep_for(hold);
+    // A slow machine's warm-up has nothing to wait for once the end began.
+    if (const auto hold = engineHold();
+        hold.count() > 0 && !core::shutdown_latch::sleep(static_cast<std::uint32_t>(hold.count())))
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "StartupWarmUp: the engine's hold cut short by the shutdown");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/io/path_spec.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/shutdown_latch.h"
 #include "core/thread.h"
 #include "device/component/peripherals/BuzzerProxy.h"
 #include "device/component/DeviceResource.h"
@@ -613,10 +614,11 @@ bool SystemInfo::checkDiskFreeSpace()
 
 bool SystemInfo::awaitCellLeftToStation(std::uint32_t timeoutMs) const
 {
-    // The chamber check looks at the mode every 200 ms.
+    // The chamber check looks at the mode every 200 ms; a shutdown ends the
+    // wait, as the screens wait for the command.
     const std::uint32_t since = core::tick_count_ms();
     while (m_chamberCheckHoldsCell) {
-        if (core::tick_count_ms() - since > timeoutMs)
+        if (core::tick_count_ms() - since > timeoutMs || core::shutdown_latch::raised())
             return false;
         core::thread::sleep(20);
     }

@@ -1,6 +1,7 @@
 #include "setup/SystemRun.h"
 
 #include "core/log.h"
+#include "core/shutdown_latch.h"
 #include "coreex/CServiceHandler.h"
 #include "coreex/CServiceHandlerImpl.h"
 #include "setup/component/SetupDelegatePlugin.h"
@@ -20,6 +21,9 @@ bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServic
         // The service handler has named the component that failed.
         CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "main: the component system did not start");
     }
+    // The GUI thread serves no queued call from here on: the waits for it,
+    // and the others that would only hold up the end, end at once.
+    core::shutdown_latch::raise(started ? "the event loop is over" : "the start failed");
     serviceHandler.shutdown();
     serviceHandler.setImpl(nullptr);
     delete implementation;

@@ -1,12 +1,15 @@
 #include "setup/TerminationSignals.h"
 
+#include "core/shutdown_latch.h"
+
 #include <QCoreApplication>
-#include <QSocketNotifier>
+#include <QMetaObject>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace termination_detail {
@@ -45,23 +48,54 @@ int TerminationSignals::received()
     return termination_detail::g_received.load();
 }
 
-TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
+TerminationSignals::TerminationSignals(QObject* parent)
+    : QObject(parent), core::runnable("TerminationSignals")
 {
-    using namespace termination_detail;
-    if (g_pipe[0] < 0)
+    if (termination_detail::g_pipe[0] < 0 || ::pipe2(m_stop, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::drain);
+    // The thread blocks the signals: they reach the main thread's handler.
+    if (!m_thread.start(this)) {
+        ::close(m_stop[0]);
+        ::close(m_stop[1]);
+        m_stop[0] = m_stop[1] = -1;
+    }
 }
 
-TerminationSignals::~TerminationSignals() = default;
-
-void TerminationSignals::drain()
+TerminationSignals::~TerminationSignals()
 {
-    unsigned char byte = 0;
-    while (::read(termination_detail::g_pipe[0], &byte, 1) == 1) {
-        Q_EMIT terminationRequested(byte);
-        QCoreApplication::quit();
+    if (m_stop[1] < 0)
+        return;
+    const unsigned char byte = 0;
+    [[maybe_unused]] const ssize_t n = ::write(m_stop[1], &byte, 1);
+    m_thread.join(-1);
+    ::close(m_stop[0]);
+    ::close(m_stop[1]);
+}
+
+std::int32_t TerminationSignals::run()
+{
+    pollfd watched[2] = {{termination_detail::g_pipe[0], POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+    for (;;) {
+        if (::poll(watched, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return 0;
+        }
+        if ((watched[1].revents & POLLIN) != 0)
+            return 0;
+        unsigned char byte = 0;
+        while (::read(termination_detail::g_pipe[0], &byte, 1) == 1) {
+            const int signal = byte;
+            core::shutdown_latch::raise(signal == SIGINT ? "interrupt signal" : "terminate signal");
+            // Taken once the event loop runs, also when it starts only later.
+            QMetaObject::invokeMethod(
+                this,
+                [this, signal] {
+                    Q_EMIT terminationRequested(signal);
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
+        }
     }
 }
 

@@ -19,7 +19,9 @@
 // start succeeds with its screen open and its job created; one that is
 // refused leaves no screen of its own behind. One method runs at a time; the
 // PC cleans up each method it started. Calls into the screens run in the GUI
-// thread, and every wait for the GUI thread or the job service is bounded.
+// thread, and every wait for the GUI thread or the job service is bounded;
+// the shutdown latch (core/shutdown_latch.h) ends the waits for the GUI
+// thread and the pauses of a cancel at once, as the program's end begins.
 
 #include "core/datetime.h"
 #include "device/component/cell/MeasureCellProxy.h"

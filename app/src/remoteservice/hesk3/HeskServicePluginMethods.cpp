@@ -8,7 +8,7 @@
 #include "context/shared/ServiceEvent.h"
 #include "context/shared/UVContextBase.h"
 #include "core/log.h"
-#include "core/thread.h"
+#include "core/shutdown_latch.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/InteractionController.h"
@@ -92,9 +92,10 @@ constexpr const char* kUncancellable[] = {"O05", "Y01", "Z01", "Q01", "P01"};
 // still run later (so fn holds nothing of the caller's stack), and late then
 // runs after it, there: what the wait gave up on is undone. The screens are
 // let go before the wait, so their shutdown never waits for it; once they
-// are gone, fn does not run.
+// are gone, fn does not run. The shutdown latch ends the wait at once: the
+// GUI thread serves no call once its event loop is over.
 bool runInThreadOf(hmi::component::HmiHandle<hmi::ContextManager> screens, std::function<void()> fn,
-                   std::uint32_t limitMs, std::function<void()> late = {})
+                   std::uint32_t limitMs, const char* what, std::function<void()> late = {})
 {
     if (!screens)
         return false;
@@ -128,11 +129,32 @@ bool runInThreadOf(hmi::component::HmiHandle<hmi::ContextManager> screens, std::
         },
         Qt::QueuedConnection);
     screens.reset();
-    std::unique_lock<std::mutex> lock(done->mutex);
-    if (done->cv.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return done->ran; }))
+    const auto end =
+        core::shutdown_latch::wait_for(done->mutex, done->cv, limitMs, [&] { return done->ran; });
+    if (end == core::shutdown_latch::wait_end::ready)
         return true;
-    done->abandoned = true;
+    {
+        std::lock_guard<std::mutex> lock(done->mutex);
+        if (done->ran)
+            return true;
+        done->abandoned = true;
+    }
+    if (end == core::shutdown_latch::wait_end::cut)
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "HeskServicePlugin::%s the wait for the GUI thread cut short by the shutdown", what);
+    else
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                       "HeskServicePlugin::%s the GUI thread did not take the call in %u ms", what, limitMs);
     return false;
+}
+
+// A pause of a cancel, which gives the screens their time; a shutdown has no
+// use for it and cuts it short.
+void cancelPause(std::uint32_t ms)
+{
+    if (!core::shutdown_latch::sleep(ms))
+        CORE_LOG(ALWAYS, core::log::kLevelAny,
+                 "HeskServicePlugin::cancelMethod pause cut short by the shutdown");
 }
 
 // The service screen registered under the code, if it is one.
@@ -241,7 +263,7 @@ void HeskServicePlugin::resetScreenStack()
             for (int pops = size - 1; pops > 0; --pops)
                 manager->popContext(nullptr);
         },
-        kGuiWaitMs);
+        kGuiWaitMs, "executeMethod");
 }
 
 bool HeskServicePlugin::importFor(const std::string& code)
@@ -275,7 +297,8 @@ context::ContextBase* HeskServicePlugin::openScreen(const std::string& code)
     // wait for the GUI thread. A screen that comes after the wait gave up is
     // withdrawn there, as the PC was told the start failed.
     if (!runInThreadOf(
-            std::move(screens), [] {}, m_screenWaitMs, [manager, code] { withdrawScreen(manager, code); }))
+            std::move(screens), [] {}, m_screenWaitMs, "executeMethod",
+            [manager, code] { withdrawScreen(manager, code); }))
         return nullptr;
     return registry.findContext(code);
 }
@@ -350,7 +373,8 @@ bool HeskServicePlugin::executeMethod(const std::string& method, const std::stri
         if (auto screens = this->screens()) {
             hmi::ContextManager* manager = screens.get(); // used in the GUI thread only
             runInThreadOf(
-                std::move(screens), [manager, code] { withdrawScreen(manager, code); }, kGuiWaitMs);
+                std::move(screens), [manager, code] { withdrawScreen(manager, code); }, kGuiWaitMs,
+                "executeMethod");
         }
         return false;
     }
@@ -367,7 +391,7 @@ bool HeskServicePlugin::executeMethod(const std::string& method, const std::stri
                 if (context::ServiceMethodScreen* shown = serviceScreen(code))
                     shown->setServiceJobId(created);
             },
-            kGuiWaitMs);
+            kGuiWaitMs, "executeMethod");
     CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d) Create method(%s) succeed.", __func__,
              __LINE__, code.c_str());
     return true;
@@ -424,14 +448,14 @@ bool HeskServicePlugin::cancelMethod(std::uint64_t jobId)
     const auto hmi = m_provider != nullptr ? m_provider->getHmiProxy() : nullptr;
     if (const auto popups = hmi ? hmi->getInteractionController() : nullptr)
         Q_EMIT popups->cancelAllInteractions();
-    core::thread::sleep(kCancelPopupsMs);
+    cancelPause(kCancelPopupsMs);
 
     const CancelAction* action = nullptr;
     for (const CancelAction& candidate : kCancelActions)
         if (m_lastMethodCode == candidate.code)
             action = &candidate;
     if (action == nullptr) {
-        core::thread::sleep(kCancelSettleMs);
+        cancelPause(kCancelSettleMs);
         return true;
     }
     if (action->leaveScreen) {
@@ -445,7 +469,7 @@ bool HeskServicePlugin::cancelMethod(std::uint64_t jobId)
                 if (context::ServiceMethodScreen* shown = serviceScreen(code))
                     shown->leave(true);
             },
-            kGuiWaitMs);
+            kGuiWaitMs, "cancelMethod");
     } else {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s(%d) send user_stop signal", __func__,
                  __LINE__);
@@ -456,7 +480,7 @@ bool HeskServicePlugin::cancelMethod(std::uint64_t jobId)
             jobs->sendJobMessage(jobId, method::JobMessageUserStop::kMessageId,
                                  std::make_shared<method::JobMessageUserStop>());
     }
-    core::thread::sleep(kCancelSettleMs);
+    cancelPause(kCancelSettleMs);
     return true;
 }
 

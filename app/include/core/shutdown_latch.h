@@ -1,0 +1,95 @@
+#pragma once
+// The process has begun to end: a terminate or interrupt signal came, or the
+// Qt event loop is over and the shutdown walk follows. Waits that would only
+// hold that end up take part through the latch and end at once when it is
+// raised, instead of running to their bound: a wait for the GUI thread
+// (which serves no queued call once its loop is over), a wait for a person
+// at the instrument, a settling pause.
+//
+//   if (!core::shutdown_latch::sleep(1000))
+//       return; // cut short
+//   switch (core::shutdown_latch::wait_for(mutex, condition, 10000, [&] { return done; })) { ... }
+//
+// Contract:
+// - raise() may be called from any thread (not from a signal handler) and
+//   more than once; the first call logs why. Every wait in progress and every
+//   later one ends at once. The latch stays raised for the rest of the
+//   process (lowerForTesting() lowers it for the next case of a test).
+// - raised() is a lock-free read.
+// - A watch runs its wake once when the latch is raised while the watch
+//   lives: on the raising thread, inside raise(), or in the watch's
+//   constructor when the latch is raised already. The watch's own thread
+//   must not hold a lock the wake takes while it makes or ends the watch.
+// - Only the waits that take part are cut; every other wait keeps its bound.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+namespace core {
+
+class shutdown_latch
+{
+public:
+    enum class wait_end
+    {
+        ready,     // the condition held
+        timed_out, // the time was up first
+        cut,       // the latch was raised first
+    };
+
+    static void raise(const char* why);
+    static bool raised();
+    static void lowerForTesting();
+    // The watches alive (the waits that take part, among them).
+    static std::size_t watchCountForTesting();
+
+    // Sleeps that long; false when the latch was raised before or meanwhile.
+    static bool sleep(std::uint32_t ms);
+
+    // Waits on the condition variable, under the mutex (not held by the
+    // caller), until ready() holds, the time is up or the latch is raised.
+    // ready() is judged under the mutex, and first: a condition that holds
+    // counts as ready also when the latch is raised.
+    template <typename Ready>
+    static wait_end wait_for(std::mutex& mutex, std::condition_variable& condition, std::uint32_t ms,
+                             Ready ready);
+
+    class watch
+    {
+    public:
+        explicit watch(std::function<void()> wake);
+        ~watch();
+        watch(const watch&) = delete;
+        watch& operator=(const watch&) = delete;
+
+    private:
+        friend class shutdown_latch;
+        std::function<void()> m_wake;
+        watch* m_next = nullptr;
+        watch* m_previous = nullptr;
+    };
+};
+
+template <typename Ready>
+shutdown_latch::wait_end shutdown_latch::wait_for(std::mutex& mutex, std::condition_variable& condition,
+                                                  std::uint32_t ms, Ready ready)
+{
+    // Taking the mutex orders the wake after the waiter's look or its sleep.
+    const watch cut([&mutex, &condition] {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+        }
+        condition.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(mutex);
+    condition.wait_for(lock, std::chrono::milliseconds(ms), [&] { return ready() || raised(); });
+    if (ready())
+        return wait_end::ready;
+    return raised() ? wait_end::cut : wait_end::timed_out;
+}
+
+} // namespace core

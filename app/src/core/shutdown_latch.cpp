@@ -1,0 +1,85 @@
+#include "core/shutdown_latch.h"
+
+#include "core/log.h"
+
+#include <atomic>
+
+namespace core {
+
+namespace {
+
+std::atomic<bool> g_raised{false};
+
+// The watches alive, and the raise that runs their wakes.
+std::mutex& watchMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+shutdown_latch::watch* g_firstWatch = nullptr; // under watchMutex()
+
+} // namespace
+
+void shutdown_latch::raise(const char* why)
+{
+    std::lock_guard<std::mutex> lock(watchMutex());
+    if (g_raised.exchange(true))
+        return;
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "shutdown_latch: raised (%s): waits on the end are cut short",
+             why != nullptr ? why : "");
+    for (watch* w = g_firstWatch; w != nullptr; w = w->m_next)
+        w->m_wake();
+}
+
+bool shutdown_latch::raised()
+{
+    return g_raised.load();
+}
+
+void shutdown_latch::lowerForTesting()
+{
+    std::lock_guard<std::mutex> lock(watchMutex());
+    g_raised = false;
+}
+
+std::size_t shutdown_latch::watchCountForTesting()
+{
+    std::lock_guard<std::mutex> lock(watchMutex());
+    std::size_t count = 0;
+    for (const watch* w = g_firstWatch; w != nullptr; w = w->m_next)
+        ++count;
+    return count;
+}
+
+bool shutdown_latch::sleep(std::uint32_t ms)
+{
+    std::mutex mutex;
+    std::condition_variable condition;
+    return wait_for(mutex, condition, ms, [] { return false; }) == wait_end::timed_out;
+}
+
+shutdown_latch::watch::watch(std::function<void()> wake) : m_wake(std::move(wake))
+{
+    std::lock_guard<std::mutex> lock(watchMutex());
+    if (g_raised.load()) {
+        m_wake();
+        return; // nothing to wake later
+    }
+    m_next = g_firstWatch;
+    if (m_next != nullptr)
+        m_next->m_previous = this;
+    g_firstWatch = this;
+}
+
+shutdown_latch::watch::~watch()
+{
+    std::lock_guard<std::mutex> lock(watchMutex());
+    if (g_firstWatch == this)
+        g_firstWatch = m_next;
+    if (m_previous != nullptr)
+        m_previous->m_next = m_next;
+    if (m_next != nullptr)
+        m_next->m_previous = m_previous;
+}
+
+} // namespace core

@@ -1,0 +1,96 @@
+// The shutdown latch: the waits that take part end when it is raised, those
+// begun after it at once; a condition that holds still counts as ready.
+#include "core/shutdown_latch.h"
+#include "support/event_wait.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace {
+
+using core::shutdown_latch;
+
+class ShutdownLatch : public ::testing::Test
+{
+protected:
+    void TearDown() override { shutdown_latch::lowerForTesting(); }
+};
+
+// A wait longer than the test waits for its end: it can only end by the
+// raise.
+constexpr std::uint32_t kForever = 2 * testsupport::kEventWaitMs;
+
+bool watching(std::size_t count)
+{
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kEventWaitMs);
+    while (shutdown_latch::watchCountForTesting() != count) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+TEST_F(ShutdownLatch, RaiseEndsTheWaitsInProgressAndThoseBegunAfterIt)
+{
+    std::mutex mutex;
+    std::condition_variable condition;
+    std::atomic<int> woken{0};
+    const shutdown_latch::watch counted([&] { ++woken; });
+    auto sleeper = std::async(std::launch::async, [] { return shutdown_latch::sleep(kForever); });
+    auto waiter = std::async(std::launch::async, [&] {
+        return shutdown_latch::wait_for(mutex, condition, kForever, [] { return false; });
+    });
+    // Both wait: their watches are there.
+    ASSERT_TRUE(watching(3));
+    EXPECT_FALSE(shutdown_latch::raised());
+
+    shutdown_latch::raise("test");
+    shutdown_latch::raise("again"); // the second one changes nothing
+    ASSERT_EQ(std::future_status::ready,
+              sleeper.wait_for(std::chrono::milliseconds(testsupport::kEventWaitMs)));
+    ASSERT_EQ(std::future_status::ready,
+              waiter.wait_for(std::chrono::milliseconds(testsupport::kEventWaitMs)));
+    EXPECT_FALSE(sleeper.get());
+    EXPECT_EQ(shutdown_latch::wait_end::cut, waiter.get());
+    EXPECT_EQ(1, woken.load()) << "a watch wakes once";
+
+    // Raised: later waits end at once, a later watch wakes as it is made.
+    EXPECT_FALSE(shutdown_latch::sleep(kForever));
+    EXPECT_EQ(shutdown_latch::wait_end::cut,
+              shutdown_latch::wait_for(mutex, condition, kForever, [] { return false; }));
+    int late = 0;
+    const shutdown_latch::watch lateWatch([&] { ++late; });
+    EXPECT_EQ(1, late);
+}
+
+TEST_F(ShutdownLatch, AConditionThatHoldsIsReadyAndTheTimeStillBoundsAWait)
+{
+    std::mutex mutex;
+    std::condition_variable condition;
+    bool done = false;
+    std::thread setter([&] {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        condition.notify_all();
+    });
+    EXPECT_EQ(shutdown_latch::wait_end::ready,
+              shutdown_latch::wait_for(mutex, condition, kForever, [&] { return done; }));
+    setter.join();
+    EXPECT_EQ(shutdown_latch::wait_end::timed_out,
+              shutdown_latch::wait_for(mutex, condition, 1, [] { return false; }));
+    EXPECT_TRUE(shutdown_latch::sleep(1));
+
+    shutdown_latch::raise("test");
+    EXPECT_EQ(shutdown_latch::wait_end::ready,
+              shutdown_latch::wait_for(mutex, condition, kForever, [&] { return done; }));
+}
+
+} // namespace
