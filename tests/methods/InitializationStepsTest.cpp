@@ -141,6 +141,28 @@ TEST(InitializationSteps, ServiceTestPositionsTheFilterOnlyAfterGoOn)
     EXPECT_EQ(countOf(screen, kFilter.finished), 1u);
 }
 
+// A Terminate from outside, as a shutdown sends it, while the service test's
+// filter waits for the screen's go-on ends the job: the grating after it
+// never runs, and nothing waits for the screen.
+TEST(InitializationSteps, TerminateEndsTheServiceTestBeforeItsLaterSteps)
+{
+    StepRig rig;
+    ASSERT_TRUE(rig.ready());
+    ScreenStandIn screen(rig.jobs());
+    method::Method m = initMethod("S2", kServiceTest, kFilter.type);
+    std::shared_ptr<method::MFNode> grating;
+    method::MFFactory::getInstance().create(kGrating.type, grating);
+    m.addChild(grating);
+    const std::uint64_t id = rig.run.startOn(m, 1, &screen);
+    ASSERT_TRUE(screen.waitForSignal(kFilter.update));
+    rig.run.jobs.proxy->terminateJob(id);
+    EXPECT_TRUE(rig.run.jobs.reaches(id, job::eJobStateRemoved));
+    EXPECT_TRUE(rig.cellCommands("PFLW").empty());
+    EXPECT_TRUE(rig.cellCommands("PGRT").empty());
+    EXPECT_EQ(states(screen, kFilter), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(states(screen, kGrating).empty());
+}
+
 TEST(InitializationSteps, StopEndsTheWarmUpAndFailsItsState)
 {
     StepRig rig;

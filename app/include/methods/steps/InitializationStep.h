@@ -8,7 +8,9 @@
 //
 // Every run that ends without the cell's finished outcome (session not
 // leased, positioning failed, lid or cell error, stop) reports the failed
-// state 3 before it ends, so that no stored state stays "on going".
+// state 3 before it ends, so that no stored state stays "on going". A stop
+// of the service test's screen ends the positioning step and the test goes
+// on; a Terminate from outside (a shutdown) ends the job there.
 
 #include "context/measurement/ContextInterfaceMeasureInitialization.h"
 #include "device/component/cell/MeasureCellProxy.h"

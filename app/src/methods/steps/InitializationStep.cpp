@@ -119,7 +119,9 @@ bool InitializationRun::position(job::JobExecutionContext& ctx, const MFNode& st
         if (watch.nextMessage(message)) {
             if (watch.isStop(message)) {
                 watch.stopOnMessage(&cell);
-                if (!service) {
+                // The service test's stop ends this step only; a Terminate
+                // from outside (a shutdown) ends the job.
+                if (!service || watch.wait().terminated()) {
                     reportEnd(kind);
                     return false;
                 }
