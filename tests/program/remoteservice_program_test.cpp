@@ -3,48 +3,28 @@
 // measuring cell, on an X display of the test's own where the test taps as a
 // user does. Every way a PC's session can end brings the home screen back:
 // a touch measurement then starts, and the next PC enters service again.
-#include "gui_run.h"
-#include "support/PtyFixture.h"
-#include "support/hesk3_peer.h"
-#include "support/private_display.h"
-#include "support/testsupport.h"
+#include "remote_service_run.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 
-#include <functional>
-#include <optional>
 #include <string>
 
 namespace {
 
+using programtest::ask;
 using programtest::GuiRun;
+using programtest::kFirstMethodStart;
+using programtest::kHome;
+using programtest::kPhotometricButton;
+using programtest::kStart;
 using programtest::programmedRaw;
+using programtest::RemoteServiceRun;
 using programtest::within;
 
-// The proof constant the program copies from resources/config/hesk3.ini.
-constexpr std::uint32_t kRemoteProof = 0x4B3E91D7;
 // The protocol closes a silent PC's session after 10 s; generous beyond.
 constexpr int kSessionEndMs = 60000;
-
-// Places on the 480 x 272 window.
-struct Place
-{
-    int x;
-    int y;
-};
-constexpr Place kPhotometricButton{70, 65};
-constexpr Place kFirstMethodStart{360, 62}; // the method list's first row
-// The measuring screens' start and home buttons.
-constexpr Place kStart{437, 67};
-constexpr Place kHome{437, 237};
-
-// A tap that brings nothing in this time is tried again, this often.
-constexpr int kTapAnswerMs = 5000;
-constexpr int kTapAttempts = 4;
 
 // How the PC is in service when its session ends.
 enum class Context
@@ -81,130 +61,6 @@ const EndPath kEndPaths[] = {
     {"hang-up-then-new-pc", Context::Method, "VORTLAKPTBF", "OnlinePerformanceBlankScreen.qml", End::HangUp},
     {"one-request-then-silence", Context::OneRequest, "", "", End::Silence},
 };
-
-// The program with the PC's line at start, on the test's display.
-class RemoteServiceRun
-{
-public:
-    RemoteServiceRun() : m_gui(m_roots, {}, {}, m_display.name()) {}
-
-    GuiRun& gui() { return m_gui; }
-    testsupport::Hesk3Peer& pc() { return m_pc; }
-    devicetest::PtyDevice& line() { return m_line; }
-    const testsupport::PrivateDisplay& display() const { return m_display; }
-
-    // Up with its start-up complete: the chamber checked as a user does it
-    // (the lid opened and closed) and the warm-up over.
-    bool homeUp()
-    {
-        return m_gui.started() && m_gui.waitForOutput(programtest::kReady) &&
-               within(60000, [&] { return programmedRaw(m_line); }) && m_gui.waitForOutput("check chamber") &&
-               cell("lid=0") && m_gui.waitForOutput("Succeed LidMonitor open status: 0") && cell("lid=1") &&
-               m_gui.waitForOutput("HomeContext::run() end", 240000);
-    }
-
-    // The page on top, as the screen navigator logged it last; empty before
-    // it logged one.
-    std::string page() const
-    {
-        const std::string& out = m_gui.output();
-        std::size_t at = std::string::npos;
-        std::size_t length = 0;
-        for (const char* change : {"pushContext", "popContext", "replaceContext", "resetContextStack"}) {
-            const std::string marker = std::string("ContextManager::") + change + " page ";
-            const auto found = out.rfind(marker);
-            if (found != std::string::npos && (at == std::string::npos || found > at)) {
-                at = found;
-                length = marker.size();
-            }
-        }
-        if (at == std::string::npos)
-            return std::string();
-        const auto end = out.find_first_of("\r\n", at);
-        return out.substr(at + length, end - at - length);
-    }
-    bool waitForPage(const std::string& name, int timeoutMs = 60000)
-    {
-        return m_gui.readUntil([&] { return page() == name; }, timeoutMs);
-    }
-    // Waits for the text to come once more than it had come before.
-    bool waitForMore(const std::string& text, std::size_t before, int timeoutMs = 60000)
-    {
-        return m_gui.waitForOutput(text, timeoutMs, before + 1);
-    }
-
-    // A tap on the window, as a finger does it.
-    bool tap(Place place)
-    {
-        if (!m_window && !findWindow())
-            return false;
-        return xdotool({"mousemove", QString::number(m_window->x + place.x),
-                        QString::number(m_window->y + place.y), "click", "1"});
-    }
-    // Taps until the text comes once more (a page that has just come may not
-    // take the first tap yet); false when it does not come.
-    bool tapFor(Place place, const std::string& text)
-    {
-        const std::size_t before = m_gui.count(text);
-        for (int attempt = 0; attempt < kTapAttempts; ++attempt)
-            if (!tap(place) || m_gui.waitForOutput(text, kTapAnswerMs, before + 1))
-                return m_gui.count(text) > before;
-        return false;
-    }
-
-    bool cell(const std::string& line)
-    {
-        return testsupport::controlSimulator(m_roots.devRoot() + "ttyCell.ctl", line);
-    }
-
-private:
-    bool xdotool(const QStringList& arguments, QString* output = nullptr)
-    {
-        QProcess tool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", QString::fromStdString(m_display.name()));
-        tool.setProcessEnvironment(env);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        if (!tool.waitForFinished(20000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-            return false;
-        if (output != nullptr)
-            *output = QString::fromLocal8Bit(tool.readAllStandardOutput());
-        return true;
-    }
-    bool findWindow()
-    {
-        QString shown;
-        if (!xdotool(
-                {"search", "--sync", "--onlyvisible", "--name", "KovaPlus", "getwindowgeometry", "--shell"},
-                &shown))
-            return false;
-        Place at{-1, -1};
-        for (const QString& row : shown.split('\n')) {
-            if (row.startsWith("X="))
-                at.x = row.mid(2).toInt();
-            if (row.startsWith("Y="))
-                at.y = row.mid(2).toInt();
-        }
-        if (at.x < 0 || at.y < 0)
-            return false;
-        m_window = at;
-        return true;
-    }
-
-    testsupport::HostRoots m_roots;
-    testsupport::PrivateDisplay m_display;
-    devicetest::PtyDevice m_line{m_roots.devRoot(), "ttyGadget", false}; // cooked until the program opens it
-    GuiRun m_gui;
-    testsupport::Hesk3Peer m_pc = testsupport::Hesk3Peer::overPty(m_line, kRemoteProof);
-    std::optional<Place> m_window;
-};
-
-qdhesk3::MResponse ask(testsupport::Hesk3Peer& pc, const std::function<void(qdhesk3::MRequest&)>& build)
-{
-    qdhesk3::MRequest request;
-    build(request);
-    return pc.request(request, 60000);
-}
 
 // The PC opens a session: its first telegram puts the home screen into
 // remote service mode, and the session it opened goes on there. It enters

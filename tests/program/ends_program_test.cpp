@@ -1,0 +1,365 @@
+// SIGTERM to the real program at the ends of a run: during the start, in
+// the start-up's steps, with a measurement running, with a popup shown, with
+// each service test screen a PC opened, in remote service mode with a method
+// starting and with a cancel under way, in the measuring cell's boot-loader
+// pause, and with a production station's measurement or barcode-reader test
+// waiting. Each ends in order with the ordinary exit code and no sanitizer
+// report, no wait of the end runs to its bound (a wait that would have held
+// the end up says it was cut short), and a job the shutdown terminates
+// begins no further step. The time from the signal to the exit is printed;
+// the verdict rests on the end's lines, not on the time.
+#include "remote_service_run.h"
+#include "remoteservice/certified_tool_files.h"
+#include "support/fi_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QStandardPaths>
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+using programtest::GuiRun;
+using programtest::kReady;
+using programtest::RemoteServiceRun;
+
+constexpr auto npos = std::string::npos;
+
+// How the run is brought to the moment of the signal.
+enum class Moment
+{
+    StartUnderWay,   // the components' start, before its end
+    StartSlowWarmUp, // the same, the warm-up's engine held as on a slow machine
+    WarmUpBegun,     // the home screen's start-up has begun (identity, cell connect)
+    ChamberPopup,    // the start-up's check-chamber popup waits for the user
+    InitialisingJob, // an initialisation method runs as a job
+    Measurement,     // a touch measurement measures
+    ServiceScreen,   // a PC's service method shows its screen, its job runs
+    ExecuteInFlight, // a PC's method start is under way
+    CancelInFlight,  // a PC's cancel of its running method is under way
+    BootLoaderPause, // the cell's pause after its boot-loader command
+    StationRun,      // a station's sample measurement waits for the lid
+    StationBarcode,  // a station's barcode-reader test waits for a code
+};
+
+struct EndRow
+{
+    const char* name;
+    Moment moment;
+    const char* method = ""; // the PC's remote method
+    const char* page = "";   // the page it shows
+    // A line the end writes when the signal cut a wait short; the row's
+    // moment missed when it is absent (the wait was over before the end).
+    const char* cut = nullptr;
+};
+
+const EndRow kRows[] = {
+    {"start-under-way", Moment::StartUnderWay},
+    {"start-slow-warm-up", Moment::StartSlowWarmUp, "", "", "StartupWarmUp: the engine's hold cut short"},
+    {"warm-up-begun", Moment::WarmUpBegun},
+    {"chamber-popup", Moment::ChamberPopup},
+    {"initialising-job", Moment::InitialisingJob},
+    {"measurement", Moment::Measurement},
+    {"service-usb-a", Moment::ServiceScreen, "VORTLAKOTUSA", "Service_USBATest.qml"},
+    {"service-qr-reader", Moment::ServiceScreen, "VORTLAKOTBCR", "Service_QRReaderTest.qml"},
+    {"service-lid", Moment::ServiceScreen, "VORTLAKOTLid", "Service_LidTest.qml"},
+    {"service-cuvette", Moment::ServiceScreen, "VORTLAKOTHol", "Service_CuvetteTest.qml"},
+    {"service-initial", Moment::ServiceScreen, "VORTLAKOTIni", "Service_InitialTest.qml"},
+    {"service-usb-b", Moment::ServiceScreen, "VORTLAKOTUSB", "Service_USBBTest.qml"},
+    {"service-diagnosis", Moment::ServiceScreen, "VORTLAKOTDia", "Service_Diagnosis.qml"},
+    {"service-history", Moment::ServiceScreen, "VORTLAKEXHis", "Service_InstrumentHistory.qml"},
+    {"execute-in-flight", Moment::ExecuteInFlight, "VORTLAKPTBF", "",
+     "the wait for the GUI thread cut short"},
+    {"cancel-in-flight", Moment::CancelInFlight, "VORTLAKOTLid", "Service_LidTest.qml",
+     "HeskServicePlugin::cancelMethod pause cut short"},
+    {"boot-loader-pause", Moment::BootLoaderPause, "", "",
+     "MeasureCellVDD::bootloaderack wait cut short by the shutdown"},
+    {"station-run", Moment::StationRun},
+    {"station-barcode", Moment::StationBarcode, "", "", "scanBarcode: the wait for a code cut short"},
+};
+
+// Lines of a wait that ran to its bound at the end.
+constexpr const char* kBounds[] = {
+    "did not take the call in",         // a wait for the GUI thread
+    "timeout in systemShutdown",        // a component's shutdown step
+    "not terminated!",                  // a job that ignored the shutdown
+    "the warm-up still holds the cell", // the station's wait for the cell
+    "scanBarcode: no code read in",     // the station's barcode-reader test
+};
+
+constexpr char kLatchRaised[] = "shutdown_latch: raised (terminate signal)";
+constexpr char kPause[] = "MeasureCellVDD::bootloaderack waits ";
+constexpr char kPauseOver[] = "MeasureCellVDD::Set m_cellState after: 1 eCellStateGTMA";
+constexpr char kCellShutdown[] = "MeasureCellVDD::systemShutdownImpl";
+
+programtest::SimulatorArguments simulatorsFor(Moment moment)
+{
+    // A cell that answers "busy" is connected again and again, each try with
+    // its boot-loader pause.
+    if (moment == Moment::BootLoaderPause)
+        return {{"measurecell-sim", {"--mode", "busy"}}};
+    return {};
+}
+
+std::vector<std::pair<QString, QString>> environmentFor(Moment moment)
+{
+    if (moment == Moment::StartSlowWarmUp)
+        return {{"BRELANTIS_WARMUP_HOLD_MS", "10000"}};
+    return {};
+}
+
+// Sends a request without waiting for its answer.
+void send(testsupport::Hesk3Peer& pc, qdhesk3::MRequest request, std::int32_t id)
+{
+    request.set_id(id);
+    qdhesk3::MTelegram telegram;
+    *telegram.mutable_request() = request;
+    pc.send(telegram);
+}
+
+// The certified diagnosis settings the diagnosis method imports before it
+// starts, for either edition, in the service import folder.
+void placeDiagnosisTool(const testsupport::HostRoots& roots)
+{
+    ServiceTool_DiagnosisRecord tool;
+    for (const auto model : {eModelCompatibility_KVIS, eModelCompatibility_KUV}) {
+        ReferenceDiagnosisRecord entry;
+        entry.model_compatibility = model;
+        entry.diagType = eDiagType_Scan;
+        entry.diagFilterPos = eDiagFilterPos_3;
+        entry.diagGainDetect = eDiagGainDetect_2;
+        entry.diagScanMinWavelength = decfloat(model == eModelCompatibility_KUV ? "190.0" : "330.0");
+        entry.diagScanMaxWavelength = decfloat("1000.0");
+        tool.reference_values.push_back(entry);
+    }
+    ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "service/import/Diag_DIAG_.xml",
+                                       certifiedtools::toolDocument({&tool})));
+}
+
+// In service mode, with the PC's method started and its page shown; the
+// method's handle.
+std::uint32_t startMethod(RemoteServiceRun& run, const EndRow& row)
+{
+    GuiRun& gui = run.gui();
+    if (std::string(row.method) == "VORTLAKOTDia")
+        placeDiagnosisTool(run.roots());
+    const auto executed = programtest::ask(run.pc(), [&](qdhesk3::MRequest& r) {
+        r.mutable_executemethodrequest()->set_session(run.pc().proof());
+        r.mutable_executemethodrequest()->set_method(row.method);
+    });
+    EXPECT_TRUE(executed.executemethodresponse().success()) << executed.ShortDebugString() << gui.output();
+    EXPECT_TRUE(run.waitForPage(row.page)) << run.page();
+    EXPECT_TRUE(gui.waitForOutput("Create method(")) << gui.output();
+    return executed.executemethodresponse().handle();
+}
+
+// The PC opens a session and enters service mode on the home screen.
+bool inServiceMode(RemoteServiceRun& run)
+{
+    return run.pc().openSession() && run.waitForPage("ServiceHome.qml") && run.pc().enterService("anna");
+}
+
+// A user starts the first photometric method by touch; true once the cell
+// measures its blank or, with a blank kept from before, its sample.
+bool measuring(RemoteServiceRun& run)
+{
+    GuiRun& gui = run.gui();
+    const std::string blankWaits = "MF_Blank before initLidStatus = 0, m_remeasureBlank=";
+    if (!run.tapFor(programtest::kPhotometricButton, "Create context List_method.qml") ||
+        !run.waitForPage("List_method.qml") || !run.tapFor(programtest::kFirstMethodStart, blankWaits))
+        return false;
+    const std::string& out = gui.output();
+    const bool blank = out.compare(out.rfind(blankWaits) + blankWaits.size(), 1, "1") == 0;
+    if (blank)
+        return run.tapFor(programtest::kStart, "MeasureCellVDD::calibblank photo blank start");
+    return gui.waitForOutput("MF_Blank::backExecuteImpl futureJobMessagesIn 8119") &&
+           run.tapFor(programtest::kStart, "MeasureCellVDD::photometric photo sample start");
+}
+
+// The station enters final inspection: true once the instrument said so.
+bool inFinalInspection(RemoteServiceRun& run)
+{
+    devicetest::PtyDevice& station = run.line();
+    station.send("@GTFA\r\n");
+    std::string received;
+    testsupport::FiFrame frame;
+    QElapsedTimer timer;
+    timer.start();
+    while (!testsupport::takeFiFrame(received, frame) && timer.elapsed() < 60000)
+        received += station.receive(1 << 12, 200);
+    return frame.payload == "<1>";
+}
+
+// The station enters final inspection and starts a sample measurement,
+// which the cell holds; the lid is opened meanwhile: the run stops the cell
+// and waits for the lid to close.
+bool stationWaitsForTheLid(RemoteServiceRun& run)
+{
+    GuiRun& gui = run.gui();
+    if (!inFinalInspection(run))
+        return false;
+    devicetest::PtyDevice& station = run.line();
+    const std::size_t starts = gui.count("JobSamsara::LidJobStart");
+    const std::size_t stops = gui.count("MeasureCellDelegate::stopImpl");
+    if (!run.cell("hold=1"))
+        return false;
+    station.send("@MSPL<1,546,1000,1000>\r\n");
+    return gui.waitForOutput("JobSamsara::LidJobStart", 60000, starts + 1) && run.cell("lid=0") &&
+           gui.waitForOutput("MeasureCellDelegate::stopImpl", 60000, stops + 1);
+}
+
+// Brings the run to the row's moment; false when it could not.
+bool bringTo(RemoteServiceRun& run, const EndRow& row)
+{
+    GuiRun& gui = run.gui();
+    switch (row.moment) {
+    case Moment::StartUnderWay:
+    case Moment::StartSlowWarmUp:
+        return gui.started() && gui.waitForOutput("InstrumentInfoService::systemStartInProgressImpl()");
+    case Moment::WarmUpBegun:
+        return run.started() && gui.waitForOutput("HomeContext::run() m_isWarmup=1");
+    case Moment::ChamberPopup:
+        return run.started() && gui.waitForOutput("check chamber");
+    case Moment::InitialisingJob:
+        return run.started() && run.chamberChecked() &&
+               gui.waitForOutput("MF_FilterInitialization::executeImpl");
+    case Moment::Measurement:
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+            ADD_FAILURE() << "the row taps with xdotool (scripts/setup installs it)";
+            return false;
+        }
+        return run.homeUp() && measuring(run);
+    case Moment::ServiceScreen:
+        return run.homeUp() && inServiceMode(run) && (startMethod(run, row), !::testing::Test::HasFailure());
+    case Moment::ExecuteInFlight: {
+        if (!run.homeUp() || !inServiceMode(run))
+            return false;
+        qdhesk3::MRequest request;
+        request.mutable_executemethodrequest()->set_session(run.pc().proof());
+        request.mutable_executemethodrequest()->set_method(row.method);
+        send(run.pc(), request, 7001);
+        return gui.waitForOutput("HeskServicePlugin::executeMethod(");
+    }
+    case Moment::CancelInFlight: {
+        if (!run.homeUp() || !inServiceMode(run))
+            return false;
+        const std::uint32_t handle = startMethod(run, row);
+        if (::testing::Test::HasFailure())
+            return false;
+        qdhesk3::MRequest request;
+        request.mutable_cancelmethodrequest()->set_handle(handle);
+        send(run.pc(), request, 7002);
+        return gui.waitForOutput("HeskServicePlugin::cancelMethod(");
+    }
+    case Moment::BootLoaderPause:
+        // A pause that begins once the start is over.
+        return run.started() && gui.waitForOutput(kPause, 60000, gui.count(kPause) + 1);
+    case Moment::StationRun:
+        return run.started() && gui.waitForOutput("check chamber") && stationWaitsForTheLid(run);
+    case Moment::StationBarcode:
+        // No code is scanned: the test waits for one.
+        return run.started() && gui.waitForOutput("check chamber") && inFinalInspection(run) &&
+               (run.line().send("@RBCD\r\n"), gui.waitForOutput("cmdStr is :  @RBCD"));
+    }
+    return false;
+}
+
+// Whether the signal met what the row is about; a moment missed on a slow
+// machine proves nothing.
+bool met(const EndRow& row, const std::string& out)
+{
+    if (row.moment == Moment::BootLoaderPause) {
+        // The shutdown came within the pause, not after it had ended by itself.
+        const auto shutdown = out.find(kCellShutdown);
+        const auto pause = out.rfind(kPause, shutdown);
+        return shutdown != npos && pause != npos && out.find(kPauseOver, pause) > shutdown;
+    }
+    if (row.moment == Moment::StartUnderWay || row.moment == Moment::StartSlowWarmUp)
+        return out.find(kLatchRaised) < out.find(kReady);
+    if (row.cut == nullptr)
+        return true;
+    // Cut short, or run to its bound (which the verdict reports).
+    const auto raised = out.find(kLatchRaised);
+    if (out.find(row.cut, raised) != npos)
+        return true;
+    for (const char* bound : kBounds)
+        if (out.find(bound, raised) != npos)
+            return true;
+    return false;
+}
+
+void PrintTo(const EndRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class EndsProgram : public ::testing::TestWithParam<EndRow>
+{
+};
+
+TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
+{
+    const EndRow& row = GetParam();
+    bool judged = false;
+    for (int attempt = 1; attempt <= 3 && !judged; ++attempt) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt));
+        RemoteServiceRun run(simulatorsFor(row.moment), environmentFor(row.moment));
+        ASSERT_FALSE(run.display().name().empty()) << "no X display (Xvfb)";
+        GuiRun& gui = run.gui();
+        ASSERT_TRUE(bringTo(run, row)) << gui.output();
+
+        QElapsedTimer clock;
+        clock.start();
+        const int code = gui.terminate();
+        const qint64 endMs = clock.elapsed();
+        const std::string& out = gui.output();
+        if (!met(row, out))
+            continue; // the moment had passed when the signal came
+        judged = true;
+        std::cout << "[ end      ] " << row.name << ": " << endMs << " ms from the signal to the exit"
+                  << std::endl;
+        RecordProperty("end_ms", std::to_string(endMs));
+
+        EXPECT_TRUE(code == 100 || code == 101) << code << "\n" << out;
+        EXPECT_NE(gui.log().find("Exiting with ExitCode = " + std::to_string(code)), npos) << gui.log();
+        for (const char* report : {"Sanitizer", "runtime error:"})
+            EXPECT_EQ(out.find(report), npos) << report << "\n" << out;
+        const auto raised = out.find(kLatchRaised);
+        ASSERT_NE(raised, npos) << out;
+        for (const char* bound : kBounds)
+            EXPECT_EQ(out.find(bound, raised), npos) << bound << "\n" << out;
+        // A job the shutdown terminated begins no further step.
+        if (const auto terminating = out.find("found running => TERMINATING"); terminating != npos) {
+            EXPECT_EQ(out.find("::beforeMethodFunctionExecuteImpl", terminating), npos) << out;
+        }
+        if (row.cut != nullptr) {
+            EXPECT_NE(out.find(row.cut, raised), npos) << row.cut << "\n" << out;
+        }
+        if (row.moment == Moment::BootLoaderPause) {
+            EXPECT_LT(out.find(kCellShutdown), out.find(row.cut)) << out;
+            EXPECT_EQ(out.find(kPauseOver, out.find(kCellShutdown)), npos) << "the pause was sat out\n"
+                                                                           << out;
+        }
+        // A signal during the start: the start goes on to its end in order,
+        // and the end follows it.
+        if (row.moment == Moment::StartUnderWay || row.moment == Moment::StartSlowWarmUp) {
+            EXPECT_LT(out.find(kReady), out.find("Exiting with ExitCode")) << out;
+            EXPECT_EQ(out.find("the component system did not start"), npos) << out;
+        }
+    }
+    EXPECT_TRUE(judged) << "the signal never met the row's moment";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndsProgram, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<EndRow>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == '-')
+                                     c = '_';
+                             return name;
+                         });
+
+} // namespace

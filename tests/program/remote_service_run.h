@@ -1,0 +1,182 @@
+#pragma once
+// The running program with a test PC on the USB device port's line from the
+// start, on an X display of the test's own where the test taps as a user
+// does: the rig of the program tests that drive remote service mode and the
+// touch screen together.
+
+#include "gui_run.h"
+#include "support/PtyFixture.h"
+#include "support/hesk3_peer.h"
+#include "support/private_display.h"
+#include "support/testsupport.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace programtest {
+
+// The proof constant the program copies from resources/config/hesk3.ini.
+inline constexpr std::uint32_t kRemoteProof = 0x4B3E91D7;
+
+// Places on the 480 x 272 window.
+struct Place
+{
+    int x;
+    int y;
+};
+inline constexpr Place kPhotometricButton{70, 65};
+inline constexpr Place kFirstMethodStart{360, 62}; // the method list's first row
+// The measuring screens' start and home buttons.
+inline constexpr Place kStart{437, 67};
+inline constexpr Place kHome{437, 237};
+
+// A tap that brings nothing in this time is tried again, this often.
+inline constexpr int kTapAnswerMs = 5000;
+inline constexpr int kTapAttempts = 4;
+
+// The program with the PC's line at start, on the test's display; with the
+// simulators' arguments and the environment's variables given.
+class RemoteServiceRun
+{
+public:
+    explicit RemoteServiceRun(SimulatorArguments simulatorArguments = {},
+                              const std::vector<std::pair<QString, QString>>& environment = {})
+        : m_gui(m_roots, {}, std::move(simulatorArguments), m_display.name(), environment)
+    {
+    }
+
+    GuiRun& gui() { return m_gui; }
+    testsupport::Hesk3Peer& pc() { return m_pc; }
+    devicetest::PtyDevice& line() { return m_line; }
+    const testsupport::PrivateDisplay& display() const { return m_display; }
+    const testsupport::HostRoots& roots() const { return m_roots; }
+
+    // Up, with the PC's line opened: the start is over.
+    bool started()
+    {
+        return m_gui.started() && m_gui.waitForOutput(kReady) &&
+               within(60000, [&] { return programmedRaw(m_line); });
+    }
+    // The chamber checked as a user does it (the lid opened and closed).
+    bool chamberChecked()
+    {
+        return m_gui.waitForOutput("check chamber") && cell("lid=0") &&
+               m_gui.waitForOutput("Succeed LidMonitor open status: 0") && cell("lid=1");
+    }
+    // Up with its start-up complete: the chamber checked and the warm-up over.
+    bool homeUp()
+    {
+        return started() && chamberChecked() && m_gui.waitForOutput("HomeContext::run() end", 240000);
+    }
+
+    // The page on top, as the screen navigator logged it last; empty before
+    // it logged one.
+    std::string page() const
+    {
+        const std::string& out = m_gui.output();
+        std::size_t at = std::string::npos;
+        std::size_t length = 0;
+        for (const char* change : {"pushContext", "popContext", "replaceContext", "resetContextStack"}) {
+            const std::string marker = std::string("ContextManager::") + change + " page ";
+            const auto found = out.rfind(marker);
+            if (found != std::string::npos && (at == std::string::npos || found > at)) {
+                at = found;
+                length = marker.size();
+            }
+        }
+        if (at == std::string::npos)
+            return std::string();
+        const auto end = out.find_first_of("\r\n", at);
+        return out.substr(at + length, end - at - length);
+    }
+    bool waitForPage(const std::string& name, int timeoutMs = 60000)
+    {
+        return m_gui.readUntil([&] { return page() == name; }, timeoutMs);
+    }
+    // Waits for the text to come once more than it had come before.
+    bool waitForMore(const std::string& text, std::size_t before, int timeoutMs = 60000)
+    {
+        return m_gui.waitForOutput(text, timeoutMs, before + 1);
+    }
+
+    // A tap on the window, as a finger does it.
+    bool tap(Place place)
+    {
+        if (!m_window && !findWindow())
+            return false;
+        return xdotool({"mousemove", QString::number(m_window->x + place.x),
+                        QString::number(m_window->y + place.y), "click", "1"});
+    }
+    // Taps until the text comes once more (a page that has just come may not
+    // take the first tap yet); false when it does not come.
+    bool tapFor(Place place, const std::string& text)
+    {
+        const std::size_t before = m_gui.count(text);
+        for (int attempt = 0; attempt < kTapAttempts; ++attempt)
+            if (!tap(place) || m_gui.waitForOutput(text, kTapAnswerMs, before + 1))
+                return m_gui.count(text) > before;
+        return false;
+    }
+
+    bool cell(const std::string& line)
+    {
+        return testsupport::controlSimulator(m_roots.devRoot() + "ttyCell.ctl", line);
+    }
+
+private:
+    bool xdotool(const QStringList& arguments, QString* output = nullptr)
+    {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", QString::fromStdString(m_display.name()));
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        if (!tool.waitForFinished(20000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+            return false;
+        if (output != nullptr)
+            *output = QString::fromLocal8Bit(tool.readAllStandardOutput());
+        return true;
+    }
+    bool findWindow()
+    {
+        QString shown;
+        if (!xdotool(
+                {"search", "--sync", "--onlyvisible", "--name", "KovaPlus", "getwindowgeometry", "--shell"},
+                &shown))
+            return false;
+        Place at{-1, -1};
+        for (const QString& row : shown.split('\n')) {
+            if (row.startsWith("X="))
+                at.x = row.mid(2).toInt();
+            if (row.startsWith("Y="))
+                at.y = row.mid(2).toInt();
+        }
+        if (at.x < 0 || at.y < 0)
+            return false;
+        m_window = at;
+        return true;
+    }
+
+    testsupport::HostRoots m_roots;
+    testsupport::PrivateDisplay m_display;
+    devicetest::PtyDevice m_line{m_roots.devRoot(), "ttyGadget", false}; // cooked until the program opens it
+    GuiRun m_gui;
+    testsupport::Hesk3Peer m_pc = testsupport::Hesk3Peer::overPty(m_line, kRemoteProof);
+    std::optional<Place> m_window;
+};
+
+inline qdhesk3::MResponse ask(testsupport::Hesk3Peer& pc,
+                              const std::function<void(qdhesk3::MRequest&)>& build)
+{
+    qdhesk3::MRequest request;
+    build(request);
+    return pc.request(request, 60000);
+}
+
+} // namespace programtest
