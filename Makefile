@@ -1,20 +1,26 @@
-# The two commands: "make run" and "make test". Both install what is missing first.
+# The two commands: "make run" and "make test". Both install what is missing
+# first; "make run" builds what it starts, "make test" (and "make build") all.
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build run test bench fuzz clean
+.PHONY: all setup configure build build-run run test bench fuzz clean
 all: build
 
 setup:
 	@scripts/setup
 
-build: setup
+configure: setup
 	@cmake --preset dev >/dev/null
+
+build: configure
 	@cmake --build --preset dev -j $(JOBS)
 
 test: build
 	@scripts/test
 
-run: build
+build-run: configure
+	@cmake --build --preset dev -j $(JOBS) --target run_programs
+
+run: build-run
 	@scripts/run
 
 bench: setup

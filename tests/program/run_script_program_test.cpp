@@ -76,8 +76,8 @@ public:
         ::unsetenv("MFLAGS");
         ::unsetenv("MAKELEVEL");
         if (start == Start::kMakeRun)
-            ::execlp("make", "make", "--no-print-directory", "-C", source.c_str(), "-o", "build", "run",
-                     static_cast<char*>(nullptr));
+            ::execlp("make", "make", "--no-print-directory", "-C", source.c_str(), "-o", "build-run",
+                     "run", static_cast<char*>(nullptr));
         else
             ::execl("/bin/bash", "bash", script.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
