@@ -96,9 +96,11 @@ inline bool controlCell(const TempRoots& roots, const std::string& lines)
         return false;
     QElapsedTimer timer;
     timer.start();
-    while (std::ifstream(path).good() && timer.elapsed() < 30000)
+    // Taken, it lies under "<name>.taken" until applied.
+    const auto pending = [&] { return std::ifstream(path).good() || std::ifstream(path + ".taken").good(); };
+    while (pending() && timer.elapsed() < 30000)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return !std::ifstream(path).good();
+    return !pending();
 }
 
 // The simulated instrument hardware on the roots, ended when it goes.

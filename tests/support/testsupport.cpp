@@ -131,7 +131,8 @@ bool controlSimulator(const std::string& controlPath, const std::string& lines, 
     if (!writeFile(part, lines + "\n") || ::rename(part.c_str(), controlPath.c_str()) != 0)
         return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (fs::exists(controlPath)) {
+    // Taken, it lies under "<name>.taken" until applied.
+    while (fs::exists(controlPath) || fs::exists(controlPath + ".taken")) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

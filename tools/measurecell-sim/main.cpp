@@ -11,8 +11,8 @@
 //                   [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]
 //
 // While it runs it takes commands from the control file "<dev-root>/<name>.ctl",
-// one "key=value" per line, and deletes the file once applied (a file still
-// being written, empty or without its last line's end, waits a second):
+// one "key=value" per line, several at once in one write; the file is taken
+// whole once its writer is done, applied and deleted (SimulatorSupport.h):
 //   mode=<failure mode>   lid=0|1   cuvette=0|1   position=<holder position>
 //                         a move of the carousel to another position flips
 //                         the cuvette line, as the holder sensor does, unless
@@ -35,6 +35,7 @@
 // It writes a received firmware image to "<dev-root>/<name>.firmware" and
 // every accepted command line to "<dev-root>/<name>.log".
 
+#include "../simsupport/SimulatorSupport.h"
 #include "CellSimulator.h"
 
 #include "device/GpioDriverLevelFiles.h"
@@ -126,22 +127,27 @@ struct Options
     uint32_t seed = 1;
 };
 
-void printUsage()
+void printUsage(std::FILE* to)
 {
     std::fprintf(
-        stderr,
-        "usage: measurecell-sim [--dev-root DIR] [--sysfs-root DIR] [--name ttyCell]\n"
-        "                       [--edition uv|vis] [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]\n"
-        "                       [--mode "
-        "normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream]\n");
+        to, "usage: measurecell-sim [--dev-root DIR] [--sysfs-root DIR] [--name ttyCell]\n"
+            "                       [--edition uv|vis] [--seed N] [--lid-chip NODE] [--cuvette-chip NODE]\n"
+            "                       [--mode "
+            "normal|silent|busy|garbled-crc|stop-mid-stream|lost-identity|short-stream]\n"
+            "  The cell on <dev-root>/<name>; commands come from the control file <dev-root>/<name>.ctl,\n"
+            "  one key=value per line (the source lists them).\n");
 }
 
-bool parseOptions(int argc, char** argv, Options& o)
+// False with the exit code when the simulator is to end at once: 0 after
+// --help, 2 after a wrong argument.
+bool parseOptions(int argc, char** argv, Options& o, int& exitCode)
 {
+    exitCode = 2;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            printUsage();
+            printUsage(stdout);
+            exitCode = 0;
             return false;
         }
         if (i + 1 >= argc) {
@@ -167,7 +173,7 @@ bool parseOptions(int argc, char** argv, Options& o)
             continue;
         else {
             std::fprintf(stderr, "measurecell-sim: bad option %s %s\n", arg.c_str(), value.c_str());
-            printUsage();
+            printUsage(stderr);
             return false;
         }
     }
@@ -231,24 +237,8 @@ bool setFault(const std::string& key, const std::string& value, cellsim::Bench& 
     return false;
 }
 
-void applyControl(const Options& o, cellsim::CellSimulator& cell, int& cuvetteLevel)
+void applyLines(const Options& o, const std::string& lines, cellsim::CellSimulator& cell, int& cuvetteLevel)
 {
-    const std::string path = o.devRoot + o.name + ".ctl";
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return;
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string lines = text.str();
-    // "echo key=value > file" creates the file before it writes the line.
-    struct stat written {};
-    timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const bool fresh = ::stat(path.c_str(), &written) == 0 &&
-                       (now.tv_sec - written.st_mtim.tv_sec) * 1000 + (now.tv_nsec - written.st_mtim.tv_nsec) / 1000000 <
-                           1000;
-    if ((lines.empty() || lines.back() != '\n') && fresh)
-        return;
     const bool lineGiven = ("\n" + lines).find("\ncuvette=") != std::string::npos;
     std::istringstream in(lines);
     std::string line;
@@ -298,7 +288,12 @@ void applyControl(const Options& o, cellsim::CellSimulator& cell, int& cuvetteLe
         else
             setFault(key, value, cell.bench());
     }
-    ::unlink(path.c_str());
+}
+
+void applyControl(const Options& o, cellsim::CellSimulator& cell, int& cuvetteLevel)
+{
+    simsupport::takeRequest(o.devRoot + o.name + ".ctl",
+                            [&](const std::string& lines) { applyLines(o, lines, cell, cuvetteLevel); });
 }
 
 bool writeAll(int fd, const std::string& bytes)
@@ -330,8 +325,9 @@ bool writeAll(int fd, const std::string& bytes)
 int main(int argc, char** argv)
 {
     Options options;
-    if (!parseOptions(argc, argv, options))
-        return 2;
+    int exitCode = 0;
+    if (!parseOptions(argc, argv, options, exitCode))
+        return exitCode;
 
     struct sigaction action = {};
     action.sa_handler = onSignal;

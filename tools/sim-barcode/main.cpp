@@ -6,7 +6,7 @@
 // commands "SCANMODE 1" and "SCANMODE 2" (CR LF) are taken without an answer;
 // the mode is printed on standard error.
 //
-//   sim-barcode --dev-root DIR --sysfs-root DIR [--link ttyBarcode]
+//   sim-barcode --dev-root DIR --sysfs-root DIR [--link ttyBarcode]   (--help lists the options)
 //
 // Scanning a test kit's 2D code with the reader that runs:
 //
@@ -24,12 +24,25 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace {
 
 constexpr std::size_t kCodeLength = 33;
+
+constexpr char kUsage[] =
+    "usage: sim-barcode [--dev-root DIR] [--sysfs-root DIR] [--link ttyBarcode]\n"
+    "         runs the reader on <dev-root>/<link>: a code written into <dev-root>/<link>.scan\n"
+    "         is sent as one reading\n"
+    "       sim-barcode [--dev-root DIR] --test NUMBER --lot LOT [--expiry YYYY-MM] [--link ttyBarcode]\n"
+    "         scans a test kit's 2D code with the running reader and waits until it was sent\n"
+    "  --dev-root DIR    the program's device root (BRELANTIS_DEV_ROOT unless given)\n"
+    "  --sysfs-root DIR  the program's sysfs root (BRELANTIS_SYSFS_ROOT unless given)\n"
+    "  --link NAME       the reader's link below the device root (ttyBarcode)\n"
+    "  --test NUMBER     the kit's test number, 1 to 65535\n"
+    "  --lot LOT         the kit's lot, 1 to 8 characters\n"
+    "  --expiry YYYY-MM  the kit's expiry month, 2000-01 to 2255-12 (2040-12 unless given)\n"
+    "  --help            this text\n";
 
 // The number of the whole text, or -1.
 long wholeNumber(const std::string& text)
@@ -95,7 +108,7 @@ int scanKit(const simsupport::Options& options, const std::string& requestPath)
         return 1;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::ifstream(requestPath)) {
+    while (simsupport::requestPending(requestPath)) {
         if (std::chrono::steady_clock::now() > deadline) {
             std::remove(requestPath.c_str());
             std::fprintf(stderr,
@@ -115,11 +128,9 @@ int scanKit(const simsupport::Options& options, const std::string& requestPath)
 int main(int argc, char** argv)
 {
     simsupport::Options options;
-    std::string error;
-    if (!options.parse(argc, argv, error)) {
-        std::fprintf(stderr, "sim-barcode: %s\n", error.c_str());
-        return 2;
-    }
+    int exitCode = 0;
+    if (!simsupport::parseCommandLine(options, argc, argv, "sim-barcode", kUsage, exitCode))
+        return exitCode;
     const std::string linkName = options.get("link", "ttyBarcode");
     const std::string requestPath = options.devRoot() + linkName + ".scan";
     if (!options.get("test").empty() || !options.get("lot").empty())
@@ -140,18 +151,12 @@ int main(int argc, char** argv)
                     std::fprintf(stderr, "sim-barcode: %s\n", line.c_str());
                 line.clear();
             }
-            std::ifstream request(requestPath);
-            if (!request)
-                continue;
-            std::stringstream text;
-            text << request.rdbuf();
-            request.close();
-            std::remove(requestPath.c_str());
-            std::string code = text.str();
-            while (!code.empty() && (code.back() == '\n' || code.back() == '\r'))
-                code.pop_back();
-            code.resize(kCodeLength, ' ');
-            pty.send(code + "\r\n");
+            simsupport::takeRequest(requestPath, [&](std::string code) {
+                while (!code.empty() && (code.back() == '\n' || code.back() == '\r'))
+                    code.pop_back();
+                code.resize(kCodeLength, ' ');
+                pty.send(code + "\r\n");
+            });
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sim-barcode: %s\n", e.what());

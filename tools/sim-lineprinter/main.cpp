@@ -145,16 +145,21 @@ private:
     int m_rows = 0;
 };
 
+constexpr char kUsage[] =
+    "usage: sim-lineprinter [--dev-root DIR] [--sysfs-root DIR] [--link ttyUSB0] [--model L-43]\n"
+    "                       [--firmware V1.23] [--serial 1234567890] [--access-code 3958]\n"
+    "                       [--record FILE] [--paper FILE|-] [--mode normal|silent|unquoted|split]\n"
+    "  The printer on <dev-root>/<link>; every byte received goes to the record file\n"
+    "  (<dev-root>/<link>.record unless given), what it prints to --paper (- standard output).\n";
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     simsupport::Options options;
-    std::string error;
-    if (!options.parse(argc, argv, error)) {
-        std::fprintf(stderr, "sim-lineprinter: %s\n", error.c_str());
-        return 2;
-    }
+    int exitCode = 0;
+    if (!simsupport::parseCommandLine(options, argc, argv, "sim-lineprinter", kUsage, exitCode))
+        return exitCode;
     Printer printer;
     printer.model = options.get("model", "L-43");
     printer.firmware = options.get("firmware", "V1.23");

@@ -60,16 +60,21 @@ bool ensureEeprom(const std::string& sysfsRoot, const std::string& node, const s
     return std::fclose(file) == 0 && ok;
 }
 
+constexpr char kUsage[] =
+    "usage: sim-peripheraluc [--dev-root DIR] [--sysfs-root DIR] [--link ttyPeripheralUc]\n"
+    "                        [--id \"PUC-SIM 1.0\"] [--eeprom-node 0-0050]\n"
+    "                        [--eeprom identity|erased|first-start] [--edition uv|vis]\n"
+    "  The microcontroller on <dev-root>/<link>; an EEPROM file it does not find below\n"
+    "  <sysfs-root>/bus/i2c/devices/<node>/ is made as --eeprom says (identity unless given).\n";
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     simsupport::Options options;
-    std::string error;
-    if (!options.parse(argc, argv, error)) {
-        std::fprintf(stderr, "sim-peripheraluc: %s\n", error.c_str());
-        return 2;
-    }
+    int exitCode = 0;
+    if (!simsupport::parseCommandLine(options, argc, argv, "sim-peripheraluc", kUsage, exitCode))
+        return exitCode;
     const std::string id = options.get("id", "PUC-SIM 1.0");
     simsupport::installStopHandling();
     const std::string eeprom = options.get("eeprom", "identity");

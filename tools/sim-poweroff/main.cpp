@@ -14,14 +14,21 @@
 #include <cstdlib>
 #include <thread>
 
+namespace {
+
+constexpr char kUsage[] =
+    "usage: sim-poweroff [--dev-root DIR] [--sysfs-root DIR] [--chip gpiochip0] [--line 10] [--level 1]\n"
+    "  Sets the power-off line's level file below <sysfs-root>/gpio-levels/ (1: power good);\n"
+    "  write 0 into it for a power failure.\n";
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     simsupport::Options options;
-    std::string error;
-    if (!options.parse(argc, argv, error)) {
-        std::fprintf(stderr, "sim-poweroff: %s\n", error.c_str());
-        return 2;
-    }
+    int exitCode = 0;
+    if (!simsupport::parseCommandLine(options, argc, argv, "sim-poweroff", kUsage, exitCode))
+        return exitCode;
     ::setenv("BRELANTIS_SYSFS_ROOT", options.sysfsRoot().c_str(), 1);
     const std::string chip = options.get("chip", "gpiochip0");
     const auto line = static_cast<std::uint32_t>(std::atoi(options.get("line", "10").c_str()));

@@ -12,17 +12,22 @@
 // - Stopping by itself: on SIGTERM, SIGINT or SIGHUP, and when its parent goes
 //   (the run script or the test that started it). The link is removed on the
 //   way out.
+// - Request files that a developer or a test writes beside the link (the
+//   cell's "<name>.ctl", the reader's "<name>.scan"): taken whole, however
+//   they are written (takeRequest).
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <map>
 #include <poll.h>
 #include <stdexcept>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -31,11 +36,16 @@ namespace simsupport {
 class Options
 {
 public:
-    // Accepts "--key value" pairs only; false with a message otherwise.
+    // Accepts "--key value" pairs and "--help" (or "-h") only; false with a
+    // message otherwise.
     bool parse(int argc, char** argv, std::string& error)
     {
         for (int i = 1; i < argc; ++i) {
             std::string key = argv[i];
+            if (key == "--help" || key == "-h") {
+                m_help = true;
+                continue;
+            }
             if (key.rfind("--", 0) != 0 || i + 1 >= argc) {
                 error = "expected --key value, got '" + key + "'";
                 return false;
@@ -63,10 +73,32 @@ public:
     }
     std::string devRoot() const { return root("dev-root", "BRELANTIS_DEV_ROOT", "."); }
     std::string sysfsRoot() const { return root("sysfs-root", "BRELANTIS_SYSFS_ROOT", "."); }
+    bool helpAsked() const { return m_help; }
 
 private:
     std::map<std::string, std::string> m_values;
+    bool m_help = false;
 };
+
+// Reads the command line of the simulator <program>; false with the exit code
+// when it is to end at once: 0 after --help (the usage on standard output), 2
+// after a wrong argument (the message and the usage on standard error).
+inline bool parseCommandLine(Options& options, int argc, char** argv, const char* program, const char* usage,
+                             int& exitCode)
+{
+    std::string error;
+    if (!options.parse(argc, argv, error)) {
+        std::fprintf(stderr, "%s: %s\n%s", program, error.c_str(), usage);
+        exitCode = 2;
+        return false;
+    }
+    if (options.helpAsked()) {
+        std::fputs(usage, stdout);
+        exitCode = 0;
+        return false;
+    }
+    return true;
+}
 
 namespace stop_detail {
 inline volatile std::sig_atomic_t g_stop = 0;
@@ -101,6 +133,85 @@ inline bool stopRequested()
     if (::getppid() != stop_detail::g_parent)
         stop_detail::g_stop = 1;
     return stop_detail::g_stop != 0;
+}
+
+// A request file is taken in one step under the name "<path>.taken", so a
+// writer that comes later makes a new file instead of writing into the one
+// being read, and it is read once no writer holds it open any more (a read
+// lease is granted only then): whatever was written before the take is in
+// it, also from a writer that had opened it and not yet written. Where the
+// file system grants no leases, a file whose last line has no end yet waits
+// a second. The file goes once applied; requestPending stays true until then.
+constexpr std::size_t kMaxRequestBytes = 64 * 1024;
+
+inline std::string takenName(const std::string& path)
+{
+    return path + ".taken";
+}
+
+inline bool requestPending(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(path.c_str(), &info) == 0 || ::lstat(takenName(path).c_str(), &info) == 0;
+}
+
+// Hands the text of a whole request to apply, then removes it; false while
+// there is none or its writer has not finished (called again on the
+// simulator's next round).
+template <typename Apply> bool takeRequest(const std::string& path, Apply apply)
+{
+    const std::string taken = takenName(path);
+    struct stat info
+    {
+    };
+    // One taken at a time: a newer request waits behind it.
+    if (::lstat(taken.c_str(), &info) != 0 && ::rename(path.c_str(), taken.c_str()) != 0)
+        return false;
+    const int fd = ::open(taken.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(taken.c_str()); // a link, a pipe or another thing that is no request
+        return false;
+    }
+    const bool leased = ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
+    if (!leased && errno == EAGAIN) {
+        ::close(fd); // still open for writing
+        return false;
+    }
+    std::string text;
+    char buffer[4096];
+    bool tooLong = false;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        if (text.size() + static_cast<std::size_t>(n) > kMaxRequestBytes) {
+            tooLong = true;
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (leased)
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const bool fresh =
+        ::fstat(fd, &info) == 0 &&
+        (now.tv_sec - info.st_mtim.tv_sec) * 1000 + (now.tv_nsec - info.st_mtim.tv_nsec) / 1000000 < 1000;
+    ::close(fd);
+    if (!leased && !tooLong && fresh && (text.empty() || text.back() != '\n'))
+        return false;
+    if (tooLong)
+        std::fprintf(stderr, "%s: more than %zu bytes, not taken\n", path.c_str(), kMaxRequestBytes);
+    else
+        apply(text);
+    ::unlink(taken.c_str());
+    return !tooLong;
 }
 
 class PtyLink
