@@ -3838,7 +3838,7 @@ Servicekontakt: siehe Kontaktseite auf der Website des Herstellers.</translation
     </message>
     <message>
       <source>vuviz_1017_general_text</source>
-      <translation>Allg.</translation>
+      <translation>Allgemein</translation>
     </message>
     <message>
       <source>vuviz_popInfo_1018_measure_and_overwrite_text</source>

@@ -4376,7 +4376,7 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_1143_PT_method_name_WA</source>
-      <translation>Exactitud de λ</translation>
+      <translation>Exactitud long. onda</translation>
     </message>
     <message>
       <source>vuviz_1144_PT_method_name_PA</source>

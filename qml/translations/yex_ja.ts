@@ -2219,7 +2219,7 @@
     </message>
     <message>
       <source>vuviz_reagent_expired_content_PopText_260</source>
-      <translation>試薬の有効期限が切れています。結果が正しくない可能性があります。</translation>
+      <translation>試薬の有効期限が切れています。結果が正しくない可⁠能⁠性があります。</translation>
     </message>
     <message>
       <source>vuviz_spectro_zeroadjustment_time_text</source>
@@ -2583,11 +2583,11 @@
     </message>
     <message>
       <source>vuviz_peripheral_innerbarcode_text</source>
-      <translation>内蔵バーコード読取器</translation>
+      <translation>内蔵バーコード読⁠取⁠器</translation>
     </message>
     <message>
       <source>vuviz_peripheral_usbbarcode_text</source>
-      <translation>USB バーコード読取器</translation>
+      <translation>USB バーコード読⁠取⁠器</translation>
     </message>
     <message>
       <source>vuviz_peripheralcheck_pagetitle_text</source>
@@ -4504,7 +4504,7 @@ KovaDirect への接続が必要になります。</translation>
     </message>
     <message>
       <source>vuviz_1163_History_Reach50_text_PopText_531</source>
-      <translation>%1 件を超える結果が保存されています。装置の応答が遅くなる可能性があります。結果を削除することをお勧めします。</translation>
+      <translation>%1 件を超える結果が保存されています。装置の応答が遅くなる可⁠能⁠性があります。結果を削除することをお勧めします。</translation>
     </message>
     <message>
       <source>vuviz_1164_History_Export_WaitStr</source>

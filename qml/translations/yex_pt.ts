@@ -237,11 +237,11 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_max_wavelength_text</source>
-      <translation>Compr. onda máx.</translation>
+      <translation>Comprimento de onda máx.</translation>
     </message>
     <message>
       <source>vuviz_result_min_wavelength_text</source>
-      <translation>Compr. onda mín.</translation>
+      <translation>Comprimento de onda mín.</translation>
     </message>
     <message>
       <source>vuviz_result_wavelength_range_text</source>
@@ -885,7 +885,7 @@ Valor máx.:%3</translation>
     </message>
     <message>
       <source>vuviz_result_wavelength_text</source>
-      <translation>λ</translation>
+      <translation>Compr. onda</translation>
     </message>
     <message>
       <source>vuviz_wavelength_1_text</source>
@@ -4376,7 +4376,7 @@ ref.</translation>
     </message>
     <message>
       <source>vuviz_1143_PT_method_name_WA</source>
-      <translation>Exatidão de λ</translation>
+      <translation>Exatidão compr. onda</translation>
     </message>
     <message>
       <source>vuviz_1144_PT_method_name_PA</source>

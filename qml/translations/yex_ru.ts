@@ -405,7 +405,7 @@
     </message>
     <message>
       <source>vuviz_result_reslimits_label</source>
-      <translation>Пределы рез-та</translation>
+      <translation>Пределы результата</translation>
     </message>
     <message>
       <source>vuviz_result_lower_limit_text</source>
@@ -933,7 +933,7 @@
     </message>
     <message>
       <source>vuviz_result_anisidine_text</source>
-      <translation>Анизид. число</translation>
+      <translation>Анизидиновое число</translation>
     </message>
     <message>
       <source>vuviz_result_tristimulus_x_text</source>
@@ -1569,7 +1569,7 @@
     </message>
     <message>
       <source>vuviz_eColorScale_avStr</source>
-      <translation>Анизид. число</translation>
+      <translation>Анизидиновое число</translation>
     </message>
     <message>
       <source>vuviz_eColorScale_tvStr</source>
@@ -2044,7 +2044,7 @@
     </message>
     <message>
       <source>vuviz_blanks_title_text</source>
-      <translation>Холост.</translation>
+      <translation>Холостые пробы</translation>
     </message>
     <message>
       <source>vuviz_blanksS_title_text</source>

@@ -59,11 +59,19 @@ QStringList slipsShown(const QQuickItem* item, const char* code)
     return found;
 }
 
-// The texts the window shows in which a line may break inside a word that
-// must stay whole (a Thai loanword): "objectName: พี|ค".
-QStringList wordsBreakableShown(const QQuickItem* item)
+// The words of the language a line must not break inside: the Thai
+// loanwords and the language's own list.
+QStringList unbrokenWords(const char* code)
 {
-    static const QStringList words = translator::unbrokenThaiWords();
+    return translator::unbrokenThaiWords() +
+           translator::wordList(QString::fromStdString(
+               testsupport::sourcePath(std::string("qml/translations/glossary/") + code + ".words")));
+}
+
+// The texts the window shows in which a line may break inside a word that
+// must stay whole: "objectName: พี|ค".
+QStringList wordsBreakableShown(const QQuickItem* item, const QStringList& words)
+{
     QStringList found;
     if (!item->isVisible())
         return found;
@@ -73,7 +81,7 @@ QStringList wordsBreakableShown(const QQuickItem* item)
             found << item->objectName() + QLatin1String(": ") + broken.join(QLatin1Char(' '));
     }
     for (const QQuickItem* child : item->childItems())
-        found << wordsBreakableShown(child);
+        found << wordsBreakableShown(child, words);
     return found;
 }
 
@@ -95,7 +103,15 @@ protected:
         rig->screenshot(name, std::string("lang/") + GetParam().code);
         EXPECT_EQ(slipsShown(rig->window()->contentItem(), GetParam().code).join(" | ").toStdString(), "")
             << name;
-        EXPECT_EQ(wordsBreakableShown(rig->window()->contentItem()).join(" | ").toStdString(), "") << name;
+        expectWordsWhole(name);
+    }
+    void expectWordsWhole(const std::string& where)
+    {
+        EXPECT_EQ(wordsBreakableShown(rig->window()->contentItem(), unbrokenWords(GetParam().code))
+                      .join(" | ")
+                      .toStdString(),
+                  "")
+            << where;
     }
     // No glossary term in its short form where the page shows it.
     void expectWholeTerms(const char* name)
@@ -226,7 +242,7 @@ TEST_P(LanguagePages, HomeParametersResultAndPopup)
         else {
             EXPECT_EQ(slipsShown(rig->window()->contentItem(), GetParam().code).join(" | ").toStdString(), "")
                 << index;
-            EXPECT_EQ(wordsBreakableShown(rig->window()->contentItem()).join(" | ").toStdString(), "") << index;
+            expectWordsWhole("tutorial page " + std::to_string(index));
         }
     }
     setup::SystemInfo::instance()->m_initialDateEnabled = initialDate;

@@ -134,6 +134,33 @@ TEST_F(ProtocolPrint, CodePageByLanguage)
     EXPECT_EQ(lease.received(), kCodePage51 + lines(kClosing));
 }
 
+// Portuguese prints in code page 1252, which holds no "λ" (printed as "_"):
+// the wavelength column head and the wavelength-accuracy test's name come
+// out in words.
+TEST_F(ProtocolPrint, PortuguesePrintoutsNameTheWavelengthInWords)
+{
+    ASSERT_NO_FATAL_FAILURE(connectPrinter("L-43"));
+    ASSERT_TRUE(english->translator.loadLanguage(translator::TranslatorBase::ELanguage::kPortuguese));
+    setLanguage(7);
+    makeSamples({}, 1);
+    {
+        PrinterLease lease(*this);
+        EXPECT_TRUE(print(lease, 0).isOK());
+        const std::string received = lease.received();
+        EXPECT_EQ(received.compare(0, kCodePage51.size(), kCodePage51), 0) << received;
+        EXPECT_NE(received.find("Compr. onda [nm]"), std::string::npos) << received;
+        EXPECT_EQ(received.find_first_of("_?"), std::string::npos) << received;
+    }
+    // The wavelength accuracy test's header: its name ("Exatid\xE3o" in
+    // code page 1252) and no replaced character.
+    SlotWriter(*rack, "S1").integer("ApplicationCatalog", 6).text("MethodID", "601");
+    PrinterLease lease(*this);
+    EXPECT_TRUE(print(lease, 0).isOK());
+    const std::string received = lease.received();
+    EXPECT_NE(received.find("Exatid\xE3o"), std::string::npos) << received;
+    EXPECT_EQ(received.find_first_of("_?"), std::string::npos) << received;
+}
+
 TEST_F(ProtocolPrint, ReportStepChoosesShortOrLongForm)
 {
     ASSERT_NO_FATAL_FAILURE(connectPrinter("L-43"));

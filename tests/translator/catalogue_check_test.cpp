@@ -318,6 +318,39 @@ TEST_F(CatalogueCheck, ALineBreakInsideAWordIsReported)
         << qPrintable(run.out);
 }
 
+// A word of the language's own list (Japanese has no dictionary: Qt may
+// break between any two characters) stays whole only with word joiners
+// between all its characters.
+TEST_F(CatalogueCheck, AWordOfTheLanguagesListIsWholeOnlyWithWordJoiners)
+{
+    writeGlossaryOfEveryText();
+    ASSERT_TRUE(testsupport::writeFile(dir.file("glossary/de.words"), "# whole words\n読取器\n"));
+    const QString key = "vuviz_peripheral_innerbarcode_text";
+    ASSERT_TRUE(english.contains(key));
+    const struct
+    {
+        const char* text;
+        int exitCode;
+    } cases[] = {{"内蔵バーコード読取器", 1},
+                 {"内蔵バーコード読\u2060取\u2060器", 0},
+                 {"内蔵バーコード読\u2060取器", 1}};
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        writeGerman([&](const QString& k, translator::CatalogueEntry& e) {
+            if (k == key)
+                e.text = text;
+            return true;
+        });
+        const CheckRun run = check({"--kinds", "wordbreak"});
+        EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(text + "\n" + run.out + run.err);
+        if (c.exitCode != 0 && !text.contains(QChar(0x2060))) {
+            EXPECT_TRUE(run.out.contains("de " + key + ": wordbreak: a line may break inside a word: " +
+                                         QString::fromUtf8("読|取器")))
+                << qPrintable(run.out);
+        }
+    }
+}
+
 TEST_F(CatalogueCheck, AnEntryEqualToEnglishNeedsTheGlossary)
 {
     writeGerman([](const QString&, translator::CatalogueEntry&) { return true; });

@@ -26,7 +26,9 @@
 //   glyph        a character none of the packaged fonts draws
 //   wordbreak    a line may break inside a word that must stay whole (the
 //                Thai loanwords of resources/thai/words.txt, beside the
-//                program as libthai/words.txt)
+//                program as libthai/words.txt, and the words of the
+//                language's <folder>/glossary/<code>.words, whose letters
+//                the catalogue holds together with U+2060 WORD JOINER)
 //   width        wider (or, wrapped, taller) than its place on the screen
 //   unplaced     (with --unshown) a key without a place that the list of
 //                keys no screen shows does not hold either
@@ -301,9 +303,12 @@ public:
 
     bool fontsFound() const { return !m_fonts.empty(); }
 
+    // unbroken: the language's own words a line must not break inside.
     std::vector<Finding> check(const translator::Catalogue& catalogue, const translator::Catalogue& english,
-                               const QHash<QString, Term>& glossary, int pluralForms) const
+                               const QHash<QString, Term>& glossary, int pluralForms,
+                               const QStringList& unbroken) const
     {
+        const QStringList unbrokenWords = m_unbrokenWords + unbroken;
         std::vector<Finding> findings;
         auto add = [&findings](const QString& key, const char* kind, const QString& detail) {
             findings.push_back({key, QString::fromLatin1(kind), detail});
@@ -368,7 +373,7 @@ public:
             for (const QString& form : forms) {
                 checkGlyphs(key, form, add);
                 checkWidth(key, form, add);
-                const QStringList broken = translator::wordsBrokenIn(form, m_unbrokenWords);
+                const QStringList broken = translator::wordsBrokenIn(form, unbrokenWords);
                 if (!broken.isEmpty())
                     add(key, "wordbreak", QStringLiteral("a line may break inside a word: ") +
                                               broken.join(QStringLiteral(", ")));
@@ -664,7 +669,10 @@ int main(int argc, char* argv[])
             if (!report(QStringLiteral("values"), checker->checkValues(), kinds, summary))
                 clean = false;
         }
-        std::vector<Finding> findings = checker->check(catalogue, english, glossary, language.pluralForms);
+        const QStringList unbroken =
+            translator::wordList(folder.filePath(QStringLiteral("glossary/%1.words").arg(code)));
+        std::vector<Finding> findings =
+            checker->check(catalogue, english, glossary, language.pluralForms, unbroken);
         if (!report(code, std::move(findings), kinds, summary))
             clean = false;
     }

@@ -15,13 +15,19 @@ namespace translator {
 // is laid out: libthai reads its dictionary once per process.
 void useThaiDictionary();
 
+// The words of a word list file, one a line ('#' starts a comment); empty
+// when it cannot be read.
+QStringList wordList(const QString& path);
+
 // The words a line must not break inside, as resources/thai/words.txt
 // lists them, read from the dictionary folder's "words.txt"; empty when
 // the program has none.
 QStringList unbrokenThaiWords();
 
 // The places in text where a line may break inside one of the words
-// ("พี|ค"), by Qt's line breaking as this process does it.
+// ("พี|ค"), by Qt's line breaking as this process does it. Languages
+// without a dictionary (Japanese) hold a word's letters together with
+// U+2060 WORD JOINER between them; the word is found with or without them.
 QStringList wordsBrokenIn(const QString& text, const QStringList& words);
 
 } // namespace translator

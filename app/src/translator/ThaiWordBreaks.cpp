@@ -1,6 +1,7 @@
 #include "translator/ThaiWordBreaks.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <QTextStream>
 
@@ -38,12 +39,11 @@ void useThaiDictionary()
         qputenv("LIBTHAI_DICTDIR", QFile::encodeName(folder));
 }
 
-QStringList unbrokenThaiWords()
+QStringList wordList(const QString& path)
 {
-    const QString folder = dictionaryFolder();
-    QFile file(folder + QStringLiteral("/words.txt"));
+    QFile file(path);
     QStringList words;
-    if (folder.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text) || file.size() > kMaxWordListBytes)
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || file.size() > kMaxWordListBytes)
         return words;
     QTextStream in(&file);
     in.setCodec("UTF-8");
@@ -55,16 +55,31 @@ QStringList unbrokenThaiWords()
     return words;
 }
 
+QStringList unbrokenThaiWords()
+{
+    const QString folder = dictionaryFolder();
+    return folder.isEmpty() ? QStringList() : wordList(folder + QStringLiteral("/words.txt"));
+}
+
 QStringList wordsBrokenIn(const QString& text, const QStringList& words)
 {
     QStringList broken;
     for (const QString& word : words) {
-        for (int at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + word.size())) {
+        // The word also where word joiners hold its letters together.
+        QString pattern;
+        for (const QChar c : word)
+            pattern += (pattern.isEmpty() ? QString() : QStringLiteral("\\x{2060}?")) +
+                       QRegularExpression::escape(QString(c));
+        const QRegularExpression spelled(pattern);
+        for (auto it = spelled.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const int at = match.capturedStart();
+            const int end = match.capturedEnd();
             QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
             finder.setPosition(at);
             const int next = finder.toNextBoundary();
-            if (next > at && next < at + word.size())
-                broken << text.mid(at, next - at) + QLatin1Char('|') + text.mid(next, at + word.size() - next);
+            if (next > at && next < end)
+                broken << text.mid(at, next - at) + QLatin1Char('|') + text.mid(next, end - next);
         }
     }
     return broken;
