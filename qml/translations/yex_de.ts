@@ -4439,6 +4439,18 @@ Eine Verbindung zu KovaDirect ist erforderlich.</translation>
       <translation>Schließen Sie einen USB-Stick mit der Update-Datei an.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_missing_text</source>
+      <translation>Auf dem USB-Stick fehlt die Update-Datei %1.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_read_text</source>
+      <translation>Die Update-Datei %1 auf dem USB-Stick konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_bundle_missing_text</source>
+      <translation>Auf dem USB-Stick wurde kein Update-Paket gefunden.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Keine Methode verfügbar</translation>
     </message>

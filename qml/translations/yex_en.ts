@@ -4439,6 +4439,18 @@ Connection to KovaDirect will be required.</translation>
       <translation>Connect a USB flash drive with the update file.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_missing_text</source>
+      <translation>The USB flash drive does not hold the update file %1.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_read_text</source>
+      <translation>The update file %1 on the USB flash drive could not be read.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_bundle_missing_text</source>
+      <translation>No update bundle was found on the USB flash drive.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>No method available</translation>
     </message>

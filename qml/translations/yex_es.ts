@@ -4439,6 +4439,18 @@ Se necesitará una conexión con KovaDirect.</translation>
       <translation>Conecte una memoria USB con el archivo de actualización.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_missing_text</source>
+      <translation>La memoria USB no contiene el archivo de actualización %1.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_read_text</source>
+      <translation>No se pudo leer el archivo de actualización %1 de la memoria USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_bundle_missing_text</source>
+      <translation>No se encontró ningún paquete de actualización en la memoria USB.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>No hay método</translation>
     </message>

@@ -4439,6 +4439,18 @@ Une connexion à KovaDirect sera nécessaire.</translation>
       <translation>Connectez une clé USB contenant le fichier de mise à jour.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_missing_text</source>
+      <translation>La clé USB ne contient pas le fichier de mise à jour %1.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_read_text</source>
+      <translation>Le fichier de mise à jour %1 de la clé USB n'a pas pu être lu.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_bundle_missing_text</source>
+      <translation>Aucun paquet de mise à jour n'a été trouvé sur la clé USB.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Aucune méthode disponible</translation>
     </message>

@@ -4435,6 +4435,18 @@ Sambungan ke KovaDirect akan diperlukan.</translation>
       <translation>Sambungkan flash disk USB yang berisi file pembaruan.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_missing_text</source>
+      <translation>Flash disk USB tidak berisi file pembaruan %1.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_read_text</source>
+      <translation>File pembaruan %1 pada flash disk USB tidak dapat dibaca.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_bundle_missing_text</source>
+      <translation>Tidak ada paket pembaruan di flash disk USB.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Tidak ada metode</translation>
     </message>

@@ -4439,6 +4439,18 @@ Sarà necessaria una connessione a KovaDirect.</translation>
       <translation>Collegare una chiavetta USB con il file di aggiornamento.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_missing_text</source>
+      <translation>La chiavetta USB non contiene il file di aggiornamento %1.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_read_text</source>
+      <translation>Impossibile leggere il file di aggiornamento %1 dalla chiavetta USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_bundle_missing_text</source>
+      <translation>Nessun pacchetto di aggiornamento trovato sulla chiavetta USB.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Nessun metodo disponibile</translation>
     </message>

@@ -4435,6 +4435,18 @@ KovaDirect への接続が必要になります。</translation>
       <translation>更新ファイルの入った USBメモリを接続してください。</translation>
     </message>
     <message>
+      <source>vuviz_update_file_missing_text</source>
+      <translation>USBメモリに更新ファイル %1 がありません。</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_read_text</source>
+      <translation>USBメモリの更新ファイル %1 を読み取れませんでした。</translation>
+    </message>
+    <message>
+      <source>vuviz_update_bundle_missing_text</source>
+      <translation>USBメモリに更新パッケージが見つかりません。</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>メソッドがありません</translation>
     </message>

@@ -4435,6 +4435,18 @@ KovaDirect 연결이 필요합니다.</translation>
       <translation>업데이트 파일이 있는 USB 메모리를 연결하십시오.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_missing_text</source>
+      <translation>USB 메모리에 업데이트 파일(%1)이 없습니다.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_read_text</source>
+      <translation>USB 메모리의 업데이트 파일(%1)을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_bundle_missing_text</source>
+      <translation>USB 메모리에서 업데이트 패키지를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>사용 가능한 메소드 없음</translation>
     </message>

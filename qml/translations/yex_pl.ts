@@ -4443,6 +4443,18 @@ Wymagane będzie połączenie z KovaDirect.</translation>
       <translation>Podłącz pamięć USB z plikiem aktualizacji.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_missing_text</source>
+      <translation>W pamięci USB brak pliku aktualizacji %1.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_read_text</source>
+      <translation>Nie można odczytać pliku aktualizacji %1 z pamięci USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_bundle_missing_text</source>
+      <translation>Nie znaleziono pakietu aktualizacji w pamięci USB.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Brak metody</translation>
     </message>

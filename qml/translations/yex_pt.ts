@@ -4439,6 +4439,18 @@ Será necessária uma conexão com o KovaDirect.</translation>
       <translation>Conecte um pen drive USB com o arquivo de atualização.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_missing_text</source>
+      <translation>O pen drive USB não contém o arquivo de atualização %1.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_read_text</source>
+      <translation>Não foi possível ler o arquivo de atualização %1 do pen drive USB.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_bundle_missing_text</source>
+      <translation>Nenhum pacote de atualização foi encontrado no pen drive USB.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Sem método</translation>
     </message>

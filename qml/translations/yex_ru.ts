@@ -4443,6 +4443,18 @@
       <translation>Подключите USB-накопитель с файлом обновления.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_missing_text</source>
+      <translation>На USB-накопителе нет файла обновления %1.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_read_text</source>
+      <translation>Не удалось прочитать файл обновления %1 на USB-накопителе.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_bundle_missing_text</source>
+      <translation>На USB-накопителе не найден пакет обновления.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Нет метода</translation>
     </message>

@@ -4435,6 +4435,18 @@
       <translation>โปรดเชื่อมต่อแฟลชไดรฟ์ USB ที่มีไฟล์อัปเดต</translation>
     </message>
     <message>
+      <source>vuviz_update_file_missing_text</source>
+      <translation>ไม่มีไฟล์อัปเดต %1 ในแฟลชไดรฟ์ USB</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_read_text</source>
+      <translation>อ่านไฟล์อัปเดต %1 ในแฟลชไดรฟ์ USB ไม่ได้</translation>
+    </message>
+    <message>
+      <source>vuviz_update_bundle_missing_text</source>
+      <translation>ไม่พบชุดอัปเดตในแฟลชไดรฟ์ USB</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>ไม่มีวิธีที่ใช้ได้</translation>
     </message>

@@ -4435,6 +4435,18 @@ KovaDirect bağlantısı gerekecektir.</translation>
       <translation>Güncelleme dosyasını içeren bir USB bellek takın.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_missing_text</source>
+      <translation>USB bellekte %1 güncelleme dosyası yok.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_read_text</source>
+      <translation>USB bellekteki %1 güncelleme dosyası okunamadı.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_bundle_missing_text</source>
+      <translation>USB bellekte güncelleme paketi bulunamadı.</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>Yöntem yok</translation>
     </message>

@@ -4435,6 +4435,18 @@
       <translation>请连接包含更新文件的 U 盘。</translation>
     </message>
     <message>
+      <source>vuviz_update_file_missing_text</source>
+      <translation>U 盘上没有更新文件 %1。</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_read_text</source>
+      <translation>无法读取 U 盘上的更新文件 %1。</translation>
+    </message>
+    <message>
+      <source>vuviz_update_bundle_missing_text</source>
+      <translation>U 盘上未找到更新包。</translation>
+    </message>
+    <message>
       <source>vuviz_1126_no_method_available_PopTitle</source>
       <translation>无可用方法</translation>
     </message>

@@ -15,6 +15,7 @@
 #include "resource/settings/InstrumentHistoryRecord.h"
 #include "setup/StartupHelpers.h"
 #include "support/kit_sets.h"
+#include "support/logcapture.h"
 #include "support/private_bus.h"
 #include "util/NonTranslationStr.h"
 #include "util/WatertestMethodFiles.h"
@@ -185,6 +186,29 @@ TEST_F(ServicePages, FirmwareAnotherCompatibleFailsAndPowerOffWorksAgain)
     EXPECT_EQ(top(), screen);
 }
 
+TEST_F(ServicePages, FirmwareWithoutABundleOnTheStickSaysNoneWasFound)
+{
+    ASSERT_NO_FATAL_FAILURE(fwUpdateRecords());
+    const UVTranslator& tr = UVTranslator::current();
+    fwUpdateStickFile("KovaVIS.bin", "not a bundle");
+    testsupport::ChannelLogCapture always(core::log::log_channel_ALWAYS(), "fwupdate-nobundle");
+    auto* screen = openFwUpdate(eFirmwareUpdateTypeid_FirmwareUpdateType_Instrument);
+    fwUpdateStart();
+    ASSERT_TRUE(waitShown("okCancelButton3"));
+    tapPopupButton(tr.getBoolNoStr());
+    ASSERT_TRUE(waitShown("verificationOkButton", 30000));
+    EXPECT_EQ(find("verificationStateText")->property("text").toString(), tr.getUpdateBundleMissingStr());
+    EXPECT_TRUE(fwUpdateEnded());
+    screenshot("Setup_FWUpdate-noBundle");
+    const std::string refused =
+        "the bundle '" + stickRoot() + "/zorazovedirer.raucb' is refused: not on the stick";
+    EXPECT_NE(always.text().find(refused), std::string::npos) << always.text();
+    tap("verificationOkButton");
+    EXPECT_TRUE(waitGone("fwVerificationPopup"));
+    EXPECT_FALSE(fwUpdateExists(fwUpdateDataFile("update_state.json")));
+    EXPECT_EQ(top(), screen);
+}
+
 TEST_F(ServicePages, FirmwareAValidBundleWritesTheUpdateStateAndQuits)
 {
     ASSERT_NO_FATAL_FAILURE(fwUpdateRecords());
@@ -218,11 +242,18 @@ TEST_F(ServicePages, FirmwareTheOpticalUnitFileIsCopiedBeforeItsProgressScreen)
     const UVTranslator& tr = UVTranslator::current();
     auto* screen = openFwUpdate(eFirmwareUpdateTypeid_FirmwareUpdateType_OpticalUnit);
 
-    // No file on the stick: refused before the update is announced.
-    fwUpdateStart();
-    ASSERT_TRUE(waitForPopup(tr.get1111ConnectToUsbFlashContentStr()));
-    screenshot("Setup_FWUpdate-opticalUnitNoFile");
-    EXPECT_TRUE(fwUpdateEnded());
+    // No file on the stick: refused before the update is announced, with
+    // the file it looked for named on the screen and in the log.
+    {
+        testsupport::ChannelLogCapture always(core::log::log_channel_ALWAYS(), "fwupdate-optical");
+        fwUpdateStart();
+        ASSERT_TRUE(waitForPopup(tr.getUpdateFileMissingStr().arg("KovaVIS.bin")));
+        screenshot("Setup_FWUpdate-opticalUnitNoFile");
+        EXPECT_TRUE(fwUpdateEnded());
+        EXPECT_NE(always.text().find("optical unit firmware 'KovaVIS.bin' refused: not on the stick"),
+                  std::string::npos)
+            << always.text();
+    }
     fwUpdateDismiss();
 
     // A copy that cannot be put in place (a folder under its name in the

@@ -73,6 +73,7 @@ struct FwVerificationPopupInteractionModel::Task : public core::runnable
     {
         kNone,
         kStickMissing,
+        kNoBundle,
         kLink,
         kNotRegular,
     };
@@ -187,6 +188,8 @@ QString FwVerificationPopupInteractionModel::updateTabText() const
         return tr.getUsbStickFileRefusedStr();
     case Task::Refusal::kStickMissing:
         return tr.getPopupImportFailedContent1Str();
+    case Task::Refusal::kNoBundle:
+        return tr.getUpdateBundleMissingStr();
     default:
         return tr.getInfoValidationFailTitleStr();
     }
@@ -312,18 +315,26 @@ bool FwVerificationPopupInteractionModel::Task::bundleOnStick(const std::string&
         ::close(fd);
         return true;
     }
-    const bool notRegular = opened == core::io::pinned_dir::result::failed &&
-                            core::io::pinned_dir::not_regular(root.kind_of(bundleFileName));
+    using Opened = core::io::pinned_dir::result;
+    const bool notRegular =
+        opened == Opened::failed && core::io::pinned_dir::not_regular(root.kind_of(bundleFileName));
+    const Refusal why = opened == Opened::link     ? Refusal::kLink
+                        : notRegular               ? Refusal::kNotRegular
+                        : opened == Opened::gone   ? Refusal::kStickMissing
+                        : opened == Opened::absent ? Refusal::kNoBundle
+                                                   : Refusal::kNone;
     {
         std::lock_guard<std::mutex> lock(refusalMutex);
-        refusal = opened == core::io::pinned_dir::result::link   ? Refusal::kLink
-                  : notRegular                                   ? Refusal::kNotRegular
-                  : opened == core::io::pinned_dir::result::gone ? Refusal::kStickMissing
-                                                                 : Refusal::kNone;
+        refusal = why;
     }
+    const char* reason = why == Refusal::kLink           ? "a link"
+                         : why == Refusal::kNotRegular   ? "no regular file"
+                         : why == Refusal::kStickMissing ? "no stick"
+                         : why == Refusal::kNoBundle     ? "not on the stick"
+                                                         : "not readable";
     CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
-                   "FwVerificationPopupInteractionContext::%s(%d)the bundle '%s' is refused (%d)", "run",
-                   __LINE__, path.c_str(), static_cast<int>(opened));
+                   "FwVerificationPopupInteractionContext::%s(%d)the bundle '%s' is refused: %s", "run",
+                   __LINE__, path.c_str(), reason);
     setVerificationFailed();
     return false;
 }

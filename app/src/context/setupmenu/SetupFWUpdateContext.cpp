@@ -56,11 +56,8 @@ bool validTestKitName(const QString& name, const QString& kind)
            QDate::fromString(match.captured(1), QStringLiteral("yyyyMMdd")).isValid();
 }
 
-// The optical unit's firmware file of this edition on the stick, looked at
-// or copied into the data root; read below the stick's held root only: a
-// link is refused, a pipe or a device never holds the copy, and a file the
-// data root has no room for is refused before its first byte.
-core::io::copy_in opticalUnitFirmwareFile(bool copy)
+// The name of the optical unit's firmware file of this edition.
+std::string opticalUnitFirmwareName()
 {
     setup::SystemInfo* info = setup::SystemInfo::instance();
     const bool uv = device::component::g_instrumentDeviceInfo.instrumentType() == 2;
@@ -68,6 +65,17 @@ core::io::copy_in opticalUnitFirmwareFile(bool copy)
     std::string name;
     core::io::pinned_dir::split(uv ? info->getSubboardFirmwareFileUV() : info->getSubboardFirmwareFileVIS(),
                                 folders, name);
+    return name;
+}
+
+// The optical unit's firmware file of this edition on the stick, looked at
+// or copied into the data root; read below the stick's held root only: a
+// link is refused, a pipe or a device never holds the copy, and a file the
+// data root has no room for is refused before its first byte.
+core::io::copy_in opticalUnitFirmwareFile(bool copy)
+{
+    setup::SystemInfo* info = setup::SystemInfo::instance();
+    const std::string name = opticalUnitFirmwareName();
     const std::string target = core::platform::dataPath(name);
     core::io::pinned_dir stick;
     const core::io::pinned_dir::result opened = info->openStick(stick);
@@ -330,19 +338,34 @@ void SetupFWUpdateContext::copyOpticalUnitFirmware()
 void SetupFWUpdateContext::refuseOpticalUnitFirmware(core::io::copy_in outcome, bool written)
 {
     const UVTranslator& tr = UVTranslator::current();
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupFWUpdateContext:: optical unit firmware refused (%d)",
-             static_cast<int>(outcome));
-    // The true reason: the file missing, the stick gone, a link or no
-    // regular file on it, no room in the instrument (or a file larger than
-    // its whole memory), or a copy that failed with the stick still there.
-    const bool failed = written && outcome == core::io::copy_in::failed && stickPresent();
-    const QString why = outcome == core::io::copy_in::gone          ? tr.getPopupImportFailedContent1Str()
-                        : outcome == core::io::copy_in::link        ? tr.getUsbStickLinkRefusedStr()
-                        : outcome == core::io::copy_in::not_regular ? tr.getUsbStickFileRefusedStr()
-                        : outcome == core::io::copy_in::no_room     ? tr.getStoreFullStr()
-                        : outcome == core::io::copy_in::too_large   ? tr.getFileLargerThanMemoryStr()
-                        : failed                                    ? tr.getStoreNotWrittenStr()
-                                                                    : tr.get1111ConnectToUsbFlashContentStr();
+    const std::string name = opticalUnitFirmwareName();
+    const QString file = QString::fromStdString(name);
+    // The true reason: the file missing or unreadable on the stick, the
+    // stick gone, a link or no regular file on it, no room in the
+    // instrument (or a file larger than its whole memory), or a copy that
+    // failed with the stick still there.
+    using Outcome = core::io::copy_in;
+    const bool present = outcome != Outcome::failed || stickPresent();
+    const char* reason = outcome == Outcome::absent        ? "not on the stick"
+                         : outcome == Outcome::gone        ? "the stick is gone"
+                         : outcome == Outcome::link        ? "a link"
+                         : outcome == Outcome::not_regular ? "no regular file"
+                         : outcome == Outcome::no_room     ? "no room in the data root"
+                         : outcome == Outcome::too_large   ? "larger than the data root"
+                         : !present                        ? "the stick was pulled"
+                         : written                         ? "not written to the data root"
+                                                           : "not read";
+    CORE_LOG_ERROR(ALWAYS, core::log::kLevelError,
+                   "SetupFWUpdateContext:: optical unit firmware '%s' refused: %s", name.c_str(), reason);
+    const QString why = outcome == Outcome::absent        ? tr.getUpdateFileMissingStr().arg(file)
+                        : outcome == Outcome::gone        ? tr.getPopupImportFailedContent1Str()
+                        : outcome == Outcome::link        ? tr.getUsbStickLinkRefusedStr()
+                        : outcome == Outcome::not_regular ? tr.getUsbStickFileRefusedStr()
+                        : outcome == Outcome::no_room     ? tr.getStoreFullStr()
+                        : outcome == Outcome::too_large   ? tr.getFileLargerThanMemoryStr()
+                        : !present                        ? tr.get1111ConnectToUsbFlashContentStr()
+                        : written                         ? tr.getStoreNotWrittenStr()
+                                                          : tr.getUpdateFileNotReadStr().arg(file);
     showResult(kKindErrorOk, tr.getFWUpdateOptUnit(), why);
 }
 
