@@ -321,6 +321,40 @@ TEST(CellComponent, SilentCellEndsWithTimeoutAndRecovers)
         celltest::pollUntil([&] { return sys.cell->cellState() == device::component::eCellStateStopped; }));
 }
 
+// While the cell thread polls a silent cell for a reply, each of its passes
+// waits out the line's quiet window, longer than its tick: the step's stop
+// sequence (lid detection off, then the stop) gets in after the pass under
+// way, not only once the watchdog has ended the polling.
+TEST(CellComponent, AStopGetsInWhileTheCellThreadWaitsForASilentCell)
+{
+    CellSystem sys("normal", 200);
+    ASSERT_TRUE(sys.connected());
+    ASSERT_TRUE(sys.rig.control("mode=silent"));
+    auto prepared = sys.proxy->singleModeParamSet(3, 1);
+    ASSERT_TRUE(celltest::pollUntil([&] {
+        return sys.received("SSPA") &&
+               sys.cell->cellState() == device::component::eCellStateSingleModeParamSet;
+    }));
+    // The operation's outcome as the component sets it: by the stop, or by
+    // the watchdog when the stop got in only after it.
+    const auto outcome = sys.cell->errInfoObtained();
+
+    bool closed = false;
+    sys.proxy->isDetectlid(false, closed);
+    errorhandling::ErrInfo stopped;
+    sys.proxy->stop(stopped);
+    errorhandling::ErrInfo ended;
+    ASSERT_TRUE(outcome.get(ended, 0));
+    EXPECT_EQ(ended.getGroup(), errorhandling::errUserAborted)
+        << "ended by " << ended.getGroup() << "/" << ended.getSub();
+    EXPECT_TRUE(stopped.isOK()) << stopped.getGroup() << "/" << stopped.getSub();
+    EXPECT_EQ(sys.codes().back(), "STPM");
+    EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateStopped);
+    bool accepted = true;
+    ASSERT_TRUE(prepared.get(accepted, kWaitMs));
+    EXPECT_FALSE(accepted);
+}
+
 // Values that arrive while nobody collects are kept, and a refused request
 // does not throw away those of the measurement that runs.
 TEST(CellComponent, UncollectedValuesSurviveARefusedRequest)

@@ -15,6 +15,10 @@
 // (requests, pass-through operations, each pass of the cell thread) holds
 // m_requestMutex, and while an operation streams its data the pass-through
 // exchanges are refused, so nothing else is sent or flushed mid-stream.
+// m_requestMutex is handed over in the order it was asked for: a pass that
+// waits out a silent line holds it for most of each tick, and the cell
+// thread, locking it again at once, would keep a stop or a lid switch out
+// until its polling ended; they get in after the pass under way.
 //
 // No caller waits for ever: stop, the no-progress watchdog and shutdown
 // complete every pending future still open with an abort or time-out error.
@@ -22,6 +26,7 @@
 // Shutdown ends the cell thread before it stops the poll timer the thread
 // restarts, and cuts short the pause bootloaderack makes for the cell.
 
+#include "core/fair_recursive_mutex.h"
 #include "core/future.h"
 #include "core/future_waiter.h"
 #include "core/runnable.h"
@@ -267,7 +272,7 @@ private:
     std::unique_ptr<MeasureCellVDDAdapter> m_adapter;
     std::unique_ptr<MeasureCellDelegate> m_delegate;
     core::future<bool> m_stopFuture;
-    std::recursive_mutex m_requestMutex;
+    core::fair_recursive_mutex m_requestMutex;
     core::thread m_cellThread;
     bool m_cellThreadStarted = false;
 

@@ -17,6 +17,7 @@
 //
 // Waits between a command and its reply are sleeps of the calling thread.
 
+#include "core/fair_recursive_mutex.h"
 #include "core/future.h"
 #include "device/AbstractGpioDriver.h"
 #include "device/AbstractSerialDriver.h"
@@ -303,7 +304,7 @@ private:
         explicit LineGuard(MeasureCellVDDAdapter& adapter, bool isUpdate = false);
 
     private:
-        std::unique_lock<std::recursive_mutex> m_lock;
+        std::unique_lock<core::fair_recursive_mutex> m_lock;
     };
     friend class LineGuard;
 
@@ -350,8 +351,9 @@ private:
     std::string m_fwPath;
     int m_fwWaitDivisor = 1;
 
-    // Line gate.
-    std::recursive_mutex m_lineMutex;
+    // Line gate, handed over in order: the cuvette monitor gets in between
+    // the cell thread's reads of a silent line.
+    core::fair_recursive_mutex m_lineMutex;
     std::condition_variable_any m_lineFree;
     std::chrono::steady_clock::time_point m_fwLastActivity;
     bool m_streamOpen = false;

@@ -300,7 +300,7 @@ void MeasureCellVDD::systemShutdownImpl(bool& ok)
     }
     {
         // A request on another thread may still restart it.
-        std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+        std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
         m_pollTimer.stop();
     }
     m_timerScheduler.stop();
@@ -308,7 +308,7 @@ void MeasureCellVDD::systemShutdownImpl(bool& ok)
     m_waiter.detachTimer(&m_pollTimer);
     {
         // No cell thread serves them any more.
-        std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+        std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
         completePending(cellvdd_detail::cellError(errorhandling::errUserAborted, kSubShutdown), true);
     }
     m_adapter->closeDriver();
@@ -321,13 +321,13 @@ void MeasureCellVDD::systemShutdownImpl(bool& ok)
 
 bool MeasureCellVDD::lineLost()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     return m_lineWatch.lost();
 }
 
 bool MeasureCellVDD::checkLine()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     if (m_lineWatch.lost())
         return false;
     if (!m_lineWatch.noticeLoss(m_adapter->lineHungUp(), m_adapter->lineName()))
@@ -345,7 +345,7 @@ bool MeasureCellVDD::checkLine()
 
 bool MeasureCellVDD::reopenLine()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     // Only a line whose device is there counts as a try.
     if (!m_lineWatch.lost() || !m_adapter->linePresent() || !m_lineWatch.retryDue() ||
         !m_adapter->openDriver())
@@ -432,7 +432,7 @@ core::future<errorhandling::ErrInfo> MeasureCellVDD::photometric(const uint8_t& 
                                                                  std::vector<uint32_t>* const& wavelengths,
                                                                  std::vector<SwaveBlank>* const& blanks)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::photometric photo sample start m_cellState=%d\n",
              m_cellState.load());
     if (!acceptsOperation())
@@ -456,7 +456,7 @@ core::future<errorhandling::ErrInfo> MeasureCellVDD::photometric(const uint8_t& 
 
 core::future<errorhandling::ErrInfo> MeasureCellVDD::calibblank(std::vector<uint32_t>* const& wavelengths)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::calibblank photo blank start m_cellState=%d\n",
              m_cellState.load());
     if (!acceptsOperation())
@@ -477,7 +477,7 @@ core::future<errorhandling::ErrInfo> MeasureCellVDD::calibblank(std::vector<uint
 core::future<errorhandling::ErrInfo> MeasureCellVDD::scanblank(const uint32_t& lower, const uint32_t& upper,
                                                                const uint32_t& step, const uint8_t& value)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     if (!acceptsOperation())
         return cellvdd_detail::refusedError(cellvdd_detail::cellError(errorhandling::errCellWrongState, 187));
     if (m_adapter->scanblank(lower, upper, step, value) != 0)
@@ -494,7 +494,7 @@ core::future<errorhandling::ErrInfo> MeasureCellVDD::scan(const uint8_t& first, 
                                                           const uint32_t& upper, const uint32_t& step,
                                                           const uint8_t& second)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     if (!acceptsOperation())
         return cellvdd_detail::refusedError(
             cellvdd_detail::cellError(errorhandling::errCellInvalidCommand, 181));
@@ -511,7 +511,7 @@ core::future<errorhandling::ErrInfo> MeasureCellVDD::scan(const uint8_t& first, 
 core::future<errorhandling::ErrInfo> MeasureCellVDD::measureEnergy(const int32_t& number,
                                                                    const std::vector<uint32_t>& wavelengths)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     if (!acceptsOperation())
         return cellvdd_detail::refusedError(cellvdd_detail::cellError(errorhandling::errCellWrongState, 198));
     if (!m_adapter->measureEnergy(number, wavelengths))
@@ -527,7 +527,7 @@ core::future<errorhandling::ErrInfo> MeasureCellVDD::measureEnergy(const int32_t
 
 core::future<IOpticalUnit::SscanEnergySingleWL> MeasureCellVDD::scanEnergySingleWL(const uint32_t& wavelength)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     if (!acceptsOperation())
         return cellvdd_detail::refusedRecord<SscanEnergySingleWL>(
             cellvdd_detail::cellError(errorhandling::errCellWrongState, 200));
@@ -543,7 +543,7 @@ core::future<IOpticalUnit::SscanEnergySingleWL> MeasureCellVDD::scanEnergySingle
 
 core::future<IOpticalUnit::SscanSampleSingleWL> MeasureCellVDD::scanSampleSingleWL(const SwaveBlank& blank)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     if (!acceptsOperation())
         return cellvdd_detail::refusedRecord<SscanSampleSingleWL>(
             cellvdd_detail::cellError(errorhandling::errCellWrongState, 202));
@@ -560,7 +560,7 @@ core::future<IOpticalUnit::SscanSampleSingleWL> MeasureCellVDD::scanSampleSingle
 core::future<IOpticalUnit::SscanBaselineSingleWL>
 MeasureCellVDD::scanBaselineSingleWL(const uint32_t& wavelength)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     if (!acceptsOperation())
         return cellvdd_detail::refusedRecord<SscanBaselineSingleWL>(
             cellvdd_detail::cellError(errorhandling::errCellWrongState, 204));
@@ -576,7 +576,7 @@ MeasureCellVDD::scanBaselineSingleWL(const uint32_t& wavelength)
 
 void MeasureCellVDD::singleModeParamSet(const uint32_t& first, const uint32_t& second)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     // Not while another operation streams: its answer owns the line (the
     // caller learns it from errInfoObtained).
     if (!passThroughAllowed("singleModeParamSet"))
@@ -594,7 +594,7 @@ void MeasureCellVDD::singleModeParamSet(const uint32_t& first, const uint32_t& s
 
 void MeasureCellVDD::singleModeEnergyScanParamSet(const uint32_t& value, const uint8_t& second)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     // Not while another operation streams: its answer owns the line (the
     // caller learns it from errInfoObtained).
     if (!passThroughAllowed("singleModeEnergyScanParamSet"))
@@ -606,7 +606,7 @@ void MeasureCellVDD::singleModeEnergyScanParamSet(const uint32_t& value, const u
 
 void MeasureCellVDD::sendscanblank(const std::vector<SwaveBlank>& blanks)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     // Not while another operation streams: its answer owns the line (the
     // caller learns it from errInfoObtained).
     if (!passThroughAllowed("sendscanblank"))
@@ -622,13 +622,13 @@ void MeasureCellVDD::sendscanblank(const std::vector<SwaveBlank>& blanks)
 void MeasureCellVDD::bootloaderack(bool& sent)
 {
     {
-        std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+        std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
         sent = m_adapter->bootloaderack();
     }
     // The cell's boot loader hands over to its firmware meanwhile.
     if (!bootloaderPause())
         return;
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     abandonRunning();
     m_watchdogFired = false;
     setCellState(eCellStateGTMA, __LINE__, "bootloaderack");
@@ -636,7 +636,7 @@ void MeasureCellVDD::bootloaderack(bool& sent)
 
 void MeasureCellVDD::connect(bool& sent)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     sent = m_adapter->connect();
     abandonRunning();
     m_watchdogFired = false;
@@ -645,7 +645,7 @@ void MeasureCellVDD::connect(bool& sent)
 
 void MeasureCellVDD::reset(bool& sent)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     sent = m_adapter->reset();
     abandonRunning();
     m_watchdogFired = false;
@@ -654,7 +654,7 @@ void MeasureCellVDD::reset(bool& sent)
 
 void MeasureCellVDD::disconnect(bool& sent)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     sent = m_adapter->disconnect();
     abandonRunning();
     m_watchdogFired = false;
@@ -664,9 +664,9 @@ void MeasureCellVDD::disconnect(bool& sent)
 namespace cellvdd_detail {
 template <typename Send>
 void startPositioning(bool& sent, const std::function<bool()>& allowed, Send send,
-                      std::recursive_mutex& mutex, const std::function<void()>& enter)
+                      core::fair_recursive_mutex& mutex, const std::function<void()>& enter)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(mutex);
     sent = false;
     if (!allowed() || !send())
         return;
@@ -728,7 +728,7 @@ core::future<R> startOperation(bool accepts, core::future<R>& pending, Refuse re
 #define CELLVDD_MOTOR(NAME, OP, SEND, STATE, REFUSED_SUB, FAILED_GROUP, FAILED_SUB, PENDING)                 \
     core::future<errorhandling::ErrInfo> MeasureCellVDD::OP                                                  \
     {                                                                                                        \
-        std::lock_guard<std::recursive_mutex> lock(m_requestMutex);                                          \
+        std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);                                    \
         return cellvdd_detail::startOperation(                                                               \
             acceptsOperation(), PENDING,                                                                     \
             [](bool busy) {                                                                                  \
@@ -757,7 +757,7 @@ CELLVDD_MOTOR("switchFilterDisc", switchFilterDisc(const uint32_t& position), sw
 core::future<IOpticalUnit::SlightSourceEngeryCheck>
 MeasureCellVDD::lightSourceEngeryCheck(const uint8_t& instrumentType)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     return cellvdd_detail::startOperation(
         acceptsOperation(), m_lightSourceEngeryCheckFuture,
         [](bool busy) {
@@ -775,7 +775,7 @@ MeasureCellVDD::lightSourceEngeryCheck(const uint8_t& instrumentType)
 
 core::future<IOpticalUnit::Sdarkcurrentcalibration> MeasureCellVDD::darkcurrentcalibration()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     return cellvdd_detail::startOperation(
         acceptsOperation(), m_darkcurrentcalibrationFuture,
         [](bool busy) {
@@ -794,7 +794,7 @@ core::future<IOpticalUnit::Sdarkcurrentcalibration> MeasureCellVDD::darkcurrentc
 
 core::future<IOpticalUnit::Ssysbaselinecalibration> MeasureCellVDD::sysbaselinecalibration()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     return cellvdd_detail::startOperation(
         acceptsOperation(), m_sysbaselinecalibrationFuture,
         [](bool busy) {
@@ -819,7 +819,7 @@ core::future<IOpticalUnit::Ssysbaselinecalibration> MeasureCellVDD::sysbaselinec
 
 void MeasureCellVDD::stop(bool& ok)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     const int32_t state = m_cellState.load();
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::stop m_cellState %d\n", state);
     ok = false;
@@ -877,7 +877,7 @@ void MeasureCellVDD::stop(bool& ok)
 
 core::future<errorhandling::ErrInfo> MeasureCellVDD::errInfoObtained()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     if (cellvdd_detail::answeredThroughErrInfo(m_cellState.load())) {
         restartPollTimer(m_pollTickMs.load());
         m_errInfoUntaken = false;
@@ -893,7 +893,7 @@ core::future<errorhandling::ErrInfo> MeasureCellVDD::errInfoObtained()
 
 core::future<IOpticalUnit::Sresult> MeasureCellVDD::resultObtained()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     restartPollTimer(m_pollTickMs.load());
     m_fresult = core::future<Sresult>();
     using cellvdd_detail::handOver;
@@ -911,7 +911,7 @@ core::future<IOpticalUnit::Sresult> MeasureCellVDD::resultObtained()
 
 core::future<IOpticalUnit::Sblank> MeasureCellVDD::blanksObtained()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     restartPollTimer(m_pollTickMs.load());
     m_blanksObtainedFuture = core::future<Sblank>();
     using cellvdd_detail::handOver;
@@ -927,7 +927,7 @@ core::future<IOpticalUnit::Sblank> MeasureCellVDD::blanksObtained()
 
 core::future<IOpticalUnit::Senergy> MeasureCellVDD::energyObtained()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     restartPollTimer(m_pollTickMs.load());
     m_energyObtainedFuture = core::future<Senergy>();
     using cellvdd_detail::handOver;
@@ -943,7 +943,7 @@ core::future<IOpticalUnit::Senergy> MeasureCellVDD::energyObtained()
 // only while no operation owns the line.
 
 #define CELLVDD_PASS(NAME, FAIL, ...)                                                                        \
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);                                              \
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);                                        \
     if (!passThroughAllowed(NAME)) {                                                                         \
         FAIL;                                                                                                \
     }                                                                                                        \
@@ -1065,14 +1065,14 @@ bool MeasureCellVDD::enableCuvetteMonitor(const uint8_t& on)
 
 void MeasureCellVDD::setLidDetection(const uint8_t& on, uint8_t& lidLevel)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     m_adapter->enableLidMonitor(on != 0);
     lidLevel = m_adapter->getLidStatus();
 }
 
 void MeasureCellVDD::readLidStatus(uint8_t& lidLevel)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     lidLevel = m_adapter->getLidStatus();
 }
 
@@ -1121,7 +1121,7 @@ bool MeasureCellVDD::setCuvettePosFuture(const core::future<ScuvettePosChanged>&
 
 bool MeasureCellVDD::setErrorInfoFuture(const core::future<errorhandling::ErrInfo>& future)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+    std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     m_errorInfoFuture = future;
     return true;
 }

@@ -971,7 +971,7 @@ bool MeasureCellVDDAdapter::getcuvettepos(uint8_t& position, bool& lineBusy)
     // Never cut into a stream or a firmware update: the command's flush would
     // drop their input. A pending reply of a single exchange is waited for
     // (bounded) until it is taken.
-    std::unique_lock<std::recursive_mutex> gate(m_lineMutex);
+    std::unique_lock<core::fair_recursive_mutex> gate(m_lineMutex);
     for (int look = 1;; ++look) {
         if (lineOwnedByOther()) {
             CORE_LOG(DEVICE, core::log::kLevelAny, "MeasureCellVDDAdapter::getcuvettepos line busy, later");

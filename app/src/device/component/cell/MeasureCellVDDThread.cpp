@@ -116,7 +116,7 @@ int32_t MeasureCellVDD::run()
     for (;;) {
         while (!m_waiter.wait(core::future<int>::kNoLimit)) {
         }
-        std::lock_guard<std::recursive_mutex> lock(m_requestMutex);
+        std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
         data.stepError.clear();
         if (m_stopFuture.readyAndNotRead()) {
             bool value = false;
