@@ -7,8 +7,13 @@
 
 #include <csignal>
 #include <ctime>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <pthread.h>
+#include <thread>
 
 namespace {
 
@@ -112,6 +117,56 @@ TEST(Thread, DestructorJoinsARunningThread)
         ASSERT_TRUE(t.start());
     }
     EXPECT_TRUE(finished);
+}
+
+// A thread that joins another on its way out while its own joiner waits for
+// it: each join waits for its own thread only (a lock shared by every join
+// deadlocked here, the outer joiner holding it across its wait).
+TEST(Thread, AThreadJoinsAnotherWhileItsOwnJoinerWaitsForIt)
+{
+    // On the heap: a deadlocked run is left behind, not waited for.
+    struct Run
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool release = false;
+        FnRunnable innerBody{"inner", [] { return 0; }};
+        core::thread inner{&innerBody};
+        FnRunnable outerBody{"outer", [this] {
+                                 std::unique_lock<std::mutex> lock(mutex);
+                                 changed.wait(lock, [this] { return release; });
+                                 lock.unlock();
+                                 return inner.join() ? 1 : 0;
+                             }};
+        core::thread outer{&outerBody};
+    };
+    auto* run = new Run;
+    ASSERT_TRUE(run->inner.start());
+    ASSERT_TRUE(run->outer.start());
+    std::promise<bool> joined;
+    std::future<bool> outerJoined = joined.get_future();
+    std::thread joiner([run, &joined] { joined.set_value(run->outer.join()); });
+    // The joiner is in its join before the outer thread goes on to its own.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kEventWaitMs);
+    while (run->outer.getState() != core::thread::joinPending && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(run->outer.getState(), core::thread::joinPending);
+    {
+        std::lock_guard<std::mutex> lock(run->mutex);
+        run->release = true;
+    }
+    run->changed.notify_all();
+    const bool ended = outerJoined.wait_for(std::chrono::milliseconds(testsupport::kEventWaitMs)) ==
+                       std::future_status::ready;
+    EXPECT_TRUE(ended);
+    if (!ended) {
+        joiner.detach();
+        return;
+    }
+    EXPECT_TRUE(outerJoined.get());
+    joiner.join();
+    EXPECT_EQ(run->outer.runResult(), 1);
+    delete run;
 }
 
 TEST(Thread, TickCountFollowsTheMonotonicClock)

@@ -31,6 +31,8 @@ struct thread_record
     std::mutex finishMutex;
     std::condition_variable finishedCondition;
     bool finished = false;
+    // Held across pthread_join by the one joiner of this OS thread.
+    std::mutex joinMutex;
 };
 
 namespace {
@@ -184,11 +186,12 @@ bool thread::joinLocked(std::unique_lock<std::mutex>& lock, int32_t timeoutMs)
             return false;
         }
     }
-    // Joining the same OS thread twice is undefined; a concurrent joiner
-    // waits for the first one through the record's finish flag instead.
-    static std::mutex s_joinMutex;
+    // Joining the same OS thread twice is undefined: a concurrent joiner of
+    // this thread waits for the first one. The lock is this thread's own, so
+    // a thread that joins another on its way out is not held up by its own
+    // joiner.
     {
-        std::lock_guard<std::mutex> joinGuard(s_joinMutex);
+        std::lock_guard<std::mutex> joinGuard(record->joinMutex);
         if (record->joinable) {
             pthread_join(record->handle, nullptr);
             record->joinable = false;
