@@ -124,17 +124,7 @@ void send(testsupport::Hesk3Peer& pc, qdhesk3::MRequest request, std::int32_t id
 // starts, for either edition, in the service import folder.
 void placeDiagnosisTool(const testsupport::HostRoots& roots)
 {
-    ServiceTool_DiagnosisRecord tool;
-    for (const auto model : {eModelCompatibility_KVIS, eModelCompatibility_KUV}) {
-        ReferenceDiagnosisRecord entry;
-        entry.model_compatibility = model;
-        entry.diagType = eDiagType_Scan;
-        entry.diagFilterPos = eDiagFilterPos_3;
-        entry.diagGainDetect = eDiagGainDetect_2;
-        entry.diagScanMinWavelength = decfloat(model == eModelCompatibility_KUV ? "190.0" : "330.0");
-        entry.diagScanMaxWavelength = decfloat("1000.0");
-        tool.reference_values.push_back(entry);
-    }
+    const ServiceTool_DiagnosisRecord tool = certifiedtools::diagnosisScanTool();
     ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "service/import/Diag_DIAG_.xml",
                                        certifiedtools::toolDocument({&tool})));
 }

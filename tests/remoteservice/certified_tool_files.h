@@ -77,4 +77,22 @@ inline ServiceTool_PhotometricAccuracyFilterRecord photometricFilter(const std::
     return filter;
 }
 
+// A diagnosis tool with a scan entry for either edition, from 190 nm on the
+// UV edition and 330 nm on the VIS edition to 1000 nm.
+inline ServiceTool_DiagnosisRecord diagnosisScanTool()
+{
+    ServiceTool_DiagnosisRecord tool;
+    for (const auto model : {eModelCompatibility_KVIS, eModelCompatibility_KUV}) {
+        ReferenceDiagnosisRecord entry;
+        entry.model_compatibility = model;
+        entry.diagType = eDiagType_Scan;
+        entry.diagFilterPos = eDiagFilterPos_3;
+        entry.diagGainDetect = eDiagGainDetect_2;
+        entry.diagScanMinWavelength = decfloat(model == eModelCompatibility_KUV ? "190.0" : "330.0");
+        entry.diagScanMaxWavelength = decfloat("1000.0");
+        tool.reference_values.push_back(entry);
+    }
+    return tool;
+}
+
 } // namespace certifiedtools

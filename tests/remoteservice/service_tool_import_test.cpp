@@ -318,17 +318,7 @@ TEST_F(ServiceToolImport, PhotometricAccuracyNoiseDriftFlatnessAndStrayLightFill
 TEST_F(ServiceToolImport, DiagnosisTakesTheSettingsOfTheMatchingEntry)
 {
     storeServiceMethod("P01");
-    ServiceTool_DiagnosisRecord tool;
-    for (const auto model : {eModelCompatibility_KVIS, eModelCompatibility_KUV}) {
-        ReferenceDiagnosisRecord entry;
-        entry.model_compatibility = model;
-        entry.diagType = eDiagType_Scan;
-        entry.diagFilterPos = eDiagFilterPos_3;
-        entry.diagGainDetect = eDiagGainDetect_2;
-        entry.diagScanMinWavelength = decfloat(model == eModelCompatibility_KUV ? "190.0" : "330.0");
-        entry.diagScanMaxWavelength = decfloat("1000.0");
-        tool.reference_values.push_back(entry);
-    }
+    const ServiceTool_DiagnosisRecord tool = diagnosisScanTool();
     writeToolFile("Diag_DIAG_.xml", toolDocument({&tool}));
     import("P01", kUv, true);
     const MFServiceDiagnosisRecord r = stored<method::MF_Service_Diagnosis>("P01").value();
