@@ -2,14 +2,18 @@
 // screen saver driven by an injected clock.
 
 #include "context/shared/ContextHelper.h"
+#include "core/shutdown_latch.h"
 #include "setup/RunMode.h"
 #include "setup/ScreenSaver.h"
 #include "setup/SystemInfo.h"
+#include "support/event_wait.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -127,6 +131,30 @@ TEST_F(ServiceDates, ChangesOfTheHistoryFollowEachOtherAndAFailedOneGoesBack)
     for (const auto& entry : info->serviceHistory())
         now.push_back(entry.text);
     EXPECT_EQ(now, (std::vector<std::string>{"service", "second"}));
+}
+
+// Production mode waits for the chamber check to let go of the cell; the
+// shutdown latch ends that wait, before its bound, and every later one.
+TEST(StationCellWait, TheShutdownLatchEndsTheWaitForTheChamberCheck)
+{
+    SystemInfo* info = SystemInfo::instance();
+    info->m_chamberCheckHoldsCell = true;
+    // Longer than the test waits for its end: only the raise ends it.
+    const std::uint32_t forever = 2 * testsupport::kEventWaitMs;
+    auto waiting = std::async(std::launch::async, [&] { return info->awaitCellLeftToStation(forever); });
+    core::shutdown_latch::raise("test");
+    const bool ended =
+        waiting.wait_for(std::chrono::milliseconds(testsupport::kEventWaitMs)) == std::future_status::ready;
+    EXPECT_TRUE(ended) << "the wait ran on to its bound";
+    if (ended) {
+        EXPECT_FALSE(waiting.get()) << "the check still holds the cell";
+        EXPECT_FALSE(info->awaitCellLeftToStation(forever));
+    }
+    info->m_chamberCheckHoldsCell = false;
+    if (!ended)
+        waiting.wait();
+    core::shutdown_latch::lowerForTesting();
+    EXPECT_TRUE(info->awaitCellLeftToStation(forever)) << "the cell is free";
 }
 
 TEST(CalendarDays, AddAndCountAcrossMonthsAndLeapYears)
