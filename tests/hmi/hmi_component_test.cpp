@@ -188,6 +188,25 @@ TEST(HmiComponent, DeletedWhileAPopupShowsWithoutTheShutdownStep)
     EXPECT_EQ(answers, std::vector<int>{0});
 }
 
+// Flags the threads of a case raise and wait for, under one lock.
+struct Flags
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+
+    void note(bool& flag)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        flag = true;
+        changed.notify_all();
+    }
+    template <typename Holds> void await(Holds holds)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, holds);
+    }
+};
+
 // A handle another thread holds keeps its object through the GUI thread's
 // teardown: the teardown waits for it, and the object is used whole.
 TEST(HmiComponent, TheTeardownWaitsForAHandleAnotherThreadHolds)
@@ -199,34 +218,24 @@ TEST(HmiComponent, TheTeardownWaitsForAHandleAnotherThreadHolds)
     HmiProxy proxy(&component);
     ASSERT_TRUE(proxy.systemStartInProgress().get());
 
-    std::mutex mutex;
-    std::condition_variable changed;
+    Flags flags;
     bool held = false;
     bool waitedFor = false;
     bool gone = false;
     bool usedWhole = false;
-    const auto note = [&](bool& flag) {
-        std::lock_guard<std::mutex> lock(mutex);
-        flag = true;
-        changed.notify_all();
-    };
-    QObject::connect(proxy.getInteractionController().get(), &QObject::destroyed, [&] { note(gone); });
-    component.setTeardownWaitForTesting([&] { note(waitedFor); });
+    QObject::connect(proxy.getInteractionController().get(), &QObject::destroyed, [&] { flags.note(gone); });
+    component.setTeardownWaitForTesting([&] { flags.note(waitedFor); });
     std::thread other([&] {
         const auto controller = proxy.getInteractionController();
-        note(held);
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            changed.wait(lock, [&] { return waitedFor || gone; });
+        flags.note(held);
+        flags.await([&] {
             usedWhole = !gone;
-        }
+            return waitedFor || gone;
+        });
         controller->setEnabled(false);
         Q_EMIT controller->cancelAllInteractions();
     });
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [&] { return held; });
-    }
+    flags.await([&] { return held; });
     EXPECT_TRUE(proxy.systemShutdown().get());
     other.join();
     EXPECT_TRUE(usedWhole);
@@ -251,19 +260,14 @@ template <typename Ask> void askOverAndOverDuringTheTeardown(Ask ask)
     HmiProxy proxy(&component);
     ASSERT_TRUE(proxy.systemStartInProgress().get());
 
-    std::mutex mutex;
-    std::condition_variable changed;
+    Flags flags;
+    std::mutex& mutex = flags.mutex;
     bool caught = false;
     bool gone = false;
     bool over = false;
     bool heldTaken = false;
     int asks = 0;
-    const auto note = [&](bool& flag) {
-        std::lock_guard<std::mutex> lock(mutex);
-        flag = true;
-        changed.notify_all();
-    };
-    QObject::connect(ask(proxy).get(), &QObject::destroyed, [&] { note(gone); });
+    QObject::connect(ask(proxy).get(), &QObject::destroyed, [&] { flags.note(gone); });
     component.setHandOutForTesting([&] {
         if (!t_asking)
             return;
@@ -271,8 +275,8 @@ template <typename Ask> void askOverAndOverDuringTheTeardown(Ask ask)
         if (caught)
             return;
         caught = true;
-        changed.notify_all();
-        changed.wait(lock, [&] { return gone || over; });
+        flags.changed.notify_all();
+        flags.changed.wait(lock, [&] { return gone || over; });
     });
     bool emptyAfter = false;
     std::thread other([&] {
@@ -292,12 +296,9 @@ template <typename Ask> void askOverAndOverDuringTheTeardown(Ask ask)
             emptyAfter = !handle;
         }
     });
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [&] { return caught; });
-    }
+    flags.await([&] { return caught; });
     EXPECT_TRUE(proxy.systemShutdown().get());
-    note(over);
+    flags.note(over);
     other.join();
     component.setHandOutForTesting({});
     EXPECT_TRUE(gone);
