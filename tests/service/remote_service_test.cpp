@@ -182,6 +182,26 @@ protected:
             QCoreApplication::processEvents();
         done.get();
     }
+    // Runs handle on the thread that sends a PC start's event to the
+    // screens (the request thread) as it goes out: ahead of the home
+    // screen's slot, which opens the method's screen, when ahead is set,
+    // else behind it. The connection lives as long as receiver.
+    void onStartEvent(QObject& receiver, bool ahead, const std::function<void()>& handle)
+    {
+        if (ahead)
+            QObject::disconnect(navigator(), &hmi::ContextManager::processEvent, g_homeContext,
+                                &context::HomeContext::slotProcessEvent);
+        QObject::connect(
+            navigator(), &hmi::ContextManager::processEvent, &receiver,
+            [handle](const std::shared_ptr<context::AbstractEvent>& event) {
+                if (event && event->getEventType() == context::ServiceEvent::kExecuteMethod)
+                    handle();
+            },
+            Qt::DirectConnection);
+        if (ahead)
+            QObject::connect(navigator(), &hmi::ContextManager::processEvent, g_homeContext,
+                             &context::HomeContext::slotProcessEvent);
+    }
     // The GUI thread serves until the condition holds (bounded).
     bool serveUntil(const std::function<bool()>& condition, int timeoutMs = 60000)
     {
@@ -320,19 +340,11 @@ TEST_F(RemoteServicePty, AStartWhoseScreenComesLateAgreesWithItsScreen)
     // event goes out, between the navigator's and the home screen's slots.
     std::atomic<bool> busyNext{false};
     QObject gui;
-    QObject::disconnect(navigator(), &hmi::ContextManager::processEvent, g_homeContext,
-                        &context::HomeContext::slotProcessEvent);
-    QObject::connect(
-        navigator(), &hmi::ContextManager::processEvent, &gui,
-        [&](const std::shared_ptr<context::AbstractEvent>& event) {
-            if (event && event->getEventType() == context::ServiceEvent::kExecuteMethod &&
-                busyNext.exchange(false))
-                QMetaObject::invokeMethod(
-                    &gui, [] { QThread::msleep(1000); }, Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
-    QObject::connect(navigator(), &hmi::ContextManager::processEvent, g_homeContext,
-                     &context::HomeContext::slotProcessEvent);
+    onStartEvent(gui, true, [&] {
+        if (busyNext.exchange(false))
+            QMetaObject::invokeMethod(
+                &gui, [] { QThread::msleep(1000); }, Qt::QueuedConnection);
+    });
     testsupport::ChannelLogCapture log(core::log::log_channel_ALWAYS(), "late-screen");
 
     plugin.setScreenWaitMsForTesting(300);
@@ -370,27 +382,18 @@ TEST_F(RemoteServicePty, TheEndOfTheProgramCutsAStartsWaitForTheGuiThreadShort)
     const std::size_t home = navigator()->getContextStack().size();
     std::atomic<bool> answered{false};
     QObject gui;
-    QObject::disconnect(navigator(), &hmi::ContextManager::processEvent, g_homeContext,
-                        &context::HomeContext::slotProcessEvent);
-    QObject::connect(
-        navigator(), &hmi::ContextManager::processEvent, &gui,
-        [&](const std::shared_ptr<context::AbstractEvent>& event) {
-            if (!event || event->getEventType() != context::ServiceEvent::kExecuteMethod)
-                return;
-            // Ahead of the home screen's slot: the GUI thread is held until
-            // the PC has its answer (bounded, should the wait not end).
-            QMetaObject::invokeMethod(
-                &gui,
-                [&] {
-                    for (int i = 0; i < testsupport::kEventWaitMs / 10 && !answered; ++i)
-                        QThread::msleep(10);
-                },
-                Qt::QueuedConnection);
-            core::shutdown_latch::raise("test");
-        },
-        Qt::DirectConnection);
-    QObject::connect(navigator(), &hmi::ContextManager::processEvent, g_homeContext,
-                     &context::HomeContext::slotProcessEvent);
+    onStartEvent(gui, true, [&] {
+        // Ahead of the home screen's slot: the GUI thread is held until the
+        // PC has its answer (bounded, should the wait not end).
+        QMetaObject::invokeMethod(
+            &gui,
+            [&] {
+                for (int i = 0; i < testsupport::kEventWaitMs / 10 && !answered; ++i)
+                    QThread::msleep(10);
+            },
+            Qt::QueuedConnection);
+        core::shutdown_latch::raise("test");
+    });
     testsupport::ChannelLogCapture log(core::log::log_channel_ALWAYS(), "end-cuts-start");
 
     std::uint32_t handle = 1;
@@ -802,22 +805,17 @@ TEST_F(RemoteServiceZ01, ACablePullWhileAStartWaitsForTheGuiThreadLeavesTheScree
     // screen's slot, which opens the screen, as the start's event goes out.
     QObject gui;
     std::optional<bool> closing;
-    QObject::connect(
-        navigator(), &hmi::ContextManager::processEvent, &gui,
-        [&](const std::shared_ptr<context::AbstractEvent>& event) {
-            if (!event || event->getEventType() != context::ServiceEvent::kExecuteMethod)
-                return;
-            QMetaObject::invokeMethod(
-                &gui,
-                [&] {
-                    ASSERT_NE(HeskContextManager::instance().findContext("Z01"), nullptr);
-                    g_homeContext->stopService_disconnect_cable(false);
-                    QMetaObject::invokeMethod(
-                        &gui, [&] { closing = g_homeContext->getIsServiceStarted(); }, Qt::QueuedConnection);
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
+    onStartEvent(gui, false, [&] {
+        QMetaObject::invokeMethod(
+            &gui,
+            [&] {
+                ASSERT_NE(HeskContextManager::instance().findContext("Z01"), nullptr);
+                g_homeContext->stopService_disconnect_cable(false);
+                QMetaObject::invokeMethod(
+                    &gui, [&] { closing = g_homeContext->getIsServiceStarted(); }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    });
 
     const std::uint32_t handle = startAsPc("VORTLAKAdjDC");
     EXPECT_NE(handle, 0u) << "the start got its screen";
