@@ -93,11 +93,15 @@ protected:
                                  {"--dev-root", QString::fromStdString(roots.devRoot()), "--test",
                                   QString::number(testNumber), "--lot", QString::fromLatin1(lot)}) == 0;
     }
-    // The test-kit screen with kit 10001 scanned and its zero run back on
-    // the measurement page; null when it does not come.
-    Measure* zeroed()
+    // The test-kit screen (into main, when given) with the kit's code
+    // scanned and its zero run back on the measurement page; null when it
+    // does not come.
+    Measure* zeroed(std::uint16_t testNumber = 10001, context::SpectroMainContext** main = nullptr)
     {
-        if (openMain() == nullptr || !scan(10001))
+        context::SpectroMainContext* opened = openMain();
+        if (main != nullptr)
+            *main = opened;
+        if (opened == nullptr || !scan(testNumber))
             return nullptr;
         Measure* measure = measurement();
         return measure != nullptr && answerPromptsUntil<Measure>() == measure ? measure : nullptr;
@@ -379,12 +383,9 @@ TEST_F(CodedTestEndToEnd, AResultStaysReadableWhileItPrints)
 // sample asks for the zero again, and its screen says why.
 TEST_F(CodedTestEndToEnd, AZeroAskedAgainAfterATurnOfTheCarouselSaysWhy)
 {
-    context::SpectroMainContext* main = openMain();
-    ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(scan(10002));
-    Measure* measure = measurement();
-    ASSERT_NE(measure, nullptr);
-    ASSERT_EQ(answerPromptsUntil<Measure>(), measure) << "the zero did not come back";
+    context::SpectroMainContext* main = nullptr;
+    Measure* measure = zeroed(10002, &main);
+    ASSERT_NE(measure, nullptr) << "no measurement, or the zero did not come back";
     ASSERT_NE(runSample(measure), nullptr) << "no result screen";
     ASSERT_TRUE(rig->waitFor("resultTervalinScreen") != nullptr);
 
@@ -651,12 +652,9 @@ TEST_F(CodedTestEndToEnd, EachResultNamesTheKitMeasured)
 // does not say that the carousel was turned.
 TEST_F(CodedTestEndToEnd, AKitForgottenAtATurnLeavesNeitherTurnNorRestart)
 {
-    context::SpectroMainContext* main = openMain();
-    ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(scan(10002));
-    Measure* measure = measurement();
-    ASSERT_NE(measure, nullptr);
-    ASSERT_EQ(answerPromptsUntil<Measure>(), measure) << "the zero did not come back";
+    context::SpectroMainContext* main = nullptr;
+    Measure* measure = zeroed(10002, &main);
+    ASSERT_NE(measure, nullptr) << "no measurement, or the zero did not come back";
     ASSERT_TRUE(testsupport::waitUntil([&] { return measure->watching(); }, 30000));
     measure->setDilutionValue(tr().getBoolYesStr());
 
