@@ -15,14 +15,7 @@ namespace {
 
 bool waiting(core::fair_recursive_mutex& mutex, std::size_t count)
 {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kEventWaitMs);
-    while (mutex.waitingForTesting() != count) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return testsupport::eventually([&] { return mutex.waitingForTesting() == count; });
 }
 
 TEST(FairRecursiveMutex, TheWaitingGetItInTheirOrderBeforeTheOwnerTakesItBack)

@@ -26,14 +26,7 @@ constexpr std::uint32_t kForever = 2 * testsupport::kEventWaitMs;
 
 bool watching(std::size_t count)
 {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kEventWaitMs);
-    while (shutdown_latch::watchCountForTesting() != count) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return testsupport::eventually([count] { return shutdown_latch::watchCountForTesting() == count; });
 }
 
 TEST_F(ShutdownLatch, RaiseEndsTheWaitsInProgressAndThoseBegunAfterIt)

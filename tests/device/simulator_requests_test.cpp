@@ -19,18 +19,6 @@ bool exists(const std::string& path)
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool eventually(const std::function<bool()>& condition)
-{
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kEventWaitMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
 std::string level(const std::string& chip, std::uint32_t line)
 {
     return testsupport::readFile(device::GpioDriverLevelFiles::levelFilePath(chip, line)).substr(0, 1);
@@ -70,11 +58,11 @@ TEST(SimulatorRequests, LinesWrittenIntoAControlFileBeingTakenAreApplied)
         const std::string before = c.before;
         ASSERT_EQ(::write(fd, before.data(), before.size()), static_cast<ssize_t>(before.size()));
         // The simulator takes the file from its path while it is open here.
-        EXPECT_TRUE(eventually([&] { return !exists(path); })) << c.before;
+        EXPECT_TRUE(testsupport::eventually([&] { return !exists(path); })) << c.before;
         const std::string after = c.after;
         ASSERT_EQ(::write(fd, after.data(), after.size()), static_cast<ssize_t>(after.size()));
         ::close(fd);
-        EXPECT_TRUE(eventually([&] { return !exists(path) && !exists(path + ".taken"); }));
+        EXPECT_TRUE(testsupport::eventually([&] { return !exists(path) && !exists(path + ".taken"); }));
         EXPECT_EQ(level("gpiochip2", 2), "0") << c.before;
         EXPECT_EQ(level("gpiochip3", 1), "1") << c.before;
     }

@@ -35,17 +35,7 @@ namespace periphtest {
 
 using testsupport::Simulator;
 
-// Polls a condition until it holds, for up to timeoutMs of the clock.
-inline bool eventually(const std::function<bool()>& condition, int timeoutMs = testsupport::kEventWaitMs)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return condition();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
+using testsupport::eventually;
 
 // The value a future delivers; no answer within the timeout fails the test.
 template <typename T> T value(const core::future<T>& f, std::uint32_t timeoutMs = testsupport::kEventWaitMs)
