@@ -54,6 +54,9 @@ struct EndRow
     // A line the end writes when the signal cut a wait short; the row's
     // moment missed when it is absent (the wait was over before the end).
     const char* cut = nullptr;
+    // The method's test passes at once and its screen leaves by itself
+    // (USB-B: the PC's own link): the signal comes once it was shown.
+    bool leavesAtOnce = false;
 };
 
 const EndRow kRows[] = {
@@ -68,7 +71,7 @@ const EndRow kRows[] = {
     {"service-lid", Moment::ServiceScreen, "VORTLAKOTLid", "Service_LidTest.qml"},
     {"service-cuvette", Moment::ServiceScreen, "VORTLAKOTHol", "Service_CuvetteTest.qml"},
     {"service-initial", Moment::ServiceScreen, "VORTLAKOTIni", "Service_InitialTest.qml"},
-    {"service-usb-b", Moment::ServiceScreen, "VORTLAKOTUSB", "Service_USBBTest.qml"},
+    {"service-usb-b", Moment::ServiceScreen, "VORTLAKOTUSB", "Service_USBBTest.qml", nullptr, true},
     {"service-diagnosis", Moment::ServiceScreen, "VORTLAKOTDia", "Service_Diagnosis.qml"},
     {"service-history", Moment::ServiceScreen, "VORTLAKEXHis", "Service_InstrumentHistory.qml"},
     {"execute-in-flight", Moment::ExecuteInFlight, "VORTLAKPTBF", "",
@@ -141,7 +144,10 @@ std::uint32_t startMethod(RemoteServiceRun& run, const EndRow& row)
         r.mutable_executemethodrequest()->set_method(row.method);
     });
     EXPECT_TRUE(executed.executemethodresponse().success()) << executed.ShortDebugString() << gui.output();
-    EXPECT_TRUE(run.waitForPage(row.page)) << run.page();
+    if (row.leavesAtOnce)
+        EXPECT_TRUE(gui.waitForOutput(std::string("ContextManager::pushContext page ") + row.page)) << run.page();
+    else
+        EXPECT_TRUE(run.waitForPage(row.page)) << run.page();
     EXPECT_TRUE(gui.waitForOutput("Create method(")) << gui.output();
     return executed.executemethodresponse().handle();
 }
