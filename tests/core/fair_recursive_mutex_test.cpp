@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -25,10 +26,16 @@ TEST(FairRecursiveMutex, TheWaitingGetItInTheirOrderBeforeTheOwnerTakesItBack)
     std::vector<int> order;
     mutex.lock();
     mutex.lock(); // the owner again, without waiting
+    // The first to get it keeps it until the owner has tried to take it
+    // back, so that the queue is not empty yet when it tries.
+    std::promise<void> tried;
+    std::shared_future<void> triedBack = tried.get_future().share();
     std::vector<std::thread> others;
     for (int i = 1; i <= 2; ++i) {
         others.emplace_back([&, i] {
             std::lock_guard<core::fair_recursive_mutex> lock(mutex);
+            if (i == 1)
+                triedBack.wait();
             std::lock_guard<std::mutex> record(orderMutex);
             order.push_back(i);
         });
@@ -38,7 +45,11 @@ TEST(FairRecursiveMutex, TheWaitingGetItInTheirOrderBeforeTheOwnerTakesItBack)
     EXPECT_EQ(mutex.waitingForTesting(), 2u) << "one unlock of two hands nothing over";
     mutex.unlock();
     // Handed over: taken back neither by a try nor ahead of the queue.
-    EXPECT_FALSE(mutex.try_lock());
+    const bool taken = mutex.try_lock();
+    EXPECT_FALSE(taken);
+    if (taken)
+        mutex.unlock();
+    tried.set_value();
     mutex.lock();
     {
         std::lock_guard<std::mutex> record(orderMutex);
