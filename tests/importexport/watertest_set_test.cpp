@@ -3,9 +3,11 @@
 // completes or drops it; a swap whose rename fails, taken back; and the
 // start's own copy of the installation's set.
 
+#include "core/io/folder_steps.h"
 #include "importexport/WatertestMethodLookup.h"
 #include "importexport/WatertestMethodSet.h"
 #include "setup/StartupHelpers.h"
+#include "support/full_root.h"
 #include "support/storage_writer.h"
 #include "support/testsupport.h"
 #include "util/WatertestMethodFiles.h"
@@ -216,31 +218,45 @@ std::vector<std::string> historyEntries()
 // The history entry of an update (an installed kit set left due, a firmware
 // update's marker), its writing killed at each of its steps, is there once
 // after the next start, which tries again: also after a kill between the
-// store's commit and the end of what asked for the entry.
+// store's commit and the end of what asked for the entry, and on a data root
+// full to its last byte, where the store commits on its reserve's room. After
+// each kill an entry already made carries the time the next start would give
+// it, which is how that start knows it.
 TEST(WatertestSet, AnUpdateKilledWhileItEntersTheHistoryIsNamedOnceAfterTheNextStart)
 {
-    const KitSet after = laterSet("TK20250101");
     struct Window
     {
         const char* update;
         const char* step;  // the step after the commit
         const char* names; // what the entry names
+        bool full;         // the data root full from the first kill on
     };
-    for (const Window& window : {Window{"kit set", "entry written", "||TK20240115"},
-                                 Window{"optical unit", "marker cleared", "|2.01|"}}) {
+    for (const Window& window : {Window{"kit set", "entry written", "||TK20240115", false},
+                                 Window{"optical unit", "marker cleared", "|2.01|", false},
+                                 Window{"kit set", "entry written", "||TK20240115", true},
+                                 Window{"optical unit", "marker cleared", "|2.01|", true}}) {
         const bool kits = std::string(window.update) == "kit set";
         bool windowSeen = false;
         unsigned long stopAt = 1;
         for (bool stopped = true; stopped; ++stopAt) {
-            SCOPED_TRACE(std::string(window.update) + ", killed at step " + std::to_string(stopAt));
+            SCOPED_TRACE(std::string(window.update) + (window.full ? " on a full root" : "") +
+                         ", killed at step " + std::to_string(stopAt));
             testsupport::HostRoots roots;
             copyWatertestMethods();
-            const std::string marker = roots.dataRoot() + "upgrade_marker";
+            // The EEPROM's stand-in, outside the data root.
+            const std::string marker = roots.sysfsRoot() + "upgrade_marker";
             if (kits) {
                 ASSERT_EQ(Set::install(installationSet().norm, installationSet().diff),
                           Set::Result::installed);
             } else {
                 ASSERT_TRUE(testsupport::writeFile(marker, "2"));
+            }
+            std::vector<std::pair<std::string, std::string>> environment;
+            if (window.full) {
+                ASSERT_TRUE(historyEntries().empty()); // the store made while there is room
+                for (const auto& [name, value] : testsupport::FullRoot::environment(
+                         roots.dataRoot(), testsupport::FullRoot::usedBytes(roots.dataRoot())))
+                    environment.emplace_back(name.toStdString(), value.toStdString());
             }
             const std::vector<std::string> writing =
                 kits ? std::vector<std::string>{"--enter"} : std::vector<std::string>{"--upgrade", marker};
@@ -248,7 +264,7 @@ TEST(WatertestSet, AnUpdateKilledWhileItEntersTheHistoryIsNamedOnceAfterTheNextS
                 std::vector<std::string> arguments = writing;
                 arguments.push_back(std::to_string(at));
                 int out = -1;
-                const pid_t pid = testsupport::startReportingProgram("kitset-writer", arguments, {}, out);
+                const pid_t pid = testsupport::startReportingProgram("kitset-writer", arguments, environment, out);
                 printed = testsupport::readToEnd(out);
                 ::close(out);
                 int status = 0;
@@ -259,12 +275,26 @@ TEST(WatertestSet, AnUpdateKilledWhileItEntersTheHistoryIsNamedOnceAfterTheNextS
             stopped = run(stopAt, printed);
             windowSeen =
                 windowSeen || printed.find(std::string(" ") + window.step + "\n") != std::string::npos;
+            const std::vector<std::string> made = historyEntries();
+            if (!made.empty()) {
+                const long long madeAt = std::stoll(made.front());
+                if (kits) {
+                    core::datetime due;
+                    if (Set::entryDue(&due)) {
+                        EXPECT_EQ(static_cast<long long>(due.seconds()), madeAt) << printed;
+                    }
+                } else if (testsupport::readFile(marker) != "0") {
+                    std::time_t kept = 0;
+                    EXPECT_TRUE(core::io::read_time_mark(roots.dataRoot() + "upgrade_entry", kept)) << printed;
+                    EXPECT_EQ(static_cast<long long>(kept), madeAt) << printed;
+                }
+            }
             // The next start.
             copyWatertestMethods();
             std::string again;
             ASSERT_FALSE(run(0, again)) << again;
             const std::vector<std::string> entries = historyEntries();
-            ASSERT_EQ(entries.size(), 1u) << printed;
+            ASSERT_EQ(entries.size(), 1u) << printed << again;
             EXPECT_NE(entries.front().find(window.names), std::string::npos) << entries.front();
             if (kits) {
                 EXPECT_FALSE(Set::entryDue());
@@ -277,6 +307,38 @@ TEST(WatertestSet, AnUpdateKilledWhileItEntersTheHistoryIsNamedOnceAfterTheNextS
         }
         EXPECT_TRUE(windowSeen) << window.step;
     }
+}
+
+// A firmware update's entry whose time cannot be kept (a folder stands
+// under the mark's name) waits with its marker for a start that can keep it,
+// and is then entered once.
+TEST(WatertestSet, AnUpdateWhoseEntryTimeCannotBeKeptIsEnteredAtALaterStart)
+{
+    testsupport::HostRoots roots;
+    const std::string marker = roots.sysfsRoot() + "upgrade_marker";
+    ASSERT_TRUE(testsupport::writeFile(marker, "2"));
+    ASSERT_TRUE(historyEntries().empty());
+    const auto start = [&] {
+        int out = -1;
+        const pid_t pid = testsupport::startReportingProgram("kitset-writer", {"--upgrade", marker, "0"}, {}, out);
+        const std::string printed = testsupport::readToEnd(out);
+        ::close(out);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed;
+    };
+    fs::create_directories(roots.dataRoot() + "upgrade_entry");
+    start();
+    EXPECT_TRUE(historyEntries().empty());
+    EXPECT_EQ(testsupport::readFile(marker), "2");
+
+    fs::remove(roots.dataRoot() + "upgrade_entry");
+    start();
+    start();
+    const std::vector<std::string> entries = historyEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(entries.front().find("|2.01|"), std::string::npos) << entries.front();
+    EXPECT_EQ(testsupport::readFile(marker), "0");
 }
 
 // The start replaces an older copy by the installation's set only as a

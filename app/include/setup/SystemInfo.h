@@ -160,9 +160,10 @@ public:
     // Records a firmware update in the instrument history once, at the first
     // start after it whose entry the history takes, and then clears the
     // marker: a refused entry leaves the marker for the next start. The
-    // entry's time stands in the data root ("upgrade_entry") from before the
-    // entry is written until the marker is cleared, so that a stop between
-    // the two finds the entry and adds none.
+    // entry's time stands in the data root ("upgrade_entry", a mark that
+    // needs no room) from before the entry is written until the marker is
+    // cleared, so that a stop between the two finds the entry and adds none;
+    // a time that cannot be kept there leaves the entry to a later start.
     static void
     recordFirmwareUpgrade(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources,
                           const UpgradeMarker& marker);

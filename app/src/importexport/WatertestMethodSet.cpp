@@ -455,7 +455,7 @@ bool WatertestMethodSet::entryDue(core::datetime* madeAt)
     if (!isRegularFile(mark) || isFolder(record + "/" + kKitFolders[0]) ||
         isFolder(record + "/" + kKitFolders[1]))
         return false;
-    // A mark without a time (of an earlier version) dates the entry now.
+    // A mark whose time does not read dates the entry now.
     std::time_t seconds = 0;
     if (madeAt != nullptr)
         *madeAt = core::io::read_time_mark(mark, seconds) ? core::datetime(&seconds) : core::datetime();

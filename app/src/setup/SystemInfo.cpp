@@ -99,17 +99,19 @@ resourceService(component::SetupDelegatePluginProxyProvider* provider)
 // marker still asks for it.
 constexpr char kUpgradeEntryTime[] = "upgrade_entry";
 
-// The time kept for the entry, or now, kept first (a time that cannot be
-// kept leaves the entry its time now).
-core::datetime upgradeEntryTime(const std::string& pending)
+// The time kept for the entry, or now, kept first; false when no time could
+// be kept: an entry under a time the next start does not know could be
+// entered twice.
+bool upgradeEntryTime(const std::string& pending, core::datetime& time)
 {
     std::time_t seconds = 0;
-    if (core::io::read_time_mark(pending, seconds))
-        return core::datetime(&seconds);
-    const core::datetime now;
-    if (!core::io::write_time_mark(pending, static_cast<std::time_t>(now.seconds())))
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "SystemInfo:: upgrade entry time not kept");
-    return now;
+    if (!core::io::read_time_mark(pending, seconds)) {
+        seconds = static_cast<std::time_t>(core::datetime().seconds());
+        if (!core::io::write_time_mark(pending, seconds))
+            return false;
+    }
+    time = core::datetime(&seconds);
+    return true;
 }
 } // namespace systeminfo_detail
 
@@ -227,7 +229,12 @@ void SystemInfo::recordFirmwareUpgrade(
     if (type == ContextHelper::kUpgradeTypeInstrumentFw || type == ContextHelper::kUpgradeTypeOpticalUnitFw) {
         InstrumentHistoryOperationRecord entry;
         entry.m_operation_type = eInstrumentHistoryOperationType_General;
-        entry.m_operation_datetime = systeminfo_detail::upgradeEntryTime(pending);
+        if (!systeminfo_detail::upgradeEntryTime(pending, entry.m_operation_datetime)) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny,
+                     "SystemInfo::%s(%d) upgrade type %d: no time kept, entered at a later start",
+                     "recordFirmwareUpgrade", __LINE__, static_cast<int>(type));
+            return;
+        }
         if (type == ContextHelper::kUpgradeTypeInstrumentFw)
             entry.m_instrument_FW = g_InstrumentFirmwareVersion;
         else

@@ -29,10 +29,11 @@ bool move_entry(const std::string& from, const std::string& to);
 // False when the rename failed; a failed sync is only logged.
 bool move_durably(const std::string& from, const std::string& to);
 
-// A mark that a step leaves for a later one to date what it asks for: a
-// small regular file holding a time (seconds since 1970, decimal). Written
-// whole (whole_file); read false when it is missing, no regular file or
-// holds anything else.
+// A mark that a step leaves for a later one to date what it asks for: an
+// empty regular file whose modification time is the time, made whole
+// (whole_file) and needing no room on the medium. Read also from a small
+// file holding the time as text (seconds since 1970, decimal); false when it
+// is missing, no regular file or holds anything else.
 bool write_time_mark(const std::string& path, std::time_t seconds);
 bool read_time_mark(const std::string& path, std::time_t& seconds);
 

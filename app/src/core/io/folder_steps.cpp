@@ -88,8 +88,10 @@ bool move_durably(const std::string& from, const std::string& to)
 
 bool write_time_mark(const std::string& path, std::time_t seconds)
 {
+    // No bytes: the mark needs no room, also on a full medium.
     whole_file file(path);
-    return file.write(std::to_string(static_cast<long long>(seconds))) && file.commit();
+    file.set_modified(seconds);
+    return file.commit();
 }
 
 bool read_time_mark(const std::string& path, std::time_t& seconds)
@@ -102,13 +104,17 @@ bool read_time_mark(const std::string& path, std::time_t& seconds)
     };
     char text[24] = {};
     ssize_t n = -1;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-        st.st_size < static_cast<off_t>(sizeof text)) {
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (regular && st.st_size > 0 && st.st_size < static_cast<off_t>(sizeof text)) {
         do
             n = ::read(fd, text, sizeof text - 1);
         while (n < 0 && errno == EINTR);
     }
     ::close(fd);
+    if (regular && st.st_size == 0 && st.st_mtim.tv_sec > 0) {
+        seconds = st.st_mtim.tv_sec;
+        return true;
+    }
     if (n <= 0 || n != st.st_size)
         return false;
     char* end = nullptr;
