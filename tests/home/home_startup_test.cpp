@@ -24,6 +24,7 @@
 #include "hmi/InteractionController.h"
 #include "hmi/ProjectHmiPlugin.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
+#include "job/JobSamsara.h"
 #include "job/OmsJobUserContext.h"
 #include "methods/MFStepClasses.h"
 #include "methods/helper/MethodHelper.h"
@@ -43,6 +44,8 @@
 #include "support/eeprom_rig.h"
 #include "support/foreign_lease.h"
 #include "support/job_rig.h"
+#include "support/job_run_rig.h"
+#include "support/logcapture.h"
 #include "support/qmlrig.h"
 #include "support/scheduler_hold.h"
 #include "support/screenshots.h"
@@ -129,12 +132,14 @@ public:
 
 // What a played initialisation step reports: its final state, and whether
 // the user stopped it; or that its job gave up for missing resources before
-// the step ran.
+// the step ran; or that it told its failure by a popup without a button and
+// ended without its finished signal.
 struct StepOutcome
 {
     int state = context::HomeContext::FINISHED;
     bool userStop = false;
     bool stepRuns = true;
+    bool toldWithoutButton = false;
 };
 
 class HomeRig : public periphtest::EepromRig, public testsupport::ShownWindow
@@ -195,11 +200,21 @@ protected:
             m_released = true;
         }
         m_gate.notify_all();
+        if (methodJobs) {
+            methodJobs->jobs.proxy->terminateJobs();
+            EXPECT_TRUE(jobtest::eventually(
+                [&] { return jobtest::await(methodJobs->jobs.proxy->getJobs(0)).jobIds.empty(); }, kWaitMs));
+        }
         if (m_started) {
             hmiProxy->systemShutdown();
             component.removePlugin(plugin.get());
         }
         plugin.reset();
+        if (methodJobs) {
+            methodJobs.reset();
+            MethodHelper::setBeepOutput(nullptr);
+            JobSamsara::instance().resetForTesting();
+        }
         jobs.shutdown();
         cell.reset();
         objectstorage::objectstoragemanager::destroyInstance();
@@ -208,6 +223,22 @@ protected:
 
     // The EEPROM chip the simulator starts with.
     virtual std::string eepromKind() const { return "identity"; }
+
+    // The stored initialisation methods run as real jobs, their steps on the
+    // simulated cell (before start()).
+    void useMethodJobs()
+    {
+        ASSERT_TRUE(resource::ResultResourceHandler::registerHandler());
+        JobSamsara::instance().resetForTesting();
+        MethodHelper::setBeepOutput([](job::JobExecutionContext&, int) {});
+        methodJobs.emplace(serviceProxy);
+        project.setJobServiceProxy(methodJobs->jobs.proxy);
+    }
+    bool methodJobsEnded()
+    {
+        return jobtest::eventually(
+            [&] { return jobtest::await(methodJobs->jobs.proxy->getJobs(0)).jobIds.empty(); }, kWaitMs);
+    }
 
     // Starts the user interface: the home page asks for the start-up.
     void start()
@@ -296,6 +327,7 @@ protected:
     std::shared_ptr<hmi::component::HmiProxy> hmiProxy =
         std::make_shared<hmi::component::HmiProxy>(&component);
     std::unique_ptr<hmi::component::ProjectHmiPlugin> plugin;
+    std::optional<jobtest::MethodJobServices> methodJobs;
 
 private:
     template <typename AddSession> void addDefault()
@@ -351,7 +383,10 @@ private:
                 seam->adaptorCreated(adaptor, job.getJobId());
             adaptor.report(index, context::HomeContext::ONGOING);
             adaptor.report(index, outcome.state);
-            adaptor.finish(index, outcome.userStop);
+            if (outcome.toldWithoutButton)
+                Q_EMIT adaptor.signal_popupInitializationShow(false);
+            else
+                adaptor.finish(index, outcome.userStop);
         }
         job.signalTerminated();
     }
@@ -548,6 +583,82 @@ INSTANTIATE_TEST_SUITE_P(Chain, HomeJobEndedEarly, ::testing::Values(0, 3),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return info.param == 0 ? "First" : "Last";
                          });
+
+// The start with the initialisation steps themselves on the simulated cell:
+// a fault of the cell is told once, by the step's own popup, and one
+// Continue leads home. The home thread's look at the ended job (logged) comes
+// before the tap, so that a second telling would be there to see.
+struct StartFault
+{
+    const char* name;
+    const char* cell;    // the simulated cell's setting
+    const char* message; // the key of the one popup
+    const char* endedJob; // the method whose job ends without its step's end, if any
+    bool failed;          // the start counts as failed
+};
+
+void PrintTo(const StartFault& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HomeStartFault : public HomeStartUp, public ::testing::WithParamInterface<StartFault>
+{
+};
+
+TEST_P(HomeStartFault, IsToldByOnePopupAndOneContinueLeadsHome)
+{
+    const StartFault c = GetParam();
+    testsupport::ChannelLogCapture log(core::log::log_channel_ALWAYS(), "start-fault");
+    ASSERT_TRUE(cell->rig.control(std::string("position=1\nlid=1\n") + c.cell));
+    ASSERT_NO_FATAL_FAILURE(useMethodJobs());
+    start();
+    passCheckChamber();
+    ASSERT_TRUE(waitForPopup(tr(c.message)));
+    if (c.endedJob != nullptr) {
+        ASSERT_TRUE(methodJobsEnded());
+        const std::string judged = std::string("method ") + c.endedJob + " ended before its step finished";
+        ASSERT_TRUE(testsupport::waitUntil([&] { return log.text().find(judged) != std::string::npos; },
+                                           kWaitMs))
+            << log.text();
+    }
+    tapPopupButton();
+    ASSERT_TRUE(waitShown("homeContent"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !home()->isHomeThreadRunning(); }, kWaitMs));
+    EXPECT_TRUE(popupsGone()) << "a second popup: "
+                              << (shown("okCancelMessage")
+                                      ? find("okCancelMessage")->property("text").toString().toStdString()
+                                      : std::string("in the overlay"));
+    EXPECT_EQ(g_isInitFailed.load(), c.failed);
+    EXPECT_TRUE(methodJobsEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cell, HomeStartFault,
+    ::testing::Values(StartFault{"PositioningFails", "init=fail", "vuviz_system_initial_error_PopText_4", "X01", true},
+                      StartFault{"FaultyLamp", "lamp=faulty", "vuviz_1133_light_source_run_out_PopText_518", "X04",
+                                 true},
+                      StartFault{"LowLamp", "lamp=low", "vuviz_low_light_text", nullptr, false}),
+    [](const ::testing::TestParamInfo<StartFault>& info) { return info.param.name; });
+
+// A step that told its failure by the popup without a button: the failure
+// popup with Continue takes its place, and one Continue leads home.
+TEST_F(HomeStartUp, AStepsFailurePopupWithoutAButtonGetsContinueInItsPlace)
+{
+    closeLid();
+    outcomes[1] = {State::FAILED, false, true, true};
+    start();
+    passCheckChamber();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("okCancelButton1") || shown("okCancelButton2") ||
+                                                    shown("okCancelButton3"); },
+                                       kWaitMs));
+    EXPECT_TRUE(waitForPopup(tr("vuviz_system_initial_error_PopText_4")));
+    tapPopupButton();
+    ASSERT_TRUE(waitShown("homeContent"));
+    EXPECT_TRUE(popupsGone());
+    EXPECT_EQ(startedTypes(), (std::vector<int>{14, 15}));
+    EXPECT_TRUE(g_isInitFailed);
+}
 
 TEST_F(HomeStartUp, AUserStopHoldsTheWarmUpUntilItIsStartedAgain)
 {

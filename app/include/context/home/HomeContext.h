@@ -330,6 +330,22 @@ private:
     // refused start and one the job service never answers (the bound of a
     // dead service, woken for when due).
     int awaitInitializationChain(std::size_t started);
+    // How the running initialisation step told a failure itself, noted in
+    // the step's thread before its job can end: by a popup whose Continue
+    // answers the warm-up, by one without a button, or by a new warm-up.
+    enum class StepTold
+    {
+        Nothing,
+        WithContinue,
+        WithoutButton,
+        Restart,
+    };
+    // A way on replaces a popup without a button, never the reverse.
+    void noteStepTold(StepTold told);
+    // Tells the failure of the running method once: not again where its step
+    // told it with a way on; the failure popup with Continue in place of the
+    // step's popup without a button; else the failure popup.
+    void tellInitializationFailure();
     void finishWarmUp(int answer);
     void updateEepromAfterFirstStart(bool keepInstrumentType);
     bool saveInitialDate();
@@ -399,6 +415,9 @@ private:
     std::atomic<int> m_lampRequest{-1};
     std::atomic<int> m_popupAnswer{-1};
     std::atomic<int> m_stepEnded{-1};
+    std::atomic<StepTold> m_stepTold{StepTold::Nothing};
+    // The last failure popup without a button (GUI thread).
+    int m_failurePopupId = -1;
     // The job asked for the running initialisation method (home thread).
     job::JobStarter::Pending m_initializationStart;
     std::atomic<bool> m_isLidClosed{false};

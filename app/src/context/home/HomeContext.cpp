@@ -131,6 +131,7 @@ void HomeContext::requestRun(RunKind kind)
     m_lampRequest = -1;
     m_popupAnswer = -1;
     m_stepEnded = -1;
+    m_stepTold = StepTold::Nothing;
     m_runKind = kind;
     m_threadRunning = true;
     if (!m_thread.start(this)) {
@@ -535,8 +536,11 @@ void HomeContext::adaptorCreated(CContext& adaptor, std::uint64_t)
     const auto queued = [this](void (HomeContext::*slot)()) {
         return [this, slot](const QVariant&) { inGuiThread([this, slot] { (this->*slot)(); }); };
     };
+    // A failure the step tells is noted here, in its thread, before its job
+    // can end: the warm-up then tells it no second time.
     SignalRelay::relay(
         &adaptor, "signal_popupInitializationShow(bool)", [this](const QVariant& withContinue) {
+            noteStepTold(withContinue.toBool() ? StepTold::WithContinue : StepTold::WithoutButton);
             inGuiThread([this, withContinue] { popupInitializationShow(withContinue.toBool()); });
         });
     SignalRelay::relay(&adaptor, "signal_popupLidOpenShow(bool)", [this](const QVariant& cancel) {
@@ -545,8 +549,16 @@ void HomeContext::adaptorCreated(CContext& adaptor, std::uint64_t)
     SignalRelay::relay(&adaptor, "signal_cancelAllInteractions()",
                        queued(&HomeContext::cancelAllInteractions));
     SignalRelay::relay(&adaptor, "signal_popupLowLightShow()", queued(&HomeContext::popupLowLightShow));
-    SignalRelay::relay(&adaptor, "signal_popupErrorLightShow()", queued(&HomeContext::popupErrorLightShow));
-    SignalRelay::relay(&adaptor, "signal_pathLengthInvaild()", queued(&HomeContext::pathLengthInvaild));
+    const auto told = [this, queued](StepTold how, void (HomeContext::*slot)()) {
+        return [this, how, show = queued(slot)](const QVariant& argument) {
+            noteStepTold(how);
+            show(argument);
+        };
+    };
+    SignalRelay::relay(&adaptor, "signal_popupErrorLightShow()",
+                       told(StepTold::WithContinue, &HomeContext::popupErrorLightShow));
+    SignalRelay::relay(&adaptor, "signal_pathLengthInvaild()",
+                       told(StepTold::Restart, &HomeContext::pathLengthInvaild));
 }
 
 } // namespace context

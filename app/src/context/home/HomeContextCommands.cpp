@@ -550,7 +550,7 @@ void HomeContext::popupInitializationShow(bool bWithContine)
     const PopupText text{3, "vuviz_system_initial_title_text", "vuviz_system_initial_error_PopText_4",
                          bWithContine ? 15u : 14u, 200, {}, true};
     if (!bWithContine) {
-        showPopup(text);
+        m_failurePopupId = showPopup(text);
         return;
     }
     showPopup(text, [this](int result) {

@@ -338,7 +338,7 @@ void HomeContext::runWarmUp()
     case ChamberWait::Stopped:
         return;
     case ChamberWait::NoCell:
-        inGuiThread([this] { popupInitializationShow(true); });
+        tellInitializationFailure();
         finishWarmUp(awaitInitializationChain(0));
         return;
     case ChamberWait::Checked:
@@ -349,7 +349,7 @@ void HomeContext::runWarmUp()
     if (startInitializationMethod(kInitializationMethods[0]))
         started = 1;
     else
-        inGuiThread([this] { popupInitializationShow(true); });
+        tellInitializationFailure();
     finishWarmUp(awaitInitializationChain(started));
 }
 
@@ -444,6 +444,7 @@ bool HomeContext::startInitializationMethod(const InitializationMethod& method)
     const auto jobs = m_proxyProvider->getJobServiceProxy();
     // The job runs a copy: the stored method stays free for the steps'
     // states while it runs.
+    m_stepTold = StepTold::Nothing; // the steps before told theirs
     method::Method copy;
     resource::MethodEditSession session(method.code);
     resources->requestSession(session);
@@ -486,13 +487,19 @@ int HomeContext::awaitInitializationChain(std::size_t started)
             if (index + 1 == started) {
                 if (userStop) {
                     chainRunning = false; // the warm-up waits for a popup's answer or a stop
+                } else if (m_stepTold != StepTold::Nothing) {
+                    // A step that told a failure and still sent its end failed.
+                    chainRunning = false;
+                    tellInitializationFailure();
+                    CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HomeContext::%s(%d) method %s failed",
+                                   "awaitInitializationChain", __LINE__, kInitializationMethods[index].code);
                 } else if (started == 4) {
                     return 0;
                 } else if (startInitializationMethod(kInitializationMethods[started])) {
                     ++started;
                 } else {
                     chainRunning = false;
-                    inGuiThread([this] { popupInitializationShow(true); });
+                    tellInitializationFailure();
                 }
             }
             continue;
@@ -500,14 +507,43 @@ int HomeContext::awaitInitializationChain(std::size_t started)
         // A job that ended without its step's end fails, as do a start
         // refused and one never answered.
         if (state == State::ended || state == State::refused || state == State::unanswered) {
-            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HomeContext::%s(%d) method %s %s",
-                           "awaitInitializationChain", __LINE__, kInitializationMethods[started - 1].code,
-                           state == State::ended ? "ended before its step finished" : "not started");
             chainRunning = false;
-            inGuiThread([this] { popupInitializationShow(true); });
+            tellInitializationFailure();
+            CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "HomeContext::%s(%d) method %s %s%s",
+                           "awaitInitializationChain", __LINE__, kInitializationMethods[started - 1].code,
+                           state == State::ended ? "ended before its step finished" : "not started",
+                           m_stepTold != StepTold::Nothing ? " (told by its step)" : "");
             continue;
         }
         m_wake.wait(chainRunning ? m_initializationStart.pollDueInMs() : homecontext_detail::kNoLimit);
+    }
+}
+
+void HomeContext::noteStepTold(StepTold told)
+{
+    if (told != StepTold::WithoutButton) {
+        m_stepTold = told;
+        return;
+    }
+    StepTold before = StepTold::Nothing;
+    m_stepTold.compare_exchange_strong(before, told);
+}
+
+void HomeContext::tellInitializationFailure()
+{
+    switch (m_stepTold.load()) {
+    case StepTold::WithContinue:
+    case StepTold::Restart:
+        return; // its popup's Continue, or the new warm-up, answers the warm-up
+    case StepTold::WithoutButton:
+        inGuiThread([this] {
+            cancelSingleInteractions(m_failurePopupId);
+            popupInitializationShow(true);
+        });
+        return;
+    case StepTold::Nothing:
+        inGuiThread([this] { popupInitializationShow(true); });
+        return;
     }
 }
 
