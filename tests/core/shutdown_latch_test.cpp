@@ -1,5 +1,6 @@
 // The shutdown latch: the waits that take part end when it is raised, those
-// begun after it at once; a condition that holds still counts as ready.
+// begun after it at once; a condition that holds still counts as ready; work
+// that must end whole holds the end back, and none begins once it is raised.
 #include "core/shutdown_latch.h"
 #include "support/event_wait.h"
 
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -84,6 +86,22 @@ TEST_F(ShutdownLatch, AConditionThatHoldsIsReadyAndTheTimeStillBoundsAWait)
     shutdown_latch::raise("test");
     EXPECT_EQ(shutdown_latch::wait_end::ready,
               shutdown_latch::wait_for(mutex, condition, kForever, [&] { return done; }));
+}
+
+TEST_F(ShutdownLatch, AHoldGrantedBeforeTheRaiseHoldsTheEndUntilLetGoAndNoneIsGrantedAfter)
+{
+    EXPECT_TRUE(shutdown_latch::wait_for_holds(kForever)) << "no hold: the end goes on at once";
+    auto held = std::make_unique<shutdown_latch::hold>();
+    ASSERT_TRUE(held->granted());
+    shutdown_latch::raise("test");
+    EXPECT_FALSE(shutdown_latch::hold().granted());
+    EXPECT_FALSE(shutdown_latch::wait_for_holds(1)) << "the bound ends a wait for a hold kept";
+
+    auto end = std::async(std::launch::async, [] { return shutdown_latch::wait_for_holds(kForever); });
+    EXPECT_EQ(std::future_status::timeout, end.wait_for(std::chrono::milliseconds(50)));
+    held.reset();
+    ASSERT_EQ(std::future_status::ready, end.wait_for(std::chrono::milliseconds(testsupport::kEventWaitMs)));
+    EXPECT_TRUE(end.get());
 }
 
 } // namespace

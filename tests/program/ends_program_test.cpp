@@ -2,19 +2,25 @@
 // the start-up's steps, with a measurement running, with a popup shown, with
 // each service test screen a PC opened, in remote service mode with a method
 // starting and with a cancel under way, in the measuring cell's boot-loader
-// pause, and with a production station's measurement or barcode-reader test
-// waiting. Each ends in order with the ordinary exit code and no sanitizer
+// pause, with a production station's measurement or barcode-reader test
+// waiting, and with a factory reset just begun, which is then done whole or
+// not at all. Each ends in order with the ordinary exit code and no sanitizer
 // report, no wait of the end runs to its bound (a wait that would have held
 // the end up says it was cut short), and a job the shutdown terminates
 // begins no further step. The time from the signal to the exit is printed;
 // the verdict rests on the end's lines, not on the time.
 #include "remote_service_run.h"
+
+#include "core/mfcall_scheduler.h"
+#include "device/component/peripherals/EEPROMProxy.h"
+#include "device/component/peripherals/EepromDelegate.h"
 #include "remoteservice/certified_tool_files.h"
 #include "support/fi_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <iostream>
@@ -43,6 +49,7 @@ enum class Moment
     BootLoaderPause, // the cell's pause after its boot-loader command
     StationRun,      // a station's sample measurement waits for the lid
     StationBarcode,  // a station's barcode-reader test waits for a code
+    FactoryReset,    // a factory reset confirmed on the toolbox screen has just begun
 };
 
 struct EndRow
@@ -82,6 +89,7 @@ const EndRow kRows[] = {
      "MeasureCellVDD::bootloaderack wait cut short by the shutdown"},
     {"station-run", Moment::StationRun},
     {"station-barcode", Moment::StationBarcode, "", "", "scanBarcode: the wait for a code cut short"},
+    {"factory-reset-begun", Moment::FactoryReset},
 };
 
 // Lines of a wait that ran to its bound at the end.
@@ -91,6 +99,7 @@ constexpr const char* kBounds[] = {
     "not terminated!",                  // a job that ignored the shutdown
     "the warm-up still holds the cell", // the station's wait for the cell
     "scanBarcode: no code read in",     // the station's barcode-reader test
+    "hold(s) still held after",         // work that must end whole (a factory reset)
 };
 
 constexpr char kLatchRaised[] = "shutdown_latch: raised (terminate signal)";
@@ -207,6 +216,67 @@ bool stationWaitsForTheLid(RemoteServiceRun& run)
            gui.waitForOutput("MeasureCellDelegate::stopImpl", 60000, stops + 1);
 }
 
+// What a factory reset changes, as the next start finds it.
+struct ResetState
+{
+    bool mainStore;
+    bool favourites;
+    bool performanceTests;
+    bool firstStart;
+
+    static ResetState of(const testsupport::HostRoots& roots)
+    {
+        const auto there = [&](const char* file) {
+            return QFileInfo::exists(QString::fromStdString(roots.dataRoot() + file));
+        };
+        const std::string chip = testsupport::readFile(roots.sysfsRoot() + "bus/i2c/devices/0-0050/eeprom");
+        device::component::EepromData identity;
+        std::uint16_t sub = 0;
+        const std::size_t size = device::component::EepromDelegate::kRecordSize;
+        const bool read = chip.size() >= size &&
+                          device::component::EepromDelegate::decodeRecord(
+                              std::vector<std::uint8_t>(chip.begin(), chip.begin() + size), identity, sub);
+        return {there("database/database.sqlite"), there("favorites/favorites.xml"),
+                there("performancetest/performancetest.xml"), read && identity.firstStart};
+    }
+    bool operator==(const ResetState& other) const
+    {
+        return mainStore == other.mainStore && favourites == other.favourites &&
+               performanceTests == other.performanceTests && firstStart == other.firstStart;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const ResetState& state)
+{
+    return os << "main store " << state.mainStore << ", favourites " << state.favourites
+              << ", performance tests " << state.performanceTests << ", first start " << state.firstStart;
+}
+
+// An instrument started as usual, and the same after a whole reset.
+constexpr ResetState kResetNone{true, true, true, false};
+constexpr ResetState kResetWhole{false, false, false, true};
+
+constexpr programtest::Place kSetupButton{437, 188};
+constexpr programtest::Place kToolboxButton{201, 170};
+constexpr programtest::Place kFactoryResetButton{71, 58};
+constexpr programtest::Place kPopupYes{340, 238};
+constexpr char kResetBegun[] = "SetupToolboxContext::operator()";
+constexpr char kResetDone[] = "SetupToolboxContext::factoryReset done";
+
+// The factory reset confirmed twice on the toolbox screen: true once it has
+// begun.
+bool factoryResetBegun(RemoteServiceRun& run)
+{
+    if (!run.homeUp())
+        return false;
+    EXPECT_EQ(ResetState::of(run.roots()), kResetNone);
+    return run.tapFor(kSetupButton, "ContextManager::pushContext page Setup.qml") &&
+           run.tapFor(kToolboxButton, "ContextManager::pushContext page Setup_Toolbox.qml") &&
+           run.tapFor(kFactoryResetButton, "SetupToolboxContext::factoryResetEvent(") &&
+           run.tapFor(kPopupYes, "SetupToolboxContext::confirmFactoryReset(") &&
+           run.tapFor(kPopupYes, kResetBegun);
+}
+
 // Brings the run to the row's moment; false when it could not.
 bool bringTo(RemoteServiceRun& run, const EndRow& row)
 {
@@ -259,6 +329,8 @@ bool bringTo(RemoteServiceRun& run, const EndRow& row)
         // No code is scanned: the test waits for one.
         return run.started() && gui.waitForOutput("check chamber") && inFinalInspection(run) &&
                (run.line().send("@RBCD\r\n"), gui.waitForOutput("cmdStr is :  @RBCD"));
+    case Moment::FactoryReset:
+        return factoryResetBegun(run);
     }
     return false;
 }
@@ -275,6 +347,9 @@ bool met(const EndRow& row, const std::string& out)
     }
     if (row.moment == Moment::StartUnderWay || row.moment == Moment::StartSlowWarmUp)
         return out.find(kLatchRaised) < out.find(kReady);
+    // The signal before the reset's end, or before it began.
+    if (row.moment == Moment::FactoryReset)
+        return out.find(kLatchRaised) < out.find(kResetDone);
     if (row.cut == nullptr)
         return true;
     // Cut short, or run to its bound (which the verdict reports).
@@ -338,6 +413,11 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
             EXPECT_LT(out.find(kCellShutdown), out.find(row.cut)) << out;
             EXPECT_EQ(out.find(kPauseOver, out.find(kCellShutdown)), npos) << "the pause was sat out\n"
                                                                            << out;
+        }
+        // A reset the signal met is done whole or not at all.
+        if (row.moment == Moment::FactoryReset) {
+            const ResetState after = ResetState::of(run.roots());
+            EXPECT_TRUE(after == kResetWhole || after == kResetNone) << after << "\n" << out;
         }
         // A signal during the start: the start goes on to its end in order,
         // and the end follows it.

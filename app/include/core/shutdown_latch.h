@@ -21,6 +21,11 @@
 //   constructor when the latch is raised already. The watch's own thread
 //   must not hold a lock the wake takes while it makes or ends the watch.
 // - Only the waits that take part are cut; every other wait keeps its bound.
+// - Work that must be done whole or not at all (a factory reset) takes a
+//   hold before it begins: a hold is granted only while the latch is down,
+//   and the end, once it has raised the latch, waits in wait_for_holds()
+//   until every granted hold is let go before the components go down. Such
+//   work begins no wait that the end would have to sit out.
 
 #include <chrono>
 #include <condition_variable>
@@ -57,6 +62,25 @@ public:
     template <typename Ready>
     static wait_end wait_for(std::mutex& mutex, std::condition_variable& condition, std::uint32_t ms,
                              Ready ready);
+
+    // Waits until no hold is granted any more or the time is up; false when
+    // the time was up (logged).
+    static bool wait_for_holds(std::uint32_t ms);
+
+    class hold
+    {
+    public:
+        hold();
+        ~hold();
+        hold(const hold&) = delete;
+        hold& operator=(const hold&) = delete;
+
+        // False when the latch was raised first: the work must not begin.
+        bool granted() const { return m_granted; }
+
+    private:
+        bool m_granted = false;
+    };
 
     class watch
     {

@@ -17,6 +17,8 @@ std::mutex& watchMutex()
     return mutex;
 }
 shutdown_latch::watch* g_firstWatch = nullptr; // under watchMutex()
+std::size_t g_holds = 0;                       // under watchMutex()
+std::condition_variable g_holdsChanged;
 
 } // namespace
 
@@ -56,6 +58,36 @@ bool shutdown_latch::sleep(std::uint32_t ms)
     std::mutex mutex;
     std::condition_variable condition;
     return wait_for(mutex, condition, ms, [] { return false; }) == wait_end::timed_out;
+}
+
+bool shutdown_latch::wait_for_holds(std::uint32_t ms)
+{
+    std::unique_lock<std::mutex> lock(watchMutex());
+    if (g_holdsChanged.wait_for(lock, std::chrono::milliseconds(ms), [] { return g_holds == 0; }))
+        return true;
+    CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "shutdown_latch: %zu hold(s) still held after %u ms",
+                   g_holds, ms);
+    return false;
+}
+
+shutdown_latch::hold::hold()
+{
+    std::lock_guard<std::mutex> lock(watchMutex());
+    if (g_raised.load())
+        return;
+    ++g_holds;
+    m_granted = true;
+}
+
+shutdown_latch::hold::~hold()
+{
+    if (!m_granted)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(watchMutex());
+        --g_holds;
+    }
+    g_holdsChanged.notify_all();
 }
 
 shutdown_latch::watch::watch(std::function<void()> wake) : m_wake(std::move(wake))

@@ -8,6 +8,11 @@
 
 namespace setup {
 
+namespace {
+// The longest the end waits for work that must end whole.
+constexpr std::uint32_t kHoldsWaitMs = 1500;
+} // namespace
+
 bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServiceHandlerImpl* implementation,
                         const std::function<void()>& eventLoop)
 {
@@ -24,6 +29,9 @@ bool runComponentSystem(coreex::CServiceHandler& serviceHandler, coreex::CServic
     // The GUI thread serves no queued call from here on: the waits for it,
     // and the others that would only hold up the end, end at once.
     core::shutdown_latch::raise(started ? "the event loop is over" : "the start failed");
+    // Work begun before the raise that must end whole ends before the
+    // components it uses go down.
+    core::shutdown_latch::wait_for_holds(kHoldsWaitMs);
     serviceHandler.shutdown();
     serviceHandler.setImpl(nullptr);
     delete implementation;

@@ -4,7 +4,8 @@
 // the export of the log files. A confirmed factory reset deletes the main
 // store and the favourites and performance-test files, marks the EEPROM for
 // a first start and quits for a reboot; it runs on a worker thread behind the
-// all-clicks lock. GUI thread otherwise.
+// all-clicks lock, and an end of the program lets it end whole or not begin.
+// GUI thread otherwise.
 
 #include "context/shared/ContextBase.h"
 

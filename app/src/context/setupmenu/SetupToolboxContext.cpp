@@ -8,6 +8,7 @@
 #include "core/io/path_spec.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/shutdown_latch.h"
 #include "device/component/peripherals/BuzzerProxy.h"
 #include "device/component/peripherals/EEPROMProxy.h"
 #include "hmi/ContextManager.h"
@@ -93,6 +94,7 @@ void SetupToolboxContext::statusExportButtonEvent()
 
 void SetupToolboxContext::factoryResetEvent()
 {
+    CORE_LOG(HMI, core::log::kLevelAny, "SetupToolboxContext::%s(%d) asks.", "factoryResetEvent", __LINE__);
     const UVTranslator& tr = UVTranslator::current();
     popups::show(*this, device::component::eBeepWarning, 19, tr.getFactoryResetTitleStr(),
                  tr.getFactoryResetWarningContentStr() + QLatin1Char(' ') + tr.getPopupContinueButtonText() +
@@ -105,6 +107,7 @@ void SetupToolboxContext::factoryResetEvent()
 
 void SetupToolboxContext::confirmFactoryReset()
 {
+    CORE_LOG(HMI, core::log::kLevelAny, "SetupToolboxContext::%s(%d) asks.", "confirmFactoryReset", __LINE__);
     const UVTranslator& tr = UVTranslator::current();
     popups::show(*this, device::component::eBeepInformation, 2, tr.getFactoryResetTitleStr(),
                  tr.getFactoryResetConfirmationInfoTitleStr(), this, [this](int result) {
@@ -118,12 +121,21 @@ void SetupToolboxContext::startFactoryReset()
     CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupToolboxContext::%s(%d) disable all clicks.", "operator()",
              __LINE__);
     g_AllClicksDisabled = 1;
+    // Whole or not at all: an end that has begun lets no reset begin, and
+    // waits for one under way before the store and the EEPROM go.
+    auto hold = std::make_shared<core::shutdown_latch::hold>();
+    if (!hold->granted()) {
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupToolboxContext::%s(%d) not begun: the instrument ends.",
+                 "startFactoryReset", __LINE__);
+        return;
+    }
     // The reset waits for the store and the EEPROM: off the GUI thread. The
     // quit comes whatever a step answered.
     ContextHelper::answerLater(
         this,
-        [resources = projectResources(contextManager())] {
+        [resources = projectResources(contextManager()), hold]() mutable {
             factoryReset(resources);
+            hold.reset();
             return true;
         },
         [](bool) {
@@ -176,6 +188,7 @@ void SetupToolboxContext::factoryReset(const std::shared_ptr<resource::component
     if (!resources || !result.isOK())
         CORE_LOG(HMI, core::log::kLevelAny, "SetupToolboxContext::%s(%d)Reset factory setEeprom error code:%d",
                  "factoryReset", __LINE__, static_cast<int>(result.getGroup()));
+    CORE_LOG(HMI, core::log::kLevelAny, "SetupToolboxContext::factoryReset done");
 }
 
 } // namespace context
