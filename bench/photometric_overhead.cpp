@@ -316,7 +316,7 @@ public:
         ::setenv("BRELANTIS_DATA_ROOT", roots.dataRoot().c_str(), 1);
         ::setenv("BRELANTIS_SYSFS_ROOT", roots.sysfsRoot().c_str(), 1);
         ::setenv("BRELANTIS_DEV_ROOT", roots.devRoot().c_str(), 1);
-        g_InstrumentType = 2; // the UV edition
+        g_InstrumentType.set(2); // the UV edition
         method::registerStepClasses();
         MethodHelper::setBeepOutput([](job::JobExecutionContext&, int) {});
         sample::SampleFactory::getInstance().registerCreator(sample::Sample::kType, &sample::Sample::create);

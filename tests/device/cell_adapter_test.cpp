@@ -134,7 +134,7 @@ TEST(CellAdapter, ReadsValuesAndDeviceInformation)
     EXPECT_EQ(info._instrumentType, 1u);
     EXPECT_EQ(info._number5, 1024u);
     EXPECT_EQ(info._field12, "0");
-    EXPECT_EQ(device::component::g_instrumentDeviceInfo.instrumentType(), 1u);
+    EXPECT_EQ(device::component::g_instrumentDeviceInfo.reportedType(), 1u);
 
     IOpticalUnit::SlampStatus lamp;
     ASSERT_TRUE(a.getLampStatus(1, lamp));

@@ -76,7 +76,7 @@ TEST(CellParsers, DeviceInformation)
         IOpticalUnit::SdeviceInfo info;
         EXPECT_EQ(adapter.parseDeviceInfo(c.text, info), c.complete) << c.text;
         EXPECT_EQ(info._instrumentType, c.type) << c.text;
-        EXPECT_EQ(device::component::g_instrumentDeviceInfo.instrumentType(), c.type) << c.text;
+        EXPECT_EQ(device::component::g_instrumentDeviceInfo.reportedType(), c.type) << c.text;
     }
     IOpticalUnit::SdeviceInfo info;
     adapter.parseDeviceInfo("UA01,b,c,d, 12ab,6,300,h,i,j,k,l", info);

@@ -79,7 +79,7 @@ TEST(CellComponent, ConnectsAtStartAndMeasuresAbsorbanceAndTransmission)
     ASSERT_LT(at("RDVC"), static_cast<long>(codes.size()));
     EXPECT_LT(at("GTMA"), at("CONN"));
     EXPECT_LT(at("CONN"), at("RDVC"));
-    EXPECT_EQ(device::component::g_instrumentDeviceInfo.instrumentType(), 2u);
+    EXPECT_EQ(device::component::g_instrumentDeviceInfo.reportedType(), 2u);
     bool started = false;
     sys.proxy->isCellStarted(started);
     EXPECT_TRUE(started);

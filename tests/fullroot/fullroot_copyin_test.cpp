@@ -48,7 +48,7 @@ protected:
 
     // The optical unit's firmware file of this instrument's edition.
     const std::string firmware =
-        device::component::g_instrumentDeviceInfo.instrumentType() == 2 ? "KovaUV.bin" : "KovaVIS.bin";
+        g_InstrumentType.type() == 2 ? "KovaUV.bin" : "KovaVIS.bin";
     testsupport::TempDir stick;
 };
 

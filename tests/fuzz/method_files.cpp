@@ -10,11 +10,11 @@
 #include "support/fuzz_support.h"
 
 #include "core/decfloat.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "importexport/WatertestMethodLookup.h"
 #include "importexport/XmlMethodReader.h"
 #include "importexport/component/ImportExportDelegate.h"
 #include "importexport/component/ImportExportProxyProxyProvider.h"
+#include "setup/InstrumentEdition.h"
 
 #include <filesystem>
 #include <string>
@@ -33,9 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     importexport::XmlMethodReader::readStepParam(file.path(), "MFColorRecord", "m_colorScale", number);
     importexport::XmlMethodReader::readStepParam(file.path(), "MFWavePathRecord", "m_wavelength2", value);
 
-    device::component::IOpticalUnit::SdeviceInfo vis;
-    vis._instrumentType = 1;
-    device::component::g_instrumentDeviceInfo.set(vis);
+    g_InstrumentType.set(1);
     importexport::component::ImportExportDelegate::checkMethodForVisEdition(file.path());
 
     importexport::ImportResult result;

@@ -163,7 +163,7 @@ protected:
         cell = std::make_unique<cellcomp::CellSystem>();
         ASSERT_TRUE(cell->connected());
         cell->service->releaseSession(cell->session);
-        g_InstrumentType = 0;
+        g_InstrumentType.restoreForTesting({});
         // The saver and the system information are one per process: every
         // test starts with the display lit, the lamp on and no lamp warm-up
         // (the VIS lamp's, switched on again), so its first tap is not taken
@@ -783,7 +783,7 @@ TEST_F(HomeStartUp, FirstStartAsksForTheLanguageAndClearsTheFlagAfterTheWarmUp)
 TEST_F(HomeStartUp, TheLampWatchEndsOnAWakingCuvetteMoveOnTheSaversEndAndOnTheLid)
 {
     ASSERT_NO_FATAL_FAILURE(reachHome());
-    g_InstrumentType = 1; // the VIS instrument's tungsten lamp
+    g_InstrumentType.set(1); // the VIS instrument's tungsten lamp
     setup::ScreenSaver* saver = setup::ScreenSaver::instance();
     ASSERT_NE(saver, nullptr);
     const auto watchEnds = [&] {
@@ -960,7 +960,7 @@ TEST_P(HomeIdentity, AnUnusableOrForeignIdentityStopsTheStartUp)
         ASSERT_TRUE(testsupport::waitUntil([&] { return shown("setupFWUpdatePage"); }, kWaitMs));
         EXPECT_FALSE(shown("backButton"));
         EXPECT_EQ(g_eepromCheckState, 2);
-        EXPECT_EQ(g_InstrumentType.load(), c.instrumentType) << "the EEPROM's type is taken";
+        EXPECT_EQ(g_InstrumentType.type(), c.instrumentType) << "the EEPROM's type is taken";
     }
     QTest::qWait(300);
     elsewhere.reset();

@@ -3,10 +3,10 @@
 // the synthetic kits that the installation carries, and the check of a kit
 // set, which reads a file's kits as the lookup and the coded-test fill do.
 
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "importexport/FileSafety.h"
 #include "importexport/WatertestMethodLookup.h"
 #include "importexport/WatertestMethodSet.h"
+#include "setup/InstrumentEdition.h"
 #include "setup/StartupHelpers.h"
 #include "support/testsupport.h"
 
@@ -65,9 +65,10 @@ protected:
 
     static void setInstrumentType(std::uint32_t type)
     {
-        device::component::IOpticalUnit::SdeviceInfo info;
-        info._instrumentType = type;
-        device::component::g_instrumentDeviceInfo.set(info);
+        if (type == 0)
+            g_InstrumentType.restoreForTesting({});
+        else
+            g_InstrumentType.set(static_cast<std::int32_t>(type));
     }
     std::string mainFile(const std::string& name, const std::vector<Kit>& kits)
     {

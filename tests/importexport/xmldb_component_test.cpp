@@ -1,7 +1,6 @@
 // The import/export component through its proxy: the factory databases of
 // the installation beside the test program.
 
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "importexport/ExporterToXML.h"
 #include "importexport/FactoryDatabases.h"
 #include "importexport/MFFactory.h"
@@ -12,6 +11,7 @@
 #include "methods/steps/MF_Title.h"
 #include "resource/MethodSessions.h"
 #include "setup/SystemInfo.h"
+#include "support/edition.h"
 #include "xmldb_fixture.h"
 
 #include <memory>
@@ -189,9 +189,7 @@ TEST(XmldbExportInfo, StandsBetweenVersionAndChecksumAndIsSealed)
     // The serial number the EEPROM check or the remote service put in memory.
     g_InstrumentSerialNumber = "SN-1";
     g_instrumentIdentity.firmwareVersion = "1.1.04";
-    device::component::IOpticalUnit::SdeviceInfo info;
-    info._instrumentType = 2;
-    device::component::g_instrumentDeviceInfo.set(info);
+    const testsupport::EditionFor uv(2);
     importexport::ExporterToXML exporter(3);
     ImportExportDelegate::addExportInfo(exporter);
     exporter.finish(true);
@@ -205,7 +203,6 @@ TEST(XmldbExportInfo, StandsBetweenVersionAndChecksumAndIsSealed)
     EXPECT_STREQ(root.attribute("SerialNumber").value(), "SN-1");
     EXPECT_STREQ(root.attribute("InstrumentType").value(), "UV");
     EXPECT_EQ(std::string(root.attribute("Date").value()).size(), 19u);
-    device::component::g_instrumentDeviceInfo.set(device::component::IOpticalUnit::SdeviceInfo());
     g_InstrumentSerialNumber.clear();
 }
 

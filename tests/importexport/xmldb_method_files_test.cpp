@@ -3,7 +3,6 @@
 // their imports, and the check of a method file against the VIS edition.
 
 #include "coreex/xml_checksum.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "importexport/ExporterToXML.h"
 #include "importexport/FavoriteXml.h"
 #include "importexport/MFFactory.h"
@@ -20,6 +19,7 @@
 #include "methods/steps/MF_WavePath.h"
 #include "resource/MethodResourceHandler.h"
 #include "resource/MethodSessions.h"
+#include "setup/InstrumentEdition.h"
 #include "setup/SystemInfo.h"
 #include "support/pulled_stick.h"
 #include "xmldb_fixture.h"
@@ -145,8 +145,6 @@ protected:
         fs::create_directories(roots.dataRoot() + "kovadirect");
         fs::create_directories(roots.dataRoot() + "favorites");
         setEdition(2);
-        g_instrumentIdentity.wavelengthLowerLimit = 3300;
-        g_instrumentIdentity.wavelengthUpperLimit = 11000;
     }
     void TearDown() override
     {
@@ -163,9 +161,10 @@ protected:
 
     static void setEdition(std::uint32_t edition)
     {
-        device::component::IOpticalUnit::SdeviceInfo info;
-        info._instrumentType = edition;
-        device::component::g_instrumentDeviceInfo.set(info);
+        if (edition == 0)
+            g_InstrumentType.restoreForTesting({});
+        else
+            g_InstrumentType.set(static_cast<std::int32_t>(edition));
     }
 
     bool store(const MethodSpec& spec)
@@ -514,6 +513,7 @@ TEST_F(XmldbMethodFiles, LinksOnTheStickAreNeitherWrittenRemovedNorRead)
 
 TEST_F(XmldbMethodFiles, VisEditionCheck)
 {
+    setEdition(1); // a VIS instrument: its range is 330.0 to 1100.0 nm
     struct Case
     {
         MethodSpec spec;

@@ -36,8 +36,7 @@ class ControlPanel : public ::testing::Test
 protected:
     void TearDown() override
     {
-        g_InstrumentType = 0;
-        g_instrumentIdentity.wavelengthLowerLimit = 3300;
+        g_InstrumentType.restoreForTesting({});
         g_controlResults.fill("0");
         g_controlResultsEnabled = false;
         g_pathLengthIndex = 1;
@@ -162,11 +161,11 @@ TEST_F(ControlPanel, TheEditionFollowsTheEngineerFile)
     EXPECT_EQ(panel.getInstrumentType(), 1);
 
     QSignalSpy changed(&panel, &context::ControlContext::instrumentTypeChanged);
-    g_InstrumentType = 2;
+    g_InstrumentType.set(2);
     panel.setInstrumentType(1);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(g_InstrumentType.load(), 1);
-    EXPECT_EQ(g_instrumentIdentity.wavelengthLowerLimit, 3300u);
+    EXPECT_EQ(g_InstrumentType.type(), 1);
+    EXPECT_EQ(g_InstrumentType.wavelengthLowerLimit(), 3300u);
     EXPECT_NE(testsupport::readFile(context::ControlContext::engineerFile()).find(">VA01<"),
               std::string::npos);
     EXPECT_EQ(panel.getInstrumentType(), 0);
@@ -177,7 +176,7 @@ TEST_F(ControlPanel, TheEditionFollowsTheEngineerFile)
     EXPECT_EQ(testsupport::readFile(context::ControlContext::engineerFile()), before);
 
     panel.setInstrumentType(0);
-    EXPECT_EQ(g_instrumentIdentity.wavelengthLowerLimit, 1900u);
+    EXPECT_EQ(g_InstrumentType.wavelengthLowerLimit(), 1900u);
     EXPECT_EQ(panel.getInstrumentType(), 1) << "an undefined edition writes the UV word";
 }
 

@@ -86,8 +86,6 @@ protected:
         OnlineRunRig::SetUp();
         if (HasFatalFailure())
             return;
-        g_instrumentIdentity.wavelengthLowerLimit = 1900;
-        g_instrumentIdentity.wavelengthUpperLimit = 11000;
         // The store as a new UV instrument makes it at its first start.
         ASSERT_NO_FATAL_FAILURE(testsupport::importFactoryStore(steps->run.resources));
     }

@@ -371,8 +371,9 @@ protected:
 };
 
 // The list pages over a store that holds the user method slots of the set-up
-// database ("101" to "420"), on an instrument whose wavelengths reach from
-// 190 to 1100 nm: the fixture of the method parameter screens' pages.
+// database ("101" to "420"): the fixture of the method parameter screens'
+// pages, on an instrument whose edition no start has told (the edition's
+// wavelength ranges are the start's, tested through real starts).
 class UserMethodPages : public ListsPages
 {
 protected:
@@ -381,8 +382,6 @@ protected:
         ListsPages::SetUp();
         for (const auto& m : importexport::userMethods())
             addMethod(*m);
-        g_instrumentIdentity.wavelengthLowerLimit = 1900;
-        g_instrumentIdentity.wavelengthUpperLimit = 11000;
     }
     void TearDown() override
     {

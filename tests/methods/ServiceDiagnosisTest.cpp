@@ -66,7 +66,7 @@ std::vector<int> percents(const ScreenStandIn& screen)
 
 TEST(ServiceDiagnosis, PlansWavelengthsFilterPositionsAndGains)
 {
-    const std::int32_t edition = g_InstrumentType;
+    const setup::InstrumentEdition::State edition = g_InstrumentType.state();
     const struct
     {
         const char* name;
@@ -152,7 +152,7 @@ TEST(ServiceDiagnosis, PlansWavelengthsFilterPositionsAndGains)
     method::MF_Service_Diagnosis step;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        g_InstrumentType = c.instrument;
+        g_InstrumentType.set(c.instrument);
         step.getRecord() = c.record;
         ASSERT_TRUE(step.plan(nullptr));
         EXPECT_EQ(texts(step.wavelengths()), c.wavelengths);
@@ -160,7 +160,7 @@ TEST(ServiceDiagnosis, PlansWavelengthsFilterPositionsAndGains)
         EXPECT_EQ(step.filterPositions(), c.filters);
         EXPECT_EQ(step.gains(), c.gains);
     }
-    g_InstrumentType = edition;
+    g_InstrumentType.restoreForTesting(edition);
 
     // A scan whose gains the step chooses needs the cell's baseline gains.
     step.getRecord() = scanRecord("500.0", "502.0", eDiagFilterPos_3, eDiagGainDetect_auto);

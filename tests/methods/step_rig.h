@@ -84,7 +84,7 @@ public:
     explicit StepRig(const std::string& cellMode = "normal", const std::string& edition = "uv")
         : cell(cellMode, 100, edition)
     {
-        g_InstrumentType = edition == "uv" ? 2 : 1;
+        g_InstrumentType.set(edition == "uv" ? 2 : 1);
         method::registerStepClasses();
         // The jobs lease the cell; the test keeps its proxy for direct looks.
         if (cell.session.isActive())

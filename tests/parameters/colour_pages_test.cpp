@@ -7,10 +7,10 @@
 
 #include "colour_helpers.h"
 
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "methods/steps/MF_Color.h"
 #include "methods/helper/MethodHelper.h"
 #include "resource/MethodSessions.h"
+#include "support/edition.h"
 #include "translator/TranslatorManager.h"
 #include "translator/UVTranslator.h"
 #include "util/NonTranslationStr.h"
@@ -507,30 +507,13 @@ QStringList colourListTexts(QObject* page, const QString& label)
     return texts;
 }
 
-// Sets the instrument type (1 VIS, 2 UV) for the test's life.
-class InstrumentTypeFor
-{
-public:
-    explicit InstrumentTypeFor(std::uint32_t type) : m_saved(device::component::g_instrumentDeviceInfo.get())
-    {
-        auto info = m_saved;
-        info._instrumentType = type;
-        device::component::g_instrumentDeviceInfo.set(info);
-    }
-    ~InstrumentTypeFor() { device::component::g_instrumentDeviceInfo.set(m_saved); }
-    InstrumentTypeFor(const InstrumentTypeFor&) = delete;
-    InstrumentTypeFor& operator=(const InstrumentTypeFor&) = delete;
-
-private:
-    const device::component::IOpticalUnit::SdeviceInfo m_saved;
-};
 
 } // namespace
 
 TEST_F(ParametersPages, TheColourListsFollowTheInstrumentAndTheScale)
 {
     const UVTranslator& tr = UVTranslator::current();
-    const InstrumentTypeFor vis(1);
+    const testsupport::EditionFor vis(1);
     ColorParametersContext* screen = openColour(navigator(), *rig, page, "410");
     ASSERT_TRUE(screen->hasMethod());
     ASSERT_NE(page, nullptr);

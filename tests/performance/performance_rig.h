@@ -34,12 +34,12 @@ protected:
         for (const auto& m : importexport::serviceMethods())
             addMethod(*m);
         ASSERT_TRUE(createDefaultListFile());
-        g_InstrumentType = 2;
+        g_InstrumentType.set(2);
     }
     void TearDown() override
     {
         g_isInitFailed = false;
-        g_InstrumentType = 1;
+        g_InstrumentType.set(1);
         ListsPages::TearDown();
     }
 

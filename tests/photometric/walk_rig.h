@@ -24,7 +24,7 @@ protected:
     {
         PhotometricRig::SetUp();
         method::registerStepClasses();
-        g_InstrumentType = 2;
+        g_InstrumentType.set(2);
         JobSamsara::instance().resetForTesting();
         cell.start(*this);
         ASSERT_TRUE(cell.control("position=1\nlid=1"));

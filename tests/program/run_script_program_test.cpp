@@ -39,7 +39,9 @@ public:
         kMakeRun,
     };
 
-    explicit ScriptOnTerminal(const std::string& runDir, Start start = Start::kScript)
+    // The edition as EDITION names it; none, the script's default.
+    explicit ScriptOnTerminal(const std::string& runDir, Start start = Start::kScript,
+                              const char* edition = nullptr)
     {
         m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
@@ -72,6 +74,10 @@ public:
         ::unsetenv("ASAN_OPTIONS");
         ::unsetenv("BRELANTIS_SIMULATORS");
         ::unsetenv("BRELANTIS_EEPROM");
+        if (edition != nullptr)
+            ::setenv("EDITION", edition, 1);
+        else
+            ::unsetenv("EDITION");
         ::unsetenv("MAKEFLAGS");
         ::unsetenv("MFLAGS");
         ::unsetenv("MAKELEVEL");
@@ -287,6 +293,35 @@ TEST(RunScript, SigtermFromATerminalEndsTheProgramInOrderThenTheSimulators)
         EXPECT_NE(shown.find(std::string("run: ") + sim + " started"), std::string::npos) << sim << shown;
     EXPECT_EQ(shown.find(programtest::kReady), std::string::npos) << shown;
     EXPECT_FALSE(exists(run + "dev/usb/ttyBuiltInBCR"));
+}
+
+// EDITION=vis starts the VIS edition's cell and EEPROM together, so the start
+// finds one edition in both; an edition the script does not know is refused
+// before anything starts.
+TEST(RunScript, EditionVisStartsTheCellAndTheEepromOfTheVisEdition)
+{
+    testsupport::TempDir folder;
+    const std::string run = folder.file("run/");
+    {
+        ScriptOnTerminal script(run, ScriptOnTerminal::Start::kScript, "vis");
+        ASSERT_TRUE(script.started());
+        const std::string output = run + "brelantis-gui.log";
+        ASSERT_TRUE(script.waitForReady(output)) << script.shown() << testsupport::readFile(output);
+        EXPECT_TRUE(within(60000, [&] {
+            return testsupport::readFile(output).find("instrumentType in opticalUnit is same with e2prom") !=
+                   std::string::npos;
+        })) << testsupport::readFile(output);
+        EXPECT_NE(testsupport::readFile(run + "measurecell-sim.log").find("(VIS edition"), std::string::npos);
+        EXPECT_NE(script.shown().find("run: the VIS edition"), std::string::npos) << script.shown();
+        ASSERT_EQ(::kill(script.pid(), SIGTERM), 0);
+        EXPECT_EQ(script.waitForEnd(120000), 0) << script.shown();
+    }
+    const std::string refused = folder.file("refused/");
+    ScriptOnTerminal script(refused, ScriptOnTerminal::Start::kScript, "uvvis");
+    ASSERT_TRUE(script.started());
+    EXPECT_EQ(script.waitForEnd(60000), 2) << script.shown();
+    EXPECT_NE(script.shown().find("EDITION must be uv or vis"), std::string::npos) << script.shown();
+    EXPECT_FALSE(exists(refused + "dev/ttyCell"));
 }
 
 // Ctrl-C typed on the terminal of "make run" reaches the program alone: while

@@ -40,7 +40,7 @@ TEST_F(PerformancePrintouts, StrayLightReadsTheTransmittanceWhateverTheUnit)
 
 TEST_F(PerformancePrintouts, BaselineFlatnessPrintsItsResultAndExportsItsWavelengths)
 {
-    const std::int32_t savedType = g_InstrumentType;
+    const setup::InstrumentEdition::State savedType = g_InstrumentType.state();
     const struct
     {
         int instrument;
@@ -56,7 +56,7 @@ TEST_F(PerformancePrintouts, BaselineFlatnessPrintsItsResultAndExportsItsWavelen
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.instrument);
-        g_InstrumentType = c.instrument;
+        g_InstrumentType.set(c.instrument);
         sample(11, c.unit).text("LimitA", "0.0050").text("OverAllStatus", "Failed");
         texts("PerformanceResultValue", {"0.0031"});
         texts("Wavelengths", {"190", "246.26", "abc"});
@@ -76,7 +76,7 @@ TEST_F(PerformancePrintouts, BaselineFlatnessPrintsItsResultAndExportsItsWavelen
         EXPECT_NE(csv.find("Limit,0.0050,\r\nStatus,Failed,\r\nSpectrum,,\r\n"), std::string::npos) << csv;
         EXPECT_EQ(csv.substr(csv.size() - std::string(c.exported).size()), c.exported);
     }
-    g_InstrumentType = savedType;
+    g_InstrumentType.restoreForTesting(savedType);
 }
 
 TEST_F(PerformancePrintouts, NoiseAndDriftNameTheirUnitAndExportTheirReadings)

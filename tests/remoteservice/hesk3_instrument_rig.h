@@ -35,7 +35,7 @@ struct InstrumentRig : periphtest::StoreRig
         addRecord<resource::ServiceSettingRecord_AddSession>();
         addRecord<resource::InstrumentHistoryRecord_AddSession>();
         resetSystemInfo();
-        g_InstrumentType = cell.edition == "vis" ? 1 : 2;
+        g_InstrumentType.set(cell.edition == "vis" ? 1 : 2);
         g_InstrumentSerialNumber = "SN00000001";
         g_OpticalUnitSerialNumber = "OU00000001";
         eeprom.start(*this);

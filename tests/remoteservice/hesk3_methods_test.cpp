@@ -32,14 +32,14 @@ struct MethodRuns : ::testing::Test
     void SetUp() override
     {
         run.jobs.start();
-        g_InstrumentType = 2;
+        g_InstrumentType.set(2);
         provider.setResourceServiceProxy(run.resources);
         provider.setJobServiceProxy(run.jobs.proxy);
     }
     void TearDown() override
     {
         context::HeskContextManager::instance().removeContext("ServiceHome");
-        g_InstrumentType = 0;
+        g_InstrumentType.restoreForTesting({});
     }
 
     void store(const std::string& code, ProbeStep::Action action)

@@ -18,7 +18,7 @@ struct InitialHistory : fitest::FiRig
     void SetUp() override
     {
         FiRig::SetUp();
-        savedType = g_InstrumentType;
+        savedType = g_InstrumentType.state();
         for (auto* text : {&g_InstrumentSerialNumber, &g_InstrumentFirmwareVersion,
                            &g_OpticalUnitSerialNumber, &g_OpticalUnitFirmwareVersion})
             saved.push_back(text->get());
@@ -29,7 +29,7 @@ struct InitialHistory : fitest::FiRig
     }
     void TearDown() override
     {
-        g_InstrumentType = savedType;
+        g_InstrumentType.restoreForTesting(savedType);
         g_InstrumentSerialNumber = saved[0];
         g_InstrumentFirmwareVersion = saved[1];
         g_OpticalUnitSerialNumber = saved[2];
@@ -41,7 +41,7 @@ struct InitialHistory : fitest::FiRig
         return testsupport::storedHistory(*serviceProxy);
     }
 
-    std::int32_t savedType = 0;
+    setup::InstrumentEdition::State savedType;
     std::vector<std::string> saved;
 };
 
@@ -65,7 +65,7 @@ TEST_F(InitialHistory, AnEmptyHistoryGetsTheInitialEntryWithTheLampUsageOfTheEdi
     for (const auto& c : cases) {
         ASSERT_TRUE(Hesk3Help::empty_serviceHistory_for_production(serviceProxy));
         ASSERT_TRUE(cellControl(std::string("lamp-usage=") + c.reported));
-        g_InstrumentType = c.edition;
+        g_InstrumentType.set(c.edition);
         EXPECT_TRUE(Hesk3Help::check_intial_history_entry_exist(serviceProxy));
         const auto entries = history();
         ASSERT_EQ(1u, entries.size());

@@ -77,11 +77,11 @@ protected:
         context::HeskContextManager::instance().registerContext(
             "ServiceHome", reinterpret_cast<context::ContextBase*>(&serviceHome));
         ASSERT_TRUE(plugin.onEnterService("Technician"));
-        savedType = g_InstrumentType;
+        savedType = g_InstrumentType.state();
     }
     void TearDown() override
     {
-        g_InstrumentType = savedType;
+        g_InstrumentType.restoreForTesting(savedType);
         plugin.onLeaveService();
         context::HeskContextManager::instance().removeContext("ServiceHome");
         steps.reset();
@@ -126,7 +126,7 @@ protected:
     // Runs the import of the code on the edition and answers its log.
     std::string import(const std::string& code, std::int32_t edition, bool expected)
     {
-        g_InstrumentType = edition;
+        g_InstrumentType.set(edition);
         return testsupport::stdoutLogOf(
             core::log::log_channel_ALWAYS(),
             [&] {
@@ -145,7 +145,7 @@ protected:
     hesk3::component::HeskServicePluginProxyProvider provider{nullptr};
     int serviceHome = 0; // any address serves as the registered screen
     HeskServicePlugin plugin{&provider};
-    std::int32_t savedType = 0;
+    setup::InstrumentEdition::State savedType;
 };
 
 std::vector<std::string> texts(std::initializer_list<decfloat> values)

@@ -223,8 +223,6 @@ protected:
     void SetUp() override
     {
         OnlineRunRig::SetUp();
-        g_instrumentIdentity.wavelengthLowerLimit = 1900;
-        g_instrumentIdentity.wavelengthUpperLimit = 11000;
     }
     QQmlApplicationEngine* engine() const override { return hmi ? hmi->engine() : nullptr; }
 

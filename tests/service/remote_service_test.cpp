@@ -67,7 +67,7 @@ protected:
         // The PC link is up before the screens, which listen for its first
         // remote-protocol telegram.
         g_CommandSet = &commandSet;
-        m_instrumentType = g_InstrumentType;
+        m_instrumentType = g_InstrumentType.state();
         WalkRig::SetUp();
         if (HasFatalFailure())
             return;
@@ -117,7 +117,7 @@ protected:
         if (g_homeContext != nullptr)
             g_homeContext->setIsServiceStarted(false);
         setup::ScreenSaver::instance()->m_jobRunning = false;
-        g_InstrumentType = m_instrumentType;
+        g_InstrumentType.restoreForTesting(m_instrumentType);
         for (const char* code : {"ServiceHome", "B01", "O03", "601", "801", "Z01", "Q01"})
             HeskContextManager::instance().removeContext(code);
         g_ApplicationMode = 0;
@@ -289,7 +289,7 @@ protected:
     std::shared_ptr<hesk3::component::HeskServiceProxy> link;
     std::unique_ptr<devicetest::PtyDevice> pty;
     std::optional<testsupport::Hesk3Peer> pc;
-    int m_instrumentType = 0;
+    setup::InstrumentEdition::State m_instrumentType;
 };
 
 // The service home takes the PC; the baseline-flatness run opens its blank
@@ -733,7 +733,7 @@ protected:
     }
     void interruptRunningZ01(bool cable)
     {
-        g_InstrumentType = 0;
+        g_InstrumentType.restoreForTesting({});
         // The cell holds the adjustment's answers until the interruption
         // has been checked, so the job still runs then on any machine.
         ASSERT_TRUE(cell.control("hold=1"));
@@ -797,7 +797,7 @@ TEST_F(RemoteServiceZ01, ThePcsLeaveDuringZ01ShowsOnlyTheRestartPopup)
 // the restart popup answers the close.
 TEST_F(RemoteServiceZ01, ACablePullWhileAStartWaitsForTheGuiThreadLeavesTheScreenServing)
 {
-    g_InstrumentType = 0;
+    g_InstrumentType.restoreForTesting({});
     ASSERT_TRUE(cell.control("hold=1"));
     ASSERT_NO_FATAL_FAILURE(enterServiceMode());
     setup::ScreenSaver::instance()->m_jobRunning = true;

@@ -296,8 +296,8 @@ QStringList linesOf(const std::string& path)
 // the edition's columns, then one row per entry, each field in its column.
 TEST_F(ServicePages, TheHistoryExportWritesTheStoredHistoryOffTheScreenAndClearsTheExportFolder)
 {
-    const std::int32_t edition = g_InstrumentType;
-    g_InstrumentType = 2; // UV: baseline columns from 190 nm
+    const setup::InstrumentEdition::State edition = g_InstrumentType.state();
+    g_InstrumentType.set(2); // UV: baseline columns from 190 nm
     ASSERT_NO_FATAL_FAILURE(fwUpdateRecords());
     {
         resource::InstrumentHistoryRecord_EditSession history("InstrumentHistory");
@@ -353,7 +353,7 @@ TEST_F(ServicePages, TheHistoryExportWritesTheStoredHistoryOffTheScreenAndClears
     EXPECT_EQ(linesOf(resultsFolder() + files.first().toStdString()), lines);
     EXPECT_EQ(rig->find("serviceInstrumentHistoryPage"), nullptr);
     screen->releaseReference();
-    g_InstrumentType = edition;
+    g_InstrumentType.restoreForTesting(edition);
 }
 
 } // namespace servicetest

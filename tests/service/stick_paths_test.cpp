@@ -233,7 +233,7 @@ protected:
     // The optical unit's firmware file of this instrument's edition.
     static std::string firmwareName()
     {
-        return device::component::g_instrumentDeviceInfo.instrumentType() == 2 ? "KovaUV.bin" : "KovaVIS.bin";
+        return g_InstrumentType.type() == 2 ? "KovaUV.bin" : "KovaVIS.bin";
     }
     // The optical unit's update started from its screen: the text of the
     // first popup, which refuses the file before the update is announced.

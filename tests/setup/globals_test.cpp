@@ -16,7 +16,7 @@ TEST(Globals, StartValues)
     EXPECT_TRUE(cell._deviceCode.empty());
     // Type 0 (cell identity not read yet): no wavelength-accuracy list.
     EXPECT_EQ(
-        util::wavelengthAccuracyReferencesFor(device::component::g_instrumentDeviceInfo.instrumentType()),
+        util::wavelengthAccuracyReferencesFor(g_InstrumentType.type()),
         nullptr);
     EXPECT_TRUE(g_InstrumentSerialNumber.empty());
     for (const QString& result : g_controlResults)

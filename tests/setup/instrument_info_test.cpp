@@ -157,7 +157,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(cell.connected());
-        g_InstrumentType = 2;
+        g_InstrumentType.set(2);
         g_InstrumentSerialNumber = "1234567890";
         g_OpticalUnitSerialNumber = "OU-0001";
         provider.setResourceServiceProxy(
@@ -167,7 +167,7 @@ protected:
     void TearDown() override
     {
         service.removePlugin(&plugin);
-        g_InstrumentType = 0;
+        g_InstrumentType.restoreForTesting({});
     }
 
     // The rig's own lease goes; the cell is free for the plug-in.

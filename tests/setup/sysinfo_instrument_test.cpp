@@ -33,7 +33,7 @@ TEST(InstrumentInfo, PluginFillsIdentityAndSettingsWin)
     };
     for (const Case& c : {Case{1, "Kova VIS"}, Case{2, "Kova UV"}, Case{0, ""}, Case{7, ""}}) {
         SCOPED_TRACE(c.type);
-        g_InstrumentType = c.type;
+        g_InstrumentType.set(c.type);
         g_InstrumentSerialNumber = "ABCDEFGHIJKL";
         g_OpticalUnitSerialNumber = "0123456789";
         g_InstrumentFirmwareVersion = "1.1.04";
@@ -65,7 +65,7 @@ TEST(InstrumentInfo, PluginFillsIdentityAndSettingsWin)
         service.getInstrumentSerialNumber(serial);
         EXPECT_EQ(serial, "SN1");
     }
-    g_InstrumentType = 0;
+    g_InstrumentType.restoreForTesting({});
 }
 
 } // namespace

@@ -204,7 +204,7 @@ protected:
     {
         g_ApplicationMode = 0;
         g_JobActivity = 1;
-        g_InstrumentType = 2;
+        g_InstrumentType.set(2);
         SystemInfo::instance()->resetScreenFlags();
         SystemInfo::instance()->m_startupLock = false;
         saver.setClock([this] { return clock; });

@@ -44,7 +44,8 @@ TEST_F(SetupMenuPages, AdjustmentOnlineRealBaselineRunOnTheSimulatedCellEndsOnOk
         addMethod(*m);
     ASSERT_TRUE(cell.control("position=1"));
     // The edition the steps go by, as the start-up sets it from the cell.
-    const std::int32_t edition = g_InstrumentType.exchange(2);
+    const setup::InstrumentEdition::State edition = g_InstrumentType.state();
+    g_InstrumentType.set(2);
     JobSamsara::instance().resetForTesting();
     MethodHelper::setBeepOutput([](job::JobExecutionContext&, int) {});
     adjustrun::MethodJobs run(serviceProxy);
@@ -92,7 +93,7 @@ TEST_F(SetupMenuPages, AdjustmentOnlineRealBaselineRunOnTheSimulatedCellEndsOnOk
     testsupport::settle();
     project.setJobServiceProxy(nullptr);
     MethodHelper::setBeepOutput(nullptr);
-    g_InstrumentType = edition;
+    g_InstrumentType.restoreForTesting(edition);
 }
 
 } // namespace setupmenutest

@@ -44,6 +44,7 @@ protected:
         cell.stop();
         eeprom.stop();
         device::component::g_instrumentDeviceInfo.set(m_deviceInfo);
+        g_InstrumentType.restoreForTesting(m_edition);
         ::unsetenv("REBOOT");
         g_SystemShuttingDown = false;
         ListsPages::TearDown();
@@ -57,13 +58,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(cell.start(*this));
         setInstrumentType(edition == "vis" ? 1 : 2);
     }
-    // The instrument type (1 VIS, 2 UV), as the cell's identity gives it.
-    void setInstrumentType(std::uint32_t type)
-    {
-        auto info = device::component::g_instrumentDeviceInfo.get();
-        info._instrumentType = type;
-        device::component::g_instrumentDeviceInfo.set(info);
-    }
+    // The instrument type (1 VIS, 2 UV), as the start's identity check sets it.
+    void setInstrumentType(std::uint32_t type) { g_InstrumentType.set(static_cast<std::int32_t>(type)); }
     // The simulated EEPROM ("RES_EEPROM"), its chip as given.
     void startEeprom(const std::string& chip = "identity")
     {
@@ -169,6 +165,7 @@ protected:
 
 private:
     const device::component::IOpticalUnit::SdeviceInfo m_deviceInfo = device::component::g_instrumentDeviceInfo.get();
+    const setup::InstrumentEdition::State m_edition = g_InstrumentType.state();
 };
 
 } // namespace setupmenutest

@@ -41,7 +41,8 @@ struct RunStartParts
     void startMethodJobs(periphtest::PeriphRig& rig, hmi::component::ProjectHmiPluginProxyProvider& project)
     {
         method::registerStepClasses();
-        edition = g_InstrumentType.exchange(2);
+        edition = g_InstrumentType.state();
+        g_InstrumentType.set(2);
         JobSamsara::instance().resetForTesting();
         MethodHelper::setBeepOutput([](job::JobExecutionContext&, int) {});
         cell.start(rig);
@@ -68,13 +69,13 @@ struct RunStartParts
         methodJobs.reset();
         MethodHelper::setBeepOutput(nullptr);
         JobSamsara::instance().resetForTesting();
-        g_InstrumentType = edition;
+        g_InstrumentType.restoreForTesting(edition);
     }
     // After the rig's tear-down.
     void stop() { cell.stop(); }
 
     std::optional<jobtest::MethodJobServices> methodJobs;
-    std::int32_t edition = 0;
+    setup::InstrumentEdition::State edition;
 };
 
 } // namespace testsupport

@@ -1,5 +1,9 @@
 #include "support/testsupport.h"
 
+#include "setup/InstrumentEdition.h"
+
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +20,19 @@
 namespace fs = std::filesystem;
 
 namespace testsupport {
+
+namespace {
+// The cases of a program share its process: each starts on an instrument
+// whose edition no start has told, whatever the case before set.
+class EditionReset : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo&) override { g_InstrumentType.restoreForTesting({}); }
+};
+const bool g_editionResetInstalled = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new EditionReset);
+    return true;
+}();
+} // namespace
 
 TempDir::TempDir()
 {

@@ -3,7 +3,7 @@
 // documents that show one rule each.
 
 #include "context/testkits/TestKitDefinition.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
+#include "setup/InstrumentEdition.h"
 #include "support/testsupport.h"
 
 #include <QByteArray>
@@ -22,9 +22,10 @@ std::string b64(const std::string& text)
 
 void setInstrumentType(std::uint32_t type)
 {
-    device::component::IOpticalUnit::SdeviceInfo info;
-    info._instrumentType = type;
-    device::component::g_instrumentDeviceInfo.set(info);
+    if (type == 0)
+        g_InstrumentType.restoreForTesting({});
+    else
+        g_InstrumentType.set(static_cast<std::int32_t>(type));
 }
 
 // One entry in the positions the fill reads; pathGroup is the inner XML of

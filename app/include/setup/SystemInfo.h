@@ -19,6 +19,7 @@
 #include "core/timer.h"
 #include "core/timerscheduler.h"
 #include "device/component/peripherals/DetectPowerStatusProxy.h"
+#include "setup/InstrumentEdition.h"
 
 #include <QObject>
 #include <QString>
@@ -321,11 +322,6 @@ struct InstrumentIdentity
 {
     std::string firmwareVersion;
     std::string extra;
-    // The instrument's wavelength range in tenths of a nanometre, both ends
-    // included. The lower end is 3300 on the VIS edition and 1900 on the UV
-    // edition; until the instrument's data set them, the VIS range holds.
-    std::uint32_t wavelengthUpperLimit = 11000;
-    std::uint32_t wavelengthLowerLimit = 3300;
 };
 
 // Written by the HMI plug-in when the user interface is set up.
@@ -340,10 +336,6 @@ extern bool g_controlResultsEnabled;
 // Addresses of the online measurement screens that have been pushed.
 extern std::set<const void*> g_activeContexts;
 
-// Instrument type (EInstrumentType: 1 VIS, 2 UV), set by the home screen's
-// start-up thread and read by the screens, the method steps and the remote
-// services on theirs.
-extern std::atomic<std::int32_t> g_InstrumentType;
 // 1 while no job runs, 2 while one runs.
 extern std::atomic<std::int32_t> g_JobActivity;
 // Set on power-off and before the firmware update quits the application.

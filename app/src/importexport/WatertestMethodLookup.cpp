@@ -2,8 +2,8 @@
 
 #include "core/log.h"
 #include "core/platform.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "importexport/FileSafety.h"
+#include "setup/InstrumentEdition.h"
 
 #include <pugixml.hpp>
 
@@ -42,7 +42,7 @@ std::string base64Field(const pugi::xml_node& element)
 // every devices text holds.
 std::string instrumentLetter()
 {
-    switch (device::component::g_instrumentDeviceInfo.instrumentType()) {
+    switch (g_InstrumentType.type()) {
     case 1:
         return "A";
     case 2:

@@ -8,9 +8,9 @@
 
 #include "PcFinialInspectionDetail.h"
 #include "core/log.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "methods/steps/StepCell.h"
 #include "remoteservice/FIFields.h"
+#include "setup/InstrumentEdition.h"
 #include "util/TextConversions.h"
 
 #include <QDebug>
@@ -35,7 +35,7 @@ std::string bracketed(const std::string& text)
 // The instrument edition of the optical unit (1 VIS, 2 UV, 0 unknown).
 std::uint32_t edition()
 {
-    return device::component::g_instrumentDeviceInfo.instrumentType();
+    return g_InstrumentType.type();
 }
 
 } // namespace

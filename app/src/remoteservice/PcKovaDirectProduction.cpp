@@ -11,7 +11,6 @@
 #include "core/thread.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/peripherals/EEPROMProxy.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "hesk3/Hesk3Help.h"
 #include "methods/helper/MethodHelper.h"
@@ -246,7 +245,7 @@ std::string PcKovaDirect::opticalUnitSerial()
 bool PcKovaDirect::initialHistoryEntry()
 {
     const auto resources = resourceService();
-    const bool vis = device::component::g_instrumentDeviceInfo.instrumentType() == 1;
+    const bool vis = g_InstrumentType.type() == 1;
     std::string lampUsage, darkCurrents, baseline;
     {
         CellLease lease(resources.get(), "RES_MEASURECELL");

@@ -39,7 +39,6 @@ std::string g_blotNumber;
 std::array<QString, 6> g_controlResults = {"0", "0", "0", "0", "0", "0"};
 bool g_controlResultsEnabled = false;
 std::set<const void*> g_activeContexts;
-std::atomic<std::int32_t> g_InstrumentType{0};
 std::atomic<std::int32_t> g_JobActivity{1};
 std::atomic<bool> g_SystemShuttingDown{false};
 setup::IdentityText g_InstrumentSerialNumber;

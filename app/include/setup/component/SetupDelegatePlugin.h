@@ -104,6 +104,8 @@ private:
     bool checkServiceDatabase(const std::string& path, bool& refill);
     bool moveServiceDatabaseAside(const std::string& path);
     bool completeDatabases();
+    // The edition the database steps import and convert for.
+    int startEdition() const;
     // Logs a start problem and keeps it for the report of systemStarted.
     void noteStartProblem(std::uint16_t sub, const std::string& what, const std::string& detail);
     void checkStore(std::uint16_t storeId, const std::string& path);

@@ -228,7 +228,7 @@ void HomeContext::runStartUp()
     const std::uint32_t since = core::tick_count_ms();
     if (!waitFor(
             [since] {
-                return device::component::g_instrumentDeviceInfo.instrumentType() != 0 ||
+                return device::component::g_instrumentDeviceInfo.reportedType() != 0 ||
                        core::tick_count_ms() - since > kCellConnectMs;
             },
             200))
@@ -238,12 +238,12 @@ void HomeContext::runStartUp()
     {
         CellLease cell(resources.get(), "RES_MEASURECELL");
         gtma = cell.isActive() && cell.proxy()->getGtmaState();
-        if (cell.isActive() && device::component::g_instrumentDeviceInfo.instrumentType() != 0)
+        if (cell.isActive() && device::component::g_instrumentDeviceInfo.reportedType() != 0)
             cell.proxy()->readPSN(opticalUnitSerial);
     }
     // The optical unit's identity as the cell gave it: its serial number and
     // the firmware version of its device information.
-    if (device::component::g_instrumentDeviceInfo.instrumentType() != 0) {
+    if (device::component::g_instrumentDeviceInfo.reportedType() != 0) {
         g_OpticalUnitSerialNumber = opticalUnitSerial;
         g_OpticalUnitFirmwareVersion = device::component::g_instrumentDeviceInfo.get()._field3;
     }
@@ -255,7 +255,7 @@ void HomeContext::runStartUp()
         read && (identity.instrumentType == 1 || identity.instrumentType == 2) ? identity.instrumentType : 0;
     g_InstrumentSerialNumber = identity.instrumentSNR;
     g_InstrumentFirmwareVersion = kSoftwareVersion;
-    const int cellType = static_cast<int>(device::component::g_instrumentDeviceInfo.instrumentType());
+    const int cellType = static_cast<int>(device::component::g_instrumentDeviceInfo.reportedType());
     if (eepromType == 0) {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "ProjectHmiPlugin::initProjectSpecificHmi getEepromData error\n");
@@ -266,12 +266,12 @@ void HomeContext::runStartUp()
         CORE_LOG(
             ALWAYS, core::log::kLevelAny,
             "ProjectHmiPlugin::initProjectSpecificHmi instrumentType in opticalUnit is same with e2prom\n");
-        g_InstrumentType = eepromType;
+        g_InstrumentType.set(eepromType);
         g_eepromCheckState = 1;
     } else {
         CORE_LOG(ALWAYS, core::log::kLevelAny,
                  "ProjectHmiPlugin::initProjectSpecificHmi opticalUnit data error\n");
-        g_InstrumentType = eepromType;
+        g_InstrumentType.set(eepromType);
         g_eepromCheckState = 2;
     }
 

@@ -223,9 +223,8 @@ void ControlContext::setInstrumentType(int eType)
 {
     if (eType == g_InstrumentType)
         return;
-    g_InstrumentType = eType;
+    g_InstrumentType.set(eType); // with the edition's wavelength range
     Q_EMIT instrumentTypeChanged();
-    g_instrumentIdentity.wavelengthLowerLimit = eType == 1 ? 3300 : 1900;
     writeEngineerInstrumentType(engineerFile(), eType == 1 ? "VA01" : "UA01");
 }
 

@@ -6,7 +6,6 @@
 #include "core/io/pinned_dir.h"
 #include "core/log.h"
 #include "core/platform.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
@@ -206,7 +205,7 @@ void ImportAndExportMethodListContext::importRow(int row)
     request.path = m_folder + m_files[static_cast<size_t>(row)].name;
     request.analysisType = m_analysisType;
     request.targetMethodId = m_targetMethodId;
-    request.visEdition = device::component::g_instrumentDeviceInfo.instrumentType() == 1;
+    request.visEdition = g_InstrumentType.type() == 1;
     request.temporaryPath = core::platform::dataPath("temp.xml");
     hmi::component::ProjectHmiPluginProxyProvider* provider =
         contextManager() != nullptr ? contextManager()->getProxyProvider() : nullptr;

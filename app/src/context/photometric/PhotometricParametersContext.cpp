@@ -281,8 +281,8 @@ void PhotometricParametersContext::showStringKeyboardInteraction(const QString& 
             return;
         m_keyboardNumber = oneDecimal(leadingNumber(buttonValue));
         keyboard = createNumericKeyboard(buttonName, &m_keyboardNumber,
-                                         wavelengthLimit(g_instrumentIdentity.wavelengthLowerLimit),
-                                         wavelengthLimit(g_instrumentIdentity.wavelengthUpperLimit), 1, true,
+                                         wavelengthLimit(g_InstrumentType.wavelengthLowerLimit()),
+                                         wavelengthLimit(g_InstrumentType.wavelengthUpperLimit()), 1, true,
                                          QStringLiteral("nm"));
         keyboard->setStep(ContextHelper::wavelengthStep());
         numeric = true;
@@ -362,8 +362,8 @@ void PhotometricParametersContext::promptNextWavelength(int remaining)
         previous->deleteLater();
     m_keyboardNumber = rescaled(*field, -1);
     model::BrelantisKeyboardModel* keyboard = createNumericKeyboard(
-        wavelengthLabel(number), &m_keyboardNumber, wavelengthLimit(g_instrumentIdentity.wavelengthLowerLimit),
-        wavelengthLimit(g_instrumentIdentity.wavelengthUpperLimit), 1, true, QStringLiteral("nm"));
+        wavelengthLabel(number), &m_keyboardNumber, wavelengthLimit(g_InstrumentType.wavelengthLowerLimit()),
+        wavelengthLimit(g_InstrumentType.wavelengthUpperLimit()), 1, true, QStringLiteral("nm"));
     keyboard->setStep(ContextHelper::wavelengthStep());
     connect(keyboard, &model::BrelantisKeyboardModel::keyboardResponse, this,
             [this, remaining](model::KeyboardInteractionModel::KeyboardResult& result) {

@@ -4,7 +4,6 @@
 #include "context/parameters/ParameterFields.h"
 #include "context/shared/ScreenPopups.h"
 #include "core/log.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/HmiProxyProvider.h"
@@ -923,7 +922,7 @@ bool ColorParametersContext::startBtnEnabled()
 
 bool ColorParametersContext::isKUVInstrument() const
 {
-    return device::component::g_instrumentDeviceInfo.instrumentType() == 2;
+    return g_InstrumentType.type() == 2;
 }
 
 // Keyboards --------------------------------------------------------------------------

@@ -140,8 +140,8 @@ void QuantificationParametersContext::showStringKeyboardInteraction(const QStrin
         keyboard = createTextKeyboard(buttonName, &m_keyboardText, 0, 10);
     } else if (among({corrName(), lamadaMeasName(), wavelengthLabel(1), wavelengthLabel(2), wavelengthLabel(3),
                       wavelengthLabel(4), wavelengthLabel(5)})) {
-        numeric(wavelengthLimit(g_instrumentIdentity.wavelengthLowerLimit / 10 * 10),
-                wavelengthLimit(g_instrumentIdentity.wavelengthUpperLimit / 10 * 10), 1, QStringLiteral("nm"));
+        numeric(wavelengthLimit(g_InstrumentType.wavelengthLowerLimit() / 10 * 10),
+                wavelengthLimit(g_InstrumentType.wavelengthUpperLimit() / 10 * 10), 1, QStringLiteral("nm"));
         keyboard->setStep(ContextHelper::wavelengthStep());
     } else if (constantLabels.contains(buttonName) ||
                among({formulaResAuxXValueName(), formulaResAuxYValueName(), formulaResAuxZValueName()})) {

@@ -334,11 +334,11 @@ void ScanParametersContext::showStringKeyboardInteraction(const QString& buttonN
     const decfloat half("0.5");
     Limits limits;
     if (buttonName == tr.getMinWavelengthStr())
-        limits = {wave.m_minWavelength, wavelengthLimit(g_instrumentIdentity.wavelengthLowerLimit),
+        limits = {wave.m_minWavelength, wavelengthLimit(g_InstrumentType.wavelengthLowerLimit()),
                   wave.m_maxWavelength - half, 1, nm};
     else if (buttonName == tr.getMaxWavelengthStr())
         limits = {wave.m_maxWavelength, wave.m_minWavelength + half,
-                  wavelengthLimit(g_instrumentIdentity.wavelengthUpperLimit), 1, nm};
+                  wavelengthLimit(g_InstrumentType.wavelengthUpperLimit()), 1, nm};
     else if (buttonName == tr.getDectMinStr())
         limits = {peaks.m_minDetect, wave.m_minWavelength, peaks.m_maxDetect, 1, nm};
     else if (buttonName == tr.getDectMaxStr())

@@ -3,8 +3,8 @@
 #include "brelantismodel/VuvizChartModel.h"
 #include "context/shared/ContextHelper.h"
 #include "core/log.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "hmi/ContextManager.h"
+#include "setup/InstrumentEdition.h"
 #include "translator/UVTranslator.h"
 
 namespace context {
@@ -21,7 +21,7 @@ AdjustmentResultContext::AdjustmentResultContext(hmi::ContextManager* manager,
     : UVContextBase(QStringLiteral("ResultAdjustmentScreen.qml"), manager, std::move(methodSession))
 {
     const double lower =
-        device::component::g_instrumentDeviceInfo.instrumentType() == adjres::kInstrumentVis ? 330.0 : 190.0;
+        g_InstrumentType.type() == adjres::kInstrumentVis ? 330.0 : 190.0;
     m_chartModel = ContextHelper::createBlankChartModel(this, lower, 1000.0);
     releaseMethodSession();
 }

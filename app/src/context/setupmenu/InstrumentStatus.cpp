@@ -4,7 +4,6 @@
 #include "context/setupmenu/SetupSettingsContext.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "importexport/component/ImportExportProxy.h"
 #include "methods/steps/MF_Adjustment.h"
@@ -181,7 +180,7 @@ void InstrumentStatus::getSystemInfoData(util::Spreadsheet& table, const Resourc
                                          const ScreenValues& screen)
 {
     const translator::UVTranslator& tr = translator::UVTranslator::current();
-    const std::uint32_t edition = device::component::g_instrumentDeviceInfo.instrumentType();
+    const std::uint32_t edition = g_InstrumentType.type();
     const bool uv = edition == 2;
     const bool vis = edition == 1;
 

@@ -9,7 +9,6 @@
 #include "context/shared/ScreenPopups.h"
 #include "core/datetime.h"
 #include "core/log.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "hesk3/Hesk3Help.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
@@ -20,6 +19,7 @@
 #include "model/OkCancelPopupInteractionModel.h"
 #include "model/WaitingPopupInteractionModel.h"
 #include "resource/component/ResourceServiceProxy.h"
+#include "setup/InstrumentEdition.h"
 #include "translator/UVTranslator.h"
 
 #include <QTimer>
@@ -77,7 +77,7 @@ OnlineScreenAdjustmentContext::OnlineScreenAdjustmentContext(hmi::ContextManager
     if (adjustment.getCopy()->getRecord().m_adjustType != eAdjustment_Systembaseline)
         return;
     const double lower =
-        device::component::g_instrumentDeviceInfo.instrumentType() == oadj::kInstrumentUv ? 190.0 : 330.0;
+        g_InstrumentType.type() == oadj::kInstrumentUv ? 190.0 : 330.0;
     // The baseline is drawn as it is measured, on a y axis that grows with it.
     constexpr double kYMinimum = -0.1;
     constexpr double kYMaximum = 0.1;

@@ -7,7 +7,6 @@
 #include "core/log.h"
 #include "device/component/peripherals/BuzzerProxy.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "hmi/ContextManager.h"
 #include "hmi/HmiProxy.h"
@@ -133,7 +132,7 @@ QString SetupAdjustmentContext::pageTitle() const
 
 int SetupAdjustmentContext::getInstrumentType() const
 {
-    return static_cast<int>(device::component::g_instrumentDeviceInfo.instrumentType());
+    return static_cast<int>(g_InstrumentType.type());
 }
 
 void SetupAdjustmentContext::startButtonEvent()

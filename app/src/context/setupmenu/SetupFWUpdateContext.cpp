@@ -5,7 +5,6 @@
 #include "context/setupmenu/SubboardFw_Update_Context.h"
 #include "core/log.h"
 #include "core/platform.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "hmi/ContextManager.h"
 #include "hmi/ProjectHmiPluginProxyProvider.h"
@@ -60,7 +59,7 @@ bool validTestKitName(const QString& name, const QString& kind)
 std::string opticalUnitFirmwareName()
 {
     setup::SystemInfo* info = setup::SystemInfo::instance();
-    const bool uv = device::component::g_instrumentDeviceInfo.instrumentType() == 2;
+    const bool uv = g_InstrumentType.type() == 2;
     std::string folders;
     std::string name;
     core::io::pinned_dir::split(uv ? info->getSubboardFirmwareFileUV() : info->getSubboardFirmwareFileVIS(),

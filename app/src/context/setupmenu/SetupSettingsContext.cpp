@@ -5,7 +5,6 @@
 #include "context/shared/ScreenPopups.h"
 #include "core/log.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "device/component/peripherals/USBObserverPluginTfw.h"
 #include "hesk3/Hesk3Help.h"
 #include "hmi/ContextManager.h"
@@ -77,7 +76,7 @@ using SettingsCellLease = device::component::DeviceLease<resource::MeasureCellPr
 
 std::uint32_t instrumentType()
 {
-    return device::component::g_instrumentDeviceInfo.instrumentType();
+    return g_InstrumentType.type();
 }
 
 // A system-information value as shown: "--" for one not read (empty or

@@ -94,9 +94,9 @@ void UVContextBase::promptEnterWaveLength(int count)
     }
     m_promptWavelength = oneDecimal(start);
     const decfloat minimum =
-        oneDecimal(decfloat(static_cast<int>(g_instrumentIdentity.wavelengthLowerLimit / 10)));
+        oneDecimal(decfloat(static_cast<int>(g_InstrumentType.wavelengthLowerLimit() / 10)));
     const decfloat maximum =
-        oneDecimal(decfloat(static_cast<int>(g_instrumentIdentity.wavelengthUpperLimit / 10)));
+        oneDecimal(decfloat(static_cast<int>(g_InstrumentType.wavelengthUpperLimit() / 10)));
     auto* keyboard = new model::BrelantisKeyboardModel(this, nullptr, label, &m_promptWavelength, minimum,
                                                        maximum, 1, false, QStringLiteral("nm"));
     keyboard->m_interactionController = m_interactionController;

@@ -10,7 +10,6 @@
 #include "core/logger_manager.h"
 #include "core/platform.h"
 #include "coreex/xml_checksum.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "importexport/ExporterToXML.h"
 #include "importexport/FactoryDatabases.h"
 #include "importexport/FavoriteXml.h"
@@ -136,7 +135,7 @@ void ImportExportDelegate::addExportInfo(importexport::ExporterToXML& exporter)
     exporter.addRootAttribute("SoftwareVersion", g_instrumentIdentity.firmwareVersion);
     exporter.addRootAttribute("InstrumentType",
                               importexportdelegate_detail::editionName(static_cast<std::int32_t>(
-                                  device::component::g_instrumentDeviceInfo.instrumentType())));
+                                  g_InstrumentType.type())));
 }
 
 void ImportExportDelegate::syncFileSystem()
@@ -432,7 +431,7 @@ constexpr char kFavoritesFile[] = "favorites/favorites.xml";
 
 bool isVisEdition()
 {
-    return device::component::g_instrumentDeviceInfo.instrumentType() == 1;
+    return g_InstrumentType.type() == 1;
 }
 
 // A method name that may become part of a file name on the stick: no path
@@ -527,8 +526,8 @@ bool fitsWavelengthRange(const std::string& text)
 {
     const decfloat tenths = decfloat(text) * decfloat(10);
     const auto value = static_cast<std::uint32_t>(tenths.toInt());
-    return value >= g_instrumentIdentity.wavelengthLowerLimit &&
-           value <= g_instrumentIdentity.wavelengthUpperLimit;
+    return value >= g_InstrumentType.wavelengthLowerLimit() &&
+           value <= g_InstrumentType.wavelengthUpperLimit();
 }
 
 // A parameter's text as an integer, as std::stoi reads it; 0 for no number.

@@ -12,11 +12,12 @@
 #include "device/SerialDriverHesk3.h"
 #include "device/SerialDriverLinux.h"
 #include "device/UsbgadgetDriverLinux.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
+#include "device/component/peripherals/EEPROMProxy.h"
 #include "device/component/peripherals/PeripheralDrivers.h"
 #include "device/component/peripherals/UsbgadgetHidDriverLinux.h"
 #include "errorhandling/ErrorHandler.h"
 #include "importexport/FileSafety.h"
+#include "methods/helper/MethodHelper.h"
 #include "methods/MFFactory.h"
 #include "methods/MFStepClasses.h"
 #include "resource/AbstractResourceHandler_ObjectStorage.h"
@@ -580,9 +581,25 @@ std::vector<errorhandling::ErrInfo> SetupDelegatePlugin::startProblems()
     return setupdelegate_detail::g_startProblems;
 }
 
+int SetupDelegatePlugin::startEdition() const
+{
+    // The cell identifies itself seconds after this step: the EEPROM's
+    // edition, which the start's identity check holds to, or else the
+    // edition the cell may have offered already.
+    device::component::EepromData identity;
+    if (m_resourceService && MethodHelper::getEepromData(m_resourceService, identity).isOK() &&
+        (identity.instrumentType == InstrumentEdition::kVis || identity.instrumentType == InstrumentEdition::kUv))
+        return identity.instrumentType;
+    const int known = g_InstrumentType.type();
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "SetupDelegatePlugin: no edition in the EEPROM, taking %d", known);
+    return known;
+}
+
 bool SetupDelegatePlugin::completeDatabases()
 {
-    const int instrumentType = static_cast<int>(device::component::g_instrumentDeviceInfo.instrumentType());
+    const bool needsEdition =
+        m_mainDatabaseCreation || m_mainDatabaseMismatch || m_serviceDatabaseRefill || !m_damagedRecords.empty();
+    const int instrumentType = needsEdition ? startEdition() : g_InstrumentType.type();
     std::shared_ptr<importexport::component::ImportExportProxy> importExport;
     if (m_provider != nullptr)
         importExport = m_provider->getImportExportProxy();

@@ -1,10 +1,12 @@
 #pragma once
 // The process-wide description of the instrument's optical unit: a copy of
-// the last device-information record read from the cell. Its instrument type
-// (0 undefined, 1 VIS edition, 2 UV edition) decides the edition-dependent
-// behaviour. Only the cell adapter's device-information read writes it; any
-// thread reads it. Reads and writes take a lock, so no reader ever sees a
-// half-written record.
+// the last device-information record read from the cell. The type it names
+// (0 undefined, 1 VIS edition, 2 UV edition) is offered to the instrument's
+// edition (g_InstrumentType, setup/InstrumentEdition.h), which is what every
+// edition-dependent behaviour reads; reportedType() is what the cell itself
+// said, for the start's comparison with the EEPROM. Only the cell adapter's
+// device-information read writes it; any thread reads it. Reads and writes
+// take a lock, so no reader ever sees a half-written record.
 
 #include "device/component/cell/IOpticalUnit.h"
 
@@ -16,8 +18,10 @@ class InstrumentDeviceInfo
 {
 public:
     IOpticalUnit::SdeviceInfo get() const;
+    // Keeps the record and offers its type as the instrument's edition.
     void set(const IOpticalUnit::SdeviceInfo& info);
-    uint32_t instrumentType() const;
+    // The type the cell's last identity named; 0 before the cell identified.
+    uint32_t reportedType() const;
 
 private:
     mutable std::mutex m_mutex;

@@ -1,5 +1,7 @@
 #include "device/component/cell/InstrumentDeviceInfo.h"
 
+#include "setup/InstrumentEdition.h"
+
 namespace device::component {
 
 InstrumentDeviceInfo g_instrumentDeviceInfo;
@@ -12,11 +14,14 @@ IOpticalUnit::SdeviceInfo InstrumentDeviceInfo::get() const
 
 void InstrumentDeviceInfo::set(const IOpticalUnit::SdeviceInfo& info)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_info = info;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_info = info;
+    }
+    g_InstrumentType.offer(static_cast<std::int32_t>(info._instrumentType));
 }
 
-uint32_t InstrumentDeviceInfo::instrumentType() const
+uint32_t InstrumentDeviceInfo::reportedType() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_info._instrumentType;

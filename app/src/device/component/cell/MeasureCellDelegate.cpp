@@ -2,10 +2,10 @@
 
 #include "core/decfloat.h"
 #include "core/log.h"
-#include "device/component/cell/InstrumentDeviceInfo.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "device/component/cell/MeasureCellVDD.h"
 #include "job/JobSamsara.h"
+#include "setup/InstrumentEdition.h"
 
 #include <algorithm>
 
@@ -611,14 +611,14 @@ void MeasureCellDelegate::getlidStatusImpl(core::future<SgetlidStatus> result)
 void MeasureCellDelegate::subboardFWUpdateImpl(core::future<SsubboardFWUpdate> result)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    m_component->subboardFWUpdate(result, g_instrumentDeviceInfo.instrumentType());
+    m_component->subboardFWUpdate(result, g_InstrumentType.type());
 }
 
 void MeasureCellDelegate::lightSoureEnergyImpl(core::future<SlightSoureEnergy> result, const bool&)
 {
     keepOperation(
         kKindCalibration, result,
-        m_unit->lightSourceEngeryCheck(static_cast<uint8_t>(g_instrumentDeviceInfo.instrumentType())),
+        m_unit->lightSourceEngeryCheck(static_cast<uint8_t>(g_InstrumentType.type())),
         [](const IOpticalUnit::SlightSourceEngeryCheck& v) {
             if (v._error.isError())
                 return SlightSoureEnergy{3u, 1u};

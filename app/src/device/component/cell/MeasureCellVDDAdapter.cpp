@@ -5,6 +5,7 @@
 #include "device/component/cell/CuvetteMonitorCallback.h"
 #include "device/component/cell/InstrumentDeviceInfo.h"
 #include "device/component/cell/LidMonitorCallback.h"
+#include "setup/InstrumentEdition.h"
 #include "util/AppQuitting.h"
 #include "util/SharedConstants.h"
 #include "util/fieldtext.h"
@@ -184,7 +185,7 @@ bool MeasureCellVDDAdapter::openDriver()
     if (!m_serialDriver->flushInputBuffer() || !m_serialDriver->flushOutputBuffer() ||
         !m_serialDriver->flushIOBuffers() || !m_serialDriver->drainWriteBuffer())
         return fail(nullptr);
-    m_protocol = std::make_unique<MeasureCellProtocol>(g_instrumentDeviceInfo.instrumentType());
+    m_protocol = std::make_unique<MeasureCellProtocol>(g_InstrumentType.type());
     m_device = std::make_unique<MeasureCellProtolcalDevice>(m_serialDriver);
     m_protocol->setDevice(m_device.get());
     m_protocol->setCollectedListener(m_collectedListener);
@@ -1042,7 +1043,7 @@ bool MeasureCellVDDAdapter::readSysBaselineAt(std::vector<SwaveValue>& values, u
 bool MeasureCellVDDAdapter::readSysBaseline(std::vector<SwaveValue>& values)
 {
     LineGuard line(*this);
-    const uint32_t start = g_instrumentDeviceInfo.instrumentType() == 2 ? 1900 : 3300;
+    const uint32_t start = g_InstrumentType.type() == 2 ? 1900 : 3300;
     bool result = false;
     for (uint32_t wl = start; wl <= 10000; wl += 10) {
         bool read = false;
