@@ -3,6 +3,8 @@
 // and device root, the simulated hardware on it, and the program's output
 // lines with the time each arrived (seconds since the program was started).
 
+#include "simsupport/SimulatorSupport.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -84,23 +86,11 @@ private:
 };
 
 // Hands "key=value" lines to the simulated cell on the roots and waits until
-// it took them.
+// it applied them.
 inline bool controlCell(const TempRoots& roots, const std::string& lines)
 {
-    const std::string path = roots.devRoot() + "ttyCell.ctl";
-    {
-        std::ofstream out(path + ".part");
-        out << lines << '\n';
-    }
-    if (std::rename((path + ".part").c_str(), path.c_str()) != 0)
-        return false;
-    QElapsedTimer timer;
-    timer.start();
-    // Taken, it lies under "<name>.taken" until applied.
-    const auto pending = [&] { return std::ifstream(path).good() || std::ifstream(path + ".taken").good(); };
-    while (pending() && timer.elapsed() < 30000)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return !pending();
+    return simsupport::handRequest(roots.devRoot() + "ttyCell.ctl", lines + "\n", 30000) ==
+           simsupport::Handed::applied;
 }
 
 // The simulated instrument hardware on the roots, ended when it goes.

@@ -131,14 +131,10 @@ public:
     const std::shared_ptr<job::component::JobServiceProxy>& jobs() const { return run.jobs.proxy; }
     // Hands "key=value" lines to the simulated cell (lid=0 opens the lid).
     bool cellControl(const std::string& lines) { return cell.rig.control(lines); }
-    // Sends a code through the simulated barcode reader. The request file
-    // appears whole (renamed into place), so the reader never reads it half
-    // written.
+    // Sends a code through the simulated barcode reader; true once sent.
     bool scan(const std::string& code)
     {
-        const std::string request = cell.rig.roots().devRoot() + "ttyBarcode.scan";
-        return testsupport::writeFile(request + ".part", code) &&
-               std::rename((request + ".part").c_str(), request.c_str()) == 0;
+        return testsupport::controlSimulator(cell.rig.roots().devRoot() + "ttyBarcode.scan", code);
     }
 
     // Stores the method under its title's method_id, as the method screens do.

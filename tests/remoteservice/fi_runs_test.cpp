@@ -98,7 +98,7 @@ TEST_F(FiRig, BarcodeReaderTest)
         pc->send("@RBCD\r\n");
         // The reader is switched to automatic scanning before the label comes.
         ASSERT_TRUE(periphtest::eventually([&] { return reader->scanMode() == 2; })) << c.label;
-        ASSERT_TRUE(testsupport::writeFile(request, c.label));
+        ASSERT_TRUE(testsupport::controlSimulator(request, c.label));
         const Frame answer = readFrame();
         EXPECT_EQ(answer.payload, c.answer) << c.label;
         EXPECT_EQ(reader->scanMode(), 1);

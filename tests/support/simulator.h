@@ -25,6 +25,7 @@ public:
     Simulator& operator=(const Simulator&) = delete;
 
     bool linked() const;
+    pid_t pid() const { return m_pid; }
     // Stops it with SIGTERM; its exit status (-1 when it did not exit normally).
     int stop();
 

@@ -1,6 +1,7 @@
 #include "support/testsupport.h"
 
 #include "setup/InstrumentEdition.h"
+#include "simsupport/SimulatorSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <sys/resource.h>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -144,17 +143,7 @@ bool writeFile(const std::string& path, const std::string& contents)
 
 bool controlSimulator(const std::string& controlPath, const std::string& lines, int timeoutMs)
 {
-    const std::string part = controlPath + ".part";
-    if (!writeFile(part, lines + "\n") || ::rename(part.c_str(), controlPath.c_str()) != 0)
-        return false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    // Taken, it lies under "<name>.taken" until applied.
-    while (fs::exists(controlPath) || fs::exists(controlPath + ".taken")) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
+    return simsupport::handRequest(controlPath, lines + "\n", timeoutMs) == simsupport::Handed::applied;
 }
 
 std::set<std::string> namesIn(const std::string& folder)

@@ -82,9 +82,9 @@ std::string regexQuote(const std::string& text);
 std::string readFile(const std::string& path);
 bool writeFile(const std::string& path, const std::string& contents);
 // Hands lines to a simulator through a request file it polls and removes
-// ("<dev-root>/<line>.ctl", a barcode reader's ".scan"): written whole under another name and renamed, so
-// the simulator never reads half of it, then waited for until the simulator
-// applied it (it takes the file as "<name>.taken" and removes that then).
+// ("<dev-root>/<line>.ctl", a barcode reader's ".scan") as the simulators'
+// own tools do (simsupport::handRequest): whole, never over another
+// request, and true once the simulator applied these very lines.
 bool controlSimulator(const std::string& controlPath, const std::string& lines, int timeoutMs = kEventWaitMs);
 // The names of the entries of a folder (none if it cannot be read).
 std::set<std::string> namesIn(const std::string& folder);

@@ -17,14 +17,12 @@
 // blanks, the expiry month and the year less 2000 in bytes 11 and 12; expiry
 // 2040-12 unless given), hands it to the running reader and waits until the
 // reader has sent it (exit code 0; 1 when no reader took it within 10 s, 2
-// for a wrong argument).
+// for a wrong argument). Scans started together are sent one after the
+// other, each waiting for its own.
 
 #include "../simsupport/SimulatorSupport.h"
 
-#include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <thread>
 
 namespace {
 
@@ -84,7 +82,8 @@ bool kitCode(const simsupport::Options& options, std::string& code, std::string&
 }
 
 // Hands the code to the running reader through its request file and waits
-// until the reader has taken it.
+// until the reader has sent that very code: a scan started beside another
+// waits for its turn and never replaces the other's code.
 int scanKit(const simsupport::Options& options, const std::string& requestPath)
 {
     std::string code;
@@ -93,34 +92,27 @@ int scanKit(const simsupport::Options& options, const std::string& requestPath)
         std::fprintf(stderr, "sim-barcode: %s\n", error.c_str());
         return 2;
     }
-    const std::string part = requestPath + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << code;
-        if (!out.flush()) {
-            std::fprintf(stderr, "sim-barcode: cannot write %s\n", part.c_str());
-            return 1;
-        }
-    }
-    if (std::rename(part.c_str(), requestPath.c_str()) != 0) {
-        std::fprintf(stderr, "sim-barcode: cannot write %s\n", requestPath.c_str());
-        std::remove(part.c_str());
+    const simsupport::Handed handed = simsupport::handRequest(requestPath, code, 10000, [] {
+        std::fprintf(stderr, "sim-barcode: waiting for the reader to send an earlier code\n");
+    });
+    switch (handed) {
+    case simsupport::Handed::applied:
+        std::printf("sim-barcode: test %s, lot %s scanned\n", options.get("test").c_str(),
+                    options.get("lot").c_str());
+        return 0;
+    case simsupport::Handed::not_taken:
+        std::fprintf(stderr,
+                     "sim-barcode: no reader took the code (is the simulated reader running on %s?)\n",
+                     options.devRoot().c_str());
         return 1;
+    case simsupport::Handed::not_applied:
+        std::fprintf(stderr, "sim-barcode: the reader took the code but has not sent it\n");
+        return 1;
+    case simsupport::Handed::unwritable:
+        break;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (simsupport::requestPending(requestPath)) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            std::remove(requestPath.c_str());
-            std::fprintf(stderr,
-                         "sim-barcode: no reader took the code (is the simulated reader running on %s?)\n",
-                         options.devRoot().c_str());
-            return 1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    std::printf("sim-barcode: test %s, lot %s scanned\n", options.get("test").c_str(),
-                options.get("lot").c_str());
-    return 0;
+    std::fprintf(stderr, "sim-barcode: cannot write %s\n", requestPath.c_str());
+    return 1;
 }
 
 } // namespace

@@ -14,14 +14,18 @@
 //   way out.
 // - Request files that a developer or a test writes beside the link (the
 //   cell's "<name>.ctl", the reader's "<name>.scan"): taken whole, however
-//   they are written (takeRequest).
+//   they are written (takeRequest); a tool or test hands one over with
+//   handRequest, which never replaces another's and waits for its own.
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <poll.h>
 #include <stdexcept>
@@ -212,6 +216,121 @@ template <typename Apply> bool takeRequest(const std::string& path, Apply apply)
         apply(text);
     ::unlink(taken.c_str());
     return !tooLong;
+}
+
+// What came of a request handed over.
+enum class Handed
+{
+    applied,     // the simulator took it whole and applied it
+    not_taken,   // nobody took it in time: withdrawn, nothing of it stays
+    not_applied, // taken, but not applied in time (it may still be)
+    unwritable,  // it could not be written beside the request file
+};
+
+namespace hand_detail {
+inline std::atomic<unsigned> g_handed{0}; // this process's requests, for their own names
+
+inline bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+inline void nap()
+{
+    timespec wait{0, 10 * 1000 * 1000};
+    ::nanosleep(&wait, nullptr);
+}
+} // namespace hand_detail
+
+// Hands a whole request to the simulator that takes <path> (takeRequest)
+// and waits until it has applied that very request. It is written under a
+// name of its own first and then linked as <path>, which never replaces a
+// request already lying there: while one does, this one waits (onWaiting is
+// called once then). The own name stays linked to the request until the
+// simulator removes it once applied, so several writers at once each wait
+// for their own. Each wait is bounded by timeoutMs: a request nobody took
+// is withdrawn again.
+inline Handed handRequest(const std::string& path, const std::string& text, int timeoutMs,
+                          const std::function<void()>& onWaiting = nullptr)
+{
+    using hand_detail::nap;
+    using hand_detail::sameFile;
+    using clock = std::chrono::steady_clock;
+    const std::string own = path + ".hand" + std::to_string(::getpid()) + "-" +
+                            std::to_string(hand_detail::g_handed++);
+    ::unlink(own.c_str()); // left by a writer of the same number that was killed
+    const int fd = ::open(own.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return Handed::unwritable;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    struct stat mine
+    {
+    };
+    const bool written = done == text.size() && ::fstat(fd, &mine) == 0;
+    if (::close(fd) != 0 || !written) {
+        ::unlink(own.c_str());
+        return Handed::unwritable;
+    }
+    const auto give = [&] { return clock::now() + std::chrono::milliseconds(timeoutMs); };
+    auto deadline = give();
+    bool told = false;
+    while (::link(own.c_str(), path.c_str()) != 0) {
+        if (errno != EEXIST || clock::now() > deadline) {
+            const bool inTheWay = errno == EEXIST;
+            ::unlink(own.c_str());
+            return inTheWay ? Handed::not_taken : Handed::unwritable;
+        }
+        if (!told && onWaiting)
+            onWaiting();
+        told = true;
+        nap();
+    }
+    deadline = give();
+    bool taken = false;
+    for (;;) {
+        struct stat now
+        {
+        };
+        if (::stat(own.c_str(), &now) != 0 || now.st_nlink < 2) {
+            ::unlink(own.c_str());
+            return Handed::applied; // the simulator removed it once applied
+        }
+        if (clock::now() > deadline) {
+            if (taken) {
+                ::unlink(own.c_str());
+                return Handed::not_applied;
+            }
+            // Still waiting to be taken: moved off <path> in one step, and
+            // put back when what was moved is another writer's.
+            struct stat there
+            {
+            };
+            const std::string away = own + ".back";
+            if (::lstat(path.c_str(), &there) == 0 && sameFile(there, mine) &&
+                ::rename(path.c_str(), away.c_str()) == 0) {
+                if (::lstat(away.c_str(), &there) == 0 && sameFile(there, mine)) {
+                    ::unlink(away.c_str());
+                    ::unlink(own.c_str());
+                    return Handed::not_taken;
+                }
+                while (::link(away.c_str(), path.c_str()) != 0 && errno == EEXIST)
+                    nap();
+                ::unlink(away.c_str());
+            }
+            // Taken meanwhile: it is being applied.
+            taken = true;
+            deadline = give();
+        }
+        nap();
+    }
 }
 
 class PtyLink
