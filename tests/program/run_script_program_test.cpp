@@ -352,3 +352,52 @@ TEST(RunScript, CtrlCOnMakeRunsTerminalEndsTheProgramInOrderAndMakeSucceeds)
     EXPECT_NE(log.find("Exiting with ExitCode"), std::string::npos) << log;
     EXPECT_FALSE(exists(run + "dev/usb/ttyBuiltInBCR")) << "the simulators' entries cleared";
 }
+
+// Terminal links left in the device root by processes that have gone (a
+// simulated PC killed, an earlier run) are cleared before the start: one
+// older than the terminal it names now leads to another program's terminal,
+// one naming no terminal leads nowhere. A link to a terminal that was open
+// before the link was made (a simulated PC started first) stays. The
+// program is a stand-in that lists the device root it starts with.
+TEST(RunScript, StaleTerminalLinksOfTheDeviceRootAreClearedBeforeTheStart)
+{
+    testsupport::TempDir folder;
+    const std::string run = folder.file("run/");
+    const std::string dev = run + "dev/";
+    std::filesystem::create_directories(dev);
+    const std::string bin = folder.file("bin/");
+    ASSERT_TRUE(testsupport::writeFile(bin + "brelantis-gui",
+                                       "#!/bin/sh\nls \"$BRELANTIS_DEV_ROOT\" > \"$BRELANTIS_DEV_ROOT/../seen\"\n"
+                                       "exit 100\n"));
+    std::filesystem::permissions(bin + "brelantis-gui", std::filesystem::perms::owner_all);
+
+    const auto terminal = [] {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        EXPECT_TRUE(master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0);
+        return master;
+    };
+    const int pc = terminal();
+    const int other = terminal();
+    ASSERT_EQ(::symlink(::ptsname(pc), (dev + "ttyGadget").c_str()), 0);
+    ASSERT_EQ(::symlink(::ptsname(other), (dev + "ttyUSB0").c_str()), 0);
+    // Made an hour before the terminal it names was opened.
+    const timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dev + "ttyUSB0").c_str(), hourAgo, AT_SYMLINK_NOFOLLOW), 0);
+    ASSERT_EQ(::symlink("/dev/pts/2147483646", (dev + "ttyCell").c_str()), 0);
+    ASSERT_EQ(::symlink("ttyGadget", (dev + "ttyAlias").c_str()), 0);
+
+    QProcess script;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("BRELANTIS_RUN_DIR"), QString::fromStdString(run));
+    environment.insert(QStringLiteral("BRELANTIS_BIN_DIR"), QString::fromStdString(bin));
+    environment.insert(QStringLiteral("BRELANTIS_SIMULATORS"), QString());
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
+    script.setProcessEnvironment(environment);
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    script.start(QStringLiteral("bash"), {QString::fromStdString(testsupport::sourcePath("scripts/run"))});
+    ASSERT_TRUE(script.waitForFinished(120000));
+    EXPECT_EQ(script.exitCode(), 0) << script.readAll().toStdString();
+    EXPECT_EQ(testsupport::readFile(run + "seen"), "ttyAlias\nttyGadget\n");
+    ::close(pc);
+    ::close(other);
+}
