@@ -324,11 +324,17 @@ TEST(CellComponent, SilentCellEndsWithTimeoutAndRecovers)
 // While the cell thread polls a silent cell for a reply, each of its passes
 // waits out the line's quiet window, longer than its tick: the step's stop
 // sequence (lid detection off, then the stop) gets in after the pass under
-// way, not only once the watchdog has ended the polling.
+// way, not only once the watchdog has ended the polling. The watchdog counts
+// the thread's passes, not time: the stop, asked for a few passes after the
+// start, gets in long before the 40th, while a mutex that the thread takes
+// back at once after each pass keeps it out until the watchdog fires.
 TEST(CellComponent, AStopGetsInWhileTheCellThreadWaitsForASilentCell)
 {
-    CellSystem sys("normal", 200);
+    CellSystem sys("normal", 40);
     ASSERT_TRUE(sys.connected());
+    // The watchdog tells here when it ended the polling.
+    core::future<errorhandling::ErrInfo> watchdog;
+    ASSERT_TRUE(sys.cell->setErrorInfoFuture(watchdog));
     ASSERT_TRUE(sys.rig.control("mode=silent"));
     auto prepared = sys.proxy->singleModeParamSet(3, 1);
     ASSERT_TRUE(celltest::pollUntil([&] {
@@ -347,6 +353,9 @@ TEST(CellComponent, AStopGetsInWhileTheCellThreadWaitsForASilentCell)
     ASSERT_TRUE(outcome.get(ended, 0));
     EXPECT_EQ(ended.getGroup(), errorhandling::errUserAborted)
         << "ended by " << ended.getGroup() << "/" << ended.getSub();
+    errorhandling::ErrInfo fired;
+    EXPECT_FALSE(watchdog.get(fired, 0)) << "the stop got in only after the watchdog ("
+                                         << fired.getGroup() << "/" << fired.getSub() << ")";
     EXPECT_TRUE(stopped.isOK()) << stopped.getGroup() << "/" << stopped.getSub();
     EXPECT_EQ(sys.codes().back(), "STPM");
     EXPECT_EQ(sys.cell->cellState(), device::component::eCellStateStopped);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -32,12 +33,19 @@ void setInstrumentType(std::uint32_t type)
 // the path-length group.
 struct Entry
 {
+    std::string name = "Kit 501";
     std::string devices = "C";
     std::string entity = "501";
+    std::string version = "3";
     std::string article = "900501";
+    std::string categories = "Metals";
+    std::string bundle;
+    std::string hidden = "false";
     std::string pathGroup;
     std::string measure = "565";
     std::string turbidity = "0";
+    std::string reagentBlank = "0.012";
+    std::string degree = "258";
     std::string citation = "Fe";
     std::string unit = "mg/l";
     std::string userBlank = "true";
@@ -59,13 +67,14 @@ std::string document(const std::vector<Entry>& entries)
         const std::string paths =
             e.pathGroup.empty() ? range("10", "0.05", "4.00") + "<Reference>" + b64("10") + "</Reference>"
                                 : e.pathGroup;
-        xml += "<Test><Group><Entity><Name>" + b64("Kit " + e.entity) + "</Name><EntityNo>" + b64(e.entity) +
-               "</EntityNo><Version>" + b64("3") + "</Version><Devices>" + b64(e.devices) + "</Devices><ArticleNo>" +
-               b64(e.article) + "</ArticleNo><Categories>" + b64("Metals") +
-               "</Categories><BundleCode/><Hidden>" + b64("false") + "</Hidden></Entity><PathLength>" + paths +
-               "</PathLength><Method/><Wavelengths><Measure>" + b64(e.measure) + "</Measure><Turbidity>" +
-               b64(e.turbidity) + "</Turbidity></Wavelengths><Calibration><ReagentBlank>" + b64("0.012") +
-               "</ReagentBlank><Degree>" + b64("258") + "</Degree><Coefficients><Coefficient>" + b64("0.1") +
+        xml += "<Test><Group><Entity><Name>" + b64(e.name) + "</Name><EntityNo>" + b64(e.entity) +
+               "</EntityNo><Version>" + b64(e.version) + "</Version><Devices>" + b64(e.devices) +
+               "</Devices><ArticleNo>" + b64(e.article) + "</ArticleNo><Categories>" + b64(e.categories) +
+               "</Categories><BundleCode>" + b64(e.bundle) + "</BundleCode><Hidden>" + b64(e.hidden) +
+               "</Hidden></Entity><PathLength>" + paths + "</PathLength><Method/><Wavelengths><Measure>" +
+               b64(e.measure) + "</Measure><Turbidity>" + b64(e.turbidity) +
+               "</Turbidity></Wavelengths><Calibration><ReagentBlank>" + b64(e.reagentBlank) +
+               "</ReagentBlank><Degree>" + b64(e.degree) + "</Degree><Coefficients><Coefficient>" + b64("0.1") +
                "</Coefficient><Coefficient>" + b64("2.5") +
                "</Coefficient></Coefficients></Calibration><ResultRendering><Result><Id>1</Id><Name/>"
                "<Expression/><Format/><Citation>" +
@@ -239,6 +248,48 @@ TEST_F(TestKitFill, AKitTakesNothingOfTheKitFilledBefore)
     EXPECT_EQ(steps.diff.m_entityNo, 10007);
     EXPECT_EQ(steps.opticalPath.m_referencePathLength.toDouble(), 10.0) << "the differentiation's reference";
     EXPECT_TRUE(steps.kit.m_allowDifferential);
+}
+
+// Each value an entry may lack is none after a fill from an entry without
+// it, whatever the kit filled before gave: a kit without a calibration
+// degree computes with no curve of another kit. An entry without its number
+// is found as number 0.
+TEST_F(TestKitFill, EachValueAnEntryLacksIsNone)
+{
+    using Steps = context::testkit::KitSteps;
+    const struct
+    {
+        const char* value;
+        std::string Entry::*lacked;
+        std::function<bool(const Steps&)> none;
+    } cases[] = {
+        {"name", &Entry::name, [](const Steps& s) { return s.kit.m_entityName.empty(); }},
+        {"number", &Entry::entity, [](const Steps& s) { return s.kit.m_entityNo == 0; }},
+        {"version", &Entry::version, [](const Steps& s) { return s.kit.m_entityVersion.empty(); }},
+        {"devices", &Entry::devices, [](const Steps& s) { return s.kit.m_devices.empty(); }},
+        {"categories", &Entry::categories, [](const Steps& s) { return s.kit.m_categories.empty(); }},
+        {"bundle code", &Entry::bundle, [](const Steps& s) { return s.kit.m_bundleCode.empty(); }},
+        {"hidden", &Entry::hidden, [](const Steps& s) { return s.kit.m_hidden.empty(); }},
+        {"reagent blank", &Entry::reagentBlank, [](const Steps& s) { return s.kit.m_rbValue.isZero(); }},
+        {"calibration degree", &Entry::degree, [](const Steps& s) { return s.kit.m_calDegree == 0; }},
+        {"measuring wavelength", &Entry::measure,
+         [](const Steps& s) { return s.wavePath.m_wavelength1.isZero(); }},
+        {"turbidity wavelength", &Entry::turbidity,
+         [](const Steps& s) { return s.wavePath.m_lamdaCorrect.isZero(); }},
+    };
+    Entry before;
+    before.bundle = "B-7";
+    before.turbidity = "840";
+    for (const auto& c : cases) {
+        Steps filled;
+        ASSERT_TRUE(context::testkit::loadTestDefinition(request({before}), filled));
+        ASSERT_FALSE(c.none(filled)) << c.value << " given by the kit before";
+        Entry lacking;
+        lacking.*c.lacked = "";
+        const std::uint32_t number = lacking.entity.empty() ? 0 : 501;
+        ASSERT_TRUE(context::testkit::loadTestDefinition(request({lacking}, number), filled)) << c.value;
+        EXPECT_TRUE(c.none(filled)) << c.value << " of the kit before kept";
+    }
 }
 
 TEST_F(TestKitFill, EntryFieldsListsAndResets)
