@@ -1,9 +1,10 @@
 // A firmware update's history entry at the start on a data root that holds
 // the store: an entry the history refuses (the root full, or the history
 // leased by a job) leaves the upgrade marker in the EEPROM, and the next
-// start enters the update, once.
+// start enters the update, once; so too the entries kept for the next start.
 
 #include "context/shared/ContextHelper.h"
+#include "hesk3/Hesk3Help.h"
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 #include "resource/objectstorage/objectstoragemanager.h"
 #include "resource/settings/InstrumentHistoryRecord.h"
@@ -17,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 using testsupport::FullRoot;
 
@@ -112,4 +116,63 @@ TEST_F(FullRootUpgrade, AnEntryTheHistoryRefusesKeepsTheMarkerForTheNextStart)
         startAndStop();
         EXPECT_EQ(testsupport::storedHistory(*serviceProxy).size(), entries + 1) << "entered once";
     }
+}
+
+// Entries the history refused and kept for the next start (as the lamp reset
+// and the remote service keep theirs) are entered by the start, oldest first
+// and each once, also when an entry's file outlived its entry (a stop between
+// the two); a file that reads as no entry goes, and an entry too long for a
+// name is neither stored nor kept.
+TEST_F(FullRootUpgrade, TheStartEntersTheEntriesKeptForItOnceAndOldestFirst)
+{
+    const auto kept = [this] {
+        std::vector<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(roots.dataRoot()))
+            if (file.path().filename().string().rfind("history_entry_", 0) == 0)
+                names.push_back(file.path().filename().string());
+        return names;
+    };
+    const auto entry = [](std::time_t seconds, const std::string& snr) {
+        InstrumentHistoryOperationRecord e;
+        e.m_operation_datetime = core::datetime(&seconds);
+        e.m_instrument_SNR = snr;
+        return e;
+    };
+    const std::size_t before = testsupport::storedHistory(*serviceProxy).size();
+    FullRoot::leaveRoomWithoutReserve(roots.dataRoot(), 0);
+    ASSERT_TRUE(
+        Hesk3Help::write_serviceHistory_operation_or_keep(serviceProxy, entry(1700000100, "later\n.")));
+    ASSERT_TRUE(
+        Hesk3Help::write_serviceHistory_operation_or_keep(serviceProxy, entry(1700000000, "earlier")));
+    // Another change in the same second.
+    InstrumentHistoryOperationRecord opticalUnit = entry(1700000000, "");
+    opticalUnit.m_opticalUnit_SNR = "OU00000002";
+    ASSERT_TRUE(Hesk3Help::write_serviceHistory_operation_or_keep(serviceProxy, opticalUnit));
+    InstrumentHistoryOperationRecord baseline = entry(1700000200, "");
+    baseline.m_operation_type = eInstrumentHistoryOperationType_BaselineAdjustment;
+    baseline.m_baseline_adjust_value = std::string(200, '1');
+    EXPECT_FALSE(Hesk3Help::write_serviceHistory_operation_or_keep(serviceProxy, baseline));
+    FullRoot::lift();
+    EXPECT_EQ(testsupport::storedHistory(*serviceProxy).size(), before);
+    const std::vector<std::string> names = kept();
+    ASSERT_EQ(names.size(), 3u);
+    ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + "history_entry_0.17.zz", ""));
+
+    startAndStop();
+    const auto after = testsupport::storedHistory(*serviceProxy);
+    ASSERT_EQ(after.size(), before + 3);
+    EXPECT_EQ(after[before].m_operation_datetime.seconds(), 1700000000);
+    EXPECT_EQ(after[before + 1].m_operation_datetime.seconds(), 1700000000);
+    EXPECT_EQ(after[before].m_instrument_SNR + after[before + 1].m_instrument_SNR, "earlier");
+    EXPECT_EQ(after[before].m_opticalUnit_SNR + after[before + 1].m_opticalUnit_SNR, "OU00000002");
+    EXPECT_EQ(after[before + 2].m_instrument_SNR, "later\n.");
+    EXPECT_EQ(after[before + 2].m_operation_datetime.seconds(), 1700000100);
+    EXPECT_TRUE(kept().empty());
+
+    // Left by a stop after their entry: entered no second time.
+    for (const std::string& name : names)
+        ASSERT_TRUE(testsupport::writeFile(roots.dataRoot() + name, ""));
+    startAndStop();
+    EXPECT_EQ(testsupport::storedHistory(*serviceProxy).size(), before + 3);
+    EXPECT_TRUE(kept().empty());
 }

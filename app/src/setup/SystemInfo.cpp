@@ -199,6 +199,7 @@ void SystemInfo::initialization()
     }
     recordFirmwareUpgrade(resources, eepromUpgradeMarker(resources));
     recordTestKitUpdate(resources);
+    Hesk3Help::enter_kept_serviceHistory_operations(resources);
 }
 
 SystemInfo::UpgradeMarker

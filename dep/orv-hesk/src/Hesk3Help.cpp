@@ -1,6 +1,9 @@
 #include "hesk3/Hesk3Help.h"
 
+#include "core/io/folder_steps.h"
+#include "core/io/whole_file.h"
 #include "core/log.h"
+#include "core/platform.h"
 #include "device/component/DeviceResource.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "resource/component/ResourceServiceProxy.h"
@@ -11,8 +14,13 @@
 
 #include <QDebug>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <ctime>
+#include <filesystem>
 #include <limits>
+#include <utility>
 
 namespace Hesk3Help {
 
@@ -83,16 +91,164 @@ bool write_serviceHistory_operation_once(
 {
     return withHistory(proxy, "write_serviceHistory_operation_once", [&entry](auto& operations) {
         const auto same = [&entry](const InstrumentHistoryOperationRecord& held) {
-            return held.m_operation_datetime.seconds() == entry.m_operation_datetime.seconds() &&
-                   held.m_instrument_FW == entry.m_instrument_FW &&
-                   held.m_opticalUnit_FW == entry.m_opticalUnit_FW &&
-                   held.m_tervalin_version == entry.m_tervalin_version;
+            if (held.m_operation_datetime.seconds() != entry.m_operation_datetime.seconds())
+                return false;
+            InstrumentHistoryOperationRecord other = held;
+            other.m_operation_datetime = entry.m_operation_datetime;
+            return other == entry;
         };
         if (std::any_of(operations.begin(), operations.end(), same))
             return Edit::kRead;
         append(operations, entry);
         return Edit::kChanged;
     });
+}
+
+namespace {
+
+// A kept entry's file: the prefix, then the type, the time in seconds and
+// each text in hex, in the record's order, joined by '.'.
+constexpr char kKeptPrefix[] = "history_entry_";
+constexpr std::size_t kMaxNameLength = 255;
+
+std::vector<std::string*> keptTexts(InstrumentHistoryOperationRecord& entry)
+{
+    return {&entry.m_instrument_FW,  &entry.m_opticalUnit_FW,           &entry.m_tervalin_version,
+            &entry.m_instrument_SNR, &entry.m_opticalUnit_SNR,          &entry.m_old_lampUsage,
+            &entry.m_new_lampUsage,  &entry.m_darkCurrent_adjust_value, &entry.m_baseline_adjust_value};
+}
+
+std::string keptName(InstrumentHistoryOperationRecord entry)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string name = kKeptPrefix + std::to_string(static_cast<int>(entry.m_operation_type)) + '.' +
+                       std::to_string(static_cast<long long>(entry.m_operation_datetime.seconds()));
+    for (const std::string* text : keptTexts(entry)) {
+        name += '.';
+        for (const unsigned char c : *text) {
+            name += kHex[c >> 4];
+            name += kHex[c & 0x0F];
+        }
+    }
+    return name;
+}
+
+bool hexDigit(char c, int& value)
+{
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    else
+        return false;
+    return true;
+}
+
+bool number(const std::string& text, long long& value)
+{
+    if (text.empty() || text.size() > 18 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    value = std::stoll(text);
+    return true;
+}
+
+bool keptEntry(const std::string& name, InstrumentHistoryOperationRecord& entry)
+{
+    const std::size_t prefix = std::char_traits<char>::length(kKeptPrefix);
+    if (name.compare(0, prefix, kKeptPrefix) != 0)
+        return false;
+    std::vector<std::string> parts(1);
+    for (std::size_t i = prefix; i < name.size(); ++i) {
+        if (name[i] == '.')
+            parts.emplace_back();
+        else
+            parts.back() += name[i];
+    }
+    const std::vector<std::string*> texts = keptTexts(entry);
+    long long type = 0;
+    long long seconds = 0;
+    if (parts.size() != texts.size() + 2 || !number(parts[0], type) ||
+        type > eInstrumentHistoryOperationType_Initial || !number(parts[1], seconds) || seconds <= 0)
+        return false;
+    entry.m_operation_type = static_cast<EInstrumentHistoryOperationType>(type);
+    std::time_t time = static_cast<std::time_t>(seconds);
+    entry.m_operation_datetime = core::datetime(&time);
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        const std::string& hex = parts[t + 2];
+        if (hex.size() % 2 != 0)
+            return false;
+        texts[t]->clear();
+        for (std::size_t i = 0; i < hex.size(); i += 2) {
+            int high = 0;
+            int low = 0;
+            if (!hexDigit(hex[i], high) || !hexDigit(hex[i + 1], low))
+                return false;
+            *texts[t] += static_cast<char>(high << 4 | low);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool write_serviceHistory_operation_or_keep(
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy,
+    const InstrumentHistoryOperationRecord& entry)
+{
+    if (write_serviceHistory_operation(proxy, entry.m_operation_type, entry))
+        return true;
+    const std::string name = keptName(entry);
+    const bool kept =
+        name.size() + core::io::whole_file::temporary_name("").size() <= kMaxNameLength &&
+        core::io::write_time_mark(core::platform::dataPath(name),
+                                  static_cast<std::time_t>(entry.m_operation_datetime.seconds()));
+    if (kept)
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "Hesk3Help::%s(%d) entry kept for the next start: %s",
+                 "write_serviceHistory_operation_or_keep", __LINE__, name.c_str());
+    else
+        CORE_LOG_ERROR(
+            ALWAYS, core::log::kLevelError, "Hesk3Help::%s(%d) entry neither stored nor kept (type %d, %s)",
+            "write_serviceHistory_operation_or_keep", __LINE__, static_cast<int>(entry.m_operation_type),
+            entry.m_operation_datetime.toString().c_str());
+    return kept;
+}
+
+void enter_kept_serviceHistory_operations(
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy)
+{
+    const std::string root = core::platform::dataPath("");
+    core::io::whole_file::remove_stale_parts(root, std::string(kKeptPrefix) + "*");
+    std::vector<std::pair<InstrumentHistoryOperationRecord, std::string>> kept;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, std::char_traits<char>::length(kKeptPrefix), kKeptPrefix) != 0 ||
+            !it->is_regular_file(error) || it->is_symlink(error))
+            continue;
+        InstrumentHistoryOperationRecord entry;
+        if (keptEntry(name, entry)) {
+            kept.emplace_back(entry, name);
+            continue;
+        }
+        CORE_LOG_ERROR(ALWAYS, core::log::kLevelError, "Hesk3Help::%s(%d) '%s' is no kept entry: removed",
+                       "enter_kept_serviceHistory_operations", __LINE__, name.c_str());
+        ::unlink((root + name).c_str());
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+        return a.first.m_operation_datetime.seconds() < b.first.m_operation_datetime.seconds();
+    });
+    bool removed = false;
+    for (const auto& [entry, name] : kept) {
+        if (!write_serviceHistory_operation_once(proxy, entry)) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "Hesk3Help::%s(%d) kept entries wait for the next start",
+                     "enter_kept_serviceHistory_operations", __LINE__);
+            break;
+        }
+        removed = ::unlink((root + name).c_str()) == 0 || removed;
+    }
+    if (removed)
+        core::io::sync_folder(root);
 }
 
 bool empty_serviceHistory_for_production(

@@ -298,10 +298,9 @@ void OnlineScreenAdjustmentContext::save_adjust_value_into_intrumentHistory(QStr
     const auto resources = m_proxyProvider != nullptr ? m_proxyProvider->getResourceServiceProxy() : nullptr;
     if (resources == nullptr)
         return;
-    const InstrumentHistoryOperationRecord entry = historyEntryOf(m_analysisType, raw_value);
-    if (!Hesk3Help::write_serviceHistory_operation(resources, entry.m_operation_type, entry))
-        CORE_LOG(ALWAYS, core::log::kLevelAny,
-                 "OnlineScreenAdjustmentContext::save_adjust_value_into_intrumentHistory not stored\n");
+    // An entry the history refuses waits for the next start (one too long to
+    // be kept is logged).
+    Hesk3Help::write_serviceHistory_operation_or_keep(resources, historyEntryOf(m_analysisType, raw_value));
 }
 
 void OnlineScreenAdjustmentContext::analysis_done(bool bUserStop)

@@ -404,13 +404,14 @@ void SetupSettingsContext::lampReset(int answer)
                 return false;
             // Either lamp: the stored blanks were measured with the old one.
             ContextHelper::clearAllBlankValueWhenResetLamp(resources);
-            // Only a reset that took place enters the history.
+            // Only a reset that took place enters the history; an entry the
+            // history refuses waits for the next start.
             InstrumentHistoryOperationRecord entry;
             entry.m_operation_type = eInstrumentHistoryOperationType_General;
             entry.m_operation_datetime = core::datetime();
             entry.m_old_lampUsage = lampFlashesText(old._lastUsage).toStdString();
             entry.m_new_lampUsage = "0";
-            Hesk3Help::write_serviceHistory_operation(resources, eInstrumentHistoryOperationType_General, entry);
+            Hesk3Help::write_serviceHistory_operation_or_keep(resources, entry);
             return true;
         },
         [this](bool reset) {

@@ -34,12 +34,13 @@ void trimSerialNumber(std::string& text, const char* caller, const char* what)
     CORE_LOG(HESK3, core::log::kLevelEvent, "HeskServicePlugin::%s(%d) Trim %s", caller, __LINE__, what);
 }
 
-// Records an operation in the instrument history, dated now.
+// Records an operation in the instrument history, dated now; an entry the
+// history refuses waits for the next start.
 void recordHistory(const std::shared_ptr<resource::component::ResourceServiceProxy>& resources,
                    InstrumentHistoryOperationRecord entry)
 {
     entry.m_operation_datetime = core::datetime();
-    Hesk3Help::write_serviceHistory_operation(resources, entry.m_operation_type, entry);
+    Hesk3Help::write_serviceHistory_operation_or_keep(resources, entry);
 }
 
 // The lamp's total usage as the history writes it: at most 2147483647.

@@ -44,12 +44,29 @@ bool write_serviceHistory_operation(const std::shared_ptr<resource::component::R
                                     const InstrumentHistoryOperationRecord& entry);
 
 // The same unless the history already holds an entry of the same time (to
-// the second) and the same firmware and test-kit versions, so that a second
-// try for one event (after a stop between the commit and the end of what
-// asked for the entry) adds nothing. True also then.
+// the second) and the same type and texts, so that a second try for one
+// event (after a stop between the commit and the end of what asked for the
+// entry) adds nothing. True also then.
 bool write_serviceHistory_operation_once(
     const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy,
     const InstrumentHistoryOperationRecord& entry);
+
+// Appends the entry or, when the history refuses it (a full memory, the
+// history leased by another writer), keeps it for the next start, which
+// enters it (enter_kept_serviceHistory_operations). A kept entry is the name
+// of an empty file in the data root ("history_entry_..."), which needs no
+// room; its time is kept to the second. True when stored or kept; false
+// (logged) when neither, as for an entry too long for a name.
+bool write_serviceHistory_operation_or_keep(
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy,
+    const InstrumentHistoryOperationRecord& entry);
+
+// The start: enters the kept entries, oldest first, each once (also after a
+// stop between its entry and the end of its file), and lets each entered
+// one go; from the first the history refuses on they stay for the next
+// start. A kept file that does not read as an entry goes (logged).
+void enter_kept_serviceHistory_operations(
+    const std::shared_ptr<resource::component::ResourceServiceProxy>& proxy);
 
 // Removes every entry (production's fresh start). True when the session was
 // granted and the commit stored the record.
