@@ -2,7 +2,6 @@
 #include "support/logcapture.h"
 
 #include "device/component/cell/InstrumentDeviceInfo.h"
-#include "util/AppQuitting.h"
 
 #include <cmath>
 #include <cstdio>
@@ -171,12 +170,12 @@ TEST(CellAdapter, ReadsValuesAndDeviceInformation)
     EXPECT_EQ(baseline.front()._wavelength, 4000u);
     EXPECT_EQ(baseline.back()._wavelength, 4050u);
     EXPECT_EQ(rig.lastCommand(), "RSBL<4050>");
-    // Quitting ends the sweep after the wavelength in progress.
-    g_appQuitting = true;
+    // A shutdown ends the sweep: nothing more is read.
+    a.cutForShutdown();
     baseline.clear();
     EXPECT_FALSE(a.readSysBaselineRange(baseline, 4000, 4050));
-    g_appQuitting = false;
-    EXPECT_EQ(baseline.size(), 1u);
+    a.clearCutForStart();
+    EXPECT_TRUE(baseline.empty());
 
     // The energy: blank and reference channel as whole numbers, growing with
     // the gain; at 500 nm gain 3 is the first above the diagnosis threshold.

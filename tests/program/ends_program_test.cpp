@@ -2,12 +2,14 @@
 // the start-up's steps, with a measurement running, with a popup shown, with
 // each service test screen a PC opened, in remote service mode with a method
 // starting and with a cancel under way, in the measuring cell's boot-loader
-// pause, with a production station's measurement or barcode-reader test
-// waiting, and with a factory reset just begun, which is then done whole or
-// not at all. Each ends in order with the ordinary exit code and no sanitizer
-// report, no wait of the end runs to its bound (a wait that would have held
-// the end up says it was cut short), and a job the shutdown terminates
-// begins no further step. The time from the signal to the exit is printed;
+// pause, with the cell gone silent (the start's initialisation job, a held
+// measurement, a PC's B01 reading the cuvette position), with a production
+// station's measurement or barcode-reader test waiting, and with a factory
+// reset just begun, which is then done whole or not at all. Each ends in
+// order with the ordinary exit code and no sanitizer report, no wait of the
+// end runs to its bound (a wait that would have held the end up says it was
+// cut short), and a job the shutdown terminates begins no further step. The
+// time from the signal to the exit is printed;
 // the verdict rests on the end's lines, not on the time.
 #include "remote_service_run.h"
 
@@ -64,7 +66,17 @@ struct EndRow
     // The method's test passes at once and its screen leaves by itself
     // (USB-B: the PC's own link): the signal comes once it was shown.
     bool leavesAtOnce = false;
+    // For the simulated cell, once the run is up: what it is told before the
+    // row's measurement or method begins, and once the row's moment has come
+    // (its line to the program gone silent, say).
+    const char* cellBefore = nullptr;
+    const char* cellAfter = nullptr;
+    // A line the run writes once it is in the wait the signal is to meet.
+    const char* until = nullptr;
 };
+
+// The line of a cell exchange the shutdown cut short.
+#define CELL_CUT(code) "MeasureCellVDDAdapter: the exchange of " code " cut short by the shutdown"
 
 const EndRow kRows[] = {
     {"start-under-way", Moment::StartUnderWay},
@@ -85,11 +97,17 @@ const EndRow kRows[] = {
      "the wait for the GUI thread cut short"},
     {"cancel-in-flight", Moment::CancelInFlight, "VORTLAKOTLid", "Service_LidTest.qml",
      "HeskServicePlugin::cancelMethod pause cut short"},
-    {"boot-loader-pause", Moment::BootLoaderPause, "", "",
-     "MeasureCellVDD::bootloaderack wait cut short by the shutdown"},
+    {"boot-loader-pause", Moment::BootLoaderPause, "", "", CELL_CUT("GTMA")},
     {"station-run", Moment::StationRun},
     {"station-barcode", Moment::StationBarcode, "", "", "scanBarcode: the wait for a code cut short"},
     {"factory-reset-begun", Moment::FactoryReset},
+    // The cell silent: a connect the delegate would begin, the stop of a
+    // held measurement, a PC's B01 in its cuvette-position read.
+    {"silent-cell-initialising-job", Moment::InitialisingJob, "", "", nullptr, false, nullptr, "mode=silent"},
+    {"silent-cell-held-measurement", Moment::Measurement, "", "", CELL_CUT("STPM"), false, "hold=1",
+     "mode=silent"},
+    {"silent-cell-service-b01", Moment::ServiceScreen, "VORTLAKPTBF", "OnlinePerformanceBlankScreen.qml",
+     CELL_CUT("RSCT"), false, "mode=silent", nullptr, "MF_OpticalPath::executeImpl"},
 };
 
 // Lines of a wait that ran to its bound at the end.
@@ -100,12 +118,17 @@ constexpr const char* kBounds[] = {
     "the warm-up still holds the cell", // the station's wait for the cell
     "scanBarcode: no code read in",     // the station's barcode-reader test
     "hold(s) still held after",         // work that must end whole (a factory reset)
+    // A cell exchange that sat out a silent cell: the five reads of the
+    // cuvette position, the reading for a stop's answer.
+    "MeasureCellVDDAdapter::getcuvettepos failed,i:4",
+    "MeasureCellVDDAdapter::stopMeasure>>>Incomplete? 13",
+    // A connect of the cell begun after the end began, with its pause.
+    "MeasureCellVDD::bootloaderack waits ",
 };
 
 constexpr char kLatchRaised[] = "shutdown_latch: raised (terminate signal)";
 constexpr char kPause[] = "MeasureCellVDD::bootloaderack waits ";
 constexpr char kPauseOver[] = "MeasureCellVDD::Set m_cellState after: 1 eCellStateGTMA";
-constexpr char kCellShutdown[] = "MeasureCellVDD::systemShutdownImpl";
 
 programtest::SimulatorArguments simulatorsFor(Moment moment)
 {
@@ -154,7 +177,8 @@ std::uint32_t startMethod(RemoteServiceRun& run, const EndRow& row)
     });
     EXPECT_TRUE(executed.executemethodresponse().success()) << executed.ShortDebugString() << gui.output();
     if (row.leavesAtOnce)
-        EXPECT_TRUE(gui.waitForOutput(std::string("ContextManager::pushContext page ") + row.page)) << run.page();
+        EXPECT_TRUE(gui.waitForOutput(std::string("ContextManager::pushContext page ") + row.page))
+            << run.page();
     else
         EXPECT_TRUE(run.waitForPage(row.page)) << run.page();
     EXPECT_TRUE(gui.waitForOutput("Create method(")) << gui.output();
@@ -277,6 +301,11 @@ bool factoryResetBegun(RemoteServiceRun& run)
            run.tapFor(kPopupYes, kResetBegun);
 }
 
+bool toldBefore(RemoteServiceRun& run, const EndRow& row)
+{
+    return row.cellBefore == nullptr || run.cell(row.cellBefore);
+}
+
 // Brings the run to the row's moment; false when it could not.
 bool bringTo(RemoteServiceRun& run, const EndRow& row)
 {
@@ -297,9 +326,10 @@ bool bringTo(RemoteServiceRun& run, const EndRow& row)
             ADD_FAILURE() << "the row taps with xdotool (scripts/setup installs it)";
             return false;
         }
-        return run.homeUp() && measuring(run);
+        return run.homeUp() && toldBefore(run, row) && measuring(run);
     case Moment::ServiceScreen:
-        return run.homeUp() && inServiceMode(run) && (startMethod(run, row), !::testing::Test::HasFailure());
+        return run.homeUp() && inServiceMode(run) && toldBefore(run, row) &&
+               (startMethod(run, row), !::testing::Test::HasFailure());
     case Moment::ExecuteInFlight: {
         if (!run.homeUp() || !inServiceMode(run))
             return false;
@@ -340,10 +370,10 @@ bool bringTo(RemoteServiceRun& run, const EndRow& row)
 bool met(const EndRow& row, const std::string& out)
 {
     if (row.moment == Moment::BootLoaderPause) {
-        // The shutdown came within the pause, not after it had ended by itself.
-        const auto shutdown = out.find(kCellShutdown);
-        const auto pause = out.rfind(kPause, shutdown);
-        return shutdown != npos && pause != npos && out.find(kPauseOver, pause) > shutdown;
+        // The end began within the pause, not after it had ended by itself.
+        const auto raised = out.find(kLatchRaised);
+        const auto pause = out.rfind(kPause, raised);
+        return raised != npos && pause != npos && out.find(kPauseOver, pause) > raised;
     }
     if (row.moment == Moment::StartUnderWay || row.moment == Moment::StartSlowWarmUp)
         return out.find(kLatchRaised) < out.find(kReady);
@@ -381,6 +411,12 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         ASSERT_FALSE(run.display().name().empty()) << "no X display (Xvfb)";
         GuiRun& gui = run.gui();
         ASSERT_TRUE(bringTo(run, row)) << gui.output();
+        if (row.cellAfter != nullptr) {
+            ASSERT_TRUE(run.cell(row.cellAfter));
+        }
+        if (row.until != nullptr) {
+            ASSERT_TRUE(gui.waitForOutput(row.until)) << gui.output();
+        }
 
         QElapsedTimer clock;
         clock.start();
@@ -410,9 +446,7 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
             EXPECT_NE(out.find(row.cut, raised), npos) << row.cut << "\n" << out;
         }
         if (row.moment == Moment::BootLoaderPause) {
-            EXPECT_LT(out.find(kCellShutdown), out.find(row.cut)) << out;
-            EXPECT_EQ(out.find(kPauseOver, out.find(kCellShutdown)), npos) << "the pause was sat out\n"
-                                                                           << out;
+            EXPECT_EQ(out.find(kPauseOver, raised), npos) << "the pause was sat out\n" << out;
         }
         // A reset the signal met is done whole or not at all.
         if (row.moment == Moment::FactoryReset) {

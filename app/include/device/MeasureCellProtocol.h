@@ -27,7 +27,8 @@
 // command counts as that answer too: the cell answers in order, so the
 // stop's answer can no longer come behind it.
 // receiveMessage() takes one frame of its code, receiveCollected() everything
-// new of its code.
+// new of its code. Once the reading cut (setReadCut()) holds, a reading for
+// a reply ends before its next read of the line, however long it had left.
 
 #include "device/MeasureCellDevice.h"
 #include "device/component/EventWorker.h"
@@ -92,6 +93,7 @@ public:
         eReplyAlreadyDelivered = 11,
         eReplyNothingNew = 12,
         eReplyNothing = 13,
+        eReplyCut = 14,
     };
 
     // The four-letter code of an identifier; nullptr above the table.
@@ -130,13 +132,13 @@ public:
     // 2 complete; 4 bad CRC, overlong frame, no complete frame of its code
     // although something other than left-overs came, or left-overs still
     // coming when the reading's bound ran out; 5 no buffer; 8 no device;
-    // 13 nothing but left-overs, and then quiet.
+    // 13 nothing but left-overs, and then quiet; 14 the reading cut short.
     uint8_t receiveMessage(uint8_t commandId, char* buffer);
     // One plain-text reply (the boot loader's answer to "GTMA"), read as
     // receiveMessage() reads, whole frames before it dropped: 2 when it
     // holds "<" and ">" and starts with the code; 4 otherwise, or left-overs
     // still coming at the bound; 13 nothing but left-overs, and then quiet;
-    // 8 without device or buffer.
+    // 14 the reading cut short; 8 without device or buffer.
     uint8_t receivePlainMessage(uint8_t commandId, char* buffer);
     // Appends what was collected for the identifier since the last call: the
     // payloads between "<" and ">" (kept with their brackets for "CDKC" and
@@ -157,6 +159,10 @@ public:
     // collecting pass that filed a frame (the reader of the collected
     // answers wakes instead of polling).
     void setCollectedListener(std::function<void()> listener);
+    // Asked before every read of a reading for a reply: true ends the
+    // reading at once with eReplyCut (what was already collected for it is
+    // still taken). Called under the protocol's lock: it only looks at flags.
+    void setReadCut(std::function<bool()> cut);
     // One collecting pass: reads what the device holds and files the frames.
     void collectOnce();
 
@@ -229,9 +235,10 @@ private:
     bool m_heardSinceCommand = false; // bytes read since the last command other than a stop
     bool m_stopAnswerDue = false;     // a stop's late answer is still to come
 
-    uint64_t m_framesFiled = 0; // under m_mutex
+    uint64_t m_framesFiled = 0;                // under m_mutex
     uint64_t m_packagesDelivered = 0;          // under m_mutex
     std::function<void()> m_collectedListener; // under m_mutex
+    std::function<bool()> m_readCut;           // under m_mutex
 
     std::atomic<bool> m_monitorOn{false};
     device::component::EventWorker m_monitor;

@@ -193,6 +193,12 @@ void MeasureCellProtocol::setCollectedListener(std::function<void()> listener)
     m_collectedListener = std::move(listener);
 }
 
+void MeasureCellProtocol::setReadCut(std::function<bool()> cut)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_readCut = std::move(cut);
+}
+
 uint32_t MeasureCellProtocol::writeFrame(const MeasureCellCommandInfo& info)
 {
     const std::string frame = cellframe::buildRequest(kCommandTable[info.commandId].code, info.commandParams);
@@ -410,6 +416,10 @@ uint8_t MeasureCellProtocol::receiveMessage(uint8_t commandId, char* buffer)
             noteStopUnansweredLocked(commandId);
             return rc;
         }
+        if (m_readCut && m_readCut()) {
+            noteStopUnansweredLocked(commandId);
+            return eReplyCut;
+        }
         const bool due = m_stopAnswerDue;
         window.beforeRead(m_device->now(), due);
         const int got = readAndFileLocked(tally, kReplyBufferSize, dropOthers ? code : nullptr);
@@ -448,6 +458,8 @@ uint8_t MeasureCellProtocol::receivePlainMessage(uint8_t commandId, char* buffer
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_device)
             return eReplyNoDevice;
+        if (m_readCut && m_readCut())
+            return eReplyCut;
         uint8_t chunk[kReplyBufferSize];
         window.beforeRead(m_device->now(), false);
         const int got = m_device->read(chunk, static_cast<int>(limit - text.size()));

@@ -4,7 +4,7 @@
 #include "methods/helper/MethodHelper.h"
 
 #include "core/log.h"
-#include "core/thread.h"
+#include "core/shutdown_latch.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "methods/records/MFBlankRecord.h"
 #include "methods/records/MFOpticalPathRecord.h"
@@ -75,8 +75,9 @@ bool MethodHelper::rereadCuvette(device::component::MeasureCellProxy& proxy, std
                                  const char* retryLine)
 {
     bool status = false;
-    for (std::uint32_t delay = 100; !status && delay <= 1600; delay += 100) {
-        core::thread::sleep(delay);
+    // A shutdown ends the asking: the cell answers nobody any more.
+    for (std::uint32_t delay = 100; !status && delay <= 1600 && core::shutdown_latch::sleep(delay);
+         delay += 100) {
         status = getCuvette(proxy, position);
         CORE_LOG(ALWAYS, core::log::kLevelEvent, retryLine, int(status), int(position));
     }

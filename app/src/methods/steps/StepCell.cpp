@@ -2,7 +2,7 @@
 
 #include "context/shared/CContext.h"
 #include "core/log.h"
-#include "core/thread.h"
+#include "core/shutdown_latch.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "device/component/peripherals/SerialBarcodeRdProxy.h"
 #include "errorhandling/ErrorHandler.h"
@@ -181,7 +181,7 @@ void StepCell::stop(errorhandling::ErrInfo& err)
     if (m_cell == nullptr)
         return;
     m_cell->stop(err);
-    core::thread::sleep(kStopSettleMs);
+    core::shutdown_latch::sleep(kStopSettleMs);
 }
 
 void StepCell::stopSequence(job::JobExecutionContext& ctx, errorhandling::ErrorHandler* errors,

@@ -249,7 +249,9 @@ private:
     bool readDeviceInfo();
     // One look at the line and the connection (the delegate's thread).
     void superviseCell();
-    bool stopping() const { return m_stopFuture.isReady(); }
+    // The delegate's thread is to end, or the shutdown has begun: no
+    // connect begins or goes on.
+    bool stopping() const;
     void ensureDataMonitor();
     bool running() const;
     bool cellMeasuring(std::initializer_list<int32_t> states) const;

@@ -24,7 +24,10 @@
 // complete every pending future still open with an abort or time-out error.
 //
 // Shutdown ends the cell thread before it stops the poll timer the thread
-// restarts, and cuts short the pause bootloaderack makes for the cell.
+// restarts. Once it has begun (the process's shutdown latch raised, or
+// systemShutdownImpl under way) the adapter's pauses and reply reads end at
+// once, the pause bootloaderack makes for the cell among them, and neither
+// the boot loader's command nor the connection's goes out any more.
 
 #include "core/fair_recursive_mutex.h"
 #include "core/future.h"
@@ -34,13 +37,12 @@
 #include "core/timer.h"
 #include "core/timerscheduler.h"
 #include "coreex/CActiveComponent.h"
+#include "device/component/SerialLineWatch.h"
 #include "device/component/cell/IOpticalUnit.h"
 #include "device/component/cell/MeasureCellProxyResults.h"
-#include "device/component/SerialLineWatch.h"
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -196,6 +198,8 @@ public:
     bool checkLine();
     bool reopenLine();
     bool lineLost();
+    // The shutdown has begun (see above).
+    bool shutdownBegun() const;
 
     bool registerResource(resource::Session session);
     bool unregisterResource(resource::Session session);
@@ -233,9 +237,9 @@ private:
 
     void setCellState(int32_t state, int line, const char* operation);
     void restartPollTimer(uint32_t ms);
-    // The pause after "GTMA"; false when a shutdown cut it short.
-    bool bootloaderPause();
-    void cutBootloaderPause();
+    // Logs and answers true once the shutdown has begun: the operation
+    // sends nothing.
+    bool refusedInShutdown(const char* operation) const;
     // The cell is free for a new operation: stopped, or given up by the watchdog.
     bool acceptsOperation() const;
     // An operation owns the serial line (the pass-through exchanges wait their turn).
@@ -338,9 +342,6 @@ private:
     int32_t m_watchdogLimit = 100;
     std::atomic<uint32_t> m_pollTickMs{200};
     static constexpr uint32_t kBootloaderPauseMs = 3000;
-    std::mutex m_pauseMutex;
-    std::condition_variable m_pauseCondition;
-    bool m_pauseCut = false; // under m_pauseMutex
     SerialLineWatch m_lineWatch{"MeasureCellVDD"}; // under m_requestMutex
 };
 

@@ -15,7 +15,12 @@
 // stop or cancel, another command, or kStreamIdleMs without a read: the
 // cuvette monitor leaves the line alone meanwhile and asks again later.
 //
-// Waits between a command and its reply are sleeps of the calling thread.
+// Waits between a command and its reply are pauses of the calling thread.
+// Once the shutdown has begun (cutForShutdown(), or the process's shutdown
+// latch raised) every such pause and every reply read ends at once, now and
+// later: a call under way returns without its reply instead of sitting out
+// its reads, and a loop of reads ends. Commands still go out (a stop still
+// reaches the cell); the sub-board firmware update keeps its waits.
 
 #include "core/fair_recursive_mutex.h"
 #include "core/future.h"
@@ -27,6 +32,7 @@
 #include "device/component/cell/IOpticalUnit.h"
 #include "device/component/cell/MeasureCellProxyResults.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -163,6 +169,17 @@ public:
     // The instrument type the EEPROM identity holds (0 when it cannot be
     // read): consulted when the cell's device code names no edition.
     void setEepromInstrumentTypeSource(std::function<uint32_t()> source) { m_eepromType = std::move(source); }
+
+    // The shutdown has begun: see above. Any thread; clearCutForStart()
+    // takes it back for a component started again.
+    void cutForShutdown();
+    void clearCutForStart();
+    bool shutdownBegun() const;
+    // Pauses the calling thread between a command and its reply; false, at
+    // once, when the shutdown cut it short, which is logged as the cut of
+    // the exchange named (without a name, the current command's, and the
+    // caller holds the line gate).
+    bool pause(int ms, const char* exchange = nullptr);
 
     // Serial line.
     bool openDriver();
@@ -327,7 +344,9 @@ private:
     bool lineOwnedByOther() const;
     bool endOfStream();
     static bool isStreamCommand(uint32_t commandId);
+    // The firmware update's waits, which no shutdown cuts.
     static void sleepMs(int ms);
+    void logCut(const char* exchange) const;
 
     std::shared_ptr<DriverManagerDriverRegistryProxy> m_registry;
     std::shared_ptr<device::AbstractSerialDriver> m_serialDriver;
@@ -358,6 +377,11 @@ private:
     std::chrono::steady_clock::time_point m_fwLastActivity;
     bool m_streamOpen = false;
     std::chrono::steady_clock::time_point m_streamActivity;
+
+    // The shutdown's cut of the pauses; m_cut is set under m_cutMutex.
+    std::mutex m_cutMutex;
+    std::condition_variable m_cutCondition;
+    std::atomic<bool> m_cut{false};
 };
 
 } // namespace device::component

@@ -2,6 +2,7 @@
 
 #include "core/decfloat.h"
 #include "core/log.h"
+#include "core/shutdown_latch.h"
 #include "device/component/cell/MeasureCellProxy.h"
 #include "device/component/cell/MeasureCellVDD.h"
 #include "job/JobSamsara.h"
@@ -145,11 +146,21 @@ int32_t MeasureCellDelegate::run()
     }
 }
 
+bool MeasureCellDelegate::stopping() const
+{
+    return m_stopFuture.isReady() || (m_component != nullptr && m_component->shutdownBegun());
+}
+
 void MeasureCellDelegate::superviseCell()
 {
     if (m_component == nullptr || stopping())
         return;
-    if (!m_component->checkLine()) {
+    const bool open = m_component->checkLine();
+    // The look at the line may have waited for the cell thread's pass: a
+    // shutdown may have begun meanwhile.
+    if (stopping())
+        return;
+    if (!open) {
         // The component has failed what waited for the cell.
         if (m_state.load() != eMeasureCellStateNotConnected)
             setState(eMeasureCellStateNotConnected);
@@ -685,7 +696,7 @@ void MeasureCellDelegate::readLidStatusImpl(bool& closed)
 void MeasureCellDelegate::stopImpl(errorhandling::ErrInfo& err)
 {
     err.clear();
-    core::thread::sleep(200);
+    core::shutdown_latch::sleep(200);
     m_unit->enableLidReport(false);
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);

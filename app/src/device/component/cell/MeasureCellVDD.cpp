@@ -139,7 +139,7 @@ MeasureCellVDD::MeasureCellVDD(MeasureCellVDDProxyProvider* provider)
 
 MeasureCellVDD::~MeasureCellVDD()
 {
-    cutBootloaderPause();
+    m_adapter->cutForShutdown();
     // The delegate's thread supervises the line through the adapter.
     if (m_delegate)
         m_delegate->shutdown();
@@ -180,25 +180,12 @@ void MeasureCellVDD::restartPollTimer(uint32_t ms)
     m_pollTimer.start(ms);
 }
 
-bool MeasureCellVDD::bootloaderPause()
+bool MeasureCellVDD::refusedInShutdown(const char* operation) const
 {
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::bootloaderack waits %u ms for the boot loader",
-             kBootloaderPauseMs);
-    std::unique_lock<std::mutex> lock(m_pauseMutex);
-    if (!m_pauseCondition.wait_for(lock, std::chrono::milliseconds(kBootloaderPauseMs),
-                                   [this] { return m_pauseCut; }))
-        return true;
-    CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::bootloaderack wait cut short by the shutdown");
-    return false;
-}
-
-void MeasureCellVDD::cutBootloaderPause()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_pauseMutex);
-        m_pauseCut = true;
-    }
-    m_pauseCondition.notify_all();
+    if (!m_adapter->shutdownBegun())
+        return false;
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::%s not sent: the shutdown has begun", operation);
+    return true;
 }
 
 bool MeasureCellVDD::acceptsOperation() const
@@ -238,10 +225,7 @@ bool MeasureCellVDD::passThroughAllowed(const char* operation) const
 void MeasureCellVDD::systemStartInProgressImpl(bool& ok)
 {
     ok = true;
-    {
-        std::lock_guard<std::mutex> lock(m_pauseMutex);
-        m_pauseCut = false;
-    }
+    m_adapter->clearCutForStart();
     // The providers are filled after every component has been built.
     if (m_provider != nullptr && !m_adapter->hasRegistry())
         m_adapter->setRegistry(m_provider->getDriverRegistryProxy());
@@ -288,8 +272,9 @@ void MeasureCellVDD::systemStartInProgressImpl(bool& ok)
 void MeasureCellVDD::systemShutdownImpl(bool& ok)
 {
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::systemShutdownImpl");
-    // The delegate's thread may be in the pause after "GTMA".
-    cutBootloaderPause();
+    // The delegate's thread may be in the pause after "GTMA", the cell
+    // thread and callers in an exchange with a silent cell.
+    m_adapter->cutForShutdown();
     if (m_delegate)
         m_delegate->shutdown();
     // The cell thread restarts the poll timer: it ends before the timer stops.
@@ -317,6 +302,11 @@ void MeasureCellVDD::systemShutdownImpl(bool& ok)
         unregisterResource(session);
     }
     ok = true;
+}
+
+bool MeasureCellVDD::shutdownBegun() const
+{
+    return m_adapter->shutdownBegun();
 }
 
 bool MeasureCellVDD::lineLost()
@@ -621,12 +611,17 @@ void MeasureCellVDD::sendscanblank(const std::vector<SwaveBlank>& blanks)
 
 void MeasureCellVDD::bootloaderack(bool& sent)
 {
+    sent = false;
+    if (refusedInShutdown("bootloaderack"))
+        return;
     {
         std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
         sent = m_adapter->bootloaderack();
     }
     // The cell's boot loader hands over to its firmware meanwhile.
-    if (!bootloaderPause())
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDD::bootloaderack waits %u ms for the boot loader",
+             kBootloaderPauseMs);
+    if (!m_adapter->pause(static_cast<int>(kBootloaderPauseMs), "GTMA"))
         return;
     std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     abandonRunning();
@@ -636,6 +631,9 @@ void MeasureCellVDD::bootloaderack(bool& sent)
 
 void MeasureCellVDD::connect(bool& sent)
 {
+    sent = false;
+    if (refusedInShutdown("connect"))
+        return;
     std::lock_guard<core::fair_recursive_mutex> lock(m_requestMutex);
     sent = m_adapter->connect();
     abandonRunning();
@@ -738,7 +736,7 @@ core::future<R> startOperation(bool accepts, core::future<R>& pending, Refuse re
             },                                                                                               \
             [&] { return m_adapter->SEND; },                                                                 \
             [&] {                                                                                            \
-                restartPollTimer(m_pollTickMs.load());                                                                       \
+                restartPollTimer(m_pollTickMs.load());                                                       \
                 m_watchdogFired = false;                                                                     \
                 setCellState(STATE, __LINE__, NAME);                                                         \
             });                                                                                              \

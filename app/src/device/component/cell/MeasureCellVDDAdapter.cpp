@@ -1,12 +1,12 @@
 #include "device/component/cell/MeasureCellVDDAdapter.h"
 
 #include "core/log.h"
+#include "core/shutdown_latch.h"
 #include "device/MeasureCellFrame.h"
 #include "device/component/cell/CuvetteMonitorCallback.h"
 #include "device/component/cell/InstrumentDeviceInfo.h"
 #include "device/component/cell/LidMonitorCallback.h"
 #include "setup/InstrumentEdition.h"
-#include "util/AppQuitting.h"
 #include "util/SharedConstants.h"
 #include "util/fieldtext.h"
 
@@ -144,6 +144,44 @@ void MeasureCellVDDAdapter::sleepMs(int ms)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+void MeasureCellVDDAdapter::cutForShutdown()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_cutMutex);
+        m_cut = true;
+    }
+    m_cutCondition.notify_all();
+}
+
+void MeasureCellVDDAdapter::clearCutForStart()
+{
+    std::lock_guard<std::mutex> lock(m_cutMutex);
+    m_cut = false;
+}
+
+bool MeasureCellVDDAdapter::shutdownBegun() const
+{
+    return m_cut.load() || core::shutdown_latch::raised();
+}
+
+bool MeasureCellVDDAdapter::pause(int ms, const char* exchange)
+{
+    const auto end = core::shutdown_latch::wait_for(m_cutMutex, m_cutCondition, ms < 0 ? 0u : unsigned(ms),
+                                                    [this] { return m_cut.load(); });
+    if (end == core::shutdown_latch::wait_end::timed_out)
+        return true;
+    logCut(exchange);
+    return false;
+}
+
+void MeasureCellVDDAdapter::logCut(const char* exchange) const
+{
+    const char* code = exchange != nullptr ? exchange : MeasureCellProtocol::commandCode(m_currentCommand);
+    CORE_LOG(ALWAYS, core::log::kLevelAny,
+             "MeasureCellVDDAdapter: the exchange of %s cut short by the shutdown",
+             code != nullptr ? code : "");
+}
+
 bool MeasureCellVDDAdapter::openDriver()
 {
     LineGuard line(*this);
@@ -189,6 +227,7 @@ bool MeasureCellVDDAdapter::openDriver()
     m_device = std::make_unique<MeasureCellProtolcalDevice>(m_serialDriver);
     m_protocol->setDevice(m_device.get());
     m_protocol->setCollectedListener(m_collectedListener);
+    m_protocol->setReadCut([this] { return shutdownBegun(); });
     if (m_lidMonitor)
         m_lidMonitor->setProtocol(m_protocol.get());
     if (m_cuvetteMonitor)
@@ -324,9 +363,12 @@ uint8_t MeasureCellVDDAdapter::receiveReply(char buffer[MeasureCellProtocol::kRe
     LineGuard line(*this);
     if (!m_protocol)
         return MeasureCellProtocol::eReplyNoDevice;
-    if (m_currentCommand == kGTMA)
-        return m_protocol->receivePlainMessage(static_cast<uint8_t>(m_currentCommand), buffer);
-    return m_protocol->receiveMessage(static_cast<uint8_t>(m_currentCommand), buffer);
+    const uint8_t id = static_cast<uint8_t>(m_currentCommand);
+    const uint8_t rc =
+        id == kGTMA ? m_protocol->receivePlainMessage(id, buffer) : m_protocol->receiveMessage(id, buffer);
+    if (rc == MeasureCellProtocol::eReplyCut)
+        logCut(nullptr);
+    return rc;
 }
 
 bool MeasureCellVDDAdapter::readAckReply(bool& noReply)
@@ -661,7 +703,8 @@ bool MeasureCellVDDAdapter::lightSourceEngeryCheck(uint8_t instrumentType)
 bool MeasureCellVDDAdapter::ackAfterWait(int waitMs)
 {
     LineGuard line(*this);
-    sleepMs(waitMs);
+    if (!pause(waitMs))
+        return false;
     bool noReply = false;
     return readAckReply(noReply);
 }
@@ -702,9 +745,8 @@ namespace adapterdetail {
 
 bool writeText(MeasureCellVDDAdapter& adapter, bool sent, int waitMs)
 {
-    if (!sent)
+    if (!sent || !adapter.pause(waitMs))
         return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
     bool noReply = false;
     const bool ack = adapter.readAckReply(noReply);
     return ack && !noReply;
@@ -734,7 +776,8 @@ bool MeasureCellVDDAdapter::setgain(const uint8_t& gain)
 {
     LineGuard line(*this);
     for (int attempt = 1; attempt <= 3; ++attempt) {
-        sleepMs(200);
+        if (!pause(200))
+            return false;
         if (sendWithParams(kGGAN, {adapterdetail::fmtU(gain)})) {
             bool noReply = false;
             return readAckReply(noReply);
@@ -805,9 +848,8 @@ bool MeasureCellVDDAdapter::resetLampUsage(const uint8_t& lamp)
 bool MeasureCellVDDAdapter::getLampStatus(const uint8_t& lamp, SlampStatus& status)
 {
     LineGuard line(*this);
-    if (!sendSimpleCommand(lamp == 1 ? kRTLS : kRXLS))
+    if (!sendSimpleCommand(lamp == 1 ? kRTLS : kRXLS) || !pause(200))
         return false;
-    sleepMs(200);
     std::string text;
     if (!readTextReply(text) || text.empty())
         return false;
@@ -819,9 +861,8 @@ bool MeasureCellVDDAdapter::getLampStatus(const uint8_t& lamp, SlampStatus& stat
 
 bool MeasureCellVDDAdapter::readIntegerReply(int64_t& value)
 {
-    sleepMs(200);
     std::string text;
-    if (!readTextReply(text))
+    if (!pause(200) || !readTextReply(text))
         return false;
     value = util::leadingInteger(text, INT32_MIN, INT32_MAX);
     return true;
@@ -861,10 +902,9 @@ namespace adapterdetail {
 
 bool readTextAfterWait(MeasureCellVDDAdapter& adapter, std::string& text)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     bool noReply = false;
     std::string reply;
-    if (!adapter.readTextReplyOrSilence(reply, noReply) || noReply)
+    if (!adapter.pause(200) || !adapter.readTextReplyOrSilence(reply, noReply) || noReply)
         return false;
     text = reply;
     return true;
@@ -895,8 +935,7 @@ bool MeasureCellVDDAdapter::getDarkCurrent(std::string& text)
     LineGuard line(*this);
     if (!sendSimpleCommand(kRDKC))
         return false;
-    for (int i = 0; i < 3; ++i) {
-        sleepMs(200);
+    for (int i = 0; i < 3 && pause(200); ++i) {
         if (readTextReply(text))
             return true;
     }
@@ -908,8 +947,7 @@ bool MeasureCellVDDAdapter::getEnergy(std::string& text)
     LineGuard line(*this);
     if (!sendSimpleCommand(kRENG))
         return false;
-    for (int i = 1; i <= 5; ++i) {
-        sleepMs(200);
+    for (int i = 1; i <= 5 && pause(200); ++i) {
         if (readTextReply(text))
             return true;
         CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::getEnergy fail, i=%d\n", i);
@@ -923,12 +961,14 @@ bool MeasureCellVDDAdapter::stopOrCancel(uint32_t id, int replyWaitMs, const cha
     m_streamOpen = false;
     stopDataMonitor();
     CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::%s to sleep 200ms", name);
-    sleepMs(200);
+    // Cut short, the stop still goes out: the cell ends what it does.
+    const char* code = MeasureCellProtocol::commandCode(id);
+    const bool paused = pause(200, code);
     if (!sendSimpleCommand(id))
         return false;
-    sleepMs(replyWaitMs);
     char buffer[MeasureCellProtocol::kReplyBufferSize] = {};
-    const uint8_t rc = receiveReply(buffer);
+    const uint8_t rc =
+        paused && pause(replyWaitMs, code) ? receiveReply(buffer) : uint8_t(MeasureCellProtocol::eReplyCut);
     if (rc != MeasureCellProtocol::eReplyComplete) {
         CORE_LOG(ALWAYS, core::log::kLevelAny, "MeasureCellVDDAdapter::%s>>>Incomplete? %d", name, rc);
         if (m_serialDriver) {
@@ -990,7 +1030,8 @@ bool MeasureCellVDDAdapter::getcuvettepos(uint8_t& position, bool& lineBusy)
             break;
         }
         gate.unlock();
-        sleepMs(60);
+        if (!pause(60, "RSCT"))
+            return false;
         gate.lock();
     }
     LineGuard line(*this);
@@ -1000,11 +1041,13 @@ bool MeasureCellVDDAdapter::getcuvettepos(uint8_t& position, bool& lineBusy)
         m_currentCommand = remembered;
         return false;
     }
-    sleepMs(100);
-    for (int i = 0; i < 5; ++i) {
-        sleepMs(200);
+    // The reads end at the shutdown's cut.
+    for (int i = 0; i < 5 && pause(i == 0 ? 100 + 200 : 200); ++i) {
         char buffer[MeasureCellProtocol::kReplyBufferSize] = {};
-        if (receiveReply(buffer) == MeasureCellProtocol::eReplyComplete) {
+        const uint8_t rc = receiveReply(buffer);
+        if (rc == MeasureCellProtocol::eReplyCut)
+            break;
+        if (rc == MeasureCellProtocol::eReplyComplete) {
             const std::string reply(buffer);
             const std::string::size_type open = reply.rfind('<');
             const std::string::size_type close = reply.rfind('>');
@@ -1029,8 +1072,7 @@ bool MeasureCellVDDAdapter::readSysBaselineAt(std::vector<SwaveValue>& values, u
 {
     bool result = false;
     if (sendWithParams(kRSBL, {adapterdetail::fmtD(wavelength)})) {
-        for (int i = 0; i < 3; ++i) {
-            sleepMs(50);
+        for (int i = 0; i < 3 && pause(50); ++i) {
             read = true;
             result = readValueList(values);
             if (result)
@@ -1050,6 +1092,8 @@ bool MeasureCellVDDAdapter::readSysBaseline(std::vector<SwaveValue>& values)
         const bool r = readSysBaselineAt(values, wl, read);
         if (read)
             result = r;
+        if (shutdownBegun())
+            return false;
     }
     return result;
 }
@@ -1066,7 +1110,7 @@ bool MeasureCellVDDAdapter::readSysBaselineRange(std::vector<SwaveValue>& values
         const bool r = readSysBaselineAt(values, wl, read);
         if (read)
             result = r;
-        if (read && g_appQuitting.load())
+        if (shutdownBegun())
             return false;
     }
     return result;
@@ -1167,9 +1211,8 @@ bool MeasureCellVDDAdapter::getRunningRawValue(errorhandling::ErrInfo& err, std:
 bool MeasureCellVDDAdapter::getDeviceInfo(SdeviceInfo& info)
 {
     LineGuard line(*this);
-    if (!sendSimpleCommand(kRDVC))
+    if (!sendSimpleCommand(kRDVC) || !pause(200))
         return false;
-    sleepMs(200);
     bool noReply = false;
     return readDeviceInfoReply(info, noReply) && !noReply;
 }

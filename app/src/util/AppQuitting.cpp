@@ -1,3 +1,0 @@
-#include "util/AppQuitting.h"
-
-std::atomic<bool> g_appQuitting{false};
