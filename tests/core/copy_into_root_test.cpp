@@ -206,3 +206,33 @@ TEST_F(CopyIntoRoot, AHeldFolderTellsWhatStandsUnderAName)
     for (const auto& c : paths)
         EXPECT_EQ(pinned_dir::kind_of_path(stick.file(c.path)), c.kind) << c.path;
 }
+
+// The one split of a path into its folders and last name, which the steps
+// by path, the stick's relative paths and the export folders' names share:
+// a '/' at the end is passed over, the root keeps its '/'.
+TEST(PathSplit, FoldersAndLastName)
+{
+    const struct
+    {
+        const char* path;
+        const char* folders;
+        const char* name;
+        const char* folder;
+    } cases[] = {
+        {"/media/stick/KovaPlusVUVIZ/", "/media/stick", "KovaPlusVUVIZ", "/media/stick"},
+        {"logs/a.csv", "logs", "a.csv", "logs"},
+        {"a//b", "a/", "b", "a/"},
+        {"/top", "/", "top", "/"},
+        {"name", "", "name", "."},
+        {"/", "/", "", "/"},
+        {"", "", "", "."},
+    };
+    for (const auto& c : cases) {
+        std::string folders = "?";
+        std::string name = "?";
+        pinned_dir::split(c.path, folders, name);
+        EXPECT_EQ(folders, c.folders) << c.path;
+        EXPECT_EQ(name, c.name) << c.path;
+        EXPECT_EQ(pinned_dir::folder_of(c.path), c.folder) << c.path;
+    }
+}

@@ -101,9 +101,14 @@ public:
     // the file system's order: links, folders, pipes, devices and what is
     // mounted there are left out. Empty when the folder cannot be listed.
     std::vector<listed_file> regular_files() const;
-    // The folders and the file of a relative path: the parts before the
-    // last '/', and the last part.
-    static void split(const std::string& relative, std::string& folders, std::string& name);
+    // The folders and the last name of a path: what stands before its last
+    // '/' (empty when it has none, "/" for a name right below the root) and
+    // what follows it; a '/' at the end is passed over ("a/b/" is "a" and
+    // "b").
+    static void split(const std::string& path, std::string& folders, std::string& name);
+    // The folder that holds the path's last name, to be reached by path:
+    // split's folders, "." for a bare name.
+    static std::string folder_of(const std::string& path);
 
     int fd() const { return m_fd; }
     dev_t device() const { return m_device; }

@@ -126,7 +126,7 @@ bool ImportAndExportMethodListContext::listImportFiles()
     core::io::pinned_dir onStick;
     std::string name;
     std::string above;
-    core::io::pinned_dir::split(m_folder.substr(0, m_folder.find_last_not_of('/') + 1), above, name);
+    core::io::pinned_dir::split(m_folder, above, name);
     core::io::pinned_dir::result opened = setup::SystemInfo::instance()->openStick(root);
     if (opened == core::io::pinned_dir::result::ok)
         opened = root.open_folder(name, false, onStick);

@@ -16,22 +16,6 @@
 
 namespace core::io {
 
-namespace folder_steps_detail {
-
-// The folder that holds the path's last name.
-std::string folderOf(const std::string& path)
-{
-    std::string::size_type end = path.find_last_not_of('/');
-    if (end == std::string::npos)
-        return "/";
-    const std::string::size_type slash = path.rfind('/', end);
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-} // namespace folder_steps_detail
-
 bool sync_folder(int dirfd, const std::string& shown)
 {
     if (::fsync(dirfd) == 0)
@@ -78,8 +62,8 @@ bool move_durably(const std::string& from, const std::string& to)
 {
     if (!move_entry(from, to))
         return false;
-    const std::string left = folder_steps_detail::folderOf(from);
-    const std::string entered = folder_steps_detail::folderOf(to);
+    const std::string left = pinned_dir::folder_of(from);
+    const std::string entered = pinned_dir::folder_of(to);
     sync_folder(left);
     if (entered != left)
         sync_folder(entered);

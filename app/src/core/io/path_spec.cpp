@@ -539,9 +539,7 @@ copy_in openForCopy(const pinned_dir& folder, const std::string& name, const std
     struct stat st
     {
     };
-    const std::string::size_type slash = destination.rfind('/');
-    const std::string target =
-        slash == std::string::npos ? std::string(".") : destination.substr(0, slash + 1);
+    const std::string target = pinned_dir::folder_of(destination);
     struct statvfs fs
     {
     };

@@ -69,11 +69,26 @@ bool pinned_dir::refuses_writes(int error)
     return error == EROFS || error == EACCES || error == EPERM;
 }
 
-void pinned_dir::split(const std::string& relative, std::string& folders, std::string& name)
+void pinned_dir::split(const std::string& path, std::string& folders, std::string& name)
 {
-    const std::string::size_type slash = relative.rfind('/');
-    folders = slash == std::string::npos ? std::string() : relative.substr(0, slash);
-    name = slash == std::string::npos ? relative : relative.substr(slash + 1);
+    const std::string::size_type end = path.find_last_not_of('/');
+    if (end == std::string::npos) {
+        folders = path.empty() ? std::string() : std::string("/");
+        name.clear();
+        return;
+    }
+    const std::string::size_type slash = path.rfind('/', end);
+    const std::string::size_type first = slash == std::string::npos ? 0 : slash + 1;
+    folders = slash == std::string::npos ? std::string() : slash == 0 ? std::string("/") : path.substr(0, slash);
+    name = path.substr(first, end + 1 - first);
+}
+
+std::string pinned_dir::folder_of(const std::string& path)
+{
+    std::string folders;
+    std::string name;
+    split(path, folders, name);
+    return folders.empty() ? std::string(".") : folders;
 }
 
 pinned_dir::result pinned_dir::adopt(int fd, const std::string& path, std::shared_ptr<const anchor> anchor,
@@ -181,6 +196,9 @@ pinned_dir::result pinned_dir::open_folder(const std::string& name, bool create,
 pinned_dir::result pinned_dir::open_file(const std::string& relative, int& fd) const
 {
     fd = -1;
+    // A path that names a folder names no file.
+    if (!relative.empty() && relative.back() == '/')
+        return result::failed;
     std::string folders;
     std::string name;
     split(relative, folders, name);
@@ -258,14 +276,11 @@ pinned_dir::kind pinned_dir::kind_of(const std::string& name) const
 
 pinned_dir::kind pinned_dir::kind_of_path(const std::string& path)
 {
-    std::string trimmed = path;
-    while (trimmed.size() > 1 && trimmed.back() == '/')
-        trimmed.pop_back();
-    const std::string::size_type slash = trimmed.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string(".")
-                               : slash == 0               ? std::string("/")
-                                                          : trimmed.substr(0, slash);
-    const std::string name = slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+    std::string folder;
+    std::string name;
+    split(path, folder, name);
+    if (folder.empty())
+        folder = ".";
     // Only looked in: a folder that may not be listed still answers.
     const int fd = open_retrying(AT_FDCWD, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)

@@ -265,8 +265,7 @@ bool whole_file::commit()
     if (m_folder.is_open()) {
         sync_folder(m_folder.fd(), m_folder.path());
     } else {
-        const std::string::size_type slash = m_path.rfind('/');
-        sync_folder(slash == std::string::npos ? std::string(".") : m_path.substr(0, slash + 1));
+        sync_folder(pinned_dir::folder_of(m_path));
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "device/component/PathWatch.h"
 
+#include "core/io/pinned_dir.h"
+
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -16,17 +18,6 @@ constexpr long kSysfsMagic = 0x62656572;
 constexpr int kSettleRounds = 8;
 constexpr std::uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY |
                                         IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF;
-
-std::string parentOf(const std::string& path)
-{
-    std::string trimmed = path;
-    while (trimmed.size() > 1 && trimmed.back() == '/')
-        trimmed.pop_back();
-    const auto slash = trimmed.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : trimmed.substr(0, slash);
-}
 
 bool isFolder(const std::string& path)
 {
@@ -102,9 +93,9 @@ void PathWatch::rearm()
             if (isFolder(path))
                 found.insert(path);
             // The path's folder, or the nearest one that exists.
-            std::string folder = parentOf(path);
+            std::string folder = core::io::pinned_dir::folder_of(path);
             while (!isFolder(folder) && folder != "/" && folder != ".")
-                folder = parentOf(folder);
+                folder = core::io::pinned_dir::folder_of(folder);
             found.insert(folder);
         }
         return found;

@@ -132,7 +132,7 @@ core::io::pinned_dir::result exportNameParts(const result::ResultRack& rack, cor
     std::string above;
     std::string name;
     const std::string exportPath = info->getExportPath();
-    core::io::pinned_dir::split(exportPath.substr(0, exportPath.find_last_not_of('/') + 1), above, name);
+    core::io::pinned_dir::split(exportPath, above, name);
     if (opened == core::io::pinned_dir::result::ok)
         opened = stick.open_folder(name, true, folder);
     if (opened != core::io::pinned_dir::result::ok)

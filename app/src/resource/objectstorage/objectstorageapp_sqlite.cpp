@@ -1,6 +1,7 @@
 #include "resource/objectstorage/objectstorageapp_sqlite.h"
 
 #include "core/io/path_spec.h"
+#include "core/io/pinned_dir.h"
 #include "core/io/root_room.h"
 #include "core/log.h"
 
@@ -203,15 +204,6 @@ void growReserve(const std::string& path, long long size)
     if (wrote)
         ::fsync(fd);
     ::close(fd);
-}
-
-// The folder of a file's path.
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".")
-           : slash == 0               ? std::string("/")
-                                      : path.substr(0, slash);
 }
 
 // Logs a failed SQLite call with SQLite's own code and message and what it
@@ -694,7 +686,7 @@ template <typename Write> bool objectstorageapp_sqlite::onReserve(long long save
     // runs once more.
     const long long room = reserveSize(reserve);
     if (!deleting || !m_full || room >= kReserveBytes ||
-        core::io::give_up_room(folderOf(m_path), kReserveBytes - room) <= 0)
+        core::io::give_up_room(core::io::pinned_dir::folder_of(m_path), kReserveBytes - room) <= 0)
         return false;
     growReserve(reserve, kReserveBytes);
     return reserveSize(reserve) > 0 && onReserveRoom();
