@@ -119,8 +119,8 @@ public:
     // up and taken back before they go; null until then (commands that need
     // the screens answer then as their errors say). Waits for a running
     // command, which may be using the navigator, and hands it to the command
-    // sets that keep it (the final-inspection set held from "@SBLK" to
-    // "@SSPL").
+    // sets that keep it (the PC-software set, and the final-inspection set
+    // held from "@SBLK" to "@SSPL").
     void setContextManager(hmi::ContextManager* manager);
 
     // Makes the final-inspection command set (one per command, one kept from

@@ -103,8 +103,9 @@ void CommandSet::setContextManager(hmi::ContextManager* manager)
 {
     std::lock_guard<std::mutex> lock(m_commandMutex);
     m_contextManager = manager;
-    // The sets that keep it between commands learn it too: the blank scan's
-    // set serves the sample scan, after the screens may have gone.
+    // The sets that keep it between commands learn it here, the PC-software
+    // set and the blank scan's set, which serves the sample scan after the
+    // screens may have gone; a set made for one command is handed it then.
     m_pcKovaDirect.setContextManager(manager);
     if (m_finialInspection)
         m_finialInspection->setContextManager(manager);
@@ -213,7 +214,6 @@ void CommandSet::kovaDirectLine(device::component::UsbgadgetProxy& port, bool ch
     PcCommand command;
     port.readPCCommand(command);
     std::string reply;
-    m_pcKovaDirect.setContextManager(m_contextManager);
     m_pcKovaDirect.DataReceived(command, reply);
     if (!checkReboot || command.m_id != util::eKDCommand_SM_Answer) {
         errorhandling::ErrInfo err;
