@@ -3,7 +3,6 @@
 
 #include "context/shared/AbstractEvent.h"
 #include "context/shared/ContextBase.h"
-#include "context/shared/FlyinContextBase.h"
 #include "context/shared/HeskContextBase.h"
 #include "context/shared/HeskContextInterface.h"
 #include "hmi/ContextManager.h"
@@ -42,20 +41,6 @@ public:
 private:
     Log* m_log;
     bool m_handles;
-};
-
-class Flyin : public context::FlyinContextBase
-{
-public:
-    Flyin(hmi::ContextManager* manager, Log* log) : FlyinContextBase(manager, nullptr), m_log(log) {}
-    bool handleEvent(context::AbstractEvent* event) override
-    {
-        m_log->push_back(event != nullptr ? "flyin " + std::to_string(event->getEventType()) : "flyin null");
-        return true;
-    }
-
-private:
-    Log* m_log;
 };
 
 struct ContextManagerTest : ::testing::Test
@@ -282,9 +267,6 @@ TEST_F(ContextManagerTest, ContextsLogTheirCreationAndDestruction)
 
 TEST_F(ContextManagerTest, EventsFromAnotherThreadReachTheContextsInTheGuiThread)
 {
-    Log flyinLog;
-    Flyin flyin(&manager, &flyinLog);
-    manager.addFlyinContext(&flyin);
     TestContext* a = make("A.qml", true);
     TestContext* b = make("B.qml");
     manager.pushContext(a);
@@ -292,18 +274,20 @@ TEST_F(ContextManagerTest, EventsFromAnotherThreadReachTheContextsInTheGuiThread
     log.clear();
     QThread* guiThread = QThread::currentThread();
     QThread* handledIn = nullptr;
-    QObject::connect(
-        &manager, &hmi::ContextManager::processEvent, &manager,
-        [&handledIn](std::shared_ptr<context::AbstractEvent>) { handledIn = QThread::currentThread(); });
+    int delivered = 0;
+    QObject::connect(&manager, &hmi::ContextManager::processEvent, &manager,
+                     [&handledIn, &delivered](std::shared_ptr<context::AbstractEvent>) {
+                         handledIn = QThread::currentThread();
+                         ++delivered;
+                     });
     std::thread poster([this] {
         Q_EMIT manager.processEvent(std::make_shared<context::abstractevent>(7));
         Q_EMIT manager.processEvent(nullptr);
     });
     poster.join();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return flyinLog.size() == 2; }));
-    // Top down until one handles it; a null event only reaches the fly-ins.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return delivered == 2; }));
+    // Top down until one handles it; a null event reaches no context.
     EXPECT_EQ(log, (Log{"event B.qml 7", "event A.qml 7"}));
-    EXPECT_EQ(flyinLog, (Log{"flyin 7", "flyin null"}));
     EXPECT_EQ(handledIn, guiThread);
 }
 

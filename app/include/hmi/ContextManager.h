@@ -26,7 +26,6 @@ class CProxyProvider;
 }
 namespace context {
 class ContextBase;
-class FlyinContextBase;
 } // namespace context
 
 namespace hmi {
@@ -65,7 +64,6 @@ public:
     component::HmiProxyProvider* getHmiProxyProvider() const { return m_hmiProxyProvider; }
     // The HMI plug-in's provider of the service and device proxies.
     component::ProjectHmiPluginProxyProvider* getProxyProvider() const;
-    void addFlyinContext(context::FlyinContextBase* flyin);
 
     int mainXPos() const { return m_mainXPos; }
     int mainYPos() const { return m_mainYPos; }
@@ -104,7 +102,6 @@ private:
     void enter(context::ContextBase* context);
 
     std::vector<context::ContextBase*> m_stack; // bottom first
-    std::vector<context::FlyinContextBase*> m_flyins;
     QQmlApplicationEngine* m_engine;                 // not owned
     component::HmiProxyProvider* m_hmiProxyProvider; // not owned
     coreex::CProxyProvider* m_projectProxyProvider;  // not owned

@@ -1,7 +1,6 @@
 #include "hmi/ContextManager.h"
 
 #include "context/shared/ContextBase.h"
-#include "context/shared/FlyinContextBase.h"
 #include "core/log.h"
 #include "hmi/HmiProxy.h"
 #include "hmi/HmiProxyProvider.h"
@@ -117,11 +116,6 @@ QString ContextManager::currentPageName() const
     return m_stack.empty() ? QStringLiteral("Home.qml") : m_stack.back()->qmlPage();
 }
 
-void ContextManager::addFlyinContext(context::FlyinContextBase* flyin)
-{
-    m_flyins.push_back(flyin);
-}
-
 void ContextManager::setMainXPos(int x)
 {
     if (m_mainXPos == x)
@@ -158,13 +152,11 @@ void ContextManager::controlClicked()
 
 void ContextManager::processEventInternal(std::shared_ptr<context::AbstractEvent> event)
 {
-    if (event) {
-        for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it)
-            if ((*it)->handleEvent(event.get()))
-                break;
-    }
-    for (context::FlyinContextBase* flyin : m_flyins)
-        flyin->handleEvent(event.get());
+    if (!event)
+        return;
+    for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it)
+        if ((*it)->handleEvent(event.get()))
+            break;
 }
 
 } // namespace hmi
