@@ -9,8 +9,10 @@
 // order with the ordinary exit code and no sanitizer report, no wait of the
 // end runs to its bound (a wait that would have held the end up says it was
 // cut short), and a job the shutdown terminates begins no further step. The
-// time from the signal to the exit is printed;
-// the verdict rests on the end's lines, not on the time.
+// time from the signal to the exit is printed; the verdict rests on the
+// end's lines, not on the time. A run whose signal came after the row's wait
+// was over is run again; a wait that ran its length or to its bound after
+// the end began fails the row as such.
 #include "remote_service_run.h"
 
 #include "core/mfcall_scheduler.h"
@@ -61,7 +63,8 @@ struct EndRow
     const char* method = ""; // the PC's remote method
     const char* page = "";   // the page it shows
     // A line the end writes when the signal cut a wait short; the row's
-    // moment missed when it is absent (the wait was over before the end).
+    // moment missed when neither it nor a bound came, nor the line of a
+    // pause over (pauseOver()) after the end began.
     const char* cut = nullptr;
     // The method's test passes at once and its screen leaves by itself
     // (USB-B: the PC's own link): the signal comes once it was shown.
@@ -365,31 +368,53 @@ bool bringTo(RemoteServiceRun& run, const EndRow& row)
     return false;
 }
 
-// Whether the signal met what the row is about; a moment missed on a slow
-// machine proves nothing.
-bool met(const EndRow& row, const std::string& out)
+// The line a pause of the moment writes once it is over, however it ended:
+// before the end began, the signal missed the pause; after it, without the
+// row's cut, the pause ran its length.
+const char* pauseOver(Moment moment)
 {
-    if (row.moment == Moment::BootLoaderPause) {
-        // The end began within the pause, not after it had ended by itself.
-        const auto raised = out.find(kLatchRaised);
-        const auto pause = out.rfind(kPause, raised);
-        return raised != npos && pause != npos && out.find(kPauseOver, pause) > raised;
+    switch (moment) {
+    case Moment::BootLoaderPause:
+        return kPauseOver;
+    case Moment::CancelInFlight:
+        return "HeskServicePlugin::cancelMethod done";
+    default:
+        return nullptr;
     }
+}
+
+// Where the end began in the program's own order: its line of the latch
+// the signal raised; without one (the signal raised nothing), where the
+// output stood when the signal went out.
+std::size_t endBegan(const std::string& out, std::size_t atSignal)
+{
+    const auto raised = out.find(kLatchRaised);
+    return raised != npos ? raised : atSignal;
+}
+
+// Why the signal missed what the row is about, empty when it met it; a
+// moment missed on a slow machine proves nothing. The output stood at
+// `brought` when the run was at the moment, and the end began at `endAt`.
+std::string missed(const EndRow& row, const std::string& out, std::size_t brought, std::size_t endAt)
+{
+    const auto cameFirst = [&](const char* line) { return out.find(line, brought) < endAt; };
     if (row.moment == Moment::StartUnderWay || row.moment == Moment::StartSlowWarmUp)
-        return out.find(kLatchRaised) < out.find(kReady);
+        return cameFirst(kReady) ? "the start was over" : "";
     // The signal before the reset's end, or before it began.
     if (row.moment == Moment::FactoryReset)
-        return out.find(kLatchRaised) < out.find(kResetDone);
+        return cameFirst(kResetDone) ? "the reset was done" : "";
+    if (const char* over = pauseOver(row.moment))
+        return cameFirst(over) ? std::string("the pause was over: '") + over + "' came first" : "";
     if (row.cut == nullptr)
-        return true;
-    // Cut short, or run to its bound (which the verdict reports).
-    const auto raised = out.find(kLatchRaised);
-    if (out.find(row.cut, raised) != npos)
-        return true;
+        return "";
+    // A wait for something: cut short, or run to its bound (which the
+    // verdict reports); else it had what it waited for.
+    if (out.find(row.cut, endAt) != npos)
+        return "";
     for (const char* bound : kBounds)
-        if (out.find(bound, raised) != npos)
-            return true;
-    return false;
+        if (out.find(bound, endAt) != npos)
+            return "";
+    return std::string("neither '") + row.cut + "' nor a bound came after the end began";
 }
 
 void PrintTo(const EndRow& row, std::ostream* os)
@@ -405,12 +430,14 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
 {
     const EndRow& row = GetParam();
     bool judged = false;
+    std::string miss;
     for (int attempt = 1; attempt <= 3 && !judged; ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));
         RemoteServiceRun run(simulatorsFor(row.moment), environmentFor(row.moment));
         ASSERT_FALSE(run.display().name().empty()) << "no X display (Xvfb)";
         GuiRun& gui = run.gui();
         ASSERT_TRUE(bringTo(run, row)) << gui.output();
+        const std::size_t brought = gui.collectOutput().size();
         if (row.cellAfter != nullptr) {
             ASSERT_TRUE(run.cell(row.cellAfter));
         }
@@ -418,12 +445,15 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
             ASSERT_TRUE(gui.waitForOutput(row.until)) << gui.output();
         }
 
+        const std::size_t atSignal = gui.collectOutput().size();
         QElapsedTimer clock;
         clock.start();
         const int code = gui.terminate();
         const qint64 endMs = clock.elapsed();
         const std::string& out = gui.output();
-        if (!met(row, out))
+        const std::size_t endAt = endBegan(out, atSignal);
+        miss = missed(row, out, brought, endAt);
+        if (!miss.empty())
             continue; // the moment had passed when the signal came
         judged = true;
         std::cout << "[ end      ] " << row.name << ": " << endMs << " ms from the signal to the exit"
@@ -434,19 +464,21 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
         EXPECT_NE(gui.log().find("Exiting with ExitCode = " + std::to_string(code)), npos) << gui.log();
         for (const char* report : {"Sanitizer", "runtime error:"})
             EXPECT_EQ(out.find(report), npos) << report << "\n" << out;
-        const auto raised = out.find(kLatchRaised);
-        ASSERT_NE(raised, npos) << out;
+        EXPECT_NE(out.find(kLatchRaised), npos) << "the signal raised no shutdown latch\n" << out;
         for (const char* bound : kBounds)
-            EXPECT_EQ(out.find(bound, raised), npos) << bound << "\n" << out;
+            EXPECT_EQ(out.find(bound, endAt), npos) << "a wait ran to its bound: " << bound << "\n" << out;
         // A job the shutdown terminated begins no further step.
         if (const auto terminating = out.find("found running => TERMINATING"); terminating != npos) {
             EXPECT_EQ(out.find("::beforeMethodFunctionExecuteImpl", terminating), npos) << out;
         }
-        if (row.cut != nullptr) {
-            EXPECT_NE(out.find(row.cut, raised), npos) << row.cut << "\n" << out;
-        }
-        if (row.moment == Moment::BootLoaderPause) {
-            EXPECT_EQ(out.find(kPauseOver, raised), npos) << "the pause was sat out\n" << out;
+        if (row.cut != nullptr && out.find(row.cut, endAt) == npos) {
+            const char* over = pauseOver(row.moment);
+            if (over != nullptr && out.find(over, endAt) != npos)
+                ADD_FAILURE() << "the pause ran its length: '" << over
+                              << "' came after the end began, without '" << row.cut << "'\n"
+                              << out;
+            else
+                ADD_FAILURE() << "not cut short: no '" << row.cut << "'\n" << out;
         }
         // A reset the signal met is done whole or not at all.
         if (row.moment == Moment::FactoryReset) {
@@ -460,7 +492,7 @@ TEST_P(EndsProgram, SigtermEndsTheRunInOrderWithoutSittingOutAWait)
             EXPECT_EQ(out.find("the component system did not start"), npos) << out;
         }
     }
-    EXPECT_TRUE(judged) << "the signal never met the row's moment";
+    EXPECT_TRUE(judged) << "the signal never met the row's moment: " << miss;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, EndsProgram, ::testing::ValuesIn(kRows),

@@ -7,6 +7,7 @@
 #include "setup/ScreenSaver.h"
 #include "setup/SystemInfo.h"
 #include "support/event_wait.h"
+#include "support/logcapture.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,9 @@ TEST_F(ServiceDates, ChangesOfTheHistoryFollowEachOtherAndAFailedOneGoesBack)
 
     std::thread first([&] {
         EXPECT_FALSE(info->changeServiceHistory(
-            [](std::list<setup::ServiceHistoryItem>& log) { log.push_back({"first", datetime()}); },
+            [](std::list<setup::ServiceHistoryItem>& log) {
+                log.push_back({"first", datetime()});
+            },
             [&](const std::list<setup::ServiceHistoryItem>&) {
                 std::unique_lock<std::mutex> lock(mutex);
                 firstStoring = true;
@@ -110,7 +113,9 @@ TEST_F(ServiceDates, ChangesOfTheHistoryFollowEachOtherAndAFailedOneGoesBack)
 
     std::thread second([&] {
         EXPECT_TRUE(info->changeServiceHistory(
-            [](std::list<setup::ServiceHistoryItem>& log) { log.push_back({"second", datetime()}); },
+            [](std::list<setup::ServiceHistoryItem>& log) {
+                log.push_back({"second", datetime()});
+            },
             [&](const std::list<setup::ServiceHistoryItem>& log) {
                 std::lock_guard<std::mutex> lock(mutex);
                 for (const auto& entry : log)
@@ -134,27 +139,41 @@ TEST_F(ServiceDates, ChangesOfTheHistoryFollowEachOtherAndAFailedOneGoesBack)
 }
 
 // Production mode waits for the chamber check to let go of the cell; the
-// shutdown latch ends that wait, before its bound, and every later one.
+// shutdown latch ends that wait, before its bound, and every later one. The
+// log tells a wait the shutdown cut short from one that ran to its bound.
 TEST(StationCellWait, TheShutdownLatchEndsTheWaitForTheChamberCheck)
 {
+    testsupport::ChannelLogCapture log(core::log::log_channel_ALWAYS(), "station-cell-wait");
+    constexpr char kCut[] =
+        "Station: the wait for the warm-up to let go of the cell cut short by the shutdown";
+    constexpr char kBound[] = "Station: the warm-up still holds the cell";
     SystemInfo* info = SystemInfo::instance();
     info->m_chamberCheckHoldsCell = true;
+    EXPECT_FALSE(info->awaitCellLeftToStation(0, "Station"));
+    const std::string bounded = log.text();
+    EXPECT_NE(bounded.find(kBound), std::string::npos) << bounded;
+    EXPECT_EQ(bounded.find(kCut), std::string::npos) << bounded;
+
     // Longer than the test waits for its end: only the raise ends it.
     const std::uint32_t forever = 2 * testsupport::kEventWaitMs;
-    auto waiting = std::async(std::launch::async, [&] { return info->awaitCellLeftToStation(forever); });
+    auto waiting =
+        std::async(std::launch::async, [&] { return info->awaitCellLeftToStation(forever, "Station"); });
     core::shutdown_latch::raise("test");
     const bool ended =
         waiting.wait_for(std::chrono::milliseconds(testsupport::kEventWaitMs)) == std::future_status::ready;
     EXPECT_TRUE(ended) << "the wait ran on to its bound";
     if (ended) {
         EXPECT_FALSE(waiting.get()) << "the check still holds the cell";
-        EXPECT_FALSE(info->awaitCellLeftToStation(forever));
+        EXPECT_FALSE(info->awaitCellLeftToStation(forever, "Station"));
     }
     info->m_chamberCheckHoldsCell = false;
     if (!ended)
         waiting.wait();
     core::shutdown_latch::lowerForTesting();
-    EXPECT_TRUE(info->awaitCellLeftToStation(forever)) << "the cell is free";
+    const std::string cut = log.text().substr(bounded.size());
+    EXPECT_NE(cut.find(kCut), std::string::npos) << cut;
+    EXPECT_EQ(cut.find(kBound), std::string::npos) << "a cut wait logged as one run to its bound\n" << cut;
+    EXPECT_TRUE(info->awaitCellLeftToStation(forever, "Station")) << "the cell is free";
 }
 
 TEST(CalendarDays, AddAndCountAcrossMonthsAndLeapYears)

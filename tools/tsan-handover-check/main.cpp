@@ -7,7 +7,10 @@
 // variable must not be reported, the read of the second must: a hand-over
 // orders its own post before its delivery, and nothing the poster does
 // later (one token for all hand-overs would order the second write too,
-// through the signal after it).
+// through the signal after it). With two posters, the delivery of the first
+// one's event must not be ordered after what the second wrote before its own
+// post (one token for every real post would order it, through the second
+// post).
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
@@ -31,6 +34,9 @@ int g_deleteLaterBefore = 0;
 int g_deleteLaterAfter = 0;
 int g_poolBefore = 0;
 int g_poolAfter = 0;
+// The first poster's own write, and the second poster's before its post.
+int g_twoPostersBefore = 0;
+int g_twoPostersAfter = 0;
 
 namespace {
 
@@ -61,6 +67,20 @@ public Q_SLOTS:
 
 protected:
     void customEvent(QEvent*) override { sum += take(g_postBefore, g_postAfter); }
+};
+
+// Reads at the delivery of the first poster's event.
+class FirstReceiver : public QObject
+{
+protected:
+    void customEvent(QEvent*) override { take(g_twoPostersBefore, g_twoPostersAfter); }
+};
+
+// Takes the second poster's event, reading nothing.
+class SecondReceiver : public QObject
+{
+protected:
+    void customEvent(QEvent*) override { ++g_delivered; }
 };
 
 class Doomed : public QObject
@@ -120,6 +140,34 @@ int main(int argc, char** argv)
         g_deleteLaterAfter = 1;
     });
 
+    // Two posters, one after the other, neither ordered with the other nor
+    // with the receiving thread: both events are queued before either is
+    // delivered, the first one's first.
+    {
+        FirstReceiver first;
+        SecondReceiver second;
+        std::atomic<bool> firstPosted{false};
+        std::atomic<int> done{0};
+        std::thread poster1([&] {
+            g_twoPostersBefore = 1;
+            QCoreApplication::postEvent(&first, new QEvent(QEvent::User));
+            firstPosted.store(true, std::memory_order_relaxed);
+            done.fetch_add(1, std::memory_order_relaxed);
+        });
+        std::thread poster2([&] {
+            while (!firstPosted.load(std::memory_order_relaxed))
+                std::this_thread::yield();
+            g_twoPostersAfter = 1;
+            QCoreApplication::postEvent(&second, new QEvent(QEvent::User));
+            done.fetch_add(1, std::memory_order_relaxed);
+        });
+        while (done.load(std::memory_order_relaxed) < 2)
+            std::this_thread::yield();
+        QCoreApplication::sendPostedEvents();
+        poster1.join();
+        poster2.join();
+    }
+
     // The other way: a runnable the pool runs reads what the starter wrote.
     // The pool's one thread takes it from the queue as it ends the runnable
     // before (under Qt's own lock): a thread the pool starts or wakes for it
@@ -138,8 +186,8 @@ int main(int argc, char** argv)
     pool.waitForDone();
 
     const int delivered = g_delivered.load();
-    std::printf("tsan-handover-check: %d of 5 hand-overs delivered\n", delivered);
-    return delivered == 5 ? 0 : 1;
+    std::printf("tsan-handover-check: %d of 7 hand-overs delivered\n", delivered);
+    return delivered == 7 ? 0 : 1;
 }
 
 #include "main.moc"

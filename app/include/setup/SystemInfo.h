@@ -250,8 +250,10 @@ public:
     std::atomic<bool> m_methodListImportExportMode{false};
     // Production mode has just been entered: waits until the chamber check
     // has let go of the cell, at most timeoutMs and not beyond the raise of
-    // the shutdown latch; false when it still holds it. Never in the GUI thread.
-    bool awaitCellLeftToStation(std::uint32_t timeoutMs) const;
+    // the shutdown latch; false when it still holds it. A wait that ran to
+    // its bound and one the shutdown cut short are logged as such, under the
+    // caller's name. Never in the GUI thread.
+    bool awaitCellLeftToStation(std::uint32_t timeoutMs, const char* caller) const;
 
     // Flags of the home and measuring screens.
     // While set, the barcode reader plug-in ignores scans.

@@ -190,8 +190,7 @@ PcFinialInspection::Payloads PcFinialInspection::enterProduction(FICommand& /*co
     g_ApplicationMode = kModeFinalInspection;
     // The station drives the cell from now on: a warm-up waiting for the
     // chamber check lets go of it first.
-    if (!setup::SystemInfo::instance()->awaitCellLeftToStation(pckovadirect_detail::kCellLeftWaitMs))
-        CORE_LOG(ALWAYS, core::log::kLevelAny, "%s the warm-up still holds the cell\n", kLogPrefix);
+    setup::SystemInfo::instance()->awaitCellLeftToStation(pckovadirect_detail::kCellLeftWaitMs, kLogPrefix);
     // The final-inspection flag goes only into a record that could be read.
     const auto resources = resourceService();
     device::component::EepromData data;

@@ -10,8 +10,8 @@
 #include "core/log.h"
 #include "core/thread.h"
 #include "device/component/DeviceResource.h"
-#include "device/component/peripherals/EEPROMProxy.h"
 #include "device/component/cell/MeasureCellProxy.h"
+#include "device/component/peripherals/EEPROMProxy.h"
 #include "hesk3/Hesk3Help.h"
 #include "methods/helper/MethodHelper.h"
 #include "remoteservice/PcKovaDirect.h"
@@ -111,8 +111,7 @@ bool PcKovaDirect::production(const PcCommand& command, std::string& reply)
         g_ApplicationMode = kModeProduction;
         // The station drives the cell from now on: a warm-up waiting for the
         // chamber check lets go of it first.
-        if (!setup::SystemInfo::instance()->awaitCellLeftToStation(kCellLeftWaitMs))
-            CORE_LOG(ALWAYS, core::log::kLevelAny, "PcKovaDirect::production: the warm-up still holds the cell");
+        setup::SystemInfo::instance()->awaitCellLeftToStation(kCellLeftWaitMs, "PcKovaDirect::production");
         reply = "YMOK";
         return true;
     }

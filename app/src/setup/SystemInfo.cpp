@@ -8,8 +8,8 @@
 #include "core/platform.h"
 #include "core/shutdown_latch.h"
 #include "core/thread.h"
-#include "device/component/peripherals/BuzzerProxy.h"
 #include "device/component/DeviceResource.h"
+#include "device/component/peripherals/BuzzerProxy.h"
 #include "hesk3/Hesk3Help.h"
 #include "importexport/WatertestMethodSet.h"
 #include "job/component/JobServiceProxy.h"
@@ -619,14 +619,21 @@ bool SystemInfo::checkDiskFreeSpace()
     return isFreeSpaceEnough(available);
 }
 
-bool SystemInfo::awaitCellLeftToStation(std::uint32_t timeoutMs) const
+bool SystemInfo::awaitCellLeftToStation(std::uint32_t timeoutMs, const char* caller) const
 {
     // The chamber check looks at the mode every 200 ms; a shutdown ends the
     // wait, as the screens wait for the command.
     const std::uint32_t since = core::tick_count_ms();
     while (m_chamberCheckHoldsCell) {
-        if (core::tick_count_ms() - since > timeoutMs || core::shutdown_latch::raised())
+        if (core::shutdown_latch::raised()) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny,
+                     "%s: the wait for the warm-up to let go of the cell cut short by the shutdown", caller);
             return false;
+        }
+        if (core::tick_count_ms() - since > timeoutMs) {
+            CORE_LOG(ALWAYS, core::log::kLevelAny, "%s: the warm-up still holds the cell", caller);
+            return false;
+        }
         core::thread::sleep(20);
     }
     return true;

@@ -456,6 +456,7 @@ bool HeskServicePlugin::cancelMethod(std::uint64_t jobId)
             action = &candidate;
     if (action == nullptr) {
         cancelPause(kCancelSettleMs);
+        CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s done", __func__);
         return true;
     }
     if (action->leaveScreen) {
@@ -481,6 +482,7 @@ bool HeskServicePlugin::cancelMethod(std::uint64_t jobId)
                                  std::make_shared<method::JobMessageUserStop>());
     }
     cancelPause(kCancelSettleMs);
+    CORE_LOG(ALWAYS, core::log::kLevelAny, "HeskServicePlugin::%s done", __func__);
     return true;
 }
 
