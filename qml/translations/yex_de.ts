@@ -4447,6 +4447,14 @@ Eine Verbindung zu KovaDirect ist erforderlich.</translation>
       <translation>Die Update-Datei %1 auf dem USB-Stick konnte nicht gelesen werden.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_empty_text</source>
+      <translation>Die Update-Datei %1 auf dem USB-Stick ist leer.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_regular_text</source>
+      <translation>Die Update-Datei %1 auf dem USB-Stick ist keine normale Datei. Das Gerät hat sie nicht geöffnet.</translation>
+    </message>
+    <message>
       <source>vuviz_update_bundle_missing_text</source>
       <translation>Auf dem USB-Stick wurde kein Update-Paket gefunden.</translation>
     </message>

@@ -4447,6 +4447,14 @@ Connection to KovaDirect will be required.</translation>
       <translation>The update file %1 on the USB flash drive could not be read.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_empty_text</source>
+      <translation>The update file %1 on the USB flash drive is empty.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_regular_text</source>
+      <translation>The update file %1 on the USB flash drive is not a regular file. The instrument did not open it.</translation>
+    </message>
+    <message>
       <source>vuviz_update_bundle_missing_text</source>
       <translation>No update bundle was found on the USB flash drive.</translation>
     </message>

@@ -4447,6 +4447,14 @@ Se necesitará una conexión con KovaDirect.</translation>
       <translation>No se pudo leer el archivo de actualización %1 de la memoria USB.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_empty_text</source>
+      <translation>El archivo de actualización %1 de la memoria USB está vacío.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_regular_text</source>
+      <translation>El archivo de actualización %1 de la memoria USB no es un archivo normal. El instrumento no lo abrió.</translation>
+    </message>
+    <message>
       <source>vuviz_update_bundle_missing_text</source>
       <translation>No se encontró ningún paquete de actualización en la memoria USB.</translation>
     </message>

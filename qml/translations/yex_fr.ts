@@ -4447,6 +4447,14 @@ Une connexion à KovaDirect sera nécessaire.</translation>
       <translation>Le fichier de mise à jour %1 de la clé USB n'a pas pu être lu.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_empty_text</source>
+      <translation>Le fichier de mise à jour %1 de la clé USB est vide.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_regular_text</source>
+      <translation>Le fichier de mise à jour %1 de la clé USB n'est pas un fichier ordinaire. L'instrument ne l'a pas ouvert.</translation>
+    </message>
+    <message>
       <source>vuviz_update_bundle_missing_text</source>
       <translation>Aucun paquet de mise à jour n'a été trouvé sur la clé USB.</translation>
     </message>

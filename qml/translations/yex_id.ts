@@ -4443,6 +4443,14 @@ Sambungan ke KovaDirect akan diperlukan.</translation>
       <translation>File pembaruan %1 pada flash disk USB tidak dapat dibaca.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_empty_text</source>
+      <translation>File pembaruan %1 pada flash disk USB kosong.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_regular_text</source>
+      <translation>File pembaruan %1 pada flash disk USB bukan file biasa. Instrumen tidak membukanya.</translation>
+    </message>
+    <message>
       <source>vuviz_update_bundle_missing_text</source>
       <translation>Tidak ada paket pembaruan di flash disk USB.</translation>
     </message>

@@ -4447,6 +4447,14 @@ Sarà necessaria una connessione a KovaDirect.</translation>
       <translation>Impossibile leggere il file di aggiornamento %1 dalla chiavetta USB.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_empty_text</source>
+      <translation>Il file di aggiornamento %1 sulla chiavetta USB è vuoto.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_regular_text</source>
+      <translation>Il file di aggiornamento %1 sulla chiavetta USB non è un file normale. Lo strumento non lo ha aperto.</translation>
+    </message>
+    <message>
       <source>vuviz_update_bundle_missing_text</source>
       <translation>Nessun pacchetto di aggiornamento trovato sulla chiavetta USB.</translation>
     </message>

@@ -4443,6 +4443,14 @@ KovaDirect への接続が必要になります。</translation>
       <translation>USBメモリの更新ファイル %1 を読み取れませんでした。</translation>
     </message>
     <message>
+      <source>vuviz_update_file_empty_text</source>
+      <translation>USBメモリの更新ファイル %1 は空です。</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_regular_text</source>
+      <translation>USBメモリの更新ファイル %1 は通常のファイルではありません。装置はこのファイルを開いていません。</translation>
+    </message>
+    <message>
       <source>vuviz_update_bundle_missing_text</source>
       <translation>USBメモリに更新パッケージが見つかりません。</translation>
     </message>

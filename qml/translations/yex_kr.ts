@@ -4443,6 +4443,14 @@ KovaDirect 연결이 필요합니다.</translation>
       <translation>USB 메모리의 업데이트 파일(%1)을 읽을 수 없습니다.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_empty_text</source>
+      <translation>USB 메모리의 업데이트 파일(%1)이 비어 있습니다.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_regular_text</source>
+      <translation>USB 메모리의 업데이트 파일(%1)이 일반 파일이 아닙니다. 장비가 이 파일을 열지 않았습니다.</translation>
+    </message>
+    <message>
       <source>vuviz_update_bundle_missing_text</source>
       <translation>USB 메모리에서 업데이트 패키지를 찾을 수 없습니다.</translation>
     </message>

@@ -4451,6 +4451,14 @@ Wymagane będzie połączenie z KovaDirect.</translation>
       <translation>Nie można odczytać pliku aktualizacji %1 z pamięci USB.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_empty_text</source>
+      <translation>Plik aktualizacji %1 w pamięci USB jest pusty.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_regular_text</source>
+      <translation>Plik aktualizacji %1 w pamięci USB nie jest zwykłym plikiem. Urządzenie go nie otworzyło.</translation>
+    </message>
+    <message>
       <source>vuviz_update_bundle_missing_text</source>
       <translation>Nie znaleziono pakietu aktualizacji w pamięci USB.</translation>
     </message>

@@ -4447,6 +4447,14 @@ Será necessária uma conexão com o KovaDirect.</translation>
       <translation>Não foi possível ler o arquivo de atualização %1 do pen drive USB.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_empty_text</source>
+      <translation>O arquivo de atualização %1 do pen drive USB está vazio.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_regular_text</source>
+      <translation>O arquivo de atualização %1 do pen drive USB não é um arquivo comum. O instrumento não o abriu.</translation>
+    </message>
+    <message>
       <source>vuviz_update_bundle_missing_text</source>
       <translation>Nenhum pacote de atualização foi encontrado no pen drive USB.</translation>
     </message>

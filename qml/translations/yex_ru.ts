@@ -4451,6 +4451,14 @@
       <translation>Не удалось прочитать файл обновления %1 на USB-накопителе.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_empty_text</source>
+      <translation>Файл обновления %1 на USB-накопителе пуст.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_regular_text</source>
+      <translation>Файл обновления %1 на USB-накопителе не является обычным файлом. Прибор не открывал его.</translation>
+    </message>
+    <message>
       <source>vuviz_update_bundle_missing_text</source>
       <translation>На USB-накопителе не найден пакет обновления.</translation>
     </message>

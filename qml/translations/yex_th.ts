@@ -4443,6 +4443,14 @@
       <translation>อ่านไฟล์อัปเดต %1 ในแฟลชไดรฟ์ USB ไม่ได้</translation>
     </message>
     <message>
+      <source>vuviz_update_file_empty_text</source>
+      <translation>ไฟล์อัปเดต %1 ในแฟลชไดรฟ์ USB ว่างเปล่า</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_regular_text</source>
+      <translation>ไฟล์อัปเดต %1 ในแฟลชไดรฟ์ USB ไม่ใช่ไฟล์ปกติ เครื่องมือไม่ได้เปิดไฟล์นั้น</translation>
+    </message>
+    <message>
       <source>vuviz_update_bundle_missing_text</source>
       <translation>ไม่พบชุดอัปเดตในแฟลชไดรฟ์ USB</translation>
     </message>

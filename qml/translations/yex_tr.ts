@@ -4443,6 +4443,14 @@ KovaDirect bağlantısı gerekecektir.</translation>
       <translation>USB bellekteki %1 güncelleme dosyası okunamadı.</translation>
     </message>
     <message>
+      <source>vuviz_update_file_empty_text</source>
+      <translation>USB bellekteki %1 güncelleme dosyası boş.</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_regular_text</source>
+      <translation>USB bellekteki %1 güncelleme dosyası normal bir dosya değil. Cihaz onu açmadı.</translation>
+    </message>
+    <message>
       <source>vuviz_update_bundle_missing_text</source>
       <translation>USB bellekte güncelleme paketi bulunamadı.</translation>
     </message>

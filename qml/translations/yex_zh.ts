@@ -4443,6 +4443,14 @@
       <translation>无法读取 U 盘上的更新文件 %1。</translation>
     </message>
     <message>
+      <source>vuviz_update_file_empty_text</source>
+      <translation>U 盘上的更新文件 %1 为空。</translation>
+    </message>
+    <message>
+      <source>vuviz_update_file_not_regular_text</source>
+      <translation>U 盘上的更新文件 %1 不是普通文件。仪器未打开它。</translation>
+    </message>
+    <message>
       <source>vuviz_update_bundle_missing_text</source>
       <translation>U 盘上未找到更新包。</translation>
     </message>

@@ -72,6 +72,20 @@ TEST_F(CopyIntoRoot, ARegularFileOfTheStickIsCopiedWhole)
     EXPECT_FALSE(fs::exists(root.file("KovaVIS.bin")));
 }
 
+// An empty file is copied as any other, and refused, with the data root's
+// file kept, where the caller needs bytes; the look before the copy says the
+// same.
+TEST_F(CopyIntoRoot, AnEmptyFileIsRefusedWhereBytesAreNeeded)
+{
+    ASSERT_TRUE(testsupport::writeFile(stick.file("KovaUV.bin"), ""));
+    EXPECT_EQ(core::io::check_copy_into_root(held, "KovaUV.bin", root.file("KovaUV.bin"), true), copy_in::empty);
+    EXPECT_EQ(core::io::copy_into_root(held, "KovaUV.bin", root.file("KovaUV.bin"), true), copy_in::empty);
+    EXPECT_EQ(testsupport::readFile(root.file("KovaUV.bin")), "kept firmware");
+    EXPECT_FALSE(fs::exists(root.file("KovaUV.bin.part")));
+    EXPECT_EQ(core::io::copy_into_root(held, "KovaUV.bin", root.file("KovaUV.bin")), copy_in::ok);
+    EXPECT_EQ(testsupport::readFile(root.file("KovaUV.bin")), "");
+}
+
 // A link to a file or a folder outside the stick, a pipe, a folder: refused
 // for what it is, at once (a pipe's open does not wait for a writer), with
 // the data root's file and everything outside the stick as they were.

@@ -30,6 +30,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <sys/stat.h>
@@ -289,6 +291,57 @@ TEST_F(ServicePages, FirmwareTheOpticalUnitFileIsCopiedBeforeItsProgressScreen)
     EXPECT_TRUE(waitForPopup(tr.getEResultType_FailStr()));
     EXPECT_TRUE(fwUpdateEnded());
     EXPECT_TRUE(testsupport::waitUntil([&] { return top() == screen; }));
+}
+
+// A file under the optical unit's firmware name that holds nothing to send,
+// an empty file or a folder: refused before the update is announced, with
+// the file named and the refusal logged as the user's file's, and nothing
+// copied into the data root.
+TEST_F(ServicePages, FirmwareAnEmptyOrFolderOpticalUnitFileIsRefusedBeforeTheWarning)
+{
+    ASSERT_NO_FATAL_FAILURE(fwUpdateRecords());
+    const UVTranslator& tr = UVTranslator::current();
+    const std::string stickFile = stickRoot() + "/KovaVIS.bin";
+    struct Case
+    {
+        const char* name;
+        std::function<void()> plant;
+        QString message;
+        const char* logged;
+        const char* grab;
+    };
+    const Case cases[] = {
+        {"empty file", [&] { ASSERT_TRUE(testsupport::writeFile(stickFile, "")); },
+         tr.getUpdateFileEmptyStr().arg("KovaVIS.bin"), "an empty file", "Setup_FWUpdate-opticalUnitEmpty"},
+        {"folder", [&] { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(stickFile))); },
+         tr.getUpdateFileNotRegularStr().arg("KovaVIS.bin"), "no regular file",
+         "Setup_FWUpdate-opticalUnitFolder"},
+    };
+    auto* screen = openFwUpdate(eFirmwareUpdateTypeid_FirmwareUpdateType_OpticalUnit);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(stickFile);
+        ASSERT_NO_FATAL_FAILURE(c.plant());
+        testsupport::ChannelLogCapture always(core::log::log_channel_ALWAYS(), "fwupdate-optical-refused");
+        fwUpdateStart();
+        QString first;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            QObject* message = find("okCancelMessage");
+            if (message != nullptr && message->property("visible").toBool())
+                first = message->property("text").toString();
+            return !first.isEmpty();
+        }));
+        EXPECT_EQ(first, c.message);
+        screenshot(c.grab);
+        EXPECT_TRUE(fwUpdateEnded());
+        EXPECT_FALSE(screen->updating());
+        const std::string refused = std::string("optical unit firmware 'KovaVIS.bin' refused: ") + c.logged;
+        EXPECT_NE(always.text().find(refused), std::string::npos) << always.text();
+        fwUpdateDismiss();
+        EXPECT_EQ(top(), screen);
+        EXPECT_TRUE(fwUpdateFiles(roots.dataRoot()).filter(QStringLiteral("KovaVIS")).isEmpty())
+            << fwUpdateFiles(roots.dataRoot()).join(' ').toStdString();
+    }
 }
 
 TEST_F(ServicePages, FirmwareTestKitsAreReplacedFromTheStickAndEnterTheHistory)

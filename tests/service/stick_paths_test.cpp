@@ -308,14 +308,16 @@ TEST_F(StickPaths, ResultExportsRefuseLinksAndPipesOnTheStick)
 }
 
 // The optical unit's firmware file: read only as a regular file of the
-// stick; a pipe named like it answers at once, and the update ends before
-// it is announced as under way.
+// stick; a pipe named like it answers at once, named, and the update ends
+// before it is announced as under way.
 TEST_F(StickPaths, TheOpticalUnitUpdateReadsOnlyARegularFileOfTheStick)
 {
     ASSERT_NO_FATAL_FAILURE(fwUpdateRecords());
     auto* screen = openFwUpdate(eFirmwareUpdateTypeid_FirmwareUpdateType_OpticalUnit);
+    const QString notAFile =
+        UVTranslator::current().getUpdateFileNotRegularStr().arg(QString::fromStdString(firmwareName()));
     forEachRootFileKind([&](Kind kind) {
-        EXPECT_EQ(opticalUnitUpdate(kind), kind == Kind::kFifo ? fileText() : linkText());
+        EXPECT_EQ(opticalUnitUpdate(kind), kind == Kind::kFifo ? notAFile : linkText());
         EXPECT_TRUE(fwUpdateEnded());
         EXPECT_EQ(top(), screen);
         screenshot(kind == Kind::kFileLink ? "Setup_FWUpdate-opticalUnitLink"

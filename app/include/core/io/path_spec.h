@@ -136,6 +136,7 @@ enum class copy_in
     gone,        // the folder's medium is no longer at its path
     link,        // a link, or a file of another file system
     not_regular, // a pipe, a device, a socket or a folder: never opened for reading
+    empty,       // a file of no bytes where the caller needs some
     no_room,     // larger than the room the data root has, or the root filled meanwhile
     too_large,   // larger than the whole data root: no room could be made for it
     failed,      // unreadable, or another write error
@@ -144,11 +145,13 @@ enum class copy_in
 // stick) into the destination path of the data root, whole: opened below the
 // folder without blocking (pinned_dir::open_file), its size checked against
 // the root's room before the first byte, and no more bytes taken than it had
-// then. A failed copy leaves the destination as it was.
-copy_in copy_into_root(const pinned_dir& folder, const std::string& name, const std::string& destination);
+// then. A failed copy leaves the destination as it was. With needs_bytes an
+// empty file is refused as well.
+copy_in copy_into_root(const pinned_dir& folder, const std::string& name, const std::string& destination,
+                       bool needs_bytes = false);
 // What that copy would find before its first byte, copying nothing: ok when
 // it would begin, else the refusal it would end with. The copy looks again.
 copy_in check_copy_into_root(const pinned_dir& folder, const std::string& name,
-                             const std::string& destination);
+                             const std::string& destination, bool needs_bytes = false);
 
 } // namespace core::io

@@ -69,8 +69,9 @@ std::string opticalUnitFirmwareName()
 
 // The optical unit's firmware file of this edition on the stick, looked at
 // or copied into the data root; read below the stick's held root only: a
-// link is refused, a pipe or a device never holds the copy, and a file the
-// data root has no room for is refused before its first byte.
+// link is refused, a pipe or a device never holds the copy, and an empty
+// file or one the data root has no room for is refused before its first
+// byte.
 core::io::copy_in opticalUnitFirmwareFile(bool copy)
 {
     setup::SystemInfo* info = setup::SystemInfo::instance();
@@ -79,8 +80,8 @@ core::io::copy_in opticalUnitFirmwareFile(bool copy)
     core::io::pinned_dir stick;
     const core::io::pinned_dir::result opened = info->openStick(stick);
     if (opened == core::io::pinned_dir::result::ok)
-        return copy ? core::io::copy_into_root(stick, name, target)
-                    : core::io::check_copy_into_root(stick, name, target);
+        return copy ? core::io::copy_into_root(stick, name, target, true)
+                    : core::io::check_copy_into_root(stick, name, target, true);
     return opened == core::io::pinned_dir::result::link ? core::io::copy_in::link : core::io::copy_in::gone;
 }
 
@@ -339,16 +340,17 @@ void SetupFWUpdateContext::refuseOpticalUnitFirmware(core::io::copy_in outcome, 
     const UVTranslator& tr = UVTranslator::current();
     const std::string name = opticalUnitFirmwareName();
     const QString file = QString::fromStdString(name);
-    // The true reason: the file missing or unreadable on the stick, the
-    // stick gone, a link or no regular file on it, no room in the
-    // instrument (or a file larger than its whole memory), or a copy that
-    // failed with the stick still there.
+    // The true reason: the file missing, not a regular file, empty or
+    // unreadable on the stick (each named), the stick gone, a link on it, no
+    // room in the instrument (or a file larger than its whole memory), or a
+    // copy that failed with the stick still there.
     using Outcome = core::io::copy_in;
     const bool present = outcome != Outcome::failed || stickPresent();
     const char* reason = outcome == Outcome::absent        ? "not on the stick"
                          : outcome == Outcome::gone        ? "the stick is gone"
                          : outcome == Outcome::link        ? "a link"
                          : outcome == Outcome::not_regular ? "no regular file"
+                         : outcome == Outcome::empty       ? "an empty file"
                          : outcome == Outcome::no_room     ? "no room in the data root"
                          : outcome == Outcome::too_large   ? "larger than the data root"
                          : !present                        ? "the stick was pulled"
@@ -359,7 +361,8 @@ void SetupFWUpdateContext::refuseOpticalUnitFirmware(core::io::copy_in outcome, 
     const QString why = outcome == Outcome::absent        ? tr.getUpdateFileMissingStr().arg(file)
                         : outcome == Outcome::gone        ? tr.getPopupImportFailedContent1Str()
                         : outcome == Outcome::link        ? tr.getUsbStickLinkRefusedStr()
-                        : outcome == Outcome::not_regular ? tr.getUsbStickFileRefusedStr()
+                        : outcome == Outcome::not_regular ? tr.getUpdateFileNotRegularStr().arg(file)
+                        : outcome == Outcome::empty       ? tr.getUpdateFileEmptyStr().arg(file)
                         : outcome == Outcome::no_room     ? tr.getStoreFullStr()
                         : outcome == Outcome::too_large   ? tr.getFileLargerThanMemoryStr()
                         : !present                        ? tr.get1111ConnectToUsbFlashContentStr()

@@ -519,7 +519,7 @@ namespace path_spec_detail {
 // The file of a copy into the root opened and its size weighed against the
 // root's room: ok with in open (the caller's to close) and its size.
 copy_in openForCopy(const pinned_dir& folder, const std::string& name, const std::string& destination,
-                    int& in, std::uint64_t& size)
+                    bool needsBytes, int& in, std::uint64_t& size)
 {
     in = -1;
     if (!pinned_dir::single_name(name))
@@ -549,6 +549,11 @@ copy_in openForCopy(const pinned_dir& folder, const std::string& name, const std
         return copy_in::failed;
     }
     size = static_cast<std::uint64_t>(st.st_size);
+    if (needsBytes && size == 0) {
+        ::close(in);
+        in = -1;
+        return copy_in::empty;
+    }
     if (!roomFor(fs, size)) {
         ::close(in);
         in = -1;
@@ -565,21 +570,22 @@ copy_in openForCopy(const pinned_dir& folder, const std::string& name, const std
 } // namespace path_spec_detail
 
 copy_in check_copy_into_root(const pinned_dir& folder, const std::string& name,
-                             const std::string& destination)
+                             const std::string& destination, bool needs_bytes)
 {
     int in = -1;
     std::uint64_t size = 0;
-    const copy_in found = path_spec_detail::openForCopy(folder, name, destination, in, size);
+    const copy_in found = path_spec_detail::openForCopy(folder, name, destination, needs_bytes, in, size);
     if (in >= 0)
         ::close(in);
     return found;
 }
 
-copy_in copy_into_root(const pinned_dir& folder, const std::string& name, const std::string& destination)
+copy_in copy_into_root(const pinned_dir& folder, const std::string& name, const std::string& destination,
+                       bool needs_bytes)
 {
     int in = -1;
     std::uint64_t size = 0;
-    if (const copy_in found = path_spec_detail::openForCopy(folder, name, destination, in, size);
+    if (const copy_in found = path_spec_detail::openForCopy(folder, name, destination, needs_bytes, in, size);
         found != copy_in::ok)
         return found;
     whole_file out(destination);
